@@ -1,0 +1,1 @@
+// Replaced by the game's start-up and scripted driver.
