@@ -1,0 +1,321 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/engine/FrameServices.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+
+namespace tilvane::engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() {
+  if (g_current) throw std::logic_error("Engine: only one engine may exist at a time");
+  g_current = this;
+  _scenes = std::make_unique<SceneManager>(*this);
+  _resources = std::make_unique<Resources>(*this);
+  _input = std::make_unique<InputSystem>(*this);
+}
+
+Engine::~Engine() {
+  _inTearDown = true;
+  // Tear down roots last-made first, so late objects that lean on early ones go before them.
+  std::vector<GameObject*> roots;
+  for (auto& o : _objects)
+    if (!o->transform().Parent()) roots.push_back(o.get());
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
+  _objects.clear();
+  _input.reset();
+  _resources.reset();
+  _scenes.reset();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) throw std::logic_error("Engine: no engine is running");
+  return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+template <class F>
+void Engine::Guard(Component& c, const char* callback, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    core::Log::Error("Exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\": " + e.what());
+  } catch (...) {
+    core::Log::Error("Unknown exception in " + c.TypeName() + "." + callback + " on \"" + c.gameObject().Path() + "\"");
+  }
+}
+
+GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent ? nullptr : &_scenes->ActiveScene()));
+  GameObject& go = *owned;
+  auto transform = std::make_unique<Transform>();
+  transform->_gameObject = &go;
+  go._transform = transform.get();
+  go._components.push_back(std::move(transform));
+  _objects.push_back(std::move(owned));
+  if (parent) {
+    go._transform->_parent = parent;
+    parent->_children.push_back(go._transform);
+    go._activeInHierarchy = parent->gameObject().ActiveInHierarchy();
+  }
+  return go;
+}
+
+void Engine::Register(Component& component) {
+  _components.push_back(&component);
+  RefreshLiveness(component);
+}
+
+void Engine::OnActiveChanged(GameObject& root) {
+  // Recompute the hierarchy flag below `root`, then bring every component's state in line with it.
+  std::vector<GameObject*> stack{&root};
+  std::vector<Component*> touched;
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    const Transform* parent = go->transform().Parent();
+    go->_activeInHierarchy = go->_activeSelf && (!parent || parent->gameObject().ActiveInHierarchy());
+    for (auto& c : go->_components)
+      if (c.get() != go->_transform) touched.push_back(c.get());
+    for (auto it = go->transform().Children().rbegin(); it != go->transform().Children().rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  for (Component* c : touched) RefreshLiveness(*c);
+}
+
+void Engine::RefreshLiveness(Component& c) {
+  if (c.IsDestroying() || _inTearDown) return;
+  const bool objectActive = c._gameObject->ActiveInHierarchy();
+  if (objectActive && !c._awoken) {
+    if (_batchDepth > 0) {
+      if (std::find(_pendingActivation.begin(), _pendingActivation.end(), &c) == _pendingActivation.end()) _pendingActivation.push_back(&c);
+      return;
+    }
+    c._awoken = true;
+    Guard(c, "Awake", [&] { c.Awake(); });
+    if (c.IsDestroying()) return;
+  }
+  const bool shouldLive = objectActive && c._enabled && c._awoken && c._gameObject->ActiveInHierarchy();
+  if (shouldLive && !c._live) {
+    Activate(c);
+  } else if (!shouldLive && c._live) {
+    Deactivate(c);
+  }
+}
+
+void Engine::Activate(Component& c) {
+  c._live = true;
+  Guard(c, "OnEnable", [&] { c.OnEnable(); });
+  if (!c._started && !c._startQueued) {
+    c._startQueued = true;
+    _pendingStart.push_back(&c);
+  }
+}
+
+void Engine::Deactivate(Component& c) {
+  c._live = false;
+  Guard(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+Engine::ActivationBatch::ActivationBatch(Engine& engine) : _engine(engine) { ++_engine._batchDepth; }
+
+Engine::ActivationBatch::~ActivationBatch() {
+  if (--_engine._batchDepth == 0) _engine.FlushActivations();
+}
+
+void Engine::FlushActivations() {
+  // Awake of one component may make more; take them in turn.
+  for (std::size_t i = 0; i < _pendingActivation.size(); ++i) {
+    Component* c = _pendingActivation[i];
+    if (c) RefreshLiveness(*c);
+  }
+  _pendingActivation.clear();
+}
+
+void Engine::RunStarts() {
+  std::vector<Component*> starting;
+  starting.swap(_pendingStart);
+  for (Component* c : starting) {
+    if (!c) continue;
+    c->_startQueued = false;
+    if (c->IsDestroying() || c->_started) continue;
+    if (!c->_live) continue;  // queued again when it becomes active
+    c->_started = true;
+    Guard(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Engine::RunFixedSteps() {
+  const float step = core::Time::FixedDeltaTime();
+  _fixedAccumulator += core::Time::DeltaTime();
+  int steps = 0;
+  while (_fixedAccumulator + 1e-9 >= step && steps < _maxFixedSteps) {
+    core::Time::BeginFixedStep();
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = _components[i];
+      if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    }
+    for (std::size_t i = 0; i < _fixedListeners.size(); ++i) _fixedListeners[i].second(step);
+    core::Time::EndFixedStep();
+    _fixedAccumulator -= step;
+    ++steps;
+  }
+  if (steps == _maxFixedSteps && _fixedAccumulator > step) _fixedAccumulator = 0.0;
+}
+
+std::size_t Engine::AddFixedStepListener(std::function<void(float)> listener) {
+  _fixedListeners.emplace_back(_nextFixedListener, std::move(listener));
+  return _nextFixedListener++;
+}
+
+void Engine::RemoveFixedStepListener(std::size_t id) {
+  std::erase_if(_fixedListeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Engine::Frame(float dt) {
+  core::Time::BeginFrame(dt);
+  _input->BeginFrame();
+  RunStarts();
+  RunFixedSteps();
+
+  const std::size_t count = _components.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = _components[i];
+    if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "Update", [&] { c->Update(); });
+  }
+  FrameServices::RunRoutines();
+  const std::size_t lateCount = _components.size();
+  for (std::size_t i = 0; i < lateCount; ++i) {
+    Component* c = _components[i];
+    if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
+  }
+  FrameServices::RunTweens();
+  _scenes->Step();
+  EndOfFrameDestruction();
+  if (_renderer) _renderer->Render(*this);
+  _input->EndFrame();
+}
+
+void Engine::Destroy(Object& object) {
+  if (object.IsDestroying()) return;
+  object.MarkDestroying();
+  _toDestroy.push_back(&object);
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+  if (std::find(_toDestroy.begin(), _toDestroy.end(), &object) == _toDestroy.end()) _toDestroy.push_back(&object);
+  object.MarkDestroying();
+  EndOfFrameDestruction();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+  Transform& root = object.transform().Root();
+  root.gameObject()._scene = &_scenes->PersistentScene();
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  if (c._live) {
+    c._live = false;
+    Guard(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  if (c._awoken) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
+  FrameServices::KillTweensOf(&c);
+  std::replace(_components.begin(), _components.end(), &c, static_cast<Component*>(nullptr));
+  std::replace(_pendingStart.begin(), _pendingStart.end(), &c, static_cast<Component*>(nullptr));
+  std::replace(_pendingActivation.begin(), _pendingActivation.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Engine::DestroyNow(GameObject& go) {
+  // Children first, so a parent's OnDestroy still finds its own components.
+  std::vector<Transform*> children = go.transform().Children();
+  for (Transform* child : children) {
+    child->gameObject().MarkDestroying();
+    DestroyNow(child->gameObject());
+  }
+  for (auto& c : go._components) {
+    if (c.get() == go._transform) continue;
+    c->MarkDestroying();
+    DestroyComponentNow(*c);
+  }
+  FrameServices::KillTweensOf(go._transform);
+  FrameServices::KillTweensOf(&go);
+  go.MarkDestroying();
+  go.transform().DetachFromParent();
+}
+
+void Engine::EndOfFrameDestruction() {
+  if (_toDestroy.empty()) return;
+  bool removedObjects = false;
+  // OnDestroy may destroy more; take them in turn.
+  for (std::size_t i = 0; i < _toDestroy.size(); ++i) {
+    Object* object = _toDestroy[i];
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      DestroyNow(*go);
+      removedObjects = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+      GameObject* owner = c->_gameObject;
+      if (owner->IsDestroying() || c == owner->_transform) continue;  // gone with its object / a transform stays
+      DestroyComponentNow(*c);
+      std::erase_if(owner->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+  }
+  _toDestroy.clear();
+  if (removedObjects) std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
+  std::erase(_components, nullptr);
+  std::erase(_pendingStart, nullptr);
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath, bool includeInactive) const {
+  const auto slash = nameOrPath.find('/');
+  const std::string_view first = nameOrPath.substr(0, slash);
+  for (const auto& o : _objects) {
+    if (o->IsDestroying() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+    if (slash == std::string_view::npos) {
+      if (o->Name() == nameOrPath) return o.get();
+    } else if (!o->transform().Parent() && o->Name() == first) {
+      Transform* found = o->transform().Find(nameOrPath.substr(slash + 1));
+      if (found && (includeInactive || found->gameObject().ActiveInHierarchy())) return &found->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : _objects)
+    if (!o->IsDestroying() && o->Tag() == tag && (includeInactive || o->ActiveInHierarchy())) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Engine::AllGameObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(_objects.size());
+  for (const auto& o : _objects)
+    if (!o->IsDestroying()) out.push_back(o.get());
+  return out;
+}
+
+bool Engine::Visible(const Component& c, bool includeInactive) const {
+  if (c.IsDestroying() || c._gameObject->IsDestroying()) return false;
+  return includeInactive || c.IsActiveAndEnabled();
+}
+
+void Destroy(Object& object) { Engine::Current().Destroy(object); }
+void Destroy(Object* object) {
+  if (object) Engine::Current().Destroy(*object);
+}
+void DontDestroyOnLoad(GameObject& object) { Engine::Current().DontDestroyOnLoad(object); }
+
+}  // namespace tilvane::engine

@@ -1,0 +1,133 @@
+// The main loop and the scene graph.
+//
+// One frame: pointer and key events, Start of new components, fixed steps for the accumulated time, Update of
+// every active component in creation order, resumed routines, LateUpdate, tweens, scene loads, end-of-frame
+// destruction, render. Awake and OnEnable run when a component becomes active (at once, or when a template or
+// scene has been fully built). A callback that throws is caught, logged and skipped.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace tilvane::engine {
+
+class SceneManager;
+class Resources;
+class InputSystem;
+class IRenderer;
+class Scene;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine in force (one at a time). Throws std::logic_error when there is none.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  void Frame(float dt);
+
+  GameObject& CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // Takes effect at the end of the frame: OnDisable, OnDestroy, then the object is gone and handles report dead.
+  void Destroy(Object& object);
+  // Now, outside the frame's iteration; for tear-down and tools.
+  void DestroyImmediate(GameObject& object);
+  void DontDestroyOnLoad(GameObject& object);
+
+  GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : _components)
+      if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : _components)
+      if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) out.push_back(t);
+    return out;
+  }
+  // Every living object, in creation order.
+  std::vector<GameObject*> AllGameObjects() const;
+
+  SceneManager& Scenes() { return *_scenes; }
+  Resources& GetResources() { return *_resources; }
+  InputSystem& Input() { return *_input; }
+
+  void SetRenderer(IRenderer* renderer) { _renderer = renderer; }
+  IRenderer* Renderer() const { return _renderer; }
+  // Called once per fixed step after FixedUpdate (physics); returns an id for removal.
+  std::size_t AddFixedStepListener(std::function<void(float)> listener);
+  void RemoveFixedStepListener(std::size_t id);
+
+  // While a batch is open, components that become active wait; when the last batch closes, their Awake and
+  // OnEnable run in the order they were added. Templates and scenes are built inside a batch, so a component's
+  // Awake sees its whole object tree.
+  class ActivationBatch {
+   public:
+    explicit ActivationBatch(Engine& engine);
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+   private:
+    Engine& _engine;
+  };
+
+  // Most fixed steps run in one frame; the rest of the accumulated time is dropped.
+  void SetMaximumFixedStepsPerFrame(int steps) { _maxFixedSteps = steps; }
+  std::size_t ObjectCount() const { return _objects.size(); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class SceneManager;
+
+  void Register(Component& component);
+  void OnActiveChanged(GameObject& root);
+  void RefreshLiveness(Component& component);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void FlushActivations();
+  void RunStarts();
+  void RunFixedSteps();
+  void EndOfFrameDestruction();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  bool Visible(const Component& c, bool includeInactive) const;
+  template <class F>
+  void Guard(Component& c, const char* callback, F&& f);
+
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;  // creation order; null for destroyed ones until compaction
+  std::vector<Component*> _pendingActivation;
+  std::vector<Component*> _pendingStart;
+  std::vector<Object*> _toDestroy;
+  std::vector<std::pair<std::size_t, std::function<void(float)>>> _fixedListeners;
+  std::size_t _nextFixedListener = 1;
+  int _batchDepth = 0;
+  int _maxFixedSteps = 8;
+  double _fixedAccumulator = 0.0;
+  bool _inTearDown = false;
+  std::unique_ptr<SceneManager> _scenes;
+  std::unique_ptr<Resources> _resources;
+  std::unique_ptr<InputSystem> _input;
+  IRenderer* _renderer = nullptr;
+};
+
+// Shorthands for the engine in force.
+void Destroy(Object& object);
+void Destroy(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+
+}  // namespace tilvane::engine

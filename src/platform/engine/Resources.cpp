@@ -1,0 +1,125 @@
+#include "platform/engine/Resources.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace tilvane::engine {
+namespace {
+
+std::optional<std::filesystem::path>& AssetsOverride() {
+  static std::optional<std::filesystem::path> root;
+  return root;
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+bool IsSafeRelative(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  std::stringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/'))
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+Resources::Resources(Engine& engine) : _engine(engine) {}
+
+std::string Resources::NormalizePath(std::string_view path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path) {
+    if (c == '\\') c = '/';
+    if (c == '/' && (out.empty() || out.back() == '/')) continue;  // no leading or doubled separators
+    out.push_back(c);
+  }
+  while (!out.empty() && out.back() == '/') out.pop_back();
+  return out;
+}
+
+void Resources::RegisterTemplate(std::string_view path, Builder builder, std::string name) {
+  std::string key = NormalizePath(path);
+  if (name.empty()) name = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
+  Engine::Current().GetResources()._templates[key] = Template{std::move(name), std::move(builder)};
+}
+
+bool Resources::HasTemplate(std::string_view path) {
+  auto& self = Engine::Current().GetResources();
+  return self._templates.find(NormalizePath(path)) != self._templates.end();
+}
+
+GameObject& Resources::Make(const Template& t, Transform* parent) {
+  Engine::ActivationBatch batch(_engine);
+  GameObject& root = _engine.CreateGameObject(t.name + "(Clone)", parent);
+  t.builder(root);
+  return root;
+}
+
+GameObject& Resources::Instantiate(std::string_view path, Transform* parent) {
+  auto& self = Engine::Current().GetResources();
+  const std::string key = NormalizePath(path);
+  auto it = self._templates.find(key);
+  if (it == self._templates.end()) throw std::runtime_error("No template is registered at resource path \"" + key + "\"");
+  return self.Make(it->second, parent);
+}
+
+GameObject* Resources::TryInstantiate(std::string_view path, Transform* parent) {
+  auto& self = Engine::Current().GetResources();
+  const std::string key = NormalizePath(path);
+  auto it = self._templates.find(key);
+  if (it == self._templates.end()) {
+    core::Log::Error("[Resources]: no template is registered at resource path \"" + key + "\"");
+    return nullptr;
+  }
+  return &self.Make(it->second, parent);
+}
+
+void Resources::SetAssetsRoot(std::filesystem::path root) { AssetsOverride() = std::move(root); }
+
+std::filesystem::path Resources::AssetsRoot() {
+  if (AssetsOverride()) return *AssetsOverride();
+  if (const char* env = std::getenv("TILVANE_ASSETS_DIR"); env && *env) return env;
+  for (auto dir = ExecutableDir(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+  }
+  return TILVANE_DEFAULT_ASSETS_DIR;
+}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
+  const std::string key = NormalizePath(path);
+  if (!IsSafeRelative(key)) {
+    core::Log::Error("[Resources]: refused resource path \"" + key + "\": it leaves the assets folder");
+    return std::nullopt;
+  }
+  const auto root = AssetsRoot();
+  for (const char* ext : {"", ".json", ".txt"}) {
+    std::error_code ec;
+    auto candidate = root / (key + ext);
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  auto file = Locate(path);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace tilvane::engine
