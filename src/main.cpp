@@ -1,3 +1,3 @@
-#include <cstdio>
+#include "driver/GameRunner.h"
 
-int main() { std::puts("Tilvane"); return 0; }
+int main(int argc, char** argv) { return tilvane::driver::RunGame(argc, argv); }

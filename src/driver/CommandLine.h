@@ -1,0 +1,30 @@
+// The game's command-line options.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tilvane::driver {
+
+struct Options {
+  bool headless = false;
+  std::optional<long> frames;        // run this many frames, then quit
+  std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> script;  // "-" for standard input
+  std::optional<std::string> screenshot;
+  int fps = 60;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was understood
+  bool Ok() const { return error.empty(); }
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage(const std::string& program);
+
+}  // namespace tilvane::driver

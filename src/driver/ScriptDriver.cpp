@@ -1,0 +1,114 @@
+#include "driver/ScriptDriver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+
+namespace tilvane::driver {
+
+using Json = nlohmann::json;
+
+ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {
+  RegisterCommand("frames", [this](const Json& c) -> std::optional<std::string> {
+    auto n = c.find("n");
+    if (n == c.end() || !n->is_number_integer() || n->get<long>() < 0) return "\"frames\" needs a whole number \"n\" of 0 or more";
+    _pendingFrames += n->get<long>();
+    return std::nullopt;
+  });
+  RegisterCommand("click", [this](const Json& c) { return Click(c); });
+  RegisterCommand("pointer", [this](const Json& c) { return Pointer(c); });
+  RegisterCommand("key", [this](const Json& c) { return Key(c); });
+  RegisterCommand("state", [this](const Json&) -> std::optional<std::string> {
+    _out << Snapshot().dump() << std::endl;
+    return std::nullopt;
+  });
+  RegisterCommand("quit", [this](const Json&) -> std::optional<std::string> {
+    _quit = true;
+    return std::nullopt;
+  });
+}
+
+ScriptDriver::~ScriptDriver() = default;
+
+void ScriptDriver::RegisterCommand(const std::string& name, Command command) { _commands[name] = std::move(command); }
+
+void ScriptDriver::AddStateSection(const std::string& key, std::function<Json()> section) { _sections[key] = std::move(section); }
+
+void ScriptDriver::Error(long lineNumber, const std::string& message) {
+  _out << Json{{"error", message}, {"line", lineNumber}}.dump() << std::endl;
+}
+
+void ScriptDriver::HandleLine(const std::string& line, long lineNumber) {
+  if (line.find_first_not_of(" \t\r") == std::string::npos) return;
+  Json command = Json::parse(line, nullptr, false);
+  if (command.is_discarded() || !command.is_object()) return Error(lineNumber, "not a JSON object");
+  auto cmd = command.find("cmd");
+  if (cmd == command.end() || !cmd->is_string()) return Error(lineNumber, "missing \"cmd\"");
+  auto it = _commands.find(cmd->get<std::string>());
+  if (it == _commands.end()) return Error(lineNumber, "unknown command \"" + cmd->get<std::string>() + "\"");
+  try {
+    if (auto error = it->second(command)) Error(lineNumber, *error);
+  } catch (const std::exception& e) {
+    Error(lineNumber, std::string("command failed: ") + e.what());
+  }
+}
+
+std::optional<std::string> ScriptDriver::Click(const Json& c) {
+  auto path = c.find("path");
+  if (path == c.end() || !path->is_string()) return "\"click\" needs a \"path\"";
+  engine::GameObject* target = _engine.Find(path->get<std::string>(), true);
+  if (!target) return "no object at \"" + path->get<std::string>() + "\"";
+  if (!target->ActiveInHierarchy()) return "object \"" + path->get<std::string>() + "\" is not active";
+  engine::PointerEventData data;
+  for (auto* h : target->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);
+  for (auto* h : target->GetComponents<engine::IPointerUpHandler>()) h->OnPointerUp(data);
+  auto clickers = target->GetComponents<engine::IPointerClickHandler>();
+  if (clickers.empty()) return "object \"" + path->get<std::string>() + "\" takes no clicks";
+  for (auto* h : clickers) h->OnPointerClick(data);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Pointer(const Json& c) {
+  static const std::map<std::string, engine::PointerPhase> phases{
+      {"down", engine::PointerPhase::Down}, {"move", engine::PointerPhase::Move}, {"up", engine::PointerPhase::Up}};
+  auto phase = c.find("phase");
+  auto x = c.find("x");
+  auto y = c.find("y");
+  if (phase == c.end() || !phase->is_string() || !phases.count(phase->get<std::string>())) return "\"pointer\" needs a \"phase\" of down, move or up";
+  if (x == c.end() || y == c.end() || !x->is_number() || !y->is_number()) return "\"pointer\" needs numbers \"x\" and \"y\"";
+  const int id = c.value("id", 0);
+  // Scripts count pixels from the top left, as screenshots do; the engine counts from the bottom left.
+  const engine::Vector2 at{x->get<float>(), static_cast<float>(engine::Screen::Height()) - y->get<float>()};
+  _engine.Input().QueuePointer(phases.at(phase->get<std::string>()), at, id);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Key(const Json& c) {
+  auto key = c.find("key");
+  if (key == c.end() || !key->is_string() || key->get<std::string>() != "back") return "\"key\" knows only \"back\"";
+  _engine.Input().QueueKey(engine::KeyCode::Escape, true);
+  _engine.Input().QueueKey(engine::KeyCode::Escape, false);
+  return std::nullopt;
+}
+
+Json ScriptDriver::Snapshot() const {
+  Json objects = Json::array();
+  for (engine::GameObject* go : _engine.AllGameObjects()) {
+    Json entry{{"path", go->Path()}, {"active", go->ActiveInHierarchy()}};
+    if (_textReader)
+      if (auto text = _textReader(*go)) entry["text"] = *text;
+    objects.push_back(std::move(entry));
+  }
+  Json state{{"frame", core::Time::FrameCount()},
+             {"time", core::Time::UnscaledTime()},
+             {"scene", _engine.Scenes().ActiveScene().Name()},
+             {"objects", std::move(objects)}};
+  for (const auto& [key, section] : _sections) state[key] = section();
+  return state;
+}
+
+}  // namespace tilvane::driver

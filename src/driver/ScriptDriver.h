@@ -1,0 +1,67 @@
+// The scripted driver: JSON-lines commands that drive the game headless (tests, bots) or in a window.
+//
+//   {"cmd":"frames","n":N}                          run N frames
+//   {"cmd":"click","path":"A/B/C"}                  press and release the object at that path
+//   {"cmd":"pointer","phase":"down|move|up","x":X,"y":Y}   screen pixels, origin at the top left
+//   {"cmd":"key","key":"back"}                      the back key
+//   {"cmd":"state"}                                 print one JSON line with a snapshot of the game
+//   {"cmd":"quit"}
+//
+// Features add their own commands and state sections as they arrive. A line that is not JSON, or an unknown
+// command, prints an error line naming the line number; the script goes on.
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace tilvane::engine {
+class Engine;
+class GameObject;
+}  // namespace tilvane::engine
+
+namespace tilvane::driver {
+
+class ScriptDriver {
+ public:
+  using Json = nlohmann::json;
+  // Returns an error message, or nothing on success.
+  using Command = std::function<std::optional<std::string>(const Json& command)>;
+  using TextReader = std::function<std::optional<std::string>(const engine::GameObject&)>;
+
+  ScriptDriver(engine::Engine& engine, std::ostream& out);
+  ~ScriptDriver();
+
+  void RegisterCommand(const std::string& name, Command command);
+  void AddStateSection(const std::string& key, std::function<Json()> section);
+  // How the snapshot reads an object's text (set by the widget layer).
+  void SetTextReader(TextReader reader) { _textReader = std::move(reader); }
+
+  void HandleLine(const std::string& line, long lineNumber);
+
+  long PendingFrames() const { return _pendingFrames; }
+  void ConsumeFrame() { --_pendingFrames; }
+  bool QuitRequested() const { return _quit; }
+  void RequestQuit() { _quit = true; }
+
+  Json Snapshot() const;
+
+ private:
+  void Error(long lineNumber, const std::string& message);
+  std::optional<std::string> Click(const Json& command);
+  std::optional<std::string> Pointer(const Json& command);
+  std::optional<std::string> Key(const Json& command);
+
+  engine::Engine& _engine;
+  std::ostream& _out;
+  std::map<std::string, Command> _commands;
+  std::map<std::string, std::function<Json()>> _sections;
+  TextReader _textReader;
+  long _pendingFrames = 0;
+  bool _quit = false;
+};
+
+}  // namespace tilvane::driver
