@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+TEST(GameCommandLineTest, ExitStatusFollowsTheOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    int exitCode;
+  };
+  const std::vector<Case> cases{
+      {{"--headless", "--frames", "10"}, 0},
+      {{"--help"}, 0},
+      {{"--bogus"}, 2},
+      {{"--frames"}, 2},
+      {{"--frames", "ten"}, 2},
+      {{"--fps", "0"}, 2},
+      {{"--headless", "--script", "/no/such/script"}, 1},
+  };
+  TempDir data;
+  for (const auto& c : cases) {
+    auto args = c.args;
+    args.insert(args.end(), {"--data-dir", data.Path().string()});
+    auto result = RunGame(args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << args[0] << "\n" << result.err;
+  }
+}
+
+TEST(GameScriptTest, StateAnswersWithOneJsonLineAndBadLinesNameTheirNumber) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":3}\n"
+                        "this is not json\n"
+                        "{\"cmd\":\"dance\"}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n"
+                        "{\"cmd\":\"state\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["line"], 2);
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["line"], 3);
+  auto state = nlohmann::json::parse(lines[2]);
+  EXPECT_EQ(state["frame"], 3);
+  EXPECT_TRUE(state.contains("scene"));
+  EXPECT_TRUE(state["objects"].is_array());
+}
+
+}  // namespace
+}  // namespace tilvane::testing
