@@ -1,0 +1,85 @@
+// One binding statement as the fluent builders record it. The container compiles closed statements into
+// its lookup table in statement order, which is the binding order everything else follows.
+#pragma once
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/di/BindingId.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/di/Provider.h"
+
+namespace tilvane::di {
+
+class DiContainer;
+
+namespace detail {
+
+using CastFn = void* (*)(void*);
+
+// Turns a pointer to the concrete class into a pointer to one of its contracts (the address may move
+// with multiple inheritance, so every contract keeps its own cast).
+template <class TContract, class TConcrete>
+void* CastTo(void* object) {
+  return static_cast<TContract*>(static_cast<TConcrete*>(object));
+}
+
+struct ContractEntry {
+  std::type_index type;
+  const std::type_info* info;
+  CastFn cast;
+};
+
+struct LifecycleCasts {
+  IInitializable* (*initializable)(void*) = nullptr;
+  ITickable* (*tickable)(void*) = nullptr;
+  ILateTickable* (*lateTickable)(void*) = nullptr;
+  IFixedTickable* (*fixedTickable)(void*) = nullptr;
+  IDisposable* (*disposable)(void*) = nullptr;
+
+  bool Any() const { return initializable || tickable || lateTickable || fixedTickable || disposable; }
+};
+
+template <class TInterface, class TConcrete>
+constexpr TInterface* (*LifecycleCast())(void*) {
+  if constexpr (std::is_convertible_v<TConcrete*, TInterface*>) {
+    return [](void* object) -> TInterface* { return static_cast<TConcrete*>(object); };
+  } else {
+    return nullptr;
+  }
+}
+
+template <class TConcrete>
+LifecycleCasts LifecycleCastsOf() {
+  LifecycleCasts casts;
+  casts.initializable = LifecycleCast<IInitializable, TConcrete>();
+  casts.tickable = LifecycleCast<ITickable, TConcrete>();
+  casts.lateTickable = LifecycleCast<ILateTickable, TConcrete>();
+  casts.fixedTickable = LifecycleCast<IFixedTickable, TConcrete>();
+  casts.disposable = LifecycleCast<IDisposable, TConcrete>();
+  return casts;
+}
+
+enum class Scope { Single, Transient };
+
+using ProviderMaker = std::function<std::unique_ptr<Provider>(DiContainer&, Scope)>;
+
+struct BindStatement {
+  std::vector<ContractEntry> contracts;
+  const std::type_info* concrete = nullptr;  // nullptr until To / FromInstance / a provider names it
+  ProviderMaker makeProvider;
+  LifecycleCasts lifecycle;
+  bool registerLifecycle = false;  // BindInterfacesAndSelfTo / BindInterfacesTo
+  bool nonLazy = false;
+  Scope scope = Scope::Single;
+  BindingId id;
+  std::vector<std::type_index> consumers;  // empty: visible to every consumer
+  const std::type_info* declared = nullptr;  // the type named in Bind<...>(), for messages
+  bool open = true;                          // the builder is still being chained
+};
+
+}  // namespace detail
+}  // namespace tilvane::di

@@ -1,0 +1,178 @@
+// The injection container of one context. It keeps the bindings of its context, makes and owns their
+// objects, and falls back to its parent's bindings for anything it does not bind itself (a binding here
+// shadows the parent's). An object is always made and injected by the container that holds its binding,
+// so an application-wide single receives application-wide dependencies even when a scene asks for it.
+//
+// Ways to bind (each returns a builder; see BindingBuilder.h, FactoryBuilder.h, PoolBuilder.h):
+//   Bind<T>()                          T itself only (its lifecycle interfaces are not driven)
+//   Bind<Contract>().To<T>()           T as a contract; several of them reach a consumer as a list
+//   BindInterfacesAndSelfTo<T, I...>() T and the interfaces I..., initialised/ticked/disposed by the context
+//   BindInterfacesTo<T, I...>()        the interfaces only, lifecycle as above
+//   BindFactory<F>(), BindMemoryPool<P>(), DeclareSignal<S>()
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/di/BindStatement.h"
+#include "platform/di/BindingBuilder.h"
+#include "platform/di/BindingId.h"
+#include "platform/di/FactoryBuilder.h"
+#include "platform/di/Injector.h"
+#include "platform/di/Installer.h"
+#include "platform/di/PoolBuilder.h"
+#include "platform/di/Provider.h"
+#include "platform/di/Resolve.h"
+#include "platform/di/SignalBus.h"
+
+namespace tilvane::di {
+
+class DiContainer {
+ public:
+  // An object the context makes when it starts: a lifecycle object or a NonLazy binding.
+  struct Root {
+    Provider* provider;
+    const std::type_info* concrete;
+    detail::LifecycleCasts lifecycle;  // empty when the binding did not ask for its lifecycle
+  };
+
+  explicit DiContainer(DiContainer* parent = nullptr);
+  ~DiContainer();
+  DiContainer(const DiContainer&) = delete;
+  DiContainer& operator=(const DiContainer&) = delete;
+
+  DiContainer* Parent() const { return _parent; }
+
+  // --- Binding ---
+
+  template <class... TContracts>
+  BindingBuilder<TContracts...> Bind() {
+    static_assert(sizeof...(TContracts) > 0);
+    return BindingBuilder<TContracts...>(NewStatement());
+  }
+
+  template <class TConcrete, class... TInterfaces>
+  BindingBuilder<TConcrete, TInterfaces...> BindInterfacesAndSelfTo() {
+    return BindingBuilder<TConcrete, TInterfaces...>(NewStatement(), std::type_identity<TConcrete>{});
+  }
+
+  template <class TConcrete, class... TInterfaces>
+  BindingBuilder<TInterfaces...> BindInterfacesTo() {
+    return BindingBuilder<TInterfaces...>(NewStatement(), std::type_identity<TConcrete>{});
+  }
+
+  template <class TFactory>
+  FactoryBuilder<TFactory> BindFactory() {
+    return FactoryBuilder<TFactory>(NewStatement());
+  }
+
+  template <class TPool>
+  PoolBuilder<TPool> BindMemoryPool() {
+    return PoolBuilder<TPool>(NewStatement());
+  }
+
+  // Declares a signal on the SignalBus bound in this container (not an ancestor's).
+  template <class TSignal>
+  void DeclareSignal() {
+    LocalSignalBus(typeid(TSignal)).DeclareSignal<TSignal>();
+  }
+
+  // Runs an installer on this container now (a sub-installer); the container keeps it.
+  template <class TInstaller, class... TArgs>
+  TInstaller& Install(TArgs&&... args) {
+    auto installer = std::make_unique<TInstaller>(*this, std::forward<TArgs>(args)...);
+    TInstaller& result = *installer;
+    _installers.push_back(std::move(installer));
+    detail::InjectObject(*this, result);
+    result.InstallBindings();
+    return result;
+  }
+
+  // --- Resolving ---
+
+  template <class T>
+  T& Resolve() {
+    return *static_cast<T*>(detail::Resolve(*this, typeid(T), {}, nullptr, false));
+  }
+
+  template <class T>
+  T& ResolveId(IdView id) {
+    return *static_cast<T*>(detail::Resolve(*this, typeid(T), id, nullptr, false));
+  }
+
+  template <class T>
+  T* TryResolve(IdView id = {}) {
+    return static_cast<T*>(detail::Resolve(*this, typeid(T), id, nullptr, true));
+  }
+
+  template <class T>
+  std::vector<T*> ResolveAll(IdView id = {}) {
+    std::vector<T*> list;
+    detail::ResolveList(
+        *this, typeid(T), id, nullptr,
+        [](void* target, void* object) { static_cast<std::vector<T*>*>(target)->push_back(static_cast<T*>(object)); },
+        &list);
+    return list;
+  }
+
+  // Fills an object made elsewhere (a scene component, an object built by hand).
+  template <class T>
+  void Inject(T& object) {
+    detail::InjectObject(*this, object);
+  }
+
+  // A new T, injected from this container; the caller owns it.
+  template <class T>
+  std::unique_ptr<T> Instantiate() {
+    auto object = std::make_unique<T>();
+    detail::InjectObject(*this, *object);
+    return object;
+  }
+
+  // --- For contexts and extensions ---
+
+  // Makes the bindings recorded so far take effect (the container does this itself before any lookup).
+  void FlushBindings();
+  // Lifecycle objects and NonLazy bindings, in binding order.
+  const std::vector<Root>& Roots();
+  // After this, binding more is an error: the context has started and would not drive new objects.
+  void CloseBindings() { _closed = true; }
+
+  // Type-erased lookups (see Resolve.h).
+  void* ResolveRaw(const std::type_info& type, IdView id, const std::type_info* consumer, bool optional);
+  void ResolveListRaw(const std::type_info& type, IdView id, const std::type_info* consumer,
+                      void (*push)(void* list, void* object), void* list);
+  void Adopt(std::unique_ptr<detail::OwnedObject> object) { _owned.push_back(std::move(object)); }
+
+ private:
+  struct Binding {
+    Provider* provider;
+    detail::CastFn cast;
+    const detail::BindStatement* statement;
+  };
+
+  detail::BindStatement& NewStatement();
+  void Compile(detail::BindStatement& statement);
+  const Binding* FindLocal(const std::type_info& type, IdView id, const std::type_info* consumer);
+  void CollectLocal(const std::type_info& type, IdView id, const std::type_info* consumer,
+                    void (*push)(void* list, void* object), void* list);
+  SignalBus& LocalSignalBus(const std::type_info& signal);
+
+  DiContainer* _parent;
+  std::size_t _children = 0;
+  std::vector<std::unique_ptr<detail::BindStatement>> _statements;
+  std::size_t _compiled = 0;
+  std::vector<std::unique_ptr<Provider>> _providers;  // binding order
+  std::unordered_map<std::type_index, std::vector<Binding>> _bindings;
+  std::vector<Root> _roots;
+  std::vector<std::unique_ptr<Installer>> _installers;
+  std::vector<std::unique_ptr<detail::OwnedObject>> _owned;
+  bool _closed = false;
+};
+
+}  // namespace tilvane::di

@@ -1,0 +1,162 @@
+// Container.BindFactory<TFactory>() and its chain. The factory itself is a single of its context (it may
+// carry an id and a consumer like any binding); what it makes is injected from the factory's context.
+//
+//   Container.BindFactory<Command::Factory>().To<SwapInputCommand>()
+//       .WithId(InputCommandType::Swap).WhenInjectedInto<CommandFactory>();
+//   Container.BindFactory<LiveEventModule::Factory>().FromFactory<LiveEventModuleFactory>();
+//   Container.BindFactory<AudioManagerItem::Factory>().FromPool<AudioManagerPool>();
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/di/BindStatement.h"
+#include "platform/di/BindingOptions.h"
+#include "platform/di/IFactory.h"
+#include "platform/di/Injector.h"
+#include "platform/di/NewProvider.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/di/Resolve.h"
+
+namespace tilvane::di {
+
+namespace detail {
+
+template <class TValue>
+struct Product;
+template <class T>
+struct Product<T*> {
+  using Type = T;
+  static constexpr bool kOwnedByCaller = false;
+};
+template <class T>
+struct Product<std::unique_ptr<T>> {
+  using Type = T;
+  static constexpr bool kOwnedByCaller = true;
+};
+
+template <class TRecipe>
+struct RecipeTraits;
+
+template <class TValue, class... TArgs>
+struct RecipeTraits<IFactory<TValue, TArgs...>> {
+  using Value = TValue;
+  using Recipe = IFactory<TValue, TArgs...>;
+
+  // A new TConcrete per call, injected with the arguments.
+  template <class TConcrete>
+  class New final : public Recipe {
+   public:
+    explicit New(DiContainer& container) : _container(container) {}
+    TValue Create(TArgs... args) override {
+      auto object = std::make_unique<TConcrete>();
+      std::array<FactoryArgument, sizeof...(TArgs)> arguments{MakeArgument<TArgs>(args)...};
+      InjectObject(_container, *object, arguments);
+      if constexpr (Product<TValue>::kOwnedByCaller) {
+        return object;
+      } else {
+        TConcrete* raw = object.get();
+        Adopt(_container, std::make_unique<OwnedHolder<TConcrete>>(std::move(object)));
+        return raw;
+      }
+    }
+
+   private:
+    DiContainer& _container;
+  };
+
+  // A user-written factory, made and injected by the container along with the placeholder.
+  template <class TCustom>
+  class Custom final : public Recipe {
+   public:
+    explicit Custom(DiContainer& container) : _custom(std::make_unique<TCustom>()) {
+      InjectObject(container, *_custom);
+    }
+    TValue Create(TArgs... args) override { return _custom->Create(std::forward<TArgs>(args)...); }
+
+   private:
+    std::unique_ptr<TCustom> _custom;
+  };
+
+  // Spawns from a pool bound in the same context (or an ancestor).
+  template <class TPool, class TFactory>
+  class FromPool final : public Recipe {
+   public:
+    explicit FromPool(DiContainer& container)
+        : _pool(static_cast<TPool*>(Resolve(container, typeid(TPool), {}, &typeid(TFactory), false))) {}
+    TValue Create(TArgs... args) override { return _pool->Spawn(std::forward<TArgs>(args)...); }
+
+   private:
+    TPool* _pool;
+  };
+};
+
+}  // namespace detail
+
+template <class TFactory>
+class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
+  using Options = BindingOptions<FactoryBuilder<TFactory>>;
+  using Options::_statement;
+  using Traits = detail::RecipeTraits<typename TFactory::Recipe>;
+  using Value = typename Traits::Value;
+  using ProductType = typename detail::Product<Value>::Type;
+
+ public:
+  using Recipe = typename TFactory::Recipe;
+  using RecipeMaker = std::function<std::unique_ptr<Recipe>(DiContainer&)>;
+
+  explicit FactoryBuilder(detail::BindStatement& statement) : Options(statement) {
+    static_assert(std::is_default_constructible_v<TFactory>);
+    _statement.declared = &typeid(TFactory);
+    _statement.concrete = &typeid(TFactory);
+    _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TFactory)), &typeid(TFactory),
+                                                  &detail::CastTo<TFactory, TFactory>}};
+    if constexpr (std::is_class_v<ProductType> && !std::is_abstract_v<ProductType> &&
+                  std::is_default_constructible_v<ProductType>) {
+      To<ProductType>();
+    }
+  }
+
+  // Every Create makes a new TConcrete and injects it with Create's arguments.
+  template <class TConcrete>
+  FactoryBuilder& To() {
+    static_assert(std::is_convertible_v<TConcrete*, ProductType*>, "the made class must derive from the product");
+    static_assert(std::is_default_constructible_v<TConcrete>,
+                  "the container makes objects with their default constructor; arguments come through Inject");
+    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
+      return std::make_unique<typename Traits::template New<TConcrete>>(container);
+    });
+  }
+
+  // Create is handed to a user-written IFactory with the same signature.
+  template <class TCustom>
+  FactoryBuilder& FromFactory() {
+    static_assert(std::is_convertible_v<TCustom*, Recipe*>, "a custom factory implements the factory's IFactory");
+    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
+      return std::make_unique<typename Traits::template Custom<TCustom>>(container);
+    });
+  }
+
+  // Create spawns from a pool bound with BindMemoryPool<TPool>().
+  template <class TPool>
+  FactoryBuilder& FromPool() {
+    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
+      return std::make_unique<typename Traits::template FromPool<TPool, TFactory>>(container);
+    });
+  }
+
+  // Extension point for other ways of making values (views from templates).
+  FactoryBuilder& FromRecipe(RecipeMaker make) {
+    _statement.makeProvider = [make = std::move(make)](DiContainer& container,
+                                                        detail::Scope) -> std::unique_ptr<Provider> {
+      return std::make_unique<detail::NewProvider<TFactory>>(
+          container, detail::Scope::Single,
+          [&container, make](TFactory& factory) { detail::FactoryAccess::SetRecipe(factory, make(container)); });
+    };
+    return *this;
+  }
+};
+
+}  // namespace tilvane::di

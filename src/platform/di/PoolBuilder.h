@@ -1,0 +1,106 @@
+// Container.BindMemoryPool<TPool>() and its chain:
+//
+//   Container.BindMemoryPool<PoolableItemSpawner::Pool>().WithInitialSize(_maxRegionSlotsCount);
+//
+// The pool is a single of its context, made when the context starts so that its first objects exist
+// before anyone asks; its objects are injected from the pool's context.
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/di/BindStatement.h"
+#include "platform/di/BindingOptions.h"
+#include "platform/di/Injector.h"
+#include "platform/di/MemoryPool.h"
+#include "platform/di/NewProvider.h"
+
+namespace tilvane::di {
+
+namespace detail {
+
+template <class TValue, class TConcrete>
+class NewItemMaker final : public ItemMaker<TValue> {
+ public:
+  explicit NewItemMaker(DiContainer& container) : _container(container) {}
+  ~NewItemMaker() override {
+    while (!_items.empty()) _items.pop_back();
+  }
+  TValue* Make() override {
+    auto item = std::make_unique<TConcrete>();
+    InjectObject(_container, *item);
+    _items.push_back(std::move(item));
+    return _items.back().get();
+  }
+
+ private:
+  DiContainer& _container;
+  std::vector<std::unique_ptr<TConcrete>> _items;
+};
+
+}  // namespace detail
+
+template <class TPool>
+class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
+  using Options = BindingOptions<PoolBuilder<TPool>>;
+  using Options::_statement;
+
+ public:
+  using Value = typename TPool::Value;
+  using MakerMaker = std::function<std::unique_ptr<detail::ItemMaker<Value>>(DiContainer&)>;
+
+  explicit PoolBuilder(detail::BindStatement& statement) : Options(statement) {
+    static_assert(std::is_default_constructible_v<TPool>);
+    _statement.declared = &typeid(TPool);
+    _statement.concrete = &typeid(TPool);
+    _statement.contracts = {
+        detail::ContractEntry{std::type_index(typeid(TPool)), &typeid(TPool), &detail::CastTo<TPool, TPool>}};
+    _statement.nonLazy = true;
+    if constexpr (!std::is_abstract_v<Value> && std::is_default_constructible_v<Value>) To<Value>();
+  }
+
+  PoolBuilder& WithInitialSize(std::size_t count) {
+    _initialSize = count;
+    Refresh();
+    return *this;
+  }
+
+  // The pool's objects are TConcrete, made and injected by the container.
+  template <class TConcrete>
+  PoolBuilder& To() {
+    static_assert(std::is_convertible_v<TConcrete*, Value*>, "pooled objects must derive from the pool's value");
+    static_assert(std::is_default_constructible_v<TConcrete>,
+                  "the container makes objects with their default constructor; dependencies come through Inject");
+    return FromMaker([](DiContainer& container) -> std::unique_ptr<detail::ItemMaker<Value>> {
+      return std::make_unique<detail::NewItemMaker<Value, TConcrete>>(container);
+    });
+  }
+
+  // Extension point for other ways of making the pool's objects (views from templates).
+  PoolBuilder& FromMaker(MakerMaker make) {
+    _makeItems = std::move(make);
+    Refresh();
+    return *this;
+  }
+
+ private:
+  void Refresh() {
+    _statement.makeProvider = [make = _makeItems, size = _initialSize](DiContainer& container,
+                                                                       detail::Scope) -> std::unique_ptr<Provider> {
+      return std::make_unique<detail::NewProvider<TPool>>(
+          container, detail::Scope::Single,
+          [&container, make](TPool& pool) {
+            if (make) detail::PoolAccess::SetMaker(pool, make(container));
+          },
+          [size](TPool& pool) { detail::PoolAccess::Prefill(pool, size); });
+    };
+  }
+
+  MakerMaker _makeItems;
+  std::size_t _initialSize = 0;
+};
+
+}  // namespace tilvane::di
