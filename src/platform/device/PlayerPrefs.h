@@ -1,0 +1,35 @@
+// The game's persistent preferences, as one store for the whole process.
+//
+// The game's main opens it in the data folder (PlayerPrefs::Open(Application::PersistentDataPath())) before
+// anything reads a preference; tests open their own in a temporary folder and close it when done. Using
+// it before Open is a programming error and throws std::logic_error.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tilvane::device {
+
+class PlayerPrefsStore;
+
+class PlayerPrefs {
+ public:
+  // Opens <dataDir>/prefs.db, closing any store that was open.
+  static PlayerPrefsStore& Open(const std::filesystem::path& dataDir);
+  static void Close();
+  static bool IsOpen();
+  static PlayerPrefsStore& Store();
+
+  static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  static void SetInt(std::string_view key, int value);
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static void Save();
+};
+
+}  // namespace tilvane::device

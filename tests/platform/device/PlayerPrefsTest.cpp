@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/device/PlayerPrefsStore.h"
+#include "support/TempDir.h"
+
+namespace tilvane::device {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Runs `body` in a forked child that exits with its result; returns the child's exit code.
+int RunInChild(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir{"tilvane-prefs"};
+};
+
+TEST_F(PlayerPrefsTest, ValuesKeepTheirType) {
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.FilePath(), dir.Path() / "prefs.db");
+  ASSERT_TRUE(store.SetString("name", "سارا"));
+  ASSERT_TRUE(store.SetString("five", "5"));
+  ASSERT_TRUE(store.SetInt("coins", -250));
+  ASSERT_TRUE(store.SetFloat("volume", 0.35f));
+
+  EXPECT_EQ(store.GetString("name"), "سارا");
+  EXPECT_EQ(store.GetInt("coins", 1), -250);
+  EXPECT_FLOAT_EQ(store.GetFloat("volume", 1), 0.35f);
+  // A value read as another type gives the default, as the engine does.
+  EXPECT_EQ(store.GetInt("five", 9), 9);
+  EXPECT_EQ(store.GetString("coins", "none"), "none");
+  EXPECT_FLOAT_EQ(store.GetFloat("coins", 1.5f), 1.5f);
+  EXPECT_EQ(store.GetInt("volume", 7), 7);
+  EXPECT_EQ(store.GetInt("missing", 3), 3);
+
+  // Setting another type replaces the value and its type.
+  store.SetInt("five", 5);
+  EXPECT_EQ(store.GetInt("five"), 5);
+  EXPECT_EQ(store.GetString("five", "gone"), "gone");
+
+  // Keys and values with embedded zero bytes are kept whole.
+  const std::string binary("a\0b", 3);
+  store.SetString(binary, binary);
+  EXPECT_EQ(store.GetString(binary), binary);
+  EXPECT_FALSE(store.HasKey("a"));
+
+  EXPECT_TRUE(store.HasKey("coins"));
+  EXPECT_TRUE(store.DeleteKey("coins"));
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_TRUE(store.DeleteKey("coins"));  // deleting what is not there is fine
+  EXPECT_TRUE(store.DeleteAll());
+  EXPECT_FALSE(store.HasKey("name"));
+  EXPECT_EQ(store.GetString("name", "default"), "default");
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveANewProcess) {
+  const int code = RunInChild([&] {
+    PlayerPrefsStore store(dir.Path());
+    const bool ok = store.SetString("player", "{\"level\":12}") && store.SetInt("level", 12) &&
+                    store.SetFloat("music", 0.5f) && store.SetInt("deleted", 1) && store.DeleteKey("deleted");
+    return ok ? 0 : 1;
+  });
+  ASSERT_EQ(code, 0);
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_EQ(store.GetString("player"), "{\"level\":12}");
+  EXPECT_EQ(store.GetInt("level"), 12);
+  EXPECT_FLOAT_EQ(store.GetFloat("music"), 0.5f);
+  EXPECT_FALSE(store.HasKey("deleted"));
+}
+
+TEST_F(PlayerPrefsTest, KilledWriterLeavesEveryCommittedValue) {
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(reports[0]);
+    PlayerPrefsStore store(dir.Path());
+    for (int i = 1;; ++i) {
+      // A large value that changes with the counter shows any half-written row.
+      const bool ok = store.SetString("payload", std::string(8192, static_cast<char>('a' + i % 26))) &&
+                      store.SetInt("counter", i);
+      if (!ok) _exit(2);
+      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(3);
+    }
+  }
+  close(reports[1]);
+  int last = 0, value = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (last < 300 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30) &&
+         read(reports[0], &value, sizeof value) == sizeof value)
+    last = value;
+  kill(pid, SIGKILL);
+  // Commits reported before the kill landed may still be in the pipe.
+  while (read(reports[0], &value, sizeof value) == sizeof value) last = value;
+  close(reports[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
+  ASSERT_GT(last, 0);
+
+  core::LogCapture log;
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_TRUE(store.IsPersistent());
+  const int counter = store.GetInt("counter", -1);
+  EXPECT_GE(counter, last);
+  EXPECT_LE(counter, last + 1);  // at most the one commit that was not reported yet
+  const std::string payload = store.GetString("payload");
+  ASSERT_EQ(payload.size(), 8192u);
+  EXPECT_EQ(payload.find_first_not_of(payload[0]), std::string::npos);
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u);
+  EXPECT_FALSE(fs::exists(dir.Path() / "prefs.db.corrupt-1"));
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreWorks) {
+  const fs::path file = dir.Path() / "prefs.db";
+  // A real store whose table page is then overwritten.
+  const auto damagedDatabase = [&] {
+    {
+      PlayerPrefsStore store(dir.Path());
+      for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'x'));
+    }
+    std::string bytes = ReadFile(file);
+    EXPECT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.begin() + 4096 + 200, '\xFF');
+    return bytes;
+  };
+  const auto foreignDatabase = [&] {
+    // A valid SQLite file with a table of our name but other columns, as another program might leave.
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', x'01')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    return ReadFile(file);
+  };
+  struct Case {
+    const char* name;
+    std::function<std::string()> contents;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"not a database", [] { return std::string(5000, 'z'); }, "file is not a database"},
+      {"damaged table page", damagedDatabase, "integrity check failed"},
+      {"truncated header", [] { return std::string("SQLite format 3\0\x10", 18); }, "file is not a database"},
+      {"another program's table", foreignDatabase, "unexpected layout"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+    const std::string bad = c.contents();
+    WriteFile(file, bad);
+
+    core::LogCapture log;
+    {
+      PlayerPrefsStore store(dir.Path());
+      EXPECT_TRUE(store.IsPersistent());
+      EXPECT_GE(log.Count(core::LogLevel::Error), 1u);
+      EXPECT_TRUE(log.Contains("The preferences file " + file.string() + " is unreadable (" + c.reason));
+      EXPECT_TRUE(log.Contains(file.string() + ".corrupt-1"));
+      EXPECT_TRUE(ReadFile(dir.Path() / "prefs.db.corrupt-1") == bad) << "the moved file differs from the bad one";
+      EXPECT_EQ(store.GetInt("key0", -1), -1);
+      EXPECT_TRUE(store.SetInt("after", 42));
+    }
+    log.Clear();
+    PlayerPrefsStore reopened(dir.Path());
+    EXPECT_EQ(reopened.GetInt("after"), 42);
+    EXPECT_EQ(log.Count(core::LogLevel::Error), 0u);
+  }
+
+  // A second bad file takes the next free name; the first one is left alone.
+  const std::string first = ReadFile(dir.Path() / "prefs.db.corrupt-1");
+  core::LogCapture log;
+  WriteFile(file, "garbage again, long enough to be read as a header............................");
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_TRUE(fs::exists(dir.Path() / "prefs.db.corrupt-2"));
+  EXPECT_TRUE(ReadFile(dir.Path() / "prefs.db.corrupt-1") == first);
+  EXPECT_TRUE(store.SetString("still", "works"));
+  EXPECT_TRUE(log.Contains(file.string() + ".corrupt-2"));
+}
+
+TEST_F(PlayerPrefsTest, FolderThatCannotHoldAFileFallsBackToMemory) {
+  // The data folder is a regular file, so nothing can be made inside it.
+  const fs::path notAFolder = dir.Path() / "file";
+  WriteFile(notAFolder, "x");
+  core::LogCapture log;
+  PlayerPrefsStore store(notAFolder);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(log.Contains(notAFolder.string()));
+  EXPECT_TRUE(log.Contains("kept in memory"));
+  EXPECT_TRUE(store.SetInt("level", 3));
+  EXPECT_EQ(store.GetInt("level"), 3);
+  EXPECT_EQ(ReadFile(notAFolder), "x");
+}
+
+TEST_F(PlayerPrefsTest, StaticFacadeUsesTheOpenedStore) {
+  PlayerPrefs::Close();
+  EXPECT_FALSE(PlayerPrefs::IsOpen());
+  EXPECT_THROW(PlayerPrefs::GetInt("level"), std::logic_error);
+
+  PlayerPrefs::Open(dir.Path());
+  PlayerPrefs::SetString("name", "Arash");
+  PlayerPrefs::SetInt("level", 8);
+  PlayerPrefs::SetFloat("sfx", 0.25f);
+  PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::HasKey("name"));
+  PlayerPrefs::DeleteKey("name");
+  EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+
+  // Reopening reads the same file.
+  PlayerPrefs::Open(dir.Path());
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 8);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("sfx"), 0.25f);
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  PlayerPrefs::Close();
+}
+
+}  // namespace
+}  // namespace tilvane::device
