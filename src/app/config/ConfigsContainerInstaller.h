@@ -1,0 +1,19 @@
+// Binds the container of design assets, read from its authored asset, as a single instance of its own type.
+#pragma once
+#include <memory>
+
+#include "app/config/ConfigAssets.h"
+#include "platform/di/Installer.h"
+
+namespace tilvane::app {
+
+class ConfigsContainerInstaller final : public di::Installer {
+ public:
+  using Installer::Installer;
+  void InstallBindings() override;
+
+ private:
+  std::unique_ptr<ConfigsContainer> _record;
+};
+
+}  // namespace tilvane::app
