@@ -180,7 +180,7 @@ bool PlayerPrefsStore::MoveAside() {
   // The write-ahead log belongs with its file; the shared-memory index is rebuilt from them on demand.
   if (fs::exists(fs::symlink_status(base + "-wal", ec))) fs::rename(base + "-wal", target + "-wal", ec);
   fs::remove(base + "-shm", ec);
-  LogError("Moved the unreadable preferences file " + base + " to " + target + " and started an empty store");
+  LogError("Moved the unreadable preferences file " + base + " to " + target);
   return true;
 }
 

@@ -208,6 +208,31 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAsideAndAFreshStoreWorks) {
   EXPECT_TRUE(log.Contains(file.string() + ".corrupt-2"));
 }
 
+TEST_F(PlayerPrefsTest, DamageFoundWhileRunningMovesTheFileAsideAndKeepsSaving) {
+  PlayerPrefsStore store(dir.Path());
+  for (int i = 0; i < 50; ++i) store.SetString("key" + std::to_string(i), std::string(1000, 'x'));
+  store.Save();
+  {
+    // A commit through another connection makes the store read from the file again next time.
+    PlayerPrefsStore other(dir.Path());
+    other.SetInt("other", 1);
+  }
+  {
+    std::fstream file(dir.Path() / "prefs.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    const std::string junk(4096 * 20, '\xFF');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  core::LogCapture log;
+  EXPECT_EQ(store.GetString("key0", "default"), "default");
+  EXPECT_TRUE(log.Contains("The preferences file " + (dir.Path() / "prefs.db").string() + " is damaged"));
+  EXPECT_TRUE(fs::exists(dir.Path() / "prefs.db.corrupt-1"));
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_TRUE(store.SetInt("after", 5));
+  PlayerPrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("after"), 5);
+}
+
 TEST_F(PlayerPrefsTest, FolderThatCannotHoldAFileFallsBackToMemory) {
   // The data folder is a regular file, so nothing can be made inside it.
   const fs::path notAFolder = dir.Path() / "file";
