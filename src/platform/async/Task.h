@@ -8,6 +8,9 @@
 // A task that ends with OperationCanceledException is cancelled; any other exception faults it. Awaiting a
 // task gives its result or rethrows its exception (so a cancelled inner task cancels the awaiting one).
 // A task is awaited by one coroutine at most.
+//
+// Take coroutine arguments by value: a reference argument, or a capture of a lambda coroutine, must outlive
+// the task, since the coroutine keeps running after the call that started it has returned.
 #pragma once
 #include <coroutine>
 #include <exception>
