@@ -13,6 +13,8 @@
 #include "platform/core/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Renderer.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
 
 namespace tilvane::driver {
 namespace {
@@ -32,7 +34,7 @@ class Loop {
     long framesRun = 0;
     while (true) {
       if (_options.frames && framesRun >= *_options.frames) break;
-      if (driver.QuitRequested()) break;
+      if (driver.QuitRequested() || device::Application::IsQuitRequested()) break;
       if (script && driver.PendingFrames() == 0) {
         // Headless scripts own time: nothing moves until the script says so.
         auto line = script->Next(/*wait=*/true);
@@ -66,10 +68,17 @@ int RunGame(int argc, char** argv) {
     std::cout << Usage(program);
     return 0;
   }
+  const Options& options = parsed.options;
+  device::Application::SetCommandLine(argc, argv);
+  if (options.dataDir) device::Application::SetDataPath(*options.dataDir);
+  device::Application::SetHeadless(true);
   core::Random::InitState(parsed.options.seed.value_or(static_cast<std::uint64_t>(core::Clock::Current().UnixMilliseconds())));
   try {
-    Loop loop(parsed.options);
-    return loop.Run();
+    device::PlayerPrefs::Open(device::Application::PersistentDataPath());
+    Loop loop(options);
+    const int status = loop.Run();
+    device::PlayerPrefs::Close();
+    return status;
   } catch (const std::exception& e) {
     std::cerr << program << ": " << e.what() << "\n";
     return 1;

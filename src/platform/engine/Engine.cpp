@@ -19,6 +19,7 @@ Engine* g_current = nullptr;
 Engine::Engine() {
   if (g_current) throw std::logic_error("Engine: only one engine may exist at a time");
   g_current = this;
+  FrameServices::Initialize();
   _scenes = std::make_unique<SceneManager>(*this);
   _resources = std::make_unique<Resources>(*this);
   _input = std::make_unique<InputSystem>(*this);

@@ -4,6 +4,8 @@
 namespace tilvane::engine {
 
 struct FrameServices {
+  // Binds the services to the calling (main) thread.
+  static void Initialize();
   static void RunRoutines();
   static void RunTweens();
   static void KillTweensOf(const void* target);
