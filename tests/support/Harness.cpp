@@ -1,6 +1,8 @@
 #include "support/Harness.h"
 
 #include "platform/core/Random.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
 #include "platform/core/Time.h"
 #include "platform/engine/FrameServices.h"
 
@@ -10,6 +12,9 @@ Harness::Harness(std::uint64_t seed) : _dataDir("tilvane-harness"), _scopedClock
   core::Time::Reset();
   core::Random::InitState(seed);
   engine::FrameServices::Reset();
+  device::Application::Reset();
+  device::Application::SetDataPath(_dataDir.Path());
+  device::PlayerPrefs::Open(_dataDir.Path());
   _engine = std::make_unique<engine::Engine>();
   _engine->SetRenderer(&_renderer);
 }
@@ -17,6 +22,8 @@ Harness::Harness(std::uint64_t seed) : _dataDir("tilvane-harness"), _scopedClock
 Harness::~Harness() {
   _engine.reset();
   engine::FrameServices::Reset();
+  device::PlayerPrefs::Close();
+  device::Application::Reset();
   core::Time::Reset();
 }
 

@@ -1,5 +1,5 @@
 // An engine for tests and benchmarks: manual clock, seeded random generator, null renderer, a fresh data
-// folder, and a frame driver.
+// folder (the application's data path, with the saved preferences opened there), and a frame driver.
 #pragma once
 #include <cstdint>
 #include <filesystem>
