@@ -1,0 +1,16 @@
+// The authored timing of one tween, used by views across the game.
+#pragma once
+#include "board/model/data/Ease.h"
+
+namespace tilvane::board {
+
+struct AnimationConfig {
+  float Duration = 0.0f;
+  float Delay = 0.0f;
+  // The amount as the using view defines it: a target scale, opacity, distance, angle or delay factor.
+  float Degree = 0.0f;
+  Ease Easing = Ease::Unset;
+  bool operator==(const AnimationConfig&) const = default;
+};
+
+}  // namespace tilvane::board

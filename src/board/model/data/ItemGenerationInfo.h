@@ -1,0 +1,23 @@
+// One generation rule for special pieces, level-wide or for one region. A new rule has every number 0.
+#pragma once
+#include <cstdint>
+
+#include "board/model/data/ItemType.h"
+
+namespace tilvane::board {
+
+struct ItemGenerationInfo {
+  ItemType itemType = ItemType::None;
+  std::int32_t initial = 0;
+  std::int32_t maximumConcurrent = 0;
+  std::int32_t total = 0;
+  std::int32_t generationWeight = 0;
+  std::int32_t layer = 0;
+
+  ItemGenerationInfo() = default;
+  explicit ItemGenerationInfo(ItemType itemType_) : itemType(itemType_) {}
+
+  bool operator==(const ItemGenerationInfo&) const = default;
+};
+
+}  // namespace tilvane::board

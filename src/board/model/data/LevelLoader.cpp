@@ -1,0 +1,370 @@
+#include "board/model/data/LevelLoader.h"
+
+#include <unordered_set>
+
+#include "board/model/data/JsonFields.h"
+
+namespace tilvane::board {
+namespace jsonio {
+
+TILVANE_JSON_RECORD(CustomItemData) {
+  f("itemType", r.itemType);
+  f("direction", r.direction);
+  f("layer", r.layer, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(SlotAttachmentModel) {
+  f("id", r.id);
+  f("type", r.type);
+  f("placementSide", r.placementSide);
+  f("coord", r.coord, Check::InGridOrUnset);
+  f("layer", r.layer, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(WallAttachmentModel) {
+  VisitSlotAttachmentModel(f, r);
+  f("slot1Coord", r.slot1Coord, Check::NearGrid);
+  f("slot1Side", r.slot1Side);
+  f("slot2Coord", r.slot2Coord, Check::NearGrid);
+  f("slot2Side", r.slot2Side);
+  f("isStatic", r.isStatic);
+}
+
+TILVANE_JSON_RECORD(GeneratorItem) {
+  f("itemType", r.itemType);
+  f("count", r.count, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
+}
+
+TILVANE_JSON_RECORD(GeneratorAttachmentModel) {
+  VisitSlotAttachmentModel(f, r);
+  f("generatorItems", r.generatorItems);
+  f("initialItems", r.initialItems);
+  f("itemsToIgnoreImplicitItemGeneration", r.itemsToIgnoreImplicitItemGeneration);
+  f("hasVisual", r.hasVisual);
+  f("visualType", r.visualType);
+}
+
+TILVANE_JSON_RECORD(SlotModel) {
+  f("coord", r.coord, Check::InGrid);
+  f("tiles", r.tiles);
+  f("items", r.items);
+  f("customItemData", r.customItemData);
+  f("attachments", r.attachments);
+  f("incomingGravityDirection", r.incomingGravityDirection);
+  f("outgoingGravityDirection", r.outgoingGravityDirection);
+  f("landingType", r.landingType);
+}
+
+TILVANE_JSON_RECORD(TargetData) {
+  f("type", r.type);
+  f("amount", r.amount, Check::NonNegative);
+  f("implicitAmount", r.implicitAmount, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(ItemGenerationInfo) {
+  f("itemType", r.itemType);
+  f("initial", r.initial, Check::NonNegative);
+  f("maximumConcurrent", r.maximumConcurrent, Check::NonNegative);
+  f("total", r.total, Check::NonNegative);
+  f("generationWeight", r.generationWeight, Check::NonNegative);
+  f("layer", r.layer, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(SurpriseBoxItem) {
+  f("itemType", r.itemType);
+  f("tileType", r.tileType);
+  f("layer", r.layer, Check::NonNegative);
+  f("count", r.count, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(SurpriseBoxItems) { f("items", r.items); }
+
+TILVANE_JSON_RECORD(HotdogMaker) {
+  f("mainCoord", r.mainCoord, Check::InGrid);
+  f("spawnCoords", r.spawnCoords, Check::InGrid);
+  f("iterations", r.iterations, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(GramaphoneData) {
+  f("coord", r.coord, Check::InGrid);
+  f("numbersOfButterflies", r.numbersOfButterflies, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(RingingTelephonesData) {
+  f("min", r.min, Check::NonNegative);
+  f("max", r.max, Check::NonNegative);
+  f("ringing", r.ringing, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(TelephonesData) {
+  f("ringingTelephones", r.ringingTelephones);
+  f("initialRingingTelephones", r.initialRingingTelephones, Check::InGrid);
+}
+
+TILVANE_JSON_RECORD(WoolData) {
+  f("coord", r.coord, Check::InGrid);
+  f("basketCoord", r.basketCoord, Check::InGrid);
+  f("pathCoords", r.pathCoords, Check::InGrid);
+}
+
+TILVANE_JSON_RECORD(MagicHatData) {
+  f("coord", r.coord, Check::InGrid);
+  f("requiredItemType", r.requiredItemType);
+  f("requiredAmount", r.requiredAmount, Check::NonNegative);
+  f("priority", r.priority);
+}
+
+TILVANE_JSON_RECORD(PailOfWaterData) {
+  f("pailCoord", r.pailCoord, Check::InGrid);
+  f("waterCoords", r.waterCoords, Check::InGrid);
+}
+
+TILVANE_JSON_RECORD(LollipopsData) {
+  f("coord", r.coord, Check::InGrid);
+  f("colors", r.colors);
+}
+
+TILVANE_JSON_RECORD(VacuumCleanerDestination) {
+  f("coord", r.coord, Check::InGrid);
+  f("fillAmount", r.fillAmount, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(VacuumCleanerData) {
+  f("coord", r.coord, Check::InGrid);
+  f("color", r.color);
+  f("destinations", r.destinations);
+}
+
+TILVANE_JSON_RECORD(LampChunkData) {
+  f("lampsCount", r.lampsCount, Check::NonNegative);
+  f("chunkIdentifierColor", r.chunkIdentifierColor);
+  f("sortDirectrion", r.sortDirectrion);
+  f("lamps", r.lamps);
+  f("slots", r.slots, Check::InGrid);
+}
+
+TILVANE_JSON_RECORD(CrownBoxData) {
+  f("coord", r.coord, Check::InGrid);
+  f("spawnCoords", r.spawnCoords, Check::InGrid);
+  f("color", r.color);
+}
+
+TILVANE_JSON_RECORD(BookData) {
+  f("targetCoord", r.targetCoord, Check::InGridOrUnset);
+  f("color", r.color);
+}
+
+TILVANE_JSON_RECORD(BookshelfData) {
+  f("coord", r.coord, Check::InGrid);
+  f("bookDatas", r.bookDatas);
+}
+
+TILVANE_JSON_RECORD(BlanketStitchesData) {
+  f("side", r.side);
+  f("layer", r.layer, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(BlanketData) {
+  f("coord", r.coord, Check::InGrid);
+  f("stitchesData", r.stitchesData);
+}
+
+TILVANE_JSON_RECORD(Region) {
+  f("index", r.index, Check::NonNegative);
+  f("slotsCoord", r.slotsCoord, Check::InGrid);
+  f("targets", r.targets);
+  f("surpriseBoxesItems", r.surpriseBoxesItems);
+  f("hotdogMakers", r.hotdogMakers);
+  f("gramaphonesData", r.gramaphonesData);
+  f("telephonesData", r.telephonesData);
+  f("woolsData", r.woolsData);
+  f("magicHatData", r.magicHatData);
+  f("pailOfWatersData", r.pailOfWatersData);
+  f("lollipopsData", r.lollipopsData);
+  f("vacuumCleanersData", r.vacuumCleanersData);
+  f("lampChunks", r.lampChunks);
+  f("crownBoxData", r.crownBoxData);
+  f("bookshelfData", r.bookshelfData);
+  f("blanketData", r.blanketData);
+  f("itemsGenerationInfo", r.itemsGenerationInfo);
+}
+
+TILVANE_JSON_RECORD(TutorialSlotData) {
+  f("Coord", r.Coord, Check::InGrid);
+  f("IsActive", r.IsActive);
+}
+
+TILVANE_JSON_RECORD(TutorialHandData) {
+  f("HasHand", r.HasHand);
+  f("HasArrow", r.HasArrow);
+  f("Type", r.Type);
+  f("Direction", r.Direction);
+  f("Coord", r.Coord, Check::InGrid);
+  f("ObjectToPointAt", r.ObjectToPointAt);
+  f("PointerAngle", r.PointerAngle);
+}
+
+TILVANE_JSON_RECORD(TutorialStep) {
+  f("Description", r.Description);
+  f("localizedDescriptionId", r.localizedDescriptionId);
+  f("IsInteractable", r.IsInteractable);
+  f("HandData", r.HandData);
+  f("PanelPosition", r.PanelPosition);
+  f("SlotsToHighlight", r.SlotsToHighlight);
+  f("ObjectsToHighlight", r.ObjectsToHighlight);
+  f("IsVisual", r.IsVisual);
+  f("VisualCanvas", r.VisualCanvas);
+  f("allowedInputCommand", r.allowedInputCommand);
+}
+
+TILVANE_JSON_RECORD(LevelModel) {
+  f("levelNumber", r.levelNumber, Check::NonNegative);
+  f("moves", r.moves, Check::NonNegative);
+  f("baseReward", r.baseReward, Check::NonNegative);
+  f("difficulty", r.difficulty);
+  f("backgroundPicture", r.backgroundPicture);
+  f("boardSizeX", r.boardSizeX, Check::NonNegative);
+  f("boardSizeY", r.boardSizeY, Check::NonNegative);
+  f("slots", r.slots);
+  f("regions", r.regions);
+  f("hasFullBoardGravity", r.hasFullBoardGravity);
+  f("generators", r.generators);
+  f("walls", r.walls);
+  f("targets", r.targets);
+  f("nonRegionSpecificTargets", r.nonRegionSpecificTargets);
+  f("itemsGenerationInfo", r.itemsGenerationInfo);
+  f("beadColors", r.beadColors);
+  f("hasTutorial", r.hasTutorial);
+  f("tutorialSteps", r.tutorialSteps);
+  f("paperPlaneTargets", r.paperPlaneTargets, Check::InGrid);
+  f("minimumRequiredLevelForEvents", r.minimumRequiredLevelForEvents, Check::NonNegative);
+}
+
+TILVANE_JSON_RECORD(ModelCohortData) {
+  f("cohort", r.cohort);
+  f("useInDefaultCohort", r.useInDefaultCohort);
+  f("folderName", r.folderName);
+}
+
+TILVANE_JSON_RECORD(LevelModelData) {
+  f("cohort", r.cohort);
+  f("difficulty", r.difficulty);
+  f("targets", r.targets);
+  f("number", r.number, Check::NonNegative);
+  f("minimumRequiredLevelForEvents", r.minimumRequiredLevelForEvents, Check::NonNegative);
+  f("hasTutorial", r.hasTutorial);
+}
+
+TILVANE_JSON_RECORD(LevelModelVersions) {
+  f("levelNumber", r.levelNumber, Check::NonNegative);
+  f("versions", r.versions);
+}
+
+TILVANE_JSON_RECORD(LevelDataContainer) {
+  f("levelCohortData", r.levelCohortData);
+  f("levelData", r.levelData);
+}
+
+}  // namespace jsonio
+
+namespace {
+
+bool IsSafeFolderName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+  return true;
+}
+
+std::string FolderOrThrow(std::string_view folderName) {
+  if (!IsSafeFolderName(folderName))
+    throw std::invalid_argument("folderName: \"" + std::string(folderName) + "\" is not a level folder name");
+  return std::string(folderName);
+}
+
+using LevelReader = jsonio::Reader<LevelLoadError>;
+
+}  // namespace
+
+std::string LevelLoader::LevelResourcePath(std::string_view folderName, std::int32_t levelNumber) {
+  return "CoreGame\\Levels\\" + FolderOrThrow(folderName) + "\\Level" + std::to_string(levelNumber);
+}
+
+std::string LevelLoader::MedalRaceLevelResourcePath(std::string_view folderName, std::int32_t levelNumber) {
+  return "CoreGame\\MedalRaceLevels\\" + FolderOrThrow(folderName) + "\\Level" + std::to_string(levelNumber);
+}
+
+std::string LevelLoader::CatLevelResourcePath(std::int32_t packNumber, std::int32_t stepNumber) {
+  return "CoreGame\\CatLevels\\Pack" + std::to_string(packNumber) + "\\Level" + std::to_string(stepNumber);
+}
+
+LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string& sourceName,
+                                        const IEntityModelProvider& models) {
+  LevelReader reader(sourceName, &models);
+  const jsonio::Json root = reader.Parse(text);
+  if (!root.is_object()) reader.Fail("a level must be a JSON object");
+
+  // The board size comes first: every coordinate of the level is checked against it.
+  LevelModel level;
+  {
+    jsonio::Json size = jsonio::Json::object();
+    for (const char* key : {"boardSizeX", "boardSizeY"})
+      if (root.contains(key)) size[key] = root[key];
+    LevelModel sized;
+    reader.ReadRoot(size, sized);
+    reader.SetGrid(sized.boardSizeX, sized.boardSizeY);
+  }
+  reader.ReadRoot(root, level);
+
+  // Two records of one cell would build two slots on top of each other.
+  std::unordered_set<Int2> seen;
+  for (std::size_t i = 0; i < level.slots.size(); ++i)
+    if (!seen.insert(level.slots[i].coord).second)
+      reader.FailAt("slots[" + std::to_string(i) + "].coord",
+                    "a second record of cell " + level.slots[i].coord.ToString());
+  return level;
+}
+
+LevelModel LevelLoader::LoadLevelModel(std::string_view resourcePath, const IEntityModelProvider& models,
+                                       const std::filesystem::path& assetsRoot) {
+  std::filesystem::path file;
+  try {
+    file = AssetPaths::ResolveResourcePath(assetsRoot, resourcePath);
+  } catch (const std::invalid_argument& e) {
+    throw LevelLoadError(std::string(resourcePath), "", e.what());
+  }
+  const std::string source = file.string();
+  return ParseLevelModel(AssetPaths::ReadText<LevelLoadError>(file, source), source, models);
+}
+
+std::string LevelLoader::LevelModelToJson(const LevelModel& level) {
+  return jsonio::Writer().WriteRoot(level).dump(1, '\t');
+}
+
+LevelDataContainer LevelLoader::ParseLevelDataContainer(std::string_view text, const std::string& sourceName) {
+  LevelReader reader(sourceName, nullptr);
+  const jsonio::Json root = reader.Parse(text);
+  if (!root.is_object()) reader.Fail("a level index must be a JSON object");
+  LevelDataContainer container;
+  reader.ReadRoot(root, container);
+  return container;
+}
+
+LevelDataContainer LevelLoader::LoadLevelDataContainer(std::string_view resourcePath,
+                                                       const std::filesystem::path& assetsRoot) {
+  std::filesystem::path file;
+  try {
+    file = AssetPaths::ResolveResourcePath(assetsRoot, resourcePath);
+  } catch (const std::invalid_argument& e) {
+    throw LevelLoadError(std::string(resourcePath), "", e.what());
+  }
+  const std::string source = file.string();
+  return ParseLevelDataContainer(AssetPaths::ReadText<LevelLoadError>(file, source), source);
+}
+
+std::string LevelLoader::LevelDataContainerToJson(const LevelDataContainer& container) {
+  return jsonio::Writer().WriteRoot(container).dump(1, '\t');
+}
+
+}  // namespace tilvane::board

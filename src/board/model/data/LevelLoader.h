@@ -1,0 +1,40 @@
+// Level assets and level indexes as JSON files: one file per asset, found by resource path below the
+// assets folder ("CoreGame\Levels\<folder>\Level<n>", "CoreGame\MedalRaceLevels\<folder>\Level<n>",
+// "CoreGame\CatLevels\Pack<p>\Level<n>"). Bad input throws LevelLoadError naming the file and the field.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "board/model/data/AssetPaths.h"
+#include "board/model/data/LevelDataContainer.h"
+#include "board/model/data/LevelModel.h"
+
+namespace tilvane::board {
+
+class IEntityModelProvider;
+
+class LevelLoader {
+ public:
+  // Resource paths of the shipped level assets.
+  static std::string LevelResourcePath(std::string_view folderName, std::int32_t levelNumber);
+  static std::string MedalRaceLevelResourcePath(std::string_view folderName, std::int32_t levelNumber);
+  static std::string CatLevelResourcePath(std::int32_t packNumber, std::int32_t stepNumber);
+
+  // A level from JSON text; sourceName names the text in errors. Item and tile references are resolved
+  // through models, which must outlive the level.
+  static LevelModel ParseLevelModel(std::string_view text, const std::string& sourceName,
+                                    const IEntityModelProvider& models);
+  static LevelModel LoadLevelModel(std::string_view resourcePath, const IEntityModelProvider& models,
+                                   const std::filesystem::path& assetsRoot = AssetPaths::AssetsRoot());
+  // The JSON form of a level, every field in declared order.
+  static std::string LevelModelToJson(const LevelModel& level);
+
+  static LevelDataContainer ParseLevelDataContainer(std::string_view text, const std::string& sourceName);
+  static LevelDataContainer LoadLevelDataContainer(std::string_view resourcePath,
+                                                   const std::filesystem::path& assetsRoot = AssetPaths::AssetsRoot());
+  static std::string LevelDataContainerToJson(const LevelDataContainer& container);
+};
+
+}  // namespace tilvane::board

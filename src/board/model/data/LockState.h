@@ -1,0 +1,32 @@
+// A one-cause lock of a slot, a slot's input or an item stack. Locking never stacks: a second LockBy
+// overwrites the cause, and one Release frees the lock whoever took it.
+#pragma once
+#include <cstdint>
+
+#include "board/model/data/LockCause.h"
+
+namespace tilvane::board {
+
+class LockState {
+ public:
+  LockState();
+
+  bool IsLocked() const { return _cause != LockCause::NotLocked; }
+  bool IsFree() const { return _cause == LockCause::NotLocked; }
+  bool IsLockedBy(LockCause cause) const { return _cause == cause; }
+  bool IsFreeOrLockedBy(LockCause cause) const { return IsFree() || _cause == cause; }
+  void LockBy(LockCause cause) { _cause = cause; }
+  void Release();
+  // UTC ticks (100 ns since 0001-01-01) of the lock's creation or last release.
+  std::int64_t LastReleaseLock() const { return _lastReleasedTick; }
+  LockCause GetKeyType() const { return _cause; }
+
+  // Current UTC time in ticks of 100 ns since 0001-01-01, from the engine's clock.
+  static std::int64_t UtcNowTicks();
+
+ private:
+  LockCause _cause = LockCause::NotLocked;
+  std::int64_t _lastReleasedTick = 0;
+};
+
+}  // namespace tilvane::board
