@@ -1,0 +1,36 @@
+// What the level side tells the map side and back, for one run of the application (never saved).
+#pragma once
+#include <set>
+#include <typeindex>
+
+#include "app/services/CoreLevelContext.h"
+#include "app/services/SharedEvent.h"
+
+namespace tilvane::economy {
+enum class OfferType : int;
+}
+
+namespace tilvane::app {
+
+class CoreMetaData {
+ public:
+  bool ShowLivesPopup = false;
+  bool HasWonLastLevel = false;
+  bool IsFashionOfferShown = false;
+  bool IsMedalRaceActivationPopupShown = false;
+  bool IsReferralRequestPopupShown = false;
+  std::set<std::type_index> ShownPopups;       // popup-handler classes shown in this run
+  std::set<std::type_index> ShownActions;      // automatic-action handler classes run in this run
+  std::set<std::type_index> ActionSessionLimitLifts;
+  std::set<economy::OfferType> OfferPopupSessionLimitLifts;
+  bool IsShowingLoadingSplash = false;
+  SharedEvent<> OnShowingLoadingSplashFinished;
+  app::CoreLevelContext CoreLevelContext = app::CoreLevelContext::Main;
+  bool GoStraightToMedalRacePopup = false;
+  int SelectedBoosterCoefficient = 1;
+  int SelectedBoosterCoinPrice = 0;
+
+  void OnOnShowingLoadingSplashFinished() { OnShowingLoadingSplashFinished.Invoke(); }
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,113 @@
+#include "app/services/CoroutineHandler.h"
+
+#include <exception>
+
+#include "platform/async/Waits.h"
+#include "platform/core/Log.h"
+
+namespace tilvane::app {
+namespace {
+
+async::Task<> CallAfterSeconds(float seconds, std::function<void()> onComplete) {
+  co_await async::Delay(seconds);
+  if (onComplete) onComplete();
+}
+
+async::Task<> CallAfterFrames(int frames, std::function<void()> onComplete) {
+  for (int counter = 0; counter < frames; ++counter) co_await async::NextFrame();
+  if (onComplete) onComplete();
+}
+
+void LogFailure(const char* where, std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[CoroutineHandler]: ") + where + ": " + e.what());
+  } catch (...) {
+    core::Log::Error(std::string("[CoroutineHandler]: ") + where + ": unknown failure");
+  }
+}
+
+}  // namespace
+
+CoroutineHandler::CoroutineHandler() = default;
+CoroutineHandler::~CoroutineHandler() = default;
+
+Coroutine CoroutineHandler::FireCoroutine(async::Task<> routine) {
+  if (!routine.IsValid()) return {};
+  if (routine.IsCompleted()) {
+    // Finished inside its first step: nothing to keep, but a failure is still reported.
+    if (routine.IsFaulted()) LogFailure("routine", routine.Exception());
+    return {};
+  }
+  const Coroutine handle{++_lastId};
+  _routines.push_back({handle.id, std::move(routine)});
+  return handle;
+}
+
+void CoroutineHandler::DisposeCoroutine(Coroutine handle) {
+  if (!handle) return;
+  // Destroying the task ends the routine where it waits.
+  std::erase_if(_routines, [&](const Running& running) { return running.id == handle.id; });
+}
+
+void CoroutineHandler::DisposeCoroutines(const std::vector<Coroutine>& handles) {
+  for (const Coroutine& handle : handles) DisposeCoroutine(handle);
+}
+
+bool CoroutineHandler::IsRunning(Coroutine handle) const {
+  for (const Running& running : _routines) {
+    if (running.id == handle.id) return !running.task.IsCompleted();
+  }
+  return false;
+}
+
+Coroutine CoroutineHandler::ActionAfterDelay(float seconds, std::function<void()> onComplete) {
+  return FireCoroutine(CallAfterSeconds(seconds, std::move(onComplete)));
+}
+
+Coroutine CoroutineHandler::ActionAfterDelay(std::function<void()> onComplete, int frames) {
+  return FireCoroutine(CallAfterFrames(frames, std::move(onComplete)));
+}
+
+void CoroutineHandler::RunInMainThread(std::function<void()> action) {
+  std::lock_guard lock(_queueMutex);
+  if (!_mainThreadActions) _mainThreadActions = std::make_unique<std::deque<std::function<void()>>>();
+  _mainThreadActions->push_back(std::move(action));
+}
+
+void CoroutineHandler::Update() {
+  DrainMainThreadActions();
+  ReapFinishedRoutines();
+}
+
+void CoroutineHandler::DrainMainThreadActions() {
+  for (;;) {
+    std::function<void()> action;
+    {
+      std::lock_guard lock(_queueMutex);
+      if (!_mainThreadActions || _mainThreadActions->empty()) return;
+      action = std::move(_mainThreadActions->front());
+      _mainThreadActions->pop_front();
+    }
+    // Outside the lock: the action may queue more, which then run in this same drain.
+    if (!action) continue;
+    try {
+      action();
+    } catch (...) {
+      // A failing action ends this frame's drain; what is still queued runs next frame.
+      LogFailure("main-thread action", std::current_exception());
+      return;
+    }
+  }
+}
+
+void CoroutineHandler::ReapFinishedRoutines() {
+  std::erase_if(_routines, [](Running& running) {
+    if (!running.task.IsCompleted()) return false;
+    if (running.task.IsFaulted()) LogFailure("routine", running.task.Exception());
+    return true;
+  });
+}
+
+}  // namespace tilvane::app

@@ -1,0 +1,61 @@
+// Runs routines for objects that cannot run them themselves, runs actions after a number of seconds or
+// frames, and drains the queue of actions handed to the main thread. It lives on the application-wide
+// context's own object, so routines started through it outlive scene changes.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/engine/Component.h"
+
+namespace tilvane::app {
+
+// The handle of a routine started through the handler; an empty handle names no routine.
+struct Coroutine {
+  std::uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+  bool operator==(const Coroutine&) const = default;
+};
+
+class CoroutineHandler : public engine::Component {
+ public:
+  CoroutineHandler();
+  ~CoroutineHandler() override;
+
+  // Starts `routine`, which has already run its first step (tasks start at once).
+  Coroutine FireCoroutine(async::Task<> routine);
+  void DisposeCoroutine(Coroutine handle);
+  void DisposeCoroutines(const std::vector<Coroutine>& handles);
+  bool IsRunning(Coroutine handle) const;
+
+  // Waits `seconds` of game time, then calls `onComplete` when it is set.
+  Coroutine ActionAfterDelay(float seconds, std::function<void()> onComplete);
+  // Waits for the end of the frame `frames` times, then calls `onComplete`; 0 or less calls it now.
+  Coroutine ActionAfterDelay(std::function<void()> onComplete, int frames);
+
+  // From any thread: the action runs in the next drain on the main thread. Actions queued by an action of
+  // the current drain run in the same drain.
+  void RunInMainThread(std::function<void()> action);
+
+  // The frame's drain and the clean-up of finished routines; called by the engine once per frame.
+  void Update() override;
+
+ private:
+  struct Running {
+    std::uint64_t id;
+    async::Task<> task;
+  };
+  void DrainMainThreadActions();
+  void ReapFinishedRoutines();
+
+  std::vector<Running> _routines;
+  std::uint64_t _lastId = 0;
+  std::mutex _queueMutex;
+  std::unique_ptr<std::deque<std::function<void()>>> _mainThreadActions;  // made on first use
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,207 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "ServicesFixture.h"
+#include "app/services/AsyncManager.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/NetworkHelper.h"
+#include "app/services/ThreadSafeWorker.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/core/Log.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+
+namespace tilvane::app {
+namespace {
+
+class CoroutineHandlerTest : public ServicesFixture {
+ protected:
+  CoroutineHandler& handler = harness.Engine().CreateGameObject("Handler").AddComponent<CoroutineHandler>();
+};
+
+TEST_F(CoroutineHandlerTest, FrameDelaysOfZeroOrLessRunBeforeReturning) {
+  for (int frames : {0, -3}) {
+    int calls = 0;
+    handler.ActionAfterDelay([&] { ++calls; }, frames);
+    EXPECT_EQ(calls, 1) << "frames " << frames;
+  }
+}
+
+TEST_F(CoroutineHandlerTest, FrameDelayWaitsThatManyFrames) {
+  int calls = 0;
+  handler.ActionAfterDelay([&] { ++calls; }, 2);
+  Frame();
+  EXPECT_EQ(calls, 0);
+  Frame();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CoroutineHandlerTest, SecondsDelayUsesGameTimeAndToleratesAnEmptyAction) {
+  int calls = 0;
+  handler.ActionAfterDelay(0.5f, [&] { ++calls; });
+  const Coroutine empty = handler.ActionAfterDelay(0.5f, {});
+  Frames(20, 0.02f);  // 0.4 s
+  EXPECT_EQ(calls, 0);
+  Frames(6, 0.02f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(handler.IsRunning(empty));
+}
+
+TEST_F(CoroutineHandlerTest, DisposedRoutinesStopAndEmptyHandlesAreSkipped) {
+  int calls = 0;
+  const Coroutine first = handler.ActionAfterDelay([&] { ++calls; }, 1);
+  const Coroutine second = handler.ActionAfterDelay([&] { ++calls; }, 1);
+  handler.DisposeCoroutine(Coroutine{});
+  handler.DisposeCoroutines({Coroutine{}, first, Coroutine{}, second});
+  Frames(3);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(CoroutineHandlerTest, WorkerThreadActionRunsInNextDrainAndChainedActionsInTheSameDrain) {
+  std::vector<std::string> order;
+  std::thread worker([&] {
+    handler.RunInMainThread([&] {
+      order.push_back("from worker");
+      handler.RunInMainThread([&] { order.push_back("chained"); });
+    });
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  Frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"from worker", "chained"}));
+}
+
+TEST_F(CoroutineHandlerTest, FailingActionEndsTheDrainAndTheRestRunNextFrame) {
+  core::LogCapture log;
+  int later = 0;
+  handler.RunInMainThread([] { throw std::runtime_error("broken action"); });
+  handler.RunInMainThread([&] { ++later; });
+  Frame();
+  EXPECT_EQ(later, 0);
+  EXPECT_TRUE(log.Contains("broken action"));
+  Frame();
+  EXPECT_EQ(later, 1);
+}
+
+class ThreadSafeWorkerTest : public ServicesFixture {
+ protected:
+  ThreadSafeWorkerTest() { ThreadSafeWorker::ClearQueue(); }
+  ~ThreadSafeWorkerTest() override { ThreadSafeWorker::ClearQueue(); }
+};
+
+TEST_F(ThreadSafeWorkerTest, RunsOneActionPerFrameOldestFirst) {
+  harness.Engine().CreateGameObject("Worker").AddComponent<ThreadSafeWorker>();
+  std::vector<int> ran;
+  for (int i = 1; i <= 3; ++i) ThreadSafeWorker::RegisterAction([&ran, i] { ran.push_back(i); });
+  Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1}));
+  Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ThreadSafeWorkerTest, AnActionMayRegisterAnotherUnderTheLock) {
+  harness.Engine().CreateGameObject("Worker").AddComponent<ThreadSafeWorker>();
+  int second = 0;
+  ThreadSafeWorker::RegisterAction([&] { ThreadSafeWorker::RegisterAction([&] { ++second; }); });
+  Frame();
+  EXPECT_EQ(second, 0);
+  Frame();
+  EXPECT_EQ(second, 1);
+  EXPECT_THROW(ThreadSafeWorker::RegisterAction({}), std::invalid_argument);
+}
+
+class AsyncManagerTest : public ServicesFixture {
+ protected:
+  AsyncManager manager;
+};
+
+TEST_F(AsyncManagerTest, WaitTruncatesToWholeMilliseconds) {
+  auto instant = manager.Wait(0.0009f);
+  EXPECT_TRUE(instant.IsCompletedSuccessfully());
+
+  auto wait = manager.Wait(1.5f);
+  Frames(14, 0.1f);  // 1.4 s
+  EXPECT_FALSE(wait.IsCompleted());
+  Frames(1, 0.1f);
+  EXPECT_TRUE(wait.IsCompletedSuccessfully());
+}
+
+TEST_F(AsyncManagerTest, DisposeCancelsPendingAndLaterDelays) {
+  auto pending = manager.Delay(5000);
+  manager.Dispose();
+  Frame();
+  EXPECT_TRUE(pending.IsCanceled());
+
+  auto later = manager.Delay(10);
+  EXPECT_TRUE(later.IsCanceled());
+  EXPECT_TRUE(manager.IsCanceled());
+  EXPECT_THROW(manager.ThrowIfCanceled(), async::OperationCanceledException);
+}
+
+TEST_F(AsyncManagerTest, WaitForPassesFailuresThroughAndCancelsAfterTheTask) {
+  async::TaskCompletionSource<void> source;
+  auto waiting = manager.WaitFor(source.Task());
+  manager.Dispose();
+  EXPECT_FALSE(waiting.IsCompleted()) << "the awaited task itself is not cancelled";
+  source.SetResult();
+  Frame();
+  EXPECT_TRUE(waiting.IsCanceled());
+
+  AsyncManager live;
+  auto failing = live.WaitFor([]() -> async::Task<> {
+    throw std::runtime_error("request failed");
+    co_return;
+  }());
+  EXPECT_TRUE(failing.IsFaulted());
+  EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+class NetworkHelperTest : public ServicesFixture {
+ protected:
+  NetworkHelper& Bound() {
+    container.Bind<CoroutineHandler>().FromInstance(handler);
+    container.Bind<NetworkHelper>().AsSingle();
+    return container.Resolve<NetworkHelper>();
+  }
+  CoroutineHandler& handler = harness.Engine().CreateGameObject("Handler").AddComponent<CoroutineHandler>();
+  di::DiContainer container;
+  NetworkHelper& helper = Bound();
+};
+
+TEST_F(NetworkHelperTest, CompletedTaskCallsBackBeforeReturning) {
+  int got = 0;
+  helper.RunTask<int>(async::FromResult(7), [&](int value) { got = value; });
+  EXPECT_EQ(got, 7);
+}
+
+TEST_F(NetworkHelperTest, PendingTaskCallsBackOnTheFrameAfterItCompletes) {
+  async::TaskCompletionSource<int> source;
+  int got = 0;
+  helper.RunTask<int>(source.Task(), [&](int value) { got = value; });
+  Frame();
+  EXPECT_EQ(got, 0);
+  source.SetResult(3);
+  Frames(2);
+  EXPECT_EQ(got, 3);
+}
+
+TEST_F(NetworkHelperTest, FaultedTaskNeverCallsBack) {
+  core::LogCapture log;
+  bool called = false;
+  auto faulted = []() -> async::Task<int> {
+    throw std::runtime_error("server unreachable");
+    co_return 0;
+  };
+  helper.RunTask<int>(faulted(), [&](int) { called = true; });
+  async::TaskCompletionSource<int> later;
+  helper.RunTask<int>(later.Task(), [&](int) { called = true; });
+  later.SetException(std::make_exception_ptr(std::runtime_error("timed out")));
+  Frames(3);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace tilvane::app
