@@ -1,13 +1,17 @@
 #include "platform/engine/FrameServices.h"
 
 #include "platform/async/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 
 namespace tilvane::engine {
 
 void FrameServices::Initialize() { async::Scheduler::Main(); }
 void FrameServices::RunRoutines() { async::Scheduler::Main().Update(); }
-void FrameServices::RunTweens() {}
-void FrameServices::KillTweensOf(const void*) {}
-void FrameServices::Reset() { async::Scheduler::Main().Reset(); }
+void FrameServices::RunTweens() { tween::TweenManager::Instance().Update(); }
+void FrameServices::KillTweensOf(const void* target) { tween::TweenManager::Instance().KillTarget(target); }
+void FrameServices::Reset() {
+  async::Scheduler::Main().Reset();
+  tween::TweenManager::Instance().Reset();
+}
 
 }  // namespace tilvane::engine
