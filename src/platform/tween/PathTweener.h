@@ -51,7 +51,13 @@ class PathTweener final : public TweenCore {
     std::vector<T> points;
     points.reserve(_points.size() + 1);
     points.push_back(start);
-    for (const T& p : _points) points.push_back(Relative() ? static_cast<T>(start + p) : p);
+    const bool throughPoints = _type == PathType::Linear || _type == PathType::CatmullRom;
+    for (const T& p : _points) {
+      const T point = Relative() ? static_cast<T>(start + p) : p;
+      // A point on top of the one before (often the start itself) would bend a smooth path backwards.
+      if (throughPoints && Distance(point, points.back()) < 1e-6f) continue;
+      points.push_back(point);
+    }
     BuildSegments(points);
     Measure();
   }

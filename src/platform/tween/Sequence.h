@@ -1,5 +1,6 @@
 // A handle to a sequence of tweens, intervals and callbacks; see SequenceCore.h for the rules.
 //   tween::NewSequence().Append(move).AppendInterval(0.5f).AppendCallback(done);
+// A sequence runs its timeline at an even pace: an ease set on it is not used, its tweens keep their own.
 #pragma once
 #include <memory>
 

@@ -123,6 +123,21 @@ TEST_F(EffectsTest, CatmullRomPathRunsThroughEveryPointAtAnEvenSpeed) {
   EXPECT_LT(longest, shortest * 1.1f);
 }
 
+TEST_F(EffectsTest, PathPointsThatRepeatTheStartDoNotBendThePath) {
+  // Points sampled from a curve begin where the value already is.
+  Vec2 value{0, 0};
+  Path<Vec2>([&] { return value; }, [&](Vec2 v) { value = v; }, {{0, 0}, {1, 0}, {1, 0}, {2, 0}}, 1.0f)
+      .SetEase(Ease::Linear);
+  const auto values = Record(value, 1.0f, 1.0f / 120.0f);
+  float previous = 0.0f;
+  for (const Vec2& v : values) {
+    EXPECT_GE(v.x, previous - 1e-5f);
+    EXPECT_NEAR(v.y, 0.0f, 1e-5f);
+    previous = v.x;
+  }
+  EXPECT_EQ(values.back(), (Vec2{2, 0}));
+}
+
 TEST_F(EffectsTest, LinearAndBezierPaths) {
   struct Case {
     PathType type;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/core/Log.h"
 
 namespace tilvane::tween::testing {
 namespace {
@@ -57,12 +58,16 @@ TEST_F(SequenceTest, AppendJoinInsertAndPrependPlaceItemsOnTheTimeline) {
 }
 
 TEST_F(SequenceTest, EachTweenStartsFromWhatTheOneBeforeLeft) {
-  float value = 0.0f;
-  NewSequence().Append(FloatTo(value, 10.0f, 1.0f)).Append(FloatTo(value, 20.0f, 1.0f));
+  float appended = 0.0f, inserted = 0.0f;
+  NewSequence().Append(FloatTo(appended, 10.0f, 1.0f)).Append(FloatTo(appended, 20.0f, 1.0f));
+  // Inserted out of order: the timeline, not the order of the calls, decides.
+  NewSequence().Insert(1.0f, FloatTo(inserted, 20.0f, 1.0f)).Insert(0.0f, FloatTo(inserted, 10.0f, 1.0f));
   Frames(6, 0.25f);
-  EXPECT_FLOAT_EQ(value, 15.0f);
+  EXPECT_FLOAT_EQ(appended, 15.0f);
+  EXPECT_FLOAT_EQ(inserted, 15.0f);
   Frames(2, 0.25f);
-  EXPECT_FLOAT_EQ(value, 20.0f);
+  EXPECT_FLOAT_EQ(appended, 20.0f);
+  EXPECT_FLOAT_EQ(inserted, 20.0f);
 }
 
 TEST_F(SequenceTest, OneLongFrameRunsEverythingInOrder) {
@@ -92,12 +97,12 @@ TEST_F(SequenceTest, CallbackAtTheStartRunsOnTheFirstFrameOnly) {
 }
 
 TEST_F(SequenceTest, RestartLoopsReplayTheChildrenFromTheirStart) {
-  float value = 0.0f;
+  float value = 0.0f, later = 0.0f;
   int callbacks = 0, steps = 0, completes = 0, childCompletes = 0;
   NewSequence()
       .Append(FloatTo(value, 10.0f, 1.0f).OnComplete([&] { ++childCompletes; }))
       .AppendCallback([&] { ++callbacks; })
-      .AppendInterval(0.5f)
+      .Append(FloatTo(later, 10.0f, 0.5f))
       .SetLoops(3)
       .OnStepComplete([&] { ++steps; })
       .OnComplete([&] { ++completes; });
@@ -105,6 +110,7 @@ TEST_F(SequenceTest, RestartLoopsReplayTheChildrenFromTheirStart) {
   EXPECT_FLOAT_EQ(value, 5.0f);
   Frames(5, 0.25f);  // 1.75 s: into the second loop
   EXPECT_FLOAT_EQ(value, 2.5f);
+  EXPECT_FLOAT_EQ(later, 0.0f);  // back at its start, though not reached yet in this loop
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(steps, 1);
   Frames(11, 0.25f);  // 4.5 s: the end
@@ -113,6 +119,7 @@ TEST_F(SequenceTest, RestartLoopsReplayTheChildrenFromTheirStart) {
   EXPECT_EQ(steps, 3);
   EXPECT_EQ(completes, 1);
   EXPECT_FLOAT_EQ(value, 10.0f);
+  EXPECT_FLOAT_EQ(later, 10.0f);
 }
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheChildrenBackwards) {
@@ -149,8 +156,12 @@ TEST_F(SequenceTest, NestedSequencesFollowTheirParent) {
                        .OnComplete([&] { ++outerCompletes; });
   EXPECT_FLOAT_EQ(outer.Duration(), 2.0f);
   // The inner sequence is run by the outer one only.
-  inner.Pause();
-  inner.Kill();
+  {
+    core::LogCapture log;
+    inner.Pause();
+    inner.Kill();
+    EXPECT_TRUE(log.Contains("inside a sequence"));
+  }
   EXPECT_TRUE(inner.IsActive());
   Frames(3, 0.25f);
   EXPECT_FLOAT_EQ(value, 2.0f);

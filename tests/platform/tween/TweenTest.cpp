@@ -15,26 +15,26 @@ namespace {
 using TweenTest = TweenFixture;
 
 TEST_F(TweenTest, ValueTypesReachTheirEndExactly) {
-  float f = 0.1f;
+  float f = 1.0f;
   double d = -2.0;
   int i = 0;
   Vec3 v{1, 2, 3};
   Color c{1, 1, 1, 1};
-  To<float>([&] { return f; }, [&](float x) { f = x; }, 0.3f, 1.0f).SetEase(Ease::OutQuad);
+  To<float>([&] { return f; }, [&](float x) { f = x; }, 0.1f, 1.0f).SetEase(Ease::OutQuad);
   To<double>([&] { return d; }, [&](double x) { d = x; }, 2.0, 1.0f).SetEase(Ease::Linear);
   To<int>([&] { return i; }, [&](int x) { i = x; }, 7, 1.0f).SetEase(Ease::Linear);
   To<Vec3>([&] { return v; }, [&](Vec3 x) { v = x; }, Vec3{3, 2, 1}, 1.0f).SetEase(Ease::Linear);
   To<Color>([&] { return c; }, [&](Color x) { c = x; }, Color{0, 0, 0, 0}, 1.0f).SetEase(Ease::Linear);
 
   Frames(2, 0.25f);
-  EXPECT_FLOAT_EQ(f, 0.1f + 0.2f * 0.75f);
+  EXPECT_FLOAT_EQ(f, 1.0f - 0.9f * 0.75f);
   EXPECT_DOUBLE_EQ(d, 0.0);
   EXPECT_EQ(i, 4);  // 3.5 rounds to the nearest
   EXPECT_EQ(v, (Vec3{2, 2, 2}));
   EXPECT_EQ(c, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 
   Frames(2, 0.25f);
-  EXPECT_EQ(f, 0.3f);  // exact, not 0.1 + (0.3 - 0.1)
+  EXPECT_EQ(f, 0.1f);  // exact: in floats 1 + (0.1 - 1) is not 0.1
   EXPECT_EQ(d, 2.0);
   EXPECT_EQ(i, 7);
   EXPECT_EQ(v, (Vec3{3, 2, 1}));
@@ -285,9 +285,11 @@ TEST_F(TweenTest, KillingATargetKillsItsTweensEvenInsideSequences) {
   To<float>(getter(gone), setter(gone), 10.0f, 1.0f).SetTarget(&gone).OnKill([&] { ++kills; });
   To<float>(getter(gone), setter(gone), 10.0f, 1.0f).SetTarget(&gone).SetLoops(-1);
   To<float>(getter(kept), setter(kept), 10.0f, 1.0f).SetTarget(&kept).SetEase(Ease::Linear);
+  // Two levels down in sequences.
+  Sequence inner = NewSequence().Append(To<float>(getter(gone), setter(gone), 5.0f, 0.5f).SetTarget(&gone));
   NewSequence()
       .Append(To<float>(getter(kept), setter(kept), 0.0f, 0.5f))
-      .Append(To<float>(getter(gone), setter(gone), 5.0f, 0.5f).SetTarget(&gone))
+      .Append(NewSequence().Append(inner))
       .AppendCallback([&] { ++sequenceDone; });
   EXPECT_EQ(TweenManager::Instance().ActiveCount(&gone), 2);
   Frame(0.1f);
@@ -350,6 +352,24 @@ TEST_F(TweenTest, KillingInsideCallbacksIsSafe) {
   EXPECT_FLOAT_EQ(self, 2.5f);
   EXPECT_EQ(otherCompletes, 1);  // completed by the third tween's callback, before KillAll
   EXPECT_FLOAT_EQ(other, 10.0f);
+  EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, CallbacksThatClearEverythingOutsideAFrameAreSafe) {
+  // The callbacks own heap state (the strings), so freeing them while they run would be caught.
+  float a = 0.0f, b = 0.0f;
+  std::vector<std::string> calls;
+  Tween first = FloatTo(a, 1.0f, 1.0f).OnKill([&calls, label = std::string(40, 'k')] {
+    TweenManager::Instance().KillAll();
+    calls.push_back(label);
+  });
+  first.Kill();
+  Tween second = FloatTo(b, 1.0f, 1.0f).OnComplete([&calls, label = std::string(40, 'c')] {
+    TweenManager::Instance().Reset();
+    calls.push_back(label);
+  });
+  second.Complete();
+  EXPECT_EQ(calls, (std::vector<std::string>{std::string(40, 'k'), std::string(40, 'c')}));
   EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
 }
 
