@@ -1,0 +1,31 @@
+// The strategy of every item kind without one of its own.
+#pragma once
+#include "board/model/entities/IItemStrategy.h"
+#include "board/model/entities/ItemFacade.h"
+#include "board/model/entities/ItemStrategyHelper.h"
+
+namespace tilvane::board {
+
+class DefaultItemStrategy : public IItemStrategy {
+ public:
+  DefaultItemStrategy(ItemFacade& itemFacade, ItemStrategyHelper& itemStrategyHelper)
+      : _itemFacade(itemFacade), _itemStrategyHelper(itemStrategyHelper) {}
+
+  void OnSpawn(Item&) override {}
+  void PlayMoveEffect() override {}
+  void ChangeLayer(std::int32_t, bool) override {}
+  // No hit effect of its own: the hit presentation is released at once.
+  void PlayHitEffect(Action onComplete) override {
+    if (onComplete) onComplete();
+  }
+  void PlayExplosionEffect(Action onComplete) override {
+    _itemStrategyHelper.PlayDefaultExplosionEffect(_itemFacade, std::move(onComplete));
+  }
+  std::int32_t GetPaperPlaneCustomPoint() override { return 0; }
+
+ protected:
+  ItemFacade& _itemFacade;
+  ItemStrategyHelper& _itemStrategyHelper;
+};
+
+}  // namespace tilvane::board

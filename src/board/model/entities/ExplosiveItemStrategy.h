@@ -1,0 +1,12 @@
+// The strategy of the special pieces.
+#pragma once
+#include "board/model/entities/DefaultItemStrategy.h"
+
+namespace tilvane::board {
+
+class ExplosiveItemStrategy : public DefaultItemStrategy {
+ public:
+  using DefaultItemStrategy::DefaultItemStrategy;
+};
+
+}  // namespace tilvane::board
