@@ -427,7 +427,7 @@ const char* const* EnumTraits<GeneratorVisualType>::Names() {
   return names;
 }
 
-const char* const* EnumTraits<Ease>::Names() {
+const char* const* EnumTraits<tween::Ease>::Names() {
   static const char* const names[] = {
       "Unset",
       "Linear",
@@ -461,10 +461,6 @@ const char* const* EnumTraits<Ease>::Names() {
       "InBounce",
       "OutBounce",
       "InOutBounce",
-      "Flash",
-      "InFlash",
-      "OutFlash",
-      "InOutFlash",
   };
   return names;
 }

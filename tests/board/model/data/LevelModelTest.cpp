@@ -107,3 +107,17 @@ TEST(LevelDataContainerTest, Lookups) {
 
 }  // namespace
 }  // namespace tilvane::board
+
+#include "board/model/data/Ease.h"
+
+namespace tilvane::board {
+namespace {
+
+// The board's easing names are the tweening library's, number for number.
+TEST(EaseTest, NamesMatchTheTweeningLibrary) {
+  for (int n = EnumTraits<Ease>::Min; n <= EnumTraits<Ease>::Max; ++n)
+    EXPECT_EQ(EnumName(static_cast<Ease>(n)), tween::EaseName(static_cast<Ease>(n))) << n;
+}
+
+}  // namespace
+}  // namespace tilvane::board
