@@ -1,0 +1,11 @@
+// The facade component of a tile's view object.
+#pragma once
+#include "board/model/entities/TileFacade.h"
+#include "board_view/EntityViewParts.h"
+#include "platform/engine/Component.h"
+
+namespace tilvane::board_view {
+
+class TileFacadeView final : public engine::Component, public board::TileFacade, public EntityViewParts {};
+
+}  // namespace tilvane::board_view

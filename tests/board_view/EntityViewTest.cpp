@@ -1,0 +1,231 @@
+#include <string>
+#include <vector>
+
+#include "board/model/entities/DefaultTileStrategy.h"
+#include "board/model/entities/ExplosiveItemStrategy.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/Tile.h"
+#include "board_view/EntityAnimationController.h"
+#include "board_view/EntityController.h"
+#include "board_view/EntitySpineAnimationController.h"
+#include "board_view/ItemFacadeView.h"
+#include "board_view/ITargetCounterLocator.h"
+#include "board_view/TileFacadeView.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board_view {
+namespace {
+
+constexpr const char* kSkeletons = R"({"skeletons": {
+  "box": {"animations": {"idle_1": 1.0, "idle_2": 1.0, "idle_3": 1.0, "transition_3_to_2": 0.3,
+                         "transition_2_to_1": 0.3, "explosion": 0.5, "creation": 0.2}},
+  "plain": {"animations": {"idle_1": 1.0}}}})";
+
+// One entity view: facade, skeletal player on a skeleton, sprite effects, view controller.
+struct View {
+  engine::GameObject* object = nullptr;
+  anim::SkeletonAnimation* skeleton = nullptr;
+  EntitySpineAnimationController* player = nullptr;
+  EntityAnimationController* sprites = nullptr;
+  EntityController* controller = nullptr;
+  engine::SpriteRenderer* border = nullptr;
+};
+
+class EntityViewTest : public testing::HarnessTest {
+ protected:
+  void SetUp() override { anim::SkeletonCatalogue::SetShared(anim::SkeletonCatalogue::Parse(kSkeletons)); }
+  void TearDown() override { anim::SkeletonCatalogue::Reset(); }
+
+  template <class Facade>
+  View Make(const std::string& skeletonName, Facade*& facade) {
+    View v;
+    v.object = &engine::GameObject::Create("entity");
+    engine::Engine::ActivationBatch batch(harness.Engine());
+    v.skeleton = &v.object->AddComponent<anim::SkeletonAnimation>();
+    v.skeleton->skeletonDataName = skeletonName;
+    v.player = &v.object->AddComponent<EntitySpineAnimationController>();
+    v.sprites = &v.object->AddComponent<EntityAnimationController>();
+    v.controller = &v.object->AddComponent<EntityController>();
+    auto& child = engine::GameObject::Create("border", &v.object->transform());
+    v.border = &child.AddComponent<engine::SpriteRenderer>();
+    facade = &v.object->AddComponent<Facade>();
+    facade->entitySpineAnimationController = v.player;
+    facade->entityAnimationController = v.sprites;
+    return v;
+  }
+
+  std::string Current(const View& v, int track) {
+    auto* entry = v.skeleton->GetAnimationState().GetCurrent(track);
+    return entry ? entry->AnimationName() : "";
+  }
+};
+
+TEST_F(EntityViewTest, CompletionRunsOnceAfterTheAnimation) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  int done = 0;
+  v.player->Play("explosion", [&] { ++done; }, false, 0);
+  harness.RunFor(0.4);
+  EXPECT_EQ(done, 0);
+  harness.RunFor(0.2);
+  EXPECT_EQ(done, 1);
+
+  // A looping animation completes its callback once, at its first end.
+  int looped = 0;
+  v.player->Play("transition_3_to_2", [&] { ++looped; }, true, 1);
+  harness.RunFor(1.0);
+  EXPECT_EQ(looped, 1);
+
+  // Replaced before its end: released at once.
+  int replaced = 0;
+  v.player->Play("idle_2", [&] { ++replaced; }, false, 2);
+  v.player->Play("idle_3", {}, false, 2);
+  harness.RunFrames(1);
+  EXPECT_EQ(replaced, 1);
+}
+
+TEST_F(EntityViewTest, MissingAnimations) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("plain", facade);
+  EXPECT_THROW(v.player->Play("explosion"), std::invalid_argument);
+  EXPECT_THROW(v.player->GetAnimationDuration("explosion"), std::invalid_argument);
+  int done = 0;
+  EXPECT_FALSE(v.player->TryPlay("creation", [&] { ++done; }, false, 1));
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(v.player->GetAnimationDuration("idle_1"), 1.0f);
+}
+
+TEST_F(EntityViewTest, TimedActionsRunAfterTheDurationAndOnTeardown) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  std::vector<int> runs;
+  v.player->AddActionToRunAfterAnimationDuration("explosion", [&] { runs.push_back(1); });
+  v.player->AddActionToRunAfterAnimationDuration("explosion", [&] { runs.push_back(2); });
+  harness.RunFor(0.45);
+  EXPECT_TRUE(runs.empty());
+  harness.RunFor(0.1);
+  EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+
+  v.player->AddActionToRunAfterAnimationDuration("idle_3", [&] { runs.push_back(3); });
+  engine::Destroy(*v.object);
+  harness.RunFrames(1);
+  EXPECT_EQ(runs, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(EntityViewTest, DefaultItemExplosionOnARealView) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  board::ItemStrategyHelper helper;
+  board::ExplosiveItemStrategy strategy(*facade, helper);
+  int done = 0;
+  strategy.PlayExplosionEffect([&] { ++done; });
+  EXPECT_EQ(Current(v, 0), "explosion");
+  harness.RunFor(0.6);
+  EXPECT_EQ(done, 1);
+
+  ItemFacadeView* plainFacade = nullptr;
+  Make("plain", plainFacade);
+  board::ExplosiveItemStrategy plain(*plainFacade, helper);
+  plain.PlayExplosionEffect([&] { ++done; });
+  EXPECT_EQ(done, 2);  // nothing to wait for
+}
+
+TEST_F(EntityViewTest, DefaultTileExplosionFadesTheSprites) {
+  TileFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  board::TileStrategyHelper helper;
+  board::DefaultTileStrategy strategy(*facade, helper);
+  int done = 0;
+  strategy.PlayExplosionEffect([&] { ++done; });
+  harness.RunFor(0.25);
+  EXPECT_NEAR(v.border->color.a, 0.5f, 0.05f);
+  harness.RunFor(0.3);
+  EXPECT_FLOAT_EQ(v.border->color.a, 0.0f);
+  EXPECT_FLOAT_EQ(v.skeleton->color.a, 0.0f);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(EntityViewTest, ControllerShowsLayersWithIdleAndTransitions) {
+  board::ItemModel model;
+  model.itemType = board::ItemType::Box;
+  model.layer = 3;
+  model.skeletonDataAsset = "box";
+  ItemFacadeView* facade = nullptr;
+  View v = Make("plain", facade);
+  board::Item item(model, 3);
+  item.Facade = facade;
+  v.controller->Setup(item);
+  EXPECT_EQ(v.skeleton->skeletonDataName, "box");
+  EXPECT_EQ(Current(v, 0), "idle_3");
+
+  item.Hit(board::HitType::Direct, board::HitCause::Match);
+  EXPECT_EQ(Current(v, 0), "transition_3_to_2");
+  harness.RunFor(0.35);
+  EXPECT_EQ(Current(v, 0), "idle_2");
+
+  item.Hit(board::HitType::FullHit, board::HitCause::Booster);  // layer 0: the destruction shows it
+  EXPECT_EQ(Current(v, 0), "idle_2");
+  EXPECT_EQ(EntityController::GetIdleAnimationName(0), "idle_1");
+}
+
+class RecordingStrategy : public board::IItemStrategy {
+ public:
+  std::vector<std::pair<int, bool>> changes;
+  void OnSpawn(board::Item&) override {}
+  void PlayMoveEffect() override {}
+  void ChangeLayer(std::int32_t layer, bool isInitial) override { changes.emplace_back(layer, isInitial); }
+  void PlayHitEffect(board::Action done) override { done(); }
+  void PlayExplosionEffect(board::Action done) override { done(); }
+  std::int32_t GetPaperPlaneCustomPoint() override { return 0; }
+};
+
+TEST_F(EntityViewTest, KindsWithTheirOwnLayerLookGetTheChanges) {
+  board::ItemModel model;
+  model.layer = 2;
+  model.hasCustomLayerHandling = true;
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  RecordingStrategy strategy;
+  facade->Strategy = &strategy;
+  board::Item item(model, 2);
+  item.Facade = facade;
+  v.controller->Setup(item);
+  item.Hit(board::HitType::Direct, board::HitCause::Match);
+  item.Hit(board::HitType::Direct, board::HitCause::Match);
+  EXPECT_EQ(strategy.changes, (std::vector<std::pair<int, bool>>{{2, true}, {1, false}}));
+}
+
+class Counters : public ITargetCounterLocator {
+ public:
+  bool TryGetCounterPosition(board::TargetItem item, engine::Vector3& position) const override {
+    if (item != board::TargetItem::Ring) return false;
+    position = {4.0f, 7.0f, 0.0f};
+    return true;
+  }
+};
+
+TEST_F(EntityViewTest, TargetBoneMovesOntoItsCounter) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  auto& bone = engine::GameObject::Create("target", &v.object->transform());
+  facade->targetBone = &bone.transform();
+  Counters counters;
+  v.player->SetupTargetBone(*facade, board::TargetItem::Ring);  // no locator yet: stays
+  EXPECT_EQ(bone.transform().Position(), engine::Vector3(0.0f, 0.0f, 0.0f));
+  v.player->targetCounterLocator = &counters;
+  v.player->SetupTargetBone(*facade, board::TargetItem::Box);
+  EXPECT_EQ(bone.transform().Position(), engine::Vector3(0.0f, 0.0f, 0.0f));
+  v.player->SetupTargetBone(*facade, board::TargetItem::Ring);
+  EXPECT_EQ(bone.transform().Position(), engine::Vector3(4.0f, 7.0f, 0.0f));
+  v.player->ChangeSortingLayerAndOrder("OverUI", 1250);
+  EXPECT_EQ(v.player->GetSortingLayerData().Name, "OverUI");
+  EXPECT_EQ(v.player->GetSortingLayerData().Order, 1250);
+}
+
+}  // namespace
+}  // namespace tilvane::board_view
