@@ -163,7 +163,8 @@ void ScrollRect::OnBeginDrag(const engine::PointerEventData& data) {
   if (!IsActiveAndEnabled() || !content.Get()) return;
   velocity = {};
   _dragging = true;
-  _pointerStartLocal = View()->ScreenToLocalPoint(data.position);
+  // From where the finger went down, so the content stays under it across the drag threshold.
+  _pointerStartLocal = View()->ScreenToLocalPoint(data.pressPosition);
   Bounds view, contentBounds;
   if (ComputeBounds(view, contentBounds)) _contentStartPosition = contentBounds.min;
   _hasPrev = false;
