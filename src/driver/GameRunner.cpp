@@ -8,6 +8,8 @@
 #include "driver/CommandLine.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
+#include "driver/WelcomeScene.h"
+#include "platform/engine/Scene.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Clock.h"
@@ -27,6 +29,8 @@ class Loop {
     engine::Engine engine;
     engine.SetRenderer(&_nullRenderer);
     ScriptDriver driver(engine, std::cout);
+    RegisterWelcomeScene();
+    engine.Scenes().LoadScene(kWelcomeScene);
     std::unique_ptr<ScriptSource> script;
     if (_options.script) script = std::make_unique<ScriptSource>(*_options.script);
 

@@ -7,12 +7,19 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/gui/PointerSimulation.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 
 namespace tilvane::driver {
 
 using Json = nlohmann::json;
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {
+  _textReader = [](const engine::GameObject& go) -> std::optional<std::string> {
+    if (auto* text = go.GetComponent<gui::Text>()) return text->GetText();
+    return std::nullopt;
+  };
   RegisterCommand("frames", [this](const Json& c) -> std::optional<std::string> {
     auto n = c.find("n");
     if (n == c.end() || !n->is_number_integer() || n->get<long>() < 0) return "\"frames\" needs a whole number \"n\" of 0 or more";
@@ -63,6 +70,12 @@ std::optional<std::string> ScriptDriver::Click(const Json& c) {
   engine::GameObject* target = _engine.Find(path->get<std::string>(), true);
   if (!target) return "no object at \"" + path->get<std::string>() + "\"";
   if (!target->ActiveInHierarchy()) return "object \"" + path->get<std::string>() + "\" is not active";
+  if (target->GetComponent<gui::RectTransform>()) {
+    // Widgets are pressed through the event system, so whatever lies on top of them gets the press.
+    const gui::ClickResult result = gui::Click(*target);
+    if (result == gui::ClickResult::Clicked) return std::nullopt;
+    return "click on \"" + path->get<std::string>() + "\": " + gui::ToString(result);
+  }
   engine::PointerEventData data;
   for (auto* h : target->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);
   for (auto* h : target->GetComponents<engine::IPointerUpHandler>()) h->OnPointerUp(data);

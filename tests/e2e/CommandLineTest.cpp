@@ -52,3 +52,28 @@ TEST(GameScriptTest, StateAnswersWithOneJsonLineAndBadLinesNameTheirNumber) {
 
 }  // namespace
 }  // namespace tilvane::testing
+
+namespace tilvane::testing {
+namespace {
+
+TEST(GameScriptTest, ClickingAButtonByPathReachesItThroughTheEventSystem) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":2}\n"
+                        "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"Canvas/NoSuchButton\"}\n"
+                        "{\"cmd\":\"state\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["line"], 3);
+  auto state = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(state["scene"], "Welcome");
+  bool found = false;
+  for (const auto& o : state["objects"])
+    if (o["path"] == "Canvas/PlayButton/Label") found = o["text"] == "Pressed 1";
+  EXPECT_TRUE(found) << lines[1];
+}
+
+}  // namespace
+}  // namespace tilvane::testing

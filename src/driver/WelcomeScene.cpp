@@ -1,0 +1,68 @@
+#include "driver/WelcomeScene.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::driver {
+namespace {
+
+using engine::GameObject;
+
+gui::RectTransform& Place(GameObject& go, engine::Vector2 size, engine::Vector2 at) {
+  auto& rect = go.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = at;
+  return rect;
+}
+
+gui::Text& Label(GameObject& parent, const char* name, const std::string& text, int size, engine::Vector2 box, engine::Vector2 at) {
+  auto& go = GameObject::Create(name, &parent.transform());
+  Place(go, box, at);
+  auto& label = go.AddComponent<gui::Text>();
+  label.fontSize = size;
+  label.alignment = gui::TextAnchor::MiddleCenter;
+  label.color = engine::Color::White();
+  label.raycastTarget = false;
+  label.SetText(text);
+  return label;
+}
+
+void Build(engine::Scene&) {
+  auto& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+
+  GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+
+  auto& canvasObject = GameObject::Create("Canvas");
+  canvasObject.AddComponent<gui::RectTransform>();
+  canvasObject.AddComponent<gui::Canvas>();
+  canvasObject.AddComponent<gui::CanvasScaler>();
+
+  Label(canvasObject, "Title", "Tilvane", 96, {900, 200}, {0, 400});
+
+  auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
+  Place(buttonObject, {520, 160}, {0, -200});
+  auto& background = buttonObject.AddComponent<gui::Image>();
+  background.sprite = "ui/button";
+  background.color = engine::Color::FromHex("#F2A03D");
+  auto& button = buttonObject.AddComponent<gui::Button>();
+  auto& caption = Label(buttonObject, "Label", "Play", 56, {520, 160}, {0, 0});
+
+  auto presses = std::make_shared<int>(0);
+  button.onClick.Add([&caption, presses] { caption.SetText("Pressed " + std::to_string(++*presses)); });
+}
+
+}  // namespace
+
+void RegisterWelcomeScene() { engine::Engine::Current().Scenes().RegisterScene(kWelcomeScene, Build); }
+
+}  // namespace tilvane::driver
