@@ -1,0 +1,212 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/engine/GameObject.h"
+
+namespace tilvane::audio {
+namespace {
+
+float Seconds(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+
+}  // namespace
+
+AudioSource::~AudioSource() {
+  AudioOutput::StopVoice(_voice);
+  for (const auto& shot : _oneShots) AudioOutput::StopVoice(shot.voice);
+}
+
+float AudioSource::Rate() const { return std::isfinite(pitch) ? std::fabs(pitch) : 1.0f; }
+
+float AudioSource::EffectiveVolume() const {
+  if (mute) return 0.0f;
+  float gain = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  if (outputAudioMixerGroup) gain *= outputAudioMixerGroup->EffectiveVolume();
+  return gain;
+}
+
+void AudioSource::Record(AudioEventType type, const AudioClip* which, float gain, bool looping) const {
+  AudioEvent e;
+  e.type = type;
+  e.clip = which ? which->Name() : std::string();
+  e.group = outputAudioMixerGroup ? outputAudioMixerGroup->Path() : std::string();
+  e.source = gameObject().Path();
+  e.volume = gain;
+  e.loop = looping;
+  e.time = core::Time::UnscaledTime();
+  e.frame = core::Time::FrameCount();
+  AudioOutput::Recorder().Record(std::move(e));
+}
+
+void AudioSource::Play() {
+  if (!clip) {
+    if (!_warnedNoClip) core::Log::Warning("[Audio]: \"" + gameObject().Path() + "\" was asked to play without a clip");
+    _warnedNoClip = true;
+    return;
+  }
+  AudioOutput::StopVoice(_voice);
+  _voice = 0;
+  _paused = false;
+  _playing = clip;
+  Begin(0.0f);
+}
+
+void AudioSource::PlayDelayed(float delay) {
+  delay = Seconds(delay);
+  if (delay <= 0.0f || !clip) {
+    Play();
+    return;
+  }
+  AudioOutput::StopVoice(_voice);
+  _voice = 0;
+  _paused = false;
+  _playing = clip;
+  _state = State::Delayed;
+  _delay = delay;
+  _time = 0.0f;
+}
+
+void AudioSource::Begin(float startTime) {
+  _state = State::Playing;
+  _time = startTime;
+  _playingLoop = loop;
+  const float gain = EffectiveVolume();
+  Record(AudioEventType::Play, _playing.get(), gain, _playingLoop);
+  _voice = AudioOutput::StartVoice(*_playing, startTime, gain, Rate(), _playingLoop);
+  _sentGain = gain;
+  _sentRate = Rate();
+  _sentPaused = false;
+}
+
+void AudioSource::EndMain(AudioEventType how) {
+  if (_state == State::Playing) Record(how, _playing.get(), EffectiveVolume(), _playingLoop);
+  AudioOutput::StopVoice(_voice);
+  _voice = 0;
+  _state = State::Stopped;
+  _time = 0.0f;
+  _delay = 0.0f;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+  if (!oneShot) {
+    core::Log::Warning("[Audio]: \"" + gameObject().Path() + "\" was given no clip for a one-shot");
+    return;
+  }
+  OneShot shot;
+  shot.clip = std::move(oneShot);
+  shot.volumeScale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
+  const float gain = EffectiveVolume() * shot.volumeScale;
+  Record(AudioEventType::PlayOneShot, shot.clip.get(), gain, false);
+  shot.voice = AudioOutput::StartVoice(*shot.clip, 0.0f, gain, Rate(), false);
+  shot.sentGain = gain;
+  _oneShots.push_back(std::move(shot));
+}
+
+void AudioSource::Stop() {
+  if (_state == State::Delayed) {
+    // It never sounded; the log shows the stop so a cancelled sound is visible.
+    Record(AudioEventType::Stop, _playing.get(), EffectiveVolume(), loop);
+  }
+  EndMain(AudioEventType::Stop);
+  for (const auto& shot : _oneShots) {
+    Record(AudioEventType::Stop, shot.clip.get(), EffectiveVolume() * shot.volumeScale, false);
+    AudioOutput::StopVoice(shot.voice);
+  }
+  _oneShots.clear();
+  _paused = false;
+}
+
+void AudioSource::Pause() {
+  if (_paused || (_state == State::Stopped && _oneShots.empty())) return;
+  _paused = true;
+  Record(AudioEventType::Pause, _playing ? _playing.get() : _oneShots.front().clip.get(), EffectiveVolume(), loop);
+  SyncVoices();
+}
+
+void AudioSource::UnPause() {
+  if (!_paused) return;
+  _paused = false;
+  if (_state == State::Stopped && _oneShots.empty()) return;
+  Record(AudioEventType::UnPause, _playing ? _playing.get() : _oneShots.front().clip.get(), EffectiveVolume(), loop);
+  SyncVoices();
+}
+
+bool AudioSource::IsPlaying() const { return !_paused && (_state != State::Stopped || !_oneShots.empty()); }
+
+void AudioSource::SetTime(float seconds) {
+  if (_state != State::Playing || !_playing) return;
+  const float length = _playing->Length();
+  seconds = Seconds(seconds);
+  _time = length > 0.0f ? std::min(seconds, std::nextafter(length, 0.0f)) : 0.0f;
+  // The device restarts the sound at the new place.
+  AudioOutput::StopVoice(_voice);
+  _voice = AudioOutput::StartVoice(*_playing, _time, EffectiveVolume(), Rate(), _playingLoop);
+  _sentPaused = false;
+  SyncVoices();
+}
+
+void AudioSource::SyncVoices() {
+  const float gain = EffectiveVolume();
+  const float rate = Rate();
+  if (_voice && (gain != _sentGain || rate != _sentRate || _paused != _sentPaused)) {
+    AudioOutput::SetVoice(_voice, gain, rate, _paused);
+    _sentGain = gain;
+    _sentRate = rate;
+    _sentPaused = _paused;
+  }
+  for (auto& shot : _oneShots) {
+    const float shotGain = gain * shot.volumeScale;
+    if (shot.voice && (shotGain != shot.sentGain || _paused != _sentPaused || rate != _sentRate)) {
+      AudioOutput::SetVoice(shot.voice, shotGain, rate, _paused);
+      shot.sentGain = shotGain;
+    }
+  }
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+  if (IsPlaying() || _paused || _state != State::Stopped) Stop();
+}
+
+void AudioSource::Update() {
+  if (_paused) return;
+  const float step = Seconds(core::Time::UnscaledDeltaTime()) * Rate();
+  if (_state == State::Delayed) {
+    _delay -= Seconds(core::Time::UnscaledDeltaTime());
+    if (_delay <= 0.0f) {
+      const float late = -_delay * Rate();
+      Begin(0.0f);
+      _time = late;
+    }
+  } else if (_state == State::Playing) {
+    _time += step;
+  }
+  if (_state == State::Playing) {
+    const float length = _playing->Length();
+    // A clip of no length cannot loop: it ends at once rather than "playing" silence for ever.
+    if (length <= 0.0f || (!_playingLoop && _time >= length))
+      EndMain(AudioEventType::End);
+    else if (_playingLoop)
+      _time = std::fmod(_time, length);
+  }
+  for (auto it = _oneShots.begin(); it != _oneShots.end();) {
+    it->time += step;
+    if (it->time >= it->clip->Length()) {
+      Record(AudioEventType::End, it->clip.get(), EffectiveVolume() * it->volumeScale, false);
+      AudioOutput::StopVoice(it->voice);
+      it = _oneShots.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  SyncVoices();
+}
+
+}  // namespace tilvane::audio
