@@ -30,14 +30,15 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
 }
 
 void SkeletonAnimation::Build(std::shared_ptr<const SkeletonData> data) {
-  // Entries of the old skeleton are released before it goes, so their callbacks still run.
-  if (_state) _state->ClearTracks();
+  std::unique_ptr<AnimationState> old = std::move(_state);
   _data = std::move(data);
   _skeleton = std::make_unique<Skeleton>(_data);
   _state = std::make_unique<AnimationState>(_data);
   size = _data->size;
   if (!initialSkinName.empty()) _skeleton->SetSkin(initialSkinName);
   if (!startingAnimation.empty()) _state->SetAnimation(0, startingAnimation, startingLoop);
+  // The old skeleton's entries still complete; what their callbacks play goes to the new state.
+  if (old) old->ClearTracks();
 }
 
 void SkeletonAnimation::ClearState() {

@@ -123,7 +123,7 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (_paused || (_state == State::Stopped && _oneShots.empty())) return;
   _paused = true;
-  Record(AudioEventType::Pause, _playing ? _playing.get() : _oneShots.front().clip.get(), EffectiveVolume(), loop);
+  Record(AudioEventType::Pause, Audible(), EffectiveVolume(), loop);
   SyncVoices();
 }
 
@@ -131,7 +131,7 @@ void AudioSource::UnPause() {
   if (!_paused) return;
   _paused = false;
   if (_state == State::Stopped && _oneShots.empty()) return;
-  Record(AudioEventType::UnPause, _playing ? _playing.get() : _oneShots.front().clip.get(), EffectiveVolume(), loop);
+  Record(AudioEventType::UnPause, Audible(), EffectiveVolume(), loop);
   SyncVoices();
 }
 
@@ -152,19 +152,25 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::SyncVoices() {
   const float gain = EffectiveVolume();
   const float rate = Rate();
-  if (_voice && (gain != _sentGain || rate != _sentRate || _paused != _sentPaused)) {
+  const bool changed = rate != _sentRate || _paused != _sentPaused;
+  if (_voice && (changed || gain != _sentGain)) {
     AudioOutput::SetVoice(_voice, gain, rate, _paused);
     _sentGain = gain;
-    _sentRate = rate;
-    _sentPaused = _paused;
   }
   for (auto& shot : _oneShots) {
     const float shotGain = gain * shot.volumeScale;
-    if (shot.voice && (shotGain != shot.sentGain || _paused != _sentPaused || rate != _sentRate)) {
+    if (shot.voice && (changed || shotGain != shot.sentGain)) {
       AudioOutput::SetVoice(shot.voice, shotGain, rate, _paused);
       shot.sentGain = shotGain;
     }
   }
+  _sentRate = rate;
+  _sentPaused = _paused;
+}
+
+const AudioClip* AudioSource::Audible() const {
+  if (_state != State::Stopped && _playing) return _playing.get();
+  return _oneShots.empty() ? nullptr : _oneShots.front().clip.get();
 }
 
 void AudioSource::OnEnable() {

@@ -67,6 +67,8 @@ class AudioSource final : public engine::Component {
   void Record(AudioEventType type, const AudioClip* which, float gain, bool looping) const;
   float Rate() const;
   void SyncVoices();
+  // The clip a pause or resume is about: the playing clip, else the first one-shot.
+  const AudioClip* Audible() const;
 
   State _state = State::Stopped;
   bool _paused = false;

@@ -141,10 +141,15 @@ TEST_F(SkeletonAnimationTest, ReinitialisingReleasesTheOldEntriesAndDestroyingEn
   auto& s = Make("ring_box");
   int completes = 0, ends = 0;
   TrackEntry* e = s.GetAnimationState().SetAnimation(0, "to_target", false);
-  e->Complete += [&](TrackEntry&) { ++completes; };
+  e->Complete += [&](TrackEntry&) {
+    ++completes;
+    s.GetAnimationState().SetAnimation(1, "idle_1", true);  // as a view's callback may
+  };
   s.Initialize(true);
   EXPECT_EQ(completes, 1) << "a new skeleton must not strand the old one's callbacks";
   EXPECT_EQ(s.GetAnimationState().GetCurrent(0), nullptr);
+  ASSERT_NE(s.GetAnimationState().GetCurrent(1), nullptr) << "what the callback played lives on the new state";
+  s.GetAnimationState().ClearTrack(1);
 
   TrackEntry* doomed = s.GetAnimationState().SetAnimation(0, "to_target", false);
   doomed->Complete += [&](TrackEntry&) { ++completes; };
