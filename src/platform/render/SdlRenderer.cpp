@@ -1,0 +1,533 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/render/Png.h"
+#include "platform/render/SdlDraw.h"
+#include "platform/render/SpriteCatalogue.h"
+#include "platform/render/SpriteRasterizer.h"
+#include "platform/render/TextPainter.h"
+
+namespace tilvane::render {
+namespace {
+
+using engine::Vector2;
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 1, height = 1;
+  float border = 0.0f;
+};
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, bitmap.rgba.data(), bitmap.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+std::optional<engine::KeyCode> MapKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return engine::KeyCode::Escape;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return engine::KeyCode::Return;
+    case SDLK_SPACE: return engine::KeyCode::Space;
+    case SDLK_BACKSPACE: return engine::KeyCode::Backspace;
+    case SDLK_TAB: return engine::KeyCode::Tab;
+    case SDLK_LEFT: return engine::KeyCode::LeftArrow;
+    case SDLK_RIGHT: return engine::KeyCode::RightArrow;
+    case SDLK_UP: return engine::KeyCode::UpArrow;
+    case SDLK_DOWN: return engine::KeyCode::DownArrow;
+    case SDLK_F1: return engine::KeyCode::F1;
+    case SDLK_F2: return engine::KeyCode::F2;
+    case SDLK_F3: return engine::KeyCode::F3;
+    case SDLK_F4: return engine::KeyCode::F4;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+  RenderSettings settings;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen
+  SDL_Texture* frame = nullptr;    // windowed: the frame is drawn here, so it can be read back after showing
+  SDL_Texture* white = nullptr;
+  SDL_Texture* placeholder = nullptr;
+  bool videoStarted = false;
+  bool ttfStarted = false;
+  bool quit = false;
+  int width = 0, height = 0;
+  long frames = 0;
+  SpriteCatalogue catalogue;
+  std::unordered_map<std::string, SpriteTexture> sprites;
+  std::set<std::string, std::less<>> reported;  // sprite names already logged as missing
+  std::unique_ptr<TextPainter> text;
+  std::vector<gui::UIDrawItem> items;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<engine::SpriteRenderer*> worldSprites;
+
+  ~Impl() {
+    if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
+    text.reset();
+    DropSprites();
+    if (placeholder) SDL_DestroyTexture(placeholder);
+    if (white) SDL_DestroyTexture(white);
+    if (frame) SDL_DestroyTexture(frame);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (ttfStarted) TTF_Quit();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void DropSprites() {
+    for (auto& [name, s] : sprites)
+      if (s.texture && s.texture != placeholder && s.texture != white) SDL_DestroyTexture(s.texture);
+    sprites.clear();
+  }
+
+  // Everything after the SDL renderer exists.
+  bool Finish() {
+    Bitmap w;
+    w.width = w.height = 4;
+    w.rgba.assign(4 * 4 * 4, 255);
+    white = MakeTexture(renderer, w);
+    placeholder = MakeTexture(renderer, SpriteRasterizer::Placeholder());
+    if (!white || !placeholder) {
+      core::Log::Error(std::string("Renderer: cannot make textures: ") + SDL_GetError());
+      return false;
+    }
+    if (TTF_Init() == 0) {
+      ttfStarted = true;
+      text = std::make_unique<TextPainter>(renderer, white, settings.fontPath);
+    } else {
+      core::Log::Warning(std::string("Renderer: SDL_ttf did not start (") + TTF_GetError() + "); labels are drawn as boxes");
+      text = std::make_unique<TextPainter>(renderer, white, std::string());
+    }
+    if (text->HasFont()) gui::Text::SetMeasurer(text.get());
+    catalogue = settings.spriteCataloguePath.empty() ? SpriteCatalogue::LoadDefault() : SpriteCatalogue::Load(settings.spriteCataloguePath);
+    UpdateSize();
+    return true;
+  }
+
+  void UpdateSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (window && (w != width || h != height || !frame)) {
+      if (frame) SDL_DestroyTexture(frame);
+      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+      if (!frame) core::Log::Warning(std::string("Renderer: no frame texture (") + SDL_GetError() + "); screenshots are not available");
+    }
+    width = w;
+    height = h;
+    engine::Screen::SetSize(w, h);
+  }
+
+  const SpriteTexture& Sprite(const std::string& name) {
+    auto it = sprites.find(name);
+    if (it != sprites.end()) return it->second;
+    SpriteTexture st;
+    if (name.empty()) {
+      st.texture = white;  // no sprite: a plain rectangle in the colour
+    } else if (const SpriteDefinition* def = catalogue.Find(name)) {
+      Bitmap bitmap;
+      if (def->shape == SpriteShape::File) {
+        std::string error;
+        if (auto png = Png::Read(def->file, &error)) bitmap = std::move(*png);
+        else core::Log::Warning("Sprite \"" + name + "\": " + error);
+      } else {
+        bitmap = SpriteRasterizer::Rasterize(*def);
+      }
+      st.texture = bitmap.Empty() ? nullptr : MakeTexture(renderer, bitmap);
+      if (st.texture) {
+        st.width = bitmap.width;
+        st.height = bitmap.height;
+        st.border = def->border;
+      }
+    } else {
+      core::Log::Warning("Sprite \"" + name + "\" is not in the sprite catalogue; drawn as a placeholder");
+    }
+    if (!st.texture) st.texture = placeholder;
+    return sprites.emplace(name, st).first->second;
+  }
+
+  void Clear(engine::Color c) {
+    const SDL_Color s = SdlDraw::ToSdl(c);
+    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
+    SDL_RenderClear(renderer);
+  }
+
+  void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
+    worldSprites = engine.FindObjectsOfType<engine::SpriteRenderer>();
+    std::stable_sort(worldSprites.begin(), worldSprites.end(), [](const engine::SpriteRenderer* a, const engine::SpriteRenderer* b) {
+      const int la = engine::SortingLayer::GetLayerValueFromName(a->sortingLayerName);
+      const int lb = engine::SortingLayer::GetLayerValueFromName(b->sortingLayerName);
+      return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+    });
+    for (const engine::SpriteRenderer* sr : worldSprites) {
+      if (sr->color.a <= 0.002f) continue;
+      const SpriteTexture& st = Sprite(sr->sprite);
+      const engine::Transform& t = sr->transform();
+      const float hx = sr->size.x * 0.5f, hy = sr->size.y * 0.5f;
+      auto toScreen = [&](float x, float y) { return camera.WorldToScreenPoint(t.TransformPoint({x, y, 0})).XY(); };
+      const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
+      const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = sr->flipX ? 0.0f : 1.0f;
+      const float v0 = sr->flipY ? 1.0f : 0.0f, v1 = sr->flipY ? 0.0f : 1.0f;
+      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
+    }
+  }
+
+  void SetClip(const gui::UIDrawItem& item) {
+    if (!item.hasClip) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      return;
+    }
+    const int x0 = static_cast<int>(std::floor(item.clip.x));
+    const int x1 = static_cast<int>(std::ceil(item.clip.x + item.clip.width));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - (item.clip.y + item.clip.height)));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip.y));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(renderer, &r);
+  }
+
+  void DrawMesh(SDL_Texture* texture) {
+    if (!vertices.empty() && !indices.empty())
+      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+  }
+
+  // Nine slices: corners keep their size (borders shrink together when the rectangle is too small for them).
+  void DrawSliced(const SpriteTexture& st, const engine::Rect& r, const gui::Affine2D& m, SDL_Color color) {
+    float b = st.border;
+    const float fit = std::min(r.width, r.height) * 0.5f;
+    if (b > fit) b = std::max(0.0f, fit);
+    const float bu = st.border / static_cast<float>(st.width), bv = st.border / static_cast<float>(st.height);
+    const float xs[4] = {r.x, r.x + b, r.x + r.width - b, r.x + r.width};
+    const float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
+    const float us[4] = {0.0f, bu, 1.0f - bu, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - bv, bv, 0.0f};
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) SdlDraw::AddVertex(vertices, m.Apply({xs[i], ys[j]}), us[i], vs[j], color, height);
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        const int a = j * 4 + i, bq = a + 1, c = a + 5, d = a + 4;
+        indices.insert(indices.end(), {a, d, c, a, c, bq});
+      }
+    DrawMesh(st.texture);
+  }
+
+  void DrawRadial(const SpriteTexture& st, const gui::Image& image, const engine::Rect& r, const gui::Affine2D& m, SDL_Color color) {
+    const float amount = image.ClampedFillAmount();
+    if (amount <= 0.0f) return;
+    // Angles in the unit square, so a quarter always ends on a corner whatever the rectangle's shape.
+    static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    const float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+    const float sweep = 360.0f * amount * (image.fillClockwise ? -1.0f : 1.0f);
+    float angles[8];
+    int count = 0;
+    angles[count++] = 0.0f;
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+      // The corner's offset from the start, along the sweep.
+      float offset = std::fmod((corner - start) * (image.fillClockwise ? -1.0f : 1.0f) + 720.0f, 360.0f);
+      if (offset > 0.0f && offset < std::fabs(sweep)) angles[count++] = offset;
+    }
+    angles[count++] = std::fabs(sweep);
+    std::sort(angles, angles + count);
+    auto point = [&](float along) {
+      const float a = (start + along * (image.fillClockwise ? -1.0f : 1.0f)) * engine::Mathf::Deg2Rad;
+      float x = std::cos(a), y = std::sin(a);
+      const float s = 1.0f / std::max(std::fabs(x), std::fabs(y));  // out to the square's edge
+      x *= s;
+      y *= s;
+      return Vector2{x, y};
+    };
+    auto add = [&](Vector2 unit) {
+      const float fx = (unit.x + 1.0f) * 0.5f, fy = (unit.y + 1.0f) * 0.5f;
+      SdlDraw::AddVertex(vertices, m.Apply({r.x + fx * r.width, r.y + fy * r.height}), fx, 1.0f - fy, color, height);
+    };
+    add({0.0f, 0.0f});
+    for (int i = 0; i < count; ++i) add(point(angles[i]));
+    for (int i = 1; i < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    DrawMesh(st.texture);
+  }
+
+  void DrawImage(const gui::Image& image, float alpha) {
+    engine::Color c = image.EffectiveColor();
+    c.a *= alpha;
+    if (c.a <= 0.002f) return;
+    const SDL_Color color = SdlDraw::ToSdl(c);
+    const gui::RectTransform& rt = image.rectTransform();
+    engine::Rect r = rt.GetRect();
+    const gui::Affine2D& m = rt.LocalToScreen();
+    const SpriteTexture& st = Sprite(image.sprite);
+    if (image.preserveAspect && st.width > 0 && st.height > 0 && r.width > 0 && r.height > 0) {
+      const float aspect = static_cast<float>(st.width) / static_cast<float>(st.height);
+      if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        r.x += (r.width - w) * 0.5f;
+        r.width = w;
+      } else {
+        const float h = r.width / aspect;
+        r.y += (r.height - h) * 0.5f;
+        r.height = h;
+      }
+    }
+    if (image.type == gui::Image::Type::Filled) {
+      const float f = image.ClampedFillAmount();
+      if (f <= 0.0f) return;
+      if (image.fillMethod == gui::Image::FillMethod::Radial360) {
+        DrawRadial(st, image, r, m, color);
+        return;
+      }
+      float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height, u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+      if (image.fillMethod == gui::Image::FillMethod::Horizontal) {
+        if (image.fillOrigin == 1) {
+          x0 = x1 - r.width * f;
+          u0 = 1.0f - f;
+        } else {
+          x1 = x0 + r.width * f;
+          u1 = f;
+        }
+      } else if (image.fillOrigin == 1) {
+        y0 = y1 - r.height * f;
+        v1 = f;
+      } else {
+        y1 = y0 + r.height * f;
+        v0 = 1.0f - f;
+      }
+      const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0})};
+      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, color, height);
+      return;
+    }
+    if (st.border > 0.0f) {
+      DrawSliced(st, r, m, color);
+      return;
+    }
+    const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
+                                m.Apply({r.x + r.width, r.y})};
+    SdlDraw::Quad(renderer, st.texture, corners, 0, 0, 1, 1, color, height);
+  }
+
+  void DrawCanvases() {
+    gui::Canvas::ForceUpdateCanvases();
+    gui::Canvas::BuildDrawList(items);
+    for (const gui::UIDrawItem& item : items) {
+      if (item.hasClip && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
+      SetClip(item);
+      if (auto* image = dynamic_cast<const gui::Image*>(item.graphic)) DrawImage(*image, item.alpha);
+      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
+
+  void Render(engine::Engine& engine) {
+    UpdateSize();
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    engine::Camera* camera = engine::Camera::Main();
+    Clear(camera ? camera->backgroundColor : engine::Color::Black());
+    if (camera) DrawWorld(engine, *camera);
+    DrawCanvases();
+    if (window) {
+      if (frame) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+      }
+      SDL_RenderPresent(renderer);
+    } else {
+      SDL_RenderFlush(renderer);
+    }
+    text->EndFrame();
+    ++frames;
+  }
+
+  bool Read(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+    if (window && !frame) {
+      core::Log::Error("Renderer: the last frame cannot be read back on this display");
+      return false;
+    }
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    const int ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    if (frame) SDL_SetRenderTarget(renderer, nullptr);
+    if (ok != 0) {
+      core::Log::Error(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
+      return false;
+    }
+    w = width;
+    h = height;
+    return true;
+  }
+
+  Vector2 MouseToScreen(int x, int y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+  }
+
+  void Pump(engine::Engine& engine) {
+    engine::InputSystem& input = engine.Input();
+    // Many motions arrive per frame: only the latest before each press or release matters.
+    bool pendingMove = false;
+    Vector2 move;
+    auto flushMove = [&] {
+      if (pendingMove) input.QueuePointer(engine::PointerPhase::Move, move, 0);
+      pendingMove = false;
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          quit = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+          break;
+        case SDL_MOUSEMOTION:
+          pendingMove = true;
+          move = MouseToScreen(e.motion.x, e.motion.y);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button != SDL_BUTTON_LEFT) break;
+          flushMove();
+          input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
+                             MouseToScreen(e.button.x, e.button.y), 0);
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (e.key.repeat) break;
+          if (auto key = MapKey(e.key.keysym.sym)) input.QueueKey(*key, e.type == SDL_KEYDOWN);
+          break;
+        case SDL_TEXTINPUT:
+          if (gui::EventSystem* es = gui::EventSystem::Current()) es->ReceiveText(e.text.text);
+          break;
+        default:
+          break;
+      }
+    }
+    flushMove();
+  }
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RenderSettings& settings) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = settings;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    core::Log::Error(std::string("Renderer: no window can be opened (") + SDL_GetError() + "); run headless");
+    return nullptr;
+  }
+  impl->videoStarted = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, settings.windowWidth),
+                                  std::max(1, settings.windowHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl->window) {
+    core::Log::Error(std::string("Renderer: cannot open a window (") + SDL_GetError() + "); run headless");
+    return nullptr;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (settings.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl->renderer) {
+    core::Log::Error(std::string("Renderer: cannot draw in the window (") + SDL_GetError() + "); run headless");
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  SDL_StartTextInput();
+  if (!impl->Finish()) return nullptr;
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, const RenderSettings& settings) {
+  auto impl = std::make_unique<Impl>();
+  impl->settings = settings;
+  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!impl->surface) {
+    core::Log::Error(std::string("Renderer: cannot make an offscreen surface (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  if (!impl->renderer) {
+    core::Log::Error(std::string("Renderer: cannot draw offscreen (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  if (!impl->Finish()) return nullptr;
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+void SdlRenderer::Render(engine::Engine& engine) { _impl->Render(engine); }
+
+void SdlRenderer::PumpEvents(engine::Engine& engine) {
+  if (_impl->window) _impl->Pump(engine);
+}
+
+bool SdlRenderer::QuitRequested() const { return _impl->quit; }
+
+bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) { return _impl->Read(rgba, width, height); }
+
+Rgba SdlRenderer::PixelAt(int x, int y) {
+  std::vector<std::uint8_t> rgba;
+  int w = 0, h = 0;
+  if (!ReadPixels(rgba, w, h) || x < 0 || y < 0 || x >= w || y >= h) return {};
+  const std::size_t at = (static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+  return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+  Bitmap image;
+  if (!ReadPixels(image.rgba, image.width, image.height)) return false;
+  // The frame is opaque whatever the blending left in the alpha channel.
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  std::string error;
+  if (!Png::Write(path, image, &error)) {
+    core::Log::Error("Screenshot " + path.string() + ": " + error);
+    return false;
+  }
+  core::Log::Info("Screenshot written to " + path.string());
+  return true;
+}
+
+int SdlRenderer::Width() const { return _impl->width; }
+int SdlRenderer::Height() const { return _impl->height; }
+bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
+bool SdlRenderer::HasFont() const { return _impl->text && _impl->text->HasFont(); }
+long SdlRenderer::FramesDrawn() const { return _impl->frames; }
+const SpriteCatalogue& SdlRenderer::Catalogue() const { return _impl->catalogue; }
+
+void SdlRenderer::SetCatalogue(SpriteCatalogue catalogue) {
+  _impl->DropSprites();
+  _impl->catalogue = std::move(catalogue);
+}
+
+}  // namespace tilvane::render

@@ -1,0 +1,86 @@
+// Lays out and draws labels with SDL2_ttf: markup runs, word wrapping, alignment, and right-to-left lines
+// (words placed from the right, Persian words shaped right to left, digits and Latin words kept left to
+// right). Laid-out lines are kept as textures while a label goes on showing the same text. Without a font,
+// words are drawn as boxes. Internal to the SDL renderer.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gui/Affine2D.h"
+#include "platform/gui/RichText.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::render {
+
+class TextPainter final : public gui::ITextMeasurer {
+ public:
+  TextPainter(SDL_Renderer* renderer, SDL_Texture* white, const std::string& fontPath);
+  ~TextPainter() override;
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  bool HasFont() const { return !_fontData.empty(); }
+  engine::Vector2 Measure(const gui::Text& text, float maxWidth) override;
+  void Draw(const gui::Text& text, float alpha, int screenHeight);
+  // Drops laid-out text that has not been drawn for a while.
+  void EndFrame();
+  std::size_t CachedLayouts() const { return _layouts.size(); }
+
+ private:
+  enum class Dir { Ltr, Rtl, Neutral };
+  struct Piece {
+    std::string text;
+    int run = 0;
+    Dir dir = Dir::Neutral;
+    bool space = false;
+    bool newline = false;
+    float width = 0.0f;
+  };
+  struct Segment {
+    std::string text;
+    int run = 0;
+    bool rtl = false;
+    bool blank = false;
+    float x = 0.0f, y = 0.0f;  // font pixels from the line's top left
+    float width = 0.0f, height = 0.0f;
+    SDL_Texture* texture = nullptr;
+  };
+  struct Line {
+    std::vector<Segment> segments;
+    float top = 0.0f, width = 0.0f, height = 0.0f;
+  };
+  struct Layout {
+    std::vector<gui::RichTextRun> runs;
+    std::vector<Line> lines;
+    float width = 0.0f, height = 0.0f;
+    long lastUsed = 0;
+  };
+  struct Style {
+    int px;
+    int ttfStyle;
+  };
+
+  TTF_Font* Font(int px);
+  Style RunStyle(const gui::Text& text, const gui::RichTextRun& run, float unit) const;
+  float TextWidth(const std::string& s, const Style& style, bool rtl);
+  float LineSkip(const Style& style);
+  float Ascent(const Style& style);
+  void Prepare(TTF_Font* font, const Style& style, bool rtl);
+  Layout BuildLayout(const gui::Text& text, float unit, float wrapWidth, bool withTextures);
+  void DestroyLayout(Layout& layout);
+
+  SDL_Renderer* _renderer;
+  SDL_Texture* _white;
+  std::vector<unsigned char> _fontData;
+  std::map<int, TTF_Font*> _fonts;
+  std::unordered_map<std::string, Layout> _layouts;
+  long _frame = 0;
+  bool _loggedRenderFailure = false;
+};
+
+}  // namespace tilvane::render
