@@ -14,7 +14,9 @@ struct ColorBlock {
   engine::Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
   engine::Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-  engine::Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
+  // A pressed widget stays selected until something else is pressed; on a touch screen that should not
+  // look different, so selected matches normal unless a screen asks otherwise.
+  engine::Color selectedColor{1.0f, 1.0f, 1.0f, 1.0f};
   engine::Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float colorMultiplier = 1.0f;
   float fadeDuration = 0.1f;

@@ -204,3 +204,35 @@ TEST_F(GuiTest, AThrowingClickHandlerIsLoggedAndInputGoesOn) {
 
 }  // namespace
 }  // namespace tilvane::gui
+
+namespace tilvane::gui {
+namespace {
+
+TEST_F(GuiTest, AButtonTintsItsGraphicWhilePressedAndWhenDisabled) {
+  Button& button = MakeButton("Tinted", Root());
+  button.colors.fadeDuration = 0.0f;
+  Image& image = *button.gameObject().GetComponent<Image>();
+  image.color = {0.5f, 1, 1, 1};
+  EventSystem& es = *EventSystem::Current();
+  engine::PointerEventData data;
+  data.position = data.pressPosition = *ScreenCenterOf(button.gameObject());
+  es.HandlePointer(engine::PointerPhase::Down, data);
+  EXPECT_EQ(image.TintColor(), button.colors.pressedColor);
+  EXPECT_NEAR(image.EffectiveColor().r, 0.5f * button.colors.pressedColor.r, 1e-5f);
+  es.HandlePointer(engine::PointerPhase::Up, data);
+  EXPECT_EQ(image.TintColor(), button.colors.normalColor);
+
+  button.interactable = false;
+  harness.RunFrames(1);
+  EXPECT_EQ(image.TintColor(), button.colors.disabledColor);
+  // With a fade, the tint moves over the fade's time.
+  button.colors.fadeDuration = 0.2f;
+  button.interactable = true;
+  harness.RunFrames(1);
+  EXPECT_NE(image.TintColor(), button.colors.normalColor);
+  harness.RunFor(0.3);
+  EXPECT_EQ(image.TintColor(), button.colors.normalColor);
+}
+
+}  // namespace
+}  // namespace tilvane::gui
