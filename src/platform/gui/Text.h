@@ -9,20 +9,11 @@
 
 #include "platform/gui/Graphic.h"
 #include "platform/gui/ILayoutElement.h"
+#include "platform/gui/ITextMeasurer.h"
 #include "platform/gui/RichText.h"
 #include "platform/gui/TextAnchor.h"
 
 namespace tilvane::gui {
-
-class Text;
-
-// Measures laid-out text; the renderer installs one that knows the font. Without one, sizes are estimated
-// from the font size.
-struct ITextMeasurer {
-  virtual ~ITextMeasurer() = default;
-  // The size in canvas units of the text wrapped at maxWidth (no wrapping when maxWidth <= 0).
-  virtual engine::Vector2 Measure(const Text& text, float maxWidth) = 0;
-};
 
 class Text final : public Graphic, public ILayoutElement {
  public:
