@@ -1,5 +1,6 @@
 #include "driver/GameRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -9,53 +10,119 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/WelcomeScene.h"
-#include "platform/engine/Scene.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Clock.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Renderer.h"
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Display.h"
+#include "platform/render/SdlRenderer.h"
 
 namespace tilvane::driver {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 class Loop {
  public:
-  Loop(const Options& options) : _options(options) {}
+  explicit Loop(const Options& options) : _options(options) {}
 
   int Run() {
     engine::Engine engine;
-    engine.SetRenderer(&_nullRenderer);
+    SetUpRenderer(engine);
     ScriptDriver driver(engine, std::cout);
-    RegisterWelcomeScene();
-    engine.Scenes().LoadScene(kWelcomeScene);
     std::unique_ptr<ScriptSource> script;
     if (_options.script) script = std::make_unique<ScriptSource>(*_options.script);
 
-    const float dt = 1.0f / static_cast<float>(_options.fps);
+    RegisterWelcomeScene();
+    engine.Scenes().LoadScene(kWelcomeScene);
+
+    const float step = 1.0f / static_cast<float>(_options.fps);
+    const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(step));
+    auto last = SteadyClock::now();
     long framesRun = 0;
-    while (true) {
-      if (_options.frames && framesRun >= *_options.frames) break;
-      if (driver.QuitRequested() || device::Application::IsQuitRequested()) break;
+    while (!Done(driver, framesRun)) {
       if (script && driver.PendingFrames() == 0) {
-        // Headless scripts own time: nothing moves until the script says so.
-        auto line = script->Next(/*wait=*/true);
-        if (!line) break;
-        driver.HandleLine(*line, script->LineNumber());
-        continue;
+        if (!_window) {
+          // Headless scripts own time: nothing moves until the script says so.
+          auto line = script->Next(/*wait=*/true);
+          if (!line) break;
+          driver.HandleLine(*line, script->LineNumber());
+          continue;
+        }
+        // In a window the game keeps running; commands are taken as they arrive.
+        while (driver.PendingFrames() == 0 && !driver.QuitRequested())
+          if (auto line = script->Next(/*wait=*/false)) driver.HandleLine(*line, script->LineNumber());
+          else break;
+        if (driver.QuitRequested()) break;
+      }
+
+      float dt = step;
+      if (_window) {
+        _window->PumpEvents(engine);
+        if (_window->QuitRequested()) break;
+        const auto now = SteadyClock::now();
+        dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        last = now;
       }
       engine.Frame(dt);
       ++framesRun;
       if (driver.PendingFrames() > 0) driver.ConsumeFrame();
+      if (_window) {
+        const auto next = last + frameTime;
+        if (next > SteadyClock::now()) std::this_thread::sleep_until(next);
+      }
     }
+    if (_options.screenshot) TakeScreenshot(engine);
+    engine.SetRenderer(nullptr);
+    if (_window) audio::AudioOutput::DisableSdl();
     return 0;
   }
 
  private:
+  bool Done(const ScriptDriver& driver, long framesRun) const {
+    if (_options.frames && framesRun >= *_options.frames) return true;
+    return driver.QuitRequested() || device::Application::IsQuitRequested();
+  }
+
+  void SetUpRenderer(engine::Engine& engine) {
+    if (!_options.headless && render::HasDisplay()) {
+      _window = render::SdlRenderer::CreateWindowed();
+      if (!_window) core::Log::Warning("[Game]: the window could not be opened; running headless");
+    }
+    if (_window) {
+      device::Application::SetHeadless(false);
+      audio::AudioOutput::EnableSdl();
+      engine.SetRenderer(_window.get());
+      return;
+    }
+    if (_options.screenshot) {
+      // Headless screenshots draw every frame offscreen, at the phone-like size of a headless screen.
+      _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
+      if (_offscreen) {
+        engine.SetRenderer(_offscreen.get());
+        return;
+      }
+      core::Log::Error("[Game]: no offscreen surface for the screenshot");
+    }
+    engine.SetRenderer(&_nullRenderer);
+  }
+
+  void TakeScreenshot(engine::Engine&) {
+    render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
+    if (!renderer || !renderer->SaveScreenshot(*_options.screenshot))
+      core::Log::Error("[Game]: the screenshot \"" + *_options.screenshot + "\" could not be written");
+  }
+
   const Options& _options;
   engine::NullRenderer _nullRenderer;
+  std::unique_ptr<render::SdlRenderer> _window;
+  std::unique_ptr<render::SdlRenderer> _offscreen;
 };
 
 }  // namespace
@@ -68,15 +135,15 @@ int RunGame(int argc, char** argv) {
     std::cerr << program << ": " << parsed.error << "\n" << Usage(program);
     return 2;
   }
-  if (parsed.options.help) {
+  const Options& options = parsed.options;
+  if (options.help) {
     std::cout << Usage(program);
     return 0;
   }
-  const Options& options = parsed.options;
   device::Application::SetCommandLine(argc, argv);
   if (options.dataDir) device::Application::SetDataPath(*options.dataDir);
   device::Application::SetHeadless(true);
-  core::Random::InitState(parsed.options.seed.value_or(static_cast<std::uint64_t>(core::Clock::Current().UnixMilliseconds())));
+  core::Random::InitState(options.seed.value_or(static_cast<std::uint64_t>(core::Clock::Current().UnixMilliseconds())));
   try {
     device::PlayerPrefs::Open(device::Application::PersistentDataPath());
     Loop loop(options);

@@ -52,8 +52,7 @@ void Build(engine::Scene&) {
   auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
   Place(buttonObject, {520, 160}, {0, -200});
   auto& background = buttonObject.AddComponent<gui::Image>();
-  background.sprite = "ui/button";
-  background.color = engine::Color::FromHex("#F2A03D");
+  background.sprite = "button_orange";
   auto& button = buttonObject.AddComponent<gui::Button>();
   auto& caption = Label(buttonObject, "Label", "Play", 56, {520, 160}, {0, 0});
 

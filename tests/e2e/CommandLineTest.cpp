@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -73,6 +75,23 @@ TEST(GameScriptTest, ClickingAButtonByPathReachesItThroughTheEventSystem) {
   for (const auto& o : state["objects"])
     if (o["path"] == "Canvas/PlayButton/Label") found = o["text"] == "Pressed 1";
   EXPECT_TRUE(found) << lines[1];
+}
+
+}  // namespace
+}  // namespace tilvane::testing
+
+namespace tilvane::testing {
+namespace {
+
+TEST(GameScreenshotTest, AHeadlessRunWritesTheLastFrameAsAPng) {
+  TempDir data;
+  const auto shot = data.Path() / "shot.png";
+  auto result = RunGame({"--headless", "--frames", "3", "--data-dir", data.Path().string(), "--screenshot", shot.string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  std::ifstream in(shot, std::ios::binary);
+  char signature[8] = {};
+  in.read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
 }  // namespace
