@@ -257,7 +257,8 @@ struct SdlRenderer::Impl {
       if (offset > 0.0f && offset < std::fabs(sweep)) angles[count++] = offset;
     }
     angles[count++] = std::fabs(sweep);
-    std::sort(angles, angles + count);
+    for (int i = 1; i < count; ++i)  // at most six angles: a plain insertion sort
+      for (int j = i; j > 0 && angles[j - 1] > angles[j]; --j) std::swap(angles[j - 1], angles[j]);
     auto point = [&](float along) {
       const float a = (start + along * (image.fillClockwise ? -1.0f : 1.0f)) * engine::Mathf::Deg2Rad;
       float x = std::cos(a), y = std::sin(a);
