@@ -44,9 +44,14 @@ struct LifecycleCasts {
 };
 
 template <class TInterface, class TConcrete>
+TInterface* AsInterface(void* object) {
+  return static_cast<TConcrete*>(object);
+}
+
+template <class TInterface, class TConcrete>
 constexpr TInterface* (*LifecycleCast())(void*) {
   if constexpr (std::is_convertible_v<TConcrete*, TInterface*>) {
-    return [](void* object) -> TInterface* { return static_cast<TConcrete*>(object); };
+    return &AsInterface<TInterface, TConcrete>;
   } else {
     return nullptr;
   }
@@ -65,11 +70,18 @@ LifecycleCasts LifecycleCastsOf() {
 
 enum class Scope { Single, Transient };
 
-using ProviderMaker = std::function<std::unique_ptr<Provider>(DiContainer&, Scope)>;
+struct ObjectRecipe;
+using ProviderMaker = std::function<std::unique_ptr<Provider>(DiContainer&)>;
+using Hook = std::function<void(DiContainer&, void*)>;
 
 struct BindStatement {
   std::vector<ContractEntry> contracts;
   const std::type_info* concrete = nullptr;  // nullptr until To / FromInstance / a provider names it
+  // Where the objects come from: made by the container, a given instance, or a provider of an extension.
+  const ObjectRecipe* recipe = nullptr;
+  Hook prepare;  // made objects only: before injection
+  Hook ready;    // made objects only: after injection
+  void* instance = nullptr;
   ProviderMaker makeProvider;
   LifecycleCasts lifecycle;
   bool registerLifecycle = false;  // BindInterfacesAndSelfTo / BindInterfacesTo

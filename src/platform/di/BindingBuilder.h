@@ -34,7 +34,7 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
     if constexpr (sizeof...(TContracts) == 1) {
       using Only = First<TContracts...>;
       if constexpr (std::is_class_v<Only> && !std::is_abstract_v<Only> && std::is_default_constructible_v<Only>) {
-        SetConcrete<Only>(detail::MakeNew<Only>());
+        SetConcrete<Only>().recipe = &detail::RecipeOf<Only>();
       }
     }
   }
@@ -44,23 +44,20 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
   BindingBuilder(detail::BindStatement& statement, std::type_identity<TConcrete>) : Options(statement) {
     _statement.declared = &typeid(TConcrete);
     _statement.registerLifecycle = true;
-    SetConcrete<TConcrete>(detail::MakeNew<TConcrete>());
+    SetConcrete<TConcrete>().recipe = &detail::RecipeOf<TConcrete>();
   }
 
   // The class the container makes for these contracts.
   template <class TConcrete>
   BindingBuilder& To() {
-    SetConcrete<TConcrete>(detail::MakeNew<TConcrete>());
+    SetConcrete<TConcrete>().recipe = &detail::RecipeOf<TConcrete>();
     return *this;
   }
 
   // An existing object; the container neither owns nor injects it.
   template <class TObject>
   BindingBuilder& FromInstance(TObject& object) {
-    void* pointer = const_cast<std::remove_const_t<TObject>*>(&object);
-    SetConcrete<std::remove_const_t<TObject>>([pointer](DiContainer&, detail::Scope) -> std::unique_ptr<Provider> {
-      return std::make_unique<detail::InstanceProvider>(pointer);
-    });
+    SetConcrete<std::remove_const_t<TObject>>().instance = const_cast<std::remove_const_t<TObject>*>(&object);
     return *this;
   }
 
@@ -75,8 +72,8 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
   // Extension point for sources the container does not know itself: `make` builds the provider when the
   // binding takes effect; the provider returns TConcrete objects.
   template <class TConcrete>
-  BindingBuilder& FromProvider(std::function<std::unique_ptr<Provider>(DiContainer&)> make) {
-    SetConcrete<TConcrete>([make = std::move(make)](DiContainer& container, detail::Scope) { return make(container); });
+  BindingBuilder& FromProvider(detail::ProviderMaker make) {
+    SetConcrete<TConcrete>().makeProvider = std::move(make);
     return *this;
   }
 
@@ -99,8 +96,9 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
   template <class... T>
   using First = typename FirstOf<T...>::Type;
 
+  // Names the concrete class and forgets any earlier source; the caller then sets the new one.
   template <class TConcrete>
-  void SetConcrete(detail::ProviderMaker make) {
+  detail::BindStatement& SetConcrete() {
     static_assert((std::is_convertible_v<TConcrete*, TContracts*> && ...),
                   "the bound class must derive (publicly, unambiguously) from every contract");
     _statement.concrete = &typeid(TConcrete);
@@ -108,7 +106,10 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
         detail::ContractEntry{std::type_index(typeid(TContracts)), &typeid(TContracts),
                               &detail::CastTo<TContracts, TConcrete>}...};
     _statement.lifecycle = detail::LifecycleCastsOf<TConcrete>();
-    _statement.makeProvider = std::move(make);
+    _statement.recipe = nullptr;
+    _statement.instance = nullptr;
+    _statement.makeProvider = nullptr;
+    return _statement;
   }
 };
 

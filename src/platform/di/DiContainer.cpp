@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/di/NewProvider.h"
 #include "platform/di/TypeName.h"
 
 namespace tilvane::di {
@@ -72,11 +73,20 @@ void DiContainer::FlushBindings() {
 }
 
 void DiContainer::Compile(detail::BindStatement& statement) {
-  if (!statement.makeProvider) {
+  std::unique_ptr<Provider> made;
+  if (statement.recipe != nullptr) {
+    made = std::make_unique<detail::NewProvider>(*this, statement.scope, *statement.recipe, statement.prepare,
+                                                 statement.ready);
+  } else if (statement.instance != nullptr) {
+    made = std::make_unique<detail::InstanceProvider>(statement.instance);
+  } else if (statement.makeProvider) {
+    made = statement.makeProvider(*this);
+  }
+  if (!made) {
     throw std::logic_error("[DI]: the binding of " + TypeName(*statement.declared) +
                            " names no class to make: add To<...>(), FromInstance(...) or a provider");
   }
-  _providers.push_back(statement.makeProvider(*this, statement.scope));
+  _providers.push_back(std::move(made));
   Provider* provider = _providers.back().get();
   for (const auto& contract : statement.contracts) {
     _bindings[contract.type].push_back(Binding{provider, contract.cast, &statement});

@@ -108,11 +108,11 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   using RecipeMaker = std::function<std::unique_ptr<Recipe>(DiContainer&)>;
 
   explicit FactoryBuilder(detail::BindStatement& statement) : Options(statement) {
-    static_assert(std::is_default_constructible_v<TFactory>);
     _statement.declared = &typeid(TFactory);
     _statement.concrete = &typeid(TFactory);
     _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TFactory)), &typeid(TFactory),
                                                   &detail::CastTo<TFactory, TFactory>}};
+    _statement.recipe = &detail::RecipeOf<TFactory>();
     if constexpr (std::is_class_v<ProductType> && !std::is_abstract_v<ProductType> &&
                   std::is_default_constructible_v<ProductType>) {
       To<ProductType>();
@@ -125,37 +125,38 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
     static_assert(std::is_convertible_v<TConcrete*, ProductType*>, "the made class must derive from the product");
     static_assert(std::is_default_constructible_v<TConcrete>,
                   "the container makes objects with their default constructor; arguments come through Inject");
-    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
-      return std::make_unique<typename Traits::template New<TConcrete>>(container);
-    });
+    _statement.prepare = &InstallRecipe<typename Traits::template New<TConcrete>>;
+    return *this;
   }
 
   // Create is handed to a user-written IFactory with the same signature.
   template <class TCustom>
   FactoryBuilder& FromFactory() {
     static_assert(std::is_convertible_v<TCustom*, Recipe*>, "a custom factory implements the factory's IFactory");
-    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
-      return std::make_unique<typename Traits::template Custom<TCustom>>(container);
-    });
+    _statement.prepare = &InstallRecipe<typename Traits::template Custom<TCustom>>;
+    return *this;
   }
 
   // Create spawns from a pool bound with BindMemoryPool<TPool>().
   template <class TPool>
   FactoryBuilder& FromPool() {
-    return FromRecipe([](DiContainer& container) -> std::unique_ptr<Recipe> {
-      return std::make_unique<typename Traits::template FromPool<TPool, TFactory>>(container);
-    });
+    _statement.prepare = &InstallRecipe<typename Traits::template FromPool<TPool, TFactory>>;
+    return *this;
   }
 
   // Extension point for other ways of making values (views from templates).
   FactoryBuilder& FromRecipe(RecipeMaker make) {
-    _statement.makeProvider = [make = std::move(make)](DiContainer& container,
-                                                        detail::Scope) -> std::unique_ptr<Provider> {
-      return std::make_unique<detail::NewProvider<TFactory>>(
-          container, detail::Scope::Single,
-          [&container, make](TFactory& factory) { detail::FactoryAccess::SetRecipe(factory, make(container)); });
+    _statement.prepare = [make = std::move(make)](DiContainer& container, void* factory) {
+      detail::FactoryAccess::SetRecipe(*static_cast<TFactory*>(factory), make(container));
     };
     return *this;
+  }
+
+ private:
+  // A plain function per recipe kind (not a lambda each): factories are many and the build stays fast.
+  template <class TRecipe>
+  static void InstallRecipe(DiContainer& container, void* factory) {
+    detail::FactoryAccess::SetRecipe(*static_cast<TFactory*>(factory), std::make_unique<TRecipe>(container));
   }
 };
 

@@ -58,6 +58,7 @@ class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
     _statement.concrete = &typeid(TPool);
     _statement.contracts = {
         detail::ContractEntry{std::type_index(typeid(TPool)), &typeid(TPool), &detail::CastTo<TPool, TPool>}};
+    _statement.recipe = &detail::RecipeOf<TPool>();
     _statement.nonLazy = true;
     if constexpr (!std::is_abstract_v<Value> && std::is_default_constructible_v<Value>) To<Value>();
   }
@@ -88,14 +89,11 @@ class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
 
  private:
   void Refresh() {
-    _statement.makeProvider = [make = _makeItems, size = _initialSize](DiContainer& container,
-                                                                       detail::Scope) -> std::unique_ptr<Provider> {
-      return std::make_unique<detail::NewProvider<TPool>>(
-          container, detail::Scope::Single,
-          [&container, make](TPool& pool) {
-            if (make) detail::PoolAccess::SetMaker(pool, make(container));
-          },
-          [size](TPool& pool) { detail::PoolAccess::Prefill(pool, size); });
+    _statement.prepare = [make = _makeItems](DiContainer& container, void* pool) {
+      if (make) detail::PoolAccess::SetMaker(*static_cast<TPool*>(pool), make(container));
+    };
+    _statement.ready = [size = _initialSize](DiContainer&, void* pool) {
+      detail::PoolAccess::Prefill(*static_cast<TPool*>(pool), size);
     };
   }
 
