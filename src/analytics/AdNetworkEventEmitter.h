@@ -1,0 +1,10 @@
+// Application-wide object of analytics and notifications.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::analytics {
+
+class AdNetworkEventEmitter {
+};
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,7 @@
+#include "analytics/AdjustEventEmitter.h"
+
+namespace tilvane::analytics {
+
+void AdjustEventEmitter::Initialize() {}
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,8 @@
+#include "analytics/GameAnalyticsRemoteConfigProvider.h"
+
+namespace tilvane::analytics {
+
+void GameAnalyticsRemoteConfigProvider::Initialize() {}
+void GameAnalyticsRemoteConfigProvider::Dispose() {}
+
+}  // namespace tilvane::analytics

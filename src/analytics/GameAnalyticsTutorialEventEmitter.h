@@ -1,0 +1,11 @@
+// Application-wide object of analytics and notifications.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "analytics/ITutorialEventEmitter.h"
+
+namespace tilvane::analytics {
+
+class GameAnalyticsTutorialEventEmitter : public ITutorialEventEmitter {
+};
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,12 @@
+// The contract under which analytics and notifications binds several implementations; consumers receive
+// them as a list in binding order.
+#pragma once
+
+namespace tilvane::analytics {
+
+class ITechnicalEventEmitter {
+ public:
+  virtual ~ITechnicalEventEmitter() = default;
+};
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,7 @@
+#include "analytics/NotificationAdapter.h"
+
+namespace tilvane::analytics {
+
+void NotificationAdapter::Initialize() {}
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,127 @@
+#include "app/composition/GameRoot.h"
+
+#include <stdexcept>
+
+#include "analytics/LocalNotificationManager.h"
+#include "app/audio/AudioManagerItem.h"
+#include "app/composition/IlsabetPartialInstaller.h"
+#include "app/composition/LocalizationInstaller.h"
+#include "app/composition/ProjectDependencyResolver.h"
+#include "app/composition/ProjectInstaller.h"
+#include "app/composition/UIInstaller.h"
+#include "app/config/BuildConfigInstaller.h"
+#include "app/config/ConfigsContainerInstaller.h"
+#include "app/config/PrefabsInstaller.h"
+#include "app/config/ProjectConfigsInstaller.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/ThreadSafeWorker.h"
+#include "app/states/GameStateManager.h"
+#include "economy/shop/GooglePlayIAPManager.h"
+#include "economy/shop/LifeManager.h"
+#include "economy/shop/PiggyBankManager.h"
+#include "economy/shop/PowerUpsManager.h"
+#include "platform/di/Context.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "side_games/FashionOfferManager.h"
+
+namespace tilvane::app {
+
+// Drives the context's per-frame objects from the engine's frame.
+class GameRoot::Ticker final : public engine::Component {
+ public:
+  di::Context* context = nullptr;
+
+ protected:
+  void Update() override {
+    if (context) context->Tick();
+  }
+  void LateUpdate() override {
+    if (context) context->LateTick();
+  }
+  void FixedUpdate() override {
+    if (context) context->FixedTick();
+  }
+};
+
+GameRoot::GameRoot(engine::Engine& engine) : _engine(engine) {}
+
+GameRoot::~GameRoot() { Shutdown(); }
+
+void GameRoot::RegisterTemplates() {
+  if (!engine::Resources::HasTemplate("Audio/AudioManagerItem")) {
+    engine::Resources::RegisterTemplate("Audio/AudioManagerItem",
+                                        [](engine::GameObject& root) { root.AddComponent<AudioManagerItem>(); });
+  }
+  if (!engine::Resources::HasTemplate("IAP/GooglePlayIAP")) {
+    engine::Resources::RegisterTemplate(
+        "IAP/GooglePlayIAP", [](engine::GameObject& root) { root.AddComponent<economy::GooglePlayIAPManager>(); });
+  }
+}
+
+void GameRoot::BuildContextObject() {
+  // The components authored on the context's own object live as long as the context.
+  engine::Engine::ActivationBatch batch(_engine);
+  _root = &_engine.CreateGameObject(ObjectName);
+  _engine.DontDestroyOnLoad(*_root);
+  _root->AddComponent<CoroutineHandler>();
+  _root->AddComponent<ThreadSafeWorker>();
+  _root->AddComponent<ProjectDependencyResolver>();
+  _engine.CreateGameObject("LifeManager", &_root->transform()).AddComponent<economy::LifeManager>();
+  _engine.CreateGameObject("PowerUpsManager", &_root->transform()).AddComponent<economy::PowerUpsManager>();
+  _engine.CreateGameObject("PiggyBankManager", &_root->transform()).AddComponent<economy::PiggyBankManager>();
+  _engine.CreateGameObject("FashionOfferManager", &_root->transform()).AddComponent<side_games::FashionOfferManager>();
+  _engine.CreateGameObject("NotificationManager", &_root->transform()).AddComponent<analytics::LocalNotificationManager>();
+}
+
+void GameRoot::Start() {
+  if (_context) throw std::logic_error("[GameRoot]: the application-wide context is built once per process");
+  RegisterTemplates();
+  BuildContextObject();
+  auto context = std::make_unique<di::Context>();
+  context->AddInstaller<BuildConfigInstaller>();
+  context->AddInstaller<ConfigsContainerInstaller>();
+  context->AddInstaller<ProjectConfigsInstaller>();
+  context->AddInstaller<PrefabsInstaller>();
+  context->AddInstaller<ProjectInstaller>(std::ref(*_root));
+  context->AddInstaller<LocalizationInstaller>();
+  context->AddInstaller<UIInstaller>();
+  context->AddInstaller<IlsabetPartialInstaller>(std::ref(*_root));
+  try {
+    context->Start();
+    context->Container().Inject(*_root->GetComponent<ProjectDependencyResolver>());
+  } catch (...) {
+    context.reset();
+    _engine.DestroyImmediate(*_root);
+    _root = nullptr;
+    throw;
+  }
+  _context = std::move(context);
+  _root->AddComponent<Ticker>().context = _context.get();
+}
+
+void GameRoot::Shutdown() {
+  if (!_context || _shutDown) return;
+  _shutDown = true;
+  if (auto* ticker = _root->GetComponent<Ticker>()) ticker->context = nullptr;
+  _context->Dispose();
+  _context.reset();
+  if (engine::Engine::HasCurrent() && &engine::Engine::Current() == &_engine) _engine.DestroyImmediate(*_root);
+  _root = nullptr;
+}
+
+bool GameRoot::IsStarted() const { return _context && _context->IsStarted(); }
+
+di::DiContainer& GameRoot::Container() {
+  if (!_context) throw std::logic_error("[GameRoot]: the context has not been started");
+  return _context->Container();
+}
+
+GameStateManager& GameRoot::StateManager() { return Container().Resolve<GameStateManager>(); }
+
+GameState GameRoot::CurrentState() { return StateManager().CurrentState().Value(); }
+
+GameState GameRoot::PreviousState() { return StateManager().PreviousState().Value(); }
+
+}  // namespace tilvane::app

@@ -1,0 +1,65 @@
+// The game's application-wide context, as the game's main starts it:
+//
+//   app::GameRoot root(engine);
+//   root.Start();   // compose, initialise in binding order (which enters the map), then tick every frame
+//   ... engine.Frame(dt) ...
+//   root.Shutdown(); // or the destructor: disposal in reverse order; must happen before the engine ends
+//
+// The configuration installers run first (build configuration, design-asset container, project and
+// catalogue records), then the code installers: ProjectInstaller, LocalizationInstaller, UIInstaller and
+// the edition installer.
+#pragma once
+#include <memory>
+
+#include "app/states/GameState.h"
+
+namespace tilvane::di {
+class Context;
+class DiContainer;
+}  // namespace tilvane::di
+namespace tilvane::engine {
+class Engine;
+class GameObject;
+}  // namespace tilvane::engine
+
+namespace tilvane::app {
+
+class GameStateManager;
+
+class GameRoot {
+ public:
+  static constexpr const char* ObjectName = "ProjectContext";
+
+  explicit GameRoot(engine::Engine& engine);
+  ~GameRoot();
+  GameRoot(const GameRoot&) = delete;
+  GameRoot& operator=(const GameRoot&) = delete;
+
+  // Builds and initialises the context. Throws when it cannot be built (a broken configuration, a build
+  // whose market and payment method the edition does not sell through); nothing is left running then.
+  void Start();
+  // Disposes the context's objects in reverse binding order and removes the context's object. Once.
+  void Shutdown();
+
+  bool IsStarted() const;
+  di::DiContainer& Container();
+  GameStateManager& StateManager();
+  // For the scripted driver's state answer.
+  GameState CurrentState();
+  GameState PreviousState();
+
+  // The object templates the shell itself provides (audio player, purchase manager).
+  static void RegisterTemplates();
+
+ private:
+  class Ticker;
+
+  void BuildContextObject();
+
+  engine::Engine& _engine;
+  engine::GameObject* _root = nullptr;
+  std::unique_ptr<di::Context> _context;
+  bool _shutDown = false;
+};
+
+}  // namespace tilvane::app

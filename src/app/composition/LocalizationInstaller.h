@@ -1,0 +1,23 @@
+// Binds the localization manager and helper, then the five string tables, each under its own id.
+#pragma once
+#include "app/text/LocalizedStringTable.h"
+#include "platform/di/Installer.h"
+
+namespace tilvane::app {
+
+class LocalizationInstaller final : public di::Installer {
+ public:
+  static constexpr const char* AssetPath = "config/app/LocalizationInstaller.json";
+
+  // The table references are authored in the installer's asset.
+  explicit LocalizationInstaller(di::DiContainer& container);
+  void InstallBindings() override;
+
+  LocalizedStringTable dialogsTable;
+  LocalizedStringTable commentsTable;
+  LocalizedStringTable taskTitlesTable;
+  LocalizedStringTable blackScreenTitlesTable;
+  LocalizedStringTable tutorialsTable;
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,736 @@
+#include "app/composition/ProjectInstaller.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/audio/AudioManagerItem.h"
+#include "app/audio/AudioManagerPool.h"
+#include "app/audio/CoreSfxManager.h"
+#include "app/audio/MetaSfxManager.h"
+#include "app/audio/MusicManager.h"
+#include "app/audio/UiSfxManager.h"
+#include "app/composition/AudioManagerItemMaker.h"
+#include "app/composition/ContextProviders.h"
+#include "app/config/BuildConfigs.h"
+#include "app/config/Prefabs.h"
+#include "app/states/CoreGameState.h"
+#include "app/states/FashionGameState.h"
+#include "app/states/GameStateManager.h"
+#include "app/states/MapState.h"
+#include "app/states/MiniGameState.h"
+#include "economy/shop/SponsoringInstaller.h"
+#include "analytics/AdNetworkEventEmitter.h"
+#include "analytics/AdjustAdNetworkEventEmitter.h"
+#include "analytics/AdjustCatEventEmitter.h"
+#include "analytics/AdjustChainOfferEventEmitter.h"
+#include "analytics/AdjustCoreGameEventEmitter.h"
+#include "analytics/AdjustDesignEventEmitter.h"
+#include "analytics/AdjustEventEmitter.h"
+#include "analytics/AdjustEventHelper.h"
+#include "analytics/AdjustLuckyBetEventEmitter.h"
+#include "analytics/AdjustMedalRaceEventEmitter.h"
+#include "analytics/AdjustMetaProgressEventEmitter.h"
+#include "analytics/AdjustMiniGameEventEmitter.h"
+#include "analytics/AdjustMissionsEventEmitter.h"
+#include "analytics/AdjustMonetizationEventEmitter.h"
+#include "analytics/AdjustNLEventEmitter.h"
+#include "analytics/AdjustNewSquidGameEventEmitter.h"
+#include "analytics/AdjustParrotEventEmitter.h"
+#include "analytics/AdjustProgressiveDiscountEventEmitter.h"
+#include "analytics/AdjustResourceEventEmitter.h"
+#include "analytics/AdjustRewardPassEventEmitter.h"
+#include "analytics/AdjustRocketCannonEventEmitter.h"
+#include "analytics/AdjustSeasonPassEventEmitter.h"
+#include "analytics/AdjustSponsoringEventEmitter.h"
+#include "analytics/AdjustSquidGameEventEmitter.h"
+#include "analytics/AdjustTechnicalEventEmitter.h"
+#include "analytics/AdjustTutorialEventEmitter.h"
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/BusinessEventEmitter.h"
+#include "analytics/CatEventEmitter.h"
+#include "analytics/ChainOfferEventEmitter.h"
+#include "analytics/ChainOfferFinalScenarioNotificationProvider.h"
+#include "analytics/ChainOfferNotificationProvider.h"
+#include "analytics/ConditionlessNotificationProvider.h"
+#include "analytics/CoreGameEventEmitter.h"
+#include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/DailyRewardNotificationProvider.h"
+#include "analytics/DesignEventEmitter.h"
+#include "analytics/DoubleCoinLiveEventNotificationProvider.h"
+#include "analytics/EndlessTreasureLiveEventNotificationProvider.h"
+#include "analytics/FashionGameNotificationProvider.h"
+#include "analytics/FirebaseAdNetworkEventEmitter.h"
+#include "analytics/FirebaseBusinessEventEmitter.h"
+#include "analytics/FirebaseCoreProgressionEventEmitter.h"
+#include "analytics/FirebaseEventEmitter.h"
+#include "analytics/FirebaseEventHelper.h"
+#include "analytics/FirebaseTechnicalEventEmitter.h"
+#include "analytics/FirebaseTutorialEventEmitter.h"
+#include "analytics/GameAnalyticsAdEventEmitter.h"
+#include "analytics/GameAnalyticsBusinessEventEmitter.h"
+#include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
+#include "analytics/GameAnalyticsHelper.h"
+#include "analytics/GameAnalyticsRemoteConfigProvider.h"
+#include "analytics/GameAnalyticsResourceEventEmitter.h"
+#include "analytics/GameAnalyticsTutorialEventEmitter.h"
+#include "analytics/IAdNetworkEventEmitter.h"
+#include "analytics/IBusinessEventEmitter.h"
+#include "analytics/ICatEventEmitter.h"
+#include "analytics/IChainOfferEventEmitter.h"
+#include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/IDesignEventEmitter.h"
+#include "analytics/ILuckyBetEventEmitter.h"
+#include "analytics/IMedalRaceEventEmitter.h"
+#include "analytics/IMetaProgressEventEmitter.h"
+#include "analytics/IMiniGameEvenEmitter.h"
+#include "analytics/IMissionsEventEmitter.h"
+#include "analytics/INLEventEmitter.h"
+#include "analytics/INewSquidGameEventEmitter.h"
+#include "analytics/IParrotEventEmitter.h"
+#include "analytics/IProgressiveDiscountEventEmitter.h"
+#include "analytics/IResourceEventEmitter.h"
+#include "analytics/IRewardPassEventEmitter.h"
+#include "analytics/IRocketCannonEventEmitter.h"
+#include "analytics/ISeasonPassEventEmitter.h"
+#include "analytics/ISponsoringEventEmitter.h"
+#include "analytics/ISquidGameEventEmitter.h"
+#include "analytics/ITechnicalEventEmitter.h"
+#include "analytics/ITutorialEventEmitter.h"
+#include "analytics/InfiniteLifeNotificationProvider.h"
+#include "analytics/LevelBasedNotificationProvider.h"
+#include "analytics/LifeNotificationProvider.h"
+#include "analytics/LiveOpsEventEmitter.h"
+#include "analytics/LocalNotificationManager.h"
+#include "analytics/LuckyBetEventEmitter.h"
+#include "analytics/LuckyBetLiveEventNotificationProvider.h"
+#include "analytics/LuckyWheelNotificationProvider.h"
+#include "analytics/MagicBoxLiveEventNotificationProvider.h"
+#include "analytics/MedalRaceEventEmitter.h"
+#include "analytics/MedalRaceLiveEventNotificationProvider.h"
+#include "analytics/MetaProgressEventEmitter.h"
+#include "analytics/MiniGameEventEmitter.h"
+#include "analytics/MissionsEventEmitter.h"
+#include "analytics/MissionsLiveEventNotificationProvider.h"
+#include "analytics/NLEventEmitter.h"
+#include "analytics/NLLiveEventNotificationProvider.h"
+#include "analytics/NewSquidGameEventEmitter.h"
+#include "analytics/NewSquidGameLiveEventNotificationProvider.h"
+#include "analytics/NotificationAdapter.h"
+#include "analytics/NotificationManager.h"
+#include "analytics/NotificationMessageManager.h"
+#include "analytics/NotificationProvider.h"
+#include "analytics/NuvelaAdNetworkEvent.h"
+#include "analytics/NuvelaCatEvent.h"
+#include "analytics/NuvelaChainOfferEvent.h"
+#include "analytics/NuvelaCoreGameEvent.h"
+#include "analytics/NuvelaDesignEvent.h"
+#include "analytics/NuvelaEventHelper.h"
+#include "analytics/NuvelaLuckyBetEvent.h"
+#include "analytics/NuvelaMedalRaceEvent.h"
+#include "analytics/NuvelaMetaProgressEvent.h"
+#include "analytics/NuvelaMiniGameEvent.h"
+#include "analytics/NuvelaMissionsEvent.h"
+#include "analytics/NuvelaMonetizationEvent.h"
+#include "analytics/NuvelaNLEvent.h"
+#include "analytics/NuvelaNewSquidGameEvent.h"
+#include "analytics/NuvelaParrotEvent.h"
+#include "analytics/NuvelaProgressiveDiscountEvent.h"
+#include "analytics/NuvelaResourceEvent.h"
+#include "analytics/NuvelaRewardPassEvent.h"
+#include "analytics/NuvelaRocketCannonEvent.h"
+#include "analytics/NuvelaSeasonPassEvent.h"
+#include "analytics/NuvelaSponsoringEvent.h"
+#include "analytics/NuvelaSquidGameEvent.h"
+#include "analytics/NuvelaTechnicalEvent.h"
+#include "analytics/NuvelaTutorialEvent.h"
+#include "analytics/OfferNotificationProvider.h"
+#include "analytics/ParrotEventEmitter.h"
+#include "analytics/ParrotLiveEventNotificationProvider.h"
+#include "analytics/ProgressiveDiscountEventEmitter.h"
+#include "analytics/ProgressiveDiscountLiveEventNotificationProvider.h"
+#include "analytics/ResourceEventEmitter.h"
+#include "analytics/RewardPassEventEmitter.h"
+#include "analytics/RocketCannonEventEmitter.h"
+#include "analytics/RocketCannonLiveEventNotificationProvider.h"
+#include "analytics/SeasonPassEventEmitter.h"
+#include "analytics/SeasonPassNotificationProvider.h"
+#include "analytics/SponsoringEventEmitter.h"
+#include "analytics/SquidGameEventEmitter.h"
+#include "analytics/SquidGameLiveEventNotificationProvider.h"
+#include "analytics/TaskBasedNotificationProvider.h"
+#include "analytics/TeamsTournamentLiveEventNotificationProvider.h"
+#include "analytics/TechnicalEventEmitter.h"
+#include "analytics/TestNotificationProvider.h"
+#include "analytics/TutorialEventEmitter.h"
+#include "app/services/AsyncManager.h"
+#include "app/services/CacheManager.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/DeviceIdHelper.h"
+#include "app/services/GameBackController.h"
+#include "app/services/HotFixAction.h"
+#include "app/services/HotFixActionManager.h"
+#include "app/services/IsolateModeManager.h"
+#include "app/services/LocationHelper.h"
+#include "app/services/LogicUtility.h"
+#include "app/services/MapData.h"
+#include "app/services/NameManager.h"
+#include "app/services/NativeShareHelper.h"
+#include "app/services/NetworkHelper.h"
+#include "app/services/ProjectData.h"
+#include "app/services/ServerTimeManager.h"
+#include "app/services/SessionData.h"
+#include "app/services/StarsAddHotFixAction.h"
+#include "app/services/TilvaneEventSystemManager.h"
+#include "app/services/UpdateManager.h"
+#include "debug_panel/DebuggerManager.h"
+#include "economy/offers/ChainOfferManager.h"
+#include "economy/offers/DecorativeDoubleOfferProvider.h"
+#include "economy/offers/DecorativeItemsOfferManager.h"
+#include "economy/offers/DoubleCoinManager.h"
+#include "economy/offers/DoubleOfferProvider.h"
+#include "economy/offers/EndlessTreasureManager.h"
+#include "economy/offers/ExtraMoveOfferProvider.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "economy/offers/OfferManager.h"
+#include "economy/offers/OfferProvider.h"
+#include "economy/offers/SpecialOfferProvider.h"
+#include "economy/offers/StarterOfferProvider.h"
+#include "economy/offers/UIPlacementManager.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "economy/shop/AdNetworkSdkManager.h"
+#include "economy/shop/DailyRewardManager.h"
+#include "economy/shop/IAPManager.h"
+#include "economy/shop/IAPSdkManager.h"
+#include "economy/shop/LifeManager.h"
+#include "economy/shop/LuckyWheelManager.h"
+#include "economy/shop/PiggyBankManager.h"
+#include "economy/shop/PowerUpsManager.h"
+#include "economy/shop/ProgressiveDiscountManager.h"
+#include "economy/shop/ResourceHelper.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/RewardManager.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/shop/VideoAdSponsoringNetworkManager.h"
+#include "level_scene/CatContextLoseHandler.h"
+#include "level_scene/ContextLoseHandler.h"
+#include "level_scene/CoreGameProgressManager.h"
+#include "level_scene/HintUsePowerUpManager.h"
+#include "level_scene/HudMoveHandler.h"
+#include "level_scene/LevelModelManager.h"
+#include "level_scene/LiveEventsCollection.h"
+#include "level_scene/MainContextLoseHandler.h"
+#include "level_scene/MedalRaceContextLoseHandler.h"
+#include "level_scene/MiniGameManager.h"
+#include "level_scene/NLContextLoseHandler.h"
+#include "level_scene/PreLevelData.h"
+#include "live_events/BanUsersManager.h"
+#include "live_events/BannedUsersManager.h"
+#include "live_events/CatEventFlowersTimerManager.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/FashionGameManager.h"
+#include "live_events/InstantShowDownManager.h"
+#include "live_events/IslandTreasureManager.h"
+#include "live_events/KnightRaceHelper.h"
+#include "live_events/KnightRaceManager.h"
+#include "live_events/KnightRaceNetwork.h"
+#include "live_events/LavaQuestManager.h"
+#include "live_events/LiveEventCenter.h"
+#include "live_events/LiveEventHudButtonsManager.h"
+#include "live_events/LiveEventModule.h"
+#include "live_events/LiveEventModuleFactory.h"
+#include "live_events/LiveEventPopupsManager.h"
+#include "live_events/LiveEventScenariosManager.h"
+#include "live_events/LiveEventUIPlacementsManager.h"
+#include "live_events/LiveOpsBotManager.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/MedalRaceTournamentHandler.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/NLLevelSelectionManager.h"
+#include "live_events/NLManager.h"
+#include "live_events/NLTicketManager.h"
+#include "live_events/NewMissionManager.h"
+#include "live_events/NewSquidGameManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/NewSquidGameTournamentManager.h"
+#include "live_events/ParrotEventManager.h"
+#include "live_events/PrizeInBoxManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/SquidGameManager.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "live_events/SquidGameTournamentManager.h"
+#include "live_events/SuperBallManager.h"
+#include "live_events/TimeNotifier.h"
+#include "live_events/TournamentHandler.h"
+#include "live_events/TournamentsData.h"
+#include "live_events/WardrobeManager.h"
+#include "server/APIService.h"
+#include "server/AccountManager.h"
+#include "server/AccountProvider.h"
+#include "server/AddressablesAdapter.h"
+#include "server/CacheFileConfigCacheProvider.h"
+#include "server/CohortAdapter.h"
+#include "server/CohortManager.h"
+#include "server/ConfigCacheProvider.h"
+#include "server/ConfigContainer.h"
+#include "server/ConfigsManager.h"
+#include "server/DDADataManager.h"
+#include "server/EmailAccountProvider.h"
+#include "server/GACohortAdapter.h"
+#include "server/GoogleAccountProvider.h"
+#include "server/GoogleSignInManager.h"
+#include "server/GuestAccountProvider.h"
+#include "server/HttpDownloadAdapter.h"
+#include "server/HybridConfigManager.h"
+#include "server/LiveEventsRemoteConfigContainer.h"
+#include "server/LiveGeneralConfigManager.h"
+#include "server/MiniGameRemoteContentPreloadProvider.h"
+#include "server/MiniGameRemoteContentProvider.h"
+#include "server/NakamaRemoteConfigProvider.h"
+#include "server/NakamaRequestSender.h"
+#include "server/PaymentsConfigContainer.h"
+#include "server/PellionRequestManager.h"
+#include "server/PingManager.h"
+#include "server/ProfileManager.h"
+#include "server/RPCFunctionManager.h"
+#include "server/RemoteConfigProvider.h"
+#include "server/RemoteConfigSelectionManager.h"
+#include "server/RemoteContentAdapter.h"
+#include "server/RemoteContentDownloadManager.h"
+#include "server/RemoteContentLoadingManager.h"
+#include "server/RemoteContentManager.h"
+#include "server/RemoteContentProvider.h"
+#include "server/ServerData.h"
+#include "server/ServerStorageManager.h"
+#include "server/ShopPackagesConfigContainer.h"
+#include "server/SibAppIdsConfigContainer.h"
+#include "side_games/FashionOfferManager.h"
+#include "social/BadWordsFilteringManager.h"
+#include "social/ChatMessageManager.h"
+#include "social/FriendHeartExchangeManager.h"
+#include "social/FriendManager.h"
+#include "social/FriendReferralManager.h"
+#include "social/HelpTeammateEventManager.h"
+#include "social/NakamaNotificationManager.h"
+#include "social/ProfileAvatarManager.h"
+#include "social/ReferralManager.h"
+#include "social/ReferralRewardClaimManager.h"
+#include "storage/PlayerPrefsManager.h"
+#include "teams/BadWordsFilterManager.h"
+#include "teams/ChatSpecialMessageCacher.h"
+#include "teams/GeneralTeamNetworkManager.h"
+#include "teams/GetMembersNetwork.h"
+#include "teams/IUserMetaDataNetwork.h"
+#include "teams/NakamaUtils.h"
+#include "teams/TeamChestData.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamChestNetwork.h"
+#include "teams/TeamGeneralData.h"
+#include "teams/TeamJoinCheckNetwork.h"
+#include "teams/TeamLeaderboardNetwork.h"
+#include "teams/TeamStorageManager.h"
+#include "teams/TeamTopPlayersLeaderboardManager.h"
+#include "teams/TeamTopPlayersTournamentHandler.h"
+#include "teams/TeamTopTeamsLeaderboardManager.h"
+#include "teams/TeamTopTeamsTournamentHandler.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
+#include "teams/TeamsTournamentNetwork.h"
+#include "teams/UserMetaDataManager.h"
+#include "teams/UserMetaDataNetwork.h"
+#include "ui/LiveEventUIPlacementProvider.h"
+#include "ui/OfferUIPlacementProvider.h"
+#include "ui/UIPlacementElement.h"
+#include "ui/UIPlacementProvider.h"
+#include "ui/WelcomeBackManager.h"
+#include "platform/di/DiContainer.h"
+
+namespace tilvane::app {
+
+ProjectInstaller::ProjectInstaller(di::DiContainer& container, engine::GameObject& root)
+    : Installer(container), _root(root) {}
+
+void ProjectInstaller::Inject(di::Injector& in) { in(_audioPrefabs)(_buildConfigs); }
+
+void ProjectInstaller::InstallBindings() {
+  Container.BindInterfacesAndSelfTo<server::ConfigsManager>().AsSingle();
+  Container.Bind<TilvaneEventSystemManager>().AsSingle();
+  InstallGameStates();
+  InstallAudioManager();
+  InstallNetworkManager();
+  InstallPlayerPrefs();
+  InstallData();
+  InstallManagers();
+  InstallServer();
+  InstallControllers();
+  InstallDebuggerTools();
+  InstallHelpers();
+  InstallAnalyticsManager();
+  InstallAdNetworks();
+  InstallTeamClasses();
+  InstallContextsLoseHandlers();
+  Container.BindInterfacesAndSelfTo<level::LevelModelManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NativeShareHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
+  Container.Install<economy::SponsoringInstaller>();
+}
+
+void ProjectInstaller::InstallGameStates() {
+  Container.BindInterfacesAndSelfTo<GameStateManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapState>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreGameState>().AsSingle();
+  Container.BindInterfacesAndSelfTo<FashionGameState>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MiniGameState>().AsSingle();
+}
+
+void ProjectInstaller::InstallAudioManager() {
+  // The players are made up front so that the first sounds build no objects.
+  Container.BindMemoryPool<AudioManagerPool>()
+      .WithInitialSize(AudioManagerPool::InitialSize)
+      .FromMaker(AudioManagerItemMaker::Recipe(*_audioPrefabs));
+  Container.BindFactory<AudioManagerItem::Factory>().FromPool<AudioManagerPool>();
+  Container.Bind<AudioManager>().FromProvider<AudioManager>(FromNewObject<AudioManager>(_root, AudioManager::ObjectName));
+  Container.BindInterfacesAndSelfTo<MusicManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreSfxManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<UiSfxManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MetaSfxManager>().AsSingle();
+}
+
+void ProjectInstaller::InstallNetworkManager() {
+  Container.BindInterfacesAndSelfTo<server::APIService>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::PellionRequestManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::LiveGeneralConfigManager>().AsSingle();
+}
+
+void ProjectInstaller::InstallPlayerPrefs() {
+  Container.BindInterfacesAndSelfTo<storage::PlayerPrefsManager>().AsSingle();
+  // SecurePlayerPrefs joins here with the player data store.
+}
+
+void ProjectInstaller::InstallData() {
+  Container.BindInterfacesAndSelfTo<level::PreLevelData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreMetaData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<SessionData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::ServerData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::TournamentsData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapData>().AsSingle();
+  InstallTeamData();
+}
+
+void ProjectInstaller::InstallTeamData() {
+  Container.BindInterfacesAndSelfTo<teams::TeamGeneralData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamsTournamentData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamChestData>().AsSingle();
+}
+
+void ProjectInstaller::InstallManagers() {
+  Container.BindInterfacesAndSelfTo<economy::RewardManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::CohortManager>().AsSingle();
+  Container.Bind<server::CohortAdapter>().To<server::GACohortAdapter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::IslandTreasureManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ShopManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<UpdateManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::LuckyWheelManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::RPCFunctionManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::DoubleCoinManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::EndlessTreasureManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveOpsBotManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::KnightRaceManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::KnightRaceNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SpaceRaceManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::KnightRaceHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NewMissionManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::InstantShowDownManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::HintUsePowerUpManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::FashionGameManager>().AsSingle();
+  BindFromHierarchy<side_games::FashionOfferManager>(Container, _root);
+  Container.BindInterfacesAndSelfTo<economy::LuckyBetManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::RocketCannonManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::CoreGameProgressManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<IsolateModeManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NotificationMessageManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
+  BindFromHierarchy<economy::LifeManager>(Container, _root);
+  BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
+  Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::MedalRaceManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::BanUsersManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
+  InstallTeamFeatureDependencies();
+  Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();
+  Container.Bind<economy::OfferProvider>().To<economy::StarterOfferProvider>().AsSingle();
+  Container.Bind<economy::OfferProvider>().To<economy::SpecialOfferProvider>().AsSingle();
+  Container.Bind<economy::OfferProvider>().To<economy::DoubleOfferProvider>().AsSingle();
+  Container.Bind<economy::OfferProvider>().To<economy::ExtraMoveOfferProvider>().AsSingle();
+  Container.Bind<economy::OfferProvider>().To<economy::DecorativeDoubleOfferProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::OfferManager>().AsSingle();
+  Container.Bind<ui::UIPlacementProvider>().To<ui::OfferUIPlacementProvider>().AsSingle();
+  Container.Bind<ui::UIPlacementProvider>().To<ui::LiveEventUIPlacementProvider>().AsSingle();
+  Container.BindFactory<ui::UIPlacementElement::Factory>().FromRecipe(FromTemplatePath<ui::UIPlacementElement>());
+  Container.BindInterfacesAndSelfTo<economy::UIPlacementManager>().AsSingle();
+  Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentProvider>().AsSingle();
+  Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentPreloadProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CacheManager>().AsSingle();
+  Container.Bind<server::AddressablesAdapter>().AsSingle();
+  Container.Bind<server::HttpDownloadAdapter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::RemoteContentDownloadManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::RemoteContentLoadingManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::RemoteContentManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<AsyncManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ServerTimeManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::BannedUsersManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::IAPManager>().AsSingle();
+  BindFromHierarchy<analytics::LocalNotificationManager>(Container, _root);
+  Container.BindInterfacesAndSelfTo<analytics::NotificationAdapter>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::ConditionlessNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::LevelBasedNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::TaskBasedNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::LuckyWheelNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::DailyRewardNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::LifeNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::InfiniteLifeNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::OfferNotificationProvider>().AsSingle();
+  Container.Bind<analytics::TestNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::SeasonPassNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::FashionGameNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::ChainOfferNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::ChainOfferFinalScenarioNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::MedalRaceLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::NLLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::MagicBoxLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::DoubleCoinLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::EndlessTreasureLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::TeamsTournamentLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::ParrotLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::RocketCannonLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::SquidGameLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::NewSquidGameLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::ProgressiveDiscountLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::LuckyBetLiveEventNotificationProvider>().AsSingle();
+  Container.Bind<analytics::NotificationProvider>().To<analytics::MissionsLiveEventNotificationProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NotificationManager>().AsSingle();
+  Container.Bind<server::RemoteConfigProvider>().To<server::NakamaRemoteConfigProvider>().AsSingle();
+  Container.Bind<server::ConfigCacheProvider>().To<server::CacheFileConfigCacheProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::RemoteConfigSelectionManager>().AsSingle();
+  Container.Bind<server::ConfigContainer>().To<server::PaymentsConfigContainer>().AsSingle();
+  Container.Bind<server::ConfigContainer>().To<server::ShopPackagesConfigContainer>().AsSingle();
+  Container.Bind<server::ConfigContainer>().To<server::LiveEventsRemoteConfigContainer>().AsSingle();
+  if (_buildConfigs->market == Market::SibApp) Container.Bind<server::ConfigContainer>().To<server::SibAppIdsConfigContainer>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::HybridConfigManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::TimeNotifier>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::ParrotEventManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::CatEventManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::CatEventFlowersTimerManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SeasonPassManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::RewardPassManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ChainOfferManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ProgressiveDiscountManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::DecorativeItemsOfferManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SuperBallManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LavaQuestManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SquidGameMissionsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SquidGameTournamentManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::SquidGameManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NewSquidGameMissionsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NewSquidGameTournamentManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NewSquidGameManager>().AsSingle();
+  BindFromHierarchy<economy::PiggyBankManager>(Container, _root);
+  Container.BindInterfacesAndSelfTo<ui::WelcomeBackManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NLManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NLLevelSelectionManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::NLTicketManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::TournamentHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::MedalRaceTournamentHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamTopPlayersTournamentHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamTopTeamsTournamentHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::MissionsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::HelpTeammateEventManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::ProfileManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::ChatMessageManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::BadWordsFilteringManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::FriendManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::NakamaNotificationManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::ReferralManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::FriendReferralManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<social::ReferralRewardClaimManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::MiniGameManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventCenter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventHudButtonsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventPopupsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventScenariosManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventUIPlacementsManager>().AsSingle();
+  Container.BindFactory<live_events::LiveEventModule::Factory>().FromFactory<live_events::LiveEventModuleFactory>();
+  Container.BindInterfacesAndSelfTo<social::FriendHeartExchangeManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::HudMoveHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::LiveEventsCollection>().AsSingle();
+  InstallHotFixActions();
+}
+
+void ProjectInstaller::InstallTeamFeatureDependencies() {
+  Container.BindInterfacesAndSelfTo<teams::TeamTopPlayersLeaderboardManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamTopTeamsLeaderboardManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamLeaderboardNetwork>().AsSingle();
+  Container.Bind<server::NakamaRequestSender>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::BadWordsFilterManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::NakamaUtils>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamStorageManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamsTournamentManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamChestManager>().AsSingle();
+  Container.Bind<teams::GeneralTeamNetworkManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamJoinCheckNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamsTournamentNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::GetMembersNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::TeamChestNetwork>().AsSingle();
+}
+
+void ProjectInstaller::InstallHotFixActions() {
+  Container.BindInterfacesAndSelfTo<HotFixActionManager>().AsSingle();
+  Container.Bind<HotFixAction>().To<StarsAddHotFixAction>().AsSingle().WhenInjectedInto<HotFixActionManager>();
+}
+
+void ProjectInstaller::InstallServer() {
+  Container.BindInterfacesAndSelfTo<server::ServerStorageManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::PingManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::GoogleSignInManager>().AsSingle();
+  Container.Bind<server::AccountProvider>().To<server::GuestAccountProvider>().AsSingle().WithId("GuestAccount");
+  Container.Bind<server::AccountProvider>().To<server::EmailAccountProvider>().AsSingle();
+  Container.Bind<server::AccountProvider>().To<server::GoogleAccountProvider>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::AccountManager>().AsSingle();
+}
+
+void ProjectInstaller::InstallControllers() {
+  BindFromHierarchy<CoroutineHandler>(Container, _root);
+  Container.BindInterfacesAndSelfTo<GameBackController>().AsSingle();
+}
+
+void ProjectInstaller::InstallDebuggerTools() {
+  Container.BindInterfacesAndSelfTo<debug_panel::DebuggerManager>().AsSingle();
+}
+
+void ProjectInstaller::InstallHelpers() {
+  Container.BindInterfacesAndSelfTo<NetworkHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LocationHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DeviceIdHelper>().AsSingle();
+}
+
+void ProjectInstaller::InstallAnalyticsManager() {
+  Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
+  Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::CoreGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::BusinessEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::ResourceEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::TechnicalEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::DesignEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::AdNetworkEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::SponsoringEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.Bind<analytics::MiniGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
+  Container.BindInterfacesAndSelfTo<analytics::LiveOpsEventEmitter>().AsSingle();
+  Container.Bind<analytics::NLEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::SeasonPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::RewardPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::ChainOfferEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::CatEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::ProgressiveDiscountEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::LuckyBetEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::MissionsEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::RocketCannonEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::ParrotEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::SquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::NewSquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.Bind<analytics::MedalRaceEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  Container.BindInterfacesAndSelfTo<analytics::AdjustEventEmitter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::AdjustEventHelper>().AsSingle();
+  Container.Bind<analytics::ITutorialEventEmitter>().To<analytics::AdjustTutorialEventEmitter>().AsSingle();
+  Container.Bind<analytics::IMetaProgressEventEmitter>().To<analytics::AdjustMetaProgressEventEmitter>().AsSingle();
+  Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
+  Container.Bind<analytics::IBusinessEventEmitter>().To<analytics::AdjustMonetizationEventEmitter>().AsSingle();
+  Container.Bind<analytics::IResourceEventEmitter>().To<analytics::AdjustResourceEventEmitter>().AsSingle();
+  Container.Bind<analytics::ITechnicalEventEmitter>().To<analytics::AdjustTechnicalEventEmitter>().AsSingle();
+  Container.Bind<analytics::IDesignEventEmitter>().To<analytics::AdjustDesignEventEmitter>().AsSingle();
+  Container.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::AdjustAdNetworkEventEmitter>().AsSingle();
+  Container.Bind<analytics::ISponsoringEventEmitter>().To<analytics::AdjustSponsoringEventEmitter>().AsSingle();
+  Container.Bind<analytics::IMiniGameEvenEmitter>().To<analytics::AdjustMiniGameEventEmitter>().AsSingle();
+  Container.Bind<analytics::INLEventEmitter>().To<analytics::AdjustNLEventEmitter>().AsSingle();
+  Container.Bind<analytics::ISeasonPassEventEmitter>().To<analytics::AdjustSeasonPassEventEmitter>().AsSingle();
+  Container.Bind<analytics::IRewardPassEventEmitter>().To<analytics::AdjustRewardPassEventEmitter>().AsSingle();
+  Container.Bind<analytics::IChainOfferEventEmitter>().To<analytics::AdjustChainOfferEventEmitter>().AsSingle();
+  Container.Bind<analytics::ICatEventEmitter>().To<analytics::AdjustCatEventEmitter>().AsSingle();
+  Container.Bind<analytics::IProgressiveDiscountEventEmitter>().To<analytics::AdjustProgressiveDiscountEventEmitter>().AsSingle();
+  Container.Bind<analytics::ILuckyBetEventEmitter>().To<analytics::AdjustLuckyBetEventEmitter>().AsSingle();
+  Container.Bind<analytics::IMissionsEventEmitter>().To<analytics::AdjustMissionsEventEmitter>().AsSingle();
+  Container.Bind<analytics::IRocketCannonEventEmitter>().To<analytics::AdjustRocketCannonEventEmitter>().AsSingle();
+  Container.Bind<analytics::IParrotEventEmitter>().To<analytics::AdjustParrotEventEmitter>().AsSingle();
+  Container.Bind<analytics::ISquidGameEventEmitter>().To<analytics::AdjustSquidGameEventEmitter>().AsSingle();
+  Container.Bind<analytics::INewSquidGameEventEmitter>().To<analytics::AdjustNewSquidGameEventEmitter>().AsSingle();
+  Container.Bind<analytics::IMedalRaceEventEmitter>().To<analytics::AdjustMedalRaceEventEmitter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsHelper>().AsSingle();
+  Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
+  Container.Bind<analytics::IBusinessEventEmitter>().To<analytics::GameAnalyticsBusinessEventEmitter>().AsSingle();
+  Container.Bind<analytics::IResourceEventEmitter>().To<analytics::GameAnalyticsResourceEventEmitter>().AsSingle();
+  Container.Bind<analytics::ITutorialEventEmitter>().To<analytics::GameAnalyticsTutorialEventEmitter>().AsSingle();
+  Container.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::GameAnalyticsAdEventEmitter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::FirebaseEventEmitter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::FirebaseEventHelper>().AsSingle();
+  Container.Bind<analytics::IBusinessEventEmitter>().To<analytics::FirebaseBusinessEventEmitter>().AsSingle();
+  Container.Bind<analytics::ITutorialEventEmitter>().To<analytics::FirebaseTutorialEventEmitter>().AsSingle();
+  Container.Bind<analytics::ITechnicalEventEmitter>().To<analytics::FirebaseTechnicalEventEmitter>().AsSingle();
+  Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::FirebaseCoreProgressionEventEmitter>().AsSingle();
+  Container.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::FirebaseAdNetworkEventEmitter>().AsSingle();
+  InstallNuvelaEvents();
+}
+
+void ProjectInstaller::InstallNuvelaEvents() {
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaEventHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaCatEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaChainOfferEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaLuckyBetEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaMedalRaceEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaMissionsEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaNewSquidGameEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaNLEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaParrotEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaProgressiveDiscountEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaRewardPassEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaRocketCannonEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaSeasonPassEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaSquidGameEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaAdNetworkEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaCoreGameEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaDesignEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaMetaProgressEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaMiniGameEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaMonetizationEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaResourceEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaSponsoringEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaTechnicalEvent>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::NuvelaTutorialEvent>().AsSingle();
+}
+
+void ProjectInstaller::InstallAdNetworks() {
+  Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
+  Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
+}
+
+void ProjectInstaller::InstallTeamClasses() {
+  Container.BindInterfacesAndSelfTo<teams::UserMetaDataManager>().AsSingle();
+  Container.Bind<teams::IUserMetaDataNetwork>().To<teams::UserMetaDataNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<teams::ChatSpecialMessageCacher>().AsSingle();
+}
+
+void ProjectInstaller::InstallContextsLoseHandlers() {
+  Container.Bind<level::ContextLoseHandler>().To<level::MainContextLoseHandler>().AsSingle();
+  Container.Bind<level::ContextLoseHandler>().To<level::CatContextLoseHandler>().AsSingle();
+  Container.Bind<level::ContextLoseHandler>().To<level::NLContextLoseHandler>().AsSingle();
+  Container.Bind<level::ContextLoseHandler>().To<level::MedalRaceContextLoseHandler>().AsSingle();
+}
+
+}  // namespace tilvane::app

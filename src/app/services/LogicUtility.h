@@ -1,0 +1,10 @@
+// Application-wide object of the shell.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::app {
+
+class LogicUtility {
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,35 @@
+// The testers' cheat panel. Its operations that force levels, states or wins work only in a developer
+// build (settings/developer.json "developerBuild", or TILVANE_DEVELOPER_BUILD); elsewhere they are refused.
+#pragma once
+#include "app/services/CoreLevelContext.h"
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+class GameStateManager;
+class TilvaneEventSystemManager;
+}  // namespace tilvane::app
+
+namespace tilvane::debug_panel {
+
+class DebuggerManager : public di::IInitializable {
+ public:
+  void Inject(di::Injector& in);
+  // Reads the developer-build setting.
+  void Initialize() override;
+
+  bool IsEnabled() const { return _isEnabled; }
+  // Enters a level of the given context; false (and nothing happens) outside a developer build.
+  bool ForceLevel(app::CoreLevelContext context);
+  // Announces a won level as the board would; false outside a developer build.
+  bool SubmitWin();
+
+ private:
+  app::GameStateManager* _gameStateManager = nullptr;
+  app::TilvaneEventSystemManager* _eventSystem = nullptr;
+  bool _isEnabled = false;
+};
+
+}  // namespace tilvane::debug_panel

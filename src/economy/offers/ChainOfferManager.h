@@ -1,0 +1,14 @@
+// Application-wide object of the offers; it starts with the application, runs every frame.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::economy {
+
+class ChainOfferManager : public di::IInitializable, public di::ITickable {
+ public:
+  void Initialize() override;
+  void Tick() override;
+};
+
+}  // namespace tilvane::economy

@@ -1,0 +1,11 @@
+// Application-wide object of the offers.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "economy/offers/OfferProvider.h"
+
+namespace tilvane::economy {
+
+class DoubleOfferProvider : public OfferProvider {
+};
+
+}  // namespace tilvane::economy

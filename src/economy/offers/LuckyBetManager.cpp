@@ -1,0 +1,8 @@
+#include "economy/offers/LuckyBetManager.h"
+
+namespace tilvane::economy {
+
+void LuckyBetManager::Initialize() {}
+void LuckyBetManager::Tick() {}
+
+}  // namespace tilvane::economy

@@ -1,0 +1,7 @@
+#include "economy/shop/GooglePlayIAPManager.h"
+
+namespace tilvane::economy {
+
+GooglePlayIAPManager::~GooglePlayIAPManager() = default;
+
+}  // namespace tilvane::economy

@@ -1,0 +1,14 @@
+// Application-wide object of the economy and shop; it starts with the application, ends with the application.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::economy {
+
+class HudButtonSponsoringManager : public di::IInitializable, public di::IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+};
+
+}  // namespace tilvane::economy

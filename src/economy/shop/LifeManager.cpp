@@ -1,0 +1,7 @@
+#include "economy/shop/LifeManager.h"
+
+namespace tilvane::economy {
+
+LifeManager::~LifeManager() = default;
+
+}  // namespace tilvane::economy

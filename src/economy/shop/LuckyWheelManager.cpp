@@ -1,0 +1,8 @@
+#include "economy/shop/LuckyWheelManager.h"
+
+namespace tilvane::economy {
+
+void LuckyWheelManager::Initialize() {}
+void LuckyWheelManager::Dispose() {}
+
+}  // namespace tilvane::economy

@@ -1,0 +1,7 @@
+#include "economy/shop/PowerUpsManager.h"
+
+namespace tilvane::economy {
+
+PowerUpsManager::~PowerUpsManager() = default;
+
+}  // namespace tilvane::economy

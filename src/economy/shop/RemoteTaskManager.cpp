@@ -1,0 +1,8 @@
+#include "economy/shop/RemoteTaskManager.h"
+
+namespace tilvane::economy {
+
+void RemoteTaskManager::Initialize() {}
+void RemoteTaskManager::Dispose() {}
+
+}  // namespace tilvane::economy

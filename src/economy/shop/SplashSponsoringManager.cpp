@@ -1,0 +1,8 @@
+#include "economy/shop/SplashSponsoringManager.h"
+
+namespace tilvane::economy {
+
+void SplashSponsoringManager::Initialize() {}
+void SplashSponsoringManager::Dispose() {}
+
+}  // namespace tilvane::economy

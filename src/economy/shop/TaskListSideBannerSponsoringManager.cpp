@@ -1,0 +1,8 @@
+#include "economy/shop/TaskListSideBannerSponsoringManager.h"
+
+namespace tilvane::economy {
+
+void TaskListSideBannerSponsoringManager::Initialize() {}
+void TaskListSideBannerSponsoringManager::Dispose() {}
+
+}  // namespace tilvane::economy

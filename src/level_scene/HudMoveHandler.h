@@ -1,0 +1,10 @@
+// Application-wide object of the level scene.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::level {
+
+class HudMoveHandler {
+};
+
+}  // namespace tilvane::level

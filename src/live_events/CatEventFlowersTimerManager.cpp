@@ -1,0 +1,8 @@
+#include "live_events/CatEventFlowersTimerManager.h"
+
+namespace tilvane::live_events {
+
+void CatEventFlowersTimerManager::Initialize() {}
+void CatEventFlowersTimerManager::Tick() {}
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,10 @@
+// Application-wide object of the live events.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::live_events {
+
+class LiveEventCenter {
+};
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,8 @@
+#include "live_events/MissionsManager.h"
+
+namespace tilvane::live_events {
+
+void MissionsManager::Initialize() {}
+void MissionsManager::Tick() {}
+
+}  // namespace tilvane::live_events

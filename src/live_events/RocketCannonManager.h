@@ -1,0 +1,14 @@
+// Application-wide object of the live events; it starts with the application, runs every frame.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::live_events {
+
+class RocketCannonManager : public di::IInitializable, public di::ITickable {
+ public:
+  void Initialize() override;
+  void Tick() override;
+};
+
+}  // namespace tilvane::live_events

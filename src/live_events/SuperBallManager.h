@@ -1,0 +1,14 @@
+// Application-wide object of the live events; it starts with the application, ends with the application.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::live_events {
+
+class SuperBallManager : public di::IInitializable, public di::IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+};
+
+}  // namespace tilvane::live_events

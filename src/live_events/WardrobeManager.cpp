@@ -1,0 +1,7 @@
+#include "live_events/WardrobeManager.h"
+
+namespace tilvane::live_events {
+
+void WardrobeManager::Initialize() {}
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,7 @@
+#include "server/AccountManager.h"
+
+namespace tilvane::server {
+
+void AccountManager::Initialize() {}
+
+}  // namespace tilvane::server

@@ -1,0 +1,7 @@
+#include "server/CohortManager.h"
+
+namespace tilvane::server {
+
+void CohortManager::Initialize() {}
+
+}  // namespace tilvane::server

@@ -1,0 +1,7 @@
+#include "server/ConfigsManager.h"
+
+namespace tilvane::server {
+
+void ConfigsManager::Initialize() {}
+
+}  // namespace tilvane::server

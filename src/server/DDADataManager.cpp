@@ -1,0 +1,7 @@
+#include "server/DDADataManager.h"
+
+namespace tilvane::server {
+
+void DDADataManager::Initialize() {}
+
+}  // namespace tilvane::server

@@ -1,0 +1,7 @@
+#include "server/LiveGeneralConfigManager.h"
+
+namespace tilvane::server {
+
+void LiveGeneralConfigManager::Initialize() {}
+
+}  // namespace tilvane::server

@@ -1,0 +1,12 @@
+// The contract under which the server connection, accounts and remote configuration binds several implementations; consumers receive
+// them as a list in binding order.
+#pragma once
+
+namespace tilvane::server {
+
+class RemoteContentAdapter {
+ public:
+  virtual ~RemoteContentAdapter() = default;
+};
+
+}  // namespace tilvane::server

@@ -1,0 +1,9 @@
+#include "server/RemoteContentManager.h"
+
+namespace tilvane::server {
+
+void RemoteContentManager::Initialize() {}
+void RemoteContentManager::Tick() {}
+void RemoteContentManager::Dispose() {}
+
+}  // namespace tilvane::server

@@ -1,0 +1,15 @@
+// Application-wide object of the server connection, accounts and remote configuration; it starts with the application, runs every frame, ends with the application.
+// Its behaviour arrives with its feature.
+#pragma once
+#include "platform/di/Lifecycle.h"
+
+namespace tilvane::server {
+
+class RemoteContentManager : public di::IInitializable, public di::ITickable, public di::IDisposable {
+ public:
+  void Initialize() override;
+  void Tick() override;
+  void Dispose() override;
+};
+
+}  // namespace tilvane::server

@@ -1,0 +1,10 @@
+// Application-wide object of the server connection, accounts and remote configuration.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::server {
+
+class ServerData {
+};
+
+}  // namespace tilvane::server

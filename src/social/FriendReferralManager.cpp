@@ -1,0 +1,7 @@
+#include "social/FriendReferralManager.h"
+
+namespace tilvane::social {
+
+void FriendReferralManager::Initialize() {}
+
+}  // namespace tilvane::social

@@ -1,0 +1,10 @@
+// Application-wide object of friends and referral.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::social {
+
+class ReferralRewardClaimManager {
+};
+
+}  // namespace tilvane::social

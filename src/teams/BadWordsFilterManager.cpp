@@ -1,0 +1,7 @@
+#include "teams/BadWordsFilterManager.h"
+
+namespace tilvane::teams {
+
+void BadWordsFilterManager::Initialize() {}
+
+}  // namespace tilvane::teams

@@ -1,0 +1,7 @@
+#include "teams/TeamGeneralData.h"
+
+namespace tilvane::teams {
+
+void TeamGeneralData::Initialize() {}
+
+}  // namespace tilvane::teams

@@ -1,0 +1,10 @@
+// Application-wide object of the teams.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::teams {
+
+class TeamJoinCheckNetwork {
+};
+
+}  // namespace tilvane::teams

@@ -1,0 +1,7 @@
+#include "teams/TeamStorageManager.h"
+
+namespace tilvane::teams {
+
+void TeamStorageManager::Initialize() {}
+
+}  // namespace tilvane::teams

@@ -1,0 +1,7 @@
+#include "teams/TeamTopTeamsLeaderboardManager.h"
+
+namespace tilvane::teams {
+
+void TeamTopTeamsLeaderboardManager::Initialize() {}
+
+}  // namespace tilvane::teams

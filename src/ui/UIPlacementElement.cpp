@@ -1,0 +1,7 @@
+#include "ui/UIPlacementElement.h"
+
+namespace tilvane::ui {
+
+UIPlacementElement::~UIPlacementElement() = default;
+
+}  // namespace tilvane::ui

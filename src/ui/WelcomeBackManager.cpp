@@ -1,0 +1,7 @@
+#include "ui/WelcomeBackManager.h"
+
+namespace tilvane::ui {
+
+void WelcomeBackManager::Initialize() {}
+
+}  // namespace tilvane::ui

@@ -1,0 +1,297 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "CompositionFixture.h"
+#include "analytics/NotificationProvider.h"
+#include "analytics/TestNotificationProvider.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/AudioManagerItem.h"
+#include "app/audio/AudioManagerPool.h"
+#include "app/composition/GameRoot.h"
+#include "app/composition/IlsabetPartialInstaller.h"
+#include "app/composition/LocalizationInstaller.h"
+#include "app/composition/ProjectDependencyResolver.h"
+#include "app/composition/ProjectInstaller.h"
+#include "app/composition/UIInstaller.h"
+#include "app/config/PrefabsInstaller.h"
+#include "app/config/ProjectConfigsInstaller.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/TilvaneEventSystemManager.h"
+#include "app/states/GameStateManager.h"
+#include "app/states/SceneLoadingController.h"
+#include "app/text/LocalizedStringTable.h"
+#include "economy/offers/OfferProvider.h"
+#include "economy/shop/GooglePlayIAPManager.h"
+#include "economy/shop/IAPSdkManager.h"
+#include "level_scene/ContextLoseHandler.h"
+#include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "server/AccountProvider.h"
+#include "server/AddressablesAdapter.h"
+#include "server/ConfigContainer.h"
+#include "server/GuestAccountProvider.h"
+#include "server/HttpDownloadAdapter.h"
+#include "server/NakamaRequestSender.h"
+#include "server/RemoteContentAdapter.h"
+#include "storage/PlayerPrefsManager.h"
+#include "teams/GeneralTeamNetworkManager.h"
+
+namespace tilvane::app {
+namespace {
+
+const std::vector<std::string> kInitOrder = {
+    "ConfigsManager", "GameStateManager", "MusicManager", "LiveGeneralConfigManager", "PlayerPrefsManager",
+    "TeamGeneralData", "CohortManager", "IslandTreasureManager", "DailyRewardManager", "UpdateManager",
+    "LuckyWheelManager", "DoubleCoinManager", "EndlessTreasureManager", "KnightRaceManager",
+    "SpaceRaceManager", "NewMissionManager", "InstantShowDownManager", "HintUsePowerUpManager",
+    "FashionGameManager", "LuckyBetManager", "RocketCannonManager", "IsolateModeManager", "PrizeInBoxManager",
+    "MedalRaceManager", "BanUsersManager", "DDADataManager", "TeamTopPlayersLeaderboardManager",
+    "TeamTopTeamsLeaderboardManager", "BadWordsFilterManager", "TeamStorageManager", "TeamsTournamentManager",
+    "TeamChestManager", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
+    "ServerTimeManager", "BannedUsersManager", "IAPManager", "NotificationAdapter", "NotificationManager",
+    "GameAnalyticsRemoteConfigProvider", "RemoteConfigSelectionManager", "HybridConfigManager",
+    "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
+    "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
+    "SuperBallManager", "LavaQuestManager", "SquidGameMissionsManager", "SquidGameManager",
+    "NewSquidGameMissionsManager", "NewSquidGameManager", "WelcomeBackManager", "NLManager", "NLTicketManager",
+    "TournamentHandler", "MedalRaceTournamentHandler", "TeamTopPlayersTournamentHandler",
+    "TeamTopTeamsTournamentHandler", "MissionsManager", "HelpTeammateEventManager", "ProfileManager",
+    "BadWordsFilteringManager", "FriendReferralManager", "MiniGameManager", "HotFixActionManager",
+    "GoogleSignInManager", "AccountManager", "DebuggerManager", "AdjustEventEmitter", "AdNetworkManager",
+    "UserMetaDataManager", "LevelModelManager"};
+const std::vector<std::string> kTickOrder = {
+    "DoubleCoinManager", "EndlessTreasureManager", "KnightRaceManager", "SpaceRaceManager",
+    "NewMissionManager", "InstantShowDownManager", "FashionGameManager", "LuckyBetManager",
+    "RocketCannonManager", "PrizeInBoxManager", "MedalRaceManager", "TeamsTournamentManager",
+    "TeamChestManager", "OfferManager", "RemoteContentManager", "NotificationManager", "TimeNotifier",
+    "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
+    "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
+    "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
+    "HelpTeammateEventManager"};
+const std::vector<std::string> kNotificationProviders = {
+    "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",
+    "LuckyWheelNotificationProvider", "DailyRewardNotificationProvider", "LifeNotificationProvider",
+    "InfiniteLifeNotificationProvider", "OfferNotificationProvider", "SeasonPassNotificationProvider",
+    "FashionGameNotificationProvider", "ChainOfferNotificationProvider",
+    "ChainOfferFinalScenarioNotificationProvider", "MedalRaceLiveEventNotificationProvider",
+    "NLLiveEventNotificationProvider", "MagicBoxLiveEventNotificationProvider",
+    "DoubleCoinLiveEventNotificationProvider", "EndlessTreasureLiveEventNotificationProvider",
+    "TeamsTournamentLiveEventNotificationProvider", "ParrotLiveEventNotificationProvider",
+    "RocketCannonLiveEventNotificationProvider", "SquidGameLiveEventNotificationProvider",
+    "NewSquidGameLiveEventNotificationProvider", "ProgressiveDiscountLiveEventNotificationProvider",
+    "LuckyBetLiveEventNotificationProvider", "MissionsLiveEventNotificationProvider"};
+
+// Started after the composition root's own block, in the order of their installers.
+const std::vector<std::string> kSponsoringAndOtherInstallers = {
+    "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
+    "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
+    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager",
+    "UIHelper", "AppsFlyerEventEmitter"};
+
+// The classes the context starts (or ticks), in the order it does so.
+std::vector<std::string> RootsWith(di::DiContainer& container, bool ticks) {
+  std::vector<std::string> names;
+  for (const auto& root : container.Roots()) {
+    if (ticks ? root.lifecycle.tickable != nullptr : root.lifecycle.initializable != nullptr) {
+      names.push_back(ShortName(*root.concrete));
+    }
+  }
+  return names;
+}
+
+class GameRootTest : public CompositionFixture {
+ protected:
+  di::DiContainer& Started() {
+    root.Start();
+    return root.Container();
+  }
+  GameRoot root{harness.Engine()};
+  di::DiContainer& container = Started();
+};
+
+TEST_F(GameRootTest, ShippedConfigurationStartsOnTheMapWithoutLoadingAScene) {
+  ASSERT_TRUE(root.IsStarted());
+  GameStateManager& states = root.StateManager();
+  EXPECT_EQ(root.CurrentState(), GameState::Map);
+  EXPECT_EQ(root.PreviousState(), GameState::Map);
+  EXPECT_FALSE(states.IsFirstLoading());
+  EXPECT_TRUE(states.IsFirstEntranceInMeta()) << "the map scene's own state machine clears it";
+  EXPECT_EQ(core::Time::TargetFrameRate(), 300);
+  EXPECT_FALSE(harness.Engine().Scenes().IsLoading());
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
+}
+
+TEST_F(GameRootTest, ContextStartsThenTicksItsObjectsInBindingOrder) {
+  std::vector<std::string> expected = kInitOrder;
+  expected.insert(expected.end(), kSponsoringAndOtherInstallers.begin(), kSponsoringAndOtherInstallers.end());
+  EXPECT_EQ(RootsWith(container, false), expected);
+  EXPECT_EQ(RootsWith(container, true), kTickOrder);
+}
+
+TEST_F(GameRootTest, ContractListsArriveInBindingOrder) {
+  EXPECT_EQ(ShortNames(container.ResolveAll<analytics::NotificationProvider>()), kNotificationProviders);
+  EXPECT_EQ(ShortNames(container.ResolveAll<economy::OfferProvider>()),
+            (std::vector<std::string>{"StarterOfferProvider", "SpecialOfferProvider", "DoubleOfferProvider",
+                                      "ExtraMoveOfferProvider", "DecorativeDoubleOfferProvider"}));
+  EXPECT_EQ(ShortNames(container.ResolveAll<level::ContextLoseHandler>()),
+            (std::vector<std::string>{"MainContextLoseHandler", "CatContextLoseHandler", "NLContextLoseHandler",
+                                      "MedalRaceContextLoseHandler"}));
+  EXPECT_EQ(ShortNames(container.ResolveAll<server::AccountProvider>()),
+            (std::vector<std::string>{"EmailAccountProvider", "GoogleAccountProvider"}));
+  EXPECT_EQ(ShortNames(container.ResolveAll<server::ConfigContainer>()),
+            (std::vector<std::string>{"PaymentsConfigContainer", "ShopPackagesConfigContainer",
+                                      "LiveEventsRemoteConfigContainer"}));
+}
+
+TEST_F(GameRootTest, GuestAccountIsFoundOnlyByItsId) {
+  auto* guest = container.TryResolve<server::AccountProvider>("GuestAccount");
+  ASSERT_NE(guest, nullptr);
+  EXPECT_NE(dynamic_cast<server::GuestAccountProvider*>(guest), nullptr);
+  for (auto* provider : container.ResolveAll<server::AccountProvider>()) {
+    EXPECT_EQ(dynamic_cast<server::GuestAccountProvider*>(provider), nullptr);
+  }
+}
+
+TEST_F(GameRootTest, SelfOnlyClassesAreNotReachableUnderTheirInterfaces) {
+  EXPECT_NE(container.TryResolve<TilvaneEventSystemManager>(), nullptr);
+  EXPECT_NE(container.TryResolve<server::NakamaRequestSender>(), nullptr);
+  EXPECT_NE(container.TryResolve<teams::GeneralTeamNetworkManager>(), nullptr);
+  EXPECT_NE(container.TryResolve<server::AddressablesAdapter>(), nullptr);
+  EXPECT_NE(container.TryResolve<server::HttpDownloadAdapter>(), nullptr);
+  EXPECT_NE(container.TryResolve<analytics::TestNotificationProvider>(), nullptr);
+  EXPECT_TRUE(container.ResolveAll<server::RemoteContentAdapter>().empty());
+  for (auto* provider : container.ResolveAll<analytics::NotificationProvider>()) {
+    EXPECT_EQ(dynamic_cast<analytics::TestNotificationProvider*>(provider), nullptr);
+  }
+  const auto started = RootsWith(container, false);
+  for (const char* name : {"TilvaneEventSystemManager", "NakamaRequestSender", "GeneralTeamNetworkManager"}) {
+    EXPECT_EQ(std::count(started.begin(), started.end(), name), 0) << name;
+  }
+}
+
+TEST_F(GameRootTest, AudioPoolHoldsSevenPlayersUnderTheAudioManagerObject) {
+  auto& pool = container.Resolve<AudioManagerPool>();
+  EXPECT_EQ(pool.NumTotal(), 7u);
+  EXPECT_EQ(pool.NumInactive(), 7u);
+  engine::GameObject& audioObject = container.Resolve<AudioManager>().gameObject();
+  EXPECT_EQ(audioObject.Name(), "AudioManager");
+  EXPECT_EQ(audioObject.GetComponentsInChildren<AudioManagerItem>(true).size(), 7u);
+
+  auto& factory = container.Resolve<AudioManagerItem::Factory>();
+  AudioManagerItem* player = factory.Create(AudioItem{"click"});
+  EXPECT_EQ(pool.NumActive(), 1u);
+  EXPECT_TRUE(player->gameObject().ActiveSelf());
+  player->Release();
+  EXPECT_EQ(pool.NumInactive(), 7u);
+}
+
+TEST_F(GameRootTest, StorePurchasesComeFromThePurchaseTemplate) {
+  auto& store = container.Resolve<economy::IAPSdkManager>();
+  auto* googlePlay = dynamic_cast<economy::GooglePlayIAPManager*>(&store);
+  ASSERT_NE(googlePlay, nullptr);
+  EXPECT_EQ(googlePlay->gameObject().Name(), "GooglePlayIAP(Clone)");
+}
+
+TEST_F(GameRootTest, StringTablesAreFoundByIdOnly) {
+  EXPECT_EQ(container.ResolveId<LocalizedStringTable>("Tutorials").tableName, "Tutorials");
+  EXPECT_EQ(container.ResolveId<LocalizedStringTable>("Dialogs").tableName, "Dialogs");
+  EXPECT_EQ(container.TryResolve<LocalizedStringTable>(), nullptr);
+}
+
+TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
+  ProjectDependencyResolver* resolver = ProjectDependencyResolver::Instance();
+  ASSERT_NE(resolver, nullptr);
+  EXPECT_EQ(resolver->PlayerPrefsManager(), &container.Resolve<storage::PlayerPrefsManager>());
+}
+
+TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
+  root.StateManager().ChangeState(GameState::CoreGame, CoreLevelContext::MedalRace);
+  EXPECT_EQ(container.Resolve<CoreMetaData>().CoreLevelContext, CoreLevelContext::MedalRace);
+  EXPECT_FLOAT_EQ(core::Time::FixedDeltaTime(), 0.5f);
+  const auto screens = harness.Engine().FindObjectsOfType<SceneLoadingController>(true);
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0]->Scene(), GameScene::CoreGame);
+  EXPECT_EQ(root.PreviousState(), GameState::Map);
+  Frame();
+  Frame();  // the screen finds no "CoreGame" scene in this test and removes itself
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
+}
+
+TEST_F(GameRootTest, ShutdownRemovesTheContextObjectOnce) {
+  root.Shutdown();
+  root.Shutdown();
+  EXPECT_EQ(harness.Engine().Find(GameRoot::ObjectName), nullptr);
+  EXPECT_FALSE(root.IsStarted());
+}
+
+class EditionTest : public CompositionFixture {
+ protected:
+  // The context as GameRoot builds it, with a build configuration chosen by the test.
+  std::unique_ptr<di::Context> Build(Market market, PaymentMethod method) {
+    BuildConfigs configs;
+    configs.market = market;
+    configs.paymentMethod = method;
+    auto context = std::make_unique<di::Context>();
+    context->AddInstaller<TestBuildConfigInstaller>(configs);
+    context->AddInstaller<ProjectConfigsInstaller>();
+    context->AddInstaller<PrefabsInstaller>();
+    context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
+    context->AddInstaller<LocalizationInstaller>();
+    context->AddInstaller<UIInstaller>();
+    context->AddInstaller<IlsabetPartialInstaller>(std::ref(rootObject));
+    return context;
+  }
+  EditionTest() { GameRoot::RegisterTemplates(); }
+  engine::GameObject& rootObject = harness.Engine().CreateGameObject("ProjectContext");
+};
+
+TEST_F(EditionTest, GooglePlayAndDeveloperBuildsBuyThroughGooglePlay) {
+  for (Market market : {Market::GooglePlay, Market::Dev}) {
+    rootObject.AddComponent<CoroutineHandler>();
+    auto context = Build(market, PaymentMethod::Market);
+    context->Start();
+    auto* store = context->Container().TryResolve<economy::IAPSdkManager>();
+    EXPECT_NE(dynamic_cast<economy::GooglePlayIAPManager*>(store), nullptr) << ToString(market);
+  }
+}
+
+TEST_F(EditionTest, OtherStoresAndGatewaysStopTheContextBeingBuilt) {
+  const std::vector<std::pair<Market, PaymentMethod>> refused = {{Market::CafeBazaar, PaymentMethod::Market},
+                                                                 {Market::Myket, PaymentMethod::Market},
+                                                                 {Market::GooglePlay, PaymentMethod::ZarinPal}};
+  for (const auto& [market, method] : refused) {
+    auto context = Build(market, method);
+    EXPECT_THROW(context->Start(), std::out_of_range) << ToString(market) << " " << ToString(method);
+  }
+}
+
+TEST_F(EditionTest, OnlySibAppBuildsBindTheSibAppIds) {
+  const std::vector<std::pair<Market, std::size_t>> cases = {
+      {Market::SibApp, 4}, {Market::CafeBazaar, 3}, {Market::GooglePlay, 3}, {Market::Myket, 3},
+      {Market::Dev, 3},    {Market::Ios, 3}};
+  for (const auto& [market, count] : cases) {
+    BuildConfigs configs;
+    configs.market = market;
+    di::DiContainer container;
+    container.Install<TestBuildConfigInstaller>(configs);
+    container.Install<PrefabsInstaller>();
+    container.Install<ProjectInstaller>(rootObject);
+    EXPECT_EQ(container.ResolveAll<server::ConfigContainer>().size(), count) << ToString(market);
+  }
+}
+
+TEST_F(CompositionFixture, StartingTheWholeContextIsQuick) {
+  using Clock = std::chrono::steady_clock;
+  GameRoot root(harness.Engine());
+  const auto start = Clock::now();
+  root.Start();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  std::printf("[ startup  ] composing and initialising the application-wide context took %.2f ms\n", ms);
+  EXPECT_TRUE(root.IsStarted());
+}
+
+}  // namespace
+}  // namespace tilvane::app
