@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/config/ConfigAssets.h"
+#include "app/config/Settings.h"
+#include "platform/engine/Resources.h"
+#include "support/TempDir.h"
+
+namespace tilvane::app {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : _name(name) { ::setenv(name, value, 1); }
+  ~ScopedEnv() { ::unsetenv(_name); }
+
+ private:
+  const char* _name;
+};
+
+TEST(ShippedConfiguration, BuildsForGooglePlayWithTheServerKeyFromTheSettings) {
+  const BuildConfigs configs = ConfigAssets::LoadBuildConfigs();
+  EXPECT_EQ(configs.market, Market::GooglePlay);
+  EXPECT_EQ(configs.paymentMethod, PaymentMethod::Market);
+  EXPECT_TRUE(configs.isForeign);
+  EXPECT_GT(configs.lastLevelLimit, 0);
+  EXPECT_EQ(configs.primaryNakamaConnectionData.scheme, "http");
+  EXPECT_GT(configs.primaryNakamaConnectionData.port, 0);
+
+  const std::string key = configs.primaryNakamaConnectionData.key;
+  ASSERT_FALSE(key.empty());
+  EXPECT_EQ(Settings::GetString("backend", "primaryServerKey"), key);
+  // The authored record carries no secret of its own.
+  const std::string authored = ReadFile(engine::Resources::AssetsRoot() / ConfigAssets::BuildConfigsPath);
+  EXPECT_EQ(authored.find(key), std::string::npos);
+  EXPECT_EQ(authored.find("\"key\""), std::string::npos);
+  EXPECT_EQ(authored.find("adjustAppToken"), std::string::npos);
+}
+
+TEST(ShippedConfiguration, EnvironmentWinsOverTheSettingsFile) {
+  ScopedEnv env("TILVANE_NAKAMA_SERVER_KEY", "key-from-environment");
+  EXPECT_EQ(ConfigAssets::LoadBuildConfigs().primaryNakamaConnectionData.key, "key-from-environment");
+}
+
+TEST(ShippedConfiguration, SecuritySettingsHaveEveryKeyPart) {
+  const SecurityConfig config = ConfigAssets::LoadSecurityConfig();
+  EXPECT_FALSE(config.PlayerPrefsEncryptRandomKeyName.empty());
+  // The cipher key is prefix, a three-digit install number and suffix: eight characters.
+  EXPECT_EQ(config.PlayerPrefsEncryptPrivateKeyPrefix.size() + 3 + config.PlayerPrefsEncryptPrivateKeySuffix.size(), 8u);
+  EXPECT_EQ(config.PlayerPrefsEncryptPrivateKeyPrefix.size() + config.PlayerPrefsEncryptPrivateKeyRandom.size() +
+                config.PlayerPrefsEncryptPrivateKeySuffix.size(),
+            8u);
+  EXPECT_FALSE(config.PlayerPrefsHashKeys.empty());
+  EXPECT_GT(config.NetworkRequestTimeout, 0);
+
+  const auto prefabs = ConfigAssets::LoadIAPPrefabs();
+  EXPECT_FALSE(prefabs.googlePlayIap.empty());
+  EXPECT_FALSE(ConfigAssets::LoadAudioPrefabs().AudioManagerItemPrefab.empty());
+  EXPECT_TRUE(ConfigAssets::LoadConfigsContainer().configs.empty());
+}
+
+// Configuration read from an assets folder the test writes.
+class BrokenConfiguration : public ::testing::Test {
+ protected:
+  BrokenConfiguration() : _previous(engine::Resources::AssetsRoot()) {
+    std::filesystem::create_directories(dir.Path() / "config/app");
+    std::filesystem::create_directories(dir.Path() / "settings");
+    engine::Resources::SetAssetsRoot(dir.Path());
+    Write("settings/backend.json", R"({"primaryServerKey": "s3cret-value"})");
+  }
+  ~BrokenConfiguration() override { engine::Resources::SetAssetsRoot(_previous); }
+
+  void Write(const std::string& path, const std::string& text) { std::ofstream(dir.Path() / path) << text; }
+  std::string LoadError() {
+    try {
+      ConfigAssets::LoadBuildConfigs();
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  testing::TempDir dir;
+
+ private:
+  std::filesystem::path _previous;
+};
+
+TEST_F(BrokenConfiguration, BadFilesAreClearErrorsNamingFileAndField) {
+  struct Case {
+    const char* text;  // nullptr: no file
+    const char* mentions;
+  };
+  const std::vector<Case> cases = {{nullptr, "missing"},
+                                   {"{ \"market\": 2, ", "not JSON"},
+                                   {"[1, 2]", "not a JSON object"},
+                                   {R"({"market": 5})", "\"market\" 5"},
+                                   {R"({"market": 2, "paymentMethod": 9})", "\"paymentMethod\" 9"},
+                                   {R"({"market": 2, "primaryNakamaConnectionData": 3})", "primaryNakamaConnectionData"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.Path() / ConfigAssets::BuildConfigsPath);
+    if (c.text) Write(std::string(ConfigAssets::BuildConfigsPath), c.text);
+    const std::string error = LoadError();
+    EXPECT_NE(error.find("config/app/BuildConfigs.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+TEST_F(BrokenConfiguration, MissingFieldsKeepDefaultsAndAMissingKeyNamesOnlyTheSetting) {
+  Write(std::string(ConfigAssets::BuildConfigsPath), R"({"versionCode": "seven", "unknown": true})");
+  const BuildConfigs configs = ConfigAssets::LoadBuildConfigs();
+  EXPECT_EQ(configs.versionCode, 0);
+  EXPECT_EQ(configs.market, Market::GooglePlay);
+  EXPECT_EQ(configs.primaryNakamaConnectionData.key, "s3cret-value");
+
+  Write("settings/backend.json", R"({"alternativeServerKey": "other-s3cret"})");
+  const std::string error = LoadError();
+  EXPECT_NE(error.find("primaryServerKey"), std::string::npos) << error;
+  EXPECT_EQ(error.find("s3cret"), std::string::npos) << "never the value of a secret";
+
+  Write("settings/backend.json", "{ broken");
+  EXPECT_EQ(LoadError().find("broken"), std::string::npos) << "a broken secrets file is named, not quoted";
+  EXPECT_NE(LoadError().find("settings/backend.json"), std::string::npos);
+}
+
+TEST_F(BrokenConfiguration, SecuritySettingsWithoutHashKeysAreRefused) {
+  Write("settings/security.json", R"({"PlayerPrefsEncryptRandomKeyName": "a", "PlayerPrefsEncryptPrivateKeyPrefix": "b",
+     "PlayerPrefsEncryptPrivateKeyRandom": "c", "PlayerPrefsEncryptPrivateKeySuffix": "d"})");
+  EXPECT_THROW(ConfigAssets::LoadSecurityConfig(), std::runtime_error);
+  Write("settings/security.json", "{}");
+  EXPECT_THROW(ConfigAssets::LoadSecurityConfig(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tilvane::app
