@@ -16,6 +16,10 @@ struct BinaryDate {
     const app::DateTime now = app::DateTime::Now();
     return app::DateTime{now.Ticks - ticksBefore, app::DateTimeKind::Local}.ToBinary();
   }
+
+  // The date of a stored binary date. Stored dates are outside input: a local one beyond the clock's reach
+  // (about 285 years either side of 1970) is first brought to that edge, since the zone lookup cannot take it.
+  static app::DateTime ToDateTime(std::int64_t binary);
 };
 
 }  // namespace tilvane::storage

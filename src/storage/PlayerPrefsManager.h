@@ -1,13 +1,134 @@
-// Owner of the player's saved data objects. Built once for the whole process and initialised at start-up,
-// after the game state manager and before the shared run-time state is used.
+// Owner of the player's saved data objects. Built once for the whole process; it builds the data
+// objects as soon as it is made (when the container injects it), so player data exists before any
+// manager initialises.
+//
+// Each data object is a public field named after its class; a reset of all data replaces them, and the
+// replaced objects stay alive (unused) until the store goes, so a holder of an old one never dangles.
+// Adding a data object: one class (see DatabaseModel.h), one field here and one line in the table of
+// ReadData, in its place in the order.
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/async/Task.h"
 #include "platform/di/Lifecycle.h"
+
+namespace tilvane::app {
+struct SecurityConfig;
+}
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::storage {
 
+class AdNetworkData;
+class AnalyticsClientSideData;
+class AnalyticsData;
+class CacheManagerData;
+class CoreGameData;
+class DatabaseModelBase;
+class DDAData;
+class GameData;
+class IServerStorage;
+class MetaGameData;
+class MiniGameData;
+class NetworkData;
+class ResourcesData;
+class RewardData;
+class SecurePlayerPrefs;
+class SettingsData;
+class TasksData;
+class UserData;
+
 class PlayerPrefsManager : public di::IInitializable {
  public:
-  void Initialize() override;
+  // A read of the server copy that fails this many times because the copy is not a JSON object gives up.
+  static constexpr int MaxUnreadableServerCopyAttempts = 3;
+  // Pause between two attempts of a failed read.
+  static constexpr double RetryDelaySeconds = 0.1;
+
+  // Made by the container: Inject then builds the data.
+  PlayerPrefsManager();
+  // Made directly (tools, tests, benchmarks). Without a store the manager keeps one of its own; without a
+  // storage service the objects are never mirrored.
+  PlayerPrefsManager(const app::SecurityConfig& securityConfig, IServerStorage* serverStorageManager,
+                     SecurePlayerPrefs* securePlayerPrefs = nullptr);
+  ~PlayerPrefsManager() override;
+  PlayerPrefsManager(const PlayerPrefsManager&) = delete;
+  PlayerPrefsManager& operator=(const PlayerPrefsManager&) = delete;
+
+  // Receives the security settings, and when bound the store and the server storage service, then
+  // initialises the store and builds the data objects.
+  void Inject(di::Injector& in);
+  void Initialize() override {}
+
+  SecurePlayerPrefs& GetSecurePlayerPrefs() { return *_securePlayerPrefs; }
+
+  // Builds every data object, in table order, from what the device holds (or with its defaults).
+  void ReadData();
+
+  // Reads every bulk object's server copy (the server copy wins whole), all at once; completes when every
+  // read has. Errors are retried every RetryDelaySeconds without limit, but a copy that is not a JSON
+  // object is given up after MaxUnreadableServerCopyAttempts: that object takes its default model.
+  async::Task<> ReadAllDataFromServer(std::function<void()> onComplete = {});
+  // Queues a server write of every bulk object; completes when every write has been handed over.
+  async::Task<> SaveAllDataToServer(std::function<void()> onComplete = {});
+
+  // Deletes every entry of the device store but the per-install number (so what is written afterwards
+  // still reads on the next start). The objects in memory are not touched.
+  void ClearAllData();
+  // ClearAllData, then new data objects with their defaults.
+  void ResetAllData();
+
+  // Runs the action until it succeeds, pausing RetryDelaySeconds after each error. A cancellation ends the
+  // wait. An UnreadableDataError is final after MaxUnreadableServerCopyAttempts: `onUnreadable` then runs
+  // and the task completes.
+  async::Task<> KeepRetryingOnException(std::function<async::Task<>()> action,
+                                        std::function<void()> onUnreadable = {});
+
+  // The data objects in table order, and whether each takes part in read-all and save-all.
+  struct DataObjectEntry {
+    DatabaseModelBase* data;
+    bool bulk;
+  };
+  const std::vector<DataObjectEntry>& DataObjects() const { return _dataObjects; }
+
+  // The data objects, in table order.
+  storage::UserData* UserData = nullptr;
+  storage::CacheManagerData* CacheManagerData = nullptr;
+  storage::CoreGameData* CoreGameData = nullptr;
+  storage::MiniGameData* MiniGameData = nullptr;
+  storage::ResourcesData* ResourcesData = nullptr;
+  storage::SettingsData* SettingsData = nullptr;
+  storage::AnalyticsData* AnalyticsData = nullptr;
+  storage::GameData* GameData = nullptr;
+  storage::NetworkData* NetworkData = nullptr;
+  storage::RewardData* RewardData = nullptr;
+  storage::AdNetworkData* AdNetworkData = nullptr;
+  storage::TasksData* TasksData = nullptr;
+  storage::MetaGameData* MetaGameData = nullptr;
+  storage::AnalyticsClientSideData* AnalyticsClientSideData = nullptr;
+  storage::DDAData* DDAData = nullptr;
+
+ private:
+  void Start(const app::SecurityConfig& securityConfig);
+  template <class TData>
+  void Build(TData*& field, std::string_view key, bool syncWithServer, bool syncWithServerInGuestMode, bool bulk);
+
+  const app::SecurityConfig* _securityConfig = nullptr;
+  SecurePlayerPrefs* _securePlayerPrefs = nullptr;
+  std::unique_ptr<SecurePlayerPrefs> _ownSecurePlayerPrefs;
+  IServerStorage* _serverStorageManager = nullptr;
+  std::string _installNumberEntry;  // the entry name of the per-install number (not a secret)
+
+  std::vector<DataObjectEntry> _dataObjects;
+  std::vector<std::unique_ptr<DatabaseModelBase>> _owned;
+  // Objects replaced by a reset: kept so that their holders never point at freed memory.
+  std::vector<std::unique_ptr<DatabaseModelBase>> _retired;
 };
 
 }  // namespace tilvane::storage
