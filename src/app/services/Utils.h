@@ -18,6 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/Math.h"
 #include "platform/text/Utf8.h"
+#include "platform/tween/Tweens.h"
 
 namespace tilvane::engine {
 class Transform;
@@ -65,6 +66,13 @@ class Utils {
   // Types `txt` out `parameters.stepSize` characters (code points) at a time.
   template <TextTarget TText>
   static async::Task<> WriteText(TText& text, std::string txt, WritingTextParameters parameters);
+
+  // Counts the shown number from `initialValue` to `finalValue` over `duration` seconds (not the config's
+  // duration), after the config's Delay and with its Easing; every step is shown through SetRTLMPText with
+  // no delay. `config` is an animation record with Delay and Easing.
+  template <TextTarget TText, class TConfig>
+  static tween::Tween PlayTextAnimation(CoroutineHandler& handler, TText& text, int initialValue, int finalValue,
+                                        const TConfig& config, float duration, std::function<void()> onComplete);
 
   // --- Lists and random ---
   // A random element; an empty list raises std::out_of_range.
@@ -177,6 +185,19 @@ async::Task<> Utils::WriteText(TText& text, std::string txt, WritingTextParamete
     length += step;
   }
   text.SetText(txt);
+}
+
+template <TextTarget TText, class TConfig>
+tween::Tween Utils::PlayTextAnimation(CoroutineHandler& handler, TText& text, int initialValue, int finalValue,
+                                      const TConfig& config, float duration, std::function<void()> onComplete) {
+  auto step = [&handler, &text](float value) {
+    SetRTLMPText(handler, text, std::to_string(static_cast<int>(std::lround(value))), 0);
+  };
+  tween::Tween animation =
+      tween::Virtual<float>(static_cast<float>(initialValue), static_cast<float>(finalValue), duration, step);
+  animation.SetDelay(config.Delay).SetEase(config.Easing);
+  if (onComplete) animation.OnComplete([onComplete = std::move(onComplete)] { onComplete(); });
+  return animation;
 }
 
 }  // namespace tilvane::app

@@ -4,7 +4,10 @@
 #include "ServicesFixture.h"
 #include "app/services/CSVHelper.h"
 #include "app/services/Counter.h"
+#include "app/services/CoroutineHandler.h"
+#include "platform/engine/GameObject.h"
 #include "app/services/LogHelper.h"
+#include "app/services/NameManager.h"
 #include "app/services/TimeStruct.h"
 #include "app/services/Utils.h"
 #include "platform/core/Clock.h"
@@ -146,6 +149,32 @@ TEST_F(UtilsRoutines, RightToLeftTextIsSetThreeTimes) {
   ASSERT_TRUE(routine.IsCompleted());
   EXPECT_EQ(text.shown, (std::vector<std::string>(3, "۱۲۳")));
   EXPECT_EQ(text.rebuilds, 3);
+}
+
+TEST_F(UtilsRoutines, TextAnimationCountsAfterTheDelayWithTheGivenDuration) {
+  auto& handler = harness.Engine().CreateGameObject("Handler").AddComponent<CoroutineHandler>();
+  struct Config {
+    float Duration = 5.0f;  // not used: the call's duration wins
+    float Delay = 0.5f;
+    tween::Ease Easing = tween::Ease::Linear;
+  } config;
+  RecordingText text;
+  bool completed = false;
+  Utils::PlayTextAnimation(handler, text, 0, 10, config, 1.0f, [&] { completed = true; });
+  Frames(20, 0.02f);  // 0.4 s: still in the delay
+  EXPECT_TRUE(text.shown.empty());
+  Frames(70, 0.02f);
+  EXPECT_TRUE(completed);
+  ASSERT_FALSE(text.shown.empty());
+  EXPECT_EQ(text.shown.back(), "10");
+  EXPECT_NE(std::find(text.shown.begin(), text.shown.end(), "5"), text.shown.end());
+}
+
+TEST(NameManagerTest, LongNamesAreCutBetweenLetters) {
+  EXPECT_EQ(NameManager::Shorten("Shirin", 4), "Shir");
+  EXPECT_EQ(NameManager::Shorten("Ali", 4), "Ali");
+  EXPECT_EQ(NameManager::Shorten("شیرین‌بانو", 5), "شیرین");
+  EXPECT_EQ(NameManager::Shorten("", 3), "");
 }
 
 TEST(CounterTest, FinishesOnceAtZeroAndForceFinishForgetsTheAction) {
