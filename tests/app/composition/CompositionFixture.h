@@ -36,7 +36,6 @@ class CompositionFixture : public ::testing::Test {
 
   void Frame(float dt = testing::Harness::kFrame) {
     harness.Frame(dt);
-    async::Scheduler::Main().Update();
   }
 
   testing::Harness harness;

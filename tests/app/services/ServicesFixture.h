@@ -1,4 +1,4 @@
-// An engine frame by frame, with the main scheduler run after each frame as the game loop runs it.
+// An engine driven frame by frame; the frame also resumes the main scheduler's tasks.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ class ServicesFixture : public ::testing::Test {
 
   void Frame(float dt = testing::Harness::kFrame) {
     harness.Frame(dt);
-    async::Scheduler::Main().Update();
   }
   void Frames(int count, float dt = testing::Harness::kFrame) {
     for (int i = 0; i < count; ++i) Frame(dt);

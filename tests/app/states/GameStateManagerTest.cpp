@@ -99,8 +99,7 @@ class GameStateManagerTest : public ::testing::Test {
   void Frames(int count, float dt) {
     for (int i = 0; i < count; ++i) {
       harness.Frame(dt);
-      async::Scheduler::Main().Update();
-    }
+      }
   }
   std::vector<std::string> Take() { return std::exchange(journal.entries, {}); }
 
