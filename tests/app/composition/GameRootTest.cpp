@@ -3,7 +3,11 @@
 #include <cstdio>
 
 #include "CompositionFixture.h"
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/LiveOpsEventEmitter.h"
+#include "analytics/MedalRaceEventEmitter.h"
 #include "analytics/NotificationProvider.h"
+#include "analytics/TutorialEventEmitter.h"
 #include "analytics/TestNotificationProvider.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/AudioManagerItem.h"
@@ -17,6 +21,8 @@
 #include "app/config/PrefabsInstaller.h"
 #include "app/config/ProjectConfigsInstaller.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/HotFixAction.h"
+#include "app/services/HotFixActionManager.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "app/states/GameStateManager.h"
@@ -170,6 +176,17 @@ TEST_F(GameRootTest, SelfOnlyClassesAreNotReachableUnderTheirInterfaces) {
   for (const char* name : {"TilvaneEventSystemManager", "NakamaRequestSender", "GeneralTeamNetworkManager"}) {
     EXPECT_EQ(std::count(started.begin(), started.end(), name), 0) << name;
   }
+}
+
+TEST_F(GameRootTest, OneConsumerBindingsReachOnlyTheirConsumer) {
+  auto& analytics = container.Resolve<analytics::AnalyticsEventEmitter>();
+  EXPECT_EQ(ShortName(typeid(analytics.Tutorial())), "TutorialEventEmitter");
+  EXPECT_EQ(ShortName(typeid(analytics.LiveOps().MedalRace())), "MedalRaceEventEmitter");
+  EXPECT_EQ(container.TryResolve<analytics::TutorialEventEmitter>(), nullptr);
+  EXPECT_EQ(container.TryResolve<analytics::MedalRaceEventEmitter>(), nullptr);
+  EXPECT_EQ(ShortNames(container.Resolve<HotFixActionManager>().Actions()),
+            (std::vector<std::string>{"StarsAddHotFixAction"}));
+  EXPECT_TRUE(container.ResolveAll<HotFixAction>().empty());
 }
 
 TEST_F(GameRootTest, AudioPoolHoldsSevenPlayersUnderTheAudioManagerObject) {
