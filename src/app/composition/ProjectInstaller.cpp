@@ -317,6 +317,7 @@
 #include "social/ReferralManager.h"
 #include "social/ReferralRewardClaimManager.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SecurePlayerPrefs.h"
 #include "teams/BadWordsFilterManager.h"
 #include "teams/ChatSpecialMessageCacher.h"
 #include "teams/GeneralTeamNetworkManager.h"
@@ -405,7 +406,7 @@ void ProjectInstaller::InstallNetworkManager() {
 
 void ProjectInstaller::InstallPlayerPrefs() {
   Container.BindInterfacesAndSelfTo<storage::PlayerPrefsManager>().AsSingle();
-  // SecurePlayerPrefs joins here with the player data store.
+  Container.BindInterfacesAndSelfTo<storage::SecurePlayerPrefs>().AsSingle();
 }
 
 void ProjectInstaller::InstallData() {

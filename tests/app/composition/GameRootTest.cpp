@@ -43,6 +43,7 @@
 #include "server/NakamaRequestSender.h"
 #include "server/RemoteContentAdapter.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SecurePlayerPrefs.h"
 #include "teams/GeneralTeamNetworkManager.h"
 
 namespace tilvane::app {
@@ -221,7 +222,10 @@ TEST_F(GameRootTest, StringTablesAreFoundByIdOnly) {
 TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
   ProjectDependencyResolver* resolver = ProjectDependencyResolver::Instance();
   ASSERT_NE(resolver, nullptr);
-  EXPECT_EQ(resolver->PlayerPrefsManager(), &container.Resolve<storage::PlayerPrefsManager>());
+  auto& store = container.Resolve<storage::PlayerPrefsManager>();
+  EXPECT_EQ(resolver->PlayerPrefsManager(), &store);
+  EXPECT_EQ(&store.GetSecurePlayerPrefs(), &container.Resolve<storage::SecurePlayerPrefs>())
+      << "the store uses the context's secure preferences";
 }
 
 TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
