@@ -18,10 +18,12 @@
 #include "board/model/entities/Tile.h"
 #include "platform/engine/Math.h"
 
-namespace tilvane::board {
-
 // The slot's view object; made by the board's view.
+namespace tilvane::board_view {
 class SlotFacade;
+}
+
+namespace tilvane::board {
 
 class Slot {
  public:
@@ -34,7 +36,7 @@ class Slot {
 
   Int2 Coord;
   engine::Vector2 Position;
-  SlotFacade* Facade = nullptr;
+  board_view::SlotFacade* Facade = nullptr;
   std::vector<std::shared_ptr<SlotAttachment>> Attachments;
   std::shared_ptr<ItemStack> CurrentItemStack;
   Side IncomingGravityDirection = Side::Top;

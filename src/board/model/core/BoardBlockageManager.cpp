@@ -1,0 +1,93 @@
+#include "board/model/core/BoardBlockageManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/SideUtil.h"
+
+namespace tilvane::board {
+
+void BoardBlockageManager::Inject(di::Injector& in) { in(_slotContainer); }
+
+void BoardBlockageManager::Initialize() {
+  _wallBlockages.clear();
+  for (Slot* slot : _slotContainer->GetAllSlots()) _wallBlockages[slot] = SideSet{};
+  for (Slot* slot : _slotContainer->GetEntities()) {
+    LinkNeighbours(*slot);
+    RecordWalls(*slot);
+  }
+}
+
+void BoardBlockageManager::LinkNeighbours(Slot& slot) {
+  slot.AdjacentSlots.Clear();
+  slot.AdjacentSlots.Set(Side::Null, nullptr);
+  slot.StraightAdjacentSlots = slot.AdjacentSlots;
+  slot.SlantedAdjacentSlots = slot.AdjacentSlots;
+  BorderInfo& borderInfo = _slotContainer->BoardersInfo[slot.Coord];
+  for (Side side : SideUtil::StraightSides) {
+    Slot* neighbour = (*_slotContainer)[slot.Coord + side];
+    slot.StraightAdjacentSlots.Set(side, neighbour);
+    slot.AdjacentSlots.Set(side, neighbour);
+    if (neighbour) borderInfo.FillSide(side);
+  }
+  for (Side side : SideUtil::SlantedSides) {
+    Slot* neighbour = (*_slotContainer)[slot.Coord + side];
+    slot.SlantedAdjacentSlots.Set(side, neighbour);
+    slot.AdjacentSlots.Set(side, neighbour);
+    if (neighbour) borderInfo.FillSide(side);
+  }
+}
+
+void BoardBlockageManager::RecordWalls(Slot& slot) {
+  for (const SlotAttachmentModel* wall : slot.GetAttachmentModels(SlotAttachmentType::Wall)) {
+    const Side side = wall->placementSide;
+    if (!SideUtil::IsStraight(side)) {
+      throw std::invalid_argument("The wall of cell " + slot.Coord.ToString() + " lies on " + EnumToString(side) +
+                                  ", which is not a straight side");
+    }
+    _wallBlockages[&slot].Add(side);
+    Slot* neighbour = nullptr;
+    if (slot.StraightAdjacentSlots.TryGetValue(side, neighbour) && neighbour)
+      _wallBlockages[neighbour].Add(SideUtil::MirrorSide(side));
+  }
+}
+
+bool BoardBlockageManager::IsBlocked(const Slot* slot, Side side) const {
+  if (!slot || !SideUtil::IsStraight(side)) return false;
+  auto it = _wallBlockages.find(slot);
+  if (it == _wallBlockages.end())
+    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
+  return it->second.Contains(side);
+}
+
+bool BoardBlockageManager::IsWalled(const Slot* slot, Side side) const {
+  if (!slot) return false;
+  auto it = _wallBlockages.find(slot);
+  return it != _wallBlockages.end() && it->second.Contains(side);
+}
+
+bool BoardBlockageManager::CanNotSideFallToSlanted(const Slot* slot, Side slantedSide) const {
+  if (slantedSide == Side::Null || SideUtil::IsStraight(slantedSide) || !slot) return true;
+  const Side a = SideUtil::Vertical(slantedSide);
+  const Side b = SideUtil::Horizontal(slantedSide);
+  Slot* na = nullptr;
+  Slot* nb = nullptr;
+  Slot* corner = nullptr;
+  slot->AdjacentSlots.TryGetValue(a, na);
+  slot->AdjacentSlots.TryGetValue(b, nb);
+  slot->AdjacentSlots.TryGetValue(slantedSide, corner);
+  const bool throughA = IsWalled(slot, a) || IsWalled(na, b) || IsWalled(corner, SideUtil::MirrorSide(b));
+  const bool throughB = IsWalled(slot, b) || IsWalled(nb, a) || IsWalled(corner, SideUtil::MirrorSide(a));
+  return throughA && throughB;
+}
+
+void BoardBlockageManager::UpdateWallBlockageFor(const Slot* slot, Side side) {
+  if (!slot) return;
+  auto it = _wallBlockages.find(slot);
+  if (it == _wallBlockages.end())
+    throw std::out_of_range("Cell " + slot->Coord.ToString() + " was not on the board when its walls were read");
+  it->second.Remove(side);
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,24 @@
+// Makes a command of a kind from its payload, through the command factory bound for that kind.
+#pragma once
+#include <memory>
+
+#include "board/model/core/Command.h"
+
+namespace tilvane::board {
+
+class CommandFactory {
+ public:
+  void Inject(di::Injector& in);
+
+  // Throws std::out_of_range for None and values outside the commands.
+  std::unique_ptr<Command> CreateCommand(InputCommandType type, CommandParameters parameters);
+
+ private:
+  Command::Factory* _swapFactory = nullptr;
+  Command::Factory* _tapFactory = nullptr;
+  Command::Factory* _gloveFactory = nullptr;
+  Command::Factory* _hammerFactory = nullptr;
+  Command::Factory* _sledgehammerFactory = nullptr;
+};
+
+}  // namespace tilvane::board

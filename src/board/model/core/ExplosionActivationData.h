@@ -1,0 +1,37 @@
+// The explosions activated in this board step: special pieces to fire, rainbow targets and combinations.
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "board/model/core/ExplosionRecords.h"
+#include "board/model/core/IData.h"
+#include "board/model/core/SlotSet.h"
+
+namespace tilvane::board {
+
+class ItemStack;
+
+class ExplosionActivationData final : public IData {
+ public:
+  ExplosionActivationData();
+
+  // Hits produced by the explosions of this step.
+  std::vector<ExplosionHitData>& ExplosionsHitData() { return _explosionsHitData; }
+  // No system fills it: the explosion system keeps its delayed explosions itself.
+  std::vector<board::DelayedExplosionHitData> DelayedExplosionHitData;
+  // Special pieces to fire in this step and the cells that set them off.
+  std::unordered_map<std::shared_ptr<ItemStack>, SlotSet> TargetItemStacksToCauses;
+  // For each firing rainbow, the stacks it strikes.
+  std::unordered_map<Slot*, std::vector<std::shared_ptr<ItemStack>>> RainbowItemStacksToHit;
+  std::unordered_map<Slot*, SlotSet> RainbowActivatedSlotsToCauses;
+  std::vector<CombinationExplosionProcessingData>& ActivatedCombinations() { return _activatedCombinations; }
+
+  void Clear() override;
+
+ private:
+  std::vector<ExplosionHitData> _explosionsHitData;
+  std::vector<CombinationExplosionProcessingData> _activatedCombinations;
+};
+
+}  // namespace tilvane::board

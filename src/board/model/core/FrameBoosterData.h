@@ -1,0 +1,29 @@
+// Booster targets written by the booster commands in this board step.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "board/model/core/HitRecords.h"
+#include "board/model/core/IData.h"
+#include "board/model/core/SwapRecords.h"
+
+namespace tilvane::board {
+
+class FrameBoosterData final : public IData {
+ public:
+  std::vector<Slot*> HammerTargets;
+  std::vector<Slot*> SledgehammerTargets;
+  std::vector<std::shared_ptr<RequestedSwapData>> GloveTargets;
+  std::vector<std::shared_ptr<ExecutedSwapData>> ExecutedGloveSwaps;
+  std::vector<DelayedSlotHitData> SlotsToHit;
+
+  void Clear() override {
+    HammerTargets.clear();
+    SledgehammerTargets.clear();
+    GloveTargets.clear();
+    ExecutedGloveSwaps.clear();
+    SlotsToHit.clear();
+  }
+};
+
+}  // namespace tilvane::board

@@ -1,0 +1,110 @@
+// Construction and clearing of the per-frame records that need more than one line.
+#include "board/model/core/HitData.h"
+#include "board/model/core/MatchData.h"
+#include "board/model/core/UserActionData.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/SlotAttachment.h"
+#include "board/model/entities/Tile.h"
+
+namespace tilvane::board {
+
+UserActionData::UserActionData() {
+  RequestedSwaps.reserve(4);
+  ExecutedSwaps.reserve(4);
+  SuccessfulSwaps.reserve(4);
+  RequestedTaps.reserve(4);
+  SuccessfulTaps.reserve(4);
+}
+
+void UserActionData::Clear() {
+  RequestedSwaps.clear();
+  ExecutedSwaps.clear();
+  SuccessfulSwaps.clear();
+  RequestedTaps.clear();
+  SuccessfulTaps.clear();
+  _moves = 0;
+}
+
+void MatchData::Clear() {
+  for (const std::shared_ptr<ItemStackSet>& chunk : Chunks) {
+    if (!chunk) continue;
+    // Clearing a stack's matching data may drop its share of the chunk: walk a copy.
+    const std::vector<ItemStack*> stacks(chunk->begin(), chunk->end());
+    for (ItemStack* stack : stacks)
+      if (stack) stack->ClearMatchingData();
+    chunk->clear();
+  }
+  Chunks.clear();
+  CreatedMatches.clear();
+}
+
+HitData::HitData() {
+  // Sized so that a normal step does not grow them.
+  ItemStacksHitData.reserve(64);
+  ItemStacksFullHitData.reserve(64);
+  DelayedItemStacksHitData.reserve(64);
+  SlotsHitData.reserve(64);
+  SlotsMandatoryFullHitData.reserve(64);
+  DelayedSlotsHitData.reserve(64);
+  SlotAttachmentsHitData.reserve(16);
+  DelayedSlotAttachmentsHitData.reserve(16);
+  ItemsStartedBeingHit.reserve(64);
+  ItemsFinishedBeingHit.reserve(64);
+  TilesStartedBeingHit.reserve(64);
+  ItemsToDestroy.reserve(64);
+  ItemsToDestroyManually.reserve(64);
+  TilesToDestroy.reserve(64);
+  SlotAttachmentsToDestroy.reserve(16);
+  DestroyedItems.reserve(64);
+  DestroyedTiles.reserve(64);
+  DestroyedSlotAttachments.reserve(16);
+  MechanicSlotsToHit.reserve(8);
+  MechanicTilesToMandatoryFullHit.reserve(8);
+  MechanicItemStacksToHit.reserve(8);
+  MechanicItemStacksToFullHit.reserve(8);
+  MechanicItemStacksToMandatoryFullHit.reserve(8);
+  SlotsToHit.reserve(8);
+  TilesToMandatoryFullHit.reserve(8);
+  ItemStacksToHit.reserve(8);
+  ItemStacksToFullHit.reserve(8);
+  ItemStacksToMandatoryFullHit.reserve(8);
+}
+
+void HitData::Clear() {
+  DirectHitCheckedItemStacks.clear();
+  DirectHitCheckedSlots.clear();
+  SideHitCheckedItemStacks.clear();
+  SideTouchHitCheckedItemStacks.clear();
+  FullHitCheckedItemStacks.clear();
+  ItemStacksHitData.clear();
+  ItemStacksFullHitData.clear();
+  DelayedItemStacksHitData.clear();
+  SlotsHitData.clear();
+  SlotsMandatoryFullHitData.clear();
+  DelayedSlotsHitData.clear();
+  SlotAttachmentsHitData.clear();
+  DelayedSlotAttachmentsHitData.clear();
+  ItemsStartedBeingHit.clear();
+  ItemsFinishedBeingHit.clear();
+  TilesStartedBeingHit.clear();
+  ItemsToDestroy.clear();
+  ItemsToDestroyManually.clear();
+  TilesToDestroy.clear();
+  SlotAttachmentsToDestroy.clear();
+  DestroyedItems.clear();
+  DestroyedTiles.clear();
+  DestroyedSlotAttachments.clear();
+  SlotHitsToCauses.clear();
+  MechanicSlotsToHit.clear();
+  MechanicTilesToMandatoryFullHit.clear();
+  MechanicItemStacksToHit.clear();
+  MechanicItemStacksToFullHit.clear();
+  MechanicItemStacksToMandatoryFullHit.clear();
+  SlotsToHit.clear();
+  TilesToMandatoryFullHit.clear();
+  ItemStacksToHit.clear();
+  ItemStacksToFullHit.clear();
+  ItemStacksToMandatoryFullHit.clear();
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,63 @@
+// Every hit generated, applied and scheduled in this board step, the entities to destroy and destroyed,
+// and the hit requests of the mechanics and of general hits.
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "board/model/core/HitRecords.h"
+#include "board/model/core/IData.h"
+#include "board/model/core/SlotSet.h"
+
+namespace tilvane::board {
+
+class Tile;
+
+class HitData final : public IData {
+ public:
+  HitData();
+
+  // Already given a direct, side, side-touch or full hit in this step.
+  std::unordered_set<std::shared_ptr<ItemStack>> DirectHitCheckedItemStacks;
+  SlotSet DirectHitCheckedSlots;
+  std::unordered_set<std::shared_ptr<ItemStack>> SideHitCheckedItemStacks;
+  std::unordered_set<std::shared_ptr<ItemStack>> SideTouchHitCheckedItemStacks;
+  std::unordered_set<std::shared_ptr<ItemStack>> FullHitCheckedItemStacks;
+  std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksHitData;
+  std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData;
+  std::vector<DelayedItemStackHitData> DelayedItemStacksHitData;
+  std::vector<std::shared_ptr<SlotHitData>> SlotsHitData;
+  std::vector<std::shared_ptr<SlotHitData>> SlotsMandatoryFullHitData;
+  std::vector<DelayedSlotHitData> DelayedSlotsHitData;
+  std::vector<SlotAttachmentHitData> SlotAttachmentsHitData;
+  std::vector<DelayedSlotAttachmentHitData> DelayedSlotAttachmentsHitData;
+  std::vector<std::shared_ptr<ItemHitData>> ItemsStartedBeingHit;
+  std::vector<std::shared_ptr<Item>> ItemsFinishedBeingHit;
+  std::vector<std::shared_ptr<Tile>> TilesStartedBeingHit;
+  std::vector<ItemDestructionData> ItemsToDestroy;
+  std::vector<ItemDestructionData> ItemsToDestroyManually;
+  std::vector<std::shared_ptr<Tile>> TilesToDestroy;
+  std::vector<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy;
+  std::vector<std::shared_ptr<Item>> DestroyedItems;
+  std::vector<std::shared_ptr<Tile>> DestroyedTiles;
+  std::vector<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments;
+  // For each hit cell, the cells whose action caused the hit.
+  std::unordered_map<Slot*, SlotSet> SlotHitsToCauses;
+  // Requests of the mechanics.
+  std::vector<Slot*> MechanicSlotsToHit;
+  std::vector<Slot*> MechanicTilesToMandatoryFullHit;
+  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToHit;
+  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToFullHit;
+  std::vector<std::shared_ptr<ItemStack>> MechanicItemStacksToMandatoryFullHit;
+  // General hit requests.
+  std::vector<Slot*> SlotsToHit;
+  std::vector<Slot*> TilesToMandatoryFullHit;
+  std::vector<std::shared_ptr<ItemStack>> ItemStacksToHit;
+  std::vector<std::shared_ptr<ItemStack>> ItemStacksToFullHit;
+  std::vector<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit;
+
+  void Clear() override;
+};
+
+}  // namespace tilvane::board
