@@ -29,7 +29,6 @@ void SceneLoadingController::Start() {
     return;
   }
   auto operation = scenes.LoadSceneAsync(name);
-  _loading = true;
   operation->completed.Add([this] { _done = true; });
 }
 

@@ -34,7 +34,6 @@ class SceneLoadingController : public engine::Component {
 
  private:
   GameScene _scene = GameScene::None;
-  bool _loading = false;
   bool _done = false;
 };
 

@@ -32,6 +32,9 @@
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
 #include "level_scene/ContextLoseHandler.h"
+#include "live_events/LiveEventModule.h"
+#include "platform/engine/Resources.h"
+#include "ui/UIPlacementElement.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -239,6 +242,16 @@ TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
   Frame();
   Frame();  // the screen finds no "CoreGame" scene in this test and removes itself
   EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
+}
+
+TEST_F(GameRootTest, ViewFactoriesMakeTheirClasses) {
+  engine::Resources::RegisterTemplate("UI/TestPlacement",
+                                      [](engine::GameObject& root) { root.AddComponent<ui::UIPlacementElement>(); });
+  ui::UIPlacementElement* element = container.Resolve<ui::UIPlacementElement::Factory>().Create("UI/TestPlacement");
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->gameObject().Name(), "TestPlacement(Clone)");
+  EXPECT_THROW(container.Resolve<ui::UIPlacementElement::Factory>().Create("UI/Missing"), std::runtime_error);
+  EXPECT_THROW(container.Resolve<live_events::LiveEventModule::Factory>().Create(typeid(int)), std::invalid_argument);
 }
 
 TEST_F(GameRootTest, ShutdownRemovesTheContextObjectOnce) {

@@ -5,7 +5,9 @@
 #include "app/services/CSVHelper.h"
 #include "app/services/Counter.h"
 #include "app/services/CoroutineHandler.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "app/services/LogHelper.h"
 #include "app/services/NameManager.h"
 #include "app/services/TimeStruct.h"
@@ -175,6 +177,37 @@ TEST(NameManagerTest, LongNamesAreCutBetweenLetters) {
   EXPECT_EQ(NameManager::Shorten("Ali", 4), "Ali");
   EXPECT_EQ(NameManager::Shorten("شیرین‌بانو", 5), "شیرین");
   EXPECT_EQ(NameManager::Shorten("", 3), "");
+}
+
+TEST_F(UtilsRoutines, SceneObjectHelpers) {
+  engine::Engine& engine = harness.Engine();
+  engine::GameObject& parent = engine.CreateGameObject("Parent");
+  parent.transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+  parent.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+  engine::GameObject& child = engine.CreateGameObject("Child");
+  child.transform().SetLocalPosition({4.0f, 6.0f, 0.0f});
+  child.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+
+  Utils::ChangeItemParent(child.transform(), parent.transform());
+  EXPECT_EQ(child.transform().Parent(), &parent.transform());
+  EXPECT_FLOAT_EQ(child.transform().Position().x, 4.0f);
+  EXPECT_FLOAT_EQ(child.transform().Position().y, 6.0f);
+  EXPECT_FLOAT_EQ(child.transform().LocalScale().x, 0.5f) << "the local scale value is kept";
+
+  Utils::ResetLocalValues(child.transform());
+  EXPECT_EQ(child.transform().LocalPosition(), engine::Vector3{});
+  EXPECT_EQ(child.transform().LocalScale(), engine::Vector3::One());
+
+  engine.CreateGameObject("Second", &parent.transform());
+  Utils::ClearAllChildren(parent.transform());
+  Frame();
+  EXPECT_EQ(parent.transform().ChildCount(), 0);
+
+  const engine::Vector2 third = Utils::GetRewardBoxPosition(2, 4, {0.0f, 1.0f, 0.0f}, {8.0f, 5.0f, 0.0f});
+  EXPECT_FLOAT_EQ(third.x, 4.0f);
+  EXPECT_FLOAT_EQ(third.y, 1.0f);
+  const engine::Vector2 alone = Utils::GetRewardBoxPosition(0, 0, {3.0f, 1.0f, 0.0f}, {8.0f, 5.0f, 0.0f});
+  EXPECT_FLOAT_EQ(alone.x, 3.0f) << "no division by zero boxes";
 }
 
 TEST(CounterTest, FinishesOnceAtZeroAndForceFinishForgetsTheAction) {
