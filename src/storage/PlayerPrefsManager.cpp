@@ -147,19 +147,24 @@ void PlayerPrefsManager::ClearAllData() {
   const std::string& name = _installNumberEntry;
   const std::string checkName = name + std::string(SecurePlayerPrefs::EncryptionCheckSuffix);
   const std::string usedKeyName = name + std::string(SecurePlayerPrefs::UsedKeySuffix);
+  const std::string pendingName = name + std::string(SecurePlayerPrefs::PendingSuffix);
 
-  // The raw entries, each with its own type, so that the per-install key stays valid after the clear.
+  // The raw entries, each with its own type, so that the per-install key stays valid after the clear (with
+  // the copy of a write that was cut short, when there is one).
   std::optional<std::string> number;
   std::optional<std::string> check;
   std::optional<int> usedKey;
+  std::optional<std::string> pending;
   if (PlayerPrefs::HasKey(name)) number = PlayerPrefs::GetString(name);
   if (PlayerPrefs::HasKey(checkName)) check = PlayerPrefs::GetString(checkName);
   if (PlayerPrefs::HasKey(usedKeyName)) usedKey = PlayerPrefs::GetInt(usedKeyName);
+  if (PlayerPrefs::HasKey(pendingName)) pending = PlayerPrefs::GetString(pendingName);
 
   PlayerPrefs::DeleteAll();
   if (number) PlayerPrefs::SetString(name, *number);
   if (check) PlayerPrefs::SetString(checkName, *check);
   if (usedKey) PlayerPrefs::SetInt(usedKeyName, *usedKey);
+  if (pending) PlayerPrefs::SetString(pendingName, *pending);
   PlayerPrefs::Save();
 }
 

@@ -119,16 +119,6 @@ bool SecurePlayerPrefs::Decrypt(std::string_view stored, std::string& text) cons
   return true;
 }
 
-bool SecurePlayerPrefs::ReadDecrypted(std::string_view name, std::string& text) const {
-  const std::string stored = PlayerPrefs::GetString(name, {});
-  if (stored.empty()) return false;
-  if (!Decrypt(stored, text)) {
-    LogReadError(name, "could not be deciphered");
-    return false;
-  }
-  return true;
-}
-
 std::string SecurePlayerPrefs::HashOf(std::string_view type, std::string_view hashKey,
                                       std::string_view checkText) const {
   std::string input;
@@ -137,10 +127,8 @@ std::string SecurePlayerPrefs::HashOf(std::string_view type, std::string_view ha
   return crypto::Hash::Md5Hex(std::string_view(input));
 }
 
-void SecurePlayerPrefs::SaveHashEncryption(std::string_view name, std::string_view type, std::string_view checkText) {
-  const int index = crypto::SecureRandom::Range(0, static_cast<int>(_hashKeys.size()));
-  const std::string hash = HashOf(type, _hashKeys[static_cast<std::size_t>(index)], checkText);
-  PlayerPrefs::SetString(Companion(name, EncryptionCheckSuffix), hash);
+void SecurePlayerPrefs::SaveHashEncryption(std::string_view name, std::string_view check, int index) {
+  PlayerPrefs::SetString(Companion(name, EncryptionCheckSuffix), check);
   PlayerPrefs::SetInt(Companion(name, UsedKeySuffix), index);
 }
 
@@ -162,24 +150,57 @@ void SecurePlayerPrefs::LogReadError(std::string_view name, std::string_view wha
 
 void SecurePlayerPrefs::SetString(std::string_view name, std::string_view value, std::string_view type,
                                   std::string_view hashValue) {
-  PlayerPrefs::SetString(name, Encrypt(value));
-  SaveHashEncryption(name, type, hashValue.empty() ? value : hashValue);
-  Save();
+  const std::string cipher = Encrypt(value);
+  const int index = crypto::SecureRandom::Range(0, static_cast<int>(_hashKeys.size()));
+  const std::string check = HashOf(type, _hashKeys[static_cast<std::size_t>(index)], hashValue.empty() ? value : hashValue);
+  // The device commits each entry on its own. The whole new value goes first into one entry, so that a
+  // process killed between the three writes below leaves a copy that reads in their place.
+  const std::string pendingName = Companion(name, PendingSuffix);
+  PlayerPrefs::SetString(pendingName, cipher + ' ' + check + ' ' + std::to_string(index));
+  PlayerPrefs::SetString(name, cipher);
+  SaveHashEncryption(name, check, index);
+  PlayerPrefs::DeleteKey(pendingName);
+}
+
+bool SecurePlayerPrefs::ReadValue(std::string_view name, std::string_view type, const CheckTextOf& checkTextOf,
+                                  std::string& text) const {
+  std::string checkText;
+  const std::string stored = PlayerPrefs::GetString(name, {});
+  if (!stored.empty()) {
+    if (!Decrypt(stored, text)) {
+      LogReadError(name, "could not be deciphered");
+    } else if (!checkTextOf(text, checkText)) {
+      LogReadError(name, "is not of its type");
+    } else if (CheckHashEncryption(name, type, checkText)) {
+      return true;
+    } else {
+      LogReadError(name, "failed its check");
+    }
+  }
+  // A write cut short leaves the whole new value in one entry: it counts when it passes its own check.
+  const std::string pending = PlayerPrefs::GetString(Companion(name, PendingSuffix), {});
+  if (pending.empty()) return false;
+  const std::size_t first = pending.find(' ');
+  const std::size_t second = first == std::string::npos ? first : pending.find(' ', first + 1);
+  int index = -1;
+  if (second == std::string::npos || !ParseInt(std::string_view(pending).substr(second + 1), index) || index < 0 ||
+      static_cast<std::size_t>(index) >= _hashKeys.size()) {
+    return false;
+  }
+  if (!Decrypt(std::string_view(pending).substr(0, first), text) || !checkTextOf(text, checkText)) return false;
+  return pending.compare(first + 1, second - first - 1,
+                         HashOf(type, _hashKeys[static_cast<std::size_t>(index)], checkText)) == 0;
 }
 
 std::string SecurePlayerPrefs::GetString(std::string_view name, std::string_view defaultValue) const {
   const std::string stored = PlayerPrefs::GetString(name, {});
-  if (stored.empty() || stored == defaultValue) return std::string(defaultValue);
+  if (!stored.empty() && stored == defaultValue) return std::string(defaultValue);
   std::string text;
-  if (!Decrypt(stored, text)) {
-    LogReadError(name, "could not be deciphered");
-    return std::string(defaultValue);
-  }
-  if (!CheckHashEncryption(name, "string", text)) {
-    LogReadError(name, "failed its check");
-    return std::string(defaultValue);
-  }
-  return text;
+  const auto same = [](const std::string& value, std::string& checkText) {
+    checkText = value;
+    return true;
+  };
+  return ReadValue(name, "string", same, text) ? text : std::string(defaultValue);
 }
 
 void SecurePlayerPrefs::SetInt(std::string_view name, int value) {
@@ -197,48 +218,40 @@ void SecurePlayerPrefs::SetBool(std::string_view name, bool value) {
 }
 
 int SecurePlayerPrefs::GetInt(std::string_view name, int defaultValue) const {
+  int value = defaultValue;
   std::string text;
-  if (!ReadDecrypted(name, text)) return defaultValue;
-  int value = 0;
-  if (!ParseInt(text, value)) {
-    LogReadError(name, "is not an integer");
-    return defaultValue;
-  }
-  if (!CheckHashEncryption(name, "int", text)) {
-    LogReadError(name, "failed its check");
-    return defaultValue;
-  }
-  return value;
+  const auto parse = [&value](const std::string& read, std::string& checkText) {
+    checkText = read;
+    return ParseInt(read, value);
+  };
+  return ReadValue(name, "int", parse, text) ? value : defaultValue;
 }
 
 float SecurePlayerPrefs::GetFloat(std::string_view name, float defaultValue) const {
+  float value = defaultValue;
   std::string text;
-  if (!ReadDecrypted(name, text)) return defaultValue;
-  float value = 0;
-  if (!ParseFloat(text, value)) {
-    LogReadError(name, "is not a number");
-    return defaultValue;
-  }
-  if (!CheckHashEncryption(name, "float", FloatCheckText(value))) {
-    LogReadError(name, "failed its check");
-    return defaultValue;
-  }
-  return value;
+  const auto parse = [&value](const std::string& read, std::string& checkText) {
+    if (!ParseFloat(read, value)) return false;
+    checkText = FloatCheckText(value);
+    return true;
+  };
+  return ReadValue(name, "float", parse, text) ? value : defaultValue;
 }
 
 bool SecurePlayerPrefs::GetBool(std::string_view name, bool defaultValue) const {
+  bool value = defaultValue;
   std::string text;
-  if (!ReadDecrypted(name, text)) return defaultValue;
-  const bool value = text == "1";
-  if (!CheckHashEncryption(name, "bool", value ? "1" : "0")) {
-    LogReadError(name, "failed its check");
-    return defaultValue;
-  }
-  return value;
+  const auto parse = [&value](const std::string& read, std::string& checkText) {
+    value = read == "1";
+    checkText = value ? "1" : "0";
+    return true;
+  };
+  return ReadValue(name, "bool", parse, text) ? value : defaultValue;
 }
 
 void SecurePlayerPrefs::DeleteKey(std::string_view name) {
   PlayerPrefs::DeleteKey(name);
+  PlayerPrefs::DeleteKey(Companion(name, PendingSuffix));
   PlayerPrefs::DeleteKey(Companion(name, EncryptionCheckSuffix));
   PlayerPrefs::DeleteKey(Companion(name, UsedKeySuffix));
 }

@@ -15,6 +15,7 @@
 // Reads never throw: a missing entry, bad Base64, a cipher failure, a parse failure or a failed check
 // all give the caller's default. Main thread only.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class SecurePlayerPrefs {
  public:
   static constexpr std::string_view EncryptionCheckSuffix = "_encryption_check";
   static constexpr std::string_view UsedKeySuffix = "_used_key";
+  // Present only while a value is being written (or after a write was cut short): the new value's cipher
+  // text, check value and hash key index in one entry, read in place of the three when they do not match.
+  static constexpr std::string_view PendingSuffix = "_pending";
 
   // Builds the working cipher key, drawing and storing the per-install number on the first run. Settings
   // that cannot give an 8-byte key, or give no hash key, throw std::invalid_argument (the message names
@@ -42,7 +46,8 @@ class SecurePlayerPrefs {
   bool HasKey(std::string_view name) const;
 
   // `type` is the type name mixed into the check value; the check is made over `hashValue`, or over the
-  // value itself when `hashValue` is empty. Flushes the device store.
+  // value itself when `hashValue` is empty. Every entry is on the device when this returns (the device
+  // store commits each write); Save() also folds the store's log into its file.
   void SetString(std::string_view name, std::string_view value, std::string_view type = "string",
                  std::string_view hashValue = {});
   std::string GetString(std::string_view name, std::string_view defaultValue = {}) const;
@@ -54,7 +59,7 @@ class SecurePlayerPrefs {
   float GetFloat(std::string_view name, float defaultValue = 0) const;
   bool GetBool(std::string_view name, bool defaultValue = false) const;
 
-  // The entry and its two companions.
+  // The entry and its companions.
   void DeleteKey(std::string_view name);
   // Every entry of the device store.
   void DeleteAll();
@@ -78,10 +83,12 @@ class SecurePlayerPrefs {
   std::string Encrypt(std::string_view text) const;
   // False when the stored text cannot be decoded or deciphered with the working key.
   bool Decrypt(std::string_view stored, std::string& text) const;
-  // The decrypted text of a present, non-empty entry.
-  bool ReadDecrypted(std::string_view name, std::string& text) const;
+  // Gives the check text of a decrypted text, or false when the text is not of the value's type.
+  using CheckTextOf = std::function<bool(const std::string& text, std::string& checkText)>;
+  // The decrypted text of the entry, or of a cut-short write's copy, that passes its check.
+  bool ReadValue(std::string_view name, std::string_view type, const CheckTextOf& checkTextOf, std::string& text) const;
   std::string HashOf(std::string_view type, std::string_view hashKey, std::string_view checkText) const;
-  void SaveHashEncryption(std::string_view name, std::string_view type, std::string_view checkText);
+  void SaveHashEncryption(std::string_view name, std::string_view check, int index);
   bool CheckHashEncryption(std::string_view name, std::string_view type, std::string_view checkText) const;
   void LogReadError(std::string_view name, std::string_view what) const;
 

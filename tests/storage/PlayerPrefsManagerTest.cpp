@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <random>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -128,6 +131,42 @@ TEST_F(PlayerPrefsManagerTest, ProgressSurvivesAKilledProcess) {
   auto manager = Make();
   EXPECT_EQ(manager->ResourcesData->Coins(), 2468);
   EXPECT_EQ(manager->TasksData->LastDoneTaskNumber(), 12);
+}
+
+// Killed in the middle of saving, at any moment: the object reads back as one of the values it was given,
+// never as a reset to its defaults.
+TEST_F(PlayerPrefsManagerTest, ProcessKilledWhileSavingNeverLosesTheObject) {
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    PlayerPrefs::Close();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      close(ready[0]);
+      PlayerPrefs::Open(harness.DataDir());
+      PlayerPrefsManager manager(config, nullptr);
+      manager.ResourcesData->SetCoins(1);
+      const char byte = 1;
+      if (write(ready[1], &byte, 1) != 1) _exit(4);
+      for (int coins = 2;; ++coins) manager.ResourcesData->SetCoins(coins);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    PlayerPrefs::Open(harness.DataDir());
+    auto manager = Make();
+    EXPECT_NE(manager->ResourcesData->Coins(), 1000) << "the saved balance was lost";
+    EXPECT_GE(manager->ResourcesData->Coins(), 1);
+  }
 }
 
 TEST_F(PlayerPrefsManagerTest, ClearAllDataKeepsOnlyThePerInstallNumber) {

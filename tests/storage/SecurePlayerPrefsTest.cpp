@@ -246,10 +246,43 @@ TEST_F(SecurePlayerPrefsTest, IntThatIsNotANumberReadsAsTheDefault) {
   EXPECT_EQ(prefs.GetInt("I", -1), -1);
 }
 
+// The device commits each entry on its own, so a killed process can leave a value half written.
+TEST_F(SecurePlayerPrefsTest, WriteCutShortReadsAsTheOldOrTheNewValue) {
+  prefs.SetString("K", "old");
+  const RawEntries before = RawEntries::Of("K");
+  prefs.SetString("K", "new");
+  const RawEntries after = RawEntries::Of("K");
+  ASSERT_FALSE(PlayerPrefs::HasKey("K_pending")) << "the copy goes once the write is complete";
+  const std::string copy = after.value + " " + after.check + " " + std::to_string(after.usedKey);
+
+  struct Case {
+    const char* cutAfter;
+    RawEntries entries;
+    std::string pending;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"the copy", before, copy, "old"},
+      {"the cipher text", {after.value, before.check, before.usedKey}, copy, "new"},
+      {"the check value", {after.value, after.check, before.usedKey}, copy, "new"},
+      {"the cipher text, with an edited copy", {after.value, before.check, before.usedKey},
+       after.value + " " + std::string(32, '0') + " " + std::to_string(after.usedKey), "d"},
+      {"the cipher text, with a copy that is not one", {after.value, before.check, before.usedKey}, "garbage", "d"},
+  };
+  for (const auto& c : cases) {
+    c.entries.WriteTo("K");
+    PlayerPrefs::SetString("K_pending", c.pending);
+    EXPECT_EQ(prefs.GetString("K", "d"), c.expected) << c.cutAfter;
+  }
+  prefs.SetString("K", "latest");
+  EXPECT_FALSE(PlayerPrefs::HasKey("K_pending"));
+  EXPECT_EQ(prefs.GetString("K", "d"), "latest");
+}
+
 TEST_F(SecurePlayerPrefsTest, DeleteKeyRemovesTheEntryAndItsCompanions) {
   prefs.SetString("K", "abc");
   prefs.DeleteKey("K");
-  for (const char* name : {"K", "K_encryption_check", "K_used_key"}) EXPECT_FALSE(PlayerPrefs::HasKey(name)) << name;
+  for (const char* name : {"K", "K_encryption_check", "K_used_key", "K_pending"}) EXPECT_FALSE(PlayerPrefs::HasKey(name)) << name;
 }
 
 class DamagedInstallNumberTest : public StorageTest {
