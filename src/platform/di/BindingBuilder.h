@@ -5,12 +5,15 @@
 //   Container.Bind<IExplosionHandler>().To<BombExplosionHandler>()
 //       .WithId(ExplosionType::Bomb).WhenInjectedInto<ExplosionActivationSystem>();
 //   Container.Bind<UIPrefabs>().FromInstance(_uiPrefabs);
+//   Container.BindInterfacesAndSelfTo<LifeManager>().FromComponentInHierarchy();     // EngineBindings.h
 //
-// A binding is a single unless AsTransient says otherwise.
+// A binding is a single unless AsTransient says otherwise. TDefault is the class the statement names
+// (the first contract, or the class of BindInterfaces...To); the engine-backed sources look for it.
 #pragma once
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -22,29 +25,32 @@
 
 namespace tilvane::di {
 
-template <class... TContracts>
-class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
-  using Options = BindingOptions<BindingBuilder<TContracts...>>;
+namespace detail {
+// Defined in platform/di/EngineBindings.h; include it where the engine-backed sources are used.
+template <class TConcrete>
+struct EngineSources;
+}  // namespace detail
+
+template <class TDefault, class... TContracts>
+class BindingBuilder : public BindingOptions<BindingBuilder<TDefault, TContracts...>> {
+  using Options = BindingOptions<BindingBuilder<TDefault, TContracts...>>;
   using Options::_statement;
 
  public:
   explicit BindingBuilder(detail::BindStatement& statement) : Options(statement) {
-    _statement.declared = &typeid(First<TContracts..., void>);
+    _statement.declared = &typeid(TDefault);
     // Bind<Concrete>() alone makes a Concrete.
-    if constexpr (sizeof...(TContracts) == 1) {
-      using Only = First<TContracts...>;
-      if constexpr (std::is_class_v<Only> && !std::is_abstract_v<Only> && std::is_default_constructible_v<Only>) {
-        SetConcrete<Only>().recipe = &detail::RecipeOf<Only>();
-      }
+    if constexpr (std::is_class_v<TDefault> && !std::is_abstract_v<TDefault> &&
+                  std::is_default_constructible_v<TDefault>) {
+      SetConcrete<TDefault>().recipe = &detail::RecipeOf<TDefault>();
     }
   }
 
   // BindInterfacesTo / BindInterfacesAndSelfTo: a concrete class, its lifecycle registered.
-  template <class TConcrete>
-  BindingBuilder(detail::BindStatement& statement, std::type_identity<TConcrete>) : Options(statement) {
-    _statement.declared = &typeid(TConcrete);
+  BindingBuilder(detail::BindStatement& statement, std::type_identity<TDefault>) : Options(statement) {
+    _statement.declared = &typeid(TDefault);
     _statement.registerLifecycle = true;
-    SetConcrete<TConcrete>().recipe = &detail::RecipeOf<TConcrete>();
+    SetConcrete<TDefault>().recipe = &detail::RecipeOf<TDefault>();
   }
 
   // The class the container makes for these contracts.
@@ -77,6 +83,28 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
     return *this;
   }
 
+  // --- Engine-backed sources (platform/di/EngineBindings.h) ---
+
+  // The first TConcrete component among the context's objects (inactive ones included), injected when
+  // first asked for. Missing is an error.
+  template <class TConcrete = TDefault>
+  BindingBuilder& FromComponentInHierarchy(bool includeInactive = true) {
+    return FromProvider<TConcrete>(detail::EngineSources<TConcrete>::InHierarchy(includeInactive, false));
+  }
+
+  // Every TConcrete component among the context's objects, as one entry each of a list request.
+  template <class TConcrete = TDefault>
+  BindingBuilder& FromComponentsInHierarchy(bool includeInactive = true) {
+    return FromProvider<TConcrete>(detail::EngineSources<TConcrete>::InHierarchy(includeInactive, true));
+  }
+
+  // A new object (named after the class unless a name is given) under the context's root, holding a new
+  // TConcrete; the object lives as long as the context. Injected before its Awake runs.
+  template <class TConcrete = TDefault>
+  BindingBuilder& FromNewComponentOnNewGameObject(std::string name = {}) {
+    return FromProvider<TConcrete>(detail::EngineSources<TConcrete>::OnNewGameObject(std::move(name)));
+  }
+
   BindingBuilder& AsSingle() {
     _statement.scope = detail::Scope::Single;
     return *this;
@@ -89,22 +117,14 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TContracts...>> {
   }
 
  private:
-  template <class THead, class...>
-  struct FirstOf {
-    using Type = THead;
-  };
-  template <class... T>
-  using First = typename FirstOf<T...>::Type;
-
   // Names the concrete class and forgets any earlier source; the caller then sets the new one.
   template <class TConcrete>
   detail::BindStatement& SetConcrete() {
     static_assert((std::is_convertible_v<TConcrete*, TContracts*> && ...),
                   "the bound class must derive (publicly, unambiguously) from every contract");
     _statement.concrete = &typeid(TConcrete);
-    _statement.contracts = {
-        detail::ContractEntry{std::type_index(typeid(TContracts)), &typeid(TContracts),
-                              &detail::CastTo<TContracts, TConcrete>}...};
+    _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TContracts)), &typeid(TContracts),
+                                                  &detail::CastTo<TContracts, TConcrete>}...};
     _statement.lifecycle = detail::LifecycleCastsOf<TConcrete>();
     _statement.recipe = nullptr;
     _statement.instance = nullptr;

@@ -164,7 +164,13 @@ void DiContainer::CollectLocal(const std::type_info& type, IdView id, const std:
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const Binding binding = bindings[i];
     if (!binding.statement->id.Matches(id) || !Visible(*binding.statement, consumer)) continue;
-    push(list, binding.cast(binding.provider->Get()));
+    if (binding.provider->HasMany()) {
+      std::vector<void*> objects;
+      binding.provider->GetAll(objects);
+      for (void* object : objects) push(list, binding.cast(object));
+    } else {
+      push(list, binding.cast(binding.provider->Get()));
+    }
   }
 }
 

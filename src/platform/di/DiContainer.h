@@ -22,6 +22,7 @@
 #include "platform/di/BindStatement.h"
 #include "platform/di/BindingBuilder.h"
 #include "platform/di/BindingId.h"
+#include "platform/di/ContextObjects.h"
 #include "platform/di/FactoryBuilder.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Installer.h"
@@ -48,22 +49,25 @@ class DiContainer {
 
   DiContainer* Parent() const { return _parent; }
 
+  // The scene objects of this context (none by default); engine-backed bindings look and build there.
+  void SetObjects(ContextObjects objects) { _objects = objects; }
+  const ContextObjects& Objects() const { return _objects; }
+
   // --- Binding ---
 
-  template <class... TContracts>
-  BindingBuilder<TContracts...> Bind() {
-    static_assert(sizeof...(TContracts) > 0);
-    return BindingBuilder<TContracts...>(NewStatement());
+  template <class TContract, class... TMore>
+  BindingBuilder<TContract, TContract, TMore...> Bind() {
+    return BindingBuilder<TContract, TContract, TMore...>(NewStatement());
   }
 
   template <class TConcrete, class... TInterfaces>
-  BindingBuilder<TConcrete, TInterfaces...> BindInterfacesAndSelfTo() {
+  BindingBuilder<TConcrete, TConcrete, TInterfaces...> BindInterfacesAndSelfTo() {
+    return BindingBuilder<TConcrete, TConcrete, TInterfaces...>(NewStatement(), std::type_identity<TConcrete>{});
+  }
+
+  template <class TConcrete, class... TInterfaces>
+  BindingBuilder<TConcrete, TInterfaces...> BindInterfacesTo() {
     return BindingBuilder<TConcrete, TInterfaces...>(NewStatement(), std::type_identity<TConcrete>{});
-  }
-
-  template <class TConcrete, class... TInterfaces>
-  BindingBuilder<TInterfaces...> BindInterfacesTo() {
-    return BindingBuilder<TInterfaces...>(NewStatement(), std::type_identity<TConcrete>{});
   }
 
   template <class TFactory>
@@ -165,6 +169,7 @@ class DiContainer {
 
   DiContainer* _parent;
   std::size_t _children = 0;
+  ContextObjects _objects;
   std::vector<std::unique_ptr<detail::BindStatement>> _statements;
   std::size_t _compiled = 0;
   std::vector<std::unique_ptr<Provider>> _providers;  // binding order

@@ -9,11 +9,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
 #include "platform/di/BindStatement.h"
 #include "platform/di/BindingOptions.h"
+#include "platform/di/ContextObjects.h"
 #include "platform/di/IFactory.h"
 #include "platform/di/Injector.h"
 #include "platform/di/NewProvider.h"
@@ -23,6 +25,10 @@
 namespace tilvane::di {
 
 namespace detail {
+
+// Defined in platform/di/EngineBindings.h; include it where views are made from templates.
+template <class TFactory>
+struct EngineRecipes;
 
 template <class TValue>
 struct Product;
@@ -125,6 +131,7 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
     static_assert(std::is_convertible_v<TConcrete*, ProductType*>, "the made class must derive from the product");
     static_assert(std::is_default_constructible_v<TConcrete>,
                   "the container makes objects with their default constructor; arguments come through Inject");
+    _makeTemplateRecipe = nullptr;
     _statement.prepare = &InstallRecipe<typename Traits::template New<TConcrete>>;
     return *this;
   }
@@ -133,6 +140,7 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   template <class TCustom>
   FactoryBuilder& FromFactory() {
     static_assert(std::is_convertible_v<TCustom*, Recipe*>, "a custom factory implements the factory's IFactory");
+    _makeTemplateRecipe = nullptr;
     _statement.prepare = &InstallRecipe<typename Traits::template Custom<TCustom>>;
     return *this;
   }
@@ -140,12 +148,47 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   // Create spawns from a pool bound with BindMemoryPool<TPool>().
   template <class TPool>
   FactoryBuilder& FromPool() {
+    _makeTemplateRecipe = nullptr;
     _statement.prepare = &InstallRecipe<typename Traits::template FromPool<TPool, TFactory>>;
     return *this;
   }
 
-  // Extension point for other ways of making values (views from templates).
+  // --- Views from templates (platform/di/EngineBindings.h) ---
+
+  // Every Create instantiates the template registered at `path`, injects its product component with
+  // Create's arguments (and every IInjectable component of the new objects without them) before their Awake
+  // runs, and returns the component. The objects belong to the scene; nothing is pooled or cached.
+  FactoryBuilder& FromComponentInNewTemplate(std::string path) {
+    _template = std::move(path);
+    _makeTemplateRecipe = &detail::EngineRecipes<TFactory>::Template;
+    RefreshTemplate();
+    return *this;
+  }
+
+  // The same, with the template's path as Create's first argument (it is not passed on to the view).
+  FactoryBuilder& FromComponentInNewTemplateAtFirstArgument() {
+    _template.clear();
+    _makeTemplateRecipe = &detail::EngineRecipes<TFactory>::TemplateAtFirstArgument;
+    RefreshTemplate();
+    return *this;
+  }
+
+  // Where the new objects go: under this transform, or under a child of the context's root with this name.
+  // By default under the context's root (at the scene's top when the context has none).
+  FactoryBuilder& UnderTransform(engine::Transform* parent) {
+    _placement.parent = parent;
+    RefreshTemplate();
+    return *this;
+  }
+  FactoryBuilder& UnderTransformGroup(std::string name) {
+    _placement.group = std::move(name);
+    RefreshTemplate();
+    return *this;
+  }
+
+  // Extension point for other ways of making values.
   FactoryBuilder& FromRecipe(RecipeMaker make) {
+    _makeTemplateRecipe = nullptr;
     _statement.prepare = [make = std::move(make)](DiContainer& container, void* factory) {
       detail::FactoryAccess::SetRecipe(*static_cast<TFactory*>(factory), make(container));
     };
@@ -153,6 +196,15 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   }
 
  private:
+  void RefreshTemplate() {
+    if (_makeTemplateRecipe == nullptr) return;  // placement given before the template
+    _statement.prepare = _makeTemplateRecipe(_template, _placement);
+  }
+
+  std::string _template;
+  detail::Hook (*_makeTemplateRecipe)(const std::string&, const Placement&) = nullptr;
+  Placement _placement;
+
   // A plain function per recipe kind (not a lambda each): factories are many and the build stays fast.
   template <class TRecipe>
   static void InstallRecipe(DiContainer& container, void* factory) {

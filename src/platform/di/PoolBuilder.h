@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/di/BindStatement.h"
 #include "platform/di/BindingOptions.h"
+#include "platform/di/ContextObjects.h"
 #include "platform/di/Injector.h"
 #include "platform/di/MemoryPool.h"
 #include "platform/di/NewProvider.h"
@@ -21,6 +23,10 @@
 namespace tilvane::di {
 
 namespace detail {
+
+// Defined in platform/di/EngineBindings.h; include it where pools of views are bound.
+template <class TPool>
+struct EnginePoolMakers;
 
 template <class TValue, class TConcrete>
 class NewItemMaker final : public ItemMaker<TValue> {
@@ -80,8 +86,29 @@ class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
     });
   }
 
-  // Extension point for other ways of making the pool's objects (views from templates).
+  // --- Views from templates (platform/di/EngineBindings.h) ---
+
+  // The pool's objects are made from the template at `path`, each injected before its Awake runs; a pool
+  // of views derives from ComponentMemoryPool, which hides idle views.
+  PoolBuilder& FromComponentInNewTemplate(std::string path) {
+    _template = std::move(path);
+    RefreshTemplate();
+    return *this;
+  }
+  PoolBuilder& UnderTransform(engine::Transform* parent) {
+    _placement.parent = parent;
+    RefreshTemplate();
+    return *this;
+  }
+  PoolBuilder& UnderTransformGroup(std::string name) {
+    _placement.group = std::move(name);
+    RefreshTemplate();
+    return *this;
+  }
+
+  // Extension point for other ways of making the pool's objects.
   PoolBuilder& FromMaker(MakerMaker make) {
+    _template.clear();
     _makeItems = std::move(make);
     Refresh();
     return *this;
@@ -97,6 +124,14 @@ class PoolBuilder : public BindingOptions<PoolBuilder<TPool>> {
     };
   }
 
+  void RefreshTemplate() {
+    if (_template.empty()) return;  // placement given before the template
+    _makeItems = detail::EnginePoolMakers<TPool>::Template(_template, _placement);
+    Refresh();
+  }
+
+  std::string _template;
+  Placement _placement;
   MakerMaker _makeItems;
   std::size_t _initialSize = 0;
 };
