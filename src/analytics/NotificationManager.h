@@ -1,4 +1,5 @@
-// Application-wide object of analytics and notifications; it starts with the application, runs every frame, ends with the application.
+// Application-wide object of analytics and notifications; it starts with the application, runs every frame, ends
+// with the application.
 // Its behaviour arrives with its feature.
 #pragma once
 #include "platform/di/Lifecycle.h"

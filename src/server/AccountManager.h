@@ -1,4 +1,5 @@
-// Application-wide object of the server connection, accounts and remote configuration; it starts with the application.
+// Application-wide object of the server connection, accounts and remote configuration; it starts with the
+// application.
 // Its behaviour arrives with its feature.
 #pragma once
 #include "platform/di/Lifecycle.h"

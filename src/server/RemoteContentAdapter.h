@@ -1,4 +1,5 @@
-// The contract under which the server connection, accounts and remote configuration binds several implementations; consumers receive
+// The contract under which the server connection, accounts and remote configuration binds several implementations;
+// consumers receive
 // them as a list in binding order.
 #pragma once
 
