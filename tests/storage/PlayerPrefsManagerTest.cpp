@@ -320,11 +320,13 @@ TEST_F(PlayerPrefsManagerTest, ContainerBuildsTheDataAsItInjectsTheStore) {
   di::Context project;
   project.Container().Bind<app::SecurityConfig>().FromInstance(config);
   project.Container().Bind<IServerStorage>().FromInstance(static_cast<IServerStorage&>(server));
-  project.Container().BindInterfacesAndSelfTo<PlayerPrefsManager, di::IInitializable>().AsSingle();
+  project.Container().BindInterfacesAndSelfTo<PlayerPrefsManager>().AsSingle();
+  project.Container().BindInterfacesAndSelfTo<SecurePlayerPrefs>().AsSingle();
   project.Start();
 
   auto& manager = project.Container().Resolve<PlayerPrefsManager>();
   ASSERT_NE(manager.ResourcesData, nullptr);
+  EXPECT_EQ(&manager.GetSecurePlayerPrefs(), &project.Container().Resolve<SecurePlayerPrefs>());
   EXPECT_TRUE(manager.GetSecurePlayerPrefs().IsInitialized());
   manager.ResourcesData->SetCoins(12);
   ASSERT_EQ(server.writes.size(), 1u);

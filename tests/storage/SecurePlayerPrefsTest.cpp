@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StorageTest.h"
+#include "app/config/ConfigAssets.h"
 #include "app/services/LogHelper.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Des.h"
@@ -372,6 +373,13 @@ TEST_F(StorageTest, SettingsThatCannotMakeAnEightByteKeyAreRefused) {
     }
     EXPECT_FALSE(prefs.IsInitialized()) << c.what;
   }
+}
+
+TEST_F(StorageTest, TheGameSecuritySettingsMakeAWorkingKey) {
+  SecurePlayerPrefs prefs;
+  ASSERT_NO_THROW(prefs.Initialize(app::ConfigAssets::LoadSecurityConfig()));
+  prefs.SetString("K", "abc");
+  EXPECT_EQ(prefs.GetString("K", "d"), "abc");
 }
 
 TEST_F(SecurePlayerPrefsTest, ReadFailuresAreLoggedWithoutKeysOrValues) {
