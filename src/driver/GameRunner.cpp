@@ -9,7 +9,10 @@
 #include "driver/CommandLine.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
-#include "driver/WelcomeScene.h"
+#include "driver/PlaceholderScenes.h"
+#include "app/composition/GameRoot.h"
+#include "app/states/GameState.h"
+#include <nlohmann/json.hpp>
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -39,8 +42,26 @@ class Loop {
     std::unique_ptr<ScriptSource> script;
     if (_options.script) script = std::make_unique<ScriptSource>(*_options.script);
 
-    RegisterWelcomeScene();
-    engine.Scenes().LoadScene(kWelcomeScene);
+    // The application-wide context is built when the map scene first starts, and goes before the engine.
+    RegisterPlaceholderScenes();
+    app::GameRoot::RegisterTemplates();
+    std::unique_ptr<app::GameRoot> root;
+    std::string startError;
+    engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
+      if (root || scene.Name() != "MainWorld") return;
+      try {
+        auto made = std::make_unique<app::GameRoot>(engine);
+        made->Start();
+        root = std::move(made);
+      } catch (const std::exception& e) {
+        startError = e.what();
+      }
+    });
+    engine.Scenes().LoadScene("MainWorld");
+    driver.AddStateSection("game", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
+    });
 
     const float step = 1.0f / static_cast<float>(_options.fps);
     const auto frameTime = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(step));
@@ -72,6 +93,7 @@ class Loop {
       }
       engine.Frame(dt);
       ++framesRun;
+      if (!startError.empty()) throw std::runtime_error("the game could not start: " + startError);
       if (driver.PendingFrames() > 0) driver.ConsumeFrame();
       if (_window) {
         const auto next = last + frameTime;
@@ -79,6 +101,7 @@ class Loop {
       }
     }
     if (_options.screenshot) TakeScreenshot(engine);
+    root.reset();
     engine.SetRenderer(nullptr);
     if (_window) audio::AudioOutput::DisableSdl();
     return 0;

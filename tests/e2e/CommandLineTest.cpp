@@ -70,7 +70,9 @@ TEST(GameScriptTest, ClickingAButtonByPathReachesItThroughTheEventSystem) {
   ASSERT_EQ(lines.size(), 2u) << result.out;
   EXPECT_EQ(nlohmann::json::parse(lines[0])["line"], 3);
   auto state = nlohmann::json::parse(lines[1]);
-  EXPECT_EQ(state["scene"], "Welcome");
+  EXPECT_EQ(state["scene"], "MainWorld");
+  EXPECT_EQ(state["game"]["state"], "Map");
+  EXPECT_EQ(state["game"]["previousState"], "Map");
   bool found = false;
   for (const auto& o : state["objects"])
     if (o["path"] == "Canvas/PlayButton/Label") found = o["text"] == "Pressed 1";

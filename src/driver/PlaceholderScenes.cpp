@@ -1,4 +1,4 @@
-#include "driver/WelcomeScene.h"
+#include "driver/PlaceholderScenes.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -35,7 +35,7 @@ gui::Text& Label(GameObject& parent, const char* name, const std::string& text, 
   return label;
 }
 
-void Build(engine::Scene&) {
+gui::Text& BuildBase(const char* title) {
   auto& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
@@ -47,8 +47,12 @@ void Build(engine::Scene&) {
   canvasObject.AddComponent<gui::Canvas>();
   canvasObject.AddComponent<gui::CanvasScaler>();
 
-  Label(canvasObject, "Title", "Tilvane", 96, {900, 200}, {0, 400});
+  return Label(canvasObject, "Title", title, 96, {900, 200}, {0, 400});
+}
 
+void BuildMainWorld(engine::Scene&) {
+  BuildBase("Tilvane");
+  auto& canvasObject = *GameObject::Find("Canvas");
   auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
   Place(buttonObject, {520, 160}, {0, -200});
   auto& background = buttonObject.AddComponent<gui::Image>();
@@ -62,6 +66,11 @@ void Build(engine::Scene&) {
 
 }  // namespace
 
-void RegisterWelcomeScene() { engine::Engine::Current().Scenes().RegisterScene(kWelcomeScene, Build); }
+void RegisterPlaceholderScenes() {
+  auto& scenes = engine::Engine::Current().Scenes();
+  scenes.RegisterScene("MainWorld", BuildMainWorld);
+  for (const char* name : {"CoreGame", "FashionGame", "MiniGame"})
+    scenes.RegisterScene(name, [name](engine::Scene&) { BuildBase(name); });
+}
 
 }  // namespace tilvane::driver

@@ -1,0 +1,10 @@
+// The game's four scenes as they stand until their own screens arrive: each a camera, an event system and a
+// canvas with the scene's title; the map also has a button that counts its presses.
+#pragma once
+
+namespace tilvane::driver {
+
+// Registers "MainWorld", "CoreGame", "FashionGame" and "MiniGame" with the engine in force.
+void RegisterPlaceholderScenes();
+
+}  // namespace tilvane::driver
