@@ -51,6 +51,13 @@ void Context::Start() {
   for (auto& entry : _initializables) entry.object->Initialize();
 }
 
+std::vector<std::string> Context::InitializationOrder() const {
+  std::vector<std::string> names;
+  names.reserve(_initializables.size());
+  for (const auto& entry : _initializables) names.push_back(TypeName(*entry.type));
+  return names;
+}
+
 void Context::Tick() {
   if (_disposed) return;
   RunEach(_tickables, "Tick", [](ITickable& object) { object.Tick(); });

@@ -11,6 +11,7 @@
 // A child context must end before its parent.
 #pragma once
 #include <functional>
+#include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -50,6 +51,9 @@ class Context {
 
   // Disposes in reverse binding order, once. Objects stay alive until the context ends.
   void Dispose();
+
+  // The lifecycle objects' classes in the order Start initialised them, for checks and logs.
+  std::vector<std::string> InitializationOrder() const;
 
   bool IsStarted() const { return _started; }
   bool IsDisposed() const { return _disposed; }

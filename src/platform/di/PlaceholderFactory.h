@@ -33,7 +33,9 @@ class PlaceholderFactory : public IFactory<TValue, TArgs...> {
 
   TValue Create(TArgs... args) override {
     if (!_recipe) {
-      throw std::logic_error("[DI]: " + TypeName(typeid(*this)) + " was not made by Container.BindFactory");
+      throw std::logic_error("[DI]: " + TypeName(typeid(*this)) +
+                             " does not know what to make: bind it with Container.BindFactory<...>() and To, "
+                             "FromFactory, FromPool or FromComponentInNewTemplate");
     }
     return _recipe->Create(std::forward<TArgs>(args)...);
   }

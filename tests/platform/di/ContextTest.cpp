@@ -65,6 +65,9 @@ TEST_F(ContextTest, ThreeSinglesRunInBindingOrderAndDisposeInReverse) {
     context.Container().BindInterfacesAndSelfTo<C>().AsSingle();
     context.Start();
     EXPECT_EQ(journal.entries, (Entries{"A.Initialize", "B.Initialize", "C.Initialize"}));
+    EXPECT_EQ(context.InitializationOrder(),
+              (Entries{"tilvane::di::(anonymous namespace)::A", "tilvane::di::(anonymous namespace)::B",
+                       "tilvane::di::(anonymous namespace)::C"}));
 
     for (int frame = 0; frame < 2; ++frame) {
       journal.entries.clear();
