@@ -1,5 +1,6 @@
 // The injection container: contexts with parents, bindings, injection after construction, lifecycle in
-// binding order, factories, memory pools and a signal bus. Include this for all of it.
+// binding order, factories, memory pools and a signal bus. Include this for all of it; the engine-backed
+// kinds (components of the scene, views from templates) are in platform/di/EngineBindings.h.
 #pragma once
 #include "platform/di/BindingId.h"
 #include "platform/di/Context.h"

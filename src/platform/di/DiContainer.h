@@ -9,6 +9,8 @@
 //   BindInterfacesAndSelfTo<T, I...>() T and the interfaces I..., initialised/ticked/disposed by the context
 //   BindInterfacesTo<T, I...>()        the interfaces only, lifecycle as above
 //   BindFactory<F>(), BindMemoryPool<P>(), DeclareSignal<S>()
+//
+// Main thread only, like everything that installs, resolves and ticks.
 #pragma once
 #include <cstddef>
 #include <memory>
