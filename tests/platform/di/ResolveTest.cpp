@@ -68,6 +68,19 @@ TEST(ResolveTest, ContractListComesInBindingOrderAndOnlyToItsConsumer) {
   EXPECT_THROW(c.Resolve<HitHandler>(), std::runtime_error);
 }
 
+TEST(ResolveTest, BindingForThisConsumerWinsOverTheGeneralOne) {
+  Context context;
+  auto& c = context.Container();
+  c.Bind<HitHandler>().To<GeneralHitHandler>();
+  c.Bind<HitHandler>().To<MatchHitHandler>().WhenInjectedInto<OtherSystem>();
+  c.Bind<OtherSystem>().AsSingle();
+  context.Start();
+  EXPECT_STREQ(c.Resolve<OtherSystem>()._general->Name(), "Match");
+  EXPECT_STREQ(c.Resolve<HitHandler>().Name(), "General");
+  // A list for that consumer holds both.
+  EXPECT_EQ(Names(c.Resolve<OtherSystem>()._hitHandlers), (std::vector<std::string>{"General", "Match"}));
+}
+
 enum class ExplosionType { Rainbow = 1, Bomb = 2, VerticalRocket = 3 };
 enum class OtherKind { Second = 2 };
 
