@@ -12,6 +12,9 @@
 #include "driver/PlaceholderScenes.h"
 #include "app/composition/GameRoot.h"
 #include "app/states/GameState.h"
+#include "platform/di/DiContainer.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 #include <nlohmann/json.hpp>
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Clock.h"
@@ -61,6 +64,12 @@ class Loop {
     driver.AddStateSection("game", [&]() -> nlohmann::json {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
+    });
+    driver.AddStateSection("balances", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      const storage::ResourcesData* resources = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
+      if (!resources) return nullptr;
+      return {{"coins", resources->Coins()}, {"lives", resources->Lives()}, {"stars", resources->Stars()}};
     });
 
     const float step = 1.0f / static_cast<float>(_options.fps);

@@ -73,6 +73,8 @@ TEST(GameScriptTest, ClickingAButtonByPathReachesItThroughTheEventSystem) {
   EXPECT_EQ(state["scene"], "MainWorld");
   EXPECT_EQ(state["game"]["state"], "Map");
   EXPECT_EQ(state["game"]["previousState"], "Map");
+  EXPECT_EQ(state["balances"]["coins"], 1000);
+  EXPECT_EQ(state["balances"]["lives"], 5);
   bool found = false;
   for (const auto& o : state["objects"])
     if (o["path"] == "Canvas/PlayButton/Label") found = o["text"] == "Pressed 1";
