@@ -12,15 +12,18 @@ constexpr std::uint64_t kUtcBit = 0x4000000000000000ull;
 constexpr std::uint64_t kLocalBit = 0x8000000000000000ull;
 
 using Days = std::chrono::sys_days;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 std::int64_t UtcTicksOf(core::TimePoint point) {
-  const auto hundredNs = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-      point.time_since_epoch());
+  const auto hundredNs = std::chrono::duration_cast<Ticks>(point.time_since_epoch());
   return DateTime::UnixEpochTicks + hundredNs.count();
 }
 
 core::TimePoint PointOf(std::int64_t utcTicks) {
-  const std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>> since(utcTicks - DateTime::UnixEpochTicks);
+  // The system clock counts finer than ticks and so spans only about 1678 to 2262; dates beyond that (a
+  // stored year 9999, say) look up the zone at the nearest instant it can hold.
+  const Ticks limit = std::chrono::duration_cast<Ticks>(core::TimePoint::duration::max()) - Ticks(1);
+  const Ticks since = std::clamp(Ticks(utcTicks - DateTime::UnixEpochTicks), -limit, limit);
   return core::TimePoint(std::chrono::duration_cast<core::TimePoint::duration>(since));
 }
 

@@ -65,6 +65,17 @@ TEST_F(UtilsDates, LocalBinaryDateIsNegativeAndReadsBackToTheSameInstant) {
   EXPECT_EQ(Utils::ToDateTime(binary).Minute(), 30);
 }
 
+TEST_F(UtilsDates, DatesBeyondTheSystemClocksRangeConvertWithoutOverflow) {
+  // Saved data may hold any date up to the year 9999; the zone is looked up at the nearest instant the system
+  // clock can hold.
+  for (int year : {1, 1600, 2300, 9999}) {
+    const DateTime utc = DateTime::Create(year, 6, 1, 12, 0, 0, DateTimeKind::Utc);
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.Ticks - utc.Ticks, 12600 * DateTime::TicksPerSecond) << year;
+    EXPECT_EQ(local.ToUniversalTime(), utc) << year;
+  }
+}
+
 TEST_F(UtilsDates, UtcAndUnspecifiedBinaryDatesKeepTheirKind) {
   const DateTime utc = DateTime::Create(2000, 2, 29, 23, 59, 59, DateTimeKind::Utc);
   EXPECT_GT(Utils::ToDateTime(utc), 0);
