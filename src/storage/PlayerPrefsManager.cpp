@@ -16,20 +16,44 @@
 #include "storage/AnalyticsClientSideData.h"
 #include "storage/AnalyticsData.h"
 #include "storage/CacheManagerData.h"
+#include "storage/ClanData.h"
+#include "storage/ClanTournamentEventData.h"
 #include "storage/CoreGameData.h"
 #include "storage/DDAData.h"
+#include "storage/FashionData.h"
+#include "storage/FriendsData.h"
 #include "storage/GameData.h"
+#include "storage/InstantShowDownData.h"
 #include "storage/IServerStorage.h"
+#include "storage/KnightRaceData.h"
+#include "storage/LavaQuestData.h"
+#include "storage/LiveOpsData.h"
+#include "storage/MedalRaceData.h"
 #include "storage/MetaGameData.h"
 #include "storage/MiniGameData.h"
+#include "storage/MonetizationEventsData.h"
 #include "storage/NetworkData.h"
+#include "storage/NewMissionData.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/NLData.h"
+#include "storage/OfferData.h"
+#include "storage/ProgressionEventsData.h"
+#include "storage/ReferralData.h"
 #include "storage/ResourcesData.h"
 #include "storage/RewardData.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "storage/SettingsData.h"
+#include "storage/SpaceRaceData.h"
+#include "storage/SponsoringData.h"
+#include "storage/SquidGameData.h"
+#include "storage/SuperBallData.h"
 #include "storage/TasksData.h"
+#include "storage/TeamData.h"
 #include "storage/UnreadableDataError.h"
 #include "storage/UserData.h"
+#include "storage/WardrobeData.h"
 
 namespace tilvane::storage {
 
@@ -88,10 +112,34 @@ void PlayerPrefsManager::ReadData() {
   Build(NetworkData,             Keys::NetworkData,             false,    false, true);
   Build(RewardData,              Keys::RewardData,              true,     false, true);
   Build(AdNetworkData,           Keys::AdNetworkData,           false,    false, true);
+  Build(LiveOpsData,             Keys::LiveOpsData,             true,     false, true);
+  Build(ProgressionEventsData,   Keys::ProgressionEventsData,   true,     false, true);
   Build(TasksData,               Keys::TasksData,               true,     true,  true);
   Build(MetaGameData,            Keys::MetaGameData,            true,     true,  true);
+  Build(MonetizationEventsData,  Keys::MonetizationEventsData,  true,     false, true);
+  Build(NLData,                  Keys::NLData,                  true,     false, true);
+  Build(SeasonPassData,          Keys::SeasonPassData,          true,     false, true);
+  Build(RewardPassData,          Keys::RewardPassData,          true,     false, true);
+  Build(ClanData,                Keys::ClanData,                true,     false, true);
   Build(AnalyticsClientSideData, Keys::AnalyticsClientSideData, false,    false, false);
+  Build(ClanTournamentEventData, Keys::ClanTournamentEventData, true,     false, true);
+  Build(ReferralData,            Keys::ReferralData,            true,     false, true);
+  Build(SquidGameData,           Keys::SquidGameData,           true,     false, true);
+  Build(NewSquidGameData,        Keys::NewSquidGameData,        true,     false, false);
+  Build(NewMissionData,          Keys::NewMissionData,          true,     false, false);
+  Build(MedalRaceData,           Keys::MedalRaceData,           true,     false, true);
+  Build(FriendsData,             Keys::FriendsData,             true,     false, true);
+  Build(FashionData,             Keys::FashionData,             true,     false, true);
   Build(DDAData,                 Keys::DDAData,                 true,     false, true);
+  Build(TeamData,                Keys::TeamData,                false,    false, false);
+  Build(WardrobeData,            Keys::WardrobeData,            true,     false, true);
+  Build(KnightRaceData,          Keys::KnightRaceData,          true,     false, false);
+  Build(OfferData,               Keys::OfferData,               true,     false, true);
+  Build(InstantShowDownData,     Keys::InstantShowDownData,     true,     false, true);
+  Build(SponsoringData,          Keys::SponsoringData,          true,     false, true);
+  Build(SpaceRaceData,           Keys::SpaceRaceData,           true,     false, false);
+  Build(SuperBallData,           Keys::SuperBallData,           true,     false, true);
+  Build(LavaQuestData,           Keys::LavaQuestData,           true,     false, true);
 }
 
 async::Task<> PlayerPrefsManager::KeepRetryingOnException(std::function<async::Task<>()> action,

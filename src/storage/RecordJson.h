@@ -18,6 +18,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "storage/RecordText.h"
+#include "storage/StoredJsonValue.h"
 
 namespace tilvane::storage {
 namespace record {
@@ -28,7 +29,20 @@ struct ProbeVisitor {
 };
 
 template <class T>
-concept Record = requires(T& value, ProbeVisitor probe) { T::Fields(value, probe); };
+concept OwnFields = requires(T& value, ProbeVisitor probe) { T::Fields(value, probe); };
+template <class T>
+concept OutsideFields = requires(T& value, ProbeVisitor probe) { RecordFields<T>::Fields(value, probe); };
+template <class T>
+concept Record = OwnFields<T> || OutsideFields<T>;
+
+template <class T, class Visitor>
+void VisitFields(T& value, Visitor&& visitor) {
+  if constexpr (OwnFields<std::remove_const_t<T>>) {
+    std::remove_const_t<T>::Fields(value, visitor);
+  } else {
+    RecordFields<std::remove_const_t<T>>::Fields(value, visitor);
+  }
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -96,9 +110,12 @@ json::Json Write(const T& value) {
     json::Json list = json::Json::array();
     for (const auto& element : value) list.push_back(Write(element));
     return list;
+  } else if constexpr (std::is_base_of_v<StoredJsonValue, T>) {
+    std::optional<json::Json> parsed = json::Parse(value.json);
+    return parsed ? std::move(*parsed) : json::Json::object();
   } else if constexpr (Record<T>) {
     json::Json object = json::Json::object();
-    T::Fields(value, [&object](std::string_view name, const auto& field) { object[std::string(name)] = Write(field); });
+    VisitFields(value, [&object](std::string_view name, const auto& field) { object[std::string(name)] = Write(field); });
     return object;
   } else {
     static_assert(kUnsupported<T>, "this field type cannot be stored in a record");
@@ -139,9 +156,13 @@ bool Read(const json::Json& j, T& out) {
     }
     out = std::move(list);
     return true;
+  } else if constexpr (std::is_base_of_v<StoredJsonValue, T>) {
+    if (j.is_null()) return false;
+    out.json = json::Dump(j);
+    return true;
   } else if constexpr (Record<T>) {
     if (!j.is_object()) return false;
-    T::Fields(out, [&j](std::string_view name, auto& field) {
+    VisitFields(out, [&j](std::string_view name, auto& field) {
       if (const json::Json* value = json::Find(j, name)) Read(*value, field);
     });
     return true;

@@ -13,15 +13,23 @@
 //   };
 //
 // Fields not listed (a plain map kept for the run, caches) are not stored. Field types: bool, integers,
-// floats, enumerations (stored as their integer value), std::string, std::vector of any of these, and
-// other records. This header only declares the two text functions; a source that calls them includes
-// "storage/RecordJson.h", which defines them (and keeps the JSON library out of the headers).
+// floats, enumerations (stored as their integer value), std::string, std::vector of any of these, other
+// records (also those of other parts of the game, listed through RecordFields below), and
+// StoredJsonValue for a nested value kept exactly as it was given. This header only declares the two
+// text functions; a source that calls them includes "storage/RecordJson.h", which defines them (and
+// keeps the JSON library out of the headers).
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tilvane::storage {
+
+// The field list of a record whose own header cannot carry one (a record of another part of the game
+// that the saved models keep). Specialise, before the record is first written or read, with the same
+// static Fields member a record would have.
+template <class T>
+struct RecordFields {};
 
 template <class T>
 std::string ToJsonText(const T& record);

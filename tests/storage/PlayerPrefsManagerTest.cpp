@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <thread>
 #include <string>
 #include <vector>
@@ -17,18 +20,44 @@
 #include "app/services/LogHelper.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/di/Context.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 #include "storage/AdNetworkData.h"
 #include "storage/AnalyticsClientSideData.h"
 #include "storage/CacheManagerData.h"
+#include "storage/ClanData.h"
+#include "storage/ClanTournamentEventData.h"
 #include "storage/CoreGameData.h"
 #include "storage/DDAData.h"
+#include "storage/FashionData.h"
+#include "storage/FriendsData.h"
+#include "storage/InstantShowDownData.h"
+#include "storage/KnightRaceData.h"
+#include "storage/LavaQuestData.h"
+#include "storage/LiveOpsData.h"
+#include "storage/MedalRaceData.h"
+#include "storage/MonetizationEventsData.h"
 #include "storage/NetworkData.h"
+#include "storage/NewMissionData.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/NLData.h"
+#include "storage/OfferData.h"
+#include "storage/ProgressionEventsData.h"
 #include "storage/RecordJson.h"
+#include "storage/ReferralData.h"
 #include "storage/ResourcesData.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "storage/SettingsData.h"
+#include "storage/SpaceRaceData.h"
+#include "storage/SponsoringData.h"
+#include "storage/SquidGameData.h"
+#include "storage/SuperBallData.h"
 #include "storage/TasksData.h"
+#include "storage/TeamData.h"
 #include "storage/UserData.h"
+#include "storage/WardrobeData.h"
 
 namespace tilvane::storage {
 namespace {
@@ -43,14 +72,26 @@ struct TableRow {
 };
 
 const std::vector<TableRow> kTable = {
-    {"UserData", false, false, true},         {"CacheManagerData", false, false, true},
-    {"CoreGameData", true, true, true},       {"MiniGameData", true, false, true},
-    {"ResourcesData", true, true, true},      {"SettingsData", true, false, true},
-    {"AnalyticsData", true, true, true},      {"GameData", true, false, true},
-    {"NetworkData", false, false, true},      {"RewardData", true, false, true},
-    {"AdNetworkData", false, false, true},    {"TasksData", true, true, true},
-    {"MetaGameData", true, true, true},       {"AnalyticsClientSideData", false, false, false},
-    {"DDAData", true, false, true},
+    {"UserData", false, false, true},          {"CacheManagerData", false, false, true},
+    {"CoreGameData", true, true, true},        {"MiniGameData", true, false, true},
+    {"ResourcesData", true, true, true},       {"SettingsData", true, false, true},
+    {"AnalyticsData", true, true, true},       {"GameData", true, false, true},
+    {"NetworkData", false, false, true},       {"RewardData", true, false, true},
+    {"AdNetworkData", false, false, true},     {"LiveOpsData", true, false, true},
+    {"ProgressionEventsData", true, false, true}, {"TasksData", true, true, true},
+    {"MetaGameData", true, true, true},        {"MonetizationEventsData", true, false, true},
+    {"NLData", true, false, true},             {"SeasonPassData", true, false, true},
+    {"RewardPassData", true, false, true},     {"ClanData", true, false, true},
+    {"AnalyticsClientSideData", false, false, false}, {"ClanTournamentEventData", true, false, true},
+    {"ReferralData", true, false, true},       {"SquidGameData", true, false, true},
+    {"NewSquidGameData", true, false, false},  {"NewMissionData", true, false, false},
+    {"MedalRaceData", true, false, true},      {"FriendsData", true, false, true},
+    {"FashionData", true, false, true},        {"DDAData", true, false, true},
+    {"TeamData", false, false, false},         {"WardrobeData", true, false, true},
+    {"KnightRaceData", true, false, false},    {"OfferData", true, false, true},
+    {"InstantShowDownData", true, false, true}, {"SponsoringData", true, false, true},
+    {"SpaceRaceData", true, false, false},     {"SuperBallData", true, false, true},
+    {"LavaQuestData", true, false, true},
 };
 
 std::vector<std::string> KeysWhere(bool (*predicate)(const TableRow&)) {
@@ -58,6 +99,36 @@ std::vector<std::string> KeysWhere(bool (*predicate)(const TableRow&)) {
   for (const auto& row : kTable)
     if (predicate(row)) keys.push_back(row.key);
   return keys;
+}
+
+// Changes every data object's model (locally only): a top-level number, flag or text of the model, or,
+// for models that have none, one of its lists.
+void MoveAwayFromDefaults(PlayerPrefsManager& manager) {
+  manager.OfferData->SubmitResourceBuyRegret(app::ResourceType::Coin, true);
+  manager.FriendsData->HeartSentToUser("friend");
+  manager.DDAData->GetDDaContextData(app::CoreLevelContext::Main);
+  manager.AnalyticsClientSideData->IncreaseParrotStepFrequency(2);
+  for (const auto& entry : manager.DataObjects()) {
+    DatabaseModelBase& data = *entry.data;
+    json::Json model = *json::Parse(data.ModelText());
+    for (auto& [name, value] : model.items()) {
+      if (value.is_boolean()) {
+        value = !value.get<bool>();
+      } else if (value.is_number_integer()) {
+        value = value.get<std::int64_t>() + 1;
+      } else if (value.is_number_float()) {
+        value = value.get<double>() + 1;
+      } else if (value.is_string()) {
+        value = value.get<std::string>() + "-local";
+      } else {
+        continue;
+      }
+      break;
+    }
+    if (json::Dump(model) == data.ModelText()) continue;
+    ASSERT_TRUE(data.ReplaceModelFromText(json::Dump(model)));
+    data.SaveJsonObject(true);
+  }
 }
 
 class PlayerPrefsManagerTest : public StorageTest {
@@ -81,7 +152,8 @@ TEST_F(PlayerPrefsManagerTest, BuildsTheDataObjectsInTableOrderWithTheirKeysAndF
   }
   EXPECT_EQ(objects[0].data, manager->UserData);
   EXPECT_EQ(objects[4].data, manager->ResourcesData);
-  EXPECT_EQ(objects[14].data, manager->DDAData);
+  EXPECT_EQ(objects[29].data, manager->DDAData);
+  EXPECT_EQ(objects[38].data, manager->LavaQuestData);
   EXPECT_TRUE(server.writes.empty()) << "building never contacts the server";
   EXPECT_TRUE(server.reads.empty());
 }
@@ -331,6 +403,80 @@ TEST_F(PlayerPrefsManagerTest, ContainerBuildsTheDataAsItInjectsTheStore) {
   manager.ResourcesData->SetCoins(12);
   ASSERT_EQ(server.writes.size(), 1u);
   EXPECT_EQ(server.writes[0].item.Key, "ResourcesData");
+}
+
+
+TEST_F(PlayerPrefsManagerTest, ReadAllOnAnAccountWithoutServerObjectsResetsOnlyTheMirroredBulkObjects) {
+  auto manager = Make();
+  // A fresh install: the default model of every object is stored.
+  ASSERT_EQ(manager->DataObjects().size(), 39u);
+  std::map<std::string, std::string> defaults;
+  for (const auto& entry : manager->DataObjects()) defaults[entry.data->Key()] = entry.data->ModelText();
+
+  MoveAwayFromDefaults(*manager);
+  std::map<std::string, std::string> local;
+  for (const auto& entry : manager->DataObjects()) {
+    local[entry.data->Key()] = entry.data->ModelText();
+    ASSERT_NE(local[entry.data->Key()], defaults[entry.data->Key()]) << entry.data->Key();
+  }
+  server.reads.clear();
+
+  auto readAll = manager->ReadAllDataFromServer();
+  ASSERT_TRUE(readAll.IsCompletedSuccessfully());
+
+  const std::set<std::string> keptLocal = {"UserData", "CacheManagerData", "NetworkData", "AdNetworkData"};
+  const std::set<std::string> notRead = {"AnalyticsClientSideData", "NewSquidGameData", "NewMissionData",
+                                         "TeamData",                "KnightRaceData",   "SpaceRaceData"};
+  int reset = 0;
+  for (const auto& entry : manager->DataObjects()) {
+    const std::string& key = entry.data->Key();
+    SCOPED_TRACE(key);
+    if (keptLocal.contains(key) || notRead.contains(key)) {
+      EXPECT_EQ(entry.data->ModelText(), local[key]);
+      EXPECT_EQ(server.ReadCount(key), 0);
+    } else {
+      EXPECT_EQ(entry.data->ModelText(), defaults[key]);
+      EXPECT_EQ(manager->GetSecurePlayerPrefs().GetString(key, {}), defaults[key]);
+      EXPECT_EQ(server.ReadCount(key), 1);
+      ++reset;
+    }
+  }
+  EXPECT_EQ(reset, 29);
+}
+
+// Saved data is outside input: an entry that is damaged, not an object, or whose fields have the wrong
+// types gives the defaults of what cannot be read, for every data object.
+TEST_F(PlayerPrefsManagerTest, DamagedSavesGiveTheDefaultsOfWhatCannotBeRead) {
+  std::map<std::string, std::string> defaults;
+  std::map<std::string, std::string> wrongTypes;
+  {
+    auto manager = Make();
+    for (const auto& entry : manager->DataObjects()) {
+      const std::string& key = entry.data->Key();
+      defaults[key] = entry.data->ModelText();
+      // Every stored field turned into a value of another type.
+      json::Json model = *json::Parse(defaults[key]);
+      for (auto& [name, value] : model.items()) {
+        if (value.is_string() || value.is_object() || value.is_array()) value = 7;
+        else value = "seven";
+      }
+      wrongTypes[key] = json::Dump(model);
+    }
+  }
+  for (const char* damage : {"{\"coins\":", "[1,2,3]", "\"text\"", "null", "", "wrong types"}) {
+    SCOPED_TRACE(damage);
+    {
+      auto manager = Make();
+      for (const auto& entry : manager->DataObjects()) {
+        const std::string& key = entry.data->Key();
+        manager->GetSecurePlayerPrefs().SetString(key, std::string(damage) == "wrong types" ? wrongTypes[key] : damage);
+      }
+    }
+    Restart();
+    auto manager = Make();
+    for (const auto& entry : manager->DataObjects())
+      EXPECT_EQ(entry.data->ModelText(), defaults[entry.data->Key()]) << entry.data->Key();
+  }
 }
 
 }  // namespace

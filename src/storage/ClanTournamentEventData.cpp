@@ -1,0 +1,9 @@
+#include "storage/ClanTournamentEventData.h"
+
+#include "storage/DatabaseModelImpl.h"
+
+namespace tilvane::storage {
+
+template class DatabaseModel<ClanTournamentEventDataModel>;
+
+}  // namespace tilvane::storage
