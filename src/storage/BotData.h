@@ -21,7 +21,7 @@ struct BotData {
         hasLost(hasLost) {}
 
   int botId = 0;
-  float score = 0;  // fractional while it grows with time
+  float score = 0;        // fractional while it grows with time
   int lastSeenScore = 0;  // last shown to the player
   bool hasReachedEnd = false;
   int staticRank = -1;

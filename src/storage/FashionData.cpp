@@ -19,8 +19,9 @@ void RemoveFirst(std::vector<int>& list, int value) {
 
 const ObjectVariationIndex* FashionData::GetObjectVariationData(const std::string& objectName) const {
   const auto& list = DataModel.fashionObjectVariations;
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&objectName](const ObjectVariationIndex& entry) { return entry.objectName == objectName; });
+  const auto found = std::find_if(list.begin(), list.end(), [&objectName](const ObjectVariationIndex& entry) {
+    return entry.objectName == objectName;
+  });
   return found != list.end() ? &*found : nullptr;
 }
 
@@ -31,8 +32,9 @@ int FashionData::GetObjectVariation(const std::string& objectName) const {
 
 void FashionData::SetObjectVariation(const std::string& objectName, int variationIndex) {
   auto& list = DataModel.fashionObjectVariations;
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&objectName](const ObjectVariationIndex& entry) { return entry.objectName == objectName; });
+  const auto found = std::find_if(list.begin(), list.end(), [&objectName](const ObjectVariationIndex& entry) {
+    return entry.objectName == objectName;
+  });
   if (found != list.end()) {
     found->variation = variationIndex;
   } else {

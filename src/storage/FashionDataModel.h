@@ -12,7 +12,7 @@ namespace tilvane::storage {
 
 struct FashionDataModel {
   int lastDoneTaskNumber = 30000;
-  std::vector<int> outOfOrderDoneTasks;  // task numbers
+  std::vector<int> outOfOrderDoneTasks;        // task numbers
   std::vector<int> incompleteDoublePartTasks;  // task numbers
   int lastOpenedRewardBoxTaskNumber = 0;
   int lastSeenTaskNumberInProgressBar = 0;

@@ -11,9 +11,7 @@ struct FileTime {
   // Ticks (since the year 1) of 1601-01-01 00:00.
   static constexpr std::int64_t EpochTicks = 504'911'232'000'000'000;
 
-  static std::int64_t ToFileTimeUtc(const app::DateTime& date) {
-    return date.ToUniversalTime().Ticks - EpochTicks;
-  }
+  static std::int64_t ToFileTimeUtc(const app::DateTime& date) { return date.ToUniversalTime().Ticks - EpochTicks; }
   static std::int64_t UtcNow() { return ToFileTimeUtc(app::DateTime::UtcNow()); }
   // The UTC date of a stored file time; nothing for a value no calendar date has (saved data is outside
   // input).

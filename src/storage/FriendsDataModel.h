@@ -8,7 +8,7 @@ namespace tilvane::storage {
 
 struct HeartDetails {
   std::string receiverUserId;  // the friend's user id
-  std::int64_t sentDate = 0;  // universal file time
+  std::int64_t sentDate = 0;   // universal file time
 
   template <class Self, class Visitor>
   static void Fields(Self& self, Visitor&& field) {

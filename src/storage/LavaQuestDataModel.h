@@ -9,7 +9,14 @@
 
 namespace tilvane::storage {
 
-enum class LavaQuestState { OutOfCompetition = 0, MatchMake = 1, InCompetition = 2, WinMode = 3, LoseMode = 4, CoolDown = 5 };
+enum class LavaQuestState {
+  OutOfCompetition = 0,
+  MatchMake = 1,
+  InCompetition = 2,
+  WinMode = 3,
+  LoseMode = 4,
+  CoolDown = 5
+};
 
 struct LavaQuestDataModel {
   live_events::GeneralLiveEventLocalData<live_events::LavaQuestLiveEventServerData> liveEventData;

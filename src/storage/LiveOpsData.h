@@ -18,9 +18,13 @@ class LiveOpsData final : public DatabaseModel<LiveOpsDataModel> {
   using ClientData = live_events::LiveEventClientData;
 
   ServerData& ChainOfferLiveEventServerData() { return DataModel.chainOfferLiveEventServerData; }
-  void SetChainOfferLiveEventServerData(ServerData value) { Set(DataModel.chainOfferLiveEventServerData, std::move(value)); }
+  void SetChainOfferLiveEventServerData(ServerData value) {
+    Set(DataModel.chainOfferLiveEventServerData, std::move(value));
+  }
   ClientData& ChainOfferLiveEventClientData() { return DataModel.chainOfferLiveEventClientData; }
-  void SetChainOfferLiveEventClientData(ClientData value) { Set(DataModel.chainOfferLiveEventClientData, std::move(value)); }
+  void SetChainOfferLiveEventClientData(ClientData value) {
+    Set(DataModel.chainOfferLiveEventClientData, std::move(value));
+  }
   std::vector<ChainOfferCardType>& PurchasedChainOfferCardsTypes() { return DataModel.purchasedChainOfferCardsTypes; }
   void SetPurchasedChainOfferCardsTypes(std::vector<ChainOfferCardType> value) {
     Set(DataModel.purchasedChainOfferCardsTypes, std::move(value));
@@ -35,12 +39,18 @@ class LiveOpsData final : public DatabaseModel<LiveOpsDataModel> {
   void SetChainOfferFinalScenarioDateTime(std::int64_t value) { Set(DataModel.chainOfferFinalScenarioDateTime, value); }
 
   ServerData& ProgressiveDiscountLiveEventServerData() { return DataModel.pdLiveEventServerData; }
-  void SetProgressiveDiscountLiveEventServerData(ServerData value) { Set(DataModel.pdLiveEventServerData, std::move(value)); }
+  void SetProgressiveDiscountLiveEventServerData(ServerData value) {
+    Set(DataModel.pdLiveEventServerData, std::move(value));
+  }
   ClientData& ProgressiveDiscountLiveEventClientData() { return DataModel.pdLiveEventClientData; }
-  void SetProgressiveDiscountLiveEventClientData(ClientData value) { Set(DataModel.pdLiveEventClientData, std::move(value)); }
+  void SetProgressiveDiscountLiveEventClientData(ClientData value) {
+    Set(DataModel.pdLiveEventClientData, std::move(value));
+  }
   int ProgressiveDiscountTotalCollectedStars() const { return DataModel.pdCollectedStars; }
   void SetProgressiveDiscountTotalCollectedStars(int value) { Set(DataModel.pdCollectedStars, value); }
-  int ProgressiveDiscountPresentationLastShownTotalCollectedStars() const { return DataModel.pdLastShownCollectedStars; }
+  int ProgressiveDiscountPresentationLastShownTotalCollectedStars() const {
+    return DataModel.pdLastShownCollectedStars;
+  }
   void SetProgressiveDiscountPresentationLastShownTotalCollectedStars(int value) {
     Set(DataModel.pdLastShownCollectedStars, value);
   }

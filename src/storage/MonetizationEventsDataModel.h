@@ -26,7 +26,8 @@ struct PiggyBankDataModel {
 
 struct MonetizationEventsDataModel {
   // The installment times of a new model are both the moment it was made.
-  MonetizationEventsDataModel() : lastPaymentReceivedTime(BinaryDate::LocalNow()), installmentsFinishTime(lastPaymentReceivedTime) {}
+  MonetizationEventsDataModel()
+      : lastPaymentReceivedTime(BinaryDate::LocalNow()), installmentsFinishTime(lastPaymentReceivedTime) {}
 
   PiggyBankDataModel piggyBankDataModel;
   live_events::LiveEventServerData installmentOfferLiveEventServerData;

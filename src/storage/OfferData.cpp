@@ -46,9 +46,11 @@ void OfferData::SubmitResourceBuyRegret(app::ResourceType resourceType, bool reg
     auto counts = record.lastResourceBuyRegretCounts.ToDictionary();
     const auto found = counts.find(resourceType);
     int count = 0;
-    if (regret) {
+    if (regret && found == counts.end()) {
+      count = 1;
+    } else if (regret) {
       // A count read from saved data may sit at the top of the range.
-      count = found == counts.end() ? 1 : found->second < std::numeric_limits<int>::max() ? found->second + 1 : found->second;
+      count = found->second < std::numeric_limits<int>::max() ? found->second + 1 : found->second;
     }
     counts.insert_or_assign(resourceType, count);
     record.lastResourceBuyRegretCounts.FromDictionary(counts);

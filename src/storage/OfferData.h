@@ -26,7 +26,9 @@ class OfferData final : public DatabaseModel<OfferDataModel> {
   void SetRemoteActiveOffers(const ByOfferType<RemoteActiveOfferData>& value) {
     SetMap(DataModel.remoteActiveOffers, value);
   }
-  ByOfferType<std::int64_t> LastActivatedLocalOffers() const { return DataModel.lastActivatedLocalOffers.ToDictionary(); }
+  ByOfferType<std::int64_t> LastActivatedLocalOffers() const {
+    return DataModel.lastActivatedLocalOffers.ToDictionary();
+  }
   void SetLastActivatedLocalOffers(const ByOfferType<std::int64_t>& value) {
     SetMap(DataModel.lastActivatedLocalOffers, value);
   }
@@ -50,7 +52,9 @@ class OfferData final : public DatabaseModel<OfferDataModel> {
   void SetSegmentDecrementations(const ByOfferType<float>& value) { SetMap(DataModel.segmentDecrementations, value); }
   ByOfferType<std::int64_t> LastOfferPurchases() const { return DataModel.lastOfferPurchases.ToDictionary(); }
   void SetLastOfferPurchases(const ByOfferType<std::int64_t>& value) { SetMap(DataModel.lastOfferPurchases, value); }
-  ByOfferType<OfferViewSelectionData> OfferViewSelections() const { return DataModel.offerPrefabSelections.ToDictionary(); }
+  ByOfferType<OfferViewSelectionData> OfferViewSelections() const {
+    return DataModel.offerPrefabSelections.ToDictionary();
+  }
   void SetOfferViewSelections(const ByOfferType<OfferViewSelectionData>& value) {
     SetMap(DataModel.offerPrefabSelections, value);
   }

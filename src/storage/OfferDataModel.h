@@ -108,7 +108,8 @@ struct OfferDataModel {
     field("lastActivatedLocalOffers", self.lastActivatedLocalOffers);
     field("lastActivatedRemoteOffers", self.lastActivatedRemoteOffers);
     field("activeOffersTiming", self.activeOffersTiming);
-    field("lastActivatedOffersConditionResetsOnNextActivation", self.lastActivatedOffersConditionResetsOnNextActivation);
+    field("lastActivatedOffersConditionResetsOnNextActivation",
+          self.lastActivatedOffersConditionResetsOnNextActivation);
     field("segmentDecrementations", self.segmentDecrementations);
     field("lastOfferPurchases", self.lastOfferPurchases);
     field("offerPrefabSelections", self.offerPrefabSelections);

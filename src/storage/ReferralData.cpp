@@ -15,15 +15,16 @@ void ReferralData::SetIsCodeUsed(bool value) {
 }
 
 void ReferralData::AddNewUsedReferralCodeData(std::string refCode, std::string userId) {
-  DataModel.usedReferralCodes.push_back(
-      UsedReferralCodeAndStatus{std::move(refCode), std::move(userId), UsedReferralCodeStatus::WaitingForInviterToAccept});
+  DataModel.usedReferralCodes.push_back(UsedReferralCodeAndStatus{std::move(refCode), std::move(userId),
+                                                                  UsedReferralCodeStatus::WaitingForInviterToAccept});
   SaveJsonObject(false);
 }
 
 void ReferralData::SetUsedReferralStatusToAccepted(const std::string& ownerUserId) {
   auto& codes = DataModel.usedReferralCodes;
-  const auto found = std::find_if(codes.begin(), codes.end(),
-                                  [&ownerUserId](const UsedReferralCodeAndStatus& code) { return code.userId == ownerUserId; });
+  const auto found = std::find_if(codes.begin(), codes.end(), [&ownerUserId](const UsedReferralCodeAndStatus& code) {
+    return code.userId == ownerUserId;
+  });
   if (found != codes.end()) found->status = UsedReferralCodeStatus::Accepted;
   SaveJsonObject(false);
 }

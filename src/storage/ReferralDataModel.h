@@ -19,7 +19,7 @@ enum class ReferralRewardCause { None = 0, MyReferralIsUsed = 1, SomeOneAccepted
 // A referral code the player entered.
 struct UsedReferralCodeAndStatus {
   std::string refCode;  // the code the player entered
-  std::string userId;  // the code's owner
+  std::string userId;   // the code's owner
   UsedReferralCodeStatus status = UsedReferralCodeStatus::NotUsed;
 
   template <class Self, class Visitor>

@@ -75,8 +75,7 @@ void SeasonPassBaseData::AddIfAbsent(std::vector<int>& list, int index) {
   SaveJsonObject(false);
 }
 
-bool SeasonPassBaseData::AddToTotal(std::vector<int>& list, std::optional<std::unordered_set<int>>& cache,
-                                    int index) {
+bool SeasonPassBaseData::AddToTotal(std::vector<int>& list, std::optional<std::unordered_set<int>>& cache, int index) {
   if (!cache) cache.emplace(list.begin(), list.end());
   if (cache->contains(index)) return false;
   list.push_back(index);

@@ -44,7 +44,8 @@ TEST_F(LiveOpsAndProgressionDataTest, FirstStartGivesTheCatEventItsFlowersAndThe
 TEST_F(LiveOpsAndProgressionDataTest, EveryAssignmentOfTheFlowersNotifiesAndSaves) {
   ProgressionEventsData& progression = *manager->ProgressionEventsData;
   std::vector<int> notified;
-  auto subscription = progression.CatEventFlowersRx.SubscribeToChanges([&](const int& flowers) { notified.push_back(flowers); });
+  auto subscription =
+      progression.CatEventFlowersRx.SubscribeToChanges([&](const int& flowers) { notified.push_back(flowers); });
 
   for (const int flowers : {3, 3, 2}) progression.SetCatEventFlowers(flowers);
 

@@ -64,7 +64,8 @@ TEST_F(MonetizationAndOfferDataTest, PiggyBankSettersRefuseValuesOutOfTheirRange
 TEST_F(MonetizationAndOfferDataTest, EveryAssignmentOfThePiggyBankIntroNotifies) {
   MonetizationEventsData& data = *manager->MonetizationEventsData;
   std::vector<bool> notified;
-  auto subscription = data.IsPiggyBankIntroShownRx.SubscribeToChanges([&](const bool& shown) { notified.push_back(shown); });
+  auto subscription =
+      data.IsPiggyBankIntroShownRx.SubscribeToChanges([&](const bool& shown) { notified.push_back(shown); });
   data.SetIsPiggyBankIntroShown(false);
   data.SetIsPiggyBankIntroShown(true);
   EXPECT_EQ(notified, (std::vector<bool>{false, true}));
@@ -121,6 +122,20 @@ TEST_F(MonetizationAndOfferDataTest, CoinRegretsCountUpInEveryOfferTypeAndAFalse
   for (int type = 0; type < 6; ++type) EXPECT_EQ(regrets(static_cast<OfferType>(type)), 2) << type;
   offers.SubmitResourceBuyRegret(ResourceType::Coin, false);
   for (int type = 0; type < 6; ++type) EXPECT_EQ(regrets(static_cast<OfferType>(type)), 0) << type;
+}
+
+TEST_F(MonetizationAndOfferDataTest, ARegretCountAtTheTopOfItsRangeStaysThere) {
+  // A count as a server copy or an edited save may hold it.
+  server.documents["OfferData"] =
+      R"({"offerConditionData":{"pairs":[{"key":0,"value":{"lastResourceBuyRegretCounts":{"pairs":[{"key":1,"value":2147483647}]}}}]}})";
+  ASSERT_TRUE(manager->OfferData->ReadDataFromServer().IsCompletedSuccessfully());
+  OfferData& offers = *manager->OfferData;
+  offers.SubmitResourceBuyRegret(ResourceType::Coin, true);
+  auto coinRegrets = [&](OfferType type) {
+    return offers.GetOfferConditionData(type).lastResourceBuyRegretCounts.ToDictionary().at(ResourceType::Coin);
+  };
+  EXPECT_EQ(coinRegrets(OfferType::None), 2147483647);
+  EXPECT_EQ(coinRegrets(OfferType::Starter), 1);
 }
 
 TEST_F(MonetizationAndOfferDataTest, ResettingConditionDataDropsOneTypeButNeverNone) {

@@ -106,7 +106,8 @@ TEST_F(PassDataTest, TheGoldenTicketTellsItsListenersOnEveryPurchase) {
 TEST_F(PassDataTest, PostActiveAlwaysNotifiesAndANegativePackIsRefused) {
   RewardPassData& pass = *manager->RewardPassData;
   std::vector<bool> notified;
-  auto subscription = pass.IsSeasonPassPostActiveRx.SubscribeToChanges([&](const bool& value) { notified.push_back(value); });
+  auto subscription =
+      pass.IsSeasonPassPostActiveRx.SubscribeToChanges([&](const bool& value) { notified.push_back(value); });
   pass.SetIsSeasonPassPostActive(false);
   pass.SetIsSeasonPassPostActive(true);
   EXPECT_EQ(notified, (std::vector<bool>{false, true}));

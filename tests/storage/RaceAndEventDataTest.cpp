@@ -119,8 +119,8 @@ TEST_F(RaceAndEventDataTest, TheShowdownStoresItsRivalButNotWhetherThePopupIsOpe
 }
 
 TEST_F(RaceAndEventDataTest, QuestBotsAndEventRunsReadBack) {
-  manager->LavaQuestData->SetBots({live_events::LavaQuestBotData{3, true, 0, false},
-                                   live_events::LavaQuestBotData{5, false, 4, true}});
+  manager->LavaQuestData->SetBots(
+      {live_events::LavaQuestBotData{3, true, 0, false}, live_events::LavaQuestBotData{5, false, 4, true}});
   manager->LavaQuestData->SetLavaQuestState(LavaQuestState::CoolDown);
   manager->SuperBallData->LiveEventData().lastEventIteration = 2;
   manager->SuperBallData->SetCurrentWinCount(3);

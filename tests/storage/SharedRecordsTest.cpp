@@ -46,7 +46,8 @@ TEST(SharedRecordsTest, NewRecordsAreStoredWithEveryFieldInOrder) {
        R"({"number":0,"eventTiming":{"preStart":0,"start":0,"end":0,"durationHours":0.0,"deadline":0,)"
        R"("postActiveDurationHours":0.0},"intervalDays":0,"minVersion":0,"allowedMarkets":[],"blockedMarkets":[],)"
        R"("size":0,"title":"","localizedTitle":{"entries":[]}})"},
-      {"GeneralLiveEventLocalData", ToJsonText(live_events::GeneralLiveEventLocalData<live_events::LavaQuestLiveEventServerData>{}),
+      {"GeneralLiveEventLocalData",
+       ToJsonText(live_events::GeneralLiveEventLocalData<live_events::LavaQuestLiveEventServerData>{}),
        R"({"lastActiveRemoteData":{"number":0,"eventTiming":{"preStart":0,"start":0,"end":0,"durationHours":0.0,)"
        R"("deadline":0,"postActiveDurationHours":0.0},"intervalDays":0,"minVersion":0,"allowedMarkets":[],)"
        R"("blockedMarkets":[]},"lastEventNumber":0,"lastEventIteration":0,"activationStartTime":0,)"

@@ -53,7 +53,8 @@ TEST_F(TeamAndSocialDataTest, TodayIsTheWholeUniversalCalendarDate) {
   // The clock stands at 2026-03-10 10:00 UTC.
   harness.Clock().Set(core::TimePoint{std::chrono::seconds{1'773'136'800}});
   auto at = [](int year, int month, int day, int hour) {
-    return HeartDetails{"f", FileTime::ToFileTimeUtc(app::DateTime::Create(year, month, day, hour, 0, 0, app::DateTimeKind::Utc))};
+    return HeartDetails{
+        "f", FileTime::ToFileTimeUtc(app::DateTime::Create(year, month, day, hour, 0, 0, app::DateTimeKind::Utc))};
   };
   struct Case {
     const char* what;
@@ -113,9 +114,12 @@ TEST_F(TeamAndSocialDataTest, ReplacingTheChatCacheWaitsForTheNextSave) {
 TEST_F(TeamAndSocialDataTest, RemovingAClaimableRewardTakesOnlyThatOne) {
   ReferralData& referral = *manager->ReferralData;
   const app::DateTime instant = app::DateTime::UtcNow();
-  const ReferralClaimableReward first({app::ResourceType::Coin, 100}, "Sara", ReferralRewardCause::MyReferralIsUsed, instant);
-  const ReferralClaimableReward second({app::ResourceType::Coin, 100}, "Nima", ReferralRewardCause::MyReferralIsUsed, instant);
-  const ReferralClaimableReward third({app::ResourceType::Star, 2}, "Sara", ReferralRewardCause::SomeOneAcceptedMyRequest, instant);
+  const ReferralClaimableReward first({app::ResourceType::Coin, 100}, "Sara", ReferralRewardCause::MyReferralIsUsed,
+                                      instant);
+  const ReferralClaimableReward second({app::ResourceType::Coin, 100}, "Nima", ReferralRewardCause::MyReferralIsUsed,
+                                       instant);
+  const ReferralClaimableReward third({app::ResourceType::Star, 2}, "Sara",
+                                      ReferralRewardCause::SomeOneAcceptedMyRequest, instant);
   for (const auto& reward : {first, second, third, first}) referral.AddClaimableReward(reward);
 
   referral.RemoveClaimableReward(first);
