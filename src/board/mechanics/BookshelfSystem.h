@@ -1,0 +1,15 @@
+// Sends books from bookshelves to their cells. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+
+namespace tilvane::board {
+
+class BookshelfSystem : public GameplaySystem {
+ public:
+  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Bookshelf}); }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

@@ -1,0 +1,15 @@
+// Moves cats between their houses and frees them. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+
+namespace tilvane::board {
+
+class CatHouseSystem : public GameplaySystem {
+ public:
+  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::CatHouse}); }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

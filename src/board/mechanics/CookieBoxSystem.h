@@ -1,0 +1,15 @@
+// Throws the cookies of a destroyed cookie box onto the board. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+
+namespace tilvane::board {
+
+class CookieBoxSystem : public GameplaySystem {
+ public:
+  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::CookieBox}); }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

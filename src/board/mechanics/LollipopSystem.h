@@ -1,0 +1,15 @@
+// Colours lollipops with the matches next to them. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+
+namespace tilvane::board {
+
+class LollipopSystem : public GameplaySystem {
+ public:
+  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Lollipops}); }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

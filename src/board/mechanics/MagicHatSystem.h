@@ -1,0 +1,13 @@
+// Fills magic hats with the pieces they ask for. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::board {
+
+class MagicHatSystem : public GameplaySystem {
+ public:
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

@@ -1,0 +1,15 @@
+// Sends birds to their nests. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+
+namespace tilvane::board {
+
+class NestSystem : public GameplaySystem {
+ public:
+  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Nest}); }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

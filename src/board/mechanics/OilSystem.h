@@ -1,0 +1,29 @@
+// Spreads oil to neighbouring cells. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SystemActivationHelper.h"
+#include "board_view/TileBorderPresentationHandler.h"
+
+namespace tilvane::board {
+
+class OilSystem : public GameplaySystem {
+ public:
+  void Inject(di::Injector& in) {
+    GameplaySystem::Inject(in);
+    in(_tileBorderPresentationHandler);
+  }
+
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsTileSystem({TileType::Oil}) ||
+           SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::OilJar});
+  }
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+
+  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const { return _tileBorderPresentationHandler; }
+
+ private:
+  board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
+};
+
+}  // namespace tilvane::board

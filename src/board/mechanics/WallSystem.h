@@ -1,0 +1,13 @@
+// Opens the edges of destroyed walls. Its frame work arrives with its mechanic.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::board {
+
+class WallSystem : public GameplaySystem {
+ public:
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

@@ -1,0 +1,31 @@
+// Runs the bonus time after a win: the moves left become special pieces that fire. Its frame work arrives with its feature.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+#include "board/systems/BonusTimeActivatingSystem.h"
+#include "board/systems/BonusTimeIdleSystem.h"
+#include "board/systems/BonusTimePlacingSystem.h"
+#include "board/systems/BonusTimeWaitingSystem.h"
+
+namespace tilvane::board {
+
+class BonusTimeSystem : public GameplaySystem {
+ public:
+  void Inject(di::Injector& in) {
+    GameplaySystem::Inject(in);
+    in(_bonusTimeIdleSystem)(_bonusTimeActivatingSystem)(_bonusTimePlacingSystem)(_bonusTimeWaitingSystem);
+  }
+
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::EndOnly; }
+  void Update(float) override {}
+
+  // Ends the bonus-time sequence at once; the sequence itself arrives with the bonus time.
+  void Skip() {}
+
+ private:
+  BonusTimeIdleSystem* _bonusTimeIdleSystem = nullptr;
+  BonusTimeActivatingSystem* _bonusTimeActivatingSystem = nullptr;
+  BonusTimePlacingSystem* _bonusTimePlacingSystem = nullptr;
+  BonusTimeWaitingSystem* _bonusTimeWaitingSystem = nullptr;
+};
+
+}  // namespace tilvane::board

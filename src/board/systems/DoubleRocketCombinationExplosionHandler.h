@@ -1,0 +1,9 @@
+// Two rockets fired together. Its work arrives with its feature.
+#pragma once
+#include "board/systems/ICombinationExplosionHandler.h"
+
+namespace tilvane::board {
+
+class DoubleRocketCombinationExplosionHandler : public ICombinationExplosionHandler {};
+
+}  // namespace tilvane::board

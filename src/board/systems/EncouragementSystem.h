@@ -1,0 +1,13 @@
+// Shows encouragements after strong moves. Its frame work arrives with its feature.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::board {
+
+class EncouragementSystem : public GameplaySystem {
+ public:
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

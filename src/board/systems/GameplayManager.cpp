@@ -1,0 +1,212 @@
+#include "board/systems/GameplayManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "app/services/LogHelper.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "board/model/core/LevelData.h"
+#include "board/systems/BonusTimeSystem.h"
+#include "board/systems/DestructionSystem.h"
+#include "board/systems/ExplosionActivationSystem.h"
+#include "board/systems/ExplosiveCreationSystem.h"
+#include "board/systems/GravitySystem.h"
+#include "board/systems/HintSystem.h"
+#include "board/systems/HitApplyingSystem.h"
+#include "board/systems/HitGenerationSystem.h"
+#include "board/systems/InputSystem.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "board/systems/LevelEndingSystem.h"
+#include "board/systems/MatchDetectionSystem.h"
+#include "board/systems/ShufflingSystem.h"
+#include "board/systems/StabilizationDetectionSystem.h"
+#include "board/systems/WinSystem.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "platform/core/Time.h"
+
+namespace tilvane::board {
+
+GameplayManager::GameplayManager() {
+  // Sized once so that queuing and activating during play does not allocate.
+  _activeSystems.reserve(96);
+  _gameplaySystemsToActivate.reserve(96);
+  _gameplaySystemsToDeactivate.reserve(96);
+}
+
+GameplayManager::~GameplayManager() = default;
+
+void GameplayManager::Inject(di::Injector& in) {
+  in(_coreGameStateManager)(_sessionDataContainer)(_frameDataContainer)(_gameplaySystemTable);
+  _gameplayEventsData = &_sessionDataContainer->GetData<GameplayEventsData>();
+  _levelData = &_sessionDataContainer->GetData<LevelData>();
+  _boardCreationCompleteSubscription =
+      _gameplayEventsData->OnBoardCreationComplete.Subscribe([this] { OnBoardCreationComplete(); });
+}
+
+void GameplayManager::OnBoardCreationComplete() {
+  // System by system, so a system's own creation step runs before later systems are asked.
+  for (GameplaySystem* system : _gameplaySystemTable) {
+    if (!system || !system->IsSystemActiveInLevel()) continue;
+    _systemsToActive.push_back(system);
+    system->OnBoardCreationComplete();
+  }
+}
+
+std::vector<GameplaySystem*>& GameplayManager::TagSet(GameplaySystemTag tag) {
+  const auto index = static_cast<std::int32_t>(tag);
+  if (index < 0 || index >= static_cast<std::int32_t>(_systemTags.size()))
+    throw std::out_of_range("A system's tag is outside the system tags: " + std::to_string(index));
+  return _systemTags[static_cast<std::size_t>(index)];
+}
+
+void GameplayManager::Setup() {
+  if (_isInitialized) return;
+  for (auto& set : _systemTags) set.clear();
+  for (GameplaySystem* system : _systemsToActive) {
+    system->Initialize();
+    _gameplaySystems.push_back(system);
+    TagSet(system->GetSystemTag()).push_back(system);
+  }
+  _gameplayEventsData->OnRegionChange.Invoke(_levelData->CurrentRegion);
+  StoreOrderings();
+  QueueForActivation(TagSet(GameplaySystemTag::General));
+  QueueForActivation(TagSet(GameplaySystemTag::StartOnly));
+  ResetSystems();
+  _isInitialized = true;
+}
+
+void GameplayManager::StoreOrderings() {
+  for (std::size_t i = 0; i < _gameplaySystems.size(); ++i)
+    _systemOrderings[_gameplaySystems[i]] = static_cast<std::int32_t>(i);
+}
+
+void GameplayManager::QueueForActivation(const std::vector<GameplaySystem*>& systems) {
+  for (GameplaySystem* system : systems) ActivateSystem(system);
+}
+
+void GameplayManager::ResetSystems() {
+  ApplyDeactivationQueue();
+  ApplyActivationQueue();
+  for (std::size_t i = 0; i < _gameplaySystems.size(); ++i) _gameplaySystems[i]->Reset();
+  ApplyDeactivationQueue();
+  ApplyActivationQueue();
+}
+
+void GameplayManager::ActivateSystem(GameplaySystem* system) {
+  // A system that does not take part in the level has nothing to activate.
+  if (system) _gameplaySystemsToActivate.push_back(system);
+}
+
+void GameplayManager::ApplyActivationQueue() {
+  if (_gameplaySystemsToActivate.empty()) return;
+  // By index: OnActivated may queue more systems, which are taken in the same pass.
+  for (std::size_t i = 0; i < _gameplaySystemsToActivate.size(); ++i) {
+    GameplaySystem* system = _gameplaySystemsToActivate[i];
+    if (IsActive(system)) continue;
+    _activeSystems.push_back(system);
+    system->OnActivated();
+  }
+  std::sort(_activeSystems.begin(), _activeSystems.end(), [this](const GameplaySystem* a, const GameplaySystem* b) {
+    return _systemOrderings.at(a) < _systemOrderings.at(b);
+  });
+  _gameplaySystemsToActivate.clear();
+}
+
+void GameplayManager::ApplyDeactivationQueue() {
+  for (GameplaySystem* system : _gameplaySystemsToDeactivate) {
+    auto it = std::find(_activeSystems.begin(), _activeSystems.end(), system);
+    if (it != _activeSystems.end()) _activeSystems.erase(it);
+  }
+  _gameplaySystemsToDeactivate.clear();
+}
+
+bool GameplayManager::IsActive(const GameplaySystem* system) const {
+  return std::find(_activeSystems.begin(), _activeSystems.end(), system) != _activeSystems.end();
+}
+
+void GameplayManager::Start() {
+  ApplyDeactivationQueue();
+  ApplyActivationQueue();
+  for (std::size_t i = 0; i < _gameplaySystems.size(); ++i) _gameplaySystems[i]->Start();
+  ApplyDeactivationQueue();
+  ApplyActivationQueue();
+}
+
+void GameplayManager::Update() {
+  if (_isPaused) return;
+  ApplyActivationQueue();
+  const float dt = core::Time::DeltaTime();
+  // By index and over the size at the start: systems change activity only through the queues.
+  const std::size_t count = _activeSystems.size();
+  for (std::size_t i = 0; i < count && i < _activeSystems.size(); ++i) UpdateSystem(*_activeSystems[i], dt);
+  ApplyDeactivationQueue();
+  _frameDataContainer->Clear();
+}
+
+void GameplayManager::UpdateSystem(GameplaySystem& system, float dt) {
+  // One broken system loses the rest of its step; the others and the end of the step still run.
+  try {
+    system.Update(dt);
+  } catch (const std::exception& e) {
+    app::LogHelper::WriteError("Exception in system " + ShortTypeName(typeid(system)) + ":\n" + e.what());
+  } catch (...) {
+    app::LogHelper::WriteError("Exception in system " + ShortTypeName(typeid(system)) + ":\nunknown exception");
+  }
+}
+
+void GameplayManager::PauseGame() {
+  DeactivateSystem<InputSystem>();
+  DeactivateSystem<HintSystem>();
+  DeactivateSystem<ShufflingSystem>();
+}
+
+void GameplayManager::FinishGame() { ActivateSystem<LevelEndingSystem>(); }
+
+void GameplayManager::ContinueGame() {
+  DeactivateAllSystems();
+  QueueForActivation(TagSet(GameplaySystemTag::General));
+  ResetSystems();
+  _coreGameStateManager->ChangeState(level::GameState::Gameplay, false);
+}
+
+void GameplayManager::ActivateBonusTimeSystems() {
+  ActivateSystem<BonusTimeSystem>();
+  ActivateSystem<StabilizationDetectionSystem>();
+  ActivateSystem<MatchDetectionSystem>();
+  ActivateSystem<ExplosionActivationSystem>();
+  ActivateSystem<ExplosiveCreationSystem>();
+  ActivateSystem<HitGenerationSystem>();
+  ActivateSystem<HitApplyingSystem>();
+  ActivateSystem<DestructionSystem>();
+  ActivateSystem<ItemGenerationSystem>();
+  ActivateSystem<GravitySystem>();
+  ActivateSystem<LevelEndingSystem>();
+  ActivateSystem<WinSystem>();
+}
+
+void GameplayManager::SkipWinSequence() {
+  if (BonusTimeSystem* bonusTime = GetSystem<BonusTimeSystem>()) bonusTime->Skip();
+}
+
+void GameplayManager::DeactivateAllSystems() {
+  _gameplaySystemsToDeactivate.insert(_gameplaySystemsToDeactivate.end(), _activeSystems.begin(),
+                                      _activeSystems.end());
+}
+
+void GameplayManager::AddGeneralSystem(GameplaySystem* addingSystem, const std::type_info& afterTo,
+                                       const std::type_info& beforeTo) {
+  (void)beforeTo;
+  if (!_isInitialized) throw std::logic_error("Outer adding system only works after GameplayController initialization");
+  for (auto it = _gameplaySystems.begin(); it != _gameplaySystems.end(); ++it) {
+    if (typeid(**it) != afterTo) continue;
+    _gameplaySystems.insert(it + 1, addingSystem);
+    TagSet(GameplaySystemTag::General).push_back(addingSystem);
+    StoreOrderings();
+    ActivateSystem(addingSystem);
+    return;
+  }
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,11 @@
+// Turns the general hit requests into hits. Its frame work arrives with its feature.
+#pragma once
+#include "board/systems/BaseHitActivationSystem.h"
+
+namespace tilvane::board {
+
+class GeneralHitActivationSystem : public BaseHitActivationSystem {
+ public:
+};
+
+}  // namespace tilvane::board

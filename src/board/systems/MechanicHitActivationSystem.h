@@ -1,0 +1,11 @@
+// Turns the mechanics' hit requests into hits. Its frame work arrives with its feature.
+#pragma once
+#include "board/systems/BaseHitActivationSystem.h"
+
+namespace tilvane::board {
+
+class MechanicHitActivationSystem : public BaseHitActivationSystem {
+ public:
+};
+
+}  // namespace tilvane::board

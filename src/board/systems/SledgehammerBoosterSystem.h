@@ -1,0 +1,14 @@
+// Strikes a cell and its surroundings with the sledgehammer booster. Owned and driven by BoosterActivationSystem; never registered with the scheduler.
+// Its frame work arrives with its feature.
+#pragma once
+#include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::board {
+
+class SledgehammerBoosterSystem : public GameplaySystem {
+ public:
+  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
+  void Update(float) override {}
+};
+
+}  // namespace tilvane::board

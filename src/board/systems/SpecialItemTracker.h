@@ -1,0 +1,8 @@
+// Keeps count of the special pieces on the board. Its work arrives with its feature.
+#pragma once
+
+namespace tilvane::board {
+
+class SpecialItemTracker {};
+
+}  // namespace tilvane::board

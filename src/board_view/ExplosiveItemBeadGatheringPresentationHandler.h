@@ -1,0 +1,8 @@
+// Gathers the matched beads into the special piece they create. Its presentation arrives with its feature.
+#pragma once
+
+namespace tilvane::board_view {
+
+class ExplosiveItemBeadGatheringPresentationHandler {};
+
+}  // namespace tilvane::board_view

@@ -1,0 +1,20 @@
+// The effect of hit creeping ivy. Its presentation arrives with its feature.
+#pragma once
+#include "platform/di/Injector.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::board_view {
+
+class IvyHitEffectController : public engine::Component {
+ public:
+  class Factory : public di::PlaceholderFactory<IvyHitEffectController*, engine::Vector3> {};
+
+  void Inject(di::Injector& in) { in.Arg(_position); }
+
+ private:
+  engine::Vector3 _position{};
+};
+
+}  // namespace tilvane::board_view

@@ -1,0 +1,14 @@
+// The effect where a power-up is placed. Its presentation arrives with its feature.
+#pragma once
+#include "platform/di/Injector.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Component.h"
+
+namespace tilvane::board_view {
+
+class PowerUpPlacementEffectController : public engine::Component {
+ public:
+  class Factory : public di::PlaceholderFactory<PowerUpPlacementEffectController*> {};
+};
+
+}  // namespace tilvane::board_view

@@ -1,0 +1,21 @@
+// One outline piece of a tile area; made from the template path its factory is given. Its presentation arrives with its feature.
+#pragma once
+#include "board_view/EffectData.h"
+#include "platform/di/Injector.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/engine/Component.h"
+#include <string>
+
+namespace tilvane::board_view {
+
+class TileBorderController : public engine::Component {
+ public:
+  class Factory : public di::PlaceholderFactory<TileBorderController*, std::string, BorderCreationData> {};
+
+  void Inject(di::Injector& in) { in.Arg(_data); }
+
+ private:
+  BorderCreationData _data{};
+};
+
+}  // namespace tilvane::board_view

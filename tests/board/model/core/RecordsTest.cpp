@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/model/core/CollectiveItemsData.h"
+#include "board/model/core/ExplosionRecords.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/TestModels.h"
+#include "board/testing/BoardTestScope.h"
+
+namespace tilvane::board {
+namespace {
+
+class UnboundRecord final : public IData {
+ public:
+  void Clear() override {}
+};
+
+TEST(RecordContainerTest, LooksRecordsUpByExactClass) {
+  testing::BoardTestScope scope;
+  auto& session = scope.Get<SessionDataContainer>();
+  EXPECT_EQ(&session.GetData<LevelData>(), &session.GetData<LevelData>());
+  try {
+    session.GetData<UnboundRecord>();
+    FAIL() << "an unbound record was found";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "Data class of type UnboundRecord doesn't exist!");
+  }
+  // A per-frame record is not a per-level one.
+  EXPECT_THROW(session.GetData<HitData>(), std::out_of_range);
+}
+
+TEST(RecordContainerTest, FirstRecordOfAClassWins) {
+  LevelData first;
+  LevelData second;
+  SessionDataContainer container;
+  container.DataClasses = {&first, &second};
+  EXPECT_EQ(&container.GetData<LevelData>(), &first);
+}
+
+TEST(RecordContainerTest, ClearingFollowsEachRecordsRule) {
+  testing::BoardTestScope scope;
+  auto& level = scope.Session<LevelData>();
+  auto& input = scope.Session<SessionInputData>();
+  auto& encouragement = scope.Session<EncouragementData>();
+  level.SetRemainingMoves(7);
+  input.AllowedCommand = InputCommandType::Swap;
+  input.AddLockedBy(LockCause::Tutorial);
+  encouragement.CollectedTargets = 3;
+  scope.Get<SessionDataContainer>().Clear();
+  EXPECT_EQ(level.RemainingMoves(), 7);                      // kept for the level
+  EXPECT_EQ(input.AllowedCommand, InputCommandType::Swap);  // the allowed command stays
+  EXPECT_FALSE(input.IsLocked());
+  EXPECT_EQ(encouragement.CollectedTargets, 0);
+
+  auto& frameStability = scope.Frame<FrameStabilityData>();
+  auto& actions = scope.Frame<UserActionData>();
+  frameStability.IsBoardStableInLastCheck = true;
+  frameStability.HasChangesInItemStack = true;
+  actions.SuccessfulSwaps.push_back(std::make_shared<ExecutedSwapData>(nullptr, nullptr));
+  actions.SetMoves(1);
+  EXPECT_TRUE(actions.IsAnyActionDoneByUser());
+  scope.Get<FrameDataContainer>().Clear();
+  EXPECT_FALSE(frameStability.IsBoardStableInLastCheck);
+  EXPECT_TRUE(frameStability.HasChangesInItemStack);  // the hint search resets it itself
+  EXPECT_FALSE(actions.IsAnyActionDoneByUser());
+  EXPECT_EQ(actions.Moves(), 0);
+}
+
+TEST(LevelDataTest, WritingRemainingMovesAlwaysNotifies) {
+  LevelData level;
+  std::vector<int> seen;
+  auto subscription = level.OnRemainingMovesChanged.Subscribe([&](int moves) { seen.push_back(moves); });
+  level.SetRemainingMoves(5);
+  level.SetRemainingMoves(5);
+  EXPECT_EQ(seen, (std::vector<int>{5, 5}));
+}
+
+TEST(SessionInputDataTest, FreeOrLockedByOneCause) {
+  struct Case {
+    std::set<LockCause> locks;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, true},
+      {{LockCause::Tutorial}, true},
+      {{LockCause::Tutorial, LockCause::Gravity}, false},
+      {{LockCause::Gravity}, false},
+  };
+  for (const Case& c : cases) {
+    SessionInputData input;
+    for (LockCause cause : c.locks) input.AddLockedBy(cause);
+    EXPECT_EQ(input.IsFreeOrLockedBy(LockCause::Tutorial), c.expected) << c.locks.size() << " causes";
+  }
+}
+
+TEST(TutorialDataTest, StepsAdvanceOnlyInTheTutorial) {
+  LevelModel level;
+  level.tutorialSteps.resize(2);
+  TutorialData tutorial;
+  di::DiContainer container;
+  container.Bind<LevelModel>().FromInstance(level);
+  container.Inject(tutorial);
+
+  tutorial.SetCurrentStepAsDone();  // no tutorial
+  EXPECT_EQ(tutorial.CurrentTutorialStep, 0);
+  tutorial.HasTutorial = true;
+  tutorial.SetCurrentStepAsDone();
+  EXPECT_TRUE(tutorial.IsCurrentStepDone);
+  EXPECT_EQ(tutorial.GetCurrentStep(), &level.tutorialSteps[1]);
+  tutorial.IsTutorialFinished = true;
+  tutorial.SetCurrentStepAsDone();  // finished
+  EXPECT_EQ(tutorial.CurrentTutorialStep, 1);
+  tutorial.CurrentTutorialStep = 2;
+  EXPECT_FALSE(tutorial.HasNextStep());
+  EXPECT_EQ(tutorial.GetCurrentStep(), nullptr);
+}
+
+TEST(CollectiveItemsDataTest, ExplosivesCountUnderTheKindsTheyStandFor) {
+  using E = ExplosionType;
+  struct Case {
+    E fired;
+    std::map<E, int> expected;
+  };
+  const std::vector<Case> cases = {
+      {E::HorizontalRocket, {{E::HorizontalRocket, 1}, {E::Rocket, 1}}},
+      {E::RocketBombCombination, {{E::RocketBombCombination, 1}, {E::Bomb, 1}, {E::Rocket, -5}}},
+      {E::DoublePaperPlaneCombination, {{E::DoublePaperPlaneCombination, 1}, {E::PaperPlane, 2}}},
+      {E::DoubleRainbowCombination, {{E::DoubleRainbowCombination, 1}, {E::Rainbow, 2}}},
+      {E::DoubleRocketCombination, {{E::DoubleRocketCombination, 1}}},
+      {E::Bomb, {{E::Bomb, 1}}},
+  };
+  for (const Case& c : cases) {
+    CollectiveItemsData data;
+    data.AddCollectedExplosive(c.fired, 1);
+    EXPECT_EQ(data.NumberOfCollectedExplosives, c.expected) << EnumToString(c.fired);
+  }
+  CollectiveItemsData twice;
+  twice.AddCollectedExplosive(E::VerticalRocket, 2);
+  twice.AddCollectedExplosive(E::HorizontalRocket, 1);
+  EXPECT_EQ(twice.NumberOfCollectedExplosives.at(E::Rocket), 3);
+}
+
+TEST(CollectiveItemsDataTest, BeadsCountOnlyForTheSixColours) {
+  CollectiveItemsData data;
+  data.AddCollectedBead(BeadColor::Blue, 3);
+  data.AddCollectedBead(BeadColor::None, 3);
+  EXPECT_EQ(data.NumberOfCollectedBeads.at(BeadColor::Blue), 3);
+  EXPECT_EQ(data.NumberOfCollectedBeads.size(), 6u);
+  data.Clear();
+  data.AddCollectedBead(BeadColor::Blue, 3);
+  EXPECT_TRUE(data.NumberOfCollectedBeads.empty());
+}
+
+class CombinationTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<Item> Piece(ExplosionType type) {
+    ItemModel& model = _models.emplace_back(test::Plain(ItemType::ExplosiveItem));
+    model.explosionType = type;
+    return std::make_shared<Item>(model, 1);
+  }
+  std::deque<ItemModel> _models;
+};
+
+TEST_F(CombinationTest, CombinationsAndTheirLeadingPiece) {
+  using E = ExplosionType;
+  struct Case {
+    E first, second, combination;
+    bool firstLeads;
+  };
+  const std::vector<Case> cases = {
+      {E::HorizontalRocket, E::PaperPlane, E::HorizontalRocketPaperPlaneCombination, false},
+      {E::Bomb, E::VerticalRocket, E::RocketBombCombination, true},
+      {E::VerticalRocket, E::Bomb, E::RocketBombCombination, true},  // the rocket kind leads no piece
+      {E::SuperRainbowBall, E::SuperRainbowBall, E::DoubleRainbowCombination, true},
+      {E::Bomb, E::Rainbow, E::RainbowBombCombination, false},
+      {E::PaperPlane, E::PaperPlane, E::DoublePaperPlaneCombination, false},  // the second plane leads
+      {E::Bomb, E::PaperPlane, E::BombPaperPlaneCombination, false},
+  };
+  for (const Case& c : cases) {
+    auto first = Piece(c.first);
+    auto second = Piece(c.second);
+    CombinationExplosionProcessingData data(nullptr, first, second);
+    EXPECT_EQ(data.ExplosionType, c.combination) << EnumToString(c.first) << "+" << EnumToString(c.second);
+    EXPECT_EQ(data.PrimaryItem.get(), (c.firstLeads ? first : second).get()) << EnumToString(c.combination);
+    EXPECT_EQ(data.SecondaryItem.get(), (c.firstLeads ? second : first).get());
+  }
+}
+
+TEST_F(CombinationTest, APieceThatDoesNotCombineIsRefused) {
+  EXPECT_THROW(CombinationExplosionProcessingData(nullptr, Piece(ExplosionType::Rainbow), Piece(ExplosionType::None)),
+               std::out_of_range);
+}
+
+TEST(MatchDataTest, ClearLeavesNoStackWithMatchingData) {
+  ItemModel bead = test::Bead(BeadColor::Red, ItemType::RedBead);
+  const ItemModel* models[] = {&bead};
+  auto a = ItemStack::CreateItemStack(models);
+  auto b = ItemStack::CreateItemStack(models);
+  auto chunk = std::make_shared<ItemStackSet>(ItemStackSet{a.get(), b.get()});
+  a->CurrentMatchChunk = chunk;
+  b->CurrentMatchChunk = chunk;
+  a->CountOfCurrentMatchingAdjacents.Set(Side::Right, 1);
+  b->CountOfCurrentMatchingAdjacents.Set(Side::Left, 1);
+  MatchData data;
+  data.Chunks.push_back(chunk);
+  data.CreatedMatches.push_back(std::make_shared<Pattern>());
+  data.Clear();
+  EXPECT_TRUE(chunk->empty());
+  EXPECT_TRUE(a->CurrentMatchChunk->empty());
+  EXPECT_EQ(a->CountOfCurrentMatchingAdjacents.at(Side::Right), 0);
+  EXPECT_EQ(b->CountOfCurrentMatchingAdjacents.at(Side::Left), 0);
+  EXPECT_TRUE(data.Chunks.empty());
+  EXPECT_TRUE(data.CreatedMatches.empty());
+}
+
+}  // namespace
+}  // namespace tilvane::board
