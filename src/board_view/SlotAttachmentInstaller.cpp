@@ -46,11 +46,18 @@ void BindViewPlayer(di::DiContainer& container, engine::GameObject& root) {
 
 void SlotAttachmentInstaller::InstallBindings(di::DiContainer& container) {
   switch (attachmentType) {
-    case board::SlotAttachmentType::Wall: container.Install<WallInstaller>(); break;
+    case board::SlotAttachmentType::Wall:
+      container.Install<WallInstaller>();
+      break;
     case board::SlotAttachmentType::ExitPortal:
-    case board::SlotAttachmentType::EntrancePortal: container.Install<PortalInstaller>(); break;
-    case board::SlotAttachmentType::Generator: container.Install<GeneratorInstaller>(); break;
-    default: break;
+    case board::SlotAttachmentType::EntrancePortal:
+      container.Install<PortalInstaller>();
+      break;
+    case board::SlotAttachmentType::Generator:
+      container.Install<GeneratorInstaller>();
+      break;
+    default:
+      break;
   }
   engine::GameObject& root = gameObject();
   // The view's scope stands for the view object.

@@ -9,8 +9,8 @@
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
-#include "board_view/SlotFacade.h"
 #include "board_view/SlotAttachmentInstallers.h"
+#include "board_view/SlotFacade.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Transform.h"
 
@@ -37,11 +37,16 @@ SlotAttachmentController::Placement SlotAttachmentController::PlacementFor(board
   const float halfWidth = offset + slotSize.x / 2.0f;
   const float halfHeight = offset + slotSize.y / 2.0f;
   switch (side) {
-    case board::Side::Right: return {270.0f, {halfWidth, 0.0f, 0.0f}};
-    case board::Side::Top: return {0.0f, {0.0f, halfHeight, 0.0f}};
-    case board::Side::Left: return {90.0f, {-halfWidth, 0.0f, 0.0f}};
-    case board::Side::Bottom: return {180.0f, {0.0f, -halfHeight, 0.0f}};
-    default: return {0.0f, {0.0f, 0.0f, 0.0f}};
+    case board::Side::Right:
+      return {270.0f, {halfWidth, 0.0f, 0.0f}};
+    case board::Side::Top:
+      return {0.0f, {0.0f, halfHeight, 0.0f}};
+    case board::Side::Left:
+      return {90.0f, {-halfWidth, 0.0f, 0.0f}};
+    case board::Side::Bottom:
+      return {180.0f, {0.0f, -halfHeight, 0.0f}};
+    default:
+      return {0.0f, {0.0f, 0.0f, 0.0f}};
   }
 }
 
@@ -50,7 +55,8 @@ void SlotAttachmentController::SetupTransform() {
   if (attachment.Parent && attachment.Parent->Facade)
     transform().SetParent(&attachment.Parent->Facade->transform(), false);
   const board::SlotAttachmentType type = attachment.Model ? attachment.Model->type : board::SlotAttachmentType::None;
-  const bool isPortal = type == board::SlotAttachmentType::ExitPortal || type == board::SlotAttachmentType::EntrancePortal;
+  const bool isPortal =
+      type == board::SlotAttachmentType::ExitPortal || type == board::SlotAttachmentType::EntrancePortal;
   bool rotate = isPortal || type == board::SlotAttachmentType::Generator;
   if (type == board::SlotAttachmentType::Wall) {
     const auto* wall = dynamic_cast<const board::WallAttachmentModel*>(attachment.Model);

@@ -1,10 +1,12 @@
-// One outline piece of a tile area; made from the template path its factory is given. Its presentation arrives with its feature.
+// One outline piece of a tile area; made from the template path its factory is given. Its presentation arrives with its
+// feature.
 #pragma once
+#include <string>
+
 #include "board_view/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
-#include <string>
 
 namespace tilvane::board_view {
 

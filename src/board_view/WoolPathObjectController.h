@@ -1,11 +1,12 @@
 // A piece of a wool ball's path joining the given sides. Its presentation arrives with its feature.
 #pragma once
+#include <vector>
+
 #include "board/model/data/Int2.h"
 #include "board/model/data/Side.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
-#include <vector>
 
 namespace tilvane::board {
 class Item;
@@ -15,7 +16,9 @@ namespace tilvane::board_view {
 
 class WoolPathObjectController : public engine::Component {
  public:
-  class Factory : public di::PlaceholderFactory<WoolPathObjectController*, board::Int2, board::Item*, std::vector<board::Side>> {};
+  class Factory
+      : public di::PlaceholderFactory<WoolPathObjectController*, board::Int2, board::Item*, std::vector<board::Side>> {
+  };
 
   void Inject(di::Injector& in) { in.Arg(_coord).Arg(_item).Arg(_sides); }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/services/CoreMetaData.h"
-#include "board/model/data/CoreGamePrefabs.h"
 #include "board/mechanics/CottonCandySystemHelper.h"
 #include "board/model/core/BoardBlockageManager.h"
 #include "board/model/core/BoardData.h"
@@ -49,6 +48,7 @@
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TutorialData.h"
 #include "board/model/core/UserActionData.h"
+#include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/ItemStrategyHelper.h"
 #include "board/model/entities/TileStrategyHelper.h"
 #include "board/systems/AlarmClockStopConditionHandler.h"
@@ -193,9 +193,6 @@ void GameplayInstaller::InstallData() {
   BindFrameRecord<BonusTimeData>(Container);
 }
 
-
-
-
 void GameplayInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<BoardBlockageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TargetManager>().AsSingle();
@@ -210,8 +207,14 @@ void GameplayInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<RandomSlotSelectionHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<LevelContinuingHandler>().AsSingle();
 
-  Container.Bind<IDestructionHandler>().To<TargetEntityDestructionHandler>().AsSingle().WhenInjectedInto<DestructionSystem>();
-  Container.Bind<IDestructionHandler>().To<DefaultDestructionHandler>().AsSingle().WhenInjectedInto<DestructionSystem>();
+  Container.Bind<IDestructionHandler>()
+      .To<TargetEntityDestructionHandler>()
+      .AsSingle()
+      .WhenInjectedInto<DestructionSystem>();
+  Container.Bind<IDestructionHandler>()
+      .To<DefaultDestructionHandler>()
+      .AsSingle()
+      .WhenInjectedInto<DestructionSystem>();
 
   Container.Bind<HitHandler>().To<GeneralHitHandler>().AsSingle().WhenInjectedInto<HitGenerationSystem>();
   Container.Bind<HitHandler>().To<MechanicHitHandler>().AsSingle().WhenInjectedInto<HitGenerationSystem>();
@@ -240,16 +243,28 @@ void GameplayInstaller::InstallHandlers() {
   BindCombinationHandler<VerticalRocketPaperPlaneCombinationExplosionHandler>(
       ExplosionType::VerticalRocketPaperPlaneCombination);
 
-  Container.Bind<IStopConditionHandler>().To<MovementStopConditionHandler>().AsSingle().WhenInjectedInto<LevelStoppingSystem>();
-  Container.Bind<IStopConditionHandler>().To<AlarmClockStopConditionHandler>().AsSingle().WhenInjectedInto<LevelStoppingSystem>();
+  Container.Bind<IStopConditionHandler>()
+      .To<MovementStopConditionHandler>()
+      .AsSingle()
+      .WhenInjectedInto<LevelStoppingSystem>();
+  Container.Bind<IStopConditionHandler>()
+      .To<AlarmClockStopConditionHandler>()
+      .AsSingle()
+      .WhenInjectedInto<LevelStoppingSystem>();
 }
 
 void GameplayInstaller::InstallWinHandler() {
   const app::CoreLevelContext context = _coreMetaData->CoreLevelContext;
   switch (context) {
-    case app::CoreLevelContext::Main: Container.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle(); break;
-    case app::CoreLevelContext::CatEvent: Container.Bind<WinHandler>().To<CatContextWinHandler>().AsSingle(); break;
-    case app::CoreLevelContext::NL: Container.Bind<WinHandler>().To<NLContextWinHandler>().AsSingle(); break;
+    case app::CoreLevelContext::Main:
+      Container.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+      break;
+    case app::CoreLevelContext::CatEvent:
+      Container.Bind<WinHandler>().To<CatContextWinHandler>().AsSingle();
+      break;
+    case app::CoreLevelContext::NL:
+      Container.Bind<WinHandler>().To<NLContextWinHandler>().AsSingle();
+      break;
     case app::CoreLevelContext::MedalRace:
       Container.Bind<WinHandler>().To<MedalRaceContextWinHandler>().AsSingle();
       break;
@@ -262,7 +277,11 @@ void GameplayInstaller::InstallWinHandler() {
 
 template <class THandler>
 void GameplayInstaller::BindExplosionHandler(ExplosionType type) {
-  Container.Bind<IExplosionHandler>().To<THandler>().AsSingle().WithId(type).template WhenInjectedInto<ExplosionActivationSystem>();
+  Container.Bind<IExplosionHandler>()
+      .To<THandler>()
+      .AsSingle()
+      .WithId(type)
+      .template WhenInjectedInto<ExplosionActivationSystem>();
 }
 
 template <class THandler>
@@ -297,7 +316,6 @@ void GameplayInstaller::InstallFactories() {
   Container.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
   Container.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
 }
-
 
 void GameplayInstaller::InstallOthers() {
   Container.BindInterfacesAndSelfTo<SpecialItemTracker>().AsSingle();

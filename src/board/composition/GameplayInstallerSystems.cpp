@@ -1,8 +1,7 @@
 // The board scope's systems and the scheduler's fixed order.
-#include "board/composition/GameplayInstaller.h"
-
 #include <memory>
 
+#include "board/composition/GameplayInstaller.h"
 #include "board/mechanics/AlarmClockSystem.h"
 #include "board/mechanics/BalloonsSystem.h"
 #include "board/mechanics/BlanketSystem.h"

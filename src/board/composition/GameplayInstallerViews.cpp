@@ -1,6 +1,6 @@
 // The board scope's presentation handlers and effect-view factories.
 #include "board/composition/GameplayInstaller.h"
-
+#include "board/model/data/CoreGamePrefabs.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BlanketPresentationHandler.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
@@ -79,7 +79,6 @@
 #include "board_view/VacuumCleanerTargetEffectController.h"
 #include "board_view/WoolPathObjectController.h"
 #include "board_view/WoolPresentationHandler.h"
-#include "board/model/data/CoreGamePrefabs.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 
@@ -144,32 +143,49 @@ void GameplayInstaller::InstallPresentationHandlers() {
 
 void GameplayInstaller::InstallEffectFactories() {
   const CoreGamePrefabs& prefabs = *_coreGamePrefabs;
-  Container.BindFactory<board_view::PaperPlaneEffectController::Factory>().FromComponentInNewTemplate(prefabs.paperPlaneEffect);
+  Container.BindFactory<board_view::PaperPlaneEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.paperPlaneEffect);
   Container.BindFactory<board_view::RocketEffectController::Factory>().FromComponentInNewTemplate(prefabs.rocketEffect);
   Container.BindFactory<board_view::BombEffectController::Factory>().FromComponentInNewTemplate(prefabs.bombEffect);
-  Container.BindFactory<board_view::RainbowEffectController::Factory>().FromComponentInNewTemplate(prefabs.rainbowEffect);
+  Container.BindFactory<board_view::RainbowEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.rainbowEffect);
   Container.BindFactory<board_view::RainbowTargetController::Factory>()
       .FromComponentInNewTemplate(prefabs.rainbowTarget)
       .UnderTransform(effectsContainer);
-  Container.BindFactory<board_view::CombinationHintEffectController::Factory>().FromComponentInNewTemplate(prefabs.combinationHintEffect);
+  Container.BindFactory<board_view::CombinationHintEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.combinationHintEffect);
   Container.BindFactory<board_view::HammerEffectController::Factory>().FromComponentInNewTemplate(prefabs.hammer);
-  Container.BindFactory<board_view::SledgehammerEffectController::Factory>().FromComponentInNewTemplate(prefabs.sledgehammer);
-  Container.BindFactory<board_view::ItemCreationEffectController::Factory>().FromComponentInNewTemplate(prefabs.itemCreationEffect);
-  Container.BindFactory<board_view::BonusTimeScoreCoinEffectController::Factory>().FromComponentInNewTemplate(prefabs.bonusTimeScoreCoinEffect);
-  Container.BindFactory<board_view::EncouragementController::Factory>().FromComponentInNewTemplate(prefabs.encouragement);
-  Container.BindFactory<board_view::AppleBasketTargetController::Factory>().FromComponentInNewTemplate(prefabs.appleBasketTarget);
-  Container.BindFactory<board_view::ObjectMovementToSlotController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  Container.BindFactory<board_view::ObjectMovementToTargetController::Factory>().FromComponentInNewTemplate(prefabs.targetObject);
-  Container.BindFactory<board_view::CarpetRollInASideController::Factory>().FromComponentInNewTemplate(prefabs.carpetRollInASide);
-  Container.BindFactory<board_view::CottonCandyConeInASideController::Factory>().FromComponentInNewTemplate(prefabs.cottonCandyConeInASide);
-  Container.BindFactory<board_view::WoolPathObjectController::Factory>().FromComponentInNewTemplate(prefabs.woolPathObject);
+  Container.BindFactory<board_view::SledgehammerEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.sledgehammer);
+  Container.BindFactory<board_view::ItemCreationEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.itemCreationEffect);
+  Container.BindFactory<board_view::BonusTimeScoreCoinEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.bonusTimeScoreCoinEffect);
+  Container.BindFactory<board_view::EncouragementController::Factory>().FromComponentInNewTemplate(
+      prefabs.encouragement);
+  Container.BindFactory<board_view::AppleBasketTargetController::Factory>().FromComponentInNewTemplate(
+      prefabs.appleBasketTarget);
+  Container.BindFactory<board_view::ObjectMovementToSlotController::Factory>()
+      .FromComponentInNewTemplateAtFirstArgument();
+  Container.BindFactory<board_view::ObjectMovementToTargetController::Factory>().FromComponentInNewTemplate(
+      prefabs.targetObject);
+  Container.BindFactory<board_view::CarpetRollInASideController::Factory>().FromComponentInNewTemplate(
+      prefabs.carpetRollInASide);
+  Container.BindFactory<board_view::CottonCandyConeInASideController::Factory>().FromComponentInNewTemplate(
+      prefabs.cottonCandyConeInASide);
+  Container.BindFactory<board_view::WoolPathObjectController::Factory>().FromComponentInNewTemplate(
+      prefabs.woolPathObject);
   Container.BindFactory<board_view::TileBorderController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<board_view::IvyHitEffectController::Factory>().FromComponentInNewTemplate(prefabs.ivyEffect);
-  Container.BindFactory<board_view::MagicHatEffectController::Factory>().FromComponentInNewTemplate(prefabs.magicHatEffect);
-  Container.BindFactory<board_view::PowerUpPlacementEffectController::Factory>().FromComponentInNewTemplate(prefabs.powerUpPlacementEffect);
-  Container.BindFactory<board_view::ChocolateBoxBorderController::Factory>().FromComponentInNewTemplate(prefabs.chocolateBoxBorder);
+  Container.BindFactory<board_view::MagicHatEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.magicHatEffect);
+  Container.BindFactory<board_view::PowerUpPlacementEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.powerUpPlacementEffect);
+  Container.BindFactory<board_view::ChocolateBoxBorderController::Factory>().FromComponentInNewTemplate(
+      prefabs.chocolateBoxBorder);
   Container.BindFactory<board_view::LampController::Factory>().FromComponentInNewTemplate(prefabs.lamp);
-  Container.BindFactory<board_view::VacuumCleanerTargetEffectController::Factory>().FromComponentInNewTemplate(prefabs.vacuumCleanerTargetEffect);
+  Container.BindFactory<board_view::VacuumCleanerTargetEffectController::Factory>().FromComponentInNewTemplate(
+      prefabs.vacuumCleanerTargetEffect);
   Container.BindFactory<board_view::ItemBorderController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<board_view::StitchController::Factory>().FromComponentInNewTemplate(prefabs.stitch);
 }

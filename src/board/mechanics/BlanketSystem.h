@@ -13,11 +13,15 @@ class BlanketSystem : public GameplaySystem {
     in(_itemBorderPresentationHandler);
   }
 
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Blanket}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Blanket});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 
-  board_view::ItemBorderPresentationHandler* GetItemBorderPresentationHandler() const { return _itemBorderPresentationHandler; }
+  board_view::ItemBorderPresentationHandler* GetItemBorderPresentationHandler() const {
+    return _itemBorderPresentationHandler;
+  }
 
  private:
   board_view::ItemBorderPresentationHandler* _itemBorderPresentationHandler = nullptr;

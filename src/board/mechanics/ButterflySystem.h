@@ -7,7 +7,9 @@ namespace tilvane::board {
 
 class ButterflySystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Gramaphone, ItemType::Butterfly}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Gramaphone, ItemType::Butterfly});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

@@ -7,7 +7,10 @@ namespace tilvane::board {
 
 class CannedFishSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::CannedFish, ItemType::CannedFishPack, ItemType::CannedFishBox}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem(
+        {ItemType::CannedFish, ItemType::CannedFishPack, ItemType::CannedFishBox});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

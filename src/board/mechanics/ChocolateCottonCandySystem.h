@@ -8,7 +8,9 @@ namespace tilvane::board {
 class ChocolateCottonCandySystem : public CottonCandyBaseSystem {
  public:
   ItemType GetItemType() override { return ItemType::ChocolateCottonCandy; }
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::ChocolateCottonCandy}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::ChocolateCottonCandy});
+  }
 };
 
 }  // namespace tilvane::board

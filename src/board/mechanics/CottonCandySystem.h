@@ -8,7 +8,10 @@ namespace tilvane::board {
 class CottonCandySystem : public CottonCandyBaseSystem {
  public:
   ItemType GetItemType() override { return ItemType::CottonCandy; }
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::CottonCandy, ItemType::CottonCandyMaker, ItemType::CottonCandyCone}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem(
+        {ItemType::CottonCandy, ItemType::CottonCandyMaker, ItemType::CottonCandyCone});
+  }
 };
 
 }  // namespace tilvane::board

@@ -7,7 +7,9 @@ namespace tilvane::board {
 
 class HotdogSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Hotdog, ItemType::HotdogMaker}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::Hotdog, ItemType::HotdogMaker});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

@@ -7,7 +7,11 @@ namespace tilvane::board {
 
 class IceBombSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::IceBomb, ItemType::PinkIceBomb, ItemType::CyanIceBomb, ItemType::YellowIceBomb, ItemType::GreenIceBomb, ItemType::RedIceBomb, ItemType::BlueIceBomb}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem(
+        {ItemType::IceBomb, ItemType::PinkIceBomb, ItemType::CyanIceBomb, ItemType::YellowIceBomb,
+         ItemType::GreenIceBomb, ItemType::RedIceBomb, ItemType::BlueIceBomb});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

@@ -7,7 +7,9 @@ namespace tilvane::board {
 
 class MechanicSFXSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::AlarmClock}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::AlarmClock});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

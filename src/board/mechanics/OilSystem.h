@@ -20,7 +20,9 @@ class OilSystem : public GameplaySystem {
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 
-  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const { return _tileBorderPresentationHandler; }
+  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
+    return _tileBorderPresentationHandler;
+  }
 
  private:
   board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;

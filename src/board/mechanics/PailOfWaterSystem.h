@@ -13,11 +13,15 @@ class PailOfWaterSystem : public GameplaySystem {
     in(_tileBorderPresentationHandler);
   }
 
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::PailOfWater}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::PailOfWater});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 
-  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const { return _tileBorderPresentationHandler; }
+  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
+    return _tileBorderPresentationHandler;
+  }
 
  private:
   board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;

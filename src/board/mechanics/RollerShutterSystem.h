@@ -7,7 +7,9 @@ namespace tilvane::board {
 
 class RollerShutterSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::RollerShutter}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::RollerShutter});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

@@ -7,7 +7,9 @@ namespace tilvane::board {
 
 class SurpriseBoxSystem : public GameplaySystem {
  public:
-  bool IsSystemActiveInLevel() override { return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::SurpriseBox}); }
+  bool IsSystemActiveInLevel() override {
+    return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::SurpriseBox});
+  }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float) override {}
 };

@@ -1,4 +1,5 @@
-// Runs the bonus time after a win: the moves left become special pieces that fire. Its frame work arrives with its feature.
+// Runs the bonus time after a win: the moves left become special pieces that fire. Its frame work arrives with its
+// feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 #include "board/systems/BonusTimeActivatingSystem.h"

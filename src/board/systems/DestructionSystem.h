@@ -1,8 +1,10 @@
-// Removes the entities whose layers ran out and hands them to the destruction handlers. Its frame work arrives with its feature.
+// Removes the entities whose layers ran out and hands them to the destruction handlers. Its frame work arrives with its
+// feature.
 #pragma once
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
 #include "board/systems/IDestructionHandler.h"
-#include <vector>
 
 namespace tilvane::board {
 

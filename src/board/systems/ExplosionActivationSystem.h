@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/ExplosionType.h"
 #include "board/systems/ICombinationExplosionHandler.h"
@@ -21,15 +22,19 @@ class ExplosionActivationSystem : public GameplaySystem {
   void Update(float) override {}
 
   static constexpr std::array<ExplosionType, 5> kExplosionTypes{ExplosionType::Bomb, ExplosionType::VerticalRocket,
-                                                            ExplosionType::HorizontalRocket, ExplosionType::PaperPlane,
-                                                            ExplosionType::Rainbow};
-  static constexpr std::array<ExplosionType, 11> kCombinationTypes{
-      ExplosionType::DoubleBombCombination,        ExplosionType::DoubleRainbowCombination,
-      ExplosionType::DoubleRocketCombination,      ExplosionType::RainbowBombCombination,
-      ExplosionType::RainbowRocketCombination,     ExplosionType::RocketBombCombination,
-      ExplosionType::BombPaperPlaneCombination,    ExplosionType::DoublePaperPlaneCombination,
-      ExplosionType::RainbowPaperPlaneCombination, ExplosionType::HorizontalRocketPaperPlaneCombination,
-      ExplosionType::VerticalRocketPaperPlaneCombination};
+                                                                ExplosionType::HorizontalRocket,
+                                                                ExplosionType::PaperPlane, ExplosionType::Rainbow};
+  static constexpr std::array<ExplosionType, 11> kCombinationTypes{ExplosionType::DoubleBombCombination,
+                                                                   ExplosionType::DoubleRainbowCombination,
+                                                                   ExplosionType::DoubleRocketCombination,
+                                                                   ExplosionType::RainbowBombCombination,
+                                                                   ExplosionType::RainbowRocketCombination,
+                                                                   ExplosionType::RocketBombCombination,
+                                                                   ExplosionType::BombPaperPlaneCombination,
+                                                                   ExplosionType::DoublePaperPlaneCombination,
+                                                                   ExplosionType::RainbowPaperPlaneCombination,
+                                                                   ExplosionType::HorizontalRocketPaperPlaneCombination,
+                                                                   ExplosionType::VerticalRocketPaperPlaneCombination};
 
   IExplosionHandler* GetExplosionHandler(ExplosionType type) const { return _explosionHandlers.at(Index(type)); }
   ICombinationExplosionHandler* GetCombinationExplosionHandler(ExplosionType type) const {

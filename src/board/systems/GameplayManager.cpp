@@ -191,8 +191,7 @@ void GameplayManager::SkipWinSequence() {
 }
 
 void GameplayManager::DeactivateAllSystems() {
-  _gameplaySystemsToDeactivate.insert(_gameplaySystemsToDeactivate.end(), _activeSystems.begin(),
-                                      _activeSystems.end());
+  _gameplaySystemsToDeactivate.insert(_gameplaySystemsToDeactivate.end(), _activeSystems.begin(), _activeSystems.end());
 }
 
 void GameplayManager::AddGeneralSystem(GameplaySystem* addingSystem, const std::type_info& afterTo,

@@ -1,4 +1,5 @@
-// A lost level: warnings, the one extra-move advert offer per level, then the context's loss. Its work arrives with its feature.
+// A lost level: warnings, the one extra-move advert offer per level, then the context's loss. Its work arrives with its
+// feature.
 #pragma once
 
 namespace tilvane::board {

@@ -1,5 +1,5 @@
-// Swaps two pieces with the glove booster. Owned and driven by BoosterActivationSystem; never registered with the scheduler.
-// Its frame work arrives with its feature.
+// Swaps two pieces with the glove booster. Owned and driven by BoosterActivationSystem; never registered with the
+// scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

@@ -1,5 +1,5 @@
-// Works out where each cell's items fall and moves them. Owned and driven by GravitySystem; never registered with the scheduler.
-// Its frame work arrives with its feature.
+// Works out where each cell's items fall and moves them. Owned and driven by GravitySystem; never registered with the
+// scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

@@ -1,5 +1,5 @@
-// Strikes one cell with the hammer booster. Owned and driven by BoosterActivationSystem; never registered with the scheduler.
-// Its frame work arrives with its feature.
+// Strikes one cell with the hammer booster. Owned and driven by BoosterActivationSystem; never registered with the
+// scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

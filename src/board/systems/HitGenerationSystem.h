@@ -1,8 +1,9 @@
 // Generates the hits of matches, explosions, boosters and mechanics. Its frame work arrives with its feature.
 #pragma once
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
 #include "board/systems/HitHandler.h"
-#include <vector>
 
 namespace tilvane::board {
 

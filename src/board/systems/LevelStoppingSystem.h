@@ -1,8 +1,10 @@
-// Feeds the goal trackers and stops the game when the goals are met or a stop condition holds. Its frame work arrives with its feature.
+// Feeds the goal trackers and stops the game when the goals are met or a stop condition holds. Its frame work arrives
+// with its feature.
 #pragma once
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/IStopConditionHandler.h"
-#include <vector>
 
 namespace tilvane::board {
 

@@ -1,5 +1,5 @@
-// Scores the cells on a hot dog's falling path for paper planes. Owned and driven by PaperPlaneTargetSystem; never registered with the scheduler.
-// Its frame work arrives with its feature.
+// Scores the cells on a hot dog's falling path for paper planes. Owned and driven by PaperPlaneTargetSystem; never
+// registered with the scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

@@ -1,5 +1,5 @@
-// Strikes a cell and its surroundings with the sledgehammer booster. Owned and driven by BoosterActivationSystem; never registered with the scheduler.
-// Its frame work arrives with its feature.
+// Strikes a cell and its surroundings with the sledgehammer booster. Owned and driven by BoosterActivationSystem; never
+// registered with the scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

@@ -36,8 +36,9 @@ std::unique_ptr<Slot> SlotFactory::CreateSlot(const SlotModel& record) {
   slot->LandingType = record.landingType;
   // Where the cell's view goes under the board's root.
   const LayoutsConfig& layout = *_layoutsConfig;
-  slot->Position = {layout.BorderOffset + (layout.SlotSize.x + layout.SlotsPadding) * static_cast<float>(record.coord.x),
-                    layout.BorderOffset + (layout.SlotSize.y + layout.SlotsPadding) * static_cast<float>(record.coord.y)};
+  slot->Position = {
+      layout.BorderOffset + (layout.SlotSize.x + layout.SlotsPadding) * static_cast<float>(record.coord.x),
+      layout.BorderOffset + (layout.SlotSize.y + layout.SlotsPadding) * static_cast<float>(record.coord.y)};
   for (const SlotAttachmentModel& entry : record.attachments)
     slot->Attach(std::make_shared<SlotAttachment>(AttachmentModelFor(record, entry)));
   return slot;

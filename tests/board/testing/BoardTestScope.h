@@ -49,8 +49,12 @@ namespace tilvane::board::testing {
 inline void BindRecords(di::DiContainer& c) {
   c.BindInterfacesAndSelfTo<SessionDataContainer>().AsSingle();
   c.BindInterfacesAndSelfTo<FrameDataContainer>().AsSingle();
-  auto session = [&c]<class T>(T*) { c.BindInterfacesTo<T, IData>().AsSingle().template WhenInjectedInto<SessionDataContainer>(); };
-  auto frame = [&c]<class T>(T*) { c.BindInterfacesTo<T, IData>().AsSingle().template WhenInjectedInto<FrameDataContainer>(); };
+  auto session = [&c]<class T>(T*) {
+    c.BindInterfacesTo<T, IData>().AsSingle().template WhenInjectedInto<SessionDataContainer>();
+  };
+  auto frame = [&c]<class T>(T*) {
+    c.BindInterfacesTo<T, IData>().AsSingle().template WhenInjectedInto<FrameDataContainer>();
+  };
   session(static_cast<GameplayEventsData*>(nullptr));
   session(static_cast<BoardData*>(nullptr));
   session(static_cast<SessionInputData*>(nullptr));

@@ -7,7 +7,9 @@
 
 namespace tilvane::board {
 
-void BoardOperationsValidator::Inject(di::Injector& in) { in(_boardBlockageManager)(_frameDataContainer)(_slotContainer); }
+void BoardOperationsValidator::Inject(di::Injector& in) {
+  in(_boardBlockageManager)(_frameDataContainer)(_slotContainer);
+}
 
 UserActionData& BoardOperationsValidator::Actions() {
   if (!_userActionData) _userActionData = &_frameDataContainer->GetData<UserActionData>();

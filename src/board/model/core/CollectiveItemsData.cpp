@@ -3,8 +3,8 @@
 namespace tilvane::board {
 
 CollectiveItemsData::CollectiveItemsData() {
-  for (BeadColor color : {BeadColor::Blue, BeadColor::Green, BeadColor::Pink, BeadColor::Cyan, BeadColor::Red,
-                          BeadColor::Yellow})
+  for (BeadColor color :
+       {BeadColor::Blue, BeadColor::Green, BeadColor::Pink, BeadColor::Cyan, BeadColor::Red, BeadColor::Yellow})
     NumberOfCollectedBeads.emplace(color, 0);
 }
 

@@ -16,12 +16,23 @@ void CommandFactory::Inject(di::Injector& in) {
 std::unique_ptr<Command> CommandFactory::CreateCommand(InputCommandType type, CommandParameters parameters) {
   Command::Factory* factory = nullptr;
   switch (type) {
-    case InputCommandType::Swap: factory = _swapFactory; break;
-    case InputCommandType::Tap: factory = _tapFactory; break;
-    case InputCommandType::Glove: factory = _gloveFactory; break;
-    case InputCommandType::Hammer: factory = _hammerFactory; break;
-    case InputCommandType::Sledgehammer: factory = _sledgehammerFactory; break;
-    default: throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));
+    case InputCommandType::Swap:
+      factory = _swapFactory;
+      break;
+    case InputCommandType::Tap:
+      factory = _tapFactory;
+      break;
+    case InputCommandType::Glove:
+      factory = _gloveFactory;
+      break;
+    case InputCommandType::Hammer:
+      factory = _hammerFactory;
+      break;
+    case InputCommandType::Sledgehammer:
+      factory = _sledgehammerFactory;
+      break;
+    default:
+      throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));
   }
   return factory->Create(type, std::move(parameters));
 }

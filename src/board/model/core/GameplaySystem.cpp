@@ -1,10 +1,9 @@
 #include "board/model/core/GameplaySystem.h"
 
-#include "board/model/core/SystemActivationHelper.h"
-
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/SystemActivationHelper.h"
 
 namespace tilvane::board {
 
@@ -15,10 +14,11 @@ void GameplaySystem::Inject(di::Injector& in) {
 
 void GameplaySystem::Initialize() {
   _levelData = &GetSessionData<LevelData>();
-  _regionChangeSubscription = GetSessionData<GameplayEventsData>().OnRegionChange.Subscribe([this](const Region* region) {
-    UpdateSlots();
-    OnRegionChange(region);
-  });
+  _regionChangeSubscription =
+      GetSessionData<GameplayEventsData>().OnRegionChange.Subscribe([this](const Region* region) {
+        UpdateSlots();
+        OnRegionChange(region);
+      });
   UpdateSlots();
 }
 

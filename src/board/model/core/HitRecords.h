@@ -65,8 +65,7 @@ struct SlotHitData {
         HitCause(hitCause),
         CauseSlots(std::move(causeSlots)) {}
   // No sides to explode.
-  SlotHitData(board::Slot* slot, board::HitType hitType, board::HitCause hitCause,
-              std::shared_ptr<SlotSet> causeSlots)
+  SlotHitData(board::Slot* slot, board::HitType hitType, board::HitCause hitCause, std::shared_ptr<SlotSet> causeSlots)
       : Slot(slot), HitType(hitType), HitCause(hitCause), CauseSlots(std::move(causeSlots)) {}
   SlotHitData(board::Slot* slot, board::HitType hitType, board::HitCause hitCause, std::vector<Side> sidesToExplode,
               std::shared_ptr<SlotSet> causeSlots)

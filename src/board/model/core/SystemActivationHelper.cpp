@@ -8,7 +8,9 @@
 
 namespace tilvane::board {
 
-void SystemActivationHelper::Inject(di::Injector& in) { in(_sessionDataContainer)(_targetManager)(_levelModel)(_items); }
+void SystemActivationHelper::Inject(di::Injector& in) {
+  in(_sessionDataContainer)(_targetManager)(_levelModel)(_items);
+}
 
 void SystemActivationHelper::Initialize() { _sessionEntityData = &_sessionDataContainer->GetData<SessionEntityData>(); }
 

@@ -131,8 +131,7 @@ bool TargetTracker::IsTargetReached() const {
 
 bool TargetTracker::IsTargetReached(std::int32_t pendings) const {
   const std::int32_t region = CurrentRegionIndex();
-  if (_regionIndexToAmount.count(region) != 0)
-    return pendings + GetTotalGatheredByRegion() >= GetTotalAmountByRegion();
+  if (_regionIndexToAmount.count(region) != 0) return pendings + GetTotalGatheredByRegion() >= GetTotalAmountByRegion();
   return pendings + _nonRegionSpecificGatheredAmount >= _nonRegionSpecificAmount;
 }
 

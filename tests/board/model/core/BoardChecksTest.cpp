@@ -57,7 +57,8 @@ TEST_F(BoardChecksTest, WhichCellsMaySwap) {
       {"a tile that lets items in", [](SmallBoard& t, Slot& s) { s.AddTile(t.floor); }, true},
       {"a tile that keeps items out", [](SmallBoard& t, Slot& s) { s.AddTile(t.lid); }, false},
       {"a locked cell", [](SmallBoard&, Slot& s) { s.Lock(LockCause::Gravity); }, false},
-      {"a cell locked for input only", [](SmallBoard&, Slot& s) { s.InputLockState.LockBy(LockCause::Tutorial); }, true},
+      {"a cell locked for input only", [](SmallBoard&, Slot& s) { s.InputLockState.LockBy(LockCause::Tutorial); },
+       true},
       {"a locked stack", [](SmallBoard& t, Slot& s) { t.Place(s, t.red)->Lock(LockCause::Hit); }, false},
       {"a piece that does not swap", [](SmallBoard& t, Slot& s) { t.Place(s, t.box); }, false},
   };

@@ -52,7 +52,7 @@ TEST(RecordContainerTest, ClearingFollowsEachRecordsRule) {
   input.AddLockedBy(LockCause::Tutorial);
   encouragement.CollectedTargets = 3;
   scope.Get<SessionDataContainer>().Clear();
-  EXPECT_EQ(level.RemainingMoves(), 7);                      // kept for the level
+  EXPECT_EQ(level.RemainingMoves(), 7);                     // kept for the level
   EXPECT_EQ(input.AllowedCommand, InputCommandType::Swap);  // the allowed command stays
   EXPECT_FALSE(input.IsLocked());
   EXPECT_EQ(encouragement.CollectedTargets, 0);

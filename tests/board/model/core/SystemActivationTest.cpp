@@ -65,16 +65,17 @@ TEST_F(SystemActivationTest, TileKindsIgnoreGenerators) {
   region.surpriseBoxesItems = {SurpriseBoxItems{{SurpriseBoxItem{ItemType::None, TileType::Oil, 1, 4}}}};
   scope.level.regions = {region};
   scope.level.nonRegionSpecificTargets = {{TargetItem::SteamPot, 1, 0}};
-  // A generator that names a kind by the number of the carpet tile must not register the carpet.
+  // Ivy is both a piece and a floor tile: a generator that makes the piece does not bring the tile.
   GeneratorAttachmentModel generator;
-  generator.generatorItems = {GeneratorItem(static_cast<ItemType>(TileType::Carpet), 1, -1)};
+  generator.generatorItems = {GeneratorItem(ItemType::Ivy, 1, -1)};
   scope.level.generators = {generator};
   SystemActivationHelper& helper = Helper();
   scope.Session<SessionEntityData>().CreatedTileTypes.insert(TileType::Ceramic);
   EXPECT_TRUE(helper.DoesLevelContainsTileSystem({TileType::Ceramic}));
   EXPECT_TRUE(helper.DoesLevelContainsTileSystem({TileType::Steam})) << "a goal";
   EXPECT_TRUE(helper.DoesLevelContainsTileSystem({TileType::Oil})) << "from a surprise box";
-  EXPECT_FALSE(helper.DoesLevelContainsTileSystem({TileType::Carpet}));
+  EXPECT_FALSE(helper.DoesLevelContainsTileSystem({TileType::Ivy}));
+  EXPECT_TRUE(helper.DoesLevelContainsItemSystem({ItemType::Ivy}));
   EXPECT_EQ(scope.Session<SessionEntityData>().TileTypesToBeCreated.count(TileType::Oil), 1u);
 }
 

@@ -1,0 +1,13 @@
+// Counts the allocations of the whole test program: the global allocation functions are replaced in
+// AllocationCounter.cpp. Tests take the count before and after the code they measure.
+#pragma once
+#include <cstddef>
+
+namespace tilvane::testing {
+
+class AllocationCounter {
+ public:
+  static std::size_t Count();
+};
+
+}  // namespace tilvane::testing

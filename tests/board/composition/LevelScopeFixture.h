@@ -1,0 +1,112 @@
+// A level's board scope built from a level asset the way the level scene builds it: the application's
+// records in a parent context, the level scene's own bindings and the board's composition in the level
+// context, the scheduler on a scene object. Used by the composition tests and the board benchmark.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/services/CoreMetaData.h"
+#include "board/composition/GameplayInstaller.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/data/BoardConfigLoader.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/data/LevelLoader.h"
+#include "board/model/entities/Items.h"
+#include "board/systems/GameplayManager.h"
+#include "board/systems/SlotFactory.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/TargetItemController.h"
+#include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+
+namespace tilvane::board::testing {
+
+// What the level scene binds before the board's composition.
+class LevelSceneBindings final : public di::Installer {
+ public:
+  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager)
+      : Installer(container), _level(level), _stateManager(stateManager) {}
+  void InstallBindings() override {
+    Container.Bind<LevelModel>().FromInstance(*_level);
+    Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
+    Container.BindFactory<level::TargetItemController::Factory>();
+  }
+
+ private:
+  LevelModel* _level;
+  level::CoreGameStateManager* _stateManager;
+};
+
+class LevelScope {
+ public:
+  // levelPath: a level asset's resource path ("CoreGame\Levels\Default\Level3").
+  explicit LevelScope(std::string_view levelPath, app::CoreLevelContext context = app::CoreLevelContext::Main)
+      : items(Items::Load()),
+        level(LevelLoader::LoadLevelModel(levelPath, *items)),
+        layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
+        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)) {
+    coreMetaData.CoreLevelContext = context;
+    di::DiContainer& app = application.Container();
+    app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
+    app.Bind<LayoutsConfig>().FromInstance(layouts);
+    app.Bind<Items>().FromInstance(*items);
+    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
+    scene.AddInstaller<GameplayInstaller>(nullptr);
+  }
+
+  // Starts both contexts and puts the scheduler on its scene object; throws when the scope cannot be built.
+  void Build() {
+    if (!application.IsStarted()) application.Start();
+    scene.Start();
+    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    scene.Container().Inject(*manager);
+  }
+  // The level's creation state: goals, cells, the first region, then the board-creation event.
+  void CreateBoard() {
+    di::DiContainer& c = scene.Container();
+    c.Resolve<TargetManager>().GenerateTargets();
+    c.Resolve<SlotFactory>().Generate();
+    auto& levelData = Session<LevelData>();
+    if (!level.regions.empty()) {
+      levelData.CurrentRegionIndex = level.regions.front().index;
+      levelData.CurrentRegion = &level.regions.front();
+    }
+    c.Resolve<SlotContainer>().UpdateRegionSlots();
+    Session<GameplayEventsData>().OnBoardCreationComplete.Invoke();
+  }
+  // Built, created and set up: the level's gameplay state.
+  void Play() {
+    Build();
+    CreateBoard();
+    manager->Setup();
+  }
+
+  template <class T>
+  T& Get() {
+    return scene.Container().Resolve<T>();
+  }
+  template <class T>
+  T& Session() {
+    return Get<SessionDataContainer>().GetData<T>();
+  }
+
+  std::unique_ptr<Items> items;
+  LevelModel level;
+  LayoutsConfig layouts;
+  CoreGamePrefabs prefabs;
+  app::CoreMetaData coreMetaData;
+  level::CoreGameStateManager stateManager;
+  di::Context application;
+  di::Context scene{&application};
+  GameplayManager* manager = nullptr;
+};
+
+}  // namespace tilvane::board::testing

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/services/LogHelper.h"
+#include "board/systems/BonusTimeActivatingSystem.h"
+#include "board/systems/BonusTimeIdleSystem.h"
+#include "board/systems/BonusTimePlacingSystem.h"
+#include "board/systems/BonusTimeSystem.h"
+#include "board/systems/BonusTimeWaitingSystem.h"
+#include "board/systems/GameplayManager.h"
+#include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintSystem.h"
+#include "board/systems/InputSystem.h"
+#include "board/systems/LevelEndingSystem.h"
+#include "board/systems/ShufflingSystem.h"
+#include "board/systems/WinSystem.h"
+#include "board/testing/BoardTestScope.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "platform/engine/GameObject.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+// A system that writes down what the scheduler asks of it.
+class SpySystem : public GameplaySystem {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::string name;
+  bool takesPart = true;
+  GameplaySystemTag tag = GameplaySystemTag::General;
+  std::function<void()> onUpdate;
+  int updates = 0;
+  int activations = 0;
+
+  void Initialize() override {
+    GameplaySystem::Initialize();
+    Note("Initialize");
+  }
+  void OnBoardCreationComplete() override { Note("OnBoardCreationComplete"); }
+  void OnActivated() override {
+    ++activations;
+    Note("OnActivated");
+  }
+  void Start() override { Note("Start"); }
+  void Reset() override { Note("Reset"); }
+  bool IsSystemActiveInLevel() override {
+    Note("IsSystemActiveInLevel");
+    return takesPart;
+  }
+  void OnRegionChange(const Region*) override { Note("OnRegionChange"); }
+  void Update(float) override {
+    ++updates;
+    Note("Update");
+    if (onUpdate) onUpdate();
+  }
+  GameplaySystemTag GetSystemTag() override {
+    Note("GetSystemTag");
+    return tag;
+  }
+
+ private:
+  void Note(const std::string& what) {
+    if (journal) journal->push_back(name + "." + what);
+  }
+};
+
+template <int N>
+class Spy final : public SpySystem {};
+
+template <class T>
+class EntryProvider final : public di::Provider {
+ public:
+  explicit EntryProvider(di::DiContainer& container) : _container(container) {}
+  void* Get() override { return &_container.Resolve<T>(); }
+
+ private:
+  di::DiContainer& _container;
+};
+
+class GameplayManagerTest : public tilvane::testing::HarnessTest {
+ protected:
+  GameplayManagerTest() {
+    di::DiContainer& c = scope.Container();
+    c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle().WhenInjectedInto<HintSystem>();
+    c.BindInterfacesAndSelfTo<BonusTimeIdleSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
+    c.BindInterfacesAndSelfTo<BonusTimeActivatingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
+    c.BindInterfacesAndSelfTo<BonusTimePlacingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
+    c.BindInterfacesAndSelfTo<BonusTimeWaitingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
+    for (auto* spy : std::initializer_list<SpySystem*>{&first, &skipped, &second, &end}) spy->journal = &journal;
+    first.name = "First";
+    skipped.name = "Skipped";
+    skipped.takesPart = false;
+    second.name = "Second";
+    end.name = "End";
+    end.tag = GameplaySystemTag::EndOnly;
+    // The table: spies around the systems the scheduler's own operations name.
+    AddSpy(first);
+    AddReal<BonusTimeSystem>();
+    AddReal<HintSystem>();
+    AddReal<InputSystem>();
+    AddSpy(skipped);
+    AddSpy(second);
+    AddReal<ShufflingSystem>();
+    AddReal<WinSystem>();
+    AddReal<LevelEndingSystem>();
+    AddSpy(end);
+    scope.AddBlock(0, 0, 3, 3);
+    scope.FinishBoard();
+    for (SpySystem* spy : {static_cast<SpySystem*>(&first), static_cast<SpySystem*>(&skipped),
+                           static_cast<SpySystem*>(&second), static_cast<SpySystem*>(&end)})
+      scope.Container().Inject(*spy);
+    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    scope.Container().Inject(*manager);
+  }
+
+  template <class T>
+  void AddSpy(T& spy) {
+    scope.Container().Bind<GameplaySystem>().FromInstance(spy).template WhenInjectedInto<GameplayManager>();
+  }
+  template <class T>
+  void AddReal() {
+    di::DiContainer& c = scope.Container();
+    c.BindInterfacesAndSelfTo<T>().AsSingle();
+    c.Bind<GameplaySystem>()
+        .FromProvider<T>([](di::DiContainer& container) { return std::make_unique<EntryProvider<T>>(container); })
+        .template WhenInjectedInto<GameplayManager>();
+  }
+  template <class T>
+  T& System() {
+    return scope.Get<T>();
+  }
+  // The level's creation state: the board is built, then the event.
+  void CreateBoard() { scope.Session<GameplayEventsData>().OnBoardCreationComplete.Invoke(); }
+  void CreateAndSetup() {
+    CreateBoard();
+    manager->Setup();
+  }
+  bool IsActive(GameplaySystem& system) const { return manager->IsActive(&system); }
+
+  level::CoreGameStateManager stateManager;
+  std::vector<std::string> journal;
+  Spy<1> first;
+  Spy<2> skipped;
+  Spy<3> second;
+  Spy<4> end;
+  testing::BoardTestScope scope{3, 3};
+  GameplayManager* manager = nullptr;
+};
+
+TEST_F(GameplayManagerTest, ASystemFollowsTheCallOrderOfALevel) {
+  CreateAndSetup();
+  harness.RunFrames(1);
+  const std::vector<std::string> expected = {
+      "First.IsSystemActiveInLevel",
+      "First.OnBoardCreationComplete",
+      "Skipped.IsSystemActiveInLevel",
+      "Second.IsSystemActiveInLevel",
+      "Second.OnBoardCreationComplete",
+      "End.IsSystemActiveInLevel",
+      "End.OnBoardCreationComplete",
+      "First.Initialize",
+      "First.GetSystemTag",
+      "Second.Initialize",
+      "Second.GetSystemTag",
+      "End.Initialize",
+      "End.GetSystemTag",
+      "First.OnRegionChange",
+      "Second.OnRegionChange",
+      "End.OnRegionChange",
+      "First.OnActivated",
+      "Second.OnActivated",
+      "First.Reset",
+      "Second.Reset",
+      "End.Reset",
+      "First.Start",
+      "Second.Start",
+      "End.Start",
+      "First.Update",
+      "Second.Update",
+  };
+  EXPECT_EQ(journal, expected);
+}
+
+TEST_F(GameplayManagerTest, ASystemThatDoesNotTakePartIsNeverCalled) {
+  CreateAndSetup();
+  harness.RunFrames(3);
+  for (const std::string& entry : journal) {
+    if (entry.rfind("Skipped.", 0) == 0) {
+      EXPECT_EQ(entry, "Skipped.IsSystemActiveInLevel");
+    }
+  }
+  EXPECT_EQ(skipped.updates, 0);
+  EXPECT_EQ(manager->GetSystem<Spy<2>>(), nullptr);
+  EXPECT_EQ(manager->GetSystem<Spy<3>>(), &second);
+  EXPECT_EQ(manager->GetSystem<SpySystem>(), &first) << "a subclass counts; the first registered wins";
+  EXPECT_EQ(manager->RegisteredSystems().size(), 9u);
+}
+
+TEST_F(GameplayManagerTest, ASecondSetupChangesNothing) {
+  CreateAndSetup();
+  const std::size_t entries = journal.size();
+  const auto active = manager->ActiveSystems();
+  manager->Setup();
+  EXPECT_EQ(journal.size(), entries);
+  EXPECT_EQ(manager->ActiveSystems(), active);
+  EXPECT_EQ(manager->RegisteredSystems().size(), 9u);
+}
+
+TEST_F(GameplayManagerTest, SetupActivatesTheGeneralSystemsInTableOrder) {
+  CreateAndSetup();
+  const std::vector<GameplaySystem*> expected = {&first, &System<HintSystem>(), &System<InputSystem>(), &second,
+                                                 &System<ShufflingSystem>()};
+  EXPECT_EQ(manager->ActiveSystems(), expected);
+  EXPECT_FALSE(IsActive(System<BonusTimeSystem>()));
+  EXPECT_FALSE(IsActive(end));
+}
+
+TEST_F(GameplayManagerTest, AnExceptionInOneSystemIsLoggedAndTheStepGoesOn) {
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
+  CreateAndSetup();
+  first.onUpdate = [this] {
+    scope.Frame<HitData>().SlotsToHit.push_back(nullptr);
+    throw std::runtime_error("boom");
+  };
+  std::size_t recordSizeSeenLater = 0;
+  second.onUpdate = [&] { recordSizeSeenLater = scope.Frame<HitData>().SlotsToHit.size(); };
+  harness.RunFrames(2);
+  app::LogHelper::SetSink(previous);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "Exception in system Spy<1>:\nboom");
+  EXPECT_EQ(second.updates, 2);
+  EXPECT_EQ(recordSizeSeenLater, 1u) << "the record is cleared at the end of each step, not before";
+  EXPECT_TRUE(scope.Frame<HitData>().SlotsToHit.empty());
+  EXPECT_TRUE(IsActive(first)) << "the broken system stays active";
+}
+
+TEST_F(GameplayManagerTest, ActivationAndDeactivationInOneStep) {
+  CreateAndSetup();
+  harness.RunFrames(1);
+  first.onUpdate = [this] {
+    manager->ActivateSystem(&second);
+    manager->DeactivateSystem<Spy<3>>();
+  };
+  harness.RunFrames(1);
+  EXPECT_FALSE(IsActive(second)) << "removed at the end of the step";
+  EXPECT_EQ(second.updates, 2) << "and still updated in that step";
+  first.onUpdate = nullptr;
+  const int activations = second.activations;
+  harness.RunFrames(1);
+  EXPECT_TRUE(IsActive(second)) << "added again at the start of the next";
+  EXPECT_EQ(second.activations, activations + 1);
+  EXPECT_EQ(second.updates, 3);
+}
+
+TEST_F(GameplayManagerTest, ActivatingAnActiveSystemCallsNothing) {
+  CreateAndSetup();
+  const int activations = first.activations;
+  manager->ActivateSystem(&first);
+  manager->ActivateSystem(&first);
+  harness.RunFrames(1);
+  EXPECT_EQ(first.activations, activations);
+  EXPECT_EQ(manager->ActiveSystems().front(), &first);
+}
+
+TEST_F(GameplayManagerTest, SystemsActivatedLaterKeepTheTableOrder) {
+  CreateAndSetup();
+  manager->FinishGame();
+  manager->ActivateSystem(&end);
+  harness.RunFrames(1);
+  const auto& active = manager->ActiveSystems();
+  ASSERT_EQ(active.size(), 7u);
+  EXPECT_EQ(active[5], &System<LevelEndingSystem>());
+  EXPECT_EQ(active[6], &end);
+  EXPECT_EQ(end.updates, 1) << "an activated system first runs in the next step";
+}
+
+TEST_F(GameplayManagerTest, WhilePausedNothingRunsAndTheRecordsKeepTheirContents) {
+  CreateAndSetup();
+  harness.RunFrames(1);
+  manager->Pause();
+  manager->PauseGame();
+  scope.Frame<HitData>().SlotsToHit.push_back(nullptr);
+  harness.RunFrames(3);
+  EXPECT_EQ(first.updates, 1);
+  EXPECT_TRUE(IsActive(System<InputSystem>())) << "the queues wait";
+  EXPECT_EQ(scope.Frame<HitData>().SlotsToHit.size(), 1u);
+  manager->Resume();
+  harness.RunFrames(1);
+  EXPECT_EQ(first.updates, 2);
+  EXPECT_FALSE(IsActive(System<InputSystem>()));
+  EXPECT_FALSE(IsActive(System<HintSystem>()));
+  EXPECT_FALSE(IsActive(System<ShufflingSystem>()));
+  EXPECT_TRUE(scope.Frame<HitData>().SlotsToHit.empty());
+}
+
+TEST_F(GameplayManagerTest, ContinueGameRestartsTheGeneralPhase) {
+  CreateAndSetup();
+  harness.RunFrames(1);
+  manager->PauseGame();
+  manager->FinishGame();
+  harness.RunFrames(1);
+  manager->DeactivateAllSystems();
+  manager->ActivateBonusTimeSystems();
+  harness.RunFrames(1);
+  ASSERT_TRUE(IsActive(System<BonusTimeSystem>()));
+  ASSERT_TRUE(IsActive(System<WinSystem>()));
+  ASSERT_FALSE(IsActive(first));
+  const std::size_t resetsBefore = std::count(journal.begin(), journal.end(), "First.Reset");
+
+  manager->ContinueGame();
+  EXPECT_FALSE(IsActive(System<WinSystem>()));
+  EXPECT_FALSE(IsActive(System<LevelEndingSystem>()));
+  EXPECT_FALSE(IsActive(System<BonusTimeSystem>()));
+  EXPECT_TRUE(IsActive(System<InputSystem>()));
+  EXPECT_TRUE(IsActive(System<HintSystem>()));
+  EXPECT_TRUE(IsActive(System<ShufflingSystem>()));
+  EXPECT_TRUE(IsActive(first));
+  EXPECT_EQ(static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "First.Reset")), resetsBefore + 1);
+  EXPECT_EQ(stateManager.CurrentState(), level::GameState::Gameplay);
+  const std::size_t entries = journal.size();
+  manager->Setup();  // as the gameplay state calls it
+  EXPECT_EQ(journal.size(), entries);
+}
+
+TEST_F(GameplayManagerTest, AddingAGeneralSystemNeedsSetupAndGoesAfterItsAnchor) {
+  Spy<5> added;
+  added.journal = &journal;
+  added.name = "Added";
+  scope.Container().Inject(added);
+  try {
+    manager->AddGeneralSystem(&added, typeid(Spy<1>), typeid(Spy<3>));
+    FAIL() << "adding before Setup was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "Outer adding system only works after GameplayController initialization");
+  }
+  CreateAndSetup();
+  manager->AddGeneralSystem(&added, typeid(Spy<1>), typeid(Spy<3>));
+  manager->AddGeneralSystem(&added, typeid(Spy<2>), typeid(Spy<3>));  // no such anchor: nothing
+  EXPECT_EQ(manager->RegisteredSystems().size(), 10u);
+  EXPECT_EQ(manager->RegisteredSystems()[1], &added);
+  harness.RunFrames(1);
+  ASSERT_GE(manager->ActiveSystems().size(), 2u);
+  EXPECT_EQ(manager->ActiveSystems()[1], &added);
+  EXPECT_EQ(added.updates, 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Added.Initialize"), 0);
+}
+
+TEST_F(GameplayManagerTest, RemovedSystemsLeaveTheRegistry) {
+  CreateAndSetup();
+  manager->RemoveSystem<HintSystem>();
+  harness.RunFrames(1);
+  EXPECT_EQ(manager->GetSystem<HintSystem>(), nullptr);
+  EXPECT_FALSE(IsActive(System<HintSystem>()));
+  EXPECT_EQ(manager->RegisteredSystems().size(), 8u);
+}
+
+}  // namespace
+}  // namespace tilvane::board
