@@ -4,8 +4,6 @@
 
 namespace tilvane::board {
 
-class GeneralHitActivationSystem : public BaseHitActivationSystem {
- public:
-};
+class GeneralHitActivationSystem : public BaseHitActivationSystem {};
 
 }  // namespace tilvane::board

@@ -4,8 +4,6 @@
 
 namespace tilvane::board {
 
-class MechanicHitActivationSystem : public BaseHitActivationSystem {
- public:
-};
+class MechanicHitActivationSystem : public BaseHitActivationSystem {};
 
 }  // namespace tilvane::board
