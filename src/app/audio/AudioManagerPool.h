@@ -5,7 +5,7 @@
 
 namespace tilvane::app {
 
-class AudioManagerPool : public di::MemoryPool<AudioManagerItem, AudioItem> {
+class AudioManagerPool : public di::MemoryPool<AudioManagerItem, const AudioItem&> {
  public:
   static constexpr int InitialSize = 7;
 };

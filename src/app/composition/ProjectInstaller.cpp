@@ -1,5 +1,6 @@
 #include "app/composition/ProjectInstaller.h"
 
+#include "app/audio/AudioItemsInstaller.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/audio/AudioManagerPool.h"
@@ -392,6 +393,7 @@ void ProjectInstaller::InstallAudioManager() {
       .FromMaker(AudioManagerItemMaker::Recipe(*_audioPrefabs));
   Container.BindFactory<AudioManagerItem::Factory>().FromPool<AudioManagerPool>();
   Container.Bind<AudioManager>().FromProvider<AudioManager>(FromNewObject<AudioManager>(_root, AudioManager::ObjectName));
+  Container.Bind<AudioItems>().FromProvider<AudioItems>(AudioItemsInstaller::FromAsset());
   Container.BindInterfacesAndSelfTo<MusicManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreSfxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<UiSfxManager>().AsSingle();
