@@ -1,20 +1,27 @@
 #include "app/composition/UIInstaller.h"
 
+#include "app/config/Prefabs.h"
 #include "app/states/SceneLoadingController.h"
 #include "level_scene/UIHelper.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "ui/UIAudioManager.h"
 #include "ui/UIEventManager.h"
 
 namespace tilvane::app {
 
+void UIInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
+
 void UIInstaller::InstallBindings() {
+  InstallManagers();
+  Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
+  // Every Create makes a new screen; it lives under the context's object and so survives the load it starts.
+  Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->sceneLoading);
+}
+
+void UIInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<ui::UIEventManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<ui::UIAudioManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
-  Container.BindFactory<SceneLoadingController::Factory>().FromRecipe([](di::DiContainer& container) {
-    return std::make_unique<SceneLoadingController::Recipe>(container);
-  });
 }
 
 }  // namespace tilvane::app

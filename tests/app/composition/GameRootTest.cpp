@@ -13,6 +13,7 @@
 #include "app/audio/AudioManagerItem.h"
 #include "app/audio/AudioManagerPool.h"
 #include "app/composition/GameRoot.h"
+#include "app/splash/ShellTemplates.h"
 #include "app/composition/IlsabetPartialInstaller.h"
 #include "app/composition/LocalizationInstaller.h"
 #include "app/composition/ProjectDependencyResolver.h"
@@ -196,17 +197,17 @@ TEST_F(GameRootTest, OneConsumerBindingsReachOnlyTheirConsumer) {
 TEST_F(GameRootTest, AudioPoolHoldsSevenPlayersUnderTheAudioManagerObject) {
   auto& pool = container.Resolve<AudioManagerPool>();
   EXPECT_EQ(pool.NumTotal(), 7u);
-  EXPECT_EQ(pool.NumInactive(), 7u);
+  EXPECT_EQ(pool.NumInactive(), 6u) << "the map's music took one player at start-up";
   engine::GameObject& audioObject = container.Resolve<AudioManager>().gameObject();
   EXPECT_EQ(audioObject.Name(), "AudioManager");
   EXPECT_EQ(audioObject.GetComponentsInChildren<AudioManagerItem>(true).size(), 7u);
 
   auto& factory = container.Resolve<AudioManagerItem::Factory>();
   AudioManagerItem* player = factory.Create(AudioItem{"click"});
-  EXPECT_EQ(pool.NumActive(), 1u);
+  EXPECT_EQ(pool.NumActive(), 2u);
   EXPECT_TRUE(player->gameObject().ActiveSelf());
   player->Release();
-  EXPECT_EQ(pool.NumInactive(), 7u);
+  EXPECT_EQ(pool.NumInactive(), 6u);
 }
 
 TEST_F(GameRootTest, StorePurchasesComeFromThePurchaseTemplate) {
@@ -232,16 +233,19 @@ TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
 }
 
 TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
+  RegisterShellTemplates();
   root.StateManager().ChangeState(GameState::CoreGame, CoreLevelContext::MedalRace);
   EXPECT_EQ(container.Resolve<CoreMetaData>().CoreLevelContext, CoreLevelContext::MedalRace);
   EXPECT_FLOAT_EQ(core::Time::FixedDeltaTime(), 0.5f);
   const auto screens = harness.Engine().FindObjectsOfType<SceneLoadingController>(true);
   ASSERT_EQ(screens.size(), 1u);
-  EXPECT_EQ(screens[0]->Scene(), GameScene::CoreGame);
+  EXPECT_EQ(screens[0]->SceneToLoad(), GameScene::CoreGame);
   EXPECT_EQ(root.PreviousState(), GameState::Map);
-  Frame();
-  Frame();  // the screen finds no "CoreGame" scene in this test and removes itself
-  EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
+  EXPECT_TRUE(container.Resolve<CoreMetaData>().IsShowingLoadingSplash);
+  // The screen finds no "CoreGame" scene in this test: it plays its opening and closing and removes itself.
+  EXPECT_TRUE(harness.RunUntil([&] { return harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty(); },
+                               300));
+  EXPECT_FALSE(container.Resolve<CoreMetaData>().IsShowingLoadingSplash);
 }
 
 TEST_F(GameRootTest, ViewFactoriesMakeTheirClasses) {

@@ -1,0 +1,115 @@
+#include "app/splash/MetaSceneSplashController.h"
+
+#include "app/services/LogHelper.h"
+#include "app/services/UpdateManager.h"
+#include "app/splash/SplashActionsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/gui/WidgetTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace tilvane::app {
+
+void MetaSceneSplashController::Inject(di::Injector& in) { in(_splashActionsManager)(_updateManager); }
+
+void MetaSceneSplashController::Awake() {
+  if (transform().Parent() == nullptr) engine::DontDestroyOnLoad(gameObject());
+  if (playButton != nullptr) Wire(*playButton, [this] { OnPlayButtonClicked(); });
+  if (loginButton != nullptr) Wire(*loginButton, [this] { OnLoginButtonClicked(); });
+  if (backgroundScrollView != nullptr) backgroundScrollView->SetVerticalNormalizedPosition(1.0f);
+  if (buttonsContainer != nullptr) buttonsContainer->SetActive(false);
+  if (blackOverlay != nullptr) blackOverlay->gameObject().SetActive(false);
+  _splashActionsManager->MetaSceneSplashController = this;
+  _updateManager->IsMapInSplashState = true;
+  SetLoginButtonVisibility();
+}
+
+void MetaSceneSplashController::OnDestroy() {
+  if (_splashActionsManager != nullptr && _splashActionsManager->MetaSceneSplashController == this) {
+    _splashActionsManager->MetaSceneSplashController = nullptr;
+  }
+}
+
+void MetaSceneSplashController::Start() {
+  _splashActionsManager->HandleActions(SplashActionExecutionTime::BeforeScrollDown, [this] { ScrollDown(); });
+}
+
+void MetaSceneSplashController::ScrollDown() {
+  const auto afterScroll = [this] {
+    _splashActionsManager->HandleActions(SplashActionExecutionTime::AfterScrollDown, [this] { ShowButtons(); });
+  };
+  if (backgroundScrollView == nullptr) {
+    afterScroll();
+    return;
+  }
+  gui::ScrollRect* scroll = backgroundScrollView;
+  tween::To<float>([scroll] { return scroll->VerticalNormalizedPosition(); },
+                   [scroll](float value) { scroll->SetVerticalNormalizedPosition(value); }, 0.0f,
+                   animationConfig.duration)
+      .SetEase(animationConfig.ease)
+      .SetTarget(scroll)
+      .OnComplete(afterScroll);
+}
+
+void MetaSceneSplashController::ShowButtons() {
+  if (buttonsContainer != nullptr) buttonsContainer->SetActive(true);
+}
+
+void MetaSceneSplashController::OnPlayButtonClicked() {
+  if (_playPressed) return;
+  _playPressed = true;
+  if (buttonsContainer != nullptr) buttonsContainer->SetActive(false);
+  _splashActionsManager->HandleActions(SplashActionExecutionTime::OnPlayButtonClicked, [this] {
+    const auto finish = [this] {
+      _updateManager->IsMapInSplashState = false;
+      engine::Destroy(gameObject());
+      OnSplashFinished.Invoke();
+    };
+    if (canvasGroup == nullptr) {
+      finish();
+      return;
+    }
+    gui::DOFade(*canvasGroup, 0.0f, FadeDuration).OnComplete(finish);
+  });
+}
+
+void MetaSceneSplashController::OnLoginButtonClicked() {
+  // Without an authenticated session the player is told the network is unavailable; nothing changes.
+  LogHelper::WriteWarning("[MetaSceneSplashController]: no authenticated session to save the progress of");
+}
+
+void MetaSceneSplashController::SetLoginButtonVisibility() {
+  // Shown only to an authenticated guest; the server data carries no session yet, so nobody is one.
+  if (loginButtonContainer != nullptr) loginButtonContainer->SetActive(false);
+}
+
+void MetaSceneSplashController::ShowBlackOverlay() {
+  if (blackOverlay == nullptr) return;
+  gui::Image& overlay = *blackOverlay;
+  engine::Color color = overlay.color;
+  color.a = 0.0f;
+  overlay.color = color;
+  overlay.gameObject().SetActive(true);
+  gui::DOFade(overlay, 1.0f, FadeDuration);
+}
+
+void MetaSceneSplashController::HideBlackOverlay() {
+  if (blackOverlay == nullptr) return;
+  gui::Image* overlay = blackOverlay;
+  gui::DOFade(*overlay, 0.0f, FadeDuration).OnComplete([overlay] { overlay->gameObject().SetActive(false); });
+}
+
+void MetaSceneSplashController::Wire(gui::Button& button, std::function<void()> action) {
+  gui::Button* pressed = &button;
+  button.onClick.Add([pressed, action = std::move(action)] {
+    pressed->interactable = false;
+    tween::DelayedCall(ButtonDeActiveDelay, [pressed] { pressed->interactable = true; }).SetTarget(pressed);
+    action();
+  });
+}
+
+}  // namespace tilvane::app

@@ -1,0 +1,71 @@
+// The map splash, shown on the first visit of the map in a process: a tall background that scrolls from
+// its top to its bottom, a logo, a play button and, for guest players, a sign-in button. The splash actions
+// run before the scroll, after it, and after the play button; then the splash fades out and hands over to
+// the map.
+#pragma once
+#include <functional>
+
+#include "app/services/SharedEvent.h"
+#include "app/splash/AnimationConfig.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Component.h"
+
+namespace tilvane::engine {
+class GameObject;
+}
+namespace tilvane::gui {
+class Button;
+class CanvasGroup;
+class Image;
+class ScrollRect;
+}  // namespace tilvane::gui
+
+namespace tilvane::app {
+
+class SplashActionsManager;
+class UpdateManager;
+
+class MetaSceneSplashController final : public engine::Component {
+ public:
+  static constexpr float FadeDuration = 0.5f;
+  static constexpr float ButtonDeActiveDelay = 0.5f;
+
+  void Inject(di::Injector& in);
+
+  // Set by the splash's template.
+  gui::CanvasGroup* canvasGroup = nullptr;
+  gui::Button* playButton = nullptr;
+  gui::ScrollRect* backgroundScrollView = nullptr;
+  engine::GameObject* loginButtonContainer = nullptr;
+  gui::Button* loginButton = nullptr;
+  engine::GameObject* buttonsContainer = nullptr;
+  gui::Image* blackOverlay = nullptr;
+  AnimationConfig animationConfig;
+
+  // The film's splash action plays over this overlay.
+  void ShowBlackOverlay();
+  void HideBlackOverlay();
+
+  // Raised once the splash has faded out, as the map's state machine leaves its splash state.
+  SharedEvent<> OnSplashFinished;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ScrollDown();
+  void ShowButtons();
+  void OnPlayButtonClicked();
+  void OnLoginButtonClicked();
+  void SetLoginButtonVisibility();
+  // A pressed button stays inert for a moment, so a double press runs its step once.
+  void Wire(gui::Button& button, std::function<void()> action);
+
+  SplashActionsManager* _splashActionsManager = nullptr;
+  UpdateManager* _updateManager = nullptr;
+  bool _playPressed = false;
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,246 @@
+#include "app/splash/ShellTemplates.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app/config/ConfigAssets.h"
+#include "app/services/LogHelper.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/SplashLoadingController.h"
+#include "app/states/SceneLoadingController.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::app {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int SceneLoadingHints = 4;
+constexpr int MiniGameHint = SceneLoadingHints + 1;
+constexpr float HintAnimationSeconds = 0.5f;
+
+gui::RectTransform& Rect(GameObject& go, Vector2 size, Vector2 at = {}) {
+  auto& rect = go.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = at;
+  return rect;
+}
+
+GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+
+gui::RectTransform& Stretched(GameObject& go) {
+  auto& rect = go.AddComponent<gui::RectTransform>();
+  rect.StretchToParent();
+  return rect;
+}
+
+gui::Image& Picture(GameObject& go, const char* sprite, engine::Color color = engine::Color::White()) {
+  auto& image = go.AddComponent<gui::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.raycastTarget = false;
+  return image;
+}
+
+gui::Text& Label(GameObject& parent, const char* name, const std::string& text, int size, Vector2 box, Vector2 at) {
+  GameObject& go = Child(parent, name);
+  Rect(go, box, at);
+  auto& label = go.AddComponent<gui::Text>();
+  label.fontSize = size;
+  label.alignment = gui::TextAnchor::MiddleCenter;
+  label.color = engine::Color::White();
+  label.raycastTarget = false;
+  label.SetText(text);
+  return label;
+}
+
+// A full-screen canvas of its own, so the screen draws wherever its object lives.
+gui::CanvasGroup& ScreenRoot(GameObject& root, int sortingOrder) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = sortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  return root.AddComponent<gui::CanvasGroup>();
+}
+
+gui::Button& PressButton(GameObject& parent, const char* name, const char* sprite, const char* caption, Vector2 at) {
+  GameObject& go = Child(parent, name);
+  Rect(go, {520, 160}, at);
+  go.AddComponent<gui::Image>().sprite = sprite;
+  auto& button = go.AddComponent<gui::Button>();
+  Label(go, "Label", caption, 56, {520, 160}, {0, 0});
+  return button;
+}
+
+// The screens' animations have no art of their own yet: timed stand-ins with the authored names, drawn
+// transparent, so the sequence and its waits are the real ones.
+std::shared_ptr<anim::SkeletonData> TimedAnimations(const char* name) {
+  auto data = std::make_shared<anim::SkeletonData>();
+  data->name = name;
+  data->color = engine::Color{1, 1, 1, 0};
+  return data;
+}
+
+void AddAnimation(anim::SkeletonData& data, std::string name, float seconds) {
+  anim::AnimationData animation;
+  animation.name = std::move(name);
+  animation.duration = seconds;
+  data.animations.push_back(std::move(animation));
+}
+
+anim::SkeletonAnimation& Skeleton(GameObject& go, std::shared_ptr<anim::SkeletonData> data) {
+  auto& skeleton = go.AddComponent<anim::SkeletonAnimation>();
+  skeleton.color = engine::Color{1, 1, 1, 0};
+  skeleton.SetSkeletonData(std::move(data));
+  return skeleton;
+}
+
+void BuildSceneLoading(GameObject& root) {
+  ScreenRoot(root, 1000);
+  auto& screen = root.AddComponent<SceneLoadingController>();
+
+  GameObject& background = Child(root, "Background");
+  Rect(background, {1080, 1920});
+  Picture(background, "panel", engine::Color{0.16f, 0.12f, 0.28f, 1});
+  auto backgroundData = TimedAnimations("scene_loading_background");
+  AddAnimation(*backgroundData, SceneLoadingController::StartAnimation, 0.5f);
+  AddAnimation(*backgroundData, SceneLoadingController::EndAnimation, 0.5f);
+  screen.backgroundSkeleton = &Skeleton(background, backgroundData);
+
+  GameObject& hint = Child(root, "Hint");
+  Rect(hint, {800, 600}, {0, 200});
+  auto hintData = TimedAnimations("scene_loading_hints");
+  for (int n = 1; n <= MiniGameHint; ++n) {
+    AddAnimation(*hintData, SceneLoadingController::HintStartPrefix + std::to_string(n), HintAnimationSeconds);
+    AddAnimation(*hintData, SceneLoadingController::HintEndPrefix + std::to_string(n), HintAnimationSeconds);
+  }
+  screen.hintSkeleton = &Skeleton(hint, hintData);
+
+  gui::Text& caption = Label(root, "LoadingText", "Loading...", 56, {900, 120}, {0, -600});
+  caption.color.a = 0.0f;  // faded in once the opening has begun
+  screen.loadingText = &caption;
+
+  GameObject& winners = Child(root, "Winners");
+  Rect(winners, {900, 600}, {0, 200});
+  winners.SetActive(false);
+  screen.winnersContainer = &winners;
+
+  screen.hintsCount = SceneLoadingHints;
+  screen.miniGameHintIndex = MiniGameHint;
+  screen.miniGameHintScale = -1.0f;
+}
+
+BuildConfigs ReadBuildConfigs() {
+  try {
+    return ConfigAssets::LoadBuildConfigs();
+  } catch (const std::exception& e) {
+    // The screen only picks its logo from it; a broken record must not stop the game from loading.
+    LogHelper::WriteError(std::string("[SplashLoadingController]: ") + e.what());
+    return {};
+  }
+}
+
+void BuildSplashLoading(GameObject& root) {
+  auto& group = ScreenRoot(root, 900);
+  auto& screen = root.AddComponent<SplashLoadingController>();
+  screen.canvasGroup = &group;
+  screen.buildConfigs = ReadBuildConfigs();
+  screen.hintConfig = SplashHintConfig::Load();
+
+  GameObject& background = Child(root, "Background");
+  Stretched(background);
+  Picture(background, "white", engine::Color{0.18f, 0.45f, 0.62f, 1});
+
+  GameObject& logo = Child(root, "Logo");
+  screen.logoTransform = &Rect(logo, {900, 240}, {0, 420});
+  Label(logo, "Title", "Tilvane", 120, {900, 240}, {0, 0});
+  screen.logoScaleAnimation = AnimationConfig{0.6f, 0.2f, tween::Ease::OutBack};
+
+  GameObject& bar = Child(root, "Slider");
+  Rect(bar, {800, 60}, {0, -420});
+  Picture(bar, "bar_bg");
+  auto& slider = bar.AddComponent<gui::Slider>();
+  slider.interactable = false;
+  GameObject& fill = Child(bar, "Fill");
+  slider.fillRect = &Stretched(fill);
+  Picture(fill, "bar_fill");
+  screen.slider = &slider;
+  screen.sliderValueText = &Label(root, "Percent", "0", 48, {400, 80}, {0, -500});
+  screen.hintText = &Label(root, "Hint", "", 40, {900, 160}, {0, -650});
+}
+
+void BuildSecondarySplash(GameObject& root) {
+  auto& group = ScreenRoot(root, 800);
+  auto& splash = root.AddComponent<MetaSceneSplashController>();
+  splash.canvasGroup = &group;
+  splash.animationConfig = AnimationConfig{2.0f, 0.0f, tween::Ease::InOutSine};
+
+  GameObject& view = Child(root, "BackgroundScrollView");
+  auto& viewport = Stretched(view);
+  auto& scroll = view.AddComponent<gui::ScrollRect>();
+  scroll.horizontal = false;
+  scroll.viewport = &viewport;
+  GameObject& content = Child(view, "Content");
+  auto& contentRect = content.AddComponent<gui::RectTransform>();
+  contentRect.anchorMin = {0, 1};
+  contentRect.anchorMax = {1, 1};
+  contentRect.pivot = {0.5f, 1};
+  contentRect.sizeDelta = {0, 5760};
+  Picture(content, "panel_light", engine::Color{0.55f, 0.8f, 0.95f, 1});
+  scroll.content = &contentRect;
+  splash.backgroundScrollView = &scroll;
+
+  GameObject& buttons = Child(root, "Buttons");
+  Stretched(buttons);
+  splash.buttonsContainer = &buttons;
+  splash.playButton = &PressButton(buttons, "PlayButton", "button_green", "Play", {0, -300});
+  GameObject& login = Child(buttons, "LoginButtonContainer");
+  Stretched(login);
+  splash.loginButtonContainer = &login;
+  splash.loginButton = &PressButton(login, "LoginButton", "button_blue", "Sign in", {0, -500});
+
+  GameObject& overlay = Child(root, "BlackOverlay");
+  Stretched(overlay);
+  splash.blackOverlay = &Picture(overlay, "white", engine::Color{0, 0, 0, 1});
+}
+
+void BuildStartupScene(engine::Scene&) {
+  GameObject& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  engine::Resources::Instantiate(SplashLoadingTemplate);
+}
+
+void Register(const char* path, engine::Resources::Builder builder, const char* name) {
+  if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
+}
+
+}  // namespace
+
+void RegisterShellTemplates() {
+  Register(SplashLoadingTemplate, BuildSplashLoading, "SplashLoading");
+  Register(SceneLoadingTemplate, BuildSceneLoading, "SceneLoading");
+  Register(SecondarySplashTemplate, BuildSecondarySplash, "SecondarySplash");
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  if (!scenes.HasScene(StartupSceneName)) scenes.RegisterScene(StartupSceneName, BuildStartupScene);
+}
+
+}  // namespace tilvane::app

@@ -1,0 +1,42 @@
+#include "app/splash/SplashHintConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/services/LogHelper.h"
+#include "platform/engine/Resources.h"
+
+namespace tilvane::app {
+namespace {
+
+std::vector<std::string> Texts(const nlohmann::json& document, const char* key) {
+  std::vector<std::string> texts;
+  const auto found = document.find(key);
+  if (found == document.end() || !found->is_array()) return texts;
+  for (const auto& entry : *found)
+    if (entry.is_string()) texts.push_back(entry.get<std::string>());
+  return texts;
+}
+
+}  // namespace
+
+SplashHintConfig SplashHintConfig::Load(std::string_view path) {
+  SplashHintConfig config;
+  const auto text = engine::Resources::LoadText(path);
+  if (!text) {
+    LogHelper::WriteWarning("[SplashHintConfig]: no hint configuration at " + std::string(path));
+    return config;
+  }
+  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!document.is_object()) {
+    LogHelper::WriteError("[SplashHintConfig]: the hint configuration is not a JSON object");
+    return config;
+  }
+  if (const auto stay = document.find("stayTimeInSeconds"); stay != document.end() && stay->is_number_integer()) {
+    config.stayTimeInSeconds = stay->get<int>();
+  }
+  config.localizedHints = Texts(document, "localizedHints");
+  config.localizedMapLoadingHints = Texts(document, "localizedMapLoadingHints");
+  return config;
+}
+
+}  // namespace tilvane::app

@@ -1,0 +1,105 @@
+#include "app/splash/SplashLoadingController.h"
+
+#include <cmath>
+
+#include "app/services/IsolateModeManager.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetTweens.h"
+
+namespace tilvane::app {
+namespace {
+
+constexpr float ActivationValue = 0.9f;
+constexpr float Tolerance = 1e-4f;
+
+}  // namespace
+
+void SplashLoadingController::Awake() {
+  // The coming scene change must keep the screen until the map is up.
+  engine::DontDestroyOnLoad(gameObject());
+  SetSliderValue(0.0f);
+  _isolated = IsolateModeManager::IsGeneralIsolateModeConditionsMet(buildConfigs);
+  if (logoTransform != nullptr) {
+    engine::Transform& logo = logoTransform->transform();
+    if (_isolated) {
+      logo.gameObject().SetActive(false);
+    } else {
+      const float scale = logo.LocalScale().x;
+      logo.SetLocalScale({0.0f, 0.0f, 0.0f});
+      gui::DOScale(logo, scale, logoScaleAnimation.duration)
+          .SetEase(logoScaleAnimation.ease)
+          .SetDelay(logoScaleAnimation.delay);
+    }
+  }
+  if (hintText != nullptr) hintText->gameObject().SetActive(false);
+}
+
+void SplashLoadingController::Start() {
+  // An empty hint list shows no hints rather than failing at the first pick.
+  if (!_isolated && hintText != nullptr && !hintConfig.localizedHints.empty()) {
+    _showHint = true;
+    hintText->gameObject().SetActive(true);
+    ShowNextHint();
+  }
+}
+
+void SplashLoadingController::OnDisable() { _showHint = false; }
+
+void SplashLoadingController::ShowNextHint() {
+  const int count = static_cast<int>(hintConfig.localizedHints.size());
+  hintText->SetText(hintConfig.localizedHints[static_cast<std::size_t>(core::Random::Range(0, count))]);
+  _hintTimeLeft = static_cast<float>(hintConfig.stayTimeInSeconds);
+}
+
+void SplashLoadingController::Update() {
+  const float dt = core::Time::DeltaTime();
+  if (_showHint) {
+    _hintTimeLeft -= dt;
+    if (_hintTimeLeft <= 0.0f) ShowNextHint();
+  }
+  if (!_loadOperation) {
+    _loadDelayLeft -= dt;
+    if (_loadDelayLeft > 0.0f) return;
+    _loadOperation = engine::Engine::Current().Scenes().LoadSceneAsync(SceneToLoad);
+    _loadOperation->SetAllowSceneActivation(false);
+    return;
+  }
+  if (!_isLoadingComplete) {
+    // The shown value climbs at most a quarter of the bar per second, so a fast load still shows a bar.
+    _targetValue = _loadOperation->Progress();
+    const float step = dt * ProgressAnimationMultiplier;
+    if (std::fabs(_targetValue - _currentValue) <= step) {
+      _currentValue = _targetValue;
+    } else {
+      _currentValue += _targetValue > _currentValue ? step : -step;
+    }
+    SetSliderValue(_currentValue);
+    if (std::fabs(_currentValue - ActivationValue) < Tolerance) {
+      _isLoadingComplete = true;
+      _loadOperation->SetAllowSceneActivation(true);
+    }
+    return;
+  }
+  if (_closing || !_loadOperation->IsDone()) return;
+  _closing = true;
+  if (canvasGroup == nullptr) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  gui::DOFade(*canvasGroup, 0.0f, 0.5f).OnComplete([this] { engine::Destroy(gameObject()); });
+}
+
+void SplashLoadingController::SetSliderValue(float value) {
+  if (slider != nullptr) slider->SetValue(value);
+  if (sliderValueText != nullptr) sliderValueText->SetText(std::to_string(static_cast<int>(value * 100.0f)));
+}
+
+}  // namespace tilvane::app
