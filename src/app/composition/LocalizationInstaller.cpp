@@ -33,6 +33,8 @@ void LocalizationInstaller::InstallBindings() {
   Container.Bind<LocalizedStringTable>().FromInstance(taskTitlesTable).WithId("TaskTitles");
   Container.Bind<LocalizedStringTable>().FromInstance(blackScreenTitlesTable).WithId("BlackScreenTitles");
   Container.Bind<LocalizedStringTable>().FromInstance(tutorialsTable).WithId("Tutorials");
+  _stringDatabase = StringDatabase::Load();
+  Container.Bind<StringDatabase>().FromInstance(*_stringDatabase);
 }
 
 }  // namespace tilvane::app

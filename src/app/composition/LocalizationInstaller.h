@@ -1,6 +1,10 @@
-// Binds the localization manager and helper, then the five string tables, each under its own id.
+// Binds the localization manager and helper, then the five string tables, each under its own id, and the
+// string tables' texts by locale.
 #pragma once
+#include <memory>
+
 #include "app/text/LocalizedStringTable.h"
+#include "app/text/StringDatabase.h"
 #include "platform/di/Installer.h"
 
 namespace tilvane::app {
@@ -18,6 +22,9 @@ class LocalizationInstaller final : public di::Installer {
   LocalizedStringTable taskTitlesTable;
   LocalizedStringTable blackScreenTitlesTable;
   LocalizedStringTable tutorialsTable;
+
+ private:
+  std::unique_ptr<StringDatabase> _stringDatabase;
 };
 
 }  // namespace tilvane::app
