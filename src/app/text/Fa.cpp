@@ -90,6 +90,10 @@ const Tables& SharedTables() {
   return tables;
 }
 
+// Arabic-Indic and Persian digits lie in the Arabic block, but a number reads left to right: they stay in
+// the run of other characters instead of being reversed one by one.
+bool IsDigitInArabicBlock(char32_t c) { return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
+
 void AppendReversed(std::u32string& out, std::u32string& run) {
   out.append(run.rbegin(), run.rend());
   run.clear();
@@ -118,7 +122,7 @@ std::u32string Fa::ConvertLine(std::u32string_view line) {
   std::u32string out;
   out.reserve(line.size());
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (!isFarsi(line[i])) {
+    if (!isFarsi(line[i]) || IsDigitInArabicBlock(line[i])) {
       run.push_back(line[i]);
       continue;
     }

@@ -52,6 +52,9 @@ TEST(FaTest, WordsBecomeTheirJoinedFormsInVisualOrder) {
       {"fatha", U"\u0628\u064E", U"\u064E\u0628"},
       // the run after the word keeps its own order and stands at the visual start
       {"level number", U"\u0633\u0637\u062D 12", U" \u0661\u0662\uFEA2\uFEC4\uFEB3"},
+      // Persian digits keep their order too
+      {"persian digits", U"\u0633\u0637\u062D \u06F1\u06F2", U" \u06F1\u06F2\uFEA2\uFEC4\uFEB3"},
+      {"arabic-indic digits", U"\u0661\u0662\u0663", U"\u0661\u0662\u0663"},
       {"latin word", U"\u0645\u0646 VIP", U" VIP\uFEE6\uFEE3"},
       {"latin only", U"Level 5!", U"Level \u0665!"},
       {"letters of presentation forms-A are not Persian", U"\uFB56a", U"\uFB56a"},
