@@ -17,9 +17,17 @@ void RTLTMPForceFixer::Start() {
   CoroutineHandler& handler = *_coroutineHandler;
   // The object may be gone before the frames pass: then there is nothing to set.
   engine::Ref<gui::Text> target(text);
+  // Player-written text stays plain: setting it again must not start reading markup in it.
+  const bool plain = text->IsPlainText();
   handler.ActionAfterDelay(
-      [&handler, target, value = text->GetText()] {
-        if (auto* alive = target.Get()) Utils::SetRTLMPText(handler, *alive, value);
+      [&handler, target, plain, value = text->GetText()] {
+        gui::Text* alive = target.Get();
+        if (alive == nullptr) return;
+        if (plain) {
+          alive->SetPlainText(value);
+        } else {
+          Utils::SetRTLMPText(handler, *alive, value);
+        }
       },
       FramesBeforeFix);
 }
