@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/config/BuildConfigs.h"
+#include "app/services/IsolateModeManager.h"
 #include "app/services/NameManager.h"
 #include "app/text/CustomLocalizedString.h"
 #include "app/text/LocalizedStringTable.h"
@@ -43,6 +44,7 @@ std::string PlayerName(const Names* names) {
 
 void LocalizationHelper::Inject(di::Injector& in) {
   in(_buildConfigs)(_nameManager)(_stringDatabase);
+  in.Optional(_isolateModeManager);
   in.WithId("Dialogs", _dialogsTableReference)
       .WithId("Comments", _commentsTableReference)
       .WithId("TaskTitles", _taskTitlesTableReference)
@@ -69,8 +71,8 @@ std::string LocalizationHelper::GetBlackScreenTitle(const LocalizationEntry& bla
 }
 
 std::string LocalizationHelper::GetTutorialText(const board::TutorialStep& step) const {
-  // The iOS isolate mode, which would send the domestic edition to the tables, is always off here.
-  if (!_buildConfigs->isForeign) return step.Description;
+  const bool iosIsolateMode = _isolateModeManager != nullptr && _isolateModeManager->IsIOSIsolateModeActive();
+  if (!_buildConfigs->isForeign && !iosIsolateMode) return step.Description;
   return GetText(TableEntryReference{step.localizedDescriptionId, 0}, *_tutorialsTableReference);
 }
 

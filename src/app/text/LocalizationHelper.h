@@ -20,6 +20,7 @@ namespace tilvane::app {
 struct BuildConfigs;
 struct CustomLocalizedString;
 struct LocalizedStringTable;
+class IsolateModeManager;
 class NameManager;
 class StringDatabase;
 
@@ -52,6 +53,7 @@ class LocalizationHelper {
 
  private:
   BuildConfigs* _buildConfigs = nullptr;
+  IsolateModeManager* _isolateModeManager = nullptr;
   NameManager* _nameManager = nullptr;
   StringDatabase* _stringDatabase = nullptr;
   LocalizedStringTable* _dialogsTableReference = nullptr;

@@ -1,5 +1,6 @@
 #include "app/text/LocalizationManager.h"
 
+#include "app/services/IsolateModeManager.h"
 #include "app/text/ILocaleCover.h"
 #include "app/text/StringDatabase.h"
 #include "platform/di/Injector.h"
@@ -8,10 +9,13 @@ namespace tilvane::app {
 
 void LocalizationManager::Inject(di::Injector& in) {
   in(_stringDatabase);
-  in.Optional(_tempSplashFactory);
+  in.Optional(_tempSplashFactory).Optional(_isolateModeManager);
 }
 
-void LocalizationManager::Initialize() {}
+// The isolate mode decides which texts some screens show, so it is settled before any text is asked for.
+void LocalizationManager::Initialize() {
+  if (_isolateModeManager) _isolateModeManager->IsIOSIsolateModeActive();
+}
 
 void LocalizationManager::ChangeLocale(Language locale, std::function<void()> onLocaleChanged) {
   SetLocale(CustomLocalizedStringLanguageExtension::ToLocaleCode(locale), std::move(onLocaleChanged));

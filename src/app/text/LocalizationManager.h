@@ -14,6 +14,7 @@ class Injector;
 namespace tilvane::app {
 
 class ILocaleCover;
+class IsolateModeManager;
 class StringDatabase;
 
 class LocalizationManager : public di::IInitializable {
@@ -31,6 +32,7 @@ class LocalizationManager : public di::IInitializable {
  private:
   StringDatabase* _stringDatabase = nullptr;
   ILocaleCover* _tempSplashFactory = nullptr;
+  IsolateModeManager* _isolateModeManager = nullptr;
 };
 
 }  // namespace tilvane::app
