@@ -16,6 +16,7 @@ void UIInstaller::InstallBindings() {
   InstallManagers();
   Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
   // Every Create makes a new screen; it lives under the context's object and so survives the load it starts.
+  SceneLoadingController::RegisterTemplate(_uiPrefabs->sceneLoading);
   Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->sceneLoading);
 }
 

@@ -9,8 +9,6 @@
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/SplashLoadingController.h"
 #include "app/states/SceneLoadingController.h"
-#include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/SkeletonData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,10 +30,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-
-constexpr int SceneLoadingHints = 4;
-constexpr int MiniGameHint = SceneLoadingHints + 1;
-constexpr float HintAnimationSeconds = 0.5f;
 
 gui::RectTransform& Rect(GameObject& go, Vector2 size, Vector2 at = {}) {
   auto& rect = go.AddComponent<gui::RectTransform>();
@@ -87,64 +81,6 @@ gui::Button& PressButton(GameObject& parent, const char* name, const char* sprit
   auto& button = go.AddComponent<gui::Button>();
   Label(go, "Label", caption, 56, {520, 160}, {0, 0});
   return button;
-}
-
-// The screens' animations have no art of their own yet: timed stand-ins with the authored names, drawn
-// transparent, so the sequence and its waits are the real ones.
-std::shared_ptr<anim::SkeletonData> TimedAnimations(const char* name) {
-  auto data = std::make_shared<anim::SkeletonData>();
-  data->name = name;
-  data->color = engine::Color{1, 1, 1, 0};
-  return data;
-}
-
-void AddAnimation(anim::SkeletonData& data, std::string name, float seconds) {
-  anim::AnimationData animation;
-  animation.name = std::move(name);
-  animation.duration = seconds;
-  data.animations.push_back(std::move(animation));
-}
-
-anim::SkeletonAnimation& Skeleton(GameObject& go, std::shared_ptr<anim::SkeletonData> data) {
-  auto& skeleton = go.AddComponent<anim::SkeletonAnimation>();
-  skeleton.color = engine::Color{1, 1, 1, 0};
-  skeleton.SetSkeletonData(std::move(data));
-  return skeleton;
-}
-
-void BuildSceneLoading(GameObject& root) {
-  ScreenRoot(root, 1000);
-  auto& screen = root.AddComponent<SceneLoadingController>();
-
-  GameObject& background = Child(root, "Background");
-  Rect(background, {1080, 1920});
-  Picture(background, "panel", engine::Color{0.16f, 0.12f, 0.28f, 1});
-  auto backgroundData = TimedAnimations("scene_loading_background");
-  AddAnimation(*backgroundData, SceneLoadingController::StartAnimation, 0.5f);
-  AddAnimation(*backgroundData, SceneLoadingController::EndAnimation, 0.5f);
-  screen.backgroundSkeleton = &Skeleton(background, backgroundData);
-
-  GameObject& hint = Child(root, "Hint");
-  Rect(hint, {800, 600}, {0, 200});
-  auto hintData = TimedAnimations("scene_loading_hints");
-  for (int n = 1; n <= MiniGameHint; ++n) {
-    AddAnimation(*hintData, SceneLoadingController::HintStartPrefix + std::to_string(n), HintAnimationSeconds);
-    AddAnimation(*hintData, SceneLoadingController::HintEndPrefix + std::to_string(n), HintAnimationSeconds);
-  }
-  screen.hintSkeleton = &Skeleton(hint, hintData);
-
-  gui::Text& caption = Label(root, "LoadingText", "Loading...", 56, {900, 120}, {0, -600});
-  caption.color.a = 0.0f;  // faded in once the opening has begun
-  screen.loadingText = &caption;
-
-  GameObject& winners = Child(root, "Winners");
-  Rect(winners, {900, 600}, {0, 200});
-  winners.SetActive(false);
-  screen.winnersContainer = &winners;
-
-  screen.hintsCount = SceneLoadingHints;
-  screen.miniGameHintIndex = MiniGameHint;
-  screen.miniGameHintScale = -1.0f;
 }
 
 BuildConfigs ReadBuildConfigs() {
@@ -237,7 +173,7 @@ void Register(const char* path, engine::Resources::Builder builder, const char* 
 
 void RegisterShellTemplates() {
   Register(SplashLoadingTemplate, BuildSplashLoading, "SplashLoading");
-  Register(SceneLoadingTemplate, BuildSceneLoading, "SceneLoading");
+  SceneLoadingController::RegisterTemplate(SceneLoadingTemplate);
   Register(SecondarySplashTemplate, BuildSecondarySplash, "SecondarySplash");
   engine::SceneManager& scenes = engine::Engine::Current().Scenes();
   if (!scenes.HasScene(StartupSceneName)) scenes.RegisterScene(StartupSceneName, BuildStartupScene);

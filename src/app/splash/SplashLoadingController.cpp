@@ -81,8 +81,12 @@ void SplashLoadingController::Update() {
     } else {
       _currentValue += _targetValue > _currentValue ? step : -step;
     }
-    SetSliderValue(_currentValue);
     if (std::fabs(_currentValue - ActivationValue) < Tolerance) {
+      // Within the tolerance the bar shows the loader's 90 itself, not 89 and a fraction.
+      _currentValue = ActivationValue;
+    }
+    SetSliderValue(_currentValue);
+    if (_currentValue == ActivationValue) {
       _isLoadingComplete = true;
       _loadOperation->SetAllowSceneActivation(true);
     }

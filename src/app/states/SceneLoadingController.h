@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/states/GameState.h"
 #include "platform/di/Injector.h"
@@ -39,6 +40,10 @@ class SceneLoadingController : public engine::Component {
   static constexpr float TextFadeDuration = 0.5f;
 
   void Inject(di::Injector& in);
+
+  // The screen's template, built from widgets, at `path` (once; registering again does nothing). The
+  // installer that binds the factory registers it, so the screen is there wherever the context is built.
+  static void RegisterTemplate(std::string_view path);
 
   // Set by the screen's template.
   anim::SkeletonAnimation* backgroundSkeleton = nullptr;

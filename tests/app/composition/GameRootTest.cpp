@@ -333,3 +333,109 @@ TEST_F(CompositionFixture, StartingTheWholeContextIsQuick) {
 
 }  // namespace
 }  // namespace tilvane::app
+
+namespace tilvane::app {
+namespace {
+
+// The scene-loading screen as the game makes it: through the context's factory, from its template.
+class SceneLoadingTest : public GameRootTest {
+ protected:
+  SceneLoadingTest() {
+    RegisterShellTemplates();
+    for (const char* name : {"MainWorld", "CoreGame", "FashionGame", "MiniGame"}) {
+      harness.Engine().Scenes().RegisterScene(name, [name](engine::Scene&) {
+        engine::GameObject::Create(std::string(name) + "Root");
+      });
+    }
+  }
+  SceneLoadingController* Screen() {
+    auto screens = harness.Engine().FindObjectsOfType<SceneLoadingController>(true);
+    return screens.empty() ? nullptr : screens.front();
+  }
+};
+
+TEST_F(SceneLoadingTest, ScreenIsUpForTheWholeSequenceAndShowsTheTargetsHint) {
+  struct Case {
+    GameScene scene;
+    int lowestHint;
+    int highestHint;
+  };
+  const std::vector<Case> cases = {
+      {GameScene::CoreGame, 1, 4},     // a random level hint
+      {GameScene::MiniGame, 5, 5},     // the mini-game's own
+      {GameScene::FashionGame, 0, 0},  // none
+      {GameScene::MainWorld, 0, 0},
+  };
+  auto& meta = container.Resolve<CoreMetaData>();
+  auto& factory = container.Resolve<SceneLoadingController::Factory>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.scene));
+    int finished = 0;
+    const auto id = meta.OnShowingLoadingSplashFinished.Add([&] { ++finished; });
+    SceneLoadingController* screen = factory.Create(c.scene);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(meta.IsShowingLoadingSplash) << "up from the moment it exists";
+    engine::Ref<engine::GameObject> object(screen->gameObject());
+    bool loadedWhileUp = false;
+    bool flagDroppedEarly = false;
+    const std::string root = ToString(c.scene) + "Root";
+    for (int frame = 0; object.IsAlive() && frame < 600; ++frame) {
+      Frame();
+      if (object.IsAlive()) {
+        loadedWhileUp = loadedWhileUp || engine::GameObject::Find(root) != nullptr;
+        flagDroppedEarly = flagDroppedEarly || !meta.IsShowingLoadingSplash;
+        EXPECT_GE(screen->HintIndex(), c.lowestHint);
+        EXPECT_LE(screen->HintIndex(), c.highestHint);
+      }
+    }
+    EXPECT_TRUE(loadedWhileUp) << "the scene came up behind the screen";
+    EXPECT_FALSE(flagDroppedEarly);
+    EXPECT_FALSE(meta.IsShowingLoadingSplash);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(harness.Engine().Scenes().ActiveScene().Name(), ToString(c.scene));
+    meta.OnShowingLoadingSplashFinished.Remove(id);
+  }
+}
+
+TEST_F(SceneLoadingTest, LevelHintsCoverTheirWholeRange) {
+  std::set<int> seen;
+  auto& factory = container.Resolve<SceneLoadingController::Factory>();
+  for (int i = 0; i < 40; ++i) {
+    SceneLoadingController* screen = factory.Create(GameScene::CoreGame);
+    Frame();  // the hint is chosen when the screen starts
+    seen.insert(screen->HintIndex());
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(SceneLoadingTest, ATargetOutsideTheTableStopsWithTheScreenUp) {
+  SceneLoadingController* screen = container.Resolve<SceneLoadingController::Factory>().Create(static_cast<GameScene>(9));
+  harness.RunFor(2.0);
+  EXPECT_EQ(Screen(), screen) << "the load never started, the screen stays";
+  EXPECT_TRUE(container.Resolve<CoreMetaData>().IsShowingLoadingSplash);
+  EXPECT_THROW(screen->StopMusicBeforeLoading(GameScene::None), std::out_of_range);
+  EXPECT_THROW(screen->PlayMusicAfterLoading(static_cast<GameScene>(9)), std::out_of_range);
+}
+
+TEST(SceneLoadingBackgroundTest, NarrowScreensWidenTheBackgroundAndWideOnesKeepItsScale) {
+  struct Case {
+    float aspect;
+    float expected;
+  };
+  // A 1080 by 1920 background at scale 1: ((1080 * 1) / (1 * 1920) / aspect) * 1.
+  const std::vector<Case> cases = {
+      {0.5f, 1.125f},      // a tall phone
+      {1.5f, 0.375f},
+      {2.0f, 1.0f},        // exactly 18 by 9 keeps the scale
+      {2.4f, 1.0f},        // wider too
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(SceneLoadingController::FitBackgroundScale(1080, 1920, 1, 1, c.aspect), c.expected) << c.aspect;
+  }
+  EXPECT_FLOAT_EQ(SceneLoadingController::FitBackgroundScale(1080, 1920, 2, 2, 0.5f), 2.25f);
+}
+
+}  // namespace
+}  // namespace tilvane::app

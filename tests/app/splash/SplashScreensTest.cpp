@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/services/ProjectData.h"
+#include "app/services/UpdateManager.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/splash/SplashAction.h"
+#include "app/splash/SplashActionsManager.h"
+#include "app/splash/SplashLoadingController.h"
+#include "app/config/BuildConfigs.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/PointerSimulation.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/gui/Text.h"
+#include "support/Harness.h"
+
+namespace tilvane::app {
+namespace {
+
+class SplashScreensTest : public ::testing::Test {
+ protected:
+  SplashScreensTest() {
+    core::Time::Reset();
+    async::Scheduler::Main().Reset();
+    RegisterShellTemplates();
+    harness.Engine().Scenes().RegisterScene("MainWorld", [](engine::Scene&) {
+      engine::GameObject::Create("MapRoot");
+      engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+    });
+  }
+  ~SplashScreensTest() override { async::Scheduler::Main().Reset(); }
+
+  SplashLoadingController* StartupScreen() {
+    return harness.Engine().FindObjectOfType<SplashLoadingController>(true);
+  }
+
+  testing::Harness harness;
+};
+
+TEST_F(SplashScreensTest, StartupScreenLoadsTheMapBehindABarThatClimbsToNinetyAndLeaves) {
+  harness.Engine().Scenes().LoadScene(StartupSceneName);
+  ASSERT_TRUE(harness.RunUntil([&] { return StartupScreen() != nullptr; }, 5));
+  SplashLoadingController* screen = StartupScreen();
+  harness.Frame();
+  EXPECT_EQ(screen->ShownValue(), 0.0f);
+  auto* percent = screen->gameObject().transform().Find("Percent")->gameObject().GetComponent<gui::Text>();
+  auto* hint = screen->gameObject().transform().Find("Hint")->gameObject().GetComponent<gui::Text>();
+  EXPECT_FALSE(hint->GetText().empty()) << "the shipped build is not isolated, so hints rotate";
+
+  // Half a second of waiting, then the bar climbs a quarter per second to the loader's 90 and no further.
+  double elapsed = 0.0;
+  float highest = 0.0f;
+  while (!screen->IsLoadingComplete() && elapsed < 10.0) {
+    ASSERT_NE(harness.Engine().Scenes().ActiveScene().Name(), "MainWorld") << "activated before the bar showed 90";
+    harness.Frame();
+    elapsed += testing::Harness::kFrame;
+    highest = std::max(highest, screen->ShownValue());
+  }
+  EXPECT_NEAR(elapsed, 0.5 + 3.6, 0.1);
+  EXPECT_FLOAT_EQ(highest, 0.9f);
+  EXPECT_EQ(percent->GetText(), "90");
+
+  engine::Ref<engine::GameObject> object(screen->gameObject());
+  ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120)) << "faded out and gone";
+  EXPECT_EQ(harness.Engine().Scenes().ActiveScene().Name(), "MainWorld");
+  EXPECT_NE(engine::GameObject::Find("MapRoot"), nullptr);
+}
+
+TEST_F(SplashScreensTest, StartupScreenShowsNoLogoAndNoHintsWhereIsolateModeHolds) {
+  harness.Clock().SetLocalOffset(std::chrono::seconds{0}, "Asia/Tehran");
+  for (const bool isolated : {true, false}) {
+    SCOPED_TRACE(isolated ? "isolated" : "not isolated");
+    BuildConfigs build;
+    build.isForeign = true;
+    build.market = Market::GooglePlay;
+    build.isolateModeTimeZones = {isolated ? "Asia/Tehran" : "Europe/Berlin"};
+    SplashLoadingController* screen = nullptr;
+    {
+      engine::Engine::ActivationBatch batch(harness.Engine());
+      auto& root = engine::GameObject::Create("Screen");
+      auto& logo = engine::GameObject::Create("Logo", &root.transform());
+      auto& hint = engine::GameObject::Create("Hint", &root.transform());
+      screen = &root.AddComponent<SplashLoadingController>();
+      screen->buildConfigs = build;
+      screen->hintConfig.localizedHints = {"one", "two"};
+      screen->logoTransform = &logo.AddComponent<gui::RectTransform>();
+      screen->hintText = &hint.AddComponent<gui::Text>();
+    }
+    harness.Frame();
+    EXPECT_EQ(screen->logoTransform->gameObject().ActiveSelf(), !isolated);
+    EXPECT_EQ(screen->hintText->gameObject().ActiveSelf(), !isolated);
+    if (!isolated) {
+      EXPECT_LT(screen->logoTransform->transform().LocalScale().x, 0.5f) << "the logo grows in from nothing";
+      harness.RunFor(1.0);
+      EXPECT_FLOAT_EQ(screen->logoTransform->transform().LocalScale().x, 1.0f);
+    }
+    engine::Destroy(screen->gameObject());
+    harness.Frame();
+  }
+}
+
+TEST_F(SplashScreensTest, StartupScreenWithoutHintsStillLoads) {
+  SplashLoadingController* screen = nullptr;
+  {
+    engine::Engine::ActivationBatch batch(harness.Engine());
+    auto& root = engine::GameObject::Create("Screen");
+    auto& hint = engine::GameObject::Create("Hint", &root.transform());
+    screen = &root.AddComponent<SplashLoadingController>();
+    screen->hintText = &hint.AddComponent<gui::Text>();
+  }
+  harness.RunFor(0.5);
+  EXPECT_FALSE(screen->hintText->gameObject().ActiveSelf()) << "an empty list shows no hint instead of failing";
+  EXPECT_TRUE(harness.RunUntil([&] { return screen->IsLoadingComplete(); }, 400));
+}
+
+// A map-splash step the test finishes by hand.
+class HeldAction final : public SplashAction {
+ public:
+  HeldAction(SplashActionExecutionTime time, std::vector<std::string>& log, const char* name)
+      : _time(time), _log(log), _name(name) {}
+  bool CanRun() override { return true; }
+  void Run() override {
+    _log.push_back(_name);
+    running = true;
+    if (_time == SplashActionExecutionTime::OnPlayButtonClicked) {
+      SplashActionsManager->MetaSceneSplashController->ShowBlackOverlay();
+    }
+  }
+  SplashActionExecutionTime GetExecutionTime() override { return _time; }
+  void Finish() {
+    running = false;
+    if (_time == SplashActionExecutionTime::OnPlayButtonClicked) {
+      SplashActionsManager->MetaSceneSplashController->HideBlackOverlay();
+    }
+    OnActionCompleted();
+  }
+  bool running = false;
+
+ private:
+  SplashActionExecutionTime _time;
+  std::vector<std::string>& _log;
+  const char* _name;
+};
+
+TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
+  BuildConfigs build;
+  std::vector<std::string> log;
+  HeldAction before(SplashActionExecutionTime::BeforeScrollDown, log, "before scroll");
+  HeldAction after(SplashActionExecutionTime::AfterScrollDown, log, "after scroll");
+  HeldAction film(SplashActionExecutionTime::OnPlayButtonClicked, log, "film");
+  di::DiContainer container;
+  container.Bind<BuildConfigs>().FromInstance(build);
+  container.Bind<ProjectData>().AsSingle();
+  container.Bind<UpdateManager>().AsSingle();
+  container.Bind<SplashActionsManager>().AsSingle();
+  const std::vector<SplashAction*> actions{&before, &after, &film};
+  for (SplashAction* action : actions)
+    container.Bind<SplashAction>().FromInstance(*action).WhenInjectedInto<SplashActionsManager>();
+  for (SplashAction* action : actions) container.Inject(*action);
+  auto& manager = container.Resolve<SplashActionsManager>();
+  manager.Initialize();
+  auto& updates = container.Resolve<UpdateManager>();
+
+  MetaSceneSplashController& splash =
+      di::detail::InstantiateInjected<MetaSceneSplashController>(container, SecondarySplashTemplate, {});
+  int finished = 0;
+  splash.OnSplashFinished.Add([&] { ++finished; });
+  engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  engine::Ref<engine::GameObject> object(splash.gameObject());
+  EXPECT_EQ(manager.MetaSceneSplashController, &splash);
+  EXPECT_TRUE(updates.IsMapInSplashState);
+  EXPECT_FALSE(splash.loginButtonContainer->ActiveSelf()) << "no guest session: no sign-in button";
+
+  harness.Frame();
+  EXPECT_EQ(log, std::vector<std::string>{"before scroll"});
+  EXPECT_FLOAT_EQ(splash.backgroundScrollView->VerticalNormalizedPosition(), 1.0f);
+  harness.RunFor(1.0);
+  EXPECT_FLOAT_EQ(splash.backgroundScrollView->VerticalNormalizedPosition(), 1.0f) << "waits for the step";
+  before.Finish();
+  EXPECT_TRUE(manager.RunningActions().empty());
+  harness.Frame();
+  const float started = splash.backgroundScrollView->VerticalNormalizedPosition();
+  EXPECT_LT(started, 1.0f) << "scrolling";
+  harness.RunFor(splash.animationConfig.duration + 0.1);
+  EXPECT_NEAR(splash.backgroundScrollView->VerticalNormalizedPosition(), 0.0f, 1e-3f);
+  EXPECT_EQ(log.back(), "after scroll");
+  EXPECT_FALSE(splash.buttonsContainer->ActiveSelf());
+  after.Finish();
+  EXPECT_TRUE(splash.buttonsContainer->ActiveSelf());
+
+  ASSERT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);
+  EXPECT_FALSE(splash.buttonsContainer->ActiveSelf());
+  EXPECT_EQ(log.back(), "film");
+  harness.RunFor(0.6);
+  EXPECT_TRUE(splash.blackOverlay->gameObject().ActiveSelf());
+  EXPECT_NEAR(splash.blackOverlay->color.a, 1.0f, 1e-3f);
+  EXPECT_EQ(finished, 0) << "the map waits for the film";
+  film.Finish();
+  harness.RunFor(0.25);
+  EXPECT_LT(splash.blackOverlay->color.a, 0.9f) << "the overlay fades out with the splash";
+  EXPECT_EQ(finished, 0);
+  ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(updates.IsMapInSplashState);
+  EXPECT_EQ(manager.MetaSceneSplashController, nullptr);
+}
+
+}  // namespace
+}  // namespace tilvane::app
