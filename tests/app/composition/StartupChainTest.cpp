@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "CompositionFixture.h"
+#include "app/composition/GameRoot.h"
+#include "app/services/ProjectData.h"
+#include "app/services/UpdateManager.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/splash/SplashActionsInstaller.h"
+#include "app/splash/SplashActionsManager.h"
+#include "app/splash/SplashLoadingController.h"
+#include "app/states/GameStateManager.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/PointerSimulation.h"
+#include "storage/GameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SettingsData.h"
+
+namespace tilvane::app {
+namespace {
+
+// The game's start as main runs it: the start-up scene loads the map, the context is built when the map
+// scene starts, and the map's splash runs its actions with the real application-wide objects.
+class StartupChainTest : public CompositionFixture {
+ protected:
+  StartupChainTest() {
+    RegisterShellTemplates();
+    harness.Engine().Scenes().RegisterScene("MainWorld", [](engine::Scene&) {
+      engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+    });
+    harness.Engine().Scenes().sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) {
+      if (scene.Name() == "MainWorld" && !root.IsStarted()) root.Start();
+    });
+  }
+  ~StartupChainTest() override {
+    scene.reset();
+    root.Shutdown();
+  }
+
+  GameRoot root{harness.Engine()};
+  std::unique_ptr<di::DiContainer> scene;
+};
+
+TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
+  harness.Engine().Scenes().LoadScene(StartupSceneName);
+  ASSERT_TRUE(harness.RunUntil([&] { return root.IsStarted(); }, 600)) << "the map scene started the context";
+  EXPECT_EQ(root.CurrentState(), GameState::Map);
+  ASSERT_TRUE(harness.RunUntil([&] { return harness.Engine().FindObjectOfType<SplashLoadingController>(true) == nullptr; },
+                               120));
+
+  // What the map scene does on its first visit in the process.
+  di::DiContainer& app = root.Container();
+  scene = std::make_unique<di::DiContainer>(&app);
+  scene->Install<SplashActionsInstaller>();
+  auto& manager = scene->Resolve<SplashActionsManager>();
+  manager.Initialize();
+  ASSERT_TRUE(root.StateManager().IsFirstEntranceInMeta());
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  auto& splash = di::detail::InstantiateInjected<MetaSceneSplashController>(*scene, SecondarySplashTemplate, {});
+  engine::Ref<engine::GameObject> object(splash.gameObject());
+  int finished = 0;
+  splash.OnSplashFinished.Add([&] { ++finished; });
+  int accepted = 0;
+  app.Resolve<ProjectData>().OnTermsAccepted.Add([&] { ++accepted; });
+
+  harness.Frame();
+  auto& prefs = app.Resolve<storage::PlayerPrefsManager>();
+  EXPECT_TRUE(prefs.SettingsData->IsTermsShown()) << "accepted before the scroll";
+  EXPECT_EQ(accepted, 1);
+  ASSERT_TRUE(harness.RunUntil([&] { return splash.buttonsContainer->ActiveSelf(); }, 600)) << "scrolled down";
+  EXPECT_TRUE(app.Resolve<ProjectData>().IsUpdatePromptEncounteredNull)
+      << "no live configuration yet: the prompt is left for when it arrives";
+  EXPECT_TRUE(app.Resolve<UpdateManager>().IsMapInSplashState);
+
+  ASSERT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);
+  ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(prefs.GameData->IsCinematicSeen()) << "no film view yet: the film waits for a later start";
+  EXPECT_FALSE(app.Resolve<UpdateManager>().IsMapInSplashState);
+}
+
+}  // namespace
+}  // namespace tilvane::app
