@@ -2,6 +2,7 @@
 
 #include "app/config/Prefabs.h"
 #include "app/states/SceneLoadingController.h"
+#include "app/states/TempSplashController.h"
 #include "level_scene/UIHelper.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -15,6 +16,8 @@ void UIInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
 void UIInstaller::InstallBindings() {
   InstallManagers();
   Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
+  TempSplashController::RegisterTemplate();
+  Container.BindFactory<TempSplashController::Factory>().FromComponentInNewTemplate(TempSplashController::TemplatePath);
   // Every Create makes a new screen; it lives under the context's object and so survives the load it starts.
   SceneLoadingController::RegisterTemplate(_uiPrefabs->sceneLoading);
   Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->sceneLoading);

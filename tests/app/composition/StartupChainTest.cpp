@@ -9,6 +9,8 @@
 #include "app/splash/SplashActionsInstaller.h"
 #include "app/splash/SplashActionsManager.h"
 #include "app/splash/SplashLoadingController.h"
+#include "app/states/TempSplashController.h"
+#include "platform/gui/CanvasGroup.h"
 #include "app/states/GameStateManager.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
@@ -82,6 +84,45 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(prefs.GameData->IsCinematicSeen()) << "no film view yet: the film waits for a later start";
   EXPECT_FALSE(app.Resolve<UpdateManager>().IsMapInSplashState);
+}
+
+}  // namespace
+}  // namespace tilvane::app
+
+
+namespace tilvane::app {
+namespace {
+
+class TempSplashTest : public CompositionFixture {
+ protected:
+  TempSplashTest() { root.Start(); }
+  GameRoot root{harness.Engine()};
+};
+
+TEST_F(TempSplashTest, CoverRunsItsFadeInActionWhenOpaqueAndLeavesAfterItsThreeDurations) {
+  double fadedInAt = -1.0;
+  double closedAt = -1.0;
+  double now = 0.0;
+  TempSplashConfig config;
+  config.onFadeInComplete = [&] { fadedInAt = now; };
+  config.onClosed = [&] { closedAt = now; };
+  TempSplashController* cover = root.Container().Resolve<TempSplashController::Factory>().Create(config);
+  ASSERT_NE(cover, nullptr);
+  engine::Ref<engine::GameObject> object(cover->gameObject());
+  EXPECT_FLOAT_EQ(cover->splashCanvasGroup->alpha, 0.0f);
+  for (int frame = 0; frame < 200 && object.IsAlive(); ++frame) {
+    Frame();
+    now += testing::Harness::kFrame;
+  }
+  EXPECT_NEAR(fadedInAt, 0.5, 0.05);
+  EXPECT_NEAR(closedAt, 1.5, 0.05);
+  EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(TempSplashTest, CoverWithoutActionsStillLeaves) {
+  TempSplashController* cover = root.Container().Resolve<TempSplashController::Factory>().Create(TempSplashConfig{});
+  engine::Ref<engine::GameObject> object(cover->gameObject());
+  EXPECT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 200));
 }
 
 }  // namespace
