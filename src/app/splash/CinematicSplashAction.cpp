@@ -23,16 +23,12 @@ bool CinematicSplashAction::CanRun() {
 
 void CinematicSplashAction::Run() {
   _cinematicFactory->Create([this] { OnFilmFinished(); });
-  if (SplashActionsManager->MetaSceneSplashController != nullptr) {
-    SplashActionsManager->MetaSceneSplashController->ShowBlackOverlay();
-  }
+  if (auto* splash = SplashActionsManager->MetaSceneSplashController.Get()) splash->ShowBlackOverlay();
 }
 
 void CinematicSplashAction::OnFilmFinished() {
   _playerPrefsManager->GameData->SetIsCinematicSeen(true);
-  if (SplashActionsManager->MetaSceneSplashController != nullptr) {
-    SplashActionsManager->MetaSceneSplashController->HideBlackOverlay();
-  }
+  if (auto* splash = SplashActionsManager->MetaSceneSplashController.Get()) splash->HideBlackOverlay();
   OnActionCompleted();
 }
 

@@ -3,6 +3,7 @@
 #include "app/services/LogHelper.h"
 #include "app/services/UpdateManager.h"
 #include "app/splash/SplashActionsManager.h"
+#include "app/splash/SplashLogoController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -23,15 +24,9 @@ void MetaSceneSplashController::Awake() {
   if (backgroundScrollView != nullptr) backgroundScrollView->SetVerticalNormalizedPosition(1.0f);
   if (buttonsContainer != nullptr) buttonsContainer->SetActive(false);
   if (blackOverlay != nullptr) blackOverlay->gameObject().SetActive(false);
-  _splashActionsManager->MetaSceneSplashController = this;
+  _splashActionsManager->MetaSceneSplashController = engine::Ref<MetaSceneSplashController>(this);
   _updateManager->IsMapInSplashState = true;
   SetLoginButtonVisibility();
-}
-
-void MetaSceneSplashController::OnDestroy() {
-  if (_splashActionsManager != nullptr && _splashActionsManager->MetaSceneSplashController == this) {
-    _splashActionsManager->MetaSceneSplashController = nullptr;
-  }
 }
 
 void MetaSceneSplashController::Start() {
@@ -56,6 +51,7 @@ void MetaSceneSplashController::ScrollDown() {
 }
 
 void MetaSceneSplashController::ShowButtons() {
+  if (secondLogo != nullptr) secondLogo->PlayEntranceAnimation();
   if (buttonsContainer != nullptr) buttonsContainer->SetActive(true);
 }
 

@@ -23,6 +23,7 @@ class ScrollRect;
 namespace tilvane::app {
 
 class SplashActionsManager;
+class SplashLogoController;
 class UpdateManager;
 
 class MetaSceneSplashController final : public engine::Component {
@@ -36,6 +37,8 @@ class MetaSceneSplashController final : public engine::Component {
   gui::CanvasGroup* canvasGroup = nullptr;
   gui::Button* playButton = nullptr;
   gui::ScrollRect* backgroundScrollView = nullptr;
+  SplashLogoController* firstLogo = nullptr;
+  SplashLogoController* secondLogo = nullptr;
   engine::GameObject* loginButtonContainer = nullptr;
   gui::Button* loginButton = nullptr;
   engine::GameObject* buttonsContainer = nullptr;
@@ -52,7 +55,6 @@ class MetaSceneSplashController final : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void ScrollDown();

@@ -7,6 +7,7 @@
 #include "app/config/ConfigAssets.h"
 #include "app/services/LogHelper.h"
 #include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/SplashLogoController.h"
 #include "app/splash/SplashLoadingController.h"
 #include "app/states/SceneLoadingController.h"
 #include "platform/engine/Camera.h"
@@ -143,9 +144,27 @@ void BuildSecondarySplash(GameObject& root) {
   scroll.content = &contentRect;
   splash.backgroundScrollView = &scroll;
 
+  // The first logo rides at the top of the background; the second greets the player at its bottom.
+  GameObject& firstLogo = Child(content, "FirstLogo");
+  auto& firstRect = Rect(firstLogo, {900, 240});
+  firstRect.anchorMin = firstRect.anchorMax = {0.5f, 1};
+  firstRect.anchoredPosition = {0, -400};
+  Label(firstLogo, "Title", "Tilvane", 120, {900, 240}, {0, 0});
+  auto& first = firstLogo.AddComponent<SplashLogoController>();
+  first.logoTransform = &firstLogo.transform();
+  splash.firstLogo = &first;
+
   GameObject& buttons = Child(root, "Buttons");
   Stretched(buttons);
   splash.buttonsContainer = &buttons;
+  GameObject& secondLogo = Child(root, "SecondLogo");
+  Rect(secondLogo, {900, 240}, {0, 300});
+  Label(secondLogo, "Title", "Tilvane", 120, {900, 240}, {0, 0});
+  auto& second = secondLogo.AddComponent<SplashLogoController>();
+  second.logoTransform = &secondLogo.transform();
+  second.hasEntranceAnimation = true;
+  second.logoScaleAnimation = AnimationConfig{0.5f, 0.0f, tween::Ease::OutBack};
+  splash.secondLogo = &second;
   splash.playButton = &PressButton(buttons, "PlayButton", "button_green", "Play", {0, -300});
   GameObject& login = Child(buttons, "LoginButtonContainer");
   Stretched(login);

@@ -9,6 +9,7 @@
 #include "app/splash/SplashActionExecutionTime.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::app {
 
@@ -28,8 +29,9 @@ class SplashActionsManager : public di::IInitializable {
 
   // Raised each time a moment's actions are done, before that moment's completion runs.
   SharedEvent<> OnActionsCompleted;
-  // The splash in progress; set by the splash when it is created.
-  app::MetaSceneSplashController* MetaSceneSplashController = nullptr;
+  // The splash in progress; set by the splash when it is created. A handle, since the splash may be gone
+  // before the map scene is.
+  engine::Ref<app::MetaSceneSplashController> MetaSceneSplashController;
 
   // What is waiting and running (for the splash's tests and the driver).
   const std::vector<SplashAction*>& ActionsToRun() const { return _actionsToRun; }

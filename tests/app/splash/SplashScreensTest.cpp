@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/services/CoroutineHandler.h"
+#include "app/services/IsolateModeManager.h"
+#include "app/services/LocationHelper.h"
 #include "app/services/ProjectData.h"
+#include "app/splash/SplashLogoController.h"
 #include "app/services/UpdateManager.h"
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
@@ -166,6 +170,9 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   container.Bind<ProjectData>().AsSingle();
   container.Bind<UpdateManager>().AsSingle();
   container.Bind<SplashActionsManager>().AsSingle();
+  container.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
+  container.Bind<LocationHelper>().AsSingle();
+  container.Bind<IsolateModeManager>().AsSingle();
   const std::vector<SplashAction*> actions{&before, &after, &film};
   for (SplashAction* action : actions)
     container.Bind<SplashAction>().FromInstance(*action).WhenInjectedInto<SplashActionsManager>();
@@ -180,7 +187,7 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   splash.OnSplashFinished.Add([&] { ++finished; });
   engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
   engine::Ref<engine::GameObject> object(splash.gameObject());
-  EXPECT_EQ(manager.MetaSceneSplashController, &splash);
+  EXPECT_EQ(manager.MetaSceneSplashController.Get(), &splash);
   EXPECT_TRUE(updates.IsMapInSplashState);
   EXPECT_FALSE(splash.loginButtonContainer->ActiveSelf()) << "no guest session: no sign-in button";
 
@@ -198,12 +205,17 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   EXPECT_NEAR(splash.backgroundScrollView->VerticalNormalizedPosition(), 0.0f, 1e-3f);
   EXPECT_EQ(log.back(), "after scroll");
   EXPECT_FALSE(splash.buttonsContainer->ActiveSelf());
+  EXPECT_EQ(splash.secondLogo->logoTransform->LocalScale().x, 0.0f) << "the second logo waits for the buttons";
+  EXPECT_TRUE(splash.firstLogo->logoTransform->gameObject().ActiveSelf());
   after.Finish();
   EXPECT_TRUE(splash.buttonsContainer->ActiveSelf());
+  harness.RunFor(0.6);
+  EXPECT_NEAR(splash.secondLogo->logoTransform->LocalScale().x, 1.0f, 1e-3f);
 
   ASSERT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);
   EXPECT_FALSE(splash.buttonsContainer->ActiveSelf());
   EXPECT_EQ(log.back(), "film");
+  EXPECT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Inactive) << "play is pressed once";
   harness.RunFor(0.6);
   EXPECT_TRUE(splash.blackOverlay->gameObject().ActiveSelf());
   EXPECT_NEAR(splash.blackOverlay->color.a, 1.0f, 1e-3f);
@@ -215,7 +227,33 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120));
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(updates.IsMapInSplashState);
-  EXPECT_EQ(manager.MetaSceneSplashController, nullptr);
+  EXPECT_EQ(manager.MetaSceneSplashController.Get(), nullptr) << "the handle reports the splash gone";
+}
+
+}  // namespace
+}  // namespace tilvane::app
+
+namespace tilvane::app {
+namespace {
+
+TEST_F(SplashScreensTest, MapSplashLogosAreHiddenInTheDomesticIsolateMode) {
+  BuildConfigs build;
+  di::DiContainer container;
+  container.Bind<BuildConfigs>().FromInstance(build);
+  container.Bind<ProjectData>().AsSingle();
+  container.Bind<UpdateManager>().AsSingle();
+  container.Bind<SplashActionsManager>().AsSingle();
+  container.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
+  container.Bind<LocationHelper>().AsSingle();
+  container.Bind<IsolateModeManager>().AsSingle();
+  container.Resolve<IsolateModeManager>().IsGeneralIsolateModeActive = true;
+  MetaSceneSplashController& splash =
+      di::detail::InstantiateInjected<MetaSceneSplashController>(container, SecondarySplashTemplate, {});
+  EXPECT_FALSE(splash.firstLogo->logoTransform->gameObject().ActiveSelf());
+  EXPECT_FALSE(splash.secondLogo->logoTransform->gameObject().ActiveSelf());
+  splash.secondLogo->PlayEntranceAnimation();
+  harness.RunFor(1.0);
+  EXPECT_FALSE(splash.secondLogo->logoTransform->gameObject().ActiveSelf());
 }
 
 }  // namespace
