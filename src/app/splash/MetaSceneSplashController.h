@@ -8,6 +8,7 @@
 #include "app/services/SharedEvent.h"
 #include "app/splash/AnimationConfig.h"
 #include "platform/di/Injector.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::engine {
@@ -28,6 +29,9 @@ class UpdateManager;
 
 class MetaSceneSplashController final : public engine::Component {
  public:
+  // Made by the map's splash state from the template UIPrefabs.secondarySplash.
+  class Factory : public di::PlaceholderFactory<MetaSceneSplashController*> {};
+
   static constexpr float FadeDuration = 0.5f;
   static constexpr float ButtonDeActiveDelay = 0.5f;
 

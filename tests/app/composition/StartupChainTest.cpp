@@ -63,7 +63,7 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
   manager.Initialize();
   ASSERT_TRUE(root.StateManager().IsFirstEntranceInMeta());
   root.StateManager().SetIsFirstEntranceInMeta(false);
-  auto& splash = di::detail::InstantiateInjected<MetaSceneSplashController>(*scene, SecondarySplashTemplate, {});
+  auto& splash = *scene->Resolve<MetaSceneSplashController::Factory>().Create();
   engine::Ref<engine::GameObject> object(splash.gameObject());
   int finished = 0;
   splash.OnSplashFinished.Add([&] { ++finished; });
