@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/services/IsolateModeManager.h"
+#include "app/services/LogHelper.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
@@ -67,8 +68,15 @@ void SplashLoadingController::Update() {
   }
   if (!_loadOperation) {
     _loadDelayLeft -= dt;
-    if (_loadDelayLeft > 0.0f) return;
-    _loadOperation = engine::Engine::Current().Scenes().LoadSceneAsync(SceneToLoad);
+    if (_loadDelayLeft > 0.0f || _noSceneToLoad) return;
+    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    if (!scenes.HasScene(SceneToLoad)) {
+      // Said once; the screen stays, as there is nothing to show in its place.
+      LogHelper::WriteError(std::string("[SplashLoadingController]: no scene named ") + SceneToLoad + " to load");
+      _noSceneToLoad = true;
+      return;
+    }
+    _loadOperation = scenes.LoadSceneAsync(SceneToLoad);
     _loadOperation->SetAllowSceneActivation(false);
     return;
   }

@@ -60,6 +60,7 @@ class SplashLoadingController final : public engine::Component {
   bool _showHint = false;
   bool _isolated = false;
   bool _closing = false;
+  bool _noSceneToLoad = false;
   float _loadDelayLeft = LoadDelay;
   float _hintTimeLeft = 0.0f;
 };

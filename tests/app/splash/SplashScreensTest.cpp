@@ -258,3 +258,22 @@ TEST_F(SplashScreensTest, MapSplashLogosAreHiddenInTheDomesticIsolateMode) {
 
 }  // namespace
 }  // namespace tilvane::app
+
+namespace tilvane::app {
+namespace {
+
+TEST(SplashLoadingWithoutMapTest, ScreenStaysAndAsksOnceWhenTheMapSceneIsMissing) {
+  testing::Harness harness;
+  SplashLoadingController* screen = nullptr;
+  {
+    engine::Engine::ActivationBatch batch(harness.Engine());
+    screen = &engine::GameObject::Create("Screen").AddComponent<SplashLoadingController>();
+  }
+  harness.RunFor(2.0);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<SplashLoadingController>(true), screen);
+  EXPECT_EQ(screen->ShownValue(), 0.0f);
+  EXPECT_FALSE(harness.Engine().Scenes().IsLoading());
+}
+
+}  // namespace
+}  // namespace tilvane::app
