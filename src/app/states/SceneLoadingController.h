@@ -57,8 +57,8 @@ class SceneLoadingController : public engine::Component {
   GameScene SceneToLoad() const { return _sceneToLoad; }
   int HintIndex() const { return _hintIndex; }
 
-  // The background's uniform scale for a screen aspect (width over height): screens narrower than the
-  // design's 18 by 9 widen the background by the formula below, wider ones keep its scale.
+  // The background's uniform scale for a screen aspect (width over height): below the design's 18 by 9 it
+  // is ((width * scaleX) / (scaleY * height) / aspect) * scaleX, at or above it the scale stays scaleX.
   static float FitBackgroundScale(float width, float height, float scaleX, float scaleY, float aspect);
 
   // The music of the scenes the screen leaves and enters (every other scene's stops before the load, the
