@@ -11,7 +11,12 @@
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
 #include "app/composition/GameRoot.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/splash/SplashActionsInstaller.h"
+#include "app/splash/SplashActionsManager.h"
 #include "app/states/GameState.h"
+#include "app/states/GameStateManager.h"
 #include "platform/di/DiContainer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
@@ -34,6 +39,17 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// What the map scene does on its first visit in a process: its splash, with the splash actions.
+std::unique_ptr<di::DiContainer> StartMapSplash(app::GameRoot& root) {
+  if (!root.StateManager().IsFirstEntranceInMeta()) return nullptr;
+  auto scene = std::make_unique<di::DiContainer>(&root.Container());
+  scene->Install<app::SplashActionsInstaller>();
+  scene->Resolve<app::SplashActionsManager>().Initialize();
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  scene->Resolve<app::MetaSceneSplashController::Factory>().Create();
+  return scene;
+}
+
 class Loop {
  public:
   explicit Loop(const Options& options) : _options(options) {}
@@ -45,10 +61,13 @@ class Loop {
     std::unique_ptr<ScriptSource> script;
     if (_options.script) script = std::make_unique<ScriptSource>(*_options.script);
 
-    // The application-wide context is built when the map scene first starts, and goes before the engine.
+    // The start-up screen loads the map; the application-wide context is built when the map scene first
+    // starts, and on that first visit the map's splash runs its actions. Both go before the engine.
     RegisterPlaceholderScenes();
     app::GameRoot::RegisterTemplates();
+    app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
+    std::unique_ptr<di::DiContainer> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
       if (root || scene.Name() != "MainWorld") return;
@@ -56,11 +75,12 @@ class Loop {
         auto made = std::make_unique<app::GameRoot>(engine);
         made->Start();
         root = std::move(made);
+        mapScene = StartMapSplash(*root);
       } catch (const std::exception& e) {
         startError = e.what();
       }
     });
-    engine.Scenes().LoadScene("MainWorld");
+    engine.Scenes().LoadScene(app::StartupSceneName);
     driver.AddStateSection("game", [&]() -> nlohmann::json {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
@@ -110,6 +130,7 @@ class Loop {
       }
     }
     if (_options.screenshot) TakeScreenshot(engine);
+    mapScene.reset();
     root.reset();
     engine.SetRenderer(nullptr);
     if (_window) audio::AudioOutput::DisableSdl();

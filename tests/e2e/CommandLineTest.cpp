@@ -58,27 +58,36 @@ TEST(GameScriptTest, StateAnswersWithOneJsonLineAndBadLinesNameTheirNumber) {
 namespace tilvane::testing {
 namespace {
 
-TEST(GameScriptTest, ClickingAButtonByPathReachesItThroughTheEventSystem) {
+TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMap) {
   TempDir data;
+  // The start-up screen loads the map; the map's splash waits for its play button before the map is free.
   auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
                         "{\"cmd\":\"frames\",\"n\":2}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
                         "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"Canvas/NoSuchButton\"}\n"
                         "{\"cmd\":\"state\"}\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   auto lines = result.Lines();
-  ASSERT_EQ(lines.size(), 2u) << result.out;
-  EXPECT_EQ(nlohmann::json::parse(lines[0])["line"], 3);
-  auto state = nlohmann::json::parse(lines[1]);
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["scene"], "Splash");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["line"], 7);
+  auto state = nlohmann::json::parse(lines[2]);
   EXPECT_EQ(state["scene"], "MainWorld");
   EXPECT_EQ(state["game"]["state"], "Map");
   EXPECT_EQ(state["game"]["previousState"], "Map");
   EXPECT_EQ(state["balances"]["coins"], 1000);
   EXPECT_EQ(state["balances"]["lives"], 5);
-  bool found = false;
-  for (const auto& o : state["objects"])
-    if (o["path"] == "Canvas/PlayButton/Label") found = o["text"] == "Pressed 1";
-  EXPECT_TRUE(found) << lines[1];
+  bool pressed = false, splashGone = true;
+  for (const auto& o : state["objects"]) {
+    if (o["path"] == "Canvas/PlayButton/Label") pressed = o["text"] == "Pressed 1";
+    if (o["path"] == "SecondarySplash(Clone)" && o["active"] == true) splashGone = false;
+  }
+  EXPECT_TRUE(pressed) << lines[2];
+  EXPECT_TRUE(splashGone);
 }
 
 }  // namespace
