@@ -1,4 +1,4 @@
-// Gathers the matched beads into the special piece they create. Its presentation arrives with its feature.
+// Gathers the matched beads into a special piece they create. Its presentation arrives with its feature.
 #pragma once
 
 namespace tilvane::board_view {

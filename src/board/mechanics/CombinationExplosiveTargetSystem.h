@@ -1,4 +1,4 @@
-// Counts the special-piece combinations a level asks for. Its frame work arrives with its mechanic.
+// Counts special-piece combinations a level asks for. Its frame work arrives with its mechanic.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

@@ -1,4 +1,4 @@
-// Keeps count of the special pieces on the board. Its work arrives with its feature.
+// Keeps count of special pieces on the board. Its work arrives with its feature.
 #pragma once
 
 namespace tilvane::board {

@@ -63,17 +63,17 @@ std::shared_ptr<const SdlAudioDevice::Pcm> SdlAudioDevice::Load(const std::strin
   if (!located) {
     core::Log::Warning("[Audio]: sound file \"" + resourcePath + "\" is not in the assets; it plays silently");
   } else {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(located->c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(located->c_str(), &wav, &buffer, &length)) {
       core::Log::Warning("[Audio]: sound file \"" + resourcePath + "\" could not be read (" + SdlError() + ")");
     } else if (length > kMaxWavBytes) {
       core::Log::Warning("[Audio]: sound file \"" + resourcePath + "\" is too large to play");
     } else {
       SDL_AudioCVT cvt;
       const int built =
-          SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(_channels), _frequency);
+          SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, static_cast<Uint8>(_channels), _frequency);
       if (built < 0) {
         core::Log::Warning("[Audio]: sound file \"" + resourcePath + "\" has a format that cannot be played (" +
                            SdlError() + ")");

@@ -41,18 +41,18 @@ std::string Shortest(T value) {
   return std::string(buffer, result.ptr);
 }
 
-// "N", "n", "N0", "n2"...: the number of decimals, or -1 when the specification is something else.
-int NumberDecimals(std::string_view spec) {
-  if (spec.empty() || (spec[0] != 'N' && spec[0] != 'n')) return -1;
-  if (spec.size() == 1) return 2;  // "N" alone means two decimals
+// "N", "n", "N0", "n2"...: the number of decimals, or -1 when the format is something else.
+int NumberDecimals(std::string_view numberFormat) {
+  if (numberFormat.empty() || (numberFormat[0] != 'N' && numberFormat[0] != 'n')) return -1;
+  if (numberFormat.size() == 1) return 2;  // "N" alone means two decimals
   int decimals = 0;
-  const auto result = std::from_chars(spec.data() + 1, spec.data() + spec.size(), decimals);
-  if (result.ec != std::errc() || result.ptr != spec.data() + spec.size() || decimals > 20) return -1;
+  const auto result = std::from_chars(numberFormat.data() + 1, numberFormat.data() + numberFormat.size(), decimals);
+  if (result.ec != std::errc() || result.ptr != numberFormat.data() + numberFormat.size() || decimals > 20) return -1;
   return decimals;
 }
 
-std::string FormatWithSpec(const FormatArg& arg, std::string_view spec) {
-  const int decimals = NumberDecimals(spec);
+std::string FormatWithNumberFormat(const FormatArg& arg, std::string_view numberFormat) {
+  const int decimals = NumberDecimals(numberFormat);
   if (decimals < 0) return arg.Text();
   switch (arg.GetKind()) {
     case FormatArg::Kind::Signed:
@@ -106,7 +106,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
     const std::string_view inside = pattern.substr(i + 1, close - i - 1);
     const std::size_t colon = inside.find(':');
     const std::string_view indexText = inside.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
+    const std::string_view numberFormat = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
     std::size_t index = 0;
     const auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
     const bool goodIndex = !indexText.empty() && parsed.ec == std::errc() &&
@@ -116,7 +116,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
                                      : "bad placeholder {" + std::string(inside) + "}");
       out.append(pattern.substr(i, close - i + 1));
     } else {
-      out.append(spec.empty() ? args[index].Text() : FormatWithSpec(args[index], spec));
+      out.append(numberFormat.empty() ? args[index].Text() : FormatWithNumberFormat(args[index], numberFormat));
     }
     i = close + 1;
   }

@@ -3,7 +3,7 @@
 // Patterns come from string tables and downloaded content, so a faulty pattern never throws: a
 // placeholder without an argument or with a bad index stays in the text as written and a warning is
 // logged. "{{" and "}}" write single braces. "{0:N0}" (or "n", with any number of decimals) writes a
-// numeric argument with thousands separators; other format specifications write the plain text.
+// numeric argument with thousands separators; other format patterns write the plain text.
 #pragma once
 #include <array>
 #include <concepts>

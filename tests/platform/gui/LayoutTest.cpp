@@ -147,13 +147,13 @@ TEST_F(LayoutGroupTest, AHorizontalGroupSharesFreeSpaceByFlexibleSize) {
   auto& group = panel.gameObject().AddComponent<HorizontalLayoutGroup>();
   group.childControlWidth = group.childControlHeight = true;
   group.spacing = 10;
-  struct Spec {
+  struct Row {
     const char* name;
     float preferred, flexible;
   };
-  const Spec specs[] = {{"Fixed", 100, 0}, {"One", 100, 1}, {"Two", 100, 2}};
+  const Row rows[] = {{"Fixed", 100, 0}, {"One", 100, 1}, {"Two", 100, 2}};
   std::vector<RectTransform*> children;
-  for (const Spec& s : specs) {
+  for (const Row& s : rows) {
     RectTransform& child = Child(panel, s.name, {0, 0});
     auto& element = child.gameObject().AddComponent<LayoutElement>();
     element.preferredWidth = s.preferred;

@@ -1,4 +1,4 @@
-// The strategy of the special pieces.
+// The strategy of special pieces.
 #pragma once
 #include "board/model/entities/DefaultItemStrategy.h"
 

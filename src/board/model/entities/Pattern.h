@@ -12,7 +12,7 @@ class Slot;
 
 struct Pattern {
   PatternType type = PatternType::None;
-  // The slot that receives the special piece; may be none.
+  // The slot that receives a special piece; may be none.
   Slot* keyNode = nullptr;
   std::vector<std::shared_ptr<ItemStack>> itemStacks;
 };
