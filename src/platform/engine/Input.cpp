@@ -95,7 +95,6 @@ void InputSystem::HandlePointer(const Raw& raw) {
     }
     if (!press.raycaster) {
       press.target = HitTest2D(raw.position);
-      press.targetId = press.target ? press.target->InstanceId() : 0;
       DispatchWorld(PointerPhase::Down, press);
     }
     _presses[raw.pointerId] = press;
@@ -115,16 +114,10 @@ void InputSystem::HandlePointer(const Raw& raw) {
   if (raw.phase == PointerPhase::Up) _presses.erase(it);
 }
 
-bool InputSystem::TargetAlive(const Press& press) const {
-  if (!press.target) return false;
-  for (GameObject* go : _engine.AllGameObjects())
-    if (go == press.target && go->InstanceId() == press.targetId) return !go->IsDestroying();
-  return false;
-}
-
 void InputSystem::DispatchWorld(PointerPhase phase, Press& press) {
-  if (!TargetAlive(press)) return;
-  GameObject& target = *press.target;
+  GameObject* alive = press.target.Get();
+  if (!alive || alive->IsDestroying()) return;
+  GameObject& target = *alive;
   auto each = [&](auto handler) {
     using Handler = std::remove_pointer_t<decltype(handler)>;
     for (Handler* h : target.GetComponents<Handler>()) {
@@ -155,7 +148,7 @@ void InputSystem::DispatchWorld(PointerPhase phase, Press& press) {
       each(static_cast<IPointerUpHandler*>(nullptr));
       if (press.data.dragging) {
         each(static_cast<IEndDragHandler*>(nullptr));
-      } else if (HitTest2D(press.data.position) == press.target) {
+      } else if (HitTest2D(press.data.position) == alive) {
         each(static_cast<IPointerClickHandler*>(nullptr));
       }
       break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/PointerHandlers.h"
 
 namespace tilvane::engine {
@@ -68,13 +69,11 @@ class InputSystem {
   };
   struct Press {
     IPointerRaycaster* raycaster = nullptr;  // the raycaster that took the press, if any
-    GameObject* target = nullptr;
-    std::uint64_t targetId = 0;
+    Ref<GameObject> target;  // the world object under the press, while it lives
     PointerEventData data;
   };
   void HandlePointer(const Raw& raw);
   void DispatchWorld(PointerPhase phase, Press& press);
-  bool TargetAlive(const Press& press) const;
 
   Engine& _engine;
   std::vector<Raw> _queue;
