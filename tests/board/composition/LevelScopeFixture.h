@@ -1,5 +1,5 @@
 // A level's board scope built from a level asset the way the level scene builds it: the application's
-// records in a parent context, the level scene's own bindings and the board's composition in the level
+// records and sound objects in a parent context, the level scene's own bindings and the board's composition in the level
 // context, the scheduler on a scene object. Used by the composition tests and the board benchmark.
 #pragma once
 #include <memory>
@@ -20,6 +20,7 @@
 #include "board/model/entities/Items.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "board/testing/BoardAudio.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
@@ -58,6 +59,7 @@ class LevelScope {
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<Items>().FromInstance(*items);
+    BoardAudio::Bind(app);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }

@@ -1,0 +1,69 @@
+#include "board/systems/GeneralHitHandler.h"
+
+#include "board/model/core/HitData.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/ExplosionActivationSystem.h"
+#include "board/systems/HitGenerationSystem.h"
+#include "board/systems/MechanicHitHandler.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::board {
+
+namespace {
+// An explosive caught by a requested hit fires this long after it.
+constexpr float ExplosiveActivationDelay = 0.01f;
+}  // namespace
+
+void GeneralHitHandler::Inject(di::Injector& in) {
+  HitHandler::Inject(in);
+  in(_explosionActivationSystem);
+}
+
+void GeneralHitHandler::GenerateHits() {
+  HitGenerationSystem& generation = *_hitGenerationSystem;
+  const HitCause cause = GetHitCause();
+  generation.BeginHitGroup();
+  for (Slot* slot : GetSlotsToHit()) {
+    generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
+    if (!slot || !slot->CurrentItemStack) continue;
+    const std::shared_ptr<ItemStack> stack = slot->CurrentItemStack;
+    generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
+    _explosionActivationSystem->TryAddExplosiveToHit(stack, nullptr, 0, ExplosiveActivationDelay);
+  }
+  for (Slot* slot : GetTilesToMandatoryFullHit())
+    generation.TryGenerateSlotMandatoryFullHit(slot, std::make_shared<SlotSet>(), cause, HitType::MandatoryFullHit);
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToHit())
+    generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToFullHit())
+    generation.TryGenerateFullItemStackHit(stack, cause, HitType::FullHit, false, nullptr);
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToMandatoryFullHit()) {
+    generation.TryGenerateMandatoryFullItemStackHit(stack, cause, HitType::MandatoryFullHit, false, nullptr);
+    _explosionActivationSystem->TryAddExplosiveToMandatoryFullHit(stack, nullptr, 0, ExplosiveActivationDelay);
+  }
+  generation.EndHitGroup();
+}
+
+std::vector<Slot*>& GeneralHitHandler::GetSlotsToHit() { return _hitData->SlotsToHit; }
+std::vector<Slot*>& GeneralHitHandler::GetTilesToMandatoryFullHit() { return _hitData->TilesToMandatoryFullHit; }
+std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToHit() { return _hitData->ItemStacksToHit; }
+std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToFullHit() {
+  return _hitData->ItemStacksToFullHit;
+}
+std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToMandatoryFullHit() {
+  return _hitData->ItemStacksToMandatoryFullHit;
+}
+HitCause GeneralHitHandler::GetHitCause() { return HitCause::GeneralHit; }
+
+std::vector<Slot*>& MechanicHitHandler::GetSlotsToHit() { return _hitData->MechanicSlotsToHit; }
+std::vector<Slot*>& MechanicHitHandler::GetTilesToMandatoryFullHit() { return _hitData->MechanicTilesToMandatoryFullHit; }
+std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToHit() {
+  return _hitData->MechanicItemStacksToHit;
+}
+std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToFullHit() {
+  return _hitData->MechanicItemStacksToFullHit;
+}
+std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToMandatoryFullHit() {
+  return _hitData->MechanicItemStacksToMandatoryFullHit;
+}
+
+}  // namespace tilvane::board
