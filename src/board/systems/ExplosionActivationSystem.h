@@ -27,7 +27,8 @@ class ExplosionActivationSystem : public GameplaySystem {
   }
 
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  // Until explosions fire, the activation pass only lets go of the previous frame's requests.
+  void Update(float) override { _requestedExplosives.clear(); }
 
   static constexpr std::array<ExplosionType, 5> kExplosionTypes{ExplosionType::Bomb, ExplosionType::VerticalRocket,
                                                                 ExplosionType::HorizontalRocket,

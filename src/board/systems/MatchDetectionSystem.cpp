@@ -24,21 +24,14 @@ Slot* Neighbour(const Slot& slot, Side side) {
 
 }  // namespace
 
-void MatchDetectionSystem::VisitedSlots::Clear(std::int32_t width, std::int32_t height) {
-  const auto cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (_stamps.size() != cells || _width != width || ++_stamp == 0) {
-    _stamps.assign(cells, 0);
-    _width = width;
-    _stamp = 1;
-  }
+void MatchDetectionSystem::SlotFlags::Clear(std::int32_t width, std::int32_t height) {
+  _width = width;
+  _flags.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
 }
 
-bool MatchDetectionSystem::VisitedSlots::Add(const Slot& slot) {
-  std::uint32_t& stamp = _stamps[static_cast<std::size_t>(slot.Coord.y) * static_cast<std::size_t>(_width) +
-                                 static_cast<std::size_t>(slot.Coord.x)];
-  if (stamp == _stamp) return false;
-  stamp = _stamp;
-  return true;
+std::size_t MatchDetectionSystem::SlotFlags::IndexOf(const Slot& slot) const {
+  return static_cast<std::size_t>(slot.Coord.y) * static_cast<std::size_t>(_width) +
+         static_cast<std::size_t>(slot.Coord.x);
 }
 
 void MatchDetectionSystem::Inject(di::Injector& in) {
@@ -54,9 +47,9 @@ void MatchDetectionSystem::Initialize() {
 }
 
 void MatchDetectionSystem::Update(float) {
-  _verticalVisitedSlots.Clear(SlotContainer->width, SlotContainer->height);
-  _horizontalVisitedSlots.Clear(SlotContainer->width, SlotContainer->height);
+  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   _nextPooledChunk = 0;
+  _matchPatternHandler->RecyclePatterns();
   ClearItemStacksMatchingData();
   FindChunks();
   FindMatchPatterns();
@@ -71,14 +64,14 @@ void MatchDetectionSystem::FindChunks() {
   for (Slot* slot : *Slots) {
     if (!slot->HasItemStack()) continue;
     if (slot->Coord.x < SlotContainer->CurrentRegionMaxWidth)
-      FindLinearChunk(*slot, Side::Right, _horizontalVisitedSlots);
+      FindLinearChunk(*slot, Side::Right, VisitedHorizontally);
     if (slot->Coord.y < SlotContainer->CurrentRegionMaxHeight)
-      FindLinearChunk(*slot, Side::Top, _verticalVisitedSlots);
+      FindLinearChunk(*slot, Side::Top, VisitedVertically);
   }
 }
 
-void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, VisitedSlots& visitedSlots) {
-  if (!visitedSlots.Add(slot)) return;
+void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, SlotFlag visited) {
+  if (!_slotFlags.Add(slot, visited)) return;
   if (!IsValidForMatching(slot)) return;
   // The walk goes on through visited slots: a run first entered in its middle is found whole from its
   // first slot, and the longer run's counts replace the shorter one's.
@@ -86,7 +79,7 @@ void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, VisitedSlots& 
   Slot* current = &slot;
   const ItemStack* previous = slot.CurrentItemStack.get();
   while (true) {
-    visitedSlots.Add(*current);
+    _slotFlags.Add(*current, visited);
     Slot* next = Neighbour(*current, side);
     if (!next || !IsValidForMatching(*next) ||
         !_boardOperationsValidator->DoesMatch(previous, next->CurrentItemStack.get()))
@@ -99,7 +92,10 @@ void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, VisitedSlots& 
 }
 
 bool MatchDetectionSystem::IsValidForMatching(const Slot& slot) {
-  return !slot.IsMatchingBlocked() && IsFreeForMatching(*slot.CurrentItemStack);
+  if (!_slotFlags.Add(slot, CheckedForMatching)) return _slotFlags.Has(slot, ValidForMatching);
+  const bool valid = !slot.IsMatchingBlocked() && IsFreeForMatching(*slot.CurrentItemStack);
+  if (valid) _slotFlags.Add(slot, ValidForMatching);
+  return valid;
 }
 
 bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
@@ -108,7 +104,7 @@ bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
 
 void MatchDetectionSystem::SetStacksMatchingData(Slot& slot, std::int32_t count, Side side) {
   if (count == 0) return;
-  std::shared_ptr<ItemStackSet> chunk = NewChunk();
+  const std::shared_ptr<ItemStackSet>& chunk = NewChunk();
   const Side mirror = SideUtil::MirrorSide(side);
   Slot* current = &slot;
   for (std::int32_t i = 0; i <= count && current; ++i, current = Neighbour(*current, side)) {
@@ -133,12 +129,20 @@ bool MatchDetectionSystem::HasLockedItemStack(const ItemStackSet& chunk) {
 }
 
 void MatchDetectionSystem::AddChunk(const std::shared_ptr<ItemStackSet>& chunk) {
-  for (const std::shared_ptr<ItemStackSet>& recorded : _matchData->Chunks) {
-    const bool sharesAStack =
-        std::any_of(chunk->begin(), chunk->end(), [&](ItemStack* stack) { return recorded->contains(stack); });
-    if (!sharesAStack) continue;
-    for (ItemStack* stack : *chunk) recorded->insert(stack);
-    return;
+  bool mayShare = false;
+  for (ItemStack* stack : *chunk) {
+    const Slot* slot = stack->ParentSlot();
+    const bool alreadyRecorded = !slot || !_slotFlags.Add(*slot, InRecordedChunk);
+    mayShare = mayShare || alreadyRecorded;
+  }
+  if (mayShare) {
+    for (const std::shared_ptr<ItemStackSet>& recorded : _matchData->Chunks) {
+      const bool sharesAStack =
+          std::any_of(chunk->begin(), chunk->end(), [&](ItemStack* stack) { return recorded->contains(stack); });
+      if (!sharesAStack) continue;
+      for (ItemStack* stack : *chunk) recorded->insert(stack);
+      return;
+    }
   }
   _matchData->Chunks.push_back(chunk);
 }
@@ -186,7 +190,7 @@ Slot* MatchDetectionSystem::GetKeySlotFromSwaps(const std::vector<std::shared_pt
   return nullptr;
 }
 
-std::shared_ptr<ItemStackSet> MatchDetectionSystem::NewChunk() {
+const std::shared_ptr<ItemStackSet>& MatchDetectionSystem::NewChunk() {
   // A set still pointed at by a stack of an earlier frame must keep its members for that stack's sake.
   while (_nextPooledChunk < _chunkPool.size()) {
     const std::shared_ptr<ItemStackSet>& pooled = _chunkPool[_nextPooledChunk++];

@@ -7,8 +7,8 @@
 // runs (pairs too) into chunks, keeping a chunk only when every stack in it is fully free (a stack still
 // falling takes part in runs, but its chunk waits until it has landed); give each chunk of three or more at
 // most one pattern, whose key moves onto the player's swap when the swap touched it. Nothing survives to
-// the next frame. After its first frames a detection allocates nothing: the visited sets and the chunk
-// sets are reused.
+// the next frame. After its first frames a detection allocates nothing: the visited sets, the chunk
+// sets and the patterns are reused.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -37,24 +37,42 @@ class MatchDetectionSystem : public GameplaySystem {
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
 
  private:
-  // The slots the runs of one direction have passed this frame: a stamp per board cell, so that clearing
-  // is one increment.
-  class VisitedSlots {
+  // What the frame's detection has learnt about each board cell, one byte of flags per cell, cleared at
+  // the start of every detection. The two visited flags are the visited sets of the two run directions.
+  enum SlotFlag : std::uint8_t {
+    VisitedHorizontally = 1,
+    VisitedVertically = 2,
+    CheckedForMatching = 4,
+    ValidForMatching = 8,
+    // The slot's stack is in some recorded chunk: only a chunk with such a stack can share one with the
+    // chunks already recorded.
+    InRecordedChunk = 16,
+  };
+  class SlotFlags {
    public:
     void Clear(std::int32_t width, std::int32_t height);
-    // False when the slot was already there.
-    bool Add(const Slot& slot);
+    bool Has(const Slot& slot, SlotFlag flag) const { return (_flags[IndexOf(slot)] & flag) != 0; }
+    // False when the slot had the flag already.
+    bool Add(const Slot& slot, SlotFlag flag) {
+      std::uint8_t& flags = _flags[IndexOf(slot)];
+      if ((flags & flag) != 0) return false;
+      flags = static_cast<std::uint8_t>(flags | flag);
+      return true;
+    }
 
    private:
-    std::vector<std::uint32_t> _stamps;
+    std::size_t IndexOf(const Slot& slot) const;
+
+    std::vector<std::uint8_t> _flags;
     std::int32_t _width = 0;
-    std::uint32_t _stamp = 0;
   };
 
   void ClearItemStacksMatchingData();
   void FindChunks();
-  void FindLinearChunk(Slot& slot, Side side, VisitedSlots& visitedSlots);
-  static bool IsValidForMatching(const Slot& slot);
+  // visited: the visited flag of the run's direction.
+  void FindLinearChunk(Slot& slot, Side side, SlotFlag visited);
+  // Worked out once per slot and frame: detection changes nothing that it depends on.
+  bool IsValidForMatching(const Slot& slot);
   static bool IsFreeForMatching(const ItemStack& itemStack);
   void SetStacksMatchingData(Slot& slot, std::int32_t count, Side side);
   static bool HasLockedItemStack(const ItemStackSet& chunk);
@@ -63,13 +81,12 @@ class MatchDetectionSystem : public GameplaySystem {
   void FixPatternKeyNode(Pattern& pattern);
   static Slot* GetKeySlotFromSwaps(const std::vector<std::shared_ptr<ExecutedSwapData>>& swaps,
                                    const Pattern& pattern);
-  // An empty chunk set that no stack points at any more.
-  std::shared_ptr<ItemStackSet> NewChunk();
+  // An empty chunk set that no stack points at any more; the reference holds until the next call.
+  const std::shared_ptr<ItemStackSet>& NewChunk();
 
   MatchPatternHandler* _matchPatternHandler = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
-  VisitedSlots _verticalVisitedSlots;
-  VisitedSlots _horizontalVisitedSlots;
+  SlotFlags _slotFlags;
   MatchData* _matchData = nullptr;
   UserActionData* _userActionData = nullptr;
   FrameBoosterData* _frameBoosterData = nullptr;

@@ -253,10 +253,25 @@ void MatchPatternHandler::AddItemStackFromSlotAdjacentToMainNodes(Pattern::ItemS
 std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternType, Slot* keyNode,
                                                             const Pattern::ItemStackList& mainNodes) {
   if (!keyNode || !keyNode->CurrentItemStack) return nullptr;
-  auto pattern =
-      std::make_shared<Pattern>(patternType, keyNode, std::make_shared<Pattern::ItemStackList>(mainNodes));
-  if (const Item* colored = keyNode->CurrentItemStack->GetColoredItem()) pattern->patternColor = colored->Model()->color;
-  return pattern;
+  auto reusable = std::find_if(_patterns.begin(), _patterns.end(), IsUnused);
+  if (reusable == _patterns.end()) {
+    _patterns.push_back(std::make_shared<Pattern>());
+    reusable = _patterns.end() - 1;
+  }
+  Pattern& pattern = **reusable;
+  pattern.name.clear();
+  pattern.type = patternType;
+  pattern.keyNode = keyNode;
+  pattern.hintMoveDirection = Side::Null;
+  const Item* colored = keyNode->CurrentItemStack->GetColoredItem();
+  pattern.patternColor = colored ? colored->Model()->color : BeadColor::None;
+  pattern.itemStacks->assign(mainNodes.begin(), mainNodes.end());
+  return *reusable;
+}
+
+void MatchPatternHandler::RecyclePatterns() {
+  for (const std::shared_ptr<Pattern>& pattern : _patterns)
+    if (IsUnused(pattern)) pattern->itemStacks->clear();
 }
 
 }  // namespace tilvane::board

@@ -3,7 +3,7 @@
 // stack by stack in the order the stacks joined it and, for every kind but the paper plane, side by side in
 // the order Top, Right, Left, Bottom; the first shape found wins. The shapes themselves are rows of one
 // table (see the source), read from the stacks' matching counts that match detection wrote this frame.
-// One instance per level; it keeps no state between calls.
+// One instance per level; between calls it keeps only its patterns for reuse.
 #pragma once
 #include <memory>
 #include <span>
@@ -48,17 +48,26 @@ class MatchPatternHandler {
   // no neighbour or the slot reached holds no stack. No duplicate test.
   static void AddItemStackFromSlotAdjacentToMainNodes(Pattern::ItemStackList& mainNodes, Slot& slot,
                                                       std::span<const Side> sides);
-  // None when the key slot holds no stack; the colour is the key stack's first coloured piece's.
-  static std::shared_ptr<Pattern> CreatePattern(PatternType patternType, Slot* keyNode,
-                                                const Pattern::ItemStackList& mainNodes);
+  // None when the key slot holds no stack; the colour is the key stack's first coloured piece's. A pattern
+  // that nobody holds any more (with a piece list that no copy shares) is handed out again.
+  std::shared_ptr<Pattern> CreatePattern(PatternType patternType, Slot* keyNode,
+                                         const Pattern::ItemStackList& mainNodes);
+  // Lets go of the pieces of every pattern nobody holds any more; match detection calls it once per frame.
+  void RecyclePatterns();
 
  private:
   std::shared_ptr<Pattern> LookForShapes(PatternType kind, ItemStack& itemStack, Slot& slot, Side side);
   std::shared_ptr<Pattern> TryShape(const Shape& shape, ItemStack& itemStack, Slot& slot, Side side);
   void AddMatchingNeighbours(std::size_t piecesToWalk);
 
+  static bool IsUnused(const std::shared_ptr<Pattern>& pattern) {
+    return pattern.use_count() == 1 && pattern->itemStacks.use_count() == 1;
+  }
+
   // The pieces of the shape being tried, reused from try to try.
   Pattern::ItemStackList _mainNodes;
+  // Every pattern made so far, so that a frame with matches allocates none once warm.
+  std::vector<std::shared_ptr<Pattern>> _patterns;
 };
 
 }  // namespace tilvane::board

@@ -225,13 +225,15 @@ TEST_F(HitGenerationTest, AnExplosionBreaksTheNonStaticWallsOfTheSidesItPassesTh
   struct Case {
     const char* name;
     std::vector<Side> sidesToExplode;
+    bool isListed;
     bool isStatic;
     std::size_t wallHits;
   };
   const std::vector<Case> cases = {
-      {"through the wall's side", {Side::Top, Side::Right}, false, 1},
-      {"through another side only", {Side::Top}, false, 0},
-      {"a static wall of the level", {Side::Right}, true, 0},
+      {"through the wall's side", {Side::Top, Side::Right}, true, false, 1},
+      {"through another side only", {Side::Top}, true, false, 0},
+      {"a static wall of the level", {Side::Right}, true, true, 0},
+      {"a wall the level does not list counts as breakable", {Side::Right}, false, false, 1},
   };
   for (const Case& c : cases) {
     MatchTestBoard board({".."});
@@ -240,7 +242,7 @@ TEST_F(HitGenerationTest, AnExplosionBreaksTheNonStaticWallsOfTheSidesItPassesTh
     WallAttachmentModel levelWall;
     levelWall.id = wall.Model->id;
     levelWall.isStatic = c.isStatic;
-    board.level.walls.push_back(levelWall);
+    if (c.isListed) board.level.walls.push_back(levelWall);
     board.FinishBoard();
 
     std::vector<DelayedSlotHitData> strikes{Strike(board.SlotAt({0, 0}), 0.3f, c.sidesToExplode)};

@@ -76,6 +76,17 @@ class MatchTestBoard : public BoardTestScope {
     FinishBoard();
   }
 
+  // 9x9 boards full of beads: with pairs across but no three anywhere, and with one row of three at the
+  // left of every row (and nothing else).
+  static const std::vector<std::string_view>& NoThreeRows() {
+    static const Rows rows([](std::int32_t x, std::int32_t y) { return "brg"[(x / 2 + y) % 3]; });
+    return rows.views;
+  }
+  static const std::vector<std::string_view>& ThreeInEveryRow() {
+    static const Rows rows([](std::int32_t x, std::int32_t y) { return x < 3 ? "rb"[y % 2] : "gyc"[(x + 2 * y) % 3]; });
+    return rows.views;
+  }
+
   // The system, initialised the first time it is asked for.
   template <class T>
   T& System() {
@@ -111,6 +122,20 @@ class MatchTestBoard : public BoardTestScope {
     for (std::string_view row : rows) widest = std::max(widest, row.size());
     return widest;
   }
+  // Painted rows, top first, and views of them for the constructor.
+  struct Rows {
+    static constexpr std::int32_t Size = 9;
+    template <class Paint>
+    explicit Rows(Paint paint) {
+      for (std::int32_t y = Size - 1; y >= 0; --y) {
+        std::string& row = texts.emplace_back();
+        for (std::int32_t x = 0; x < Size; ++x) row += paint(x, y);
+      }
+      views.assign(texts.begin(), texts.end());
+    }
+    std::vector<std::string> texts;
+    std::vector<std::string_view> views;
+  };
   static BeadColor ColorOf(char cell) {
     switch (cell) {
       case 'b': return BeadColor::Blue;
