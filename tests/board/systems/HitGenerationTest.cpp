@@ -149,7 +149,11 @@ TEST_F(HitGenerationTest, InARowOfThreeTheMiddlePieceTakesTheSideHitOfTheFirstAn
   model.acceptsSideHit = true;
   model.doesPropagatesSideHit = true;
   const ItemModel& spreading = board.OwnItemModel(model);
-  for (int x = 0; x < 3; ++x) board.Put(board.SlotAt({x, 0}), spreading);
+  const TileModel& carpet = board.OwnTileModel(test::TileOf(TileType::Carpet));
+  for (int x = 0; x < 3; ++x) {
+    board.Put(board.SlotAt({x, 0}), spreading);
+    board.SlotAt({x, 0}).AddTile(carpet);
+  }
 
   const MatchData& matches = board.Detect();
   ASSERT_EQ(matches.CreatedMatches.size(), 1u);
@@ -163,6 +167,82 @@ TEST_F(HitGenerationTest, InARowOfThreeTheMiddlePieceTakesTheSideHitOfTheFirstAn
   EXPECT_EQ(hits.ItemStacksHitData[1]->CauseItem.get(), board.StackAt({0, 0})->Top());
   EXPECT_TRUE(hits.SideTouchHitCheckedItemStacks.contains(board.StackAt({1, 0}))) << "tried, not accepted";
   EXPECT_EQ(BoardAudio::MatchPlays(board.Container()), 1u);
+
+  // Slots are not grouped: one of the pattern whose neighbour spreads to it first takes a side hit, then
+  // its own direct hit.
+  auto slotTypes = [&hits](const Slot& slot) {
+    std::vector<HitType> types;
+    for (const auto& hit : hits.SlotsHitData)
+      if (hit->Slot == &slot) types.push_back(hit->HitType);
+    return types;
+  };
+  EXPECT_EQ(slotTypes(board.SlotAt({0, 0})), std::vector<HitType>{HitType::Direct});
+  EXPECT_EQ(slotTypes(board.SlotAt({1, 0})), (std::vector<HitType>{HitType::Side, HitType::Direct}));
+  EXPECT_EQ(slotTypes(board.SlotAt({2, 0})), (std::vector<HitType>{HitType::Side, HitType::Direct}));
+}
+
+TEST_F(HitGenerationTest, AnExplosionSpreadsItsSideTouchHitsWithItsOwnDelay) {
+  for (float delay : {0.0f, 0.2f}) {
+    MatchTestBoard board({".."});
+    ItemModel spreading = Sturdy();
+    spreading.doesPropagatesSideHit = true;
+    board.Put(board.SlotAt({0, 0}), board.OwnItemModel(spreading));
+    board.Put(board.SlotAt({1, 0}), board.OwnItemModel(Sturdy()));
+    std::vector<DelayedSlotHitData> strikes{Strike(board.SlotAt({0, 0}), delay)};
+    board.Frame<ExplosionActivationData>().ExplosionsHitData().emplace_back(std::move(strikes));
+    board.System<HitGenerationSystem>().Update(0.02f);
+
+    const HitData& hits = board.Frame<HitData>();
+    const ItemStack* neighbour = board.StackAt({1, 0}).get();
+    ASSERT_EQ(hits.DelayedItemStacksHitData.size(), delay > 0.0f ? 2u : 1u) << delay;
+    if (delay > 0.0f) {
+      const auto& touch = hits.DelayedItemStacksHitData[1];
+      EXPECT_EQ(touch.ItemStackHitData->ItemStack.get(), neighbour);
+      EXPECT_EQ(touch.ItemStackHitData->HitType, HitType::SideTouch);
+      EXPECT_FLOAT_EQ(touch.Delay, delay);
+      EXPECT_TRUE(hits.ItemStacksHitData.empty());
+    } else {
+      EXPECT_EQ(TypesOn(hits, neighbour), std::vector<HitType>{HitType::SideTouch}) << "at once";
+    }
+    EXPECT_TRUE(hits.SideHitCheckedItemStacks.empty()) << "explosions spread no side hits";
+  }
+}
+
+TEST_F(HitGenerationTest, APieceThatStopsHitsReachingTheSlotKeepsItUnlessTheTopTileLetsThemThroughBelowIt) {
+  struct Case {
+    const char* name;
+    bool blockingPiece;
+    bool tile;
+    bool tileLetsHitsThrough;
+    int pieceOrder;
+    bool valid;
+  };
+  // The tile is drawn at order 30.
+  const std::vector<Case> cases = {
+      {"a plain piece", false, false, false, 10, true},
+      {"a covering piece, no tile", true, false, false, 10, false},
+      {"a covering piece over a tile that does not let hits through", true, true, false, 10, false},
+      {"a covering piece drawn below a tile that lets hits through", true, true, true, 29, true},
+      {"a covering piece drawn at the tile's order", true, true, true, 30, false},
+  };
+  for (const Case& c : cases) {
+    MatchTestBoard board({"."});
+    Slot& slot = board.SlotAt({0, 0});
+    if (c.tile) {
+      TileModel tile = test::TileOf(TileType::Water, 1, 30);
+      tile.ignoreItemStackToBlockHitPropagationToSlot = c.tileLetsHitsThrough;
+      slot.AddTile(board.OwnTileModel(tile));
+    }
+    ItemModel piece = Sturdy();
+    piece.blockHitPropagationToSlot = c.blockingPiece;
+    piece.visualSortingOrder = c.pieceOrder;
+    board.Put(slot, board.OwnItemModel(piece));
+    EXPECT_EQ(board.System<HitGenerationSystem>().IsSlotValidForHitting(&slot), c.valid) << c.name;
+  }
+  MatchTestBoard board({".."});
+  board.Slots().SetCurrentRegionSlots({{0, 0}});
+  EXPECT_TRUE(board.System<HitGenerationSystem>().IsSlotValidForHitting(&board.SlotAt({0, 0}))) << "an empty slot";
+  EXPECT_FALSE(board.System<HitGenerationSystem>().IsSlotValidForHitting(&board.SlotAt({1, 0}))) << "another region";
 }
 
 TEST_F(HitGenerationTest, SideHitsReachANeighbourOncePerPatternAndNeverThroughAWall) {
