@@ -69,11 +69,12 @@ void BaseHitActivationSystem::Update(float dt) {
   CountDown(_pendingDelayedTilesToMandatoryFullHit, _pendingTilesToMandatoryFullHit, dt);
   CountDown(_pendingDelayedItemStacksToMandatoryFullHit, _pendingItemStacksToMandatoryFullHit, dt);
 
-  PassOn(_pendingSlotsToHit, GetSlotsToHit());
-  PassOn(_pendingTilesToMandatoryFullHit, GetTilesToMandatoryFullHit());
-  PassOn(_pendingItemStacksToHit, GetItemStacksToHit());
-  PassOn(_pendingItemStacksToFullHit, GetItemStacksToFullHit());
-  PassOn(_pendingItemStacksToMandatoryFullHit, GetItemStacksToMandatoryFullHit());
+  const HitRequestLists lists = GetRequestLists();
+  PassOn(_pendingSlotsToHit, lists.SlotsToHit);
+  PassOn(_pendingTilesToMandatoryFullHit, lists.TilesToMandatoryFullHit);
+  PassOn(_pendingItemStacksToHit, lists.ItemStacksToHit);
+  PassOn(_pendingItemStacksToFullHit, lists.ItemStacksToFullHit);
+  PassOn(_pendingItemStacksToMandatoryFullHit, lists.ItemStacksToMandatoryFullHit);
 }
 
 void BaseHitActivationSystem::ActiveSlotHit(Slot* target) { _pendingSlotsToHit.push_back(target); }

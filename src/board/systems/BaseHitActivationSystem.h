@@ -18,6 +18,7 @@
 namespace tilvane::board {
 
 class HitData;
+struct HitRequestLists;
 class ItemStack;
 class Slot;
 
@@ -46,11 +47,7 @@ class BaseHitActivationSystem : public GameplaySystem {
 
  protected:
   // The hit record's request lists this queue fills; they decide the cause the hits carry.
-  virtual std::vector<Slot*>& GetSlotsToHit() = 0;
-  virtual std::vector<Slot*>& GetTilesToMandatoryFullHit() = 0;
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit() = 0;
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit() = 0;
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit() = 0;
+  virtual HitRequestLists GetRequestLists() = 0;
 
   HitData* _hitData = nullptr;
 

@@ -22,48 +22,29 @@ void GeneralHitHandler::Inject(di::Injector& in) {
 void GeneralHitHandler::GenerateHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   const HitCause cause = GetHitCause();
+  const HitRequestLists requests = GetRequestLists();
   generation.BeginHitGroup();
-  for (Slot* slot : GetSlotsToHit()) {
+  for (Slot* slot : requests.SlotsToHit) {
     generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
     if (!slot || !slot->CurrentItemStack) continue;
     const std::shared_ptr<ItemStack> stack = slot->CurrentItemStack;
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
     _explosionActivationSystem->TryAddExplosiveToHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
-  for (Slot* slot : GetTilesToMandatoryFullHit())
+  for (Slot* slot : requests.TilesToMandatoryFullHit)
     generation.TryGenerateSlotMandatoryFullHit(slot, std::make_shared<SlotSet>(), cause, HitType::MandatoryFullHit);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToHit())
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToHit)
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToFullHit())
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToFullHit)
     generation.TryGenerateFullItemStackHit(stack, cause, HitType::FullHit, false, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToMandatoryFullHit()) {
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToMandatoryFullHit) {
     generation.TryGenerateMandatoryFullItemStackHit(stack, cause, HitType::MandatoryFullHit, false, nullptr);
     _explosionActivationSystem->TryAddExplosiveToMandatoryFullHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
   generation.EndHitGroup();
 }
 
-std::vector<Slot*>& GeneralHitHandler::GetSlotsToHit() { return _hitData->SlotsToHit; }
-std::vector<Slot*>& GeneralHitHandler::GetTilesToMandatoryFullHit() { return _hitData->TilesToMandatoryFullHit; }
-std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToHit() { return _hitData->ItemStacksToHit; }
-std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToFullHit() {
-  return _hitData->ItemStacksToFullHit;
-}
-std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToMandatoryFullHit() {
-  return _hitData->ItemStacksToMandatoryFullHit;
-}
-HitCause GeneralHitHandler::GetHitCause() { return HitCause::GeneralHit; }
-
-std::vector<Slot*>& MechanicHitHandler::GetSlotsToHit() { return _hitData->MechanicSlotsToHit; }
-std::vector<Slot*>& MechanicHitHandler::GetTilesToMandatoryFullHit() { return _hitData->MechanicTilesToMandatoryFullHit; }
-std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToHit() {
-  return _hitData->MechanicItemStacksToHit;
-}
-std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToFullHit() {
-  return _hitData->MechanicItemStacksToFullHit;
-}
-std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToMandatoryFullHit() {
-  return _hitData->MechanicItemStacksToMandatoryFullHit;
-}
+HitRequestLists GeneralHitHandler::GetRequestLists() { return _hitData->GeneralRequests(); }
+HitRequestLists MechanicHitHandler::GetRequestLists() { return _hitData->MechanicRequests(); }
 
 }  // namespace tilvane::board

@@ -2,16 +2,12 @@
 // a piece requested twice is hit once. A slot request also hits the slot's stack and fires an explosive
 // there 0.01 s later; a stack mandatory full hit fires an explosive anywhere in the stack.
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::board {
 
 class ExplosionActivationSystem;
-class ItemStack;
-class Slot;
+struct HitRequestLists;
 
 class GeneralHitHandler : public HitHandler {
  public:
@@ -21,12 +17,8 @@ class GeneralHitHandler : public HitHandler {
 
  protected:
   // The request lists read and the cause given; the mechanic handler reads its own.
-  virtual std::vector<Slot*>& GetSlotsToHit();
-  virtual std::vector<Slot*>& GetTilesToMandatoryFullHit();
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit();
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit();
-  virtual std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit();
-  virtual HitCause GetHitCause();
+  virtual HitRequestLists GetRequestLists();
+  virtual HitCause GetHitCause() { return HitCause::GeneralHit; }
 
  private:
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;

@@ -7,11 +7,7 @@ namespace tilvane::board {
 
 class MechanicHitHandler : public GeneralHitHandler {
  protected:
-  std::vector<Slot*>& GetSlotsToHit() override;
-  std::vector<Slot*>& GetTilesToMandatoryFullHit() override;
-  std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit() override;
-  std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit() override;
-  std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit() override;
+  HitRequestLists GetRequestLists() override;
   HitCause GetHitCause() override { return HitCause::GameplayMechanic; }
 };
 

@@ -48,69 +48,61 @@ TEST_F(HitActivationTest, ADelayIsCountedDownOncePerUpdateAndReleasedBelowZero) 
 struct RequestCase {
   const char* name;
   std::function<void(BaseHitActivationSystem&, Slot*, const std::shared_ptr<ItemStack>&)> request;
-  std::function<std::size_t(const HitData&)> generalList;
-  std::function<std::size_t(const HitData&)> mechanicList;
+  // The size of the request list it should land in.
+  std::function<std::size_t(const HitRequestLists&)> list;
 };
 
-std::size_t Total(const HitData& hits) {
-  return hits.SlotsToHit.size() + hits.TilesToMandatoryFullHit.size() + hits.ItemStacksToHit.size() +
-         hits.ItemStacksToFullHit.size() + hits.ItemStacksToMandatoryFullHit.size() + hits.MechanicSlotsToHit.size() +
-         hits.MechanicTilesToMandatoryFullHit.size() + hits.MechanicItemStacksToHit.size() +
-         hits.MechanicItemStacksToFullHit.size() + hits.MechanicItemStacksToMandatoryFullHit.size();
+std::size_t Total(HitData& hits) {
+  std::size_t total = 0;
+  for (const HitRequestLists lists : {hits.GeneralRequests(), hits.MechanicRequests()})
+    total += lists.SlotsToHit.size() + lists.TilesToMandatoryFullHit.size() + lists.ItemStacksToHit.size() +
+             lists.ItemStacksToFullHit.size() + lists.ItemStacksToMandatoryFullHit.size();
+  return total;
 }
 
 TEST_F(HitActivationTest, EachRequestLandsTwiceInItsOwnListOfItsOwnQueue) {
   using Q = BaseHitActivationSystem;
   using S = const std::shared_ptr<ItemStack>&;
+  using L = const HitRequestLists&;
   const std::vector<RequestCase> cases = {
-      {"slot hit", [](Q& q, Slot* s, S) { q.ActiveSlotHit(s); },
-       [](const HitData& h) { return h.SlotsToHit.size(); }, [](const HitData& h) { return h.MechanicSlotsToHit.size(); }},
+      {"slot hit", [](Q& q, Slot* s, S) { q.ActiveSlotHit(s); }, [](L l) { return l.SlotsToHit.size(); }},
       {"tiles mandatory full hit", [](Q& q, Slot* s, S) { q.ActiveTilesMandatoryFullHit(s); },
-       [](const HitData& h) { return h.TilesToMandatoryFullHit.size(); },
-       [](const HitData& h) { return h.MechanicTilesToMandatoryFullHit.size(); }},
-      {"stack hit", [](Q& q, Slot*, S t) { q.ActiveItemStackHit(t); },
-       [](const HitData& h) { return h.ItemStacksToHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToHit.size(); }},
+       [](L l) { return l.TilesToMandatoryFullHit.size(); }},
+      {"stack hit", [](Q& q, Slot*, S t) { q.ActiveItemStackHit(t); }, [](L l) { return l.ItemStacksToHit.size(); }},
       {"stack full hit", [](Q& q, Slot*, S t) { q.ActiveItemStackFullHit(t); },
-       [](const HitData& h) { return h.ItemStacksToFullHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToFullHit.size(); }},
+       [](L l) { return l.ItemStacksToFullHit.size(); }},
       {"stack mandatory full hit", [](Q& q, Slot*, S t) { q.ActiveItemStackMandatoryFullHit(t); },
-       [](const HitData& h) { return h.ItemStacksToMandatoryFullHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToMandatoryFullHit.size(); }},
+       [](L l) { return l.ItemStacksToMandatoryFullHit.size(); }},
       {"delayed slot hit", [](Q& q, Slot* s, S) { q.ActiveDelayedSlotHit(s, 0.0f); },
-       [](const HitData& h) { return h.SlotsToHit.size(); }, [](const HitData& h) { return h.MechanicSlotsToHit.size(); }},
+       [](L l) { return l.SlotsToHit.size(); }},
       {"delayed tiles mandatory full hit", [](Q& q, Slot* s, S) { q.ActiveDelayedTilesMandatoryFullHit(s, 0.0f); },
-       [](const HitData& h) { return h.TilesToMandatoryFullHit.size(); },
-       [](const HitData& h) { return h.MechanicTilesToMandatoryFullHit.size(); }},
+       [](L l) { return l.TilesToMandatoryFullHit.size(); }},
       {"delayed stack hit", [](Q& q, Slot*, S t) { q.ActiveDelayedItemStackHit(t, 0.0f); },
-       [](const HitData& h) { return h.ItemStacksToHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToHit.size(); }},
+       [](L l) { return l.ItemStacksToHit.size(); }},
       {"delayed stack full hit", [](Q& q, Slot*, S t) { q.ActiveDelayedItemStackFullHit(t, 0.0f); },
-       [](const HitData& h) { return h.ItemStacksToFullHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToFullHit.size(); }},
+       [](L l) { return l.ItemStacksToFullHit.size(); }},
       {"delayed stack mandatory full hit", [](Q& q, Slot*, S t) { q.ActiveDelayedItemStackMandatoryFullHit(t, 0.0f); },
-       [](const HitData& h) { return h.ItemStacksToMandatoryFullHit.size(); },
-       [](const HitData& h) { return h.MechanicItemStacksToMandatoryFullHit.size(); }},
+       [](L l) { return l.ItemStacksToMandatoryFullHit.size(); }},
   };
   auto& general = board.System<GeneralHitActivationSystem>();
   auto& mechanic = board.System<MechanicHitActivationSystem>();
-  for (const RequestCase& rc : cases) {
-    board.EndFrame();
-    // Not merged: a target asked for twice is passed on twice.
-    rc.request(general, &board.SlotAt({0, 0}), a);
-    rc.request(general, &board.SlotAt({0, 0}), a);
-    general.Update(0.02f);
-    mechanic.Update(0.02f);
-    EXPECT_EQ(rc.generalList(hits), 2u) << rc.name;
-    EXPECT_EQ(Total(hits), 2u) << rc.name << ": no other list";
-
-    board.EndFrame();
-    rc.request(mechanic, &board.SlotAt({0, 0}), a);
-    rc.request(mechanic, &board.SlotAt({0, 0}), a);
-    general.Update(0.02f);
-    mechanic.Update(0.02f);
-    EXPECT_EQ(rc.mechanicList(hits), 2u) << rc.name;
-    EXPECT_EQ(Total(hits), 2u) << rc.name << ": no other list";
+  struct Queue {
+    const char* name;
+    BaseHitActivationSystem& system;
+    HitRequestLists lists;
+  };
+  for (const Queue& queue : {Queue{"general", general, hits.GeneralRequests()},
+                             Queue{"mechanic", mechanic, hits.MechanicRequests()}}) {
+    for (const RequestCase& rc : cases) {
+      board.EndFrame();
+      // Not merged: a target asked for twice is passed on twice.
+      rc.request(queue.system, &board.SlotAt({0, 0}), a);
+      rc.request(queue.system, &board.SlotAt({0, 0}), a);
+      general.Update(0.02f);
+      mechanic.Update(0.02f);
+      EXPECT_EQ(rc.list(queue.lists), 2u) << queue.name << " " << rc.name;
+      EXPECT_EQ(Total(hits), 2u) << queue.name << " " << rc.name << ": no other list";
+    }
   }
 }
 

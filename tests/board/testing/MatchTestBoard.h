@@ -61,7 +61,7 @@ class MatchTestBoard : public BoardTestScope {
     BoardAudio::Bind(c);
     for (BeadColor color : {BeadColor::Blue, BeadColor::Red, BeadColor::Green, BeadColor::Yellow, BeadColor::Cyan,
                             BeadColor::Pink})
-      _beads.push_back(&OwnItemModel(test::Bead(color, BeadTypeOf(color))));
+      _beads.push_back(&OwnItemModel(test::Bead(color, Items::GetColoredItemType(ItemType::Bead, color))));
 
     const auto height = static_cast<std::int32_t>(rows.size());
     for (std::int32_t y = 0; y < height; ++y) {
@@ -147,17 +147,6 @@ class MatchTestBoard : public BoardTestScope {
     }
     throw std::invalid_argument(std::string("Not a bead letter: ") + cell);
   }
-  static ItemType BeadTypeOf(BeadColor color) {
-    switch (color) {
-      case BeadColor::Blue: return ItemType::BlueBead;
-      case BeadColor::Red: return ItemType::RedBead;
-      case BeadColor::Green: return ItemType::GreenBead;
-      case BeadColor::Yellow: return ItemType::YellowBead;
-      case BeadColor::Cyan: return ItemType::CyanBead;
-      default: return ItemType::PinkBead;
-    }
-  }
-
   std::vector<const ItemModel*> _beads;
   std::set<const void*> _initialized;
 };
