@@ -41,6 +41,7 @@ void BoardInstaller::Inject(di::Injector& in) { in(_coreGamePrefabs); }
 
 void BoardInstaller::InstallBindings() {
   const board::CoreGamePrefabs& prefabs = *_coreGamePrefabs;
+  Container.BindInterfacesAndSelfTo<ViewScopes>().AsSingle();
   Container.BindFactory<SlotFacade::Factory>().FromComponentInNewTemplate(prefabs.Slot).UnderTransform(_slotContainer);
   Container.BindFactory<BorderPieceFactory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)

@@ -11,6 +11,7 @@
 #include "board_view/ViewScope.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace tilvane::board_view {
@@ -38,6 +39,12 @@ void SlotAttachmentInstaller::InstallBindings(di::DiContainer& container) {
   container.Bind<SlotAttachmentFacadeView, board::SlotAttachmentFacade>().FromComponentInHierarchy();
   container.Bind<SlotAttachmentController>().FromComponentInHierarchy();
   BindEntityViewPlayers(container, root);
+}
+
+void ViewScopes::Dispose() {
+  for (Scope& scope : _scopes)
+    if (engine::GameObject* view = scope.view.Get()) engine::Engine::Current().DestroyImmediate(*view);
+  _scopes.clear();
 }
 
 void BindEntityViewPlayers(di::DiContainer& container, engine::GameObject& root) {

@@ -1,40 +1,49 @@
-// The small injection scope of one entity view: a child container of the level's, standing for the view's
-// object tree and owned by a component on the view's root, so it ends with the view. The view's installer
-// component fills it once, when the view object is made (for pooled views once per pooled object).
+// The small injection scopes of the board's entity views: for each view a child container of the level's,
+// standing for the view's object tree, filled once by the view's installer component when the view object is
+// made (for pooled views once per pooled object). The level's container owns them: when the level ends its
+// views go first, then their scopes, so nothing a view holds outlives what it points at.
 #pragma once
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/di/Provider.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::board_view {
 
-class ViewScope final : public engine::Component {
+class ViewScopes final : public di::IDisposable {
  public:
   // Builds the scope of the view rooted at `root` with its installer component TInstaller (any component
-  // with InstallBindings(DiContainer&)), and returns the scope's container. Throws when the view has no
+  // with InstallBindings(DiContainer&)), under the level's container `parent`. Throws when the view has no
   // such installer.
   template <class TInstaller>
-  static di::DiContainer& Build(engine::GameObject& root, di::DiContainer& parent) {
+  di::DiContainer& Build(engine::GameObject& root, di::DiContainer& parent) {
     auto* installer = root.GetComponent<TInstaller>();
     if (!installer) throw std::runtime_error("view \"" + root.Name() + "\" has no installer");
-    auto& scope = root.AddComponent<ViewScope>();
-    scope._container = std::make_unique<di::DiContainer>(&parent);
-    scope._container->SetObjects({&root, nullptr});
-    installer->InstallBindings(*scope._container);
-    scope._container->FlushBindings();
-    scope._container->CloseBindings();
-    return *scope._container;
+    auto container = std::make_unique<di::DiContainer>(&parent);
+    container->SetObjects({&root, nullptr});
+    installer->InstallBindings(*container);
+    container->FlushBindings();
+    container->CloseBindings();
+    _scopes.push_back({engine::Ref<engine::GameObject>(root), std::move(container)});
+    return *_scopes.back().container;
   }
 
-  di::DiContainer& Container() { return *_container; }
+  // The views still alive are destroyed at once, then their scopes.
+  void Dispose() override;
 
  private:
-  std::unique_ptr<di::DiContainer> _container;
+  struct Scope {
+    engine::Ref<engine::GameObject> view;
+    std::unique_ptr<di::DiContainer> container;
+  };
+  std::vector<Scope> _scopes;
 };
 
 namespace detail {

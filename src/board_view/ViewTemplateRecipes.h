@@ -19,13 +19,14 @@ namespace tilvane::board_view {
 template <class TSpawner, class TInstaller>
 class ViewTemplateRecipe final : public di::IFactory<TSpawner*, std::string> {
  public:
-  ViewTemplateRecipe(di::DiContainer& container, engine::Transform* parent) : _container(container), _parent(parent) {}
+  ViewTemplateRecipe(di::DiContainer& container, engine::Transform* parent)
+      : _container(container), _scopes(container.Resolve<ViewScopes>()), _parent(parent) {}
 
   TSpawner* Create(std::string path) override {
     engine::Engine::ActivationBatch batch(engine::Engine::Current());
     engine::GameObject& root = engine::Resources::Instantiate(path, _parent);
     try {
-      return &ViewScope::Build<TInstaller>(root, _container).template Resolve<TSpawner>();
+      return &_scopes.Build<TInstaller>(root, _container).template Resolve<TSpawner>();
     } catch (...) {
       engine::Engine::Current().Destroy(root);
       throw;
@@ -34,6 +35,7 @@ class ViewTemplateRecipe final : public di::IFactory<TSpawner*, std::string> {
 
  private:
   di::DiContainer& _container;
+  ViewScopes& _scopes;
   engine::Transform* _parent;
 };
 
