@@ -79,7 +79,7 @@ struct Match3PresentationParameters {
   board::AnimationConfig woolItemMovementAnimation;
   float butterflyAnimationDuration = 0.0f;
   float magicHatDuration = 0.0f;
-  float carpetFadeInDuration = 0.0f;
+  float carpetFadeInDuration = 0.35f;  // seconds a newly laid carpet takes to fade in
   float pailOfWaterDuration = 0.0f;
   float vacuumCleanerBaseDelay = 0.1f;
   float vacuumCleanerMoveDurationPerSlot = 0.25f;
