@@ -22,6 +22,7 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/engine/GameObject.h"
+#include "board/testing/LevelEndingStandIns.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -88,6 +89,9 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   GameplayManagerTest() {
     di::DiContainer& c = scope.Container();
     c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    standIns.Bind(c);
+    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    c.Bind<GameplayManager>().FromInstance(*manager);
     c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle().WhenInjectedInto<HintSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeIdleSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeActivatingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
@@ -116,7 +120,6 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
     for (SpySystem* spy : {static_cast<SpySystem*>(&first), static_cast<SpySystem*>(&skipped),
                            static_cast<SpySystem*>(&second), static_cast<SpySystem*>(&end)})
       scope.Container().Inject(*spy);
-    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     scope.Container().Inject(*manager);
   }
 
@@ -145,6 +148,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   bool IsActive(GameplaySystem& system) const { return manager->IsActive(&system); }
 
   level::CoreGameStateManager stateManager;
+  testing::LevelEndingStandIns standIns;
   std::vector<std::string> journal;
   Spy<1> first;
   Spy<2> skipped;
@@ -310,6 +314,7 @@ TEST_F(GameplayManagerTest, ContinueGameRestartsTheGeneralPhase) {
   manager->FinishGame();
   harness.RunFrames(1);
   manager->DeactivateAllSystems();
+  scope.Session<LevelEndingData>().LevelResult = LevelResult::Win;  // the win system leaves a lost level at once
   manager->ActivateBonusTimeSystems();
   harness.RunFrames(1);
   ASSERT_TRUE(IsActive(System<BonusTimeSystem>()));
