@@ -23,7 +23,8 @@ class BonusTimeSystem : public GameplaySystem {
   void Update(float dt) override;
 
   // Ends the bonus-time sequence at once; the sequence itself arrives with the bonus time.
-  void Skip() {}
+  void Skip() { _isSkipped = true; }
+  bool IsSkipped() const { return _isSkipped; }
 
  private:
   BonusTimeIdleSystem* _bonusTimeIdleSystem = nullptr;
@@ -31,6 +32,7 @@ class BonusTimeSystem : public GameplaySystem {
   BonusTimePlacingSystem* _bonusTimePlacingSystem = nullptr;
   BonusTimeWaitingSystem* _bonusTimeWaitingSystem = nullptr;
   BonusTimeData* _bonusTimeData = nullptr;
+  bool _isSkipped = false;
 };
 
 }  // namespace tilvane::board

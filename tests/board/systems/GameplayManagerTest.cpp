@@ -23,6 +23,7 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "board/testing/LevelEndingStandIns.h"
+#include "board/testing/SystemTable.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -74,15 +75,6 @@ class SpySystem : public GameplaySystem {
 template <int N>
 class Spy final : public SpySystem {};
 
-template <class T>
-class EntryProvider final : public di::Provider {
- public:
-  explicit EntryProvider(di::DiContainer& container) : _container(container) {}
-  void* Get() override { return &_container.Resolve<T>(); }
-
- private:
-  di::DiContainer& _container;
-};
 
 class GameplayManagerTest : public tilvane::testing::HarnessTest {
  protected:
@@ -129,11 +121,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   }
   template <class T>
   void AddReal() {
-    di::DiContainer& c = scope.Container();
-    c.BindInterfacesAndSelfTo<T>().AsSingle();
-    c.Bind<GameplaySystem>()
-        .FromProvider<T>([](di::DiContainer& container) { return std::make_unique<EntryProvider<T>>(container); })
-        .template WhenInjectedInto<GameplayManager>();
+    testing::AddTableSystem<T>(scope.Container());
   }
   template <class T>
   T& System() {
