@@ -11,7 +11,7 @@ class CoreLevelAnalyticsData;
 }
 namespace tilvane::app {
 class CoreMetaData;
-class ShopPackages;
+struct ShopPackages;
 class TilvaneEventSystemManager;
 }  // namespace tilvane::app
 namespace tilvane::board_view {

@@ -28,6 +28,7 @@
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "board/testing/TestSecurity.h"
 #include "board/model/data/DesignParameters.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/TilvaneEventSystemManager.h"
@@ -119,17 +120,6 @@ class LevelScope {
   template <class T>
   T& Session() {
     return Get<SessionDataContainer>().GetData<T>();
-  }
-
-  // Key parts of the right shapes for the saved data of a test run; not the game's.
-  static app::SecurityConfig TestSecurity() {
-    app::SecurityConfig config;
-    config.PlayerPrefsEncryptRandomKeyName = "BoardTestInstallKey";
-    config.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
-    config.PlayerPrefsEncryptPrivateKeyRandom = "r4n";
-    config.PlayerPrefsEncryptPrivateKeySuffix = "s7Z";
-    config.PlayerPrefsHashKeys = {"hk-one", "hk-two", "hk-three"};
-    return config;
   }
 
   std::unique_ptr<Items> items;

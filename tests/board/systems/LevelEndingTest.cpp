@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/config/SecurityConfig.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/SessionStabilityData.h"
@@ -18,6 +17,7 @@
 #include "board/systems/StabilizationDetectionSystem.h"
 #include "board/systems/WinSystem.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/testing/TestSecurity.h"
 #include "board/testing/LevelEndingStandIns.h"
 #include "board/testing/SystemTable.h"
 #include "debug_panel/DebuggerManager.h"
@@ -29,16 +29,6 @@
 
 namespace tilvane::board {
 namespace {
-
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig config;
-  config.PlayerPrefsEncryptRandomKeyName = "EndingTestInstallKey";
-  config.PlayerPrefsEncryptPrivateKeyPrefix = "Eq";
-  config.PlayerPrefsEncryptPrivateKeyRandom = "e4k";
-  config.PlayerPrefsEncryptPrivateKeySuffix = "z1Q";
-  config.PlayerPrefsHashKeys = {"hk-a", "hk-b", "hk-c"};
-  return config;
-}
 
 class WinCounter final : public app::ITilvaneEventListener {
  public:
@@ -52,7 +42,7 @@ class WinCounter final : public app::ITilvaneEventListener {
 // presentations complete at once.
 class LevelEndingTest : public tilvane::testing::HarnessTest {
  protected:
-  LevelEndingTest() : prefs(TestSecurity(), nullptr) {
+  LevelEndingTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
