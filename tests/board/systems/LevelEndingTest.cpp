@@ -68,11 +68,7 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
     c.Bind<GameplayManager>().FromInstance(*manager);
     scope.AddBlock(0, 0, 3, 1);
     scope.FinishBoard();
-    ItemModel bead;
-    bead.itemType = ItemType::BlueBead;
-    bead.layer = 1;
-    const ItemModel* models[] = {&scope.OwnItemModel(bead)};
-    for (Slot* slot : scope.Slots().GetAllSlots()) slot->SetCurrentItemStack(ItemStack::CreateItemStack(models));
+    scope.FillEveryCell(ItemType::BlueBead);
     prefs.CoreGameData->SetHasStartedLevel(true);
     scope.Session<LevelData>().SetRemainingMoves(3);
     CoreGameDependencyResolver::ResetInstance();
