@@ -10,6 +10,7 @@
 #include "app/audio/UiSfxManager.h"
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
+#include "app/composition/PlayerDataCacheKeyStore.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -163,6 +164,7 @@
 #include "analytics/TutorialEventEmitter.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
@@ -480,6 +482,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::UIPlacementManager>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentPreloadProvider>().AsSingle();
+  Container.Bind<ICacheKeyStore>().To<PlayerDataCacheKeyStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<CacheManager>().AsSingle();
   Container.Bind<server::AddressablesAdapter>().AsSingle();
   Container.Bind<server::HttpDownloadAdapter>().AsSingle();
