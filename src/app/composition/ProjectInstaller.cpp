@@ -11,6 +11,7 @@
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
 #include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/PlayerDataHotFixes.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -171,6 +172,7 @@
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
+#include "app/services/IHotFixPlayerData.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/LogicUtility.h"
@@ -598,6 +600,7 @@ void ProjectInstaller::InstallTeamFeatureDependencies() {
 }
 
 void ProjectInstaller::InstallHotFixActions() {
+  Container.Bind<IHotFixPlayerData>().To<PlayerDataHotFixes>().AsSingle();
   Container.BindInterfacesAndSelfTo<HotFixActionManager>().AsSingle();
   Container.Bind<HotFixAction>().To<StarsAddHotFixAction>().AsSingle().WhenInjectedInto<HotFixActionManager>();
 }
