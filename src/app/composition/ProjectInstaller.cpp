@@ -11,7 +11,9 @@
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
 #include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/NetworkDataUpdateStore.h"
 #include "app/composition/PlayerDataHotFixes.h"
+#include "app/composition/PlayerDataSupportMail.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -169,6 +171,8 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
+#include "app/services/IDeviceInfo.h"
+#include "app/services/IShareSheet.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -377,7 +381,9 @@ void ProjectInstaller::InstallBindings() {
   InstallTeamClasses();
   InstallContextsLoseHandlers();
   Container.BindInterfacesAndSelfTo<level::LevelModelManager>().AsSingle();
+  Container.Bind<IShareSheet>().To<RecordedShareSheet>().AsSingle();
   Container.BindInterfacesAndSelfTo<NativeShareHelper>().AsSingle();
+  Container.Bind<ISupportMailData>().To<PlayerDataSupportMail>().AsSingle();
   Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
   Container.Install<economy::SponsoringInstaller>();
 }
@@ -441,6 +447,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ShopManager>().AsSingle();
+  Container.Bind<IUpdateDataStore>().To<NetworkDataUpdateStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<UpdateManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::LuckyWheelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RPCFunctionManager>().AsSingle();
@@ -627,6 +634,7 @@ void ProjectInstaller::InstallDebuggerTools() {
 void ProjectInstaller::InstallHelpers() {
   Container.BindInterfacesAndSelfTo<NetworkHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<LocationHelper>().AsSingle();
+  Container.Bind<IDeviceInfo>().To<RecordedDeviceInfo>().AsSingle();
   Container.BindInterfacesAndSelfTo<DeviceIdHelper>().AsSingle();
 }
 
