@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerDataTest.h"
+#include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/Context.h"
 #include "server/DDADataManager.h"
 #include "storage/CoreGameData.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Fakes.h"
-#include "PlayerDataTest.h"
+#include "level_scene/testing/Fakes.h"
+#include "level_scene/testing/PlayerDataTest.h"
 #include "app/config/ConfigsContainer.h"
 #include "level_scene/DDAConfigsProvider.h"
 #include "level_scene/DDAInstaller.h"

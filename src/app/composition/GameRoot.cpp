@@ -20,6 +20,7 @@
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
+#include "level_scene/Match3ConfigsInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -84,6 +85,7 @@ void GameRoot::Start() {
   context->AddInstaller<ConfigsContainerInstaller>();
   context->AddInstaller<ProjectConfigsInstaller>();
   context->AddInstaller<PrefabsInstaller>();
+  context->AddInstaller<level::Match3ConfigsInstaller>();
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();

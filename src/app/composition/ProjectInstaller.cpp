@@ -214,15 +214,17 @@
 #include "level_scene/CatContextLoseHandler.h"
 #include "level_scene/ContextLoseHandler.h"
 #include "level_scene/CoreGameProgressManager.h"
+#include "level_scene/DDAInstaller.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/HudMoveHandler.h"
-#include "level_scene/LevelModelManager.h"
+#include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MainContextLoseHandler.h"
 #include "level_scene/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/NLContextLoseHandler.h"
 #include "level_scene/PreLevelData.h"
+#include "level_scene/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
 #include "live_events/BannedUsersManager.h"
 #include "live_events/CatEventFlowersTimerManager.h"
@@ -433,6 +435,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::RewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::CohortManager>().AsSingle();
   Container.Bind<server::CohortAdapter>().To<server::GACohortAdapter>().AsSingle();
+  Container.Bind<level::IPlayerCohort>().To<level::StoredPlayerCohort>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::IslandTreasureManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
@@ -466,6 +469,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::MedalRaceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::BanUsersManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
+  Container.Install<level::DDAInstaller>();
   InstallTeamFeatureDependencies();
   Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::StarterOfferProvider>().AsSingle();
