@@ -20,6 +20,7 @@
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
+#include "economy/shop/ShopConfigsInstaller.h"
 #include "level_scene/Match3ConfigsInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
@@ -86,6 +87,7 @@ void GameRoot::Start() {
   context->AddInstaller<ProjectConfigsInstaller>();
   context->AddInstaller<PrefabsInstaller>();
   context->AddInstaller<level::Match3ConfigsInstaller>();
+  context->AddInstaller<economy::ShopConfigsInstaller>();
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();

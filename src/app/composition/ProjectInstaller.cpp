@@ -45,6 +45,7 @@
 #include "analytics/AdjustTechnicalEventEmitter.h"
 #include "analytics/AdjustTutorialEventEmitter.h"
 #include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/AnalyticsServiceHelper.h"
 #include "analytics/BusinessEventEmitter.h"
 #include "analytics/CatEventEmitter.h"
 #include "analytics/ChainOfferEventEmitter.h"
@@ -208,11 +209,13 @@
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "level_scene/CatContextLoseHandler.h"
 #include "level_scene/ContextLoseHandler.h"
+#include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
 #include "level_scene/DDAInstaller.h"
 #include "level_scene/HintUsePowerUpManager.h"
@@ -349,6 +352,8 @@
 #include "ui/UIPlacementProvider.h"
 #include "ui/WelcomeBackManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/services/AdvertSandbox.h"
+#include "platform/services/AnalyticsRecorder.h"
 
 namespace tilvane::app {
 
@@ -415,6 +420,7 @@ void ProjectInstaller::InstallPlayerPrefs() {
 
 void ProjectInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<level::PreLevelData>().AsSingle();
+  Container.Bind<level::CoreGameDependencyResolver>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreMetaData>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
@@ -463,6 +469,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
+  Container.Bind<economy::ShopStateManager>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();
@@ -629,6 +636,8 @@ void ProjectInstaller::InstallHelpers() {
 }
 
 void ProjectInstaller::InstallAnalyticsManager() {
+  Container.Bind<services::AnalyticsRecorder>().AsSingle();
+  Container.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
   Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
   Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
@@ -723,6 +732,8 @@ void ProjectInstaller::InstallNuvelaEvents() {
 }
 
 void ProjectInstaller::InstallAdNetworks() {
+  Container.Bind<services::AdvertSandbox>().FromProvider<services::AdvertSandbox>(
+      FromNewObject<services::AdvertSandbox>(_root, "AdvertSandbox"));
   Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
   Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
 }

@@ -1,7 +1,45 @@
 #include "economy/shop/PiggyBankManager.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "economy/shop/PiggyBankConfigs.h"
+#include "platform/di/Injector.h"
+#include "storage/CoreGameData.h"
+#include "storage/MonetizationEventsData.h"
+#include "storage/PlayerPrefsManager.h"
+
 namespace tilvane::economy {
 
 PiggyBankManager::~PiggyBankManager() = default;
+
+void PiggyBankManager::Inject(di::Injector& in) { in(_playerPrefsManager)(_configs); }
+
+bool PiggyBankManager::IsActive() const {
+  return _playerPrefsManager->CoreGameData->CurrentLevel() >= _configs->activationMinimumLevel;
+}
+
+const PiggyBankPack& PiggyBankManager::GetActivePack() const {
+  if (_configs->packs.empty()) throw std::out_of_range("PiggyBankConfigs packs: no pack");
+  const int bought = _playerPrefsManager->MonetizationEventsData->PiggyBankTotalPurchasedCount();
+  int sum = 0;
+  for (const PiggyBankPack& pack : _configs->packs) {
+    sum += pack.frequency;
+    if (sum > bought) return pack;
+  }
+  return _configs->packs.back();
+}
+
+int PiggyBankManager::GetPiggyBankLevelReward(int amount) const { return amount * GetActivePack().multiplyFactor; }
+
+bool PiggyBankManager::IsPiggyBankFull() const {
+  return _playerPrefsManager->MonetizationEventsData->PiggyBankCoin() >= GetActivePack().coinMax;
+}
+
+void PiggyBankManager::IncreasePiggyBankCoin(int amount) {
+  storage::MonetizationEventsData& data = *_playerPrefsManager->MonetizationEventsData;
+  const PiggyBankPack& pack = GetActivePack();
+  data.SetPiggyBankCoin(std::min(data.PiggyBankCoin() + amount * pack.multiplyFactor, pack.coinMax));
+}
 
 }  // namespace tilvane::economy

@@ -33,6 +33,7 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
+#include "economy/shop/ShopConfigsInstaller.h"
 #include "level_scene/ContextLoseHandler.h"
 #include "level_scene/Match3ConfigsInstaller.h"
 #include "live_events/LiveEventModule.h"
@@ -280,6 +281,7 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<ProjectConfigsInstaller>();
     context->AddInstaller<PrefabsInstaller>();
     context->AddInstaller<level::Match3ConfigsInstaller>();
+    context->AddInstaller<economy::ShopConfigsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();
     context->AddInstaller<UIInstaller>();
