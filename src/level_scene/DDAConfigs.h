@@ -2,8 +2,10 @@
 // parameters and point segments, each segment with the actions it gives a level. One asset serves the
 // medal race and one every other context.
 #pragma once
-#include <string>
 #include <vector>
+
+#include "app/config/CohortEntity.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::level {
 
@@ -28,42 +30,39 @@ struct DDAParameter {
   float coefficient = 0.0f;
   // Thresholds and values of the parameter's rule; their meaning depends on the type.
   std::vector<float> subParameters;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("parameterType", self.parameterType);
-    field("coefficient", self.coefficient);
-    field("subParameters", self.subParameters);
-  }
 };
+
+TILVANE_JSON_RECORD(DDAParameter) {
+  f("parameterType", r.parameterType);
+  f("coefficient", r.coefficient);
+  f("subParameters", r.subParameters);
+}
 
 struct DDAAction {
   ActionContext context = ActionContext::CoreGame;
   CoreGameActionType actionType = CoreGameActionType::None;
   // ExtraMove: the first entry is the number of moves added.
   std::vector<int> intParameters;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("context", self.context);
-    field("actionType", self.actionType);
-    field("intParameters", self.intParameters);
-  }
 };
+
+TILVANE_JSON_RECORD(DDAAction) {
+  f("context", r.context);
+  f("actionType", r.actionType);
+  f("intParameters", r.intParameters);
+}
 
 // The points in (minPoint, maxPoint]: the lower bound is outside, the upper inside.
 struct DDASegment {
   float minPoint = 0.0f;
   float maxPoint = 0.0f;
   std::vector<DDAAction> actions;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("minPoint", self.minPoint);
-    field("maxPoint", self.maxPoint);
-    field("actions", self.actions);
-  }
 };
+
+TILVANE_JSON_RECORD(DDASegment) {
+  f("minPoint", r.minPoint);
+  f("maxPoint", r.maxPoint);
+  f("actions", r.actions);
+}
 
 struct DDAModel {
   std::vector<DDAParameter> parameters;
@@ -71,40 +70,38 @@ struct DDAModel {
 
   // The first segment that holds the value, else the last one. An empty list throws std::out_of_range.
   const DDASegment& GetSegment(float value) const;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("parameters", self.parameters);
-    field("segments", self.segments);
-  }
 };
 
-// A cohort's model; `cohort` and `useInDefaultCohort` choose the row as for every cohort entity.
-struct DDAModelCohort {
-  std::string cohort;
-  bool useInDefaultCohort = false;
+TILVANE_JSON_RECORD(DDAModel) {
+  f("parameters", r.parameters);
+  f("segments", r.segments);
+}
+
+// A cohort's model.
+struct DDAModelCohort : app::CohortEntity {
   DDAModel model;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("cohort", self.cohort);
-    field("useInDefaultCohort", self.useInDefaultCohort);
-    field("model", self.model);
-  }
 };
+
+TILVANE_JSON_RECORD(DDAModelCohort) {
+  app::VisitCohortEntity(f, r);
+  f("model", r.model);
+}
 
 struct DDAConfigs {
   std::vector<DDAModelCohort> models;
   // Weights of the won levels' mean point and of the current level point in the blended value.
   float passedLevelPointsCoefficient = 0.0f;
   float currentLevelPointCoefficient = 0.0f;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("models", self.models);
-    field("passedLevelPointsCoefficient", self.passedLevelPointsCoefficient);
-    field("currentLevelPointCoefficient", self.currentLevelPointCoefficient);
-  }
 };
 
+TILVANE_JSON_RECORD(DDAConfigs) {
+  f("models", r.models);
+  f("passedLevelPointsCoefficient", r.passedLevelPointsCoefficient);
+  f("currentLevelPointCoefficient", r.currentLevelPointCoefficient);
+}
+
 }  // namespace tilvane::level
+
+TILVANE_JSON_ENUM_VALUES(tilvane::level::DDAParameterType, 0, 101, 102, 103, 104, 105, 106, 107, 108)
+TILVANE_JSON_ENUM_RANGE(tilvane::level::ActionContext, 0, 0)
+TILVANE_JSON_ENUM_RANGE(tilvane::level::CoreGameActionType, 0, 1)

@@ -13,7 +13,8 @@
 #include "platform/di/Injector.h"
 #include "server/DDADataManager.h"
 #include "storage/DDAContextData.h"
-#include "storage/RecordJson.h"
+#include "board/model/data/AssetLoadError.h"
+#include "platform/json/JsonFields.h"
 
 namespace tilvane::level {
 
@@ -35,21 +36,28 @@ async::Task<> DDAManager::GetRemoteItemGenerationConfig() {
   const std::string text =
       co_await _publicDataReader->ReadPublicData(std::string(RemoteConfigCollection), std::string(RemoteConfigKey));
   if (text.empty()) co_return;
-  std::optional<DifficultyAdjustmentConfigs> remote = storage::FromJsonText<DifficultyAdjustmentConfigs>(text);
-  // A document without a single generation row could serve no cohort: the local one stays.
-  if (!remote || remote->itemGenerationConfig.generatorConfigs.empty()) {
-    app::LogHelper::WriteError("[DDAManager]: the remote configuration " + std::string(RemoteConfigCollection) + "/" +
-                               std::string(RemoteConfigKey) + " cannot be read; the local one stays");
+  const std::string source = std::string(RemoteConfigCollection) + "/" + std::string(RemoteConfigKey);
+  auto remote = std::make_unique<app::DifficultyAdjustmentConfigs>();
+  try {
+    json::FieldReader<board::AssetLoadError> reader{source};
+    const json::Json root = reader.Parse(text);
+    if (!root.is_object()) reader.Fail("not a JSON object");
+    reader.ReadRoot(root, *remote);
+    // A document without a single generation row could serve no cohort.
+    if (remote->itemGenerationConfig.generatorConfigs.empty()) reader.Fail("no generator configuration");
+  } catch (const board::AssetLoadError& e) {
+    app::LogHelper::WriteError(std::string("[DDAManager]: the remote configuration cannot be read, the local one stays: ") +
+                               e.what());
     co_return;
   }
-  _remoteConfigs = std::make_unique<DifficultyAdjustmentConfigs>(std::move(*remote));
+  _remoteConfigs = std::move(remote);
 }
 
-const DifficultyAdjustmentConfigs& DDAManager::GetDifficultyAdjustmentConfigs() const {
+const app::DifficultyAdjustmentConfigs& DDAManager::GetDifficultyAdjustmentConfigs() const {
   return _remoteConfigs ? *_remoteConfigs : *_localConfigs;
 }
 
-const ItemGeneratorConfig& DDAManager::GetItemGeneratorConfig() {
+const app::ItemGeneratorConfig& DDAManager::GetItemGeneratorConfig() {
   return GetCohortEntity(GetDifficultyAdjustmentConfigs().itemGenerationConfig.generatorConfigs,
                          _playerCohort->GetCohort(), "DifficultyAdjustmentConfigs itemGenerationConfig.generatorConfigs");
 }

@@ -15,7 +15,7 @@
 
 #include "app/services/CoreLevelContext.h"
 #include "level_scene/DDAConfigs.h"
-#include "level_scene/DifficultyAdjustmentConfigs.h"
+#include "app/config/DifficultyAdjustmentConfigs.h"
 #include "platform/async/Task.h"
 #include "platform/di/Lifecycle.h"
 
@@ -50,9 +50,9 @@ class DDAManager : public di::IInitializable {
   void Initialize() override;
 
   // The remote configuration when it has been read, else the local one.
-  const DifficultyAdjustmentConfigs& GetDifficultyAdjustmentConfigs() const;
+  const app::DifficultyAdjustmentConfigs& GetDifficultyAdjustmentConfigs() const;
   // The player's cohort row of the generation limits; read by the board's item generation when it starts.
-  virtual const ItemGeneratorConfig& GetItemGeneratorConfig();
+  virtual const app::ItemGeneratorConfig& GetItemGeneratorConfig();
 
   // The actions of the segment chosen for the context now.
   virtual std::vector<DDAAction> GetDDAActions(app::CoreLevelContext context);
@@ -81,9 +81,9 @@ class DDAManager : public di::IInitializable {
   DDAConfigsProvider* _ddaConfigsProvider = nullptr;
   IPlayerCohort* _playerCohort = nullptr;
   IPublicDataReader* _publicDataReader = nullptr;
-  const DifficultyAdjustmentConfigs* _localConfigs = nullptr;
+  const app::DifficultyAdjustmentConfigs* _localConfigs = nullptr;
   std::vector<ParameterHandler*> _handlers;
-  std::unique_ptr<DifficultyAdjustmentConfigs> _remoteConfigs;
+  std::unique_ptr<app::DifficultyAdjustmentConfigs> _remoteConfigs;
   std::optional<async::Task<>> _remoteFetch;
 };
 

@@ -1,7 +1,7 @@
-// Authored records (difficulty models, generation limits, the sprite table, the economy's configurations) as
-// JSON files found by resource path below the assets folder. A record lists its fields as the saved records do
-// (storage/RecordText.h); fields missing from a file keep their defaults. A file that is missing or is not a
-// JSON object throws board::AssetLoadError naming it.
+// The level scene's authored records that are read by resource path below the assets folder (the difficulty
+// models). A record lists its fields next to its type (platform/json/JsonRecord.h); a field that is missing
+// keeps its default. A file that is missing or not a JSON object, a value of the wrong kind or an unknown
+// enumeration number throws board::AssetLoadError naming the file and the field.
 #pragma once
 #include <filesystem>
 #include <string_view>
@@ -12,8 +12,7 @@ namespace tilvane::level {
 
 class LevelSceneAssets {
  public:
-  // Defined for DDAConfigs, DifficultyAdjustmentConfigs and Sprites; sources that read other records include
-  // LevelSceneAssetsImpl.h.
+  // Defined for DDAConfigs.
   template <class T>
   static T Load(std::string_view resourcePath, const std::filesystem::path& assetsRoot = board::AssetPaths::AssetsRoot());
 };

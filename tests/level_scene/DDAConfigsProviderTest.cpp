@@ -8,7 +8,7 @@
 #include "app/config/ConfigAssets.h"
 #include "board/model/data/AssetLoadError.h"
 #include "level_scene/DDAConfigs.h"
-#include "level_scene/DifficultyAdjustmentConfigs.h"
+#include "app/config/DifficultyAdjustmentConfigs.h"
 #include "level_scene/LevelSceneAssets.h"
 #include "support/Harness.h"
 #include "support/TempDir.h"
@@ -45,8 +45,6 @@ TEST(DDAConfigsProviderTest, TheShippedModelsAndLimitsLoadAndPassTheirChecks) {
       << "one asset for every context but the medal race, read once";
   EXPECT_NE(provider.GetDDAConfigs(CoreLevelContext::Main), provider.GetDDAConfigs(CoreLevelContext::MedalRace));
 
-  const auto limits = LevelSceneAssets::Load<DifficultyAdjustmentConfigs>("config\\level\\DifficultyAdjustmentConfigs");
-  EXPECT_FALSE(limits.itemGenerationConfig.generatorConfigs.empty());
 }
 
 TEST(DDAConfigsProviderTest, AnEmptyReferenceGivesNoModel) {
@@ -95,12 +93,15 @@ TEST(DDAConfigsProviderTest, AMissingOrNonJsonAssetFailsNamingTheFile) {
   testing::TempDir root;
   std::ofstream(root.Path() / "Broken.json") << "{not json";
   std::ofstream(root.Path() / "List.json") << "[1, 2]";
-  for (const char* path : {"Missing", "Broken", "List"}) {
+  std::ofstream(root.Path() / "Typo.json")
+      << R"({"models": [{"model": {"parameters": [{"parameterType": 50}], "segments": [{"maxPoint": 1}]}}]})";
+  for (const char* path : {"Missing", "Broken", "List", "Typo"}) {
     try {
       LevelSceneAssets::Load<DDAConfigs>(path, root.Path());
       ADD_FAILURE() << path << ": loaded";
     } catch (const board::AssetLoadError& e) {
       EXPECT_NE(e.Source().find(path), std::string::npos) << e.what();
+      if (std::string(path) == "Typo") EXPECT_EQ(e.Field(), "models[0].model.parameters[0].parameterType");
     }
   }
 }

@@ -41,14 +41,23 @@ DDASegment Segment(float min, float max, int extraMoves = 0) {
 
 DDAModelCohort Model(std::string cohort, bool isDefault, std::vector<DDAParameter> parameters,
                      std::vector<DDASegment> segments) {
-  return {std::move(cohort), isDefault, {std::move(parameters), std::move(segments)}};
+  DDAModelCohort row;
+  row.cohort = std::move(cohort);
+  row.useInDefaultCohort = isDefault;
+  row.model = {std::move(parameters), std::move(segments)};
+  return row;
 }
 
 class DDAManagerTest : public testing::PlayerDataTest {
  protected:
   DDAManagerTest() {
     ddaDataManager.SetPlayerPrefsManager(*prefs);
-    local.itemGenerationConfig.generatorConfigs = {{"Default", true, 3}, {"B", false, 4}};
+    local.itemGenerationConfig.generatorConfigs.resize(2);
+    local.itemGenerationConfig.generatorConfigs[0].cohort = "Default";
+    local.itemGenerationConfig.generatorConfigs[0].useInDefaultCohort = true;
+    local.itemGenerationConfig.generatorConfigs[0].maxNumberOfRepeatingItems = 3;
+    local.itemGenerationConfig.generatorConfigs[1].cohort = "B";
+    local.itemGenerationConfig.generatorConfigs[1].maxNumberOfRepeatingItems = 4;
   }
 
   DDAManager& Build() {
@@ -57,7 +66,7 @@ class DDAManagerTest : public testing::PlayerDataTest {
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<app::ConfigsContainer>().FromInstance(configsContainer);
     c.Bind<IPlayerCohort>().FromInstance(cohort);
-    c.Bind<DifficultyAdjustmentConfigs>().FromInstance(local);
+    c.Bind<app::DifficultyAdjustmentConfigs>().FromInstance(local);
     if (withReader) c.Bind<IPublicDataReader>().FromInstance(reader);
     context.AddInstaller<DDAInstaller>();
     context.Start();
@@ -79,7 +88,7 @@ class DDAManagerTest : public testing::PlayerDataTest {
   app::ConfigsContainer configsContainer;
   testing::FakePlayerCohort cohort;
   testing::FakePublicDataReader reader;
-  DifficultyAdjustmentConfigs local;
+  app::DifficultyAdjustmentConfigs local;
   bool withReader = true;
   di::Context context;
 };
@@ -303,7 +312,7 @@ TEST_F(DDAManagerTest, AnEmptyOrUnreadableRemoteDocumentKeepsTheLocalLimits) {
     container.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     container.Bind<app::ConfigsContainer>().FromInstance(configsContainer);
     container.Bind<IPlayerCohort>().FromInstance(cohort);
-    container.Bind<DifficultyAdjustmentConfigs>().FromInstance(local);
+    container.Bind<app::DifficultyAdjustmentConfigs>().FromInstance(local);
     container.Bind<IPublicDataReader>().FromInstance(freshReader);
     fresh.AddInstaller<DDAInstaller>();
     fresh.Start();

@@ -1,6 +1,7 @@
-// The kinds of resources that prices and rewards are made of. The values are fixed because saved data and
-// authored records use them.
+// The kinds of resources that prices and rewards are made of. The numbers are fixed: saved data, server
+// records and authored records use them.
 #pragma once
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
@@ -27,3 +28,5 @@ enum class ResourceType {
 };
 
 }  // namespace tilvane::app
+
+TILVANE_JSON_ENUM_RANGE(tilvane::app::ResourceType, -1, 17)

@@ -7,7 +7,7 @@
 #include "analytics/AnalyticsServiceHelper.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/TimeStruct.h"
-#include "economy/shop/AdNetworkConfig.h"
+#include "app/config/AdNetworkConfig.h"
 #include "economy/shop/AdNetworkSdkManager.h"
 #include "level_scene/CohortEntities.h"
 #include "level_scene/CoreGameDependencyResolver.h"
@@ -33,14 +33,15 @@ void AdNetworkManager::Inject(di::Injector& in) {
       _coreGameDependencyResolver)(_analyticsEventEmitter)(_providers);
 }
 
-const AdZoneSegmentConfig* AdNetworkManager::GetAdZoneSegmentConfig(AdZone adZone) {
-  for (const AdZoneConfig& zone : _adNetworkConfig->adZoneConfigs) {
-    if (zone.adZone != adZone || zone.adZoneCohortsConfig.empty()) continue;
-    const AdZoneCohortConfig& row = level::GetCohortEntity(zone.adZoneCohortsConfig, _playerCohort->GetCohort(),
+const app::AdZoneSegmentConfig* AdNetworkManager::GetAdZoneSegmentConfig(AdZone adZone) {
+  for (const app::AdZoneConfig& zone : _adNetworkConfig->adZoneConfigs) {
+    // The configuration and the saved advert data number the zones alike.
+    if (static_cast<int>(zone.adZone) != static_cast<int>(adZone) || zone.adZoneCohortsConfig.empty()) continue;
+    const app::AdZoneCohortConfig& row = level::GetCohortEntity(zone.adZoneCohortsConfig, _playerCohort->GetCohort(),
                                                            "AdNetworkConfig adZoneCohortsConfig");
     const int purchases = _analyticsServiceHelper->GetUserPurchase();
     const int level = _playerPrefsManager->CoreGameData->CurrentLevel();
-    for (const AdZoneSegmentConfig& segment : row.adZoneSegmentConfigs) {
+    for (const app::AdZoneSegmentConfig& segment : row.adZoneSegmentConfigs) {
       if (purchases >= segment.minPurchase && purchases <= segment.maxPurchase && level >= segment.minLevel &&
           level <= segment.maxLevel)
         return &segment;
@@ -51,7 +52,7 @@ const AdZoneSegmentConfig* AdNetworkManager::GetAdZoneSegmentConfig(AdZone adZon
 }
 
 app::ShopItem AdNetworkManager::GetAdReward(AdZone adZone) {
-  const AdZoneSegmentConfig* config = GetAdZoneSegmentConfig(adZone);
+  const app::AdZoneSegmentConfig* config = GetAdZoneSegmentConfig(adZone);
   return config ? config->reward : app::ShopItem{};
 }
 
@@ -61,7 +62,7 @@ bool AdNetworkManager::HasAdCondition(AdZone adZone, std::optional<app::DateTime
   if (rewardData.HasAdLuckyWheel()) rewardData.SetHasAdLuckyWheel(false);
   if (_isolateModeManager->IsIOSIsolateModeActive()) return true;
 
-  const AdZoneSegmentConfig* config = GetAdZoneSegmentConfig(adZone);
+  const app::AdZoneSegmentConfig* config = GetAdZoneSegmentConfig(adZone);
   if (config == nullptr) return false;
   if (_playerPrefsManager->CoreGameData->CurrentLevel() < config->unlockLevel) return false;
   if (_playerPrefsManager->ResourcesData->Coins() > config->maxCoin) return false;
@@ -79,7 +80,7 @@ bool AdNetworkManager::HasAdCondition(AdZone adZone, std::optional<app::DateTime
   return HasZoneCondition(adZone, *config, coreLevelContext);
 }
 
-bool AdNetworkManager::HasZoneCondition(AdZone adZone, const AdZoneSegmentConfig& config,
+bool AdNetworkManager::HasZoneCondition(AdZone adZone, const app::AdZoneSegmentConfig& config,
                                         std::optional<app::CoreLevelContext> context) {
   const bool isMedalRace = context == app::CoreLevelContext::MedalRace;
   const auto mainLosses = [this] {

@@ -18,6 +18,8 @@ class AnalyticsEventEmitter;
 class AnalyticsServiceHelper;
 }  // namespace tilvane::analytics
 namespace tilvane::app {
+struct AdNetworkConfig;
+struct AdZoneSegmentConfig;
 class IsolateModeManager;
 }  // namespace tilvane::app
 namespace tilvane::di {
@@ -35,8 +37,6 @@ class PlayerPrefsManager;
 namespace tilvane::economy {
 
 class AdNetworkSdkManager;
-struct AdNetworkConfig;
-struct AdZoneSegmentConfig;
 
 class AdNetworkManager : public di::IInitializable {
  public:
@@ -45,7 +45,7 @@ class AdNetworkManager : public di::IInitializable {
 
   // The zone's configuration for the player: the cohort's row, then the segment whose purchase and level
   // ranges hold the player. None when the zone has no such segment.
-  const AdZoneSegmentConfig* GetAdZoneSegmentConfig(storage::AdZone adZone);
+  const app::AdZoneSegmentConfig* GetAdZoneSegmentConfig(storage::AdZone adZone);
   // The zone's reward; an empty item without a segment.
   app::ShopItem GetAdReward(storage::AdZone adZone);
 
@@ -65,13 +65,13 @@ class AdNetworkManager : public di::IInitializable {
   AdNetworkSdkManager* CurrentProvider() const;
   void ClaimReward(storage::AdZone adZone);
   void RecordUse(storage::AdZone adZone, bool countUse);
-  bool HasZoneCondition(storage::AdZone adZone, const AdZoneSegmentConfig& config,
+  bool HasZoneCondition(storage::AdZone adZone, const app::AdZoneSegmentConfig& config,
                         std::optional<app::CoreLevelContext> context);
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   analytics::AnalyticsServiceHelper* _analyticsServiceHelper = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
-  const AdNetworkConfig* _adNetworkConfig = nullptr;
+  const app::AdNetworkConfig* _adNetworkConfig = nullptr;
   level::IPlayerCohort* _playerCohort = nullptr;
   level::PreLevelData* _preLevelData = nullptr;
   level::CoreGameDependencyResolver* _coreGameDependencyResolver = nullptr;

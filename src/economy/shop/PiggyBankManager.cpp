@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "economy/shop/PiggyBankConfigs.h"
+#include "app/config/PiggyBankConfigs.h"
 #include "platform/di/Injector.h"
 #include "storage/CoreGameData.h"
 #include "storage/MonetizationEventsData.h"
@@ -19,15 +19,11 @@ bool PiggyBankManager::IsActive() const {
   return _playerPrefsManager->CoreGameData->CurrentLevel() >= _configs->activationMinimumLevel;
 }
 
-const PiggyBankPack& PiggyBankManager::GetActivePack() const {
-  if (_configs->packs.empty()) throw std::out_of_range("PiggyBankConfigs packs: no pack");
-  const int bought = _playerPrefsManager->MonetizationEventsData->PiggyBankTotalPurchasedCount();
-  int sum = 0;
-  for (const PiggyBankPack& pack : _configs->packs) {
-    sum += pack.frequency;
-    if (sum > bought) return pack;
-  }
-  return _configs->packs.back();
+const app::PiggyBankPack& PiggyBankManager::GetActivePack() const {
+  const app::PiggyBankPack* pack =
+      _configs->GetActivePack(_playerPrefsManager->MonetizationEventsData->PiggyBankTotalPurchasedCount());
+  if (pack == nullptr) throw std::out_of_range("PiggyBankConfigs packs: no pack");
+  return *pack;
 }
 
 int PiggyBankManager::GetPiggyBankLevelReward(int amount) const { return amount * GetActivePack().multiplyFactor; }
@@ -38,7 +34,7 @@ bool PiggyBankManager::IsPiggyBankFull() const {
 
 void PiggyBankManager::IncreasePiggyBankCoin(int amount) {
   storage::MonetizationEventsData& data = *_playerPrefsManager->MonetizationEventsData;
-  const PiggyBankPack& pack = GetActivePack();
+  const app::PiggyBankPack& pack = GetActivePack();
   data.SetPiggyBankCoin(std::min(data.PiggyBankCoin() + amount * pack.multiplyFactor, pack.coinMax));
 }
 

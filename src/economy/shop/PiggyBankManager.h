@@ -3,6 +3,10 @@
 #pragma once
 #include "platform/engine/Component.h"
 
+namespace tilvane::app {
+struct PiggyBankConfigs;
+struct PiggyBankPack;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
@@ -11,9 +15,6 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::economy {
-
-struct PiggyBankConfigs;
-struct PiggyBankPack;
 
 class PiggyBankManager : public engine::Component {
  public:
@@ -30,11 +31,11 @@ class PiggyBankManager : public engine::Component {
 
   // The first pack whose running sum of frequencies exceeds the piggy banks bought; the last pack after
   // them all. Throws std::out_of_range when the configuration has no pack.
-  const PiggyBankPack& GetActivePack() const;
+  const app::PiggyBankPack& GetActivePack() const;
 
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  const PiggyBankConfigs* _configs = nullptr;
+  const app::PiggyBankConfigs* _configs = nullptr;
 };
 
 }  // namespace tilvane::economy

@@ -19,9 +19,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
-#include "app/config/ConfigsContainerInstaller.h"
-#include "app/config/PrefabsInstaller.h"
-#include "app/config/ProjectConfigsInstaller.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -33,9 +31,8 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
-#include "economy/shop/ShopConfigsInstaller.h"
 #include "level_scene/ContextLoseHandler.h"
-#include "level_scene/Match3ConfigsInstaller.h"
+#include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LiveEventModule.h"
 #include "platform/engine/Resources.h"
 #include "ui/UIPlacementElement.h"
@@ -280,8 +277,9 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
     context->AddInstaller<PrefabsInstaller>();
-    context->AddInstaller<level::Match3ConfigsInstaller>();
-    context->AddInstaller<economy::ShopConfigsInstaller>();
+    context->AddInstaller<Match3ConfigsInstaller>();
+    context->AddInstaller<AdNetworkConfigInstaller>();
+    context->AddInstaller<level::ItemModelsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();
     context->AddInstaller<UIInstaller>();

@@ -9,7 +9,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
-#include "economy/shop/AdNetworkConfig.h"
+#include "app/config/AdNetworkConfig.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/ApplovinMaxManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
@@ -36,8 +36,8 @@ namespace {
 using app::CoreLevelContext;
 using storage::AdZone;
 
-AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward = {app::ResourceType::Coin, 30}) {
-  AdZoneSegmentConfig s;
+app::AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward = {app::ResourceType::Coin, 30}) {
+  app::AdZoneSegmentConfig s;
   s.minPurchase = 0;
   s.maxPurchase = 0;
   s.minLevel = 0;
@@ -52,17 +52,21 @@ AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward 
   return s;
 }
 
-AdZoneConfig Zone(AdZone zone, std::vector<AdZoneSegmentConfig> segments) {
-  AdZoneConfig config;
-  config.adZone = zone;
-  config.adZoneCohortsConfig = {{"Default", true, std::move(segments)}};
+app::AdZoneConfig Zone(AdZone zone, std::vector<app::AdZoneSegmentConfig> segments) {
+  app::AdZoneConfig config;
+  config.adZone = static_cast<app::AdZone>(zone);
+  app::AdZoneCohortConfig row;
+  row.cohort = "Default";
+  row.useInDefaultCohort = true;
+  row.adZoneSegmentConfigs = std::move(segments);
+  config.adZoneCohortsConfig = {row};
   return config;
 }
 
 class AdNetworkManagerTest : public level::testing::PlayerDataTest {
  protected:
   AdNetworkManagerTest() {
-    AdZoneSegmentConfig payer = Segment(5, 1, {app::ResourceType::Coin, 60});
+    app::AdZoneSegmentConfig payer = Segment(5, 1, {app::ResourceType::Coin, 60});
     payer.minPurchase = 1;
     payer.maxPurchase = 100;
     config.adZoneConfigs = {Zone(AdZone::FreeLife, {Segment(5, 0), payer}), Zone(AdZone::FreeRainbow, {Segment(5, 2)}),
@@ -82,7 +86,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<app::LocationHelper>().AsSingle();
     c.Bind<app::IsolateModeManager>().AsSingle();
     c.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
-    c.Bind<AdNetworkConfig>().FromInstance(config);
+    c.Bind<app::AdNetworkConfig>().FromInstance(config);
     c.Bind<level::IPlayerCohort>().FromInstance(cohort);
     c.Bind<level::PreLevelData>().FromInstance(preLevelData);
     c.Bind<level::CoreGameDependencyResolver>().FromInstance(resolver);
@@ -103,7 +107,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
   }
   storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
 
-  AdNetworkConfig config;
+  app::AdNetworkConfig config;
   app::BuildConfigs buildConfigs;
   level::testing::FakePlayerCohort cohort;
   level::PreLevelData preLevelData;

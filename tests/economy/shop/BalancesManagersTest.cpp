@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "economy/shop/LifeManager.h"
-#include "economy/shop/PiggyBankConfigs.h"
+#include "app/config/PiggyBankConfigs.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -28,7 +28,7 @@ class BalancesManagersTest : public level::testing::PlayerDataTest {
     configs.packs = {{1, 100, 300, 1, "a", "A"}, {2, 100, 500, 2, "b", "B"}, {10, 100, 800, 3, "c", "C"}};
     di::DiContainer& c = context.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
-    c.Bind<PiggyBankConfigs>().FromInstance(configs);
+    c.Bind<app::PiggyBankConfigs>().FromInstance(configs);
     context.Start();
     auto& host = engine::GameObject::Create("Managers");
     piggyBank = &host.AddComponent<PiggyBankManager>();
@@ -40,7 +40,7 @@ class BalancesManagersTest : public level::testing::PlayerDataTest {
   }
   storage::MonetizationEventsData& bank() { return *prefs->MonetizationEventsData; }
 
-  PiggyBankConfigs configs;
+  app::PiggyBankConfigs configs;
   di::Context context;
   PiggyBankManager* piggyBank = nullptr;
   LifeManager* lives = nullptr;
