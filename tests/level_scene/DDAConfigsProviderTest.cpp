@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
+#include "app/config/ConfigsContainer.h"
 #include "board/model/data/AssetLoadError.h"
 #include "level_scene/DDAConfigs.h"
 #include "app/config/DifficultyAdjustmentConfigs.h"
@@ -32,7 +33,7 @@ DDAConfigs Valid() {
 
 TEST(DDAConfigsProviderTest, TheShippedModelsAndLimitsLoadAndPassTheirChecks) {
   testing::Harness harness;
-  const app::ConfigsContainer container = app::ConfigAssets::LoadConfigsContainer();
+  const app::ConfigsContainer container = app::ConfigAssets::Load<app::ConfigsContainer>();
   DDAConfigsProvider provider;
   provider.SetConfigsContainer(container);
   for (const auto context : {CoreLevelContext::Main, CoreLevelContext::NL, CoreLevelContext::MedalRace}) {
@@ -101,7 +102,9 @@ TEST(DDAConfigsProviderTest, AMissingOrNonJsonAssetFailsNamingTheFile) {
       ADD_FAILURE() << path << ": loaded";
     } catch (const board::AssetLoadError& e) {
       EXPECT_NE(e.Source().find(path), std::string::npos) << e.what();
-      if (std::string(path) == "Typo") EXPECT_EQ(e.Field(), "models[0].model.parameters[0].parameterType");
+      if (std::string(path) == "Typo") {
+        EXPECT_EQ(e.Field(), "models[0].model.parameters[0].parameterType");
+      }
     }
   }
 }
