@@ -1,9 +1,13 @@
-// Two rainbows fired together. Its work arrives with its feature.
+// Two rainbows fired together. Its shape arrives with its feature; until then the
+// two pieces are only released and hit.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
 namespace tilvane::board {
 
-class DoubleRainbowCombinationExplosionHandler : public ICombinationExplosionHandler {};
+class DoubleRainbowCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+};
 
 }  // namespace tilvane::board

@@ -1,9 +1,13 @@
-// A rainbow fired with a paper plane. Its work arrives with its feature.
+// A rainbow fired with a paper plane. Its shape arrives with its feature; until then the
+// two pieces are only released and hit.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
 namespace tilvane::board {
 
-class RainbowPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {};
+class RainbowPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+};
 
 }  // namespace tilvane::board
