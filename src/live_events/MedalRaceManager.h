@@ -9,6 +9,11 @@ class MedalRaceManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Starts the event's level data afresh (a level left before any move).
+  virtual void InitializeData() {}
+  // Whether the map should open the medal-race popup first on return.
+  virtual bool ShouldGoStraightToMedalRacePopup() { return false; }
 };
 
 }  // namespace tilvane::live_events
