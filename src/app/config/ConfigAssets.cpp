@@ -3,15 +3,49 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/config/DesignConfigs.h"
+#include "app/config/Messages.h"
+#include "app/config/RewardPassConfigs.h"
+#include "app/config/SeasonPassConfigs.h"
 #include "app/config/Settings.h"
+#include "app/config/UIAnimationsConfig.h"
+#include "app/config/UIConfig.h"
+#include "app/config/WardrobeConfig.h"
+#include "board/model/data/JsonFields.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
 namespace tilvane::app {
+
+// The field-list reader walks a record through VisitFields; records of the shell list theirs in Fields.
+template <class F, class T>
+  requires requires(T& record, F& f) { std::remove_const_t<T>::Fields(record, f); }
+void VisitFields(F& f, T& record) {
+  std::remove_const_t<T>::Fields(record, f);
+}
+
 namespace {
 
 using json::Json;
+using RecordReader = board::jsonio::Reader<board::AssetLoadError>;
+
+std::string LoadTextOrThrow(std::string_view path) {
+  auto text = engine::Resources::LoadText(path);
+  if (!text) throw board::AssetLoadError(std::string(path), "", "the file is missing");
+  return std::move(*text);
+}
+
+template <class T>
+void ReadSection(std::string_view path, std::string_view section, T& record) {
+  RecordReader reader(std::string(path), nullptr);
+  const auto document = reader.Parse(LoadTextOrThrow(path));
+  if (!document.is_object()) reader.Fail("not a JSON object");
+  auto it = document.find(section);
+  if (it == document.end() || it->is_null()) return;
+  if (!it->is_object()) reader.FailAt(std::string(section), "expected an object");
+  reader.ReadRoot(*it, record);
+}
 
 std::runtime_error Error(std::string_view path, const std::string& what) {
   return std::runtime_error("[ConfigAssets]: " + std::string(path) + ": " + what);
@@ -154,14 +188,42 @@ AudioPrefabs ConfigAssets::LoadAudioPrefabs(std::string_view path) {
 }
 
 UIPrefabs ConfigAssets::LoadUIPrefabs(std::string_view path) {
-  const Json document = ReadObject(path);
-  const Json& section = Section(path, document, "UIPrefabs");
   UIPrefabs prefabs;
-  prefabs.sceneLoading = json::GetString(section, "sceneLoading");
-  prefabs.secondarySplash = json::GetString(section, "secondarySplash");
-  prefabs.sponsoringMapObjectPrefab = json::GetString(section, "sponsoringMapObjectPrefab");
+  ReadSection(path, "UIPrefabs", prefabs);
+  // Without these templates no message, question or loading overlay could ever be shown.
+  const std::pair<const char*, const std::string*> required[] = {
+      {"Loading", &prefabs.Loading},
+      {"matchMakeLoading", &prefabs.matchMakeLoading},
+      {"MessagePopupCanvas", &prefabs.MessagePopupCanvas},
+      {"simpleMessagePopupCanvas", &prefabs.simpleMessagePopupCanvas},
+      {"ConfirmationPopupCanvas", &prefabs.ConfirmationPopupCanvas},
+      {"errorPopupSmall", &prefabs.errorPopupSmall},
+      {"errorPopupLarge", &prefabs.errorPopupLarge},
+      {"errorPopupCat", &prefabs.errorPopupCat},
+      {"emailInputPopupCanvas", &prefabs.emailInputPopupCanvas}};
+  for (const auto& [field, value] : required) {
+    if (value->empty()) throw board::AssetLoadError(std::string(path), std::string("UIPrefabs.") + field, "no template path");
+  }
   return prefabs;
 }
+
+template <class T>
+T ConfigAssets::LoadRecord(std::string_view path) {
+  RecordReader reader(std::string(path), nullptr);
+  const auto document = reader.Parse(LoadTextOrThrow(path));
+  if (!document.is_object()) reader.Fail("not a JSON object");
+  T record;
+  reader.ReadRoot(document, record);
+  return record;
+}
+
+template UIAnimationsConfig ConfigAssets::LoadRecord<UIAnimationsConfig>(std::string_view);
+template UIConfig ConfigAssets::LoadRecord<UIConfig>(std::string_view);
+template Messages ConfigAssets::LoadRecord<Messages>(std::string_view);
+template DesignConfigs ConfigAssets::LoadRecord<DesignConfigs>(std::string_view);
+template SeasonPassConfigs ConfigAssets::LoadRecord<SeasonPassConfigs>(std::string_view);
+template RewardPassConfigs ConfigAssets::LoadRecord<RewardPassConfigs>(std::string_view);
+template WardrobeConfig ConfigAssets::LoadRecord<WardrobeConfig>(std::string_view);
 
 SecurityConfig ConfigAssets::LoadSecurityConfig() {
   SecurityConfig config;

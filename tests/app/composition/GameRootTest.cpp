@@ -19,6 +19,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
+#include "app/config/ConfigsContainerInstaller.h"
 #include "app/config/PrefabsInstaller.h"
 #include "app/config/ProjectConfigsInstaller.h"
 #include "app/services/CoreMetaData.h"
@@ -81,7 +82,7 @@ const std::vector<std::string> kTickOrder = {
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
     "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
-    "HelpTeammateEventManager"};
+    "HelpTeammateEventManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",
     "LuckyWheelNotificationProvider", "DailyRewardNotificationProvider", "LifeNotificationProvider",
@@ -100,7 +101,7 @@ const std::vector<std::string> kSponsoringAndOtherInstallers = {
     "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
     "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
     "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager",
-    "UIHelper", "AppsFlyerEventEmitter"};
+    "UIMessageManager", "UIHelper", "AppsFlyerEventEmitter"};
 
 // The classes the context starts (or ticks), in the order it does so.
 std::vector<std::string> RootsWith(di::DiContainer& container, bool ticks) {
@@ -274,6 +275,7 @@ class EditionTest : public CompositionFixture {
     configs.paymentMethod = method;
     auto context = std::make_unique<di::Context>();
     context->AddInstaller<TestBuildConfigInstaller>(configs);
+    context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
     context->AddInstaller<PrefabsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));

@@ -65,7 +65,9 @@ TEST(ShippedConfiguration, SecuritySettingsHaveEveryKeyPart) {
   const auto prefabs = ConfigAssets::LoadIAPPrefabs();
   EXPECT_FALSE(prefabs.googlePlayIap.empty());
   EXPECT_FALSE(ConfigAssets::LoadAudioPrefabs().AudioManagerItemPrefab.empty());
-  EXPECT_TRUE(ConfigAssets::LoadConfigsContainer().configs.empty());
+  const auto served = ConfigAssets::LoadConfigsContainer().configs;
+  ASSERT_EQ(served.size(), 1u);
+  EXPECT_EQ(served[0].resourcesRef, ConfigAssets::DesignConfigsPath);
 }
 
 // Configuration read from an assets folder the test writes.

@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/model/data/AnimationConfig.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/EnumTraits.h"
 #include "board/model/data/IEntityModelProvider.h"
@@ -115,10 +116,11 @@ class Reader {
     CheckNumber(value, check);
   }
 
-  void Read(const Json& node, float& value, Check) {
+  void Read(const Json& node, float& value, Check check) {
     if (!node.is_number()) Fail("expected a number");
     const double d = node.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail("number out of range");
+    if (check == Check::NonNegative && d < 0) Fail("negative value " + std::to_string(d));
     value = static_cast<float>(d);
   }
 
@@ -315,6 +317,14 @@ class Writer {
   }                                                     \
   template <class F, class R>                           \
   void Visit##Type(F& f, R& r)
+
+// Shared by the board's records and the interface's animation records.
+TILVANE_JSON_RECORD(AnimationConfig) {
+  f("Duration", r.Duration, Check::NonNegative);
+  f("Delay", r.Delay);
+  f("Degree", r.Degree);
+  f("Easing", r.Easing);
+}
 
 TILVANE_JSON_RECORD(EntityModel) {
   f("name", r.name);
