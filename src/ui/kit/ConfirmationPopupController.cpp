@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/services/CoroutineHandler.h"
-#include "app/services/Utils.h"
 #include "app/text/StringDatabase.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Button.h"
@@ -25,7 +24,7 @@ void ConfirmationPopupController::Awake() {
     if (_useParameter) arguments = argument;
     std::string text =
         UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, arguments, _content.key).value_or("");
-    app::Utils::SetRTLMPText(*_coroutineHandler, *messageText, std::move(text));
+    UIMessageText::SetRTLMPText(*_coroutineHandler, *messageText, std::move(text));
   }
   SetLabel(confirmButtonText, _content.localizedConfirmButtonText, defaultConfirmButtonText);
   SetLabel(cancelButtonText, _content.localizedCancelButtonText, defaultCancelButtonText);
@@ -37,7 +36,7 @@ void ConfirmationPopupController::SetLabel(gui::Text* label, const app::Localize
                                            const std::string& fallback) {
   if (label == nullptr) return;
   std::string shown = UIMessageText::Localize(*_stringDatabase, text).value_or(fallback);
-  app::Utils::SetRTLMPText(*_coroutineHandler, *label, std::move(shown));
+  UIMessageText::SetRTLMPText(*_coroutineHandler, *label, std::move(shown));
 }
 
 void ConfirmationPopupController::OnButton(const std::function<void()>& callback) {

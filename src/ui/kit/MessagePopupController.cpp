@@ -1,7 +1,6 @@
 #include "ui/kit/MessagePopupController.h"
 
 #include "app/services/CoroutineHandler.h"
-#include "app/services/Utils.h"
 #include "app/text/StringDatabase.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Text.h"
@@ -17,7 +16,7 @@ void MessagePopupController::Start() {
   if (massageText == nullptr) return;
   std::string text = UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, _arguments, _content.key)
                          .value_or(std::string());
-  app::Utils::SetRTLMPText(*_coroutineHandler, *massageText, std::move(text));
+  UIMessageText::SetRTLMPText(*_coroutineHandler, *massageText, std::move(text));
 }
 
 void MessagePopupController::OnCloseComplete() {

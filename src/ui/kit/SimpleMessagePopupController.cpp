@@ -1,9 +1,9 @@
 #include "ui/kit/SimpleMessagePopupController.h"
 
 #include "app/services/CoroutineHandler.h"
-#include "app/services/Utils.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Text.h"
+#include "ui/kit/UIMessageText.h"
 
 namespace tilvane::ui {
 
@@ -12,7 +12,7 @@ void SimpleMessagePopupController::Inject(di::Injector& in) {
 }
 
 void SimpleMessagePopupController::Start() {
-  if (massageText != nullptr) app::Utils::SetRTLMPText(*_coroutineHandler, *massageText, _message);
+  if (massageText != nullptr) UIMessageText::SetRTLMPText(*_coroutineHandler, *massageText, _message);
 }
 
 void SimpleMessagePopupController::OnCloseComplete() {

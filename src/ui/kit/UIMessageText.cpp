@@ -4,12 +4,36 @@
 #include <vector>
 
 #include "app/config/Messages.h"
+#include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
+#include "app/services/Utils.h"
 #include "app/text/LocalizationEntry.h"
 #include "app/text/StringDatabase.h"
+#include "platform/engine/Object.h"
+#include "platform/gui/Text.h"
 #include "platform/text/Format.h"
 
 namespace tilvane::ui {
+namespace {
+
+// A text widget that is left alone once it has gone.
+struct GuardedText {
+  engine::Ref<gui::Text> text;
+  void SetText(const std::string& value) {
+    if (gui::Text* t = text.Get()) t->SetText(value);
+  }
+};
+
+// The guard lives in this routine's frame, as long as the setter's routine that uses it.
+async::Task<> SetGuarded(GuardedText text, std::string value) {
+  co_await app::Utils::SetRTLMPTextCoroutine(text, std::move(value), 10);
+}
+
+}  // namespace
+
+void UIMessageText::SetRTLMPText(app::CoroutineHandler& handler, gui::Text& text, std::string value) {
+  handler.FireCoroutine(SetGuarded(GuardedText{engine::Ref<gui::Text>(text)}, std::move(value)));
+}
 
 std::optional<std::string> UIMessageText::Localize(const app::StringDatabase& strings, const app::LocalizedString& text,
                                                    std::span<const std::string> arguments, std::string_view key) {

@@ -1,6 +1,6 @@
-// Localizes a message content's texts from the string tables. Placeholders are positional ("{0}", "{1}"),
-// filled in the order the catalogue gives; a text with fewer placeholders than arguments shows what it can
-// and logs the content's key.
+// Localizes a message content's texts from the string tables, and writes them into a popup's texts.
+// Placeholders are positional ("{0}", "{1}"), filled in the order the catalogue gives; a text with fewer
+// placeholders than arguments shows what it can and logs the content's key.
 #pragma once
 #include <optional>
 #include <span>
@@ -8,9 +8,13 @@
 #include <string_view>
 
 namespace tilvane::app {
+class CoroutineHandler;
 struct LocalizedString;
 class StringDatabase;
 }  // namespace tilvane::app
+namespace tilvane::gui {
+class Text;
+}
 
 namespace tilvane::ui {
 
@@ -20,6 +24,9 @@ class UIMessageText {
   // text in any language.
   static std::optional<std::string> Localize(const app::StringDatabase& strings, const app::LocalizedString& text,
                                              std::span<const std::string> arguments = {}, std::string_view key = {});
+  // Sets the text through the right-to-left-aware setter (after its short delay). The setter's routine
+  // holds the text by its alive handle: a popup destroyed meanwhile is skipped.
+  static void SetRTLMPText(app::CoroutineHandler& handler, gui::Text& text, std::string value);
   // How many different placeholders ({0}, {1}, ...) the pattern names.
   static std::size_t CountPlaceholders(std::string_view pattern);
 };
