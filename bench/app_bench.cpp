@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/composition/GameRoot.h"
+#include "app/config/ConfigInstallers.h"
+#include "platform/di/Context.h"
 #include "support/Harness.h"
 
 namespace {
@@ -21,5 +23,17 @@ void BM_ComposeAndInitialiseTheApplication(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeAndInitialiseTheApplication)->Unit(benchmark::kMillisecond);
+
+// Reading every shipped configuration record and binding it, as the map scene's context is built. Target:
+// at most 50 ms.
+void BM_LoadAndBindEveryShippedRecord(benchmark::State& state) {
+  testing::Harness harness;
+  for (auto _ : state) {
+    di::Context context;
+    app::AddConfigInstallers(context);
+    context.Start();
+  }
+}
+BENCHMARK(BM_LoadAndBindEveryShippedRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageCatalogue.h"
 #include "ui/kit/UIMessageManager.h"
+#include "ui/kit/UIMessageText.h"
 
 namespace tilvane::driver {
 namespace {
@@ -24,8 +25,8 @@ namespace {
 using Json = nlohmann::json;
 
 std::string ContentKey(const ui::PopupController* popup) {
-  if (auto* notice = dynamic_cast<const ui::MessagePopupController*>(popup)) return notice->Content().key;
-  if (auto* question = dynamic_cast<const ui::ConfirmationPopupController*>(popup)) return question->Content().key;
+  if (auto* notice = dynamic_cast<const ui::MessagePopupController*>(popup)) return std::string(ui::UIMessageText::KeyOf(notice->Content()));
+  if (auto* question = dynamic_cast<const ui::ConfirmationPopupController*>(popup)) return std::string(ui::UIMessageText::KeyOf(question->Content()));
   return "";
 }
 

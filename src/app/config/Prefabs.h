@@ -1,6 +1,9 @@
-// Catalogues of object-template paths: purchase managers, audio players and the application-wide views.
+// Catalogues of object-template paths: purchase managers and audio players (the interface's are UIPrefabs).
 #pragma once
 #include <string>
+
+#include "app/config/UIPrefabs.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
@@ -14,41 +17,22 @@ struct IAPPrefabs {
   std::string sibAppIap;
 };
 
+TILVANE_JSON_RECORD(IAPPrefabs) {
+  f("hillaPayIap", r.hillaPayIap);
+  f("googlePlayIap", r.googlePlayIap);
+  f("zarinpalIap", r.zarinpalIap);
+  f("cafeBazaarIap", r.cafeBazaarIap);
+  f("myketIap", r.myketIap);
+  f("youMoneyIap", r.youMoneyIap);
+  f("sibAppIap", r.sibAppIap);
+}
+
 struct AudioPrefabs {
   std::string AudioManagerItemPrefab;
 };
 
-// The interface's templates. The views of the interface kit add their entries here as they arrive.
-struct UIPrefabs {
-  std::string sceneLoading;
-  std::string secondarySplash;
-  std::string sponsoringMapObjectPrefab;
-  // The loading overlays and the message popups.
-  std::string Loading;
-  std::string matchMakeLoading;
-  std::string MessagePopupCanvas;
-  std::string simpleMessagePopupCanvas;
-  std::string ConfirmationPopupCanvas;
-  std::string errorPopupSmall;
-  std::string errorPopupLarge;
-  std::string errorPopupCat;
-  std::string emailInputPopupCanvas;
-
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("sceneLoading", self.sceneLoading);
-    field("secondarySplash", self.secondarySplash);
-    field("sponsoringMapObjectPrefab", self.sponsoringMapObjectPrefab);
-    field("Loading", self.Loading);
-    field("matchMakeLoading", self.matchMakeLoading);
-    field("MessagePopupCanvas", self.MessagePopupCanvas);
-    field("simpleMessagePopupCanvas", self.simpleMessagePopupCanvas);
-    field("ConfirmationPopupCanvas", self.ConfirmationPopupCanvas);
-    field("errorPopupSmall", self.errorPopupSmall);
-    field("errorPopupLarge", self.errorPopupLarge);
-    field("errorPopupCat", self.errorPopupCat);
-    field("emailInputPopupCanvas", self.emailInputPopupCanvas);
-  }
-};
+TILVANE_JSON_RECORD(AudioPrefabs) {
+  f("AudioManagerItemPrefab", r.AudioManagerItemPrefab);
+}
 
 }  // namespace tilvane::app

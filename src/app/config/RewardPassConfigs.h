@@ -1,16 +1,12 @@
-// The pass event's configuration; the message catalogue names the level from which the pass opens.
+// The reward pass.
 #pragma once
-#include <cstdint>
+#include "app/config/SeasonPassBaseConfigs.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
-struct RewardPassConfigs {
-  std::int32_t seasonPassUnlockLevelNumber = 0;
+struct RewardPassConfigs : SeasonPassBaseConfigs {};
 
-  template <class Self, class Visitor>
-  static void Fields(Self& self, Visitor&& field) {
-    field("seasonPassUnlockLevelNumber", self.seasonPassUnlockLevelNumber);
-  }
-};
+TILVANE_JSON_RECORD(RewardPassConfigs) { VisitSeasonPassBaseConfigs(f, r); }
 
 }  // namespace tilvane::app

@@ -23,7 +23,7 @@ void ConfirmationPopupController::Awake() {
     std::span<const std::string> arguments;
     if (_useParameter) arguments = argument;
     std::string text =
-        UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, arguments, _content.key).value_or("");
+        UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, arguments, UIMessageText::KeyOf(_content)).value_or("");
     UIMessageText::SetRTLMPText(*_coroutineHandler, *messageText, std::move(text));
   }
   SetLabel(confirmButtonText, _content.localizedConfirmButtonText, defaultConfirmButtonText);
@@ -32,7 +32,7 @@ void ConfirmationPopupController::Awake() {
   _uiEventManager->SetButtonListener(cancelButton, [this] { OnButton(_cancelCallback); }, true, 0.5f);
 }
 
-void ConfirmationPopupController::SetLabel(gui::Text* label, const app::LocalizedString& text,
+void ConfirmationPopupController::SetLabel(gui::Text* label, const app::LocalizationEntry& text,
                                            const std::string& fallback) {
   if (label == nullptr) return;
   std::string shown = UIMessageText::Localize(*_stringDatabase, text).value_or(fallback);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/config/Messages.h"
+#include "app/config/UIMessageContent.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
@@ -51,7 +51,7 @@ class ConfirmationPopupController : public PopupController, public di::IInjectab
   void Awake() override;
 
  private:
-  void SetLabel(gui::Text* label, const app::LocalizedString& text, const std::string& fallback);
+  void SetLabel(gui::Text* label, const app::LocalizationEntry& text, const std::string& fallback);
   void OnButton(const std::function<void()>& callback);
 
   bool _useParameter = false;

@@ -14,7 +14,7 @@ void MessagePopupController::Inject(di::Injector& in) {
 
 void MessagePopupController::Start() {
   if (massageText == nullptr) return;
-  std::string text = UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, _arguments, _content.key)
+  std::string text = UIMessageText::Localize(*_stringDatabase, _content.localizedMessage, _arguments, UIMessageText::KeyOf(_content))
                          .value_or(std::string());
   UIMessageText::SetRTLMPText(*_coroutineHandler, *massageText, std::move(text));
 }

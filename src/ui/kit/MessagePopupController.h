@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/config/Messages.h"
+#include "app/config/UIMessageContent.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/config/Messages.h"
+
 namespace tilvane::ui {
 namespace {
 
@@ -134,6 +136,16 @@ const UIMessageEntry& UIMessageCatalogue::Get(UIMessage operation) {
   const auto index = static_cast<std::size_t>(operation);
   if (index >= std::size(Entries)) throw std::out_of_range("[UIMessageManager]: no such message operation");
   return Entries[index];
+}
+
+const app::UIMessageContent* UIMessageCatalogue::FindContent(const app::Messages& messages, std::string_view key) {
+#define TILVANE_FIND_MESSAGE(name) \
+  if (key == #name) return &messages.name;
+#define TILVANE_NOT_A_MESSAGE(name)
+  TILVANE_MESSAGES_FIELDS(TILVANE_FIND_MESSAGE, TILVANE_NOT_A_MESSAGE)
+#undef TILVANE_FIND_MESSAGE
+#undef TILVANE_NOT_A_MESSAGE
+  return nullptr;
 }
 
 const UIMessageEntry* UIMessageCatalogue::Find(std::string_view name) {

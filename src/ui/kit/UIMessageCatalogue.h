@@ -9,6 +9,11 @@
 
 #include "ui/kit/UIMessage.h"
 
+namespace tilvane::app {
+struct Messages;
+struct UIMessageContent;
+}  // namespace tilvane::app
+
 namespace tilvane::ui {
 
 enum class MessagePopup { Error, Message, Confirmation, EmailInput, Cat };
@@ -50,6 +55,8 @@ class UIMessageCatalogue {
   static std::span<const UIMessageEntry> All();
   static const UIMessageEntry& Get(UIMessage operation);
   static const UIMessageEntry* Find(std::string_view name);
+  // The record of a message key in Messages, or null.
+  static const app::UIMessageContent* FindContent(const app::Messages& messages, std::string_view key);
 };
 
 }  // namespace tilvane::ui

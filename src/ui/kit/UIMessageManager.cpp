@@ -20,8 +20,10 @@ void UIMessageManager::Inject(di::Injector& in) {
 void UIMessageManager::Initialize() {
   for (const UIMessageEntry& entry : UIMessageCatalogue::All()) {
     for (std::string_view key : entry.ContentKeys()) {
-      if (_messages->Find(key) == nullptr) {
-        throw std::runtime_error("[UIMessageManager]: " + std::string(app::ConfigAssets::MessagesPath) +
+      // A key the file leaves out reads as a content without a text.
+      const app::UIMessageContent* content = UIMessageCatalogue::FindContent(*_messages, key);
+      if (content == nullptr || content->localizedMessage.tableEntryReference.IsEmpty()) {
+        throw std::runtime_error("[UIMessageManager]: " + app::ConfigAssets::PathOf<app::Messages>() +
                                  ": no message \"" + std::string(key) + "\" for " + std::string(entry.name));
       }
     }
@@ -29,7 +31,7 @@ void UIMessageManager::Initialize() {
 }
 
 const app::UIMessageContent& UIMessageManager::Content(std::string_view key) const {
-  const app::UIMessageContent* content = _messages->Find(key);
+  const app::UIMessageContent* content = UIMessageCatalogue::FindContent(*_messages, key);
   if (content == nullptr) throw std::out_of_range("[UIMessageManager]: no message \"" + std::string(key) + "\"");
   return *content;
 }

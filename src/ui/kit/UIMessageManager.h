@@ -10,8 +10,8 @@
 // naming the operation. Operations marked as returning the popup return its controller (to close it or
 // listen to its events); the others return null.
 //
-// Initialize checks that every content key of the catalogue has a record in Messages: the game does not
-// start without one. No configuration record is written at run time.
+// Initialize checks that every content key of the catalogue has a record with a text in Messages: the game
+// does not start without one. No configuration record is written at run time.
 #pragma once
 #include <chrono>
 #include <concepts>
@@ -34,6 +34,7 @@
 namespace tilvane::app {
 struct Messages;
 struct RewardPassConfigs;
+struct UIMessageContent;
 struct SeasonPassConfigs;
 struct WardrobeConfig;
 }  // namespace tilvane::app

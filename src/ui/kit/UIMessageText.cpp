@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "app/config/Messages.h"
+#include "app/config/UIMessageContent.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
 #include "app/services/Utils.h"
@@ -35,10 +35,10 @@ void UIMessageText::SetRTLMPText(app::CoroutineHandler& handler, gui::Text& text
   handler.FireCoroutine(SetGuarded(GuardedText{engine::Ref<gui::Text>(text)}, std::move(value)));
 }
 
-std::optional<std::string> UIMessageText::Localize(const app::StringDatabase& strings, const app::LocalizedString& text,
+std::optional<std::string> UIMessageText::Localize(const app::StringDatabase& strings, const app::LocalizationEntry& text,
                                                    std::span<const std::string> arguments, std::string_view key) {
-  if (text.IsEmpty()) return std::nullopt;
-  std::optional<std::string> pattern = strings.GetLocalizedString(text.table, app::TableEntryReference{text.entry, 0});
+  if (text.tableEntryReference.IsEmpty()) return std::nullopt;
+  std::optional<std::string> pattern = strings.GetLocalizedString(Table, text.tableEntryReference);
   if (!pattern) return std::nullopt;
   if (arguments.empty()) return pattern;
   if (CountPlaceholders(*pattern) < arguments.size()) {
@@ -47,6 +47,12 @@ std::optional<std::string> UIMessageText::Localize(const app::StringDatabase& st
   }
   const std::vector<text::FormatArg> list(arguments.begin(), arguments.end());
   return text::FormatList(*pattern, list);
+}
+
+std::string_view UIMessageText::KeyOf(const app::UIMessageContent& content) {
+  std::string_view entry = content.localizedMessage.tableEntryReference.key;
+  if (entry.starts_with(EntryPrefix)) entry.remove_prefix(EntryPrefix.size());
+  return entry;
 }
 
 std::size_t UIMessageText::CountPlaceholders(std::string_view pattern) {

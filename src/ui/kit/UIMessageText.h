@@ -9,8 +9,9 @@
 
 namespace tilvane::app {
 class CoroutineHandler;
-struct LocalizedString;
+struct LocalizationEntry;
 class StringDatabase;
+struct UIMessageContent;
 }  // namespace tilvane::app
 namespace tilvane::gui {
 class Text;
@@ -22,8 +23,15 @@ class UIMessageText {
  public:
   // The text in the selected language with the arguments in place; none when the entry is empty or has no
   // text in any language.
-  static std::optional<std::string> Localize(const app::StringDatabase& strings, const app::LocalizedString& text,
+  // The string table of the messages' texts and labels.
+  static constexpr std::string_view Table = "Messages";
+  // Entries of message texts are "message." and the content's key.
+  static constexpr std::string_view EntryPrefix = "message.";
+
+  static std::optional<std::string> Localize(const app::StringDatabase& strings, const app::LocalizationEntry& text,
                                              std::span<const std::string> arguments = {}, std::string_view key = {});
+  // The content's key, read from its text's entry ("message.groupJoined" is "groupJoined").
+  static std::string_view KeyOf(const app::UIMessageContent& content);
   // Sets the text through the right-to-left-aware setter (after its short delay). The setter's routine
   // holds the text by its alive handle: a popup destroyed meanwhile is skipped.
   static void SetRTLMPText(app::CoroutineHandler& handler, gui::Text& text, std::string value);

@@ -19,9 +19,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
-#include "app/config/ConfigsContainerInstaller.h"
-#include "app/config/PrefabsInstaller.h"
-#include "app/config/ProjectConfigsInstaller.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -100,8 +98,8 @@ const std::vector<std::string> kNotificationProviders = {
 const std::vector<std::string> kSponsoringAndOtherInstallers = {
     "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
     "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
-    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager",
-    "UIMessageManager", "UIHelper", "AppsFlyerEventEmitter"};
+    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager", "UIMessageManager",
+    "UIHelper", "AppsFlyerEventEmitter"};
 
 // The classes the context starts (or ticks), in the order it does so.
 std::vector<std::string> RootsWith(di::DiContainer& container, bool ticks) {
@@ -275,8 +273,14 @@ class EditionTest : public CompositionFixture {
     configs.paymentMethod = method;
     auto context = std::make_unique<di::Context>();
     context->AddInstaller<TestBuildConfigInstaller>(configs);
-    context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
+    // What the interface kit reads.
+    context->AddInstaller<ConfigsContainerInstaller>();
+    context->AddInstaller<UIConfigInstaller>();
+    context->AddInstaller<MessagesInstaller>();
+    context->AddInstaller<SeasonPassInstaller>();
+    context->AddInstaller<RewardPassInstaller>();
+    context->AddInstaller<WardrobeConfigInstaller>();
     context->AddInstaller<PrefabsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();

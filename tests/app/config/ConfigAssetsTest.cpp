@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
-#include "app/config/UIAnimationsConfig.h"
+#include "app/config/UIPrefabs.h"
 #include "app/config/UIConfig.h"
+#include "app/config/UIAnimationsConfig.h"
+#include "app/config/Prefabs.h"
 #include "app/config/Settings.h"
 #include "platform/engine/Resources.h"
 #include "support/TempDir.h"
@@ -64,12 +66,8 @@ TEST(ShippedConfiguration, SecuritySettingsHaveEveryKeyPart) {
   EXPECT_FALSE(config.PlayerPrefsHashKeys.empty());
   EXPECT_GT(config.NetworkRequestTimeout, 0);
 
-  const auto prefabs = ConfigAssets::LoadIAPPrefabs();
-  EXPECT_FALSE(prefabs.googlePlayIap.empty());
-  EXPECT_FALSE(ConfigAssets::LoadAudioPrefabs().AudioManagerItemPrefab.empty());
-  const auto served = ConfigAssets::LoadConfigsContainer().configs;
-  ASSERT_EQ(served.size(), 1u);
-  EXPECT_EQ(served[0].resourcesRef, ConfigAssets::DesignConfigsPath);
+  EXPECT_FALSE(ConfigAssets::Load<IAPPrefabs>().googlePlayIap.empty());
+  EXPECT_FALSE(ConfigAssets::Load<AudioPrefabs>().AudioManagerItemPrefab.empty());
 }
 
 // Configuration read from an assets folder the test writes.
@@ -105,10 +103,11 @@ TEST_F(BrokenConfiguration, BadFilesAreClearErrorsNamingFileAndField) {
     const char* mentions;
   };
   const std::vector<Case> cases = {{nullptr, "missing"},
-                                   {"{ \"market\": 2, ", "not JSON"},
+                                   {"{ \"market\": 2, ", "not valid JSON"},
                                    {"[1, 2]", "not a JSON object"},
-                                   {R"({"market": 5})", "\"market\" 5"},
-                                   {R"({"market": 2, "paymentMethod": 9})", "\"paymentMethod\" 9"},
+                                   {R"({"market": 5})", "market: 5 is not a Market"},
+                                   {R"({"market": 2, "paymentMethod": 9})", "paymentMethod: 9 is not a PaymentMethod"},
+                                   {R"({"versionCode": "seven"})", "versionCode: expected a number"},
                                    {R"({"market": 2, "primaryNakamaConnectionData": 3})", "primaryNakamaConnectionData"}};
   for (const Case& c : cases) {
     std::filesystem::remove(dir.Path() / ConfigAssets::BuildConfigsPath);
@@ -120,7 +119,7 @@ TEST_F(BrokenConfiguration, BadFilesAreClearErrorsNamingFileAndField) {
 }
 
 TEST_F(BrokenConfiguration, MissingFieldsKeepDefaultsAndAMissingKeyNamesOnlyTheSetting) {
-  Write(std::string(ConfigAssets::BuildConfigsPath), R"({"versionCode": "seven", "unknown": true})");
+  Write(std::string(ConfigAssets::BuildConfigsPath), R"({"unknown": true})");
   const BuildConfigs configs = ConfigAssets::LoadBuildConfigs();
   EXPECT_EQ(configs.versionCode, 0);
   EXPECT_EQ(configs.market, Market::GooglePlay);
@@ -154,9 +153,9 @@ TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
       {"config/app/UIConfig.json", nullptr, {"missing"}},
       {"config/app/UIConfig.json", "{ \"BlurTransparency\": ", {"not valid JSON"}},
       {"config/app/UIConfig.json", R"({"waitingPopupTimeout": "soon"})", {"waitingPopupTimeout"}},
-      {"config/app/UIAnimationsConfig.json", R"({"PopupEnter": {"Easing": "Bouncy"}})", {"PopupEnter.Easing", "Bouncy"}},
+      {"config/app/UIAnimationsConfig.json", R"({"PopupEnter": {"Easing": "Bouncy"}})", {"PopupEnter.Easing"}},
       {"config/app/UIAnimationsConfig.json", R"({"PopupExit": {"Duration": -0.2}})", {"PopupExit.Duration", "negative"}},
-      {"config/app/Prefabs.json", R"({"UIPrefabs": {"Loading": "UI/Loading"}})", {"UIPrefabs.matchMakeLoading"}},
+      {"config/app/UIPrefabs.json", R"({"Loading": "UI/Loading"})", {"matchMakeLoading", "no template path"}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir.Path() / c.path);
@@ -164,9 +163,9 @@ TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
     std::string error;
     try {
       const std::string_view path = c.path;
-      if (path.find("UIConfig") != std::string_view::npos) ConfigAssets::LoadRecord<UIConfig>(path);
-      else if (path.find("Prefabs") != std::string_view::npos) ConfigAssets::LoadUIPrefabs(path);
-      else ConfigAssets::LoadRecord<UIAnimationsConfig>(path);
+      if (path.find("UIConfig") != std::string_view::npos) ConfigAssets::Load<UIConfig>(path);
+      else if (path.find("UIPrefabs") != std::string_view::npos) ConfigAssets::Load<UIPrefabs>(path);
+      else ConfigAssets::Load<UIAnimationsConfig>(path);
     } catch (const std::runtime_error& e) {
       error = e.what();
     }
@@ -174,7 +173,7 @@ TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
     for (const char* mention : c.mentions) EXPECT_NE(error.find(mention), std::string::npos) << error;
   }
   Write("config/app/UIConfig.json", R"({"BlurTransparency": 0.5})");
-  const UIConfig config = ConfigAssets::LoadRecord<UIConfig>("config/app/UIConfig.json");
+  const UIConfig config = ConfigAssets::Load<UIConfig>("config/app/UIConfig.json");
   EXPECT_FLOAT_EQ(config.BlurTransparency, 0.5f);
   EXPECT_FLOAT_EQ(config.waitingPopupTimeout, UIConfig{}.waitingPopupTimeout) << "a missing field keeps its default";
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "board/composition/GameplayInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -18,13 +20,16 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
+#include "board/systems/BoardBorderFactory.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
+#include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::board::testing {
 
@@ -37,6 +42,8 @@ class LevelSceneBindings final : public di::Installer {
     Container.Bind<LevelModel>().FromInstance(*_level);
     Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
     Container.BindFactory<level::TargetItemController::Factory>();
+    Container.BindInterfacesAndSelfTo<level::BoosterUIHandler>().AsSingle();
+    Container.BindInterfacesAndSelfTo<BoardBorderFactory>().AsSingle();
   }
 
  private:
@@ -53,8 +60,11 @@ class LevelScope {
         layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
         prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)) {
     coreMetaData.CoreLevelContext = context;
+    playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    app.Bind<storage::PlayerPrefsManager>().FromInstance(*playerPrefsManager);
+    app.Bind<app::Match3PresentationParameters>().FromInstance(presentationParameters);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<Items>().FromInstance(*items);
@@ -98,7 +108,20 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
+  // Key parts of the right shapes for the saved data of a test run; not the game's.
+  static app::SecurityConfig TestSecurity() {
+    app::SecurityConfig config;
+    config.PlayerPrefsEncryptRandomKeyName = "BoardTestInstallKey";
+    config.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
+    config.PlayerPrefsEncryptPrivateKeyRandom = "r4n";
+    config.PlayerPrefsEncryptPrivateKeySuffix = "s7Z";
+    config.PlayerPrefsHashKeys = {"hk-one", "hk-two", "hk-three"};
+    return config;
+  }
+
   std::unique_ptr<Items> items;
+  std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
+  app::Match3PresentationParameters presentationParameters;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;

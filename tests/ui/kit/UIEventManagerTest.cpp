@@ -17,6 +17,7 @@
 #include "storage/SettingsData.h"
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/LoadingController.h"
+#include "ui/kit/UIMessageText.h"
 
 namespace tilvane::ui {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(UIEventManagerTest, TimeOutTellsThePlayerUnlessTheOverlayWaitedForAnAdver
   EXPECT_EQ(Overlays(), 0u);
   const auto popups = Open<ErrorPopupController>();
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(popups[0]->Content().key, "waitingGeneralPopupTimeout");
+  EXPECT_EQ(UIMessageText::KeyOf(popups[0]->Content()), "waitingGeneralPopupTimeout");
   popups[0]->ClosePopup();
   harness.RunFor(1.0);
   EXPECT_TRUE(Open<ErrorPopupController>().empty());

@@ -12,7 +12,7 @@
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigsContainer.h"
 #include "app/config/Messages.h"
-#include "app/config/Prefabs.h"
+#include "app/config/UIPrefabs.h"
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/SecurityConfig.h"
@@ -102,14 +102,14 @@ class UIKitFixture : public app::AudioFixture {
     return alive;
   }
 
-  app::UIAnimationsConfig animations = app::ConfigAssets::LoadRecord<app::UIAnimationsConfig>(app::ConfigAssets::UIAnimationsConfigPath);
-  app::UIConfig uiConfig = app::ConfigAssets::LoadRecord<app::UIConfig>(app::ConfigAssets::UIConfigPath);
-  app::Messages messageContents = app::ConfigAssets::LoadRecord<app::Messages>(app::ConfigAssets::MessagesPath);
-  app::SeasonPassConfigs seasonPass = app::ConfigAssets::LoadRecord<app::SeasonPassConfigs>(app::ConfigAssets::SeasonPassConfigsPath);
-  app::RewardPassConfigs rewardPass = app::ConfigAssets::LoadRecord<app::RewardPassConfigs>(app::ConfigAssets::RewardPassConfigsPath);
-  app::WardrobeConfig wardrobe = app::ConfigAssets::LoadRecord<app::WardrobeConfig>(app::ConfigAssets::WardrobeConfigPath);
-  app::ConfigsContainer configsContainer = app::ConfigAssets::LoadConfigsContainer();
-  app::UIPrefabs prefabs = app::ConfigAssets::LoadUIPrefabs();
+  app::UIAnimationsConfig animations = app::ConfigAssets::Load<app::UIAnimationsConfig>();
+  app::UIConfig uiConfig = app::ConfigAssets::Load<app::UIConfig>();
+  app::Messages messageContents = app::ConfigAssets::Load<app::Messages>();
+  app::SeasonPassConfigs seasonPass = app::ConfigAssets::Load<app::SeasonPassConfigs>();
+  app::RewardPassConfigs rewardPass = app::ConfigAssets::Load<app::RewardPassConfigs>();
+  app::WardrobeConfig wardrobe = app::ConfigAssets::Load<app::WardrobeConfig>();
+  app::ConfigsContainer configsContainer = app::ConfigAssets::Load<app::ConfigsContainer>();
+  app::UIPrefabs prefabs = app::ConfigAssets::Load<app::UIPrefabs>();
   app::SecurityConfig security;
   std::unique_ptr<storage::PlayerPrefsManager> prefs;
   std::unique_ptr<app::StringDatabase> strings;

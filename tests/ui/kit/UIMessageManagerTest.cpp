@@ -83,7 +83,7 @@ TEST_F(UIMessageManagerTest, SelectedContentsByCodeCauseAndRemainingTime) {
     c.show();
     MessagePopupController* notice = LastNotice();
     ASSERT_NE(notice, nullptr) << c.what;
-    EXPECT_EQ(notice->Content().key, c.key) << c.what;
+    EXPECT_EQ(UIMessageText::KeyOf(notice->Content()), c.key) << c.what;
     EXPECT_EQ(notice->Arguments(), c.arguments) << c.what;
     engine::Destroy(notice->gameObject());
     harness.Frame();
@@ -108,6 +108,7 @@ TEST_F(UIMessageManagerTest, NoticesShowTheirLocalizedTextAndRunTheirCloseCallba
 }
 
 TEST_F(UIMessageManagerTest, AFailedPurchaseIconServesThatCallOnly) {
+  const std::string shippedIcon = messageContents.PurchaseError.Icon;
   messages->Show(UIMessage::ShowFailedPurchase, "icon_gem", nullptr);
   auto* large = dynamic_cast<ErrorPopupController*>(LastNotice());
   ASSERT_NE(large, nullptr);
@@ -120,7 +121,7 @@ TEST_F(UIMessageManagerTest, AFailedPurchaseIconServesThatCallOnly) {
   ASSERT_NE(small, nullptr);
   EXPECT_NE(small, large);
   EXPECT_EQ(small->image, nullptr) << "no icon: the small template, not the last product's icon";
-  EXPECT_TRUE(messageContents.Find("PurchaseError")->Icon.empty()) << "the shared content is never written";
+  EXPECT_EQ(messageContents.PurchaseError.Icon, shippedIcon) << "the shared content is never written";
 }
 
 TEST_F(UIMessageManagerTest, AConfirmationButtonStartsTheCloseThenRunsItsCallbackAtOnce) {
@@ -156,6 +157,7 @@ TEST_F(UIMessageManagerTest, AConfirmationButtonStartsTheCloseThenRunsItsCallbac
 }
 
 TEST_F(UIMessageManagerTest, AContentWithoutAConfirmLabelShowsTheDefault) {
+  messageContents.groupLeaveConfirmationInTournament.localizedConfirmButtonText = {};
   auto* popup = dynamic_cast<ConfirmationPopupController*>(
       messages->Show(UIMessage::ShowGroupLeaveConfirmationWhenInTournament, nullptr));
   ASSERT_NE(popup, nullptr);
@@ -203,15 +205,16 @@ TEST_F(UIMessageManagerTest, EveryOperationOpensWithoutArgumentsAndEveryKeyHasAR
   const nlohmann::json en = tables("en"), fa = tables("fa");
   for (const UIMessageEntry& entry : UIMessageCatalogue::All()) {
     for (std::string_view key : entry.ContentKeys()) {
-      const app::UIMessageContent* content = messageContents.Find(key);
+      const app::UIMessageContent* content = UIMessageCatalogue::FindContent(messageContents, key);
       ASSERT_NE(content, nullptr) << key;
-      for (const app::LocalizedString* text :
+      for (const app::LocalizationEntry* text :
            {&content->localizedMessage, &content->localizedConfirmButtonText, &content->localizedCancelButtonText}) {
-        if (text->IsEmpty()) continue;
-        EXPECT_TRUE(en.contains(text->entry)) << text->entry;
-        EXPECT_TRUE(fa.contains(text->entry)) << text->entry;
+        const std::string& entryKey = text->tableEntryReference.key;
+        if (entryKey.empty()) continue;
+        EXPECT_TRUE(en.contains(entryKey)) << entryKey;
+        EXPECT_TRUE(fa.contains(entryKey)) << entryKey;
       }
-      EXPECT_FALSE(content->localizedMessage.IsEmpty()) << key;
+      EXPECT_EQ(UIMessageText::KeyOf(*content), key);
     }
     messages->ShowWithoutArguments(entry.operation);
   }
@@ -220,7 +223,7 @@ TEST_F(UIMessageManagerTest, EveryOperationOpensWithoutArgumentsAndEveryKeyHasAR
 }
 
 TEST_F(UIMessageManagerTest, ACatalogueKeyWithoutARecordStopsTheStart) {
-  std::erase_if(messageContents.messages, [](const app::UIMessageContent& c) { return c.key == "groupJoined"; });
+  messageContents.groupJoined = {};  // what a Messages file without the key reads as
   try {
     messages->Initialize();
     FAIL() << "a missing record must stop the start";
@@ -235,8 +238,8 @@ TEST_F(UIMessageManagerTest, ATextWithFewerPlaceholdersThanArgumentsShowsWhatItC
                                               "en", "en");
   std::vector<std::string> logged;
   auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view m) { logged.emplace_back(m); });
-  app::LocalizedString text;
-  text.entry = "short";
+  app::LocalizationEntry text;
+  text.tableEntryReference.key = "short";
   const Strings arguments{"Ava", "extra"};
   EXPECT_EQ(UIMessageText::Localize(*table, text, arguments, "shortKey"), "Hello Ava");
   app::LogHelper::SetSink(previous);
