@@ -1,5 +1,5 @@
 // A level's board scope built from a level asset the way the level scene builds it: the application's
-// records in a parent context, the level scene's own bindings and the board's composition in the level
+// records and sound objects in a parent context, the level scene's own bindings and the board's composition in the level
 // context, the scheduler on a scene object. Used by the composition tests and the board benchmark.
 #pragma once
 #include <memory>
@@ -23,10 +23,16 @@
 #include "board/systems/BoardBorderFactory.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "board/testing/BoardAudio.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
+#include "analytics/CoreLevelAnalyticsData.h"
+#include "board/testing/TestSecurity.h"
+#include "board/model/data/DesignParameters.h"
+#include "app/config/ShopPackages.h"
+#include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "storage/PlayerPrefsManager.h"
@@ -36,9 +42,13 @@ namespace tilvane::board::testing {
 // What the level scene binds before the board's composition.
 class LevelSceneBindings final : public di::Installer {
  public:
-  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager)
-      : Installer(container), _level(level), _stateManager(stateManager) {}
+  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager,
+                     GameplayManager** manager)
+      : Installer(container), _level(level), _stateManager(stateManager), _manager(manager) {}
   void InstallBindings() override {
+    // The scheduler is the scene's object; systems that drive it find it here.
+    *_manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    Container.Bind<GameplayManager>().FromInstance(**_manager);
     Container.Bind<LevelModel>().FromInstance(*_level);
     Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
     Container.BindFactory<level::TargetItemController::Factory>();
@@ -49,6 +59,7 @@ class LevelSceneBindings final : public di::Installer {
  private:
   LevelModel* _level;
   level::CoreGameStateManager* _stateManager;
+  GameplayManager** _manager;
 };
 
 class LevelScope {
@@ -58,7 +69,8 @@ class LevelScope {
       : items(Items::Load()),
         level(LevelLoader::LoadLevelModel(levelPath, *items)),
         layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
-        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)) {
+        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
+        designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)) {
     coreMetaData.CoreLevelContext = context;
     playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
@@ -68,7 +80,12 @@ class LevelScope {
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<Items>().FromInstance(*items);
-    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
+    BoardAudio::Bind(app);
+    app.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(coreLevelAnalyticsData);
+    app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
+    app.Bind<app::ShopPackages>().FromInstance(shopPackages);
+    app.Bind<DesignParameters>().FromInstance(designParameters);
+    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
 
@@ -76,7 +93,6 @@ class LevelScope {
   void Build() {
     if (!application.IsStarted()) application.Start();
     scene.Start();
-    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     scene.Container().Inject(*manager);
   }
   // The level's creation state: goals, cells, the first region, then the board-creation event.
@@ -125,7 +141,11 @@ class LevelScope {
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;
+  DesignParameters designParameters;
   app::CoreMetaData coreMetaData;
+  analytics::CoreLevelAnalyticsData coreLevelAnalyticsData;
+  app::TilvaneEventSystemManager eventSystem;
+  app::ShopPackages shopPackages{{{900, 5, {}}}};
   level::CoreGameStateManager stateManager;
   di::Context application;
   di::Context scene{&application};

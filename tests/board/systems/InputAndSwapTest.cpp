@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/CommandFactory.h"
@@ -19,6 +18,7 @@
 #include "board/systems/SwapSystem.h"
 #include "board/systems/UserActionManagementSystem.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/testing/TestSecurity.h"
 #include "board_view/SwapPresentationHandler.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "storage/CoreGameData.h"
@@ -28,20 +28,10 @@
 namespace tilvane::board {
 namespace {
 
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig config;
-  config.PlayerPrefsEncryptRandomKeyName = "InputTestInstallKey";
-  config.PlayerPrefsEncryptPrivateKeyPrefix = "Iq";
-  config.PlayerPrefsEncryptPrivateKeyRandom = "p2k";
-  config.PlayerPrefsEncryptPrivateKeySuffix = "w8Y";
-  config.PlayerPrefsHashKeys = {"hk-a", "hk-b", "hk-c"};
-  return config;
-}
-
 // A row of four cells with the input systems, the commands and the booster switch.
 class InputAndSwapTest : public tilvane::testing::HarnessTest {
  protected:
-  InputAndSwapTest() : prefs(TestSecurity(), nullptr) {
+  InputAndSwapTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
