@@ -211,6 +211,8 @@ TEST_F(UIEventManagerTest, SwitchesSilenceTheirOwnGroupsAndRestoreTheDesignVolum
 }
 
 TEST_F(UIEventManagerTest, CountingAnUnchangedNumberStillTakesTheWholeDurationAndShakes) {
+  // Two visible shakes of 8 %, whatever the shipped counter timing is.
+  animations.textNumberAnimation = {.Duration = 0.8f, .Delay = 0.08f, .Degree = 2.0f, .Easing = board::Ease::OutQuad};
   Initialize();
   gui::Button& holder = MakeButton("Counter", 0);
   auto& text = holder.gameObject().AddComponent<gui::Text>();
