@@ -203,10 +203,15 @@ TEST_F(UIMessageManagerTest, EveryOperationOpensWithoutArgumentsAndEveryKeyHasAR
     return nlohmann::json::parse(in).at("Messages");
   };
   const nlohmann::json en = tables("en"), fa = tables("fa");
+  std::ifstream catalogueFile(engine::Resources::AssetsRoot() / "sprites/catalogue.json");
+  const nlohmann::json sprites = nlohmann::json::parse(catalogueFile).at("sprites");
   for (const UIMessageEntry& entry : UIMessageCatalogue::All()) {
     for (std::string_view key : entry.ContentKeys()) {
       const app::UIMessageContent* content = UIMessageCatalogue::FindContent(messageContents, key);
       ASSERT_NE(content, nullptr) << key;
+      if (!content->Icon.empty()) {
+        EXPECT_TRUE(sprites.contains(content->Icon)) << key << ": " << content->Icon;
+      }
       for (const app::LocalizationEntry* text :
            {&content->localizedMessage, &content->localizedConfirmButtonText, &content->localizedCancelButtonText}) {
         const std::string& entryKey = text->tableEntryReference.key;
