@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "driver/CommandLine.h"
+#include "driver/UIKitDriver.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
@@ -85,6 +86,7 @@ class Loop {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
     });
+    AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     driver.AddStateSection("balances", [&]() -> nlohmann::json {
       if (!root) return nullptr;
       const storage::ResourcesData* resources = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;

@@ -5,6 +5,7 @@
 //   {"cmd":"pointer","phase":"down|move|up","x":X,"y":Y}   screen pixels, origin at the top left
 //   {"cmd":"key","key":"back"}                      the back key
 //   {"cmd":"state"}                                 print one JSON line with a snapshot of the game
+//   {"cmd":"message","op":"ShowNetworkError"}       open a message of the catalogue (driver/UIKitDriver.h)
 //   {"cmd":"quit"}
 //
 // Features add their own commands and state sections as they arrive. A line that is not JSON, or an unknown

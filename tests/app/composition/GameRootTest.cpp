@@ -81,7 +81,7 @@ const std::vector<std::string> kTickOrder = {
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
     "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
-    "HelpTeammateEventManager"};
+    "HelpTeammateEventManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",
     "LuckyWheelNotificationProvider", "DailyRewardNotificationProvider", "LifeNotificationProvider",
@@ -99,7 +99,7 @@ const std::vector<std::string> kNotificationProviders = {
 const std::vector<std::string> kSponsoringAndOtherInstallers = {
     "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
     "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
-    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager",
+    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager", "UIMessageManager",
     "UIHelper", "AppsFlyerEventEmitter"};
 
 // The classes the context starts (or ticks), in the order it does so.
@@ -276,6 +276,13 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<TestBuildConfigInstaller>(configs);
     context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
+    // What the interface kit reads.
+    context->AddInstaller<ConfigsContainerInstaller>();
+    context->AddInstaller<UIConfigInstaller>();
+    context->AddInstaller<MessagesInstaller>();
+    context->AddInstaller<SeasonPassInstaller>();
+    context->AddInstaller<RewardPassInstaller>();
+    context->AddInstaller<WardrobeConfigInstaller>();
     context->AddInstaller<PrefabsInstaller>();
     context->AddInstaller<Match3ConfigsInstaller>();
     context->AddInstaller<AdNetworkConfigInstaller>();

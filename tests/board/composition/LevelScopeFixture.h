@@ -124,6 +124,17 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
+  // Key parts of the right shapes for the saved data of a test run; not the game's.
+  static app::SecurityConfig TestSecurity() {
+    app::SecurityConfig config;
+    config.PlayerPrefsEncryptRandomKeyName = "BoardTestInstallKey";
+    config.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
+    config.PlayerPrefsEncryptPrivateKeyRandom = "r4n";
+    config.PlayerPrefsEncryptPrivateKeySuffix = "s7Z";
+    config.PlayerPrefsHashKeys = {"hk-one", "hk-two", "hk-three"};
+    return config;
+  }
+
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   app::Match3PresentationParameters presentationParameters;
