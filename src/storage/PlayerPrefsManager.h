@@ -91,6 +91,8 @@ class PlayerPrefsManager : public di::IInitializable {
   void Initialize() override {}
 
   SecurePlayerPrefs& GetSecurePlayerPrefs() { return *_securePlayerPrefs; }
+  // The server storage service the objects are mirrored through; none when none is bound.
+  IServerStorage* GetServerStorageManager() const { return _serverStorageManager; }
 
   // Builds every data object, in table order, from what the device holds (or with its defaults).
   void ReadData();
