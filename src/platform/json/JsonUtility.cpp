@@ -146,6 +146,8 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
   }
 }
 
+bool NestsTooDeep(std::string_view text) { return TooDeepAt(text).has_value(); }
+
 std::string Dump(const Json& value, DumpStyle style) {
   return value.dump(style == DumpStyle::Pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }

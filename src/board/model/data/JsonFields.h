@@ -24,10 +24,11 @@
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/TileModel.h"
 #include "platform/engine/Math.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::board::jsonio {
 
-using Json = nlohmann::ordered_json;
+using Json = json::Json;
 
 // What a numeric field or coordinate must satisfy.
 enum class Check {
@@ -53,13 +54,12 @@ class Reader {
  public:
   Reader(std::string source, const IEntityModelProvider* models) : _source(std::move(source)), _models(models) {}
 
-  // Parses text as JSON; a syntax error names the file.
+  // Parses text as JSON with the game's nesting limit; a syntax error or too deep a value names the file.
   Json Parse(std::string_view text) {
-    try {
-      return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-      Fail(std::string("not valid JSON (") + e.what() + ")");
-    }
+    std::string error;
+    auto parsed = json::Parse(text, &error);
+    if (!parsed) Fail("not valid JSON (" + error + ")");
+    return std::move(*parsed);
   }
 
   // Board size for the coordinate checks; unset, coordinates are not checked against a board.
