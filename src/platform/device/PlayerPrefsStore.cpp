@@ -338,6 +338,40 @@ bool PlayerPrefsStore::HasKey(std::string_view key) {
   return Lookup(key).has_value();
 }
 
+std::vector<std::string> PlayerPrefsStore::Keys() {
+  std::lock_guard lock(_mutex);
+  std::vector<std::string> keys;
+  if (!_db) return keys;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_db, "SELECT key FROM prefs ORDER BY key", -1, &statement, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+  }
+  sqlite3_finalize(statement);
+  return keys;
+}
+
+bool PlayerPrefsStore::RenameKey(std::string_view from, std::string_view to) {
+  std::lock_guard lock(_mutex);
+  const auto value = Lookup(from);
+  if (!value) return true;
+  // One transaction, so a crash leaves the value under exactly one of the two names.
+  if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool done = Write(to, *value);
+  if (done) {
+    sqlite3_reset(_delete);
+    sqlite3_bind_text(_delete, 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT);
+    done = sqlite3_step(_delete) == SQLITE_DONE;
+    sqlite3_reset(_delete);
+    sqlite3_clear_bindings(_delete);
+  }
+  sqlite3_exec(_db, done ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!done) LogError("Could not rename " + Quoted(from) + " in " + _path.string());
+  return done;
+}
+
 bool PlayerPrefsStore::DeleteKey(std::string_view key) {
   std::lock_guard lock(_mutex);
   return RunChange(_delete, key, "delete a key");

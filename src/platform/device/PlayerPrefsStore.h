@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +45,8 @@ class PlayerPrefsStore {
   int GetInt(std::string_view key, int defaultValue = 0);
   float GetFloat(std::string_view key, float defaultValue = 0);
   bool HasKey(std::string_view key);
+  std::vector<std::string> Keys();
+  bool RenameKey(std::string_view from, std::string_view to);
 
   // Every Set is already on disk when it returns; this folds the write-ahead log into the main file.
   void Save();
