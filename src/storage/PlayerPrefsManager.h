@@ -99,7 +99,8 @@ class PlayerPrefsManager : public di::IInitializable {
 
   // Reads every bulk object's server copy (the server copy wins whole), all at once; completes when every
   // read has. Errors are retried every RetryDelaySeconds without limit, but a copy that is not a JSON
-  // object is given up after MaxUnreadableServerCopyAttempts: that object takes its default model.
+  // object is given up after MaxUnreadableServerCopyAttempts: that object keeps its local model and its
+  // server writes are held until a later read succeeds.
   async::Task<> ReadAllDataFromServer(std::function<void()> onComplete = {});
   // Queues a server write of every bulk object; completes when every write has been handed over.
   async::Task<> SaveAllDataToServer(std::function<void()> onComplete = {});
