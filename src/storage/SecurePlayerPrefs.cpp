@@ -221,7 +221,8 @@ bool SecurePlayerPrefs::CheckHashEncryption(std::string_view name, std::string_v
 }
 
 void SecurePlayerPrefs::LogReadError(std::string_view name, std::string_view what) const {
-  if (!_logErrorsEnabled) return;
+  // Every failure when asked for; otherwise each entry once, so damage shows without flooding the log.
+  if (!_logErrorsEnabled && !_reportedEntries.emplace(name).second) return;
   std::string message = "[SecurePlayerPrefs]: The saved value ";
   message.append(name).append(" ").append(what).append("; the default is used.");
   app::LogHelper::WriteError(message);

@@ -13,9 +13,11 @@
 // neither they nor the per-install number are ever logged.
 //
 // Reads never throw: a missing entry, bad Base64, a cipher failure, a parse failure or a failed check
-// all give the caller's default. Main thread only.
+// all give the caller's default, and the entry's name (never its value) is logged the first time.
+// Main thread only.
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +109,7 @@ class SecurePlayerPrefs {
   std::vector<std::string> _hashKeys;
   bool _isInit = false;
   bool _logErrorsEnabled = false;
+  mutable std::set<std::string, std::less<>> _reportedEntries;  // names only, never values
 };
 
 template <class T>
