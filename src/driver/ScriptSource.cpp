@@ -53,3 +53,15 @@ bool ScriptSource::Ended() const {
 }
 
 }  // namespace tilvane::driver
+
+namespace tilvane::driver {
+
+long ScriptSource::LinesLeft() {
+  std::unique_lock lock(_mutex);
+  if (_file) _ready.wait(lock, [this] { return _eof; });
+  long left = 0;
+  for (const std::string& line : _lines) left += line.find_first_not_of(" \t\r") != std::string::npos;
+  return left;
+}
+
+}  // namespace tilvane::driver

@@ -22,6 +22,9 @@ class ScriptSource {
   // The next line if one is there; waits for it when `wait` is true. Nothing once the script has ended.
   std::optional<std::string> Next(bool wait);
   bool Ended() const;
+  // Lines not taken yet that hold something: all of a file's (waiting for it to be read), and those of
+  // standard input that have arrived.
+  long LinesLeft();
   long LineNumber() const { return _lineNumber; }
 
  private:

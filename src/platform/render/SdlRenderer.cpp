@@ -182,7 +182,7 @@ struct SdlRenderer::Impl {
   }
 
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
-    worldSprites = engine.FindObjectsOfType<engine::SpriteRenderer>();
+    engine.FindObjectsOfType(worldSprites);
     std::stable_sort(worldSprites.begin(), worldSprites.end(), [](const engine::SpriteRenderer* a, const engine::SpriteRenderer* b) {
       const int la = engine::SortingLayer::GetLayerValueFromName(a->sortingLayerName);
       const int lb = engine::SortingLayer::GetLayerValueFromName(b->sortingLayerName);
