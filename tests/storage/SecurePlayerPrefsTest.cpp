@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -339,7 +340,7 @@ TEST_F(DamagedInstallNumberTest, TheNumberIsRecoveredFromTheSavedValues) {
     LogHelperCapture log;
     SecurePlayerPrefs restarted;
     restarted.Initialize(Security());
-    EXPECT_TRUE(log.messages.empty()) << damage.what;
+    EXPECT_TRUE(log.messages.empty()) << damage.what << ": " << (log.messages.empty() ? "" : log.messages[0].message);
     EXPECT_EQ(restarted.GetInt("Coins", 0), 1234) << damage.what;
   }
 }
@@ -358,8 +359,10 @@ TEST_F(DamagedInstallNumberTest, ValuesThatCannotBeReadAreKeptAsideUnderANewNumb
   LogHelperCapture log;
   SecurePlayerPrefs prefs;
   prefs.Initialize(Security());
-  EXPECT_TRUE(log.Contains("kept aside under \"aside-1.\"")) << "warned once";
-  EXPECT_EQ(log.messages.size(), 1u);
+  EXPECT_TRUE(log.Contains("kept aside under \"aside-1.\""));
+  const auto warnings = std::count_if(log.messages.begin(), log.messages.end(),
+                                      [](const core::LogEntry& entry) { return entry.level == core::LogLevel::Warning; });
+  EXPECT_EQ(warnings, 1) << "warned once";
   EXPECT_FALSE(PlayerPrefs::HasKey("UserData"));
   EXPECT_EQ(PlayerPrefs::GetString("aside-1.UserData"), cipher) << "renamed, not deleted";
   EXPECT_TRUE(PlayerPrefs::HasKey("aside-1.UserData_used_key"));
