@@ -20,7 +20,8 @@ std::vector<std::string> ProcessResult::Lines() const {
   return lines;
 }
 
-ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input) {
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input,
+                      const std::vector<std::string>& environment) {
   TempDir dir("tilvane-e2e");
   const auto inPath = dir.Path() / "in.txt", outPath = dir.Path() / "out.txt", errPath = dir.Path() / "err.txt";
   std::ofstream(inPath) << input;
@@ -31,6 +32,7 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& i
     freopen(inPath.c_str(), "r", stdin);
     freopen(outPath.c_str(), "w", stdout);
     freopen(errPath.c_str(), "w", stderr);
+    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     std::vector<std::string> all{TILVANE_GAME_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

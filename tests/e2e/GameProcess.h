@@ -12,7 +12,9 @@ struct ProcessResult {
   std::vector<std::string> Lines() const;
 };
 
-ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input = "");
+// `environment` holds NAME=VALUE settings added to the game's environment.
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input = "",
+                      const std::vector<std::string>& environment = {});
 
 // Runs the game with a script fed line by line, for tests that need it running while they act.
 class GameSession {
