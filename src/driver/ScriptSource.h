@@ -28,13 +28,18 @@ class ScriptSource {
   long LineNumber() const { return _lineNumber; }
 
  private:
-  void ReadAll(std::istream& in);
+  // What the reader thread fills. The thread holds it too: a reader of standard input that never ends is
+  // left running when the source goes, and must not write into freed memory.
+  struct Shared {
+    std::unique_ptr<std::istream> file;
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::string> lines;
+    bool eof = false;
+  };
+  static void ReadAll(Shared& shared, std::istream& in);
 
-  std::unique_ptr<std::istream> _file;
-  mutable std::mutex _mutex;
-  std::condition_variable _ready;
-  std::deque<std::string> _lines;
-  bool _eof = false;
+  std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
   long _lineNumber = 0;
   std::thread _reader;
 };
