@@ -624,6 +624,7 @@ void ProjectInstaller::InstallHotFixActions() {
 }
 
 void ProjectInstaller::InstallServer() {
+  // Also bound as the IServerStorage that PlayerPrefsManager mirrors the player's data through.
   Container.BindInterfacesAndSelfTo<server::ServerStorageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::PingManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::GoogleSignInManager>().AsSingle();

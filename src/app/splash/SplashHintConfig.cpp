@@ -1,14 +1,14 @@
 #include "app/splash/SplashHintConfig.h"
 
-#include <nlohmann/json.hpp>
-
 #include "app/services/LogHelper.h"
 #include "platform/engine/Resources.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::app {
 namespace {
 
-std::vector<std::string> Texts(const nlohmann::json& document, const char* key) {
+std::vector<std::string> Texts(const json::Json& document, const char* key) {
   std::vector<std::string> texts;
   const auto found = document.find(key);
   if (found == document.end() || !found->is_array()) return texts;
@@ -26,11 +26,12 @@ SplashHintConfig SplashHintConfig::Load(std::string_view path) {
     LogHelper::WriteWarning("[SplashHintConfig]: no hint configuration at " + std::string(path));
     return config;
   }
-  const nlohmann::json document = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) {
+  const auto parsed = json::Parse(*text);
+  if (!parsed || !parsed->is_object()) {
     LogHelper::WriteError("[SplashHintConfig]: the hint configuration is not a JSON object");
     return config;
   }
+  const json::Json& document = *parsed;
   if (const auto stay = document.find("stayTimeInSeconds"); stay != document.end() && stay->is_number_integer()) {
     config.stayTimeInSeconds = stay->get<int>();
   }

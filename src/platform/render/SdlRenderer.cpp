@@ -136,15 +136,38 @@ struct SdlRenderer::Impl {
 
   void UpdateSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (window && (w != width || h != height || !frame)) {
-      if (frame) SDL_DestroyTexture(frame);
-      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-      if (!frame) core::Log::Warning(std::string("Renderer: no frame texture (") + SDL_GetError() + "); screenshots are not available");
+    if (window) {
+      // Frames are drawn at the reference size; the window only shows them, scaled.
+      w = std::max(1, settings.referenceWidth);
+      h = std::max(1, settings.referenceHeight);
+      if (!frame) {
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame) core::Log::Error(std::string("Renderer: no frame texture (") + SDL_GetError() + ")");
+      }
+    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+      return;
     }
     width = w;
     height = h;
     engine::Screen::SetSize(w, h);
+  }
+
+  // Where the frame is shown, in output pixels: as large as fits, centred, bars around it.
+  SDL_Rect Letterbox() const {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {0, 0, width, height};
+    const float scale = std::min(static_cast<float>(ow) / static_cast<float>(width), static_cast<float>(oh) / static_cast<float>(height));
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+  }
+
+  // Output pixels per window point (more than one on high-density displays).
+  float OutputPerWindowPoint() const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww <= 0 || SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return 1.0f;
+    return static_cast<float>(ow) / static_cast<float>(ww);
   }
 
   const SpriteTexture& Sprite(const std::string& name) {
@@ -182,7 +205,7 @@ struct SdlRenderer::Impl {
   }
 
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
-    worldSprites = engine.FindObjectsOfType<engine::SpriteRenderer>();
+    engine.FindObjectsOfType(worldSprites);
     std::stable_sort(worldSprites.begin(), worldSprites.end(), [](const engine::SpriteRenderer* a, const engine::SpriteRenderer* b) {
       const int la = engine::SortingLayer::GetLayerValueFromName(a->sortingLayerName);
       const int lb = engine::SortingLayer::GetLayerValueFromName(b->sortingLayerName);
@@ -356,7 +379,10 @@ struct SdlRenderer::Impl {
     if (window) {
       if (frame) {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect shown = Letterbox();
+        SDL_RenderCopy(renderer, frame, nullptr, &shown);
       }
       SDL_RenderPresent(renderer);
     } else {
@@ -384,12 +410,22 @@ struct SdlRenderer::Impl {
     return true;
   }
 
-  Vector2 MouseToScreen(int x, int y) const {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+  Vector2 MouseToScreen(float x, float y) const {
+    if (!window) return {x, static_cast<float>(height) - y};
+    const SDL_Rect shown = Letterbox();
+    const float density = OutputPerWindowPoint();
+    const float sx = static_cast<float>(width) / static_cast<float>(shown.w);
+    const float sy = static_cast<float>(height) / static_cast<float>(shown.h);
+    return {(x * density - static_cast<float>(shown.x)) * sx, static_cast<float>(height) - (y * density - static_cast<float>(shown.y)) * sy};
+  }
+
+  Vector2 ScreenToMouse(Vector2 screen) const {
+    if (!window) return {screen.x, static_cast<float>(height) - screen.y};
+    const SDL_Rect shown = Letterbox();
+    const float density = OutputPerWindowPoint();
+    const float x = static_cast<float>(shown.x) + screen.x * static_cast<float>(shown.w) / static_cast<float>(width);
+    const float y = static_cast<float>(shown.y) + (static_cast<float>(height) - screen.y) * static_cast<float>(shown.h) / static_cast<float>(height);
+    return {x / density, y / density};
   }
 
   void Pump(engine::Engine& engine) {
@@ -412,14 +448,14 @@ struct SdlRenderer::Impl {
           break;
         case SDL_MOUSEMOTION:
           pendingMove = true;
-          move = MouseToScreen(e.motion.x, e.motion.y);
+          move = MouseToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (e.button.button != SDL_BUTTON_LEFT) break;
           flushMove();
           input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
-                             MouseToScreen(e.button.x, e.button.y), 0);
+                             MouseToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -449,8 +485,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RenderSettings& s
   }
   impl->videoStarted = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, settings.windowWidth),
-                                  std::max(1, settings.windowHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // As tall as the display allows (never above the reference size), at the reference aspect.
+  const int referenceWidth = std::max(1, settings.referenceWidth);
+  const int referenceHeight = std::max(1, settings.referenceHeight);
+  int windowHeight = referenceHeight;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    windowHeight = std::clamp(static_cast<int>(static_cast<float>(usable.h) * settings.displayShare), 160, referenceHeight);
+  const int windowWidth = std::max(1, windowHeight * referenceWidth / referenceHeight);
+  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {
     core::Log::Error(std::string("Renderer: cannot open a window (") + SDL_GetError() + "); run headless");
     return nullptr;
@@ -518,6 +562,9 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
   core::Log::Info("Screenshot written to " + path.string());
   return true;
 }
+
+engine::Vector2 SdlRenderer::WindowToScreen(float x, float y) const { return _impl->MouseToScreen(x, y); }
+engine::Vector2 SdlRenderer::ScreenToWindow(engine::Vector2 screen) const { return _impl->ScreenToMouse(screen); }
 
 int SdlRenderer::Width() const { return _impl->width; }
 int SdlRenderer::Height() const { return _impl->height; }

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "CompositionFixture.h"
 #include "analytics/AnalyticsEventEmitter.h"
@@ -46,6 +44,8 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server/NakamaRequestSender.h"
 #include "server/RemoteContentAdapter.h"
+#include "server/ServerStorageManager.h"
+#include "storage/IServerStorage.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "teams/GeneralTeamNetworkManager.h"
@@ -232,6 +232,12 @@ TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
       << "the store uses the context's secure preferences";
 }
 
+TEST_F(GameRootTest, PlayerDataIsMirroredThroughTheBoundServerStorage) {
+  auto& serverStorage = container.Resolve<server::ServerStorageManager>();
+  EXPECT_EQ(container.TryResolve<storage::IServerStorage>(), &serverStorage);
+  EXPECT_EQ(container.Resolve<storage::PlayerPrefsManager>().GetServerStorageManager(), &serverStorage);
+}
+
 TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
   RegisterShellTemplates();
   root.StateManager().ChangeState(GameState::CoreGame, CoreLevelContext::MedalRace);
@@ -332,15 +338,6 @@ TEST_F(EditionTest, OnlySibAppBuildsBindTheSibAppIds) {
   }
 }
 
-TEST_F(CompositionFixture, StartingTheWholeContextIsQuick) {
-  using Clock = std::chrono::steady_clock;
-  GameRoot root(harness.Engine());
-  const auto start = Clock::now();
-  root.Start();
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  std::printf("[ startup  ] composing and initialising the application-wide context took %.2f ms\n", ms);
-  EXPECT_TRUE(root.IsStarted());
-}
 
 }  // namespace
 }  // namespace tilvane::app

@@ -247,6 +247,18 @@ TEST(LevelLoaderTest, TextThatIsNotALevel) {
   }
 }
 
+TEST(LevelLoaderTest, DeeplyNestedTextIsRefusedBeforeItCanOverflowTheStack) {
+  const FakeModels models;
+  const std::string deep = "{\"slots\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+  try {
+    LevelLoader::ParseLevelModel(deep, "Deep.json", models);
+    ADD_FAILURE() << "a 100 KB nest of arrays was accepted";
+  } catch (const LevelLoadError& e) {
+    EXPECT_EQ(e.Source(), "Deep.json");
+    EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+  }
+}
+
 TEST(LevelLoaderTest, LoadsByResourcePathFromTheAssetsFolder) {
   const FakeModels models;
   testing::TempDir root;
