@@ -64,6 +64,7 @@
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
 #include "app/config/SpaceRaceConfig.h"
+#include "app/config/SplashHintConfig.h"
 #include "app/config/Sprites.h"
 #include "app/config/SquidGameConfig.h"
 #include "app/config/TaskListContentsContainer.h"
@@ -290,6 +291,18 @@ class PrefabsInstaller final : public ConfigRecordsInstaller<UIPrefabs, AudioPre
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
 
+// The splash hints, read when the installer is made rather than when it installs: the start-up screen has no
+// container and reads the same record itself (ReadSplashHints), the splashes of the map scene take the bound one.
+class SplashHintConfigInstaller final : public di::Installer {
+ public:
+  explicit SplashHintConfigInstaller(di::DiContainer& container)
+      : Installer(container), splashHintConfig(ConfigAssets::Load<SplashHintConfig>()) {}
+
+  void InstallBindings() override { Container.Bind<SplashHintConfig>().FromInstance(splashHintConfig); }
+
+  SplashHintConfig splashHintConfig;
+};
+
 // Adds every configuration installer to a context, in the order of the table above.
 template <class Context>
 void AddConfigInstallers(Context& context) {
@@ -346,6 +359,7 @@ void AddConfigInstallers(Context& context) {
   context.template AddInstaller<WardrobeConfigInstaller>();
   context.template AddInstaller<MiniGameConfigInstaller>();
   context.template AddInstaller<PrefabsInstaller>();
+  context.template AddInstaller<SplashHintConfigInstaller>();
 }
 
 }  // namespace tilvane::app

@@ -94,12 +94,22 @@ BuildConfigs ReadBuildConfigs() {
   }
 }
 
+SplashHintConfig ReadSplashHints() {
+  try {
+    return ConfigAssets::Load<SplashHintConfig>();
+  } catch (const std::exception& e) {
+    // Without hints the screen still loads the map, which then stops on the same broken record.
+    LogHelper::WriteError(std::string("[SplashLoadingController]: ") + e.what());
+    return {};
+  }
+}
+
 void BuildSplashLoading(GameObject& root) {
   auto& group = ScreenRoot(root, 900);
   auto& screen = root.AddComponent<SplashLoadingController>();
   screen.canvasGroup = &group;
   screen.buildConfigs = ReadBuildConfigs();
-  screen.hintConfig = SplashHintConfig::Load();
+  screen.hintConfig = ReadSplashHints();
 
   GameObject& background = Child(root, "Background");
   Stretched(background);
