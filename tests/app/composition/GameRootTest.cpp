@@ -283,7 +283,6 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
     // What the interface kit reads.
-    context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<UIConfigInstaller>();
     context->AddInstaller<MessagesInstaller>();
     context->AddInstaller<SeasonPassInstaller>();
