@@ -1,12 +1,31 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// One analytics provider's core-game events. The core-game family emitter forwards every event to each bound
+// provider in binding order; a provider overrides only the events it reports.
 #pragma once
+#include <cstdint>
+
+#include "app/services/CoreLevelContext.h"
+
+namespace tilvane::board {
+class LevelModel;
+}
 
 namespace tilvane::analytics {
 
 class ICoreGameEventEmitter {
  public:
   virtual ~ICoreGameEventEmitter() = default;
+
+  // turn: the purchase's number in the attempt, from 1.
+  virtual void MovePurchased(std::int32_t /*level*/, bool /*isWin*/, std::int32_t /*turn*/) {}
+  virtual void ConsumedHammerBoosters(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void ConsumedSledgehammerBoosters(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void ConsumedGloveBoosters(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void ConsumedRainbowPowerUps(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void ConsumedBombBlasterPowerUps(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void ConsumedDoublePlanePowerUps(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}
+  virtual void Defeat(const board::LevelModel& /*level*/, bool /*isLevelAbort*/, app::CoreLevelContext /*context*/) {}
+  virtual void Win(const board::LevelModel& /*level*/, std::int32_t /*remainingMoves*/, std::int32_t /*finalScore*/,
+                   app::CoreLevelContext /*context*/) {}
 };
 
 }  // namespace tilvane::analytics

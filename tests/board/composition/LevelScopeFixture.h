@@ -29,6 +29,7 @@
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/testing/AnalyticsStandIns.h"
 #include "board/testing/TestSecurity.h"
 #include "board/model/data/DesignParameters.h"
 #include "app/config/ShopPackages.h"
@@ -85,6 +86,7 @@ class LevelScope {
     app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
     app.Bind<app::ShopPackages>().FromInstance(shopPackages);
     app.Bind<DesignParameters>().FromInstance(designParameters);
+    analyticsEvents.Bind(app);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
@@ -127,6 +129,7 @@ class LevelScope {
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   app::Match3PresentationParameters presentationParameters;
+  analytics::testing::AnalyticsStandIns analyticsEvents;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;

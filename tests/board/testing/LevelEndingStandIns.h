@@ -2,6 +2,8 @@
 // by the test, and the presentations, which complete at once.
 #pragma once
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/LevelAnalyticsSystem.h"
+#include "analytics/testing/AnalyticsStandIns.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/TilvaneEventSystemManager.h"
@@ -25,6 +27,8 @@ struct LevelEndingStandIns {
     c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
     c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+    coreGameEvents.Bind(c);
+    c.BindInterfacesAndSelfTo<analytics::LevelAnalyticsSystem>().AsSingle();
   }
 
   app::CoreMetaData meta;
@@ -32,6 +36,7 @@ struct LevelEndingStandIns {
   app::TilvaneEventSystemManager events;
   app::ShopPackages shop{{{900, 5, {}}, {1900, 3, {}}}};
   DesignParameters design;
+  analytics::testing::AnalyticsStandIns coreGameEvents;
 };
 
 }  // namespace tilvane::board::testing
