@@ -32,6 +32,8 @@
 #include "analytics/testing/AnalyticsStandIns.h"
 #include "board/testing/TestSecurity.h"
 #include "board/model/data/DesignParameters.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
@@ -86,6 +88,8 @@ class LevelScope {
     app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
     app.Bind<app::ShopPackages>().FromInstance(shopPackages);
     app.Bind<DesignParameters>().FromInstance(designParameters);
+    app.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    app.Bind<app::NLConfigs>().FromInstance(nlConfigs);
     analyticsEvents.Bind(app);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
@@ -130,6 +134,8 @@ class LevelScope {
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   app::Match3PresentationParameters presentationParameters;
   analytics::testing::AnalyticsStandIns analyticsEvents;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;

@@ -4,6 +4,8 @@
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/LevelAnalyticsSystem.h"
 #include "analytics/testing/AnalyticsStandIns.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/TilvaneEventSystemManager.h"
@@ -23,6 +25,8 @@ struct LevelEndingStandIns {
     c.Bind<app::TilvaneEventSystemManager>().FromInstance(events);
     c.Bind<app::ShopPackages>().FromInstance(shop);
     c.Bind<DesignParameters>().FromInstance(design);
+    c.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    c.Bind<app::NLConfigs>().FromInstance(nlConfigs);
     c.BindInterfacesAndSelfTo<board_view::LevelPreWinPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
@@ -36,6 +40,8 @@ struct LevelEndingStandIns {
   app::TilvaneEventSystemManager events;
   app::ShopPackages shop{{{900, 5, {}}, {1900, 3, {}}}};
   DesignParameters design;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
   analytics::testing::AnalyticsStandIns coreGameEvents;
 };
 
