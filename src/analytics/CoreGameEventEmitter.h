@@ -1,21 +1,29 @@
-// The core-game event family: level results, extra-move purchases and the boosters and power-ups a level
-// attempt consumed. Each event goes to every bound provider in binding order.
+// The core-game event family of the analytics facade: a level's start and exit, its result, extra-move
+// purchases and the boosters and power-ups an attempt consumed. Each event goes to every bound service in
+// binding order.
 #pragma once
 #include <cstdint>
 #include <vector>
 
-#include "analytics/ICoreGameEventEmitter.h"
+#include "app/services/CoreLevelContext.h"
 
+namespace tilvane::board {
+class LevelModel;
+}
 namespace tilvane::di {
 class Injector;
 }
 
 namespace tilvane::analytics {
 
+class ICoreGameEventEmitter;
+
 class CoreGameEventEmitter {
  public:
   void Inject(di::Injector& in);
 
+  void Start(const board::LevelModel& level, app::CoreLevelContext context);
+  void Exit(const board::LevelModel& level, int remainingMoves, app::CoreLevelContext context);
   void MovePurchased(std::int32_t level, bool isWin, std::int32_t turn);
   void ConsumedHammerBoosters(std::int32_t level, std::int32_t count, bool isWin);
   void ConsumedSledgehammerBoosters(std::int32_t level, std::int32_t count, bool isWin);
@@ -28,7 +36,7 @@ class CoreGameEventEmitter {
            app::CoreLevelContext context);
 
  private:
-  std::vector<ICoreGameEventEmitter*> _providers;
+  std::vector<ICoreGameEventEmitter*> _emitters;
 };
 
 }  // namespace tilvane::analytics

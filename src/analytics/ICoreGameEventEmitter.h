@@ -1,5 +1,6 @@
-// One analytics provider's core-game events. The core-game family emitter forwards every event to each bound
-// provider in binding order; a provider overrides only the events it reports.
+// One analytics service's core-game events: a level's start and exit, its result, extra-move purchases and the
+// boosters and power-ups an attempt consumed. The core-game family emitter passes every event to each bound
+// service in binding order; a service overrides only the events it reports.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,8 @@ class ICoreGameEventEmitter {
  public:
   virtual ~ICoreGameEventEmitter() = default;
 
+  virtual void Start(const board::LevelModel& /*level*/, app::CoreLevelContext /*context*/) {}
+  virtual void Exit(const board::LevelModel& /*level*/, int /*remainingMoves*/, app::CoreLevelContext /*context*/) {}
   // turn: the purchase's number in the attempt, from 1.
   virtual void MovePurchased(std::int32_t /*level*/, bool /*isWin*/, std::int32_t /*turn*/) {}
   virtual void ConsumedHammerBoosters(std::int32_t /*level*/, std::int32_t /*count*/, bool /*isWin*/) {}

@@ -1,5 +1,6 @@
-// The player's choices from the pre-level popup carried into the level: power-ups switched on, power-ups free
-// for a while, advert rewards already granted. One instance for the whole application.
+// The next level's pre-level choices, shared by the map's pre-level popup, the adverts and the level's
+// power-up placement: power-ups switched on, power-ups free for a while, advert rewards already granted.
+// Application-wide, never saved.
 #pragma once
 #include <map>
 
@@ -9,11 +10,13 @@ namespace tilvane::level {
 
 class PreLevelData {
  public:
-  std::map<app::PowerUpType, bool> IsPowerUpSelected{
-      {app::PowerUpType::BombBlaster, false}, {app::PowerUpType::Rainbow, false}, {app::PowerUpType::DoubleRocket, false}};
-  std::map<app::PowerUpType, bool> HasInfinitePowerUp{
-      {app::PowerUpType::BombBlaster, false}, {app::PowerUpType::Rainbow, false}, {app::PowerUpType::DoubleRocket, false}};
+  PreLevelData();
+
+  std::map<app::PowerUpType, bool> IsPowerUpSelected;
+  std::map<app::PowerUpType, bool> HasInfinitePowerUp;
+  // The next attempt starts with a rainbow that a watched advert paid for.
   bool IsRainbowByAdActive = false;
+  // The pre-level popup's extra-move advert was watched: the next level starts with one move more.
   bool HasReceivedAdRewardedPreLevelExtraMove = false;
   // A bet was just placed: the lucky-bet icon plays its bet animation once and clears it.
   bool IsLuckyBetStateChanged = false;
@@ -21,20 +24,8 @@ class PreLevelData {
   app::PowerUpType LockFreeUseFreePowerUp = app::PowerUpType::None;
 
   // Picked in the popup or free without limit.
-  [[nodiscard]] bool IsPowerUpActive(app::PowerUpType type) const {
-    return IsSet(IsPowerUpSelected, type) || IsSet(HasInfinitePowerUp, type);
-  }
-
-  [[nodiscard]] bool IsAnyPowerUpActive() const {
-    return IsPowerUpActive(app::PowerUpType::Rainbow) || IsPowerUpActive(app::PowerUpType::BombBlaster) ||
-           IsPowerUpActive(app::PowerUpType::DoubleRocket);
-  }
-
- private:
-  static bool IsSet(const std::map<app::PowerUpType, bool>& flags, app::PowerUpType type) {
-    const auto found = flags.find(type);
-    return found != flags.end() && found->second;
-  }
+  [[nodiscard]] bool IsPowerUpActive(app::PowerUpType type) const;
+  [[nodiscard]] bool IsAnyPowerUpActive() const;
 };
 
 }  // namespace tilvane::level

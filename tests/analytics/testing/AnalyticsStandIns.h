@@ -10,6 +10,7 @@
 #include "analytics/CatEventEmitter.h"
 #include "analytics/ChainOfferEventEmitter.h"
 #include "analytics/CoreGameEventEmitter.h"
+#include "analytics/ICoreGameEventEmitter.h"
 #include "analytics/DesignEventEmitter.h"
 #include "analytics/LiveOpsEventEmitter.h"
 #include "analytics/LuckyBetEventEmitter.h"
