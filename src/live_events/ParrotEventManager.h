@@ -11,6 +11,10 @@ class ParrotEventManager : public di::IInitializable, public di::ITickable, publ
   void Initialize() override;
   void Tick() override;
   void Dispose() override;
+
+  // Until the event arrives, a level loss is only counted here.
+  void ResetStep() { ++ResetStepCalls; }
+  int ResetStepCalls = 0;
 };
 
 }  // namespace tilvane::live_events
