@@ -21,6 +21,9 @@ class ParrotEventManager : public di::IInitializable, public di::ITickable, publ
   // The step the player has reached; 0 before the first.
   virtual int CurrentStep() const { return 0; }
   virtual ParrotStep GetStep(int) const { return {}; }
+  // Until the event arrives, a level loss is only counted here.
+  void ResetStep() { ++ResetStepCalls; }
+  int ResetStepCalls = 0;
 };
 
 }  // namespace tilvane::live_events

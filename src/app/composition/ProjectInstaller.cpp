@@ -221,8 +221,8 @@
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
-#include "level_scene/CatContextLoseHandler.h"
-#include "level_scene/ContextLoseHandler.h"
+#include "board/systems/CatContextLoseHandler.h"
+#include "board/systems/ContextLoseHandler.h"
 #include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
 #include "level_scene/DDAInstaller.h"
@@ -230,10 +230,10 @@
 #include "level_scene/HudMoveHandler.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/LiveEventsCollection.h"
-#include "level_scene/MainContextLoseHandler.h"
-#include "level_scene/MedalRaceContextLoseHandler.h"
+#include "board/systems/MainContextLoseHandler.h"
+#include "board/systems/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
-#include "level_scene/NLContextLoseHandler.h"
+#include "board/systems/NLContextLoseHandler.h"
 #include "level_scene/PreLevelData.h"
 #include "level_scene/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
@@ -760,10 +760,10 @@ void ProjectInstaller::InstallTeamClasses() {
 }
 
 void ProjectInstaller::InstallContextsLoseHandlers() {
-  Container.Bind<level::ContextLoseHandler>().To<level::MainContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::CatContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::NLContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::MedalRaceContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::MainContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::CatContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::NLContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::MedalRaceContextLoseHandler>().AsSingle();
 }
 
 }  // namespace tilvane::app

@@ -9,6 +9,10 @@ class LuckyBetManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, a level loss is only counted here.
+  void DeactivateLuckyBet() { ++DeactivateCalls; }
+  int DeactivateCalls = 0;
 };
 
 }  // namespace tilvane::economy

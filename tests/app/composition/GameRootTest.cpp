@@ -29,7 +29,7 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
-#include "level_scene/ContextLoseHandler.h"
+#include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LiveEventModule.h"
 #include "platform/engine/Resources.h"
@@ -147,7 +147,7 @@ TEST_F(GameRootTest, ContractListsArriveInBindingOrder) {
   EXPECT_EQ(ShortNames(container.ResolveAll<economy::OfferProvider>()),
             (std::vector<std::string>{"StarterOfferProvider", "SpecialOfferProvider", "DoubleOfferProvider",
                                       "ExtraMoveOfferProvider", "DecorativeDoubleOfferProvider"}));
-  EXPECT_EQ(ShortNames(container.ResolveAll<level::ContextLoseHandler>()),
+  EXPECT_EQ(ShortNames(container.ResolveAll<board::ContextLoseHandler>()),
             (std::vector<std::string>{"MainContextLoseHandler", "CatContextLoseHandler", "NLContextLoseHandler",
                                       "MedalRaceContextLoseHandler"}));
   EXPECT_EQ(ShortNames(container.ResolveAll<server::AccountProvider>()),

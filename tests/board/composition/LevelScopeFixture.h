@@ -29,8 +29,11 @@
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/testing/AnalyticsStandIns.h"
 #include "board/testing/TestSecurity.h"
 #include "board/model/data/DesignParameters.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
@@ -85,6 +88,9 @@ class LevelScope {
     app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
     app.Bind<app::ShopPackages>().FromInstance(shopPackages);
     app.Bind<DesignParameters>().FromInstance(designParameters);
+    app.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    app.Bind<app::NLConfigs>().FromInstance(nlConfigs);
+    analyticsEvents.Bind(app);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
@@ -138,6 +144,9 @@ class LevelScope {
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   app::Match3PresentationParameters presentationParameters;
+  analytics::testing::AnalyticsStandIns analyticsEvents;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;

@@ -45,7 +45,7 @@ class OfferingHint final : public HintUsePowerUpManager {
 
 class RecordingMedalRace final : public live_events::MedalRaceManager {
  public:
-  void InitializeData() override { ++initialised; }
+  void InitializeData(const std::function<void()>&) override { ++initialised; }
   int initialised = 0;
 };
 
