@@ -21,7 +21,7 @@
 #include "meta/flow/PopupState.h"
 #include "platform/di/Context.h"
 
-namespace tilvane::meta::testing {
+namespace tilvane::meta::fixtures {
 
 class FakeHandler : public PopupHandler {
  public:
@@ -124,4 +124,4 @@ struct MapScene {
 
 class MapSceneFixture : public ::testing::Test, protected MapScene {};
 
-}  // namespace tilvane::meta::testing
+}  // namespace tilvane::meta::fixtures

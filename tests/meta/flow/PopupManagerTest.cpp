@@ -12,7 +12,7 @@
 namespace tilvane::meta {
 namespace {
 
-using namespace testing;
+using namespace fixtures;
 using Lines = std::vector<std::string>;
 
 using PopupManagerTest = MapSceneFixture;
@@ -174,7 +174,7 @@ TEST_F(PopupManagerTest, TwoHandlersOfOneTypeAreABindingErrorNamingTheType) {
     popups->QueuePopup<B>(false);
     ADD_FAILURE() << "no error";
   } catch (const std::logic_error& error) {
-    EXPECT_NE(std::string(error.what()).find("testing::A"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("fixtures::A"), std::string::npos) << error.what();
   }
 }
 
