@@ -1,4 +1,4 @@
-// The rainbow and paper-plane handlers until their shapes arrive: a single piece clears its own cell, and a
+// The paper-plane handlers until their shapes arrive: a single piece clears its own cell, and a
 // combination releases and hits its two pieces, so that no piece stays on the board or locked.
 #include <array>
 
@@ -6,14 +6,9 @@
 #include "board/model/data/SideUtil.h"
 #include "board/systems/BombPaperPlaneCombinationExplosionHandler.h"
 #include "board/systems/DoublePaperPlaneCombinationExplosionHandler.h"
-#include "board/systems/DoubleRainbowCombinationExplosionHandler.h"
 #include "board/systems/ExplosionActivationSystem.h"
 #include "board/systems/HorizontalRocketPaperPlaneCombinationExplosionHandler.h"
 #include "board/systems/PaperPlaneExplosionHandler.h"
-#include "board/systems/RainbowBombCombinationExplosionHandler.h"
-#include "board/systems/RainbowExplosionHandler.h"
-#include "board/systems/RainbowPaperPlaneCombinationExplosionHandler.h"
-#include "board/systems/RainbowRocketCombinationExplosionHandler.h"
 #include "board/systems/VerticalRocketPaperPlaneCombinationExplosionHandler.h"
 #include "platform/di/Injector.h"
 
@@ -35,19 +30,10 @@ void PaperPlaneExplosionHandler::HandleExplosion(const ExplosionProcessingData& 
   ClearOwnCell(*_explosionActivationSystem, data);
 }
 
-void RainbowExplosionHandler::Inject(di::Injector& in) { in(_explosionActivationSystem); }
-void RainbowExplosionHandler::HandleExplosion(const ExplosionProcessingData& data) {
-  ClearOwnCell(*_explosionActivationSystem, data);
-}
-
 #define TILVANE_RELEASING_COMBINATION(Handler)                                                          \
   void Handler::HandleExplosion(const CombinationExplosionProcessingData&, std::function<void()> onFinished) { \
     onFinished();                                                                                        \
   }
-TILVANE_RELEASING_COMBINATION(DoubleRainbowCombinationExplosionHandler)
-TILVANE_RELEASING_COMBINATION(RainbowBombCombinationExplosionHandler)
-TILVANE_RELEASING_COMBINATION(RainbowRocketCombinationExplosionHandler)
-TILVANE_RELEASING_COMBINATION(RainbowPaperPlaneCombinationExplosionHandler)
 TILVANE_RELEASING_COMBINATION(DoublePaperPlaneCombinationExplosionHandler)
 TILVANE_RELEASING_COMBINATION(BombPaperPlaneCombinationExplosionHandler)
 TILVANE_RELEASING_COMBINATION(VerticalRocketPaperPlaneCombinationExplosionHandler)

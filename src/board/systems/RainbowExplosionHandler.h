@@ -1,5 +1,4 @@
-// A rainbow's strike on every piece of one colour. Its shape arrives with its feature; until then the piece
-// only clears its own cell.
+// A rainbow or super rainbow ball fired on its own: it strikes every piece of one colour.
 #pragma once
 #include "board/systems/IExplosionHandler.h"
 
@@ -9,7 +8,7 @@ class Injector;
 
 namespace tilvane::board {
 
-class ExplosionActivationSystem;
+class RainbowExplosionHelper;
 
 class RainbowExplosionHandler : public IExplosionHandler {
  public:
@@ -17,7 +16,7 @@ class RainbowExplosionHandler : public IExplosionHandler {
   void HandleExplosion(const ExplosionProcessingData& data) override;
 
  private:
-  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+  RainbowExplosionHelper* _rainbowExplosionHelper = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -1,13 +1,22 @@
-// A rainbow fired with a paper plane. Its shape arrives with its feature; until then the
-// two pieces are only released and hit.
+// A rainbow fired with a paper plane: every struck piece becomes a paper plane that flies after the strike. The pair is released when the strike ends.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::board {
+
+class RainbowExplosionHelper;
 
 class RainbowPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {
  public:
+  void Inject(di::Injector& in);
   void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+
+ private:
+  RainbowExplosionHelper* _rainbowExplosionHelper = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -35,6 +35,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
+#include "app/services/CoroutineHandler.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -78,6 +79,9 @@ class LevelScope {
     playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    // The game root's routine runner, which outlives the level.
+    app.Bind<app::CoroutineHandler>().FromInstance(
+        engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     app.Bind<storage::PlayerPrefsManager>().FromInstance(*playerPrefsManager);
     app.Bind<app::Match3PresentationParameters>().FromInstance(presentationParameters);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);

@@ -1,12 +1,25 @@
 // The matching board with explosion activation for real: its handlers bound by kind as the board binds them,
-// the rocket helper, the stability handler and the two tuning assets (set by the tests), and models of the
-// special pieces to plant on cells.
+// the rocket and rainbow helpers, the rainbow's strike (timed by a coroutine handler the harness runs), piece
+// creation without views, the stability handler and the two tuning assets (set by the tests), and models of
+// the special pieces to plant on cells, also listed in the catalogue.
 #pragma once
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/ItemStrategyHelper.h"
+#include "board/model/entities/TileStrategyHelper.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/RainbowExplosionHelper.h"
+#include "board/systems/TileFactory.h"
+#include "board_view/RainbowPresentationHandler.h"
+#include "platform/engine/GameObject.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/systems/BombExplosionHandler.h"
@@ -34,6 +47,11 @@ namespace tilvane::board::testing {
 struct ExplosionTuning {
   app::Match3PresentationParameters presentation;
   AnimationsConfig animations;
+  LayoutsConfig layouts;
+  CoreGamePrefabs prefabs;
+  app::CoreMetaData meta;
+  app::CoroutineHandler* coroutines =
+      &engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
 };
 
 class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
@@ -50,6 +68,7 @@ class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
       model.isExplosive = model.isSwappable = model.acceptsDirectHit = true;
       model.explosionType = explosion;
       _specials.push_back(&OwnItemModel(model));
+      items.allItems.push_back(_specials.back());
     }
   }
 
@@ -79,6 +98,17 @@ class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
     c.BindInterfacesAndSelfTo<ExplosionActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<RocketExplosionHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<RainbowExplosionHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::RainbowPresentationHandler>().AsSingle();
+    c.Bind<app::CoroutineHandler>().FromInstance(*tuning.coroutines);
+    c.Bind<LayoutsConfig>().FromInstance(tuning.layouts);
+    c.Bind<CoreGamePrefabs>().FromInstance(tuning.prefabs);
+    c.Bind<app::CoreMetaData>().FromInstance(tuning.meta);
+    c.BindInterfacesAndSelfTo<ItemStrategyHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileStrategyHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
     c.Bind<app::Match3PresentationParameters>().FromInstance(tuning.presentation);
     c.Bind<AnimationsConfig>().FromInstance(tuning.animations);
     Handler<BombExplosionHandler>(c, ExplosionType::Bomb);
