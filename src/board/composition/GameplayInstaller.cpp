@@ -21,7 +21,7 @@
 #include "board/model/core/FrameStabilityData.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/GloveInputCommand.h"
-#include "board/model/core/GravityStraightFlowCalculator.h"
+#include "board/systems/GravityStraightFlowCalculator.h"
 #include "board/model/core/HammerInputCommand.h"
 #include "board/model/core/HintData.h"
 #include "board/model/core/HitData.h"

@@ -7,14 +7,17 @@
 #include <string_view>
 
 #include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
 #include "board/composition/GameplayInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
+#include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/GeneralConfig.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
@@ -51,12 +54,18 @@ class LevelScope {
       : items(Items::Load()),
         level(LevelLoader::LoadLevelModel(levelPath, *items)),
         layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
-        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)) {
+        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
+        animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
+        general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
+        coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()) {
     coreMetaData.CoreLevelContext = context;
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
+    app.Bind<AnimationsConfig>().FromInstance(animations);
+    app.Bind<GeneralConfig>().FromInstance(general);
+    app.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     app.Bind<Items>().FromInstance(*items);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
@@ -102,6 +111,9 @@ class LevelScope {
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;
+  AnimationsConfig animations;
+  GeneralConfig general;
+  app::CoroutineHandler* coroutines;
   app::CoreMetaData coreMetaData;
   level::CoreGameStateManager stateManager;
   di::Context application;
