@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/DesignParameters.h"
@@ -11,11 +12,14 @@
 #include "board/model/data/LayoutsConfig.h"
 
 namespace tilvane::board {
+
+using Match3PresentationParameters = app::Match3PresentationParameters;
+
 namespace jsonio {
 
 TILVANE_JSON_RECORD(AnimationConfig) {
-  f("Duration", r.Duration);
-  f("Delay", r.Delay);
+  f("Duration", r.Duration, Check::NonNegative);
+  f("Delay", r.Delay, Check::NonNegative);
   f("Degree", r.Degree);
   f("Easing", r.Easing);
 }
@@ -31,23 +35,31 @@ TILVANE_JSON_RECORD(DesignParameters) {
 }
 
 TILVANE_JSON_RECORD(AnimationsConfig) {
-  f("LevelTargetShowDuration", r.LevelTargetShowDuration);
-  f("WinContinueButtonDelay", r.WinContinueButtonDelay);
+  f("LevelTargetShowDuration", r.LevelTargetShowDuration, Check::NonNegative);
+  f("WinContinueButtonDelay", r.WinContinueButtonDelay, Check::NonNegative);
   f("fastForwardTimeScale", r.fastForwardTimeScale);
   f("SwapItemAnimation", r.SwapItemAnimation);
   f("SlotFrameFadeAnimation", r.SlotFrameFadeAnimation);
   f("TargetItemMoveAnimation", r.TargetItemMoveAnimation);
   f("TargetItemScaleAnimation", r.TargetItemScaleAnimation);
   f("LowMoveAnimation", r.LowMoveAnimation);
-  f("ExtraMoveItemGenerationDelay", r.ExtraMoveItemGenerationDelay);
+  f("ExtraMoveItemGenerationDelay", r.ExtraMoveItemGenerationDelay, Check::NonNegative);
   f("itemsMoveToKeyNodeAnimation", r.itemsMoveToKeyNodeAnimation);
   f("woolItemMovementAnimation", r.woolItemMovementAnimation);
-  f("itemHitDelay", r.itemHitDelay);
-  f("bombExplosionPropagationDelay", r.bombExplosionPropagationDelay);
-  f("doubleRainbowInitialDelay", r.doubleRainbowInitialDelay);
-  f("doubleSuperRainbowBallDelay", r.doubleSuperRainbowBallDelay);
-  f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay);
+  f("itemHitDelay", r.itemHitDelay, Check::NonNegative);
+  f("bombExplosionPropagationDelay", r.bombExplosionPropagationDelay, Check::NonNegative);
+  f("doubleRainbowInitialDelay", r.doubleRainbowInitialDelay, Check::NonNegative);
+  f("doubleSuperRainbowBallDelay", r.doubleSuperRainbowBallDelay, Check::NonNegative);
+  f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay, Check::NonNegative);
   f("boardEntitiesDisappearAnimation", r.boardEntitiesDisappearAnimation);
+}
+
+TILVANE_JSON_RECORD(Match3PresentationParameters) {
+#define TILVANE_VISIT_PRESENTATION_TIME(field) f(#field, r.field, Check::NonNegative);
+#define TILVANE_VISIT_PRESENTATION_VALUE(field) f(#field, r.field);
+  TILVANE_MATCH3_PRESENTATION_PARAMETERS_FIELDS(TILVANE_VISIT_PRESENTATION_TIME, TILVANE_VISIT_PRESENTATION_VALUE)
+#undef TILVANE_VISIT_PRESENTATION_VALUE
+#undef TILVANE_VISIT_PRESENTATION_TIME
 }
 
 TILVANE_JSON_RECORD(SortingLayerData) {
@@ -56,7 +68,7 @@ TILVANE_JSON_RECORD(SortingLayerData) {
 }
 
 TILVANE_JSON_RECORD(GeneralConfig) {
-  f("DragThreshold", r.DragThreshold);
+  f("DragThreshold", r.DragThreshold, Check::NonNegative);
   f("UnderBoardUISortingLayer", r.UnderBoardUISortingLayer);
   f("InGameUISortingLayer", r.InGameUISortingLayer);
   f("OverUISortingLayer", r.OverUISortingLayer);
@@ -175,6 +187,7 @@ TILVANE_INSTANTIATE_CONFIG(DesignParameters)
 TILVANE_INSTANTIATE_CONFIG(AnimationsConfig)
 TILVANE_INSTANTIATE_CONFIG(CoreGamePrefabs)
 TILVANE_INSTANTIATE_CONFIG(ItemCatalogueAsset)
+TILVANE_INSTANTIATE_CONFIG(Match3PresentationParameters)
 #undef TILVANE_INSTANTIATE_CONFIG
 
 }  // namespace tilvane::board

@@ -17,9 +17,10 @@ class BoardConfigLoader {
   static constexpr std::string_view AnimationsConfigPath = "config\\board\\AnimationsConfig";
   static constexpr std::string_view CoreGamePrefabsPath = "config\\board\\CoreGamePrefabs";
   static constexpr std::string_view ItemsPath = "config\\board\\Items";
+  static constexpr std::string_view Match3PresentationParametersPath = "config\\board\\Match3PresentationParameters";
 
-  // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs and
-  // ItemCatalogueAsset.
+  // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs,
+  // ItemCatalogueAsset and app::Match3PresentationParameters. Durations, delays and thresholds may not be negative.
   template <class T>
   static T Parse(std::string_view text, const std::string& sourceName);
   template <class T>

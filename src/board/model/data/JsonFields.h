@@ -115,10 +115,11 @@ class Reader {
     CheckNumber(value, check);
   }
 
-  void Read(const Json& node, float& value, Check) {
+  void Read(const Json& node, float& value, Check check) {
     if (!node.is_number()) Fail("expected a number");
     const double d = node.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail("number out of range");
+    if (check == Check::NonNegative && d < 0.0) Fail("negative value " + std::to_string(d));
     value = static_cast<float>(d);
   }
 

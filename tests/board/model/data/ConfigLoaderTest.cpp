@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/BoardConfigLoader.h"
@@ -86,6 +87,49 @@ TEST(ConfigLoaderTest, BadCatalogueAndConfigurationInput) {
                AssetLoadError);
   EXPECT_THROW(BoardConfigLoader::Parse<GeneralConfig>("[]", "g"), AssetLoadError);
   EXPECT_THROW(BoardConfigLoader::Load<GeneralConfig>("config\\board\\Missing", "/nonexistent"), AssetLoadError);
+}
+
+TEST(ConfigLoaderTest, PresentationTuningKeepsDeclaredDefaultsAndRefusesNegativeTimes) {
+  const auto shipped =
+      BoardConfigLoader::Load<app::Match3PresentationParameters>(BoardConfigLoader::Match3PresentationParametersPath);
+  EXPECT_GT(shipped.swapItemAnimation.Duration, 0.0f);
+  const auto partial = BoardConfigLoader::Parse<app::Match3PresentationParameters>(
+      R"({"fallInitialSpeed": 6, "swapItemAnimation": {"Duration": 0.1}})", "m.json");
+  EXPECT_FLOAT_EQ(partial.fallInitialSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(partial.fallAcceleration, 50.0f);
+  EXPECT_FLOAT_EQ(partial.restingSpringStrength, 400.0f);
+  EXPECT_FLOAT_EQ(partial.restingLandSpeedLimit, 5.0f);
+  EXPECT_FLOAT_EQ(partial.swapItemAnimation.Duration, 0.1f);
+
+  using Parser = void (*)(const char*);
+  const Parser presentation = [](const char* t) { BoardConfigLoader::Parse<app::Match3PresentationParameters>(t, "tuning.json"); };
+  const Parser animations = [](const char* t) { BoardConfigLoader::Parse<AnimationsConfig>(t, "tuning.json"); };
+  const Parser general = [](const char* t) { BoardConfigLoader::Parse<GeneralConfig>(t, "tuning.json"); };
+  struct Case {
+    const char* what;
+    Parser parse;
+    const char* text;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {"negative speed", presentation, R"({"fallInitialSpeed": -1})", "fallInitialSpeed"},
+      {"negative swap time", presentation, R"({"swapItemRestoreAnimation": {"Delay": -0.5}})",
+       "swapItemRestoreAnimation.Delay"},
+      {"negative hit delay", animations, R"({"itemHitDelay": -0.1})", "itemHitDelay"},
+      {"negative threshold", general, R"({"DragThreshold": -0.35})", "DragThreshold"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.parse(c.text);
+      ADD_FAILURE() << c.what << " was accepted";
+    } catch (const AssetLoadError& e) {
+      EXPECT_EQ(e.Field(), c.field) << c.what;
+      EXPECT_NE(std::string(e.what()).find("tuning.json"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(BoardConfigLoader::Parse<app::Match3PresentationParameters>("{fall", "m.json"), AssetLoadError);
+  EXPECT_THROW(BoardConfigLoader::Load<app::Match3PresentationParameters>("config\\board\\Missing", "/nonexistent"),
+               AssetLoadError);
 }
 
 }  // namespace
