@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/composition/GameplayInstaller.h"
@@ -57,6 +58,8 @@ class LevelScope {
         prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
         animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
         general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
+        presentation(BoardConfigLoader::Load<app::Match3PresentationParameters>(
+            BoardConfigLoader::Match3PresentationParametersPath)),
         coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()) {
     coreMetaData.CoreLevelContext = context;
     di::DiContainer& app = application.Container();
@@ -65,6 +68,7 @@ class LevelScope {
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<AnimationsConfig>().FromInstance(animations);
     app.Bind<GeneralConfig>().FromInstance(general);
+    app.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     app.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     app.Bind<Items>().FromInstance(*items);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
@@ -113,6 +117,7 @@ class LevelScope {
   CoreGamePrefabs prefabs;
   AnimationsConfig animations;
   GeneralConfig general;
+  app::Match3PresentationParameters presentation;
   app::CoroutineHandler* coroutines;
   app::CoreMetaData coreMetaData;
   level::CoreGameStateManager stateManager;

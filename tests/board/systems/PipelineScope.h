@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
+#include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/HitData.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/GeneralConfig.h"
@@ -14,6 +16,11 @@
 #include "board/model/entities/TestModels.h"
 #include "board/systems/DefaultDestructionHandler.h"
 #include "board/systems/DestructionSystem.h"
+#include "board/systems/GravityEffectSystem.h"
+#include "board/systems/GravityStraightFlowCalculator.h"
+#include "board/systems/GravitySystem.h"
+#include "board/systems/GravitySystemHelper.h"
+#include "board/systems/ItemPositionSystem.h"
 #include "board/systems/HitApplyingSystem.h"
 #include "board/systems/TargetEntityDestructionHandler.h"
 #include "board/testing/BoardTestScope.h"
@@ -21,6 +28,7 @@
 #include "board_view/EntityDestructionPresentationHandler.h"
 #include "board_view/EntityHitPresentationHandler.h"
 #include "board_view/ExplosiveItemBeadGatheringPresentationHandler.h"
+#include "board_view/GravityPresentationHandler.h"
 #include "board_view/TargetGatheringDestructionPresentationHandler.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
@@ -52,6 +60,15 @@ class RecordingTargetGathering final : public board_view::TargetGatheringDestruc
   using TargetGatheringDestructionPresentationHandler::GatherOnDestruction;
 };
 
+class RecordingGravityPresentation final : public board_view::GravityPresentationHandler {
+ public:
+  std::vector<std::pair<Int2, Int2>> portalPassages;
+  void ShowPortalAnimation(Slot& origin, Slot& destination) override {
+    portalPassages.emplace_back(origin.Coord, destination.Coord);
+    GravityPresentationHandler::ShowPortalAnimation(origin, destination);
+  }
+};
+
 class PipelineScope {
  public:
   explicit PipelineScope(std::int32_t width = 9, std::int32_t height = 9) : board(width, height) {
@@ -62,12 +79,16 @@ class PipelineScope {
     general.DragThreshold = 0.35f;
     general.OverUISortingLayer = {"OverUI", 500};
     layouts.SlotSize = {1.0f, 1.0f};
+    // The shipped defaults are round already; the swap takes 0.1 s a third.
+    presentation.swapItemAnimation = {0.1f, 0.0f, 0.0f, Ease::Linear};
+    presentation.swapItemRestoreAnimation = {0.2f, 0.0f, 0.0f, Ease::Linear};
     coroutines = &engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
     di::DiContainer& c = board.Container();
     c.Bind<AnimationsConfig>().FromInstance(animations);
     c.Bind<GeneralConfig>().FromInstance(general);
     c.Bind<LayoutsConfig>().FromInstance(layouts);
     c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<board_view::EntityHitPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::EntityDestructionPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::ExplosiveItemBeadGatheringPresentationHandler>().AsSingle();
@@ -77,6 +98,12 @@ class PipelineScope {
     c.Bind<IDestructionHandler>().To<DefaultDestructionHandler>().AsSingle().WhenInjectedInto<DestructionSystem>();
     c.BindInterfacesAndSelfTo<HitApplyingSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<DestructionSystem>().AsSingle();
+    c.Bind<board_view::GravityPresentationHandler>().FromInstance(gravityPresenter);
+    c.BindInterfacesAndSelfTo<GravityStraightFlowCalculator>().AsSingle();
+    c.BindInterfacesAndSelfTo<GravitySystemHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<GravityEffectSystem>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemPositionSystem>().AsSingle();
+    c.BindInterfacesAndSelfTo<GravitySystem>().AsSingle();
   }
 
   // Injects the presenters that were bound by instance, then starts the systems in the scheduler's way.
@@ -86,6 +113,14 @@ class PipelineScope {
     board.Container().Inject(defaultPresenter);
     board.Container().Inject(targetPresenter);
     (board.Get<TSystems>().Initialize(), ...);
+    // The scheduler announces the first region once everything is set up.
+    board.Session<GameplayEventsData>().OnRegionChange.Invoke(nullptr);
+  }
+
+  // Cells at world positions equal to their coordinates, one unit apart.
+  void AddBlock(std::int32_t width, std::int32_t height) {
+    board.AddBlock(0, 0, width, height);
+    for (Slot* slot : board.Slots().GetEntities()) slot->Position = {float(slot->Coord.x), float(slot->Coord.y)};
   }
 
   HitData& Hits() { return board.Frame<HitData>(); }
@@ -107,6 +142,8 @@ class PipelineScope {
   app::CoroutineHandler* coroutines = nullptr;
   RecordingDefaultDestruction defaultPresenter;
   RecordingTargetGathering targetPresenter;
+  RecordingGravityPresentation gravityPresenter;
+  app::Match3PresentationParameters presentation;
   BoardTestScope board;
 };
 
