@@ -25,7 +25,10 @@
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/DDAManager.h"
 #include "level_scene/TargetItemController.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -69,6 +72,11 @@ class LevelScope {
     app.Bind<AnimationsConfig>().FromInstance(animations);
     app.Bind<GeneralConfig>().FromInstance(general);
     app.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    ddaManager.SetBuiltInItemGeneratorConfig(
+        BoardConfigLoader::Load<level::ItemGeneratorConfig>(BoardConfigLoader::ItemGeneratorConfigPath));
+    app.Bind<level::DDAManager>().FromInstance(ddaManager);
+    app.Bind<live_events::SeasonPassManager>().FromInstance(seasonPassManager);
+    app.Bind<live_events::RewardPassManager>().FromInstance(rewardPassManager);
     app.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     app.Bind<Items>().FromInstance(*items);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
@@ -118,6 +126,9 @@ class LevelScope {
   AnimationsConfig animations;
   GeneralConfig general;
   app::Match3PresentationParameters presentation;
+  level::DDAManager ddaManager;
+  live_events::SeasonPassManager seasonPassManager;
+  live_events::RewardPassManager rewardPassManager;
   app::CoroutineHandler* coroutines;
   app::CoreMetaData coreMetaData;
   level::CoreGameStateManager stateManager;

@@ -10,10 +10,12 @@
 #include "board/model/data/ItemCatalogueAsset.h"
 #include "board/model/data/JsonFields.h"
 #include "board/model/data/LayoutsConfig.h"
+#include "level_scene/ItemGeneratorConfig.h"
 
 namespace tilvane::board {
 
 using Match3PresentationParameters = app::Match3PresentationParameters;
+using ItemGeneratorConfig = level::ItemGeneratorConfig;
 
 namespace jsonio {
 
@@ -61,6 +63,8 @@ TILVANE_JSON_RECORD(Match3PresentationParameters) {
 #undef TILVANE_VISIT_PRESENTATION_VALUE
 #undef TILVANE_VISIT_PRESENTATION_TIME
 }
+
+TILVANE_JSON_RECORD(ItemGeneratorConfig) { f("maxNumberOfRepeatingItems", r.maxNumberOfRepeatingItems); }
 
 TILVANE_JSON_RECORD(SortingLayerData) {
   f("Name", r.Name);
@@ -188,6 +192,7 @@ TILVANE_INSTANTIATE_CONFIG(AnimationsConfig)
 TILVANE_INSTANTIATE_CONFIG(CoreGamePrefabs)
 TILVANE_INSTANTIATE_CONFIG(ItemCatalogueAsset)
 TILVANE_INSTANTIATE_CONFIG(Match3PresentationParameters)
+TILVANE_INSTANTIATE_CONFIG(ItemGeneratorConfig)
 #undef TILVANE_INSTANTIATE_CONFIG
 
 }  // namespace tilvane::board
