@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/composition/GameplayInstaller.h"
@@ -22,8 +23,10 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
+#include "board/systems/BoardBorderFactory.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/DDAManager.h"
 #include "level_scene/TargetItemController.h"
@@ -32,6 +35,7 @@
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
+#include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::board::testing {
 
@@ -44,6 +48,8 @@ class LevelSceneBindings final : public di::Installer {
     Container.Bind<LevelModel>().FromInstance(*_level);
     Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
     Container.BindFactory<level::TargetItemController::Factory>();
+    Container.BindInterfacesAndSelfTo<level::BoosterUIHandler>().AsSingle();
+    Container.BindInterfacesAndSelfTo<BoardBorderFactory>().AsSingle();
   }
 
  private:
@@ -65,8 +71,10 @@ class LevelScope {
             BoardConfigLoader::Match3PresentationParametersPath)),
         coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()) {
     coreMetaData.CoreLevelContext = context;
+    playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    app.Bind<storage::PlayerPrefsManager>().FromInstance(*playerPrefsManager);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<AnimationsConfig>().FromInstance(animations);
@@ -119,7 +127,19 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
+  // Key parts of the right shapes for the saved data of a test run; not the game's.
+  static app::SecurityConfig TestSecurity() {
+    app::SecurityConfig config;
+    config.PlayerPrefsEncryptRandomKeyName = "BoardTestInstallKey";
+    config.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
+    config.PlayerPrefsEncryptPrivateKeyRandom = "r4n";
+    config.PlayerPrefsEncryptPrivateKeySuffix = "s7Z";
+    config.PlayerPrefsHashKeys = {"hk-one", "hk-two", "hk-three"};
+    return config;
+  }
+
   std::unique_ptr<Items> items;
+  std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;
