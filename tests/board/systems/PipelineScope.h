@@ -15,7 +15,16 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/TestModels.h"
 #include "board/systems/DefaultDestructionHandler.h"
+#include "app/services/CoreMetaData.h"
 #include "board/systems/DestructionSystem.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "board/systems/SpecialItemTracker.h"
+#include "board/systems/TileFactory.h"
+#include "level_scene/DDAManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "board/systems/GravityEffectSystem.h"
 #include "board/systems/GravityStraightFlowCalculator.h"
 #include "board/systems/GravitySystem.h"
@@ -104,6 +113,15 @@ class PipelineScope {
     c.BindInterfacesAndSelfTo<GravityEffectSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<ItemPositionSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<GravitySystem>().AsSingle();
+    c.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    c.Bind<level::DDAManager>().FromInstance(ddaManager);
+    c.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
+    c.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
+    c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<SpecialItemTracker>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemGenerationSystem>().AsSingle();
   }
 
   // Injects the presenters that were bound by instance, then starts the systems in the scheduler's way.
@@ -144,6 +162,10 @@ class PipelineScope {
   RecordingTargetGathering targetPresenter;
   RecordingGravityPresentation gravityPresenter;
   app::Match3PresentationParameters presentation;
+  app::CoreMetaData coreMetaData;
+  level::DDAManager ddaManager;
+  live_events::SeasonPassManager seasonPass;
+  live_events::RewardPassManager rewardPass;
   BoardTestScope board;
 };
 
