@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/BoardStabilityHandler.h"
@@ -46,6 +47,7 @@ class InputAndSwapTest : public tilvane::testing::HarnessTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
     c.BindInterfacesAndSelfTo<level::BoosterUIHandler>().AsSingle();
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<board_view::SwapPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<InputSystem>().AsSingle();
@@ -101,6 +103,7 @@ class InputAndSwapTest : public tilvane::testing::HarnessTest {
 
   storage::PlayerPrefsManager prefs;
   app::CoreMetaData meta;
+  app::Match3PresentationParameters presentation;
   testing::BoardTestScope scope{4, 1};
   const ItemModel* bead = nullptr;
   const ItemModel* bomb = nullptr;
