@@ -9,10 +9,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
-#include "app/config/BuildConfigInstaller.h"
-#include "app/config/ConfigsContainerInstaller.h"
-#include "app/config/PrefabsInstaller.h"
-#include "app/config/ProjectConfigsInstaller.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/ThreadSafeWorker.h"
 #include "app/states/GameStateManager.h"
@@ -80,10 +77,7 @@ void GameRoot::Start() {
   RegisterTemplates();
   BuildContextObject();
   auto context = std::make_unique<di::Context>();
-  context->AddInstaller<BuildConfigInstaller>();
-  context->AddInstaller<ConfigsContainerInstaller>();
-  context->AddInstaller<ProjectConfigsInstaller>();
-  context->AddInstaller<PrefabsInstaller>();
+  AddConfigInstallers(*context);
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();

@@ -10,6 +10,8 @@
 #include "app/audio/UiSfxManager.h"
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
+#include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/PlayerDataHotFixes.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -163,12 +165,14 @@
 #include "analytics/TutorialEventEmitter.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
+#include "app/services/IHotFixPlayerData.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/LogicUtility.h"
@@ -480,6 +484,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::UIPlacementManager>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentPreloadProvider>().AsSingle();
+  Container.Bind<ICacheKeyStore>().To<PlayerDataCacheKeyStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<CacheManager>().AsSingle();
   Container.Bind<server::AddressablesAdapter>().AsSingle();
   Container.Bind<server::HttpDownloadAdapter>().AsSingle();
@@ -595,6 +600,7 @@ void ProjectInstaller::InstallTeamFeatureDependencies() {
 }
 
 void ProjectInstaller::InstallHotFixActions() {
+  Container.Bind<IHotFixPlayerData>().To<PlayerDataHotFixes>().AsSingle();
   Container.BindInterfacesAndSelfTo<HotFixActionManager>().AsSingle();
   Container.Bind<HotFixAction>().To<StarsAddHotFixAction>().AsSingle().WhenInjectedInto<HotFixActionManager>();
 }

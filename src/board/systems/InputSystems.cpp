@@ -139,7 +139,7 @@ bool SwapRestorationSystem::MatchMadeFor(const Slot& slot) const {
   if (!slot.CurrentItemStack) return false;
   const ItemStack* stack = slot.CurrentItemStack.get();
   for (const auto& pattern : _matchData->CreatedMatches)
-    for (const auto& member : pattern->itemStacks)
+    for (const auto& member : *pattern->itemStacks)
       if (member.get() == stack) return true;
   return false;
 }

@@ -1,11 +1,12 @@
 // A level's board scope built from a level asset the way the level scene builds it: the application's
-// records in a parent context, the level scene's own bindings and the board's composition in the level
+// records and sound objects in a parent context, the level scene's own bindings and the board's composition in the level
 // context, the scheduler on a scene object. Used by the composition tests and the board benchmark.
 #pragma once
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/config/ConfigAssets.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
@@ -26,6 +27,7 @@
 #include "board/systems/BoardBorderFactory.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "board/testing/BoardAudio.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/DDAManager.h"
@@ -33,6 +35,11 @@
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
 #include "platform/di/Context.h"
+#include "analytics/CoreLevelAnalyticsData.h"
+#include "board/testing/TestSecurity.h"
+#include "board/model/data/DesignParameters.h"
+#include "app/config/ShopPackages.h"
+#include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "storage/PlayerPrefsManager.h"
@@ -42,9 +49,13 @@ namespace tilvane::board::testing {
 // What the level scene binds before the board's composition.
 class LevelSceneBindings final : public di::Installer {
  public:
-  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager)
-      : Installer(container), _level(level), _stateManager(stateManager) {}
+  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager,
+                     GameplayManager** manager)
+      : Installer(container), _level(level), _stateManager(stateManager), _manager(manager) {}
   void InstallBindings() override {
+    // The scheduler is the scene's object; systems that drive it find it here.
+    *_manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    Container.Bind<GameplayManager>().FromInstance(**_manager);
     Container.Bind<LevelModel>().FromInstance(*_level);
     Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
     Container.BindFactory<level::TargetItemController::Factory>();
@@ -55,6 +66,7 @@ class LevelSceneBindings final : public di::Installer {
  private:
   LevelModel* _level;
   level::CoreGameStateManager* _stateManager;
+  GameplayManager** _manager;
 };
 
 class LevelScope {
@@ -67,9 +79,9 @@ class LevelScope {
         prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
         animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
         general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
-        presentation(BoardConfigLoader::Load<app::Match3PresentationParameters>(
-            BoardConfigLoader::Match3PresentationParametersPath)),
-        coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()) {
+        presentation(app::ConfigAssets::Load<app::Match3PresentationParameters>()),
+        coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
+        designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)) {
     coreMetaData.CoreLevelContext = context;
     playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
@@ -87,7 +99,12 @@ class LevelScope {
     app.Bind<live_events::RewardPassManager>().FromInstance(rewardPassManager);
     app.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     app.Bind<Items>().FromInstance(*items);
-    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
+    BoardAudio::Bind(app);
+    app.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(coreLevelAnalyticsData);
+    app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
+    app.Bind<app::ShopPackages>().FromInstance(shopPackages);
+    app.Bind<DesignParameters>().FromInstance(designParameters);
+    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
 
@@ -95,7 +112,6 @@ class LevelScope {
   void Build() {
     if (!application.IsStarted()) application.Start();
     scene.Start();
-    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     scene.Container().Inject(*manager);
   }
   // The level's creation state: goals, cells, the first region, then the board-creation event.
@@ -127,17 +143,6 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
-  // Key parts of the right shapes for the saved data of a test run; not the game's.
-  static app::SecurityConfig TestSecurity() {
-    app::SecurityConfig config;
-    config.PlayerPrefsEncryptRandomKeyName = "BoardTestInstallKey";
-    config.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
-    config.PlayerPrefsEncryptPrivateKeyRandom = "r4n";
-    config.PlayerPrefsEncryptPrivateKeySuffix = "s7Z";
-    config.PlayerPrefsHashKeys = {"hk-one", "hk-two", "hk-three"};
-    return config;
-  }
-
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   LevelModel level;
@@ -150,7 +155,11 @@ class LevelScope {
   live_events::SeasonPassManager seasonPassManager;
   live_events::RewardPassManager rewardPassManager;
   app::CoroutineHandler* coroutines;
+  DesignParameters designParameters;
   app::CoreMetaData coreMetaData;
+  analytics::CoreLevelAnalyticsData coreLevelAnalyticsData;
+  app::TilvaneEventSystemManager eventSystem;
+  app::ShopPackages shopPackages{{{900, 5, {}}}};
   level::CoreGameStateManager stateManager;
   di::Context application;
   di::Context scene{&application};

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/config/Match3PresentationParameters.h"
-#include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/CommandFactory.h"
@@ -20,6 +19,7 @@
 #include "board/systems/SwapSystem.h"
 #include "board/systems/UserActionManagementSystem.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/testing/TestSecurity.h"
 #include "board_view/SwapPresentationHandler.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "storage/CoreGameData.h"
@@ -29,20 +29,10 @@
 namespace tilvane::board {
 namespace {
 
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig config;
-  config.PlayerPrefsEncryptRandomKeyName = "InputTestInstallKey";
-  config.PlayerPrefsEncryptPrivateKeyPrefix = "Iq";
-  config.PlayerPrefsEncryptPrivateKeyRandom = "p2k";
-  config.PlayerPrefsEncryptPrivateKeySuffix = "w8Y";
-  config.PlayerPrefsHashKeys = {"hk-a", "hk-b", "hk-c"};
-  return config;
-}
-
 // A row of four cells with the input systems, the commands and the booster switch.
 class InputAndSwapTest : public tilvane::testing::HarnessTest {
  protected:
-  InputAndSwapTest() : prefs(TestSecurity(), nullptr) {
+  InputAndSwapTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);

@@ -25,11 +25,7 @@ class StabilityTest : public ::testing::Test {
     c.BindInterfacesAndSelfTo<ForceStabilizerSystem>().AsSingle();
     scope.AddBlock(0, 0, 3, 1);
     scope.FinishBoard();
-    ItemModel bead;
-    bead.itemType = ItemType::BlueBead;
-    bead.layer = 1;
-    const ItemModel* models[] = {&scope.OwnItemModel(bead)};
-    for (Slot* slot : scope.Slots().GetAllSlots()) slot->SetCurrentItemStack(ItemStack::CreateItemStack(models));
+    scope.FillEveryCell(ItemType::BlueBead);
     detection().Initialize();
   }
   StabilizationDetectionSystem& detection() { return scope.Get<StabilizationDetectionSystem>(); }

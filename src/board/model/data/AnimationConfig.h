@@ -1,6 +1,7 @@
 // The authored timing of one tween, used by views across the game.
 #pragma once
 #include "board/model/data/Ease.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::board {
 
@@ -12,5 +13,15 @@ struct AnimationConfig {
   Ease Easing = Ease::Unset;
   bool operator==(const AnimationConfig&) const = default;
 };
+
+// Declared with the record because views of every subsystem read it inside their own records.
+TILVANE_JSON_RECORD(AnimationConfig) {
+  // Read by the game's and the board's readers alike, each with its own kinds of check.
+  using Check = typename F::CheckType;
+  f("Duration", r.Duration, Check::NonNegative);
+  f("Delay", r.Delay, Check::NonNegative);
+  f("Degree", r.Degree);
+  f("Easing", r.Easing);
+}
 
 }  // namespace tilvane::board

@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/DesignParameters.h"
@@ -14,17 +13,9 @@
 
 namespace tilvane::board {
 
-using Match3PresentationParameters = app::Match3PresentationParameters;
 using ItemGeneratorConfig = level::ItemGeneratorConfig;
 
 namespace jsonio {
-
-TILVANE_JSON_RECORD(AnimationConfig) {
-  f("Duration", r.Duration, Check::NonNegative);
-  f("Delay", r.Delay, Check::NonNegative);
-  f("Degree", r.Degree);
-  f("Easing", r.Easing);
-}
 
 TILVANE_JSON_RECORD(CollectiveItemAddOnConfigs) { f("generationChance", r.generationChance, Check::NonNegative); }
 
@@ -54,14 +45,6 @@ TILVANE_JSON_RECORD(AnimationsConfig) {
   f("doubleSuperRainbowBallDelay", r.doubleSuperRainbowBallDelay, Check::NonNegative);
   f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay, Check::NonNegative);
   f("boardEntitiesDisappearAnimation", r.boardEntitiesDisappearAnimation);
-}
-
-TILVANE_JSON_RECORD(Match3PresentationParameters) {
-#define TILVANE_VISIT_PRESENTATION_TIME(field) f(#field, r.field, Check::NonNegative);
-#define TILVANE_VISIT_PRESENTATION_VALUE(field) f(#field, r.field);
-  TILVANE_MATCH3_PRESENTATION_PARAMETERS_FIELDS(TILVANE_VISIT_PRESENTATION_TIME, TILVANE_VISIT_PRESENTATION_VALUE)
-#undef TILVANE_VISIT_PRESENTATION_VALUE
-#undef TILVANE_VISIT_PRESENTATION_TIME
 }
 
 TILVANE_JSON_RECORD(ItemGeneratorConfig) { f("maxNumberOfRepeatingItems", r.maxNumberOfRepeatingItems); }
@@ -191,7 +174,6 @@ TILVANE_INSTANTIATE_CONFIG(DesignParameters)
 TILVANE_INSTANTIATE_CONFIG(AnimationsConfig)
 TILVANE_INSTANTIATE_CONFIG(CoreGamePrefabs)
 TILVANE_INSTANTIATE_CONFIG(ItemCatalogueAsset)
-TILVANE_INSTANTIATE_CONFIG(Match3PresentationParameters)
 TILVANE_INSTANTIATE_CONFIG(ItemGeneratorConfig)
 #undef TILVANE_INSTANTIATE_CONFIG
 

@@ -17,12 +17,11 @@ class BoardConfigLoader {
   static constexpr std::string_view AnimationsConfigPath = "config\\board\\AnimationsConfig";
   static constexpr std::string_view CoreGamePrefabsPath = "config\\board\\CoreGamePrefabs";
   static constexpr std::string_view ItemsPath = "config\\board\\Items";
-  static constexpr std::string_view Match3PresentationParametersPath = "config\\board\\Match3PresentationParameters";
   // The built-in item-generator settings of the difficulty configuration (level::ItemGeneratorConfig).
   static constexpr std::string_view ItemGeneratorConfigPath = "config\\board\\ItemGeneratorConfig";
 
   // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs,
-  // ItemCatalogueAsset, app::Match3PresentationParameters and level::ItemGeneratorConfig. Durations, delays and thresholds may not be negative.
+  // ItemCatalogueAsset and level::ItemGeneratorConfig. Durations, delays and thresholds may not be negative.
   template <class T>
   static T Parse(std::string_view text, const std::string& sourceName);
   template <class T>
