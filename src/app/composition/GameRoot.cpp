@@ -17,6 +17,7 @@
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
+#include "level_scene/ItemModelsInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -78,6 +79,7 @@ void GameRoot::Start() {
   BuildContextObject();
   auto context = std::make_unique<di::Context>();
   AddConfigInstallers(*context);
+  context->AddInstaller<level::ItemModelsInstaller>();
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();

@@ -11,7 +11,9 @@
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
 #include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/NetworkDataUpdateStore.h"
 #include "app/composition/PlayerDataHotFixes.h"
+#include "app/composition/PlayerDataSupportMail.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -47,6 +49,7 @@
 #include "analytics/AdjustTechnicalEventEmitter.h"
 #include "analytics/AdjustTutorialEventEmitter.h"
 #include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/AnalyticsServiceHelper.h"
 #include "analytics/BusinessEventEmitter.h"
 #include "analytics/CatEventEmitter.h"
 #include "analytics/ChainOfferEventEmitter.h"
@@ -169,6 +172,8 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
+#include "app/services/IDeviceInfo.h"
+#include "app/services/IShareSheet.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -212,21 +217,25 @@
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "level_scene/CatContextLoseHandler.h"
 #include "level_scene/ContextLoseHandler.h"
+#include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
+#include "level_scene/DDAInstaller.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/HudMoveHandler.h"
-#include "level_scene/LevelModelManager.h"
+#include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MainContextLoseHandler.h"
 #include "level_scene/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/NLContextLoseHandler.h"
 #include "level_scene/PreLevelData.h"
+#include "level_scene/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
 #include "live_events/BannedUsersManager.h"
 #include "live_events/CatEventFlowersTimerManager.h"
@@ -351,6 +360,8 @@
 #include "ui/UIPlacementProvider.h"
 #include "ui/WelcomeBackManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/services/AdvertSandbox.h"
+#include "platform/services/AnalyticsRecorder.h"
 
 namespace tilvane::app {
 
@@ -377,7 +388,9 @@ void ProjectInstaller::InstallBindings() {
   InstallTeamClasses();
   InstallContextsLoseHandlers();
   Container.BindInterfacesAndSelfTo<level::LevelModelManager>().AsSingle();
+  Container.Bind<IShareSheet>().To<RecordedShareSheet>().AsSingle();
   Container.BindInterfacesAndSelfTo<NativeShareHelper>().AsSingle();
+  Container.Bind<ISupportMailData>().To<PlayerDataSupportMail>().AsSingle();
   Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
   Container.Install<economy::SponsoringInstaller>();
 }
@@ -417,6 +430,7 @@ void ProjectInstaller::InstallPlayerPrefs() {
 
 void ProjectInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<level::PreLevelData>().AsSingle();
+  Container.Bind<level::CoreGameDependencyResolver>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreMetaData>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
@@ -437,10 +451,12 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::RewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::CohortManager>().AsSingle();
   Container.Bind<server::CohortAdapter>().To<server::GACohortAdapter>().AsSingle();
+  Container.Bind<level::IPlayerCohort>().To<level::StoredPlayerCohort>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::IslandTreasureManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ShopManager>().AsSingle();
+  Container.Bind<IUpdateDataStore>().To<NetworkDataUpdateStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<UpdateManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::LuckyWheelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RPCFunctionManager>().AsSingle();
@@ -464,12 +480,14 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
+  Container.Bind<economy::ShopStateManager>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::MedalRaceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::BanUsersManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
+  Container.Install<level::DDAInstaller>();
   InstallTeamFeatureDependencies();
   Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::StarterOfferProvider>().AsSingle();
@@ -627,10 +645,13 @@ void ProjectInstaller::InstallDebuggerTools() {
 void ProjectInstaller::InstallHelpers() {
   Container.BindInterfacesAndSelfTo<NetworkHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<LocationHelper>().AsSingle();
+  Container.Bind<IDeviceInfo>().To<RecordedDeviceInfo>().AsSingle();
   Container.BindInterfacesAndSelfTo<DeviceIdHelper>().AsSingle();
 }
 
 void ProjectInstaller::InstallAnalyticsManager() {
+  Container.Bind<services::AnalyticsRecorder>().AsSingle();
+  Container.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
   Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
   Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
@@ -725,6 +746,8 @@ void ProjectInstaller::InstallNuvelaEvents() {
 }
 
 void ProjectInstaller::InstallAdNetworks() {
+  Container.Bind<services::AdvertSandbox>().FromProvider<services::AdvertSandbox>(
+      FromNewObject<services::AdvertSandbox>(_root, "AdvertSandbox"));
   Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
   Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
 }

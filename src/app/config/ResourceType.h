@@ -9,22 +9,24 @@ enum class ResourceType {
   None = -1,
   Star = 0,
   Coin = 1,
-  Life = 2,
-  HammerBooster = 3,
-  HandBooster = 4,
-  LineBlastBooster = 5,
-  BombBlasterPowerUp = 6,
-  RainbowPowerUp = 7,
+  BombBlasterPowerUp = 2,
+  RainbowPowerUp = 3,
+  DoubleRocketPowerUp = 4,
+  HammerBooster = 5,
+  HandBooster = 6,
+  LineBlastBooster = 7,
   InfiniteLife = 8,
-  DoubleRocketPowerUp = 9,
+  Life = 9,
   InfiniteBombBlaster = 10,
   InfiniteRainbow = 11,
   InfiniteDoubleRocket = 12,
-  ExtraMove = 13,
-  Ticket = 14,
+  ExtraMoveBooster = 13,
+  SeasonPassGoldenTicket = 14,
   Cash = 15,
+  MapItemScenario = 16,
+  RewardPassGoldenTicket = 17,
 };
 
 }  // namespace tilvane::app
 
-TILVANE_JSON_ENUM_RANGE(tilvane::app::ResourceType, -1, 15)
+TILVANE_JSON_ENUM_RANGE(tilvane::app::ResourceType, -1, 17)

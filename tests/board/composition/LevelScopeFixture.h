@@ -30,7 +30,10 @@
 #include "board/testing/BoardAudio.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "app/config/DifficultyAdjustmentConfigs.h"
+#include "level_scene/CohortEntities.h"
 #include "level_scene/DDAManager.h"
+#include "level_scene/testing/Fakes.h"
 #include "level_scene/TargetItemController.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
@@ -92,8 +95,10 @@ class LevelScope {
     app.Bind<AnimationsConfig>().FromInstance(animations);
     app.Bind<GeneralConfig>().FromInstance(general);
     app.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
-    ddaManager.SetBuiltInItemGeneratorConfig(
-        BoardConfigLoader::Load<level::ItemGeneratorConfig>(BoardConfigLoader::ItemGeneratorConfigPath));
+    // The shipped difficulty configuration's default-cohort generation row.
+    ddaManager.itemGeneratorConfig = level::GetDefaultCohortEntity(
+        app::ConfigAssets::Load<app::DifficultyAdjustmentConfigs>().itemGenerationConfig.generatorConfigs,
+        "DifficultyAdjustmentConfigs itemGenerationConfig.generatorConfigs");
     app.Bind<level::DDAManager>().FromInstance(ddaManager);
     app.Bind<live_events::SeasonPassManager>().FromInstance(seasonPassManager);
     app.Bind<live_events::RewardPassManager>().FromInstance(rewardPassManager);
@@ -151,7 +156,7 @@ class LevelScope {
   AnimationsConfig animations;
   GeneralConfig general;
   app::Match3PresentationParameters presentation;
-  level::DDAManager ddaManager;
+  level::testing::FixedDDAManager ddaManager;
   live_events::SeasonPassManager seasonPassManager;
   live_events::RewardPassManager rewardPassManager;
   app::CoroutineHandler* coroutines;

@@ -27,7 +27,7 @@ class ItemGenerationSystemTest : public ::testing::Test {
     scope.board.level.beadColors = {BeadColor::Red, BeadColor::Blue};
   }
   void Start(std::int32_t maxRepeats = 3) {
-    scope.ddaManager.SetRemoteItemGeneratorConfig(level::ItemGeneratorConfig{maxRepeats});
+    scope.ddaManager.itemGeneratorConfig.maxNumberOfRepeatingItems = maxRepeats;
     scope.Start<GravitySystem, ItemGenerationSystem>();
     scope.board.Get<ItemGenerationSystem>().SeedRandom(7);
   }

@@ -23,6 +23,7 @@
 #include "board/systems/SpecialItemTracker.h"
 #include "board/systems/TileFactory.h"
 #include "level_scene/DDAManager.h"
+#include "level_scene/testing/Fakes.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
 #include "board/systems/GravityEffectSystem.h"
@@ -114,6 +115,7 @@ class PipelineScope {
     c.BindInterfacesAndSelfTo<ItemPositionSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<GravitySystem>().AsSingle();
     c.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    ddaManager.itemGeneratorConfig.maxNumberOfRepeatingItems = 3;
     c.Bind<level::DDAManager>().FromInstance(ddaManager);
     c.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
     c.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
@@ -163,7 +165,8 @@ class PipelineScope {
   RecordingGravityPresentation gravityPresenter;
   app::Match3PresentationParameters presentation;
   app::CoreMetaData coreMetaData;
-  level::DDAManager ddaManager;
+  // Three in a row at most, as the default cohort ships.
+  level::testing::FixedDDAManager ddaManager;
   live_events::SeasonPassManager seasonPass;
   live_events::RewardPassManager rewardPass;
   BoardTestScope board;

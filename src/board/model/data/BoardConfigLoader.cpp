@@ -9,11 +9,8 @@
 #include "board/model/data/ItemCatalogueAsset.h"
 #include "board/model/data/JsonFields.h"
 #include "board/model/data/LayoutsConfig.h"
-#include "level_scene/ItemGeneratorConfig.h"
 
 namespace tilvane::board {
-
-using ItemGeneratorConfig = level::ItemGeneratorConfig;
 
 namespace jsonio {
 
@@ -46,8 +43,6 @@ TILVANE_JSON_RECORD(AnimationsConfig) {
   f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay, Check::NonNegative);
   f("boardEntitiesDisappearAnimation", r.boardEntitiesDisappearAnimation);
 }
-
-TILVANE_JSON_RECORD(ItemGeneratorConfig) { f("maxNumberOfRepeatingItems", r.maxNumberOfRepeatingItems); }
 
 TILVANE_JSON_RECORD(SortingLayerData) {
   f("Name", r.Name);
@@ -174,7 +169,6 @@ TILVANE_INSTANTIATE_CONFIG(DesignParameters)
 TILVANE_INSTANTIATE_CONFIG(AnimationsConfig)
 TILVANE_INSTANTIATE_CONFIG(CoreGamePrefabs)
 TILVANE_INSTANTIATE_CONFIG(ItemCatalogueAsset)
-TILVANE_INSTANTIATE_CONFIG(ItemGeneratorConfig)
 #undef TILVANE_INSTANTIATE_CONFIG
 
 }  // namespace tilvane::board

@@ -17,11 +17,9 @@ class BoardConfigLoader {
   static constexpr std::string_view AnimationsConfigPath = "config\\board\\AnimationsConfig";
   static constexpr std::string_view CoreGamePrefabsPath = "config\\board\\CoreGamePrefabs";
   static constexpr std::string_view ItemsPath = "config\\board\\Items";
-  // The built-in item-generator settings of the difficulty configuration (level::ItemGeneratorConfig).
-  static constexpr std::string_view ItemGeneratorConfigPath = "config\\board\\ItemGeneratorConfig";
 
-  // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs,
-  // ItemCatalogueAsset and level::ItemGeneratorConfig. Durations, delays and thresholds may not be negative.
+  // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs and
+  // ItemCatalogueAsset. Durations, delays and thresholds may not be negative.
   template <class T>
   static T Parse(std::string_view text, const std::string& sourceName);
   template <class T>

@@ -221,6 +221,7 @@ TILVANE_JSON_RECORD(TutorialStep) {
 
 TILVANE_JSON_RECORD(LevelModel) {
   f("levelNumber", r.levelNumber, Check::NonNegative);
+  f("LevelNumber", r.LevelNumber, Check::NonNegative);
   f("moves", r.moves, Check::NonNegative);
   f("baseReward", r.baseReward, Check::NonNegative);
   f("difficulty", r.difficulty);
