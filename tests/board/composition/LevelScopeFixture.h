@@ -28,6 +28,8 @@
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
 #include "board/testing/BoardAudio.h"
+#include "board_view/BoardInstaller.h"
+#include "board_view/BoardViewTemplates.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "app/config/DifficultyAdjustmentConfigs.h"
@@ -111,6 +113,13 @@ class LevelScope {
     app.Bind<DesignParameters>().FromInstance(designParameters);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
+  }
+
+  // The board's views too (cells with their touch input, stacks, items, tiles), as the level scene shows them.
+  // Call before Build.
+  void AddViews() {
+    board_view::BoardViewTemplates::Register(prefabs, *items);
+    scene.AddInstaller<board_view::BoardInstaller>();
   }
 
   // Starts both contexts and puts the scheduler on its scene object; throws when the scope cannot be built.
