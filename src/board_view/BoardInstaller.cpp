@@ -1,6 +1,7 @@
 #include "board_view/BoardInstaller.h"
 
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board_view/BoardInputManager.h"
 #include "board_view/ItemInstaller.h"
 #include "board_view/ItemStackController.h"
 #include "board_view/NonPoolableItemSpawner.h"
@@ -42,6 +43,8 @@ void BoardInstaller::Inject(di::Injector& in) { in(_coreGamePrefabs); }
 void BoardInstaller::InstallBindings() {
   const board::CoreGamePrefabs& prefabs = *_coreGamePrefabs;
   Container.BindInterfacesAndSelfTo<ViewScopes>().AsSingle();
+  // Touches on the cells' views become the board's commands.
+  Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();
   Container.BindFactory<SlotFacade::Factory>().FromComponentInNewTemplate(prefabs.Slot).UnderTransform(_slotContainer);
   Container.BindFactory<BorderPieceFactory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)

@@ -18,11 +18,15 @@
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/FrameController.h"
+#include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
+#include "board_view/SlotInputController.h"
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/WoolController.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -72,6 +76,16 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   board_view::Register(prefabs.Slot, [](engine::GameObject& root) {
     root.AddComponent<SlotFacade>();
     AddSprite(root, "Board/Slot");
+    // Touches hit the whole cell.
+    root.AddComponent<engine::BoxCollider2D>();
+    root.AddComponent<SlotInputController>();
+    auto& frame = engine::GameObject::Create("Frame", &root.transform());
+    AddSprite(frame, "Board/SlotFrame");
+    root.AddComponent<FrameController>().frame = &frame;
+    auto& arrow = engine::GameObject::Create("LandingArrow", &root.transform());
+    AddSprite(arrow, "Board/LandingArrow");
+    arrow.SetActive(false);
+    root.AddComponent<LandingSlotArrowController>().arrow = &arrow;
   });
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}); });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
