@@ -11,7 +11,7 @@
 #include "app/states/MapState.h"
 #include "app/states/MiniGameState.h"
 #include "platform/di/DiContainer.h"
-#include "ui/UIEventManager.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level::testing {
 
