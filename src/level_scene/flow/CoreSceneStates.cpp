@@ -19,6 +19,8 @@
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
+
+#include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"

@@ -164,7 +164,6 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
-
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
   analytics::testing::AnalyticsStandIns analyticsEvents;
