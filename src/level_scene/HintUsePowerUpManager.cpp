@@ -17,7 +17,7 @@
 
 namespace tilvane::level {
 
-using storage::PowerUpType;
+using app::PowerUpType;
 
 void HintUsePowerUpManager::Inject(di::Injector& in) {
   in(_playerPrefsManager)(_designConfigs)(_preLevelData).Optional(_cohortManager);
@@ -45,9 +45,9 @@ const HintUsePowerUpManager::SegmentConfig& HintUsePowerUpManager::GetSegmentCon
   return *segment;
 }
 
-storage::PowerUpType HintUsePowerUpManager::GetPowerUpReward() {
+app::PowerUpType HintUsePowerUpManager::GetPowerUpReward() {
   // The configuration's enumeration has the same values as the saved one.
-  return static_cast<storage::PowerUpType>(GetSegmentConfig().powerUpType);
+  return static_cast<app::PowerUpType>(GetSegmentConfig().powerUpType);
 }
 
 bool HintUsePowerUpManager::HasHintUsePowerUpCondition(app::CoreLevelContext context) {

@@ -8,7 +8,7 @@
 #pragma once
 #include "app/services/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::app {
 struct DesignConfigs;
@@ -43,20 +43,20 @@ class HintUsePowerUpManager : public di::IInitializable {
   // The first segment holding the current level and purchase total, else the first. A cohort without
   // segments throws std::runtime_error naming the field.
   virtual const SegmentConfig& GetSegmentConfig();
-  storage::PowerUpType GetPowerUpReward();
+  app::PowerUpType GetPowerUpReward();
 
   // Applies the power-up to the next pre-level popup, then records the grant.
   void GrantPowerUp();
   void ApplyPowerUpInNextPreLevelPopup();
   void UpdateDataOnGrantPowerUp();
   // Play was pressed with `type` selected: nothing is owed back any more and the lock is lifted.
-  void OnPowerUpPlayed(storage::PowerUpType type);
+  void OnPowerUpPlayed(app::PowerUpType type);
   void CheckRetrieveUnUsedPowerUp();
 
  private:
   const app::HintPowerUpCohort& CurrentCohort();
-  int PowerUpCount(storage::PowerUpType type) const;
-  void ChangePowerUpCount(storage::PowerUpType type, int delta);
+  int PowerUpCount(app::PowerUpType type) const;
+  void ChangePowerUpCount(app::PowerUpType type, int delta);
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::DesignConfigs* _designConfigs = nullptr;

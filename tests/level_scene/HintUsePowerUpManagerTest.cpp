@@ -19,7 +19,7 @@ namespace tilvane::level {
 namespace {
 
 using app::CoreLevelContext;
-using storage::PowerUpType;
+using app::PowerUpType;
 
 app::HintUsePowerUpSegment Segment(int minLevel, int maxLevel, PowerUpType type) {
   app::HintUsePowerUpSegment s;

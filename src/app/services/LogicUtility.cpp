@@ -78,7 +78,8 @@ std::string LogicUtility::GetSupportMailBody(const std::string& globalUniqueId, 
 }
 
 std::string LogicUtility::ClosingText() {
-  std::string text = std::string("\n") + Divider;
+  std::string text = "\n";
+  text += Divider;
   for (int i = 0; i < 15; ++i) text += " \n";
   text += "How can we help you?\n";
   return text;

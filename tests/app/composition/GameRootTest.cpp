@@ -282,6 +282,7 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<TestBuildConfigInstaller>(configs);
     context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
+    context->AddInstaller<DesignConfigInstaller>();
     // What the interface kit reads.
     context->AddInstaller<UIConfigInstaller>();
     context->AddInstaller<MessagesInstaller>();

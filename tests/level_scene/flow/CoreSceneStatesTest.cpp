@@ -13,6 +13,7 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "app/config/DesignConfigs.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/testing/ApplicationStates.h"
@@ -40,7 +41,9 @@ class OfferingAds final : public economy::AdNetworkManager {
 class OfferingHint final : public HintUsePowerUpManager {
  public:
   bool HasHintUsePowerUpCondition(CoreLevelContext) override { return hint; }
+  const SegmentConfig& GetSegmentConfig() override { return segment; }
   bool hint = false;
+  SegmentConfig segment;
 };
 
 class RecordingMedalRace final : public live_events::MedalRaceManager {
