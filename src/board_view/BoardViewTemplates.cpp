@@ -14,6 +14,7 @@
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/RocketTargetParticleController.h"
 #include "board_view/PoolableItemSpawner.h"
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
@@ -89,6 +90,10 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   });
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}); });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
+    root.AddComponent<RocketTargetParticleController>();
+    AddSprite(root, "Board/RocketTarget");
+  });
   RegisterItemView(prefabs.beadItem, board::ItemType::Bead);
   RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem);
 

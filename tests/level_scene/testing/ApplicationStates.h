@@ -37,10 +37,13 @@ class RecordingState final : public TState {
   StateJournal* _journal = nullptr;
 };
 
-// The loading overlay the game states show, without the audio and templates of the real one.
-class SilentOverlay final : public ui::UIEventManager {
+// The UI event hub without the loading screen and sounds behind it: the level scene's tests need only that
+// changing the game state can show and hide the loading overlay.
+class SilentEventHub final : public ui::UIEventManager {
  public:
   void Inject(di::Injector&) {}
+  void Initialize() override {}
+  void Tick() override {}
   void StartLoading(bool, bool, float, bool, bool) override {}
   void FinishLoading(bool) override {}
 };
@@ -49,7 +52,7 @@ class SilentOverlay final : public ui::UIEventManager {
 inline void BindApplicationStates(di::DiContainer& c) {
   c.Bind<StateJournal>().AsSingle();
   c.Bind<app::CoreMetaData>().AsSingle();
-  c.Bind<ui::UIEventManager>().To<SilentOverlay>().AsSingle();
+  c.Bind<ui::UIEventManager>().To<SilentEventHub>().AsSingle();
   c.Bind<app::MapState>().To<RecordingState<app::MapState>>().AsSingle();
   c.Bind<app::CoreGameState>().To<RecordingState<app::CoreGameState>>().AsSingle();
   c.Bind<app::FashionGameState>().To<RecordingState<app::FashionGameState>>().AsSingle();
