@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameProcess.h"
@@ -55,23 +55,36 @@ TEST(SplashInputTest, TheSplashTakesPressesMeantForTheMapBelowIt) {
       RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, kScript));
 }
 
-// An X server of its own for the windowed run; skipped where Xvfb is not installed.
+// An X server of its own for the windowed run; skipped where Xvfb is not installed. Xvfb picks a free
+// display number itself and writes it when it is ready to take clients, so runs side by side (or a stale
+// server on a guessed number) never meet.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    const std::string display = ":" + std::to_string(100 + getpid() % 800);
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::fflush(nullptr);
     _pid = fork();
     if (_pid == 0) {
+      close(ready[0]);
       freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
       _exit(127);
     }
-    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-      if (waitpid(_pid, nullptr, WNOHANG) == _pid) return;  // Xvfb is missing or failed
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(ready[1]);
+    if (_pid < 0) {
+      close(ready[0]);
+      return;
     }
-    if (std::filesystem::exists(socket)) _display = display;
+    std::string number;
+    pollfd waiting{ready[0], POLLIN, 0};
+    char c = 0;
+    // Up to ten seconds for a first start on a cold machine; Xvfb closes the pipe if it fails.
+    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (c == '\n' && !number.empty()) _display = ":" + number;
   }
   ~VirtualDisplay() {
     if (_pid > 0) {
@@ -90,18 +103,12 @@ TEST(SplashInputTest, OneScriptPressesTheSameSpotInAWindow) {
   VirtualDisplay display;
   if (display.Display().empty()) GTEST_SKIP() << "Xvfb is not available";
   TempDir data;
-  // System libraries of the window (the desktop bus, the X and GL drivers) keep memory to the end; their
-  // reports are suppressed by name. The GL driver is loaded from the start so that it is never unloaded:
-  // what it keeps is then reported under its name instead of an unknown module's.
-  std::vector<std::string> environment{"DISPLAY=" + display.Display(),
-                                       "LSAN_OPTIONS=suppressions=" TILVANE_LSAN_SUPPRESSIONS};
-  std::string preload;
-  for (const char* driver : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/lib/x86_64-linux-gnu/libGLX_mesa.so.0"})
-    if (std::filesystem::exists(driver)) preload += std::string(preload.empty() ? "" : " ") + driver;
-  if (!preload.empty()) {
-    environment.push_back("LD_PRELOAD=" + preload);
-    environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
-  }
+  // Leak checking stays with the headless run of the same script, and with the window tests on SDL's dummy
+  // driver: under a real X server the desktop bus and the GL driver keep memory to the end, some of it
+  // from libraries already unloaded when the process exits, which no suppression by name can match.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> environment{"DISPLAY=" + display.Display(),
+                                             std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0"};
   const ProcessResult result = RunGame({"--data-dir", data.Path().string(), "--script", "-"}, kScript, environment);
   EXPECT_EQ(result.err.find("headless"), std::string::npos) << "the window did not open: " << result.err;
   ExpectTheSplashBlocksThePress(result);

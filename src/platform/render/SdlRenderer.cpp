@@ -21,6 +21,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlDraw.h"
 #include "platform/render/SpriteCatalogue.h"
@@ -89,6 +90,14 @@ struct SdlRenderer::Impl {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<engine::SpriteRenderer*> worldSprites;
+  // This frame's triangles and the last drawn frame's: only where they differ is drawn again.
+  DrawList list;
+  DrawList shown;
+  bool shownValid = false;  // false: the next frame is drawn whole
+  engine::Color shownBackground;
+  int shownWidth = 0, shownHeight = 0;
+  long shownTexturesDropped = 0;
+  long redrawnPixels = 0;
 
   ~Impl() {
     if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
@@ -108,6 +117,7 @@ struct SdlRenderer::Impl {
     for (auto& [name, s] : sprites)
       if (s.texture && s.texture != placeholder && s.texture != white) SDL_DestroyTexture(s.texture);
     sprites.clear();
+    shownValid = false;  // a new texture may come at a dropped one's address
   }
 
   // Everything after the SDL renderer exists.
@@ -220,13 +230,14 @@ struct SdlRenderer::Impl {
       const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
       const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = sr->flipX ? 0.0f : 1.0f;
       const float v0 = sr->flipY ? 1.0f : 0.0f, v1 = sr->flipY ? 0.0f : 1.0f;
-      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
+      list.BeginItem(nullptr);
+      SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
     }
   }
 
   void SetClip(const gui::UIDrawItem& item) {
     if (!item.hasClip) {
-      SDL_RenderSetClipRect(renderer, nullptr);
+      list.BeginItem(nullptr);
       return;
     }
     const int x0 = static_cast<int>(std::floor(item.clip.x));
@@ -234,12 +245,11 @@ struct SdlRenderer::Impl {
     const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - (item.clip.y + item.clip.height)));
     const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip.y));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer, &r);
+    list.BeginItem(&r);
   }
 
   void DrawMesh(SDL_Texture* texture) {
-    if (!vertices.empty() && !indices.empty())
-      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    list.Add(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
   }
@@ -345,7 +355,7 @@ struct SdlRenderer::Impl {
         v0 = 1.0f - f;
       }
       const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0})};
-      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, color, height);
+      SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, color, height);
       return;
     }
     if (st.border > 0.0f) {
@@ -354,7 +364,7 @@ struct SdlRenderer::Impl {
     }
     const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
                                 m.Apply({r.x + r.width, r.y})};
-    SdlDraw::Quad(renderer, st.texture, corners, 0, 0, 1, 1, color, height);
+    SdlDraw::Quad(list, st.texture, corners, 0, 0, 1, 1, color, height);
   }
 
   void DrawCanvases() {
@@ -364,18 +374,53 @@ struct SdlRenderer::Impl {
       if (item.hasClip && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
       SetClip(item);
       if (auto* image = dynamic_cast<const gui::Image*>(item.graphic)) DrawImage(*image, item.alpha);
-      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height);
+      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height, list);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
   }
 
+  // Records the frame, then draws only the rectangle where it differs from the frame already on the
+  // surface (nothing when they are the same); the whole frame when the two cannot be compared or most of it
+  // changed.
   void Render(engine::Engine& engine) {
     UpdateSize();
-    if (frame) SDL_SetRenderTarget(renderer, frame);
     engine::Camera* camera = engine::Camera::Main();
-    Clear(camera ? camera->backgroundColor : engine::Color::Black());
+    const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
+    list.Clear();
     if (camera) DrawWorld(engine, *camera);
     DrawCanvases();
+    list.Finish();
+
+    SDL_Rect damage{};
+    // A window's own back buffer is not kept between frames: only the frame texture or the offscreen
+    // surface still holds the last frame.
+    bool whole = !shownValid || (window && !frame) || background != shownBackground || width != shownWidth || height != shownHeight ||
+                 text->TexturesDropped() != shownTexturesDropped || !DrawList::Damage(list, shown, damage);
+    const SDL_Rect screen{0, 0, width, height};
+    if (!whole && !SDL_IntersectRect(&damage, &screen, &damage)) damage = {};
+    const long area = static_cast<long>(width) * height;
+    if (!whole && 2L * damage.w * damage.h > area) whole = true;  // one pass over everything is as quick
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    if (whole) {
+      Clear(background);
+      list.Replay(renderer, nullptr);
+      redrawnPixels = area;
+    } else if (damage.w > 0 && damage.h > 0) {
+      const SDL_Color s = SdlDraw::ToSdl(background);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
+      SDL_RenderFillRect(renderer, &damage);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      list.Replay(renderer, &damage);
+      redrawnPixels = static_cast<long>(damage.w) * damage.h;
+    } else {
+      redrawnPixels = 0;
+    }
+    std::swap(list, shown);
+    shownValid = true;
+    shownBackground = background;
+    shownWidth = width;
+    shownHeight = height;
+    shownTexturesDropped = text->TexturesDropped();
     if (window) {
       if (frame) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -445,6 +490,10 @@ struct SdlRenderer::Impl {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          shownValid = false;  // the kept frame is lost
           break;
         case SDL_MOUSEMOTION:
           pendingMove = true;
@@ -571,6 +620,7 @@ int SdlRenderer::Height() const { return _impl->height; }
 bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
 bool SdlRenderer::HasFont() const { return _impl->text && _impl->text->HasFont(); }
 long SdlRenderer::FramesDrawn() const { return _impl->frames; }
+long SdlRenderer::LastFrameRedrawnPixels() const { return _impl->redrawnPixels; }
 const SpriteCatalogue& SdlRenderer::Catalogue() const { return _impl->catalogue; }
 
 void SdlRenderer::SetCatalogue(SpriteCatalogue catalogue) {

@@ -57,6 +57,9 @@ class SdlRenderer final : public engine::IRenderer {
   bool IsOffscreen() const;
   bool HasFont() const;
   long FramesDrawn() const;
+  // How many pixels the last frame drew again: all of them when it was drawn whole, none when nothing
+  // changed since the frame before (only what changed is drawn again).
+  long LastFrameRedrawnPixels() const;
   const SpriteCatalogue& Catalogue() const;
   // Replaces the catalogue (tests, tools); textures made from the old one are dropped.
   void SetCatalogue(SpriteCatalogue catalogue);
