@@ -2,6 +2,7 @@
 // instances of their own types. The composition root adds them first, before the code installers. Each binds
 // distinct types, so their order among themselves carries no meaning.
 #pragma once
+#include <utility>
 #include "app/config/ConfigRecordsInstaller.h"
 #include "app/config/AdNetworkConfig.h"
 #include "app/config/BadWordsData.h"
@@ -303,10 +304,11 @@ class SplashHintConfigInstaller final : public di::Installer {
   SplashHintConfig splashHintConfig;
 };
 
-// Adds every configuration installer to a context, in the order of the table above.
-template <class Context>
-void AddConfigInstallers(Context& context) {
-  context.template AddInstaller<BuildConfigInstaller>();
+// Adds every configuration installer to a context, in the order of the table above. A test may put its own
+// build configuration in the first place: AddConfigInstallers<ItsInstaller>(context, its arguments).
+template <class BuildInstaller = BuildConfigInstaller, class Context, class... BuildArgs>
+void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
+  context.template AddInstaller<BuildInstaller>(std::forward<BuildArgs>(buildArgs)...);
   context.template AddInstaller<ConfigsContainerInstaller>();
   context.template AddInstaller<ProjectConfigsInstaller>();
   context.template AddInstaller<DesignConfigInstaller>();

@@ -279,19 +279,7 @@ class EditionTest : public CompositionFixture {
     configs.market = market;
     configs.paymentMethod = method;
     auto context = std::make_unique<di::Context>();
-    context->AddInstaller<TestBuildConfigInstaller>(configs);
-    context->AddInstaller<ConfigsContainerInstaller>();
-    context->AddInstaller<ProjectConfigsInstaller>();
-    context->AddInstaller<DesignConfigInstaller>();
-    // What the interface kit reads.
-    context->AddInstaller<UIConfigInstaller>();
-    context->AddInstaller<MessagesInstaller>();
-    context->AddInstaller<SeasonPassInstaller>();
-    context->AddInstaller<RewardPassInstaller>();
-    context->AddInstaller<WardrobeConfigInstaller>();
-    context->AddInstaller<PrefabsInstaller>();
-    context->AddInstaller<Match3ConfigsInstaller>();
-    context->AddInstaller<AdNetworkConfigInstaller>();
+    AddConfigInstallers<TestBuildConfigInstaller>(*context, configs);
     context->AddInstaller<level::ItemModelsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();
