@@ -19,7 +19,6 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
-#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
 
@@ -43,7 +42,7 @@ app::ResourceType ResourceOf(PowerUpType type) { return static_cast<app::Resourc
 }  // namespace
 
 void PowerUpButtonController::Inject(di::Injector& in) {
-  in(_playerPrefsManager)(_preLevelData)(_designConfigs)(_powerUpsManager)(_uiEventManager)(_buyItemPopupFactory);
+  in(_playerPrefsManager)(_preLevelData)(_designConfigs)(_powerUpsManager)(_buyItemPopupFactory);
 }
 
 std::string PowerUpButtonController::RemainingTimeText(long long remainingSeconds) {
@@ -52,10 +51,8 @@ std::string PowerUpButtonController::RemainingTimeText(long long remainingSecond
 }
 
 void PowerUpButtonController::Start() {
-  if (button != nullptr) _uiEventManager->SetButtonListener(button, [this] { OnClick(); }, false, 0);
-  if (lockDescriptionButton != nullptr) {
-    _uiEventManager->SetButtonListener(lockDescriptionButton, [this] { OnLockDescriptionClick(); }, false, 0);
-  }
+  if (button != nullptr) button->onClick.Add([this] { OnClick(); });
+  if (lockDescriptionButton != nullptr) lockDescriptionButton->onClick.Add([this] { OnLockDescriptionClick(); });
   _countSubscription = CountOf(*_playerPrefsManager->ResourcesData, powerUpType).SubscribeToChanges([this](const int&) {
     Refresh();
   });

@@ -35,9 +35,6 @@ class Text;
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
-namespace tilvane::ui {
-class UIEventManager;
-}
 
 namespace tilvane::level {
 
@@ -102,7 +99,6 @@ class PowerUpButtonController : public engine::Component, public di::IInjectable
   PreLevelData* _preLevelData = nullptr;
   app::DesignConfigs* _designConfigs = nullptr;
   economy::PowerUpsManager* _powerUpsManager = nullptr;
-  ui::UIEventManager* _uiEventManager = nullptr;
   economy::BuyItemPopupController::Factory* _buyItemPopupFactory = nullptr;
   rx::Subscription _countSubscription;
   bool _isIconAnimationSet = false;
