@@ -14,6 +14,7 @@ enum class ShopOpenSource {
   NLTicketPopup = 8,
   NLChangedLevelPopup = 9,
   PrizeInBox = 13,
+  MedalRacePreLevel = 19,
 };
 
 }  // namespace tilvane::economy

@@ -1,0 +1,91 @@
+// The last screen before a level: its number and goals, up to three power-ups for it, the extra-move
+// advert, and Play. Opened from the map for a new attempt and from the level scene for a retry; one
+// controller drives every layout.
+//
+// Play: for a medal-race level the chosen boosters' price is paid first (too few coins opens the shop on
+// the medal-race source and the popup stays). On the map the level starts; in a level (a retry) it starts
+// again only with a life or an infinite life, else the level scene shows the lives popup. Play elsewhere
+// does nothing. Closing without Play runs the opener's action and takes back a hint's unused power-up.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/services/CoreLevelContext.h"
+#include "level_scene/popups/IPreLevelPopupController.h"
+#include "platform/di/IInjectable.h"
+#include "ui/kit/PopupController.h"
+
+namespace tilvane::app {
+class CoreMetaData;
+class GameStateManager;
+struct MedalRaceConfig;
+}  // namespace tilvane::app
+namespace tilvane::economy {
+class LifeManager;
+class LuckyBetBadgeController;
+class ResourceManager;
+}  // namespace tilvane::economy
+namespace tilvane::engine {
+class GameObject;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
+namespace tilvane::level {
+
+class CoreSceneStateManager;
+class HintUsePowerUpManager;
+class LevelModelManager;
+class PowerUpButtonController;
+class PreLevelData;
+class PreLevelLostHeartController;
+
+class PreLevelPopupController : public ui::PopupController, public IPreLevelPopupController, public di::IInjectable {
+ public:
+  void Inject(di::Injector& in) override;
+
+  // Set by the template.
+  economy::LuckyBetBadgeController* luckyBetBadge = nullptr;
+  std::vector<PowerUpButtonController*> powerUpButtons;
+  engine::GameObject* characterContainer = nullptr;
+  engine::GameObject* knightRaceMiniPopup = nullptr;
+  engine::GameObject* spaceRaceMiniPopup = nullptr;
+  PreLevelLostHeartController* lostHeart = nullptr;
+
+  app::CoreLevelContext GetCoreLevelContext() const { return _coreLevelContext; }
+  bool IsPlayPressed() const { return _isPlay; }
+
+  void OnPlayButtonClick() override;
+  std::optional<board::LevelModelData> GetLevelModel() override;
+  std::string GetVisualLevelNumber() override;
+  int GetLevelNumber() const;
+  void ShowSadCharacterLoseHeart();
+
+  void OnEnterComplete() override {}
+  void OnClose() override;
+  void OnCloseComplete() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  app::CoreLevelContext _coreLevelContext = app::CoreLevelContext::Main;
+  std::function<void()> _onClose;
+  bool _isPlay = false;
+
+  app::GameStateManager* _gameStateManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  app::MedalRaceConfig* _medalRaceConfig = nullptr;
+  economy::ResourceManager* _resourceManager = nullptr;
+  economy::LifeManager* _lifeManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
+  PreLevelData* _preLevelData = nullptr;
+  LevelModelManager* _levelModelManager = nullptr;
+  CoreSceneStateManager* _coreSceneStateManager = nullptr;  // only in the level scene
+};
+
+}  // namespace tilvane::level
