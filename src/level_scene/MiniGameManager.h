@@ -15,6 +15,10 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable {
 
   void Initialize() override;
   void Dispose() override;
+
+  // Whether a mini-game level is waiting to be played before the next main level; none until the mini
+  // game's levels arrive.
+  virtual bool HasMiniGameLevel() const { return false; }
 };
 
 }  // namespace tilvane::level

@@ -21,7 +21,7 @@ class LifeManager : public engine::Component {
   ~LifeManager() override;
   void Inject(di::Injector& in);
 
-  int GetCurrentLives() const;
+  virtual int GetCurrentLives() const;
   // Takes one saved life unless an infinite life runs. The refill clock and the sink report arrive with the
   // lives' refill.
   void ConsumeLife(bool isInBackground);

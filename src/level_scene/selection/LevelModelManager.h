@@ -58,7 +58,7 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   // Main, CatEvent, NL and MedalRace; any other context throws std::out_of_range naming "context".
   std::shared_ptr<board::LevelModel> GetCurrentLevelModel(app::CoreLevelContext context);
   // The summary of the current level's cohort version, without loading the asset.
-  std::optional<board::LevelModelData> GetCurrentLevelData(app::CoreLevelContext context);
+  virtual std::optional<board::LevelModelData> GetCurrentLevelData(app::CoreLevelContext context);
   // The level number the context stands at (CatEvent: the current cat asset's number).
   int GetLevelModelNumber(app::CoreLevelContext context);
   // The number shown to the player; Main and CatEvent read the current asset, which must exist

@@ -87,7 +87,9 @@ struct MapScene {
     container.Bind<PopupManager>().AsSingle();
     container.Bind<app::IStateEntity>().WithId(MetaSceneState::Default).FromInstance(defaultState);
     container.Bind<app::IStateEntity>().WithId(MetaSceneState::Popup).To<PopupState>().AsSingle();
-    container.Bind<app::IStateEntity>().WithId(MetaSceneState::LevelStatus).FromInstance(levelStatusState);
+    if (bindRecordingLevelStatus) {
+      container.Bind<app::IStateEntity>().WithId(MetaSceneState::LevelStatus).FromInstance(levelStatusState);
+    }
     for (FakeHandler* handler : handlers) container.Bind<PopupHandler>().FromInstance(*handler);
     states = container.TryResolve<MetaGameStateManager>();
     popups = container.TryResolve<PopupManager>();
@@ -112,6 +114,7 @@ struct MapScene {
   D d;
   RecordingState defaultState;
   RecordingState levelStatusState;
+  bool bindRecordingLevelStatus = true;  // off where a test binds the real one
   app::GameStateManager gameStateManager;
   live_events::LiveEventCenter liveEventCenter;
   analytics::NotificationManager notificationManager;

@@ -1,0 +1,14 @@
+// The map's locked and unlocked areas.
+// Its behaviour arrives with its feature.
+#pragma once
+
+namespace tilvane::meta {
+
+class MapAreaManager {
+ public:
+  virtual ~MapAreaManager() = default;
+  // Run after every task: an area whose tasks are done unlocks.
+  virtual void CheckForAreaUpdates() {}
+};
+
+}  // namespace tilvane::meta
