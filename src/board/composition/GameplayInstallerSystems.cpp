@@ -84,6 +84,7 @@
 #include "board/systems/PaperPlaneHotDogTargetSystem.h"
 #include "board/systems/PaperPlaneTargetSystem.h"
 #include "board/systems/PaperPlaneTargetSystemHelper.h"
+#include "board/systems/TargetCheckingSystem.h"
 #include "board/systems/PowerUpPlacementSystem.h"
 #include "board/systems/RegionChangerSystem.h"
 #include "board/systems/ShufflingSystem.h"
@@ -146,6 +147,7 @@ void GameplayInstaller::InstallSystems() {
   Container.BindInterfacesAndSelfTo<PaperPlaneTargetSystemHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<PaperPlaneTargetSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<PaperPlaneHotDogTargetSystem>().AsSingle();
+  Container.Bind<TargetCheckingSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<GeneralHitActivationSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<HitGenerationSystem>().AsSingle();

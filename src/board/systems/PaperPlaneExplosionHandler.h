@@ -1,5 +1,4 @@
-// A paper plane's flight to its target. Its shape arrives with its feature; until then the piece
-// only clears its own cell.
+// A paper plane alone: its cross and one plane to the best target.
 #pragma once
 #include "board/systems/IExplosionHandler.h"
 
@@ -9,7 +8,7 @@ class Injector;
 
 namespace tilvane::board {
 
-class ExplosionActivationSystem;
+class PaperPlaneExplosionHelper;
 
 class PaperPlaneExplosionHandler : public IExplosionHandler {
  public:
@@ -17,7 +16,7 @@ class PaperPlaneExplosionHandler : public IExplosionHandler {
   void HandleExplosion(const ExplosionProcessingData& data) override;
 
  private:
-  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+  PaperPlaneExplosionHelper* _paperPlaneExplosionHelper = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -1,13 +1,22 @@
-// A paper plane carrying a vertical rocket. Its shape arrives with its feature; until then the
-// two pieces are only released and hit.
+// A paper plane carrying a vertical rocket, which fires where the plane lands.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::board {
+
+class PaperPlaneExplosionHelper;
 
 class VerticalRocketPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {
  public:
+  void Inject(di::Injector& in);
   void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+
+ private:
+  PaperPlaneExplosionHelper* _paperPlaneExplosionHelper = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -1,5 +1,5 @@
 // The matching board with explosion activation for real: its handlers bound by kind as the board binds them,
-// the rocket and rainbow helpers, the rainbow's strike (timed by a coroutine handler the harness runs), piece
+// the rocket, paper-plane and rainbow helpers, paper-plane targeting, the rainbow's strike (timed by a coroutine handler the harness runs), piece
 // creation without views, the stability handler and the two tuning assets (set by the tests), and models of
 // the special pieces to plant on cells, also listed in the catalogue.
 #pragma once
@@ -31,6 +31,10 @@
 #include "board/systems/HorizontalRocketExplosionHandler.h"
 #include "board/systems/HorizontalRocketPaperPlaneCombinationExplosionHandler.h"
 #include "board/systems/PaperPlaneExplosionHandler.h"
+#include "board/systems/PaperPlaneExplosionHelper.h"
+#include "board/systems/PaperPlaneHotDogTargetSystem.h"
+#include "board/systems/PaperPlaneTargetSystem.h"
+#include "board/systems/PaperPlaneTargetSystemHelper.h"
 #include "board/systems/RainbowBombCombinationExplosionHandler.h"
 #include "board/systems/RainbowExplosionHandler.h"
 #include "board/systems/RainbowPaperPlaneCombinationExplosionHandler.h"
@@ -99,6 +103,10 @@ class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<RocketExplosionHelper>().AsSingle();
     c.BindInterfacesAndSelfTo<RainbowExplosionHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<PaperPlaneExplosionHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<PaperPlaneTargetSystemHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<PaperPlaneTargetSystem>().AsSingle();
+    c.BindInterfacesAndSelfTo<PaperPlaneHotDogTargetSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::RainbowPresentationHandler>().AsSingle();
     c.Bind<app::CoroutineHandler>().FromInstance(*tuning.coroutines);
     c.Bind<LayoutsConfig>().FromInstance(tuning.layouts);
