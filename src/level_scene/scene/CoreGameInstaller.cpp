@@ -6,6 +6,7 @@
 #include "board/model/data/LevelModel.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/WarningSystemManager.h"
 #include "level_scene/flow/CreationState.h"
 #include "level_scene/flow/GameplayState.h"
 #include "level_scene/flow/LoseState.h"
@@ -47,6 +48,7 @@ void CoreGameInstaller::InstallBindings() {
     _levelModel = std::make_shared<board::LevelModel>();
   }
   Container.Bind<board::LevelModel>().FromInstance(*_levelModel);
+  Container.Bind<WarningSystemManager>().AsSingle();
 }
 
 }  // namespace tilvane::level

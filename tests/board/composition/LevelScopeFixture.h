@@ -34,7 +34,10 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "app/config/DifficultyAdjustmentConfigs.h"
 #include "level_scene/CohortEntities.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/DDAManager.h"
+#include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/Fakes.h"
 #include "level_scene/TargetItemController.h"
 #include "live_events/RewardPassManager.h"
@@ -118,6 +121,9 @@ class LevelScope {
     app.Bind<app::DesignConfigs>().FromInstance(designConfigs);
     app.Bind<app::NLConfigs>().FromInstance(nlConfigs);
     analyticsEvents.Bind(app);
+    app.Bind<economy::AdNetworkManager>().FromInstance(adNetworkManager);
+    app.Bind<level::WarningSystemManager>().FromInstance(warningSystemManager);
+    app.Bind<level::CoreSceneStateManager>().FromInstance(sceneStateManager);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
@@ -185,6 +191,11 @@ class LevelScope {
   app::TilvaneEventSystemManager eventSystem;
   app::ShopPackages shopPackages{{{900, 5, {}}}};
   level::CoreGameStateManager stateManager;
+  // No advert to offer and no warnings to show.
+  economy::AdNetworkManager adNetworkManager;
+  level::WarningSystemManager warningSystemManager;
+  // Without popup states: a level these tests play is neither won nor lost into a popup.
+  level::CoreSceneStateManager sceneStateManager;
   di::Context application;
   di::Context scene{&application};
   GameplayManager* manager = nullptr;
