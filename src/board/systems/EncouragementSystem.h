@@ -1,13 +1,36 @@
-// Shows encouragements after strong moves. Its frame work arrives with its feature.
+// Praises strong moves. Certain special-piece combinations show the combination message where they go off; a
+// double rainbow shows the well-done message at its cell; and one move that gathers more than nine goal pieces, or
+// more than one drop-down piece, shows the well-done message once. The counts start anew with every move. Runs
+// late in the step, so that it sees every combination and goal piece of the step.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 
+namespace tilvane::board_view {
+class EncouragementPresentationHandler;
+}
+
 namespace tilvane::board {
+
+class EncouragementData;
+class ExplosionActivationData;
+class UserActionData;
 
 class EncouragementSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+
+ private:
+  void ResetEncouragementScores();
+  void TryShowCombinationExplosionEncouragement();
+  void TryShowCollectedTargetsEncouragement();
+
+  board_view::EncouragementPresentationHandler* _presentationHandler = nullptr;
+  UserActionData* _userActionData = nullptr;
+  EncouragementData* _encouragementData = nullptr;
+  ExplosionActivationData* _explosionActivationData = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/services/LogHelper.h"
+#include "board/model/core/BoardStabilityHandler.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/TileFactory.h"
+#include "board_view/BoardShufflingPresentationHandler.h"
 #include "board/systems/BonusTimeActivatingSystem.h"
 #include "board/systems/BonusTimeIdleSystem.h"
 #include "board/systems/BonusTimePlacingSystem.h"
@@ -92,6 +98,13 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
     c.BindInterfacesAndSelfTo<BonusTimeActivatingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimePlacingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeWaitingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
+    // What the shuffling system works with.
+    c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::BoardShufflingPresentationHandler>().AsSingle();
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
     for (auto* spy : std::initializer_list<SpySystem*>{&first, &skipped, &second, &end}) spy->journal = &journal;
     first.name = "First";
     skipped.name = "Skipped";
@@ -139,6 +152,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   bool IsActive(GameplaySystem& system) const { return manager->IsActive(&system); }
 
   level::CoreGameStateManager stateManager;
+  app::Match3PresentationParameters presentation;
   testing::LevelEndingStandIns standIns;
   std::vector<std::string> journal;
   Spy<1> first;

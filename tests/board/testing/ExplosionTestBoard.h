@@ -3,6 +3,7 @@
 // creation without views, the stability handler and the two tuning assets (set by the tests), and models of
 // the special pieces to plant on cells, also listed in the catalogue.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,13 @@ struct ExplosionTuning {
 
 class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
  public:
-  explicit ExplosionTestBoard(std::vector<std::string_view> rows = NoThreeRows())
-      : MatchTestBoard(std::move(rows), [tuning = static_cast<ExplosionTuning*>(this)](di::DiContainer& c) { Bind(c, *tuning); }) {
+  explicit ExplosionTestBoard(std::vector<std::string_view> rows = NoThreeRows()) : ExplosionTestBoard(std::move(rows), nullptr) {}
+  // bindMore adds the bindings of the systems under test, before the scope starts.
+  ExplosionTestBoard(std::vector<std::string_view> rows, const std::function<void(di::DiContainer&)>& bindMore)
+      : MatchTestBoard(std::move(rows), [tuning = static_cast<ExplosionTuning*>(this), bindMore](di::DiContainer& c) {
+          Bind(c, *tuning);
+          if (bindMore) bindMore(c);
+        }) {
     for (auto [item, explosion] : {std::pair{ItemType::Bomb, ExplosionType::Bomb},
                                    std::pair{ItemType::VerticalRocket, ExplosionType::VerticalRocket},
                                    std::pair{ItemType::HorizontalRocket, ExplosionType::HorizontalRocket},
