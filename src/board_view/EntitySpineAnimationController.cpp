@@ -29,13 +29,18 @@ void RunGuarded(const board::Action& action) {
 
 }  // namespace
 
-anim::SkeletonAnimation& EntitySpineAnimationController::Skeleton() const {
+anim::SkeletonAnimation* EntitySpineAnimationController::FindSkeleton() const {
   if (!skeletonAnimation) {
     auto* self = const_cast<EntitySpineAnimationController*>(this);
     self->skeletonAnimation = gameObject().GetComponentInChildren<anim::SkeletonAnimation>(true);
   }
-  if (!skeletonAnimation) throw std::invalid_argument("the view " + gameObject().Name() + " has no skeleton");
-  return *skeletonAnimation;
+  return skeletonAnimation;
+}
+
+anim::SkeletonAnimation& EntitySpineAnimationController::Skeleton() const {
+  anim::SkeletonAnimation* skeleton = FindSkeleton();
+  if (!skeleton) throw std::invalid_argument("the view " + gameObject().Name() + " has no skeleton");
+  return *skeleton;
 }
 
 bool EntitySpineAnimationController::HasAnimation(std::string_view name) const {
@@ -69,6 +74,12 @@ void EntitySpineAnimationController::AfterDuration(std::string_view name, board:
 
 void EntitySpineAnimationController::Play(std::string_view name, board::Action onComplete, bool loop,
                                           std::int32_t track) {
+  // A view without a skeleton shows nothing, but what waits for the animation (a locked slot, a destruction)
+  // must not wait for ever.
+  if (!FindSkeleton()) {
+    if (onComplete) RunGuarded(onComplete);
+    return;
+  }
   anim::SkeletonAnimation& skeleton = Skeleton();
   if (!skeleton.HasAnimation(name))
     throw std::invalid_argument("the view " + gameObject().Name() + " has no animation " + std::string(name));
@@ -88,6 +99,10 @@ bool EntitySpineAnimationController::TryPlay(std::string_view name, board::Actio
 
 void EntitySpineAnimationController::AddToPlayList(std::string_view name, board::Action onComplete, bool loop,
                                                    std::int32_t track) {
+  if (!FindSkeleton()) {
+    if (onComplete) RunGuarded(onComplete);
+    return;
+  }
   anim::SkeletonAnimation& skeleton = Skeleton();
   if (!skeleton.HasAnimation(name))
     throw std::invalid_argument("the view " + gameObject().Name() + " has no animation " + std::string(name));
@@ -106,6 +121,7 @@ void EntitySpineAnimationController::AddOnCompleteAction(std::string_view name, 
 }
 
 void EntitySpineAnimationController::ListenToCompletions() {
+  if (!FindSkeleton()) return;
   anim::AnimationState& state = Skeleton().GetAnimationState();
   if (&state == _subscribedState) return;
   _subscribedState = &state;
@@ -132,11 +148,16 @@ void EntitySpineAnimationController::AddActionToRunAfterAnimationDuration(std::s
   _timed.push_back({duration, std::move(callback), std::string(name)});
 }
 
-void EntitySpineAnimationController::ClearTrack(std::int32_t track) { Skeleton().GetAnimationState().ClearTrack(track); }
+void EntitySpineAnimationController::ClearTrack(std::int32_t track) {
+  if (FindSkeleton()) Skeleton().GetAnimationState().ClearTrack(track);
+}
 
-void EntitySpineAnimationController::SetTimeScale(float timeScale) { Skeleton().timeScale = timeScale; }
+void EntitySpineAnimationController::SetTimeScale(float timeScale) {
+  if (FindSkeleton()) Skeleton().timeScale = timeScale;
+}
 
 float EntitySpineAnimationController::GetAnimationDuration(std::string_view name) const {
+  if (!FindSkeleton()) return 0.0f;
   anim::SkeletonAnimation& skeleton = Skeleton();
   if (!skeleton.HasAnimation(name))
     throw std::invalid_argument("the view " + gameObject().Name() + " has no animation " + std::string(name));
@@ -144,17 +165,21 @@ float EntitySpineAnimationController::GetAnimationDuration(std::string_view name
 }
 
 board::SortingLayerData EntitySpineAnimationController::GetSortingLayerData() const {
+  if (!FindSkeleton()) return {};
   const anim::SkeletonAnimation& skeleton = Skeleton();
   return {skeleton.sortingLayerName, skeleton.sortingOrder};
 }
 
 void EntitySpineAnimationController::ChangeSortingLayerAndOrder(std::string_view name, std::int32_t order) {
+  if (!FindSkeleton()) return;
   anim::SkeletonAnimation& skeleton = Skeleton();
   skeleton.sortingLayerName = std::string(name);
   skeleton.sortingOrder = order;
 }
 
-void EntitySpineAnimationController::ChangeSortingOrder(std::int32_t order) { Skeleton().sortingOrder = order; }
+void EntitySpineAnimationController::ChangeSortingOrder(std::int32_t order) {
+  if (FindSkeleton()) Skeleton().sortingOrder = order;
+}
 
 void EntitySpineAnimationController::SetupTargetBone(board::EntityFacade& facade, board::TargetItem targetItem) {
   auto* parts = dynamic_cast<EntityViewParts*>(&facade);
@@ -164,7 +189,7 @@ void EntitySpineAnimationController::SetupTargetBone(board::EntityFacade& facade
 }
 
 void EntitySpineAnimationController::SetEmptyAnimation(std::int32_t track) {
-  Skeleton().GetAnimationState().SetEmptyAnimation(track, 0.0f);
+  if (FindSkeleton()) Skeleton().GetAnimationState().SetEmptyAnimation(track, 0.0f);
 }
 
 void EntitySpineAnimationController::Update() {

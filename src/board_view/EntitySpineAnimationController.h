@@ -68,6 +68,8 @@ class EntitySpineAnimationController final : public engine::Component, public bo
     board::Action OnCompleteCallback;
   };
   anim::SkeletonAnimation& Skeleton() const;
+  // The view's skeleton, or null for a view made without one.
+  anim::SkeletonAnimation* FindSkeleton() const;
   void AfterDuration(std::string_view name, board::Action callback, std::string pendingName);
   void OnAnimationComplete(anim::TrackEntry& entry);
   void ListenToCompletions();
