@@ -72,7 +72,7 @@ class Loop {
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
       if (root || scene.Name() != "MainWorld") return;
       try {
-        auto made = std::make_unique<app::GameRoot>(engine);
+        auto made = std::make_unique<app::GameRoot>(engine, _options.server);
         made->Start();
         root = std::move(made);
         mapScene = StartMapSplash(*root);

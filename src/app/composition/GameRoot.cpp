@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "server/ServerConnectionInstaller.h"
 #include "side_games/FashionOfferManager.h"
 
 namespace tilvane::app {
@@ -45,7 +46,8 @@ class GameRoot::Ticker final : public engine::Component {
   }
 };
 
-GameRoot::GameRoot(engine::Engine& engine) : _engine(engine) {}
+GameRoot::GameRoot(engine::Engine& engine, std::optional<backend::ServerAddress> server)
+    : _engine(engine), _server(std::move(server)) {}
 
 GameRoot::~GameRoot() { Shutdown(); }
 
@@ -85,6 +87,7 @@ void GameRoot::Start() {
   context->AddInstaller<ProjectConfigsInstaller>();
   context->AddInstaller<PrefabsInstaller>();
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
+  context->AddInstaller<server::ServerConnectionInstaller>(_server);
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();
   context->AddInstaller<IlsabetPartialInstaller>(std::ref(*_root));

@@ -304,6 +304,7 @@
 #include "server/RemoteContentProvider.h"
 #include "server/ServerData.h"
 #include "server/ServerStorageManager.h"
+#include "storage/IServerStorage.h"
 #include "server/ShopPackagesConfigContainer.h"
 #include "server/SibAppIdsConfigContainer.h"
 #include "side_games/FashionOfferManager.h"
@@ -600,7 +601,7 @@ void ProjectInstaller::InstallHotFixActions() {
 }
 
 void ProjectInstaller::InstallServer() {
-  Container.BindInterfacesAndSelfTo<server::ServerStorageManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::ServerStorageManager, storage::IServerStorage>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::PingManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::GoogleSignInManager>().AsSingle();
   Container.Bind<server::AccountProvider>().To<server::GuestAccountProvider>().AsSingle().WithId("GuestAccount");

@@ -15,6 +15,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hash.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Uuid.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
@@ -31,24 +32,7 @@ enum Grpc { InvalidArgument = 3, NotFound = 5, AlreadyExists = 6, PermissionDeni
 
 std::int64_t Now() { return core::Clock::Current().UnixSeconds(); }
 
-std::string Hex(const crypto::Bytes& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string text;
-  for (auto b : bytes) {
-    text.push_back(digits[b >> 4]);
-    text.push_back(digits[b & 15]);
-  }
-  return text;
-}
-
-std::string NewUuid() {
-  auto bytes = crypto::SecureRandom::RandomBytes(16);
-  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);
-  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);
-  const std::string hex = Hex(bytes);
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
-}
+std::string NewUuid() { return crypto::Uuid::NewUuid(); }
 
 std::string RandomUsername() {
   static const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
