@@ -4,8 +4,10 @@
 #include "platform/backend/TestIdentityGoogleSignIn.h"
 #include "platform/device/Application.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/Resources.h"
 #include "server/BackendClientFactories.h"
+#include "server/BackendSelection.h"
 #include "server/CohortValidationConfigs.h"
 #include "server/FileAnalyticsRemoteConfig.h"
 #include "ui/AccountInvalidatedPopupController.h"
@@ -16,17 +18,17 @@ namespace tilvane::server {
 
 using app::Settings;
 
-ServerConnectionInstaller::ServerConnectionInstaller(di::DiContainer& container,
-                                                     std::optional<backend::ServerAddress> server)
-    : Installer(container), _server(std::move(server)) {}
+ServerConnectionInstaller::ServerConnectionInstaller(di::DiContainer& container) : Installer(container) {}
+
+void ServerConnectionInstaller::Inject(di::Injector& in) { in.Optional(_selection); }
 
 ServerConnectionInstaller::~ServerConnectionInstaller() = default;
 
 void ServerConnectionInstaller::InstallBindings() {
   const std::string googleKey =
       Settings::GetString("backend", "googleTestIdentityKey", "TILVANE_GOOGLE_TEST_IDENTITY_KEY").value_or("");
-  if (_server) {
-    _clientFactory = std::make_unique<WireBackendClientFactory>(*_server);
+  if (_selection && _selection->server) {
+    _clientFactory = std::make_unique<WireBackendClientFactory>(*_selection->server);
   } else {
     _clientFactory = std::make_unique<EmbeddedBackendClientFactory>(device::Application::PersistentDataPath(),
                                                                     engine::Resources::AssetsRoot(), googleKey);

@@ -24,7 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "server/ServerConnectionInstaller.h"
+#include "server/BackendSelection.h"
 #include "side_games/FashionOfferManager.h"
 
 namespace tilvane::app {
@@ -86,8 +86,8 @@ void GameRoot::Start() {
   context->AddInstaller<ConfigsContainerInstaller>();
   context->AddInstaller<ProjectConfigsInstaller>();
   context->AddInstaller<PrefabsInstaller>();
+  context->AddInstaller<server::BackendSelectionInstaller>(server::BackendSelection{_server});
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
-  context->AddInstaller<server::ServerConnectionInstaller>(_server);
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();
   context->AddInstaller<IlsabetPartialInstaller>(std::ref(*_root));

@@ -302,6 +302,7 @@
 #include "server/RemoteContentLoadingManager.h"
 #include "server/RemoteContentManager.h"
 #include "server/RemoteContentProvider.h"
+#include "server/ServerConnectionInstaller.h"
 #include "server/ServerData.h"
 #include "server/ServerStorageManager.h"
 #include "storage/IServerStorage.h"
@@ -608,6 +609,7 @@ void ProjectInstaller::InstallServer() {
   Container.Bind<server::AccountProvider>().To<server::EmailAccountProvider>().AsSingle();
   Container.Bind<server::AccountProvider>().To<server::GoogleAccountProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::AccountManager>().AsSingle();
+  Container.Install<server::ServerConnectionInstaller>();
 }
 
 void ProjectInstaller::InstallControllers() {

@@ -65,7 +65,9 @@ TEST(ShippedConfiguration, SecuritySettingsHaveEveryKeyPart) {
   const auto prefabs = ConfigAssets::LoadIAPPrefabs();
   EXPECT_FALSE(prefabs.googlePlayIap.empty());
   EXPECT_FALSE(ConfigAssets::LoadAudioPrefabs().AudioManagerItemPrefab.empty());
-  EXPECT_TRUE(ConfigAssets::LoadConfigsContainer().configs.empty());
+  const auto designAssets = ConfigAssets::LoadConfigsContainer().configs;
+  ASSERT_EQ(designAssets.size(), 1u);
+  EXPECT_EQ(designAssets.front().resourcesRef, "config/app/DesignConfigs");
 }
 
 // Configuration read from an assets folder the test writes.
