@@ -19,6 +19,7 @@
 #include "app/services/SessionData.h"
 #include "app/states/GameStateManager.h"
 #include "platform/async/Scheduler.h"
+#include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/backend/TestIdentityGoogleSignIn.h"
@@ -237,6 +238,8 @@ class ServerTest : public ::testing::Test {
     build.versionCode = 7;
     cohorts.prefix = "ab_";
     cohorts.abTestExperiment = {{"difficulty", {"B", "C"}}};
+    static const char* const kCommandLine[] = {"tilvane", "--headless"};
+    device::Application::SetCommandLine(2, kCommandLine);
     device::Application::SetExecHook([this](const std::string&, const std::vector<std::string>&) {
       restarts.push_back(core::Time::CurrentTime());
       return 0;
