@@ -17,13 +17,15 @@ void BackendCohortAdapter::Inject(di::Injector& in) {
 void BackendCohortAdapter::FetchCohort() {
   [](BackendCohortAdapter* self) -> async::Task<> {
     co_await self->_serverData->WaitToConnect();
-    co_await self->_backendRequestSender->ImplicitPayloadSend(
-        CohortPayloadDTO{self->_buildConfigs->versionCode}, ServerConstants::CohortRequestRpcId,
+    const CohortPayloadDTO payload{self->_buildConfigs->versionCode};
+    auto send = self->_backendRequestSender->ImplicitPayloadSend(
+        payload, ServerConstants::CohortRequestRpcId,
         [self](ErrorCode) { self->OnFetchUserCohortFail(); },
         [self](backend::RpcResult reply) {
           if (auto response = storage::FromJsonText<CohortResponseDTO>(reply.Payload))
             self->OnFetchUserCohortSuccess(response->cohort);
         });
+    co_await std::move(send);
   }(this)
                                                          .Forget();
 }

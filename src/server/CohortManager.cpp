@@ -88,8 +88,9 @@ void CohortManager::SyncCohortWithServer() {
   [](CohortManager* self) -> async::Task<> {
     co_await self->_serverData->WaitToConnect();
     storage::NetworkData* data = self->_playerPrefsManager->NetworkData;
-    co_await self->SyncUserCohort(
-        CohortSyncDTO{self->GetCohort()}, [data] { data->SetIsCohortSyncWithServer(true); }, {});
+    CohortSyncDTO dto{self->GetCohort()};
+    auto sync = self->SyncUserCohort(std::move(dto), [data] { data->SetIsCohortSyncWithServer(true); }, {});
+    co_await std::move(sync);
   }(this)
                                                    .Forget();
 }
