@@ -367,9 +367,13 @@ async::Task<app::NakamaConnectionData> AccountManager::SwitchToHttpSchemeIfDevic
   backend::ServerAddress address{primary.scheme, primary.domain, primary.port};
   bool reached = true;
   try {
-    co_await async::RunOnWorker([address] {
-      backend::HttpTransport::Send(address, {"GET", "/", "", ""}, ClientTimeoutSeconds, 64 * 1024, "connection probe");
+    auto probe = async::RunOnWorker([address] {
+      backend::HttpRequest request;
+      request.Method = "GET";
+      request.Target = "/";
+      backend::HttpTransport::Send(address, request, ClientTimeoutSeconds, 64 * 1024, "connection probe");
     });
+    co_await std::move(probe);
   } catch (const std::exception&) {
     reached = false;
   }

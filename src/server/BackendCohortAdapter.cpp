@@ -17,7 +17,8 @@ void BackendCohortAdapter::Inject(di::Injector& in) {
 void BackendCohortAdapter::FetchCohort() {
   [](BackendCohortAdapter* self) -> async::Task<> {
     co_await self->_serverData->WaitToConnect();
-    const CohortPayloadDTO payload{self->_buildConfigs->versionCode};
+    CohortPayloadDTO payload;
+    payload.version = self->_buildConfigs->versionCode;
     auto send = self->_backendRequestSender->ImplicitPayloadSend(
         payload, ServerConstants::CohortRequestRpcId,
         [self](ErrorCode) { self->OnFetchUserCohortFail(); },

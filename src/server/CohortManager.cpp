@@ -88,7 +88,8 @@ void CohortManager::SyncCohortWithServer() {
   [](CohortManager* self) -> async::Task<> {
     co_await self->_serverData->WaitToConnect();
     storage::NetworkData* data = self->_playerPrefsManager->NetworkData;
-    CohortSyncDTO dto{self->GetCohort()};
+    CohortSyncDTO dto;
+    dto.cohort = self->GetCohort();
     auto sync = self->SyncUserCohort(std::move(dto), [data] { data->SetIsCohortSyncWithServer(true); }, {});
     co_await std::move(sync);
   }(this)

@@ -34,10 +34,16 @@ async::Task<json::Json> WireClient::Call(std::string operation, std::string meth
                                          std::string body, std::string authorization) {
   const ServerAddress address = _address;
   const double timeout = _timeoutSeconds;
-  HttpRequest request{std::move(method), std::move(target), std::move(body), std::move(authorization)};
-  HttpReply reply = co_await async::RunOnWorker([address, request, timeout, operation] {
+  // GCC 12 frees temporaries of a co_await expression twice: what is awaited is made in a statement first.
+  HttpRequest request;
+  request.Method = std::move(method);
+  request.Target = std::move(target);
+  request.Body = std::move(body);
+  request.Authorization = std::move(authorization);
+  auto exchange = async::RunOnWorker([address, request, timeout, operation] {
     return HttpTransport::Send(address, request, timeout, MaxReplyBytes + kEnvelopeBytes, operation);
   });
+  HttpReply reply = co_await std::move(exchange);
   if (reply.Status >= 400 || reply.Status < 200) {
     std::string message = "refused with status " + std::to_string(reply.Status);
     int code = 0;

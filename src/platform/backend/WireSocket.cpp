@@ -149,7 +149,8 @@ async::Task<> WireSocket::ConnectAsync(Session session, bool, int connectTimeout
   const double timeout = connectTimeoutSeconds > 0 ? connectTimeoutSeconds : _timeoutSeconds;
   const std::string token = session.AuthToken;
   try {
-    _connection = co_await async::RunOnWorker([address, token, timeout] { return Open(address, token, timeout); });
+    auto open = async::RunOnWorker([address, token, timeout] { return Open(address, token, timeout); });
+    _connection = co_await std::move(open);
   } catch (const std::exception& e) {
     throw ApiResponseException(ApiResponseException::NoReply, std::string("socket/connect: ") + e.what());
   }
@@ -243,7 +244,8 @@ async::Task<json::Json> WireSocket::Request(std::string operation, json::Json en
   envelope["cid"] = cid;
   auto connection = _connection;
   const std::string text = json::Dump(envelope);
-  co_await async::RunOnWorker([connection, text] { connection->Write(text); });
+  auto write = async::RunOnWorker([connection, text] { connection->Write(text); });
+  co_await std::move(write);
   co_return co_await std::move(replyTask);
 }
 
