@@ -222,6 +222,13 @@ void BackendHttpServer::Serve(std::shared_ptr<Connection> connection) {
     if (error == http::error::body_limit) {
       http::write(connection->socket,
                   Reply(11, 413, json::Dump(backend::wire::ErrorBody(3, "Request body is too large"))), error);
+      // The client is still sending the body and reads the reply only once it is sent: left unread, its
+      // send would wait forever. Read and drop what it sends, up to a bound, then close.
+      beast::error_code ignored;
+      connection->socket.shutdown(tcp::socket::shutdown_send, ignored);
+      std::array<char, 64 * 1024> scratch;
+      for (std::size_t dropped = 0; dropped < MaxDrainedBytes && !ignored;)
+        dropped += connection->socket.read_some(asio::buffer(scratch), ignored);
       break;
     }
     if (error) break;

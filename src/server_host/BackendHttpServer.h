@@ -1,7 +1,7 @@
 // tilvane-server's listener: the backend's HTTP API and its realtime WebSocket (/ws?token=...) over an
 // embedded backend, on a loopback address only. One thread per connection; keep-alive is honoured.
-// Request bodies above MaxBodyBytes are refused with 413. Stop() ends every connection and joins its
-// thread.
+// Request bodies above MaxBodyBytes are refused with 413, the rest of the body read and dropped. Stop()
+// ends every connection and joins its thread.
 #pragma once
 #include <atomic>
 #include <cstddef>
@@ -22,6 +22,8 @@ namespace tilvane::server_host {
 class BackendHttpServer {
  public:
   static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
+  // What is read and dropped of a refused body so that its sender gets to read the 413.
+  static constexpr std::size_t MaxDrainedBytes = 256 * 1024 * 1024;
 
   // Binds `host` (a loopback address; anything else is std::invalid_argument) at `port`, 0 for any free
   // port. Throws std::runtime_error when the port cannot be bound.
