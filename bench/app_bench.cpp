@@ -1,7 +1,13 @@
 // Composing the application-wide context and running its initialisation, as at start-up.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/composition/GameRoot.h"
+#include "app/config/ConfigInstallers.h"
+#include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
+#include "platform/di/Context.h"
 #include "support/Harness.h"
 
 namespace {
@@ -21,5 +27,38 @@ void BM_ComposeAndInitialiseTheApplication(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeAndInitialiseTheApplication)->Unit(benchmark::kMillisecond);
+
+// Reading every shipped configuration record and binding it, as the map scene's context is built. Target:
+// at most 50 ms.
+void BM_LoadAndBindEveryShippedRecord(benchmark::State& state) {
+  testing::Harness harness;
+  for (auto _ : state) {
+    di::Context context;
+    app::AddConfigInstallers(context);
+    context.Start();
+  }
+}
+BENCHMARK(BM_LoadAndBindEveryShippedRecord)->Unit(benchmark::kMillisecond);
+
+class FixedKey final : public app::ICacheKeyStore {
+ public:
+  std::string EncryptionKey() const override { return "abcdefgh"; }
+  void SetEncryptionKey(std::string) override {}
+};
+
+// A 1 MB remote configuration written to the encrypted cache and read back, as a download is kept.
+void BM_EncryptedCacheWriteAndRead1MB(benchmark::State& state) {
+  testing::Harness harness;
+  FixedKey key;
+  app::CacheManager cache(key);
+  const std::string text(1 << 20, 'x');
+  for (auto _ : state) {
+    cache.WriteEncrypted(app::CacheLocation::HybridConfigs, "remote.json", text);
+    auto read = cache.ReadEncrypted(app::CacheLocation::HybridConfigs, "remote.json");
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_EncryptedCacheWriteAndRead1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

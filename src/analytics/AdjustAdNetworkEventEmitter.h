@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's advert events.
 #pragma once
-#include "analytics/IAdNetworkEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustAdNetworkEventEmitter : public IAdNetworkEventEmitter {
+class AdjustAdNetworkEventEmitter final : public RecordedAdNetworkEventEmitter {
+ public:
+  AdjustAdNetworkEventEmitter() : RecordedAdNetworkEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's level events.
 #pragma once
-#include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustCoreGameEventEmitter : public ICoreGameEventEmitter {
+class AdjustCoreGameEventEmitter final : public RecordedCoreGameEventEmitter {
+ public:
+  AdjustCoreGameEventEmitter() : RecordedCoreGameEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's mini-game events.
 #pragma once
-#include "analytics/IMiniGameEvenEmitter.h"
+#include "analytics/RecordedMiniGameEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustMiniGameEventEmitter : public IMiniGameEvenEmitter {
+class AdjustMiniGameEventEmitter final : public RecordedMiniGameEventEmitter {
+ public:
+  AdjustMiniGameEventEmitter() : RecordedMiniGameEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's resource events.
 #pragma once
-#include "analytics/IResourceEventEmitter.h"
+#include "analytics/RecordedResourceEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustResourceEventEmitter : public IResourceEventEmitter {
+class AdjustResourceEventEmitter final : public RecordedResourceEventEmitter {
+ public:
+  AdjustResourceEventEmitter() : RecordedResourceEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's sponsoring events.
 #pragma once
-#include "analytics/ISponsoringEventEmitter.h"
+#include "analytics/RecordedSponsoringEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustSponsoringEventEmitter : public ISponsoringEventEmitter {
+class AdjustSponsoringEventEmitter final : public RecordedSponsoringEventEmitter {
+ public:
+  AdjustSponsoringEventEmitter() : RecordedSponsoringEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

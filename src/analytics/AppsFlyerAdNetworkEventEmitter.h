@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// AppsFlyer's advert events.
 #pragma once
-#include "analytics/IAdNetworkEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AppsFlyerAdNetworkEventEmitter : public IAdNetworkEventEmitter {
+class AppsFlyerAdNetworkEventEmitter final : public RecordedAdNetworkEventEmitter {
+ public:
+  AppsFlyerAdNetworkEventEmitter() : RecordedAdNetworkEventEmitter("AppsFlyer") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// AppsFlyer's level events.
 #pragma once
-#include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AppsFlyerCoreGameEventEmitter : public ICoreGameEventEmitter {
+class AppsFlyerCoreGameEventEmitter final : public RecordedCoreGameEventEmitter {
+ public:
+  AppsFlyerCoreGameEventEmitter() : RecordedCoreGameEventEmitter("AppsFlyer") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Firebase's advert events.
 #pragma once
-#include "analytics/IAdNetworkEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class FirebaseAdNetworkEventEmitter : public IAdNetworkEventEmitter {
+class FirebaseAdNetworkEventEmitter final : public RecordedAdNetworkEventEmitter {
+ public:
+  FirebaseAdNetworkEventEmitter() : RecordedAdNetworkEventEmitter("Firebase") {}
 };
 
 }  // namespace tilvane::analytics

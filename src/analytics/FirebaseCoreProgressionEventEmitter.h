@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Firebase's level events.
 #pragma once
-#include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class FirebaseCoreProgressionEventEmitter : public ICoreGameEventEmitter {
+class FirebaseCoreProgressionEventEmitter final : public RecordedCoreGameEventEmitter {
+ public:
+  FirebaseCoreProgressionEventEmitter() : RecordedCoreGameEventEmitter("Firebase") {}
 };
 
 }  // namespace tilvane::analytics

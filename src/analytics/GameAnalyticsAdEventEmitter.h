@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// GameAnalytics's advert events.
 #pragma once
-#include "analytics/IAdNetworkEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class GameAnalyticsAdEventEmitter : public IAdNetworkEventEmitter {
+class GameAnalyticsAdEventEmitter final : public RecordedAdNetworkEventEmitter {
+ public:
+  GameAnalyticsAdEventEmitter() : RecordedAdNetworkEventEmitter("GameAnalytics") {}
 };
 
 }  // namespace tilvane::analytics

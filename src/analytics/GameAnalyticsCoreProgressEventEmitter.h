@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// GameAnalytics's level events.
 #pragma once
-#include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class GameAnalyticsCoreProgressEventEmitter : public ICoreGameEventEmitter {
+class GameAnalyticsCoreProgressEventEmitter final : public RecordedCoreGameEventEmitter {
+ public:
+  GameAnalyticsCoreProgressEventEmitter() : RecordedCoreGameEventEmitter("GameAnalytics") {}
 };
 
 }  // namespace tilvane::analytics

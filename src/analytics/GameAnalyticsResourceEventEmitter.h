@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// GameAnalytics's resource events.
 #pragma once
-#include "analytics/IResourceEventEmitter.h"
+#include "analytics/RecordedResourceEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class GameAnalyticsResourceEventEmitter : public IResourceEventEmitter {
+class GameAnalyticsResourceEventEmitter final : public RecordedResourceEventEmitter {
+ public:
+  GameAnalyticsResourceEventEmitter() : RecordedResourceEventEmitter("GameAnalytics") {}
 };
 
 }  // namespace tilvane::analytics

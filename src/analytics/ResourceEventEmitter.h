@@ -1,10 +1,24 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// The resource events of the analytics facade, passed to every analytics service.
 #pragma once
+#include <string>
+#include <vector>
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
+class IResourceEventEmitter;
+
 class ResourceEventEmitter {
+ public:
+  void Inject(di::Injector& in);
+
+  void InventoryFailed(const std::string& origin, int missingCoins, int count);
+
+ private:
+  std::vector<IResourceEventEmitter*> _emitters;
 };
 
 }  // namespace tilvane::analytics

@@ -8,41 +8,14 @@
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstallers.h"
+#include "board_view/ViewScope.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace tilvane::board_view {
 
-namespace {
-
-// The view's own component of a class: the one on the view object or below it, else a new one on the view
-// object; injected from the view's container the first time it is asked for.
-template <class T>
-class ViewPlayerProvider final : public di::Provider {
- public:
-  ViewPlayerProvider(di::DiContainer& container, engine::GameObject& root) : _container(container), _root(root) {}
-  void* Get() override {
-    if (_component) return _component;
-    T* found = _root.GetComponentInChildren<T>(true);
-    _component = found ? found : &_root.AddComponent<T>();
-    _container.Inject(*_component);
-    return _component;
-  }
-
- private:
-  di::DiContainer& _container;
-  engine::GameObject& _root;
-  T* _component = nullptr;
-};
-
-template <class T, class... TInterfaces>
-void BindViewPlayer(di::DiContainer& container, engine::GameObject& root) {
-  container.Bind<T, TInterfaces...>().template FromProvider<T>(
-      [&root](di::DiContainer& c) { return std::make_unique<ViewPlayerProvider<T>>(c, root); });
-}
-
-}  // namespace
 
 void SlotAttachmentInstaller::InstallBindings(di::DiContainer& container) {
   switch (attachmentType) {
@@ -65,11 +38,21 @@ void SlotAttachmentInstaller::InstallBindings(di::DiContainer& container) {
   container.Bind<NonPoolableSlotAttachmentSpawner>().FromComponentInHierarchy();
   container.Bind<SlotAttachmentFacadeView, board::SlotAttachmentFacade>().FromComponentInHierarchy();
   container.Bind<SlotAttachmentController>().FromComponentInHierarchy();
+  BindEntityViewPlayers(container, root);
+}
+
+void ViewScopes::Dispose() {
+  for (Scope& scope : _scopes)
+    if (engine::GameObject* view = scope.view.Get()) engine::Engine::Current().DestroyImmediate(*view);
+  _scopes.clear();
+}
+
+void BindEntityViewPlayers(di::DiContainer& container, engine::GameObject& root) {
   // The view's animation players are its own, made for it when the template has none.
-  BindViewPlayer<EntityAnimationController, board::IEntityAnimationController>(container, root);
-  BindViewPlayer<EntitySpineAnimationController, board::IEntitySpineAnimationController>(container, root);
-  BindViewPlayer<EntityParticleSystemController>(container, root);
-  BindViewPlayer<EntityTransformController>(container, root);
+  BindViewComponent<EntityAnimationController, board::IEntityAnimationController>(container, root);
+  BindViewComponent<EntitySpineAnimationController, board::IEntitySpineAnimationController>(container, root);
+  BindViewComponent<EntityParticleSystemController>(container, root);
+  BindViewComponent<EntityTransformController>(container, root);
 }
 
 }  // namespace tilvane::board_view

@@ -4,6 +4,8 @@
 #include "app/services/LogHelper.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "app/states/GameStateManager.h"
+#include "board/systems/CoreGameDependencyResolver.h"
+#include "board/systems/LevelStoppingSystem.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::debug_panel {
@@ -29,6 +31,17 @@ bool DebuggerManager::SubmitWin() {
     return false;
   }
   _eventSystem->FireEvent(app::LevelWinGameEvent{});
+  return true;
+}
+
+bool DebuggerManager::FinishLevel(board::LevelResult result) {
+  if (!_isEnabled) {
+    app::LogHelper::WriteWarning("[DebuggerManager]: finishing a level needs a developer build");
+    return false;
+  }
+  board::CoreGameDependencyResolver* resolver = board::CoreGameDependencyResolver::GetInstance();
+  if (!resolver || !resolver->LevelStoppingSystem()) return false;
+  resolver->LevelStoppingSystem()->FinishGameByDebugger(result);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // build (settings/developer.json "developerBuild", or TILVANE_DEVELOPER_BUILD); elsewhere they are refused.
 #pragma once
 #include "app/services/CoreLevelContext.h"
+#include "board/model/core/LevelResult.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::di {
@@ -25,6 +26,9 @@ class DebuggerManager : public di::IInitializable {
   bool ForceLevel(app::CoreLevelContext context);
   // Announces a won level as the board would; false outside a developer build.
   bool SubmitWin();
+  // Ends the level being played with the given result once its board is still, whatever its goals say;
+  // false outside a developer build or when no level is being played.
+  bool FinishLevel(board::LevelResult result);
 
  private:
   app::GameStateManager* _gameStateManager = nullptr;

@@ -1,32 +1,34 @@
 #include "server/ConfigsManager.h"
 
+#include "app/config/AdNetworkConfig.h"
+#include "app/config/ConfigAssets.h"
 #include "app/config/ConfigsContainer.h"
 #include "app/config/DesignConfigs.h"
+#include "app/config/TaskListContentsContainer.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
-#include "storage/RecordJson.h"
 
 namespace tilvane::server {
 namespace {
 
 using Made = std::pair<std::type_index, std::shared_ptr<void>>;
-using Loader = std::function<std::optional<Made>(std::string_view text)>;
+using Loader = std::function<Made(std::string_view text, std::string_view path)>;
 
 template <class T>
 Loader RecordLoader() {
-  return [](std::string_view text) -> std::optional<Made> {
-    auto record = storage::FromJsonText<T>(text);
-    if (!record) return std::nullopt;
-    return Made{std::type_index(typeid(T)), std::make_shared<T>(std::move(*record))};
+  return [](std::string_view text, std::string_view path) -> Made {
+    return Made{std::type_index(typeid(T)), std::make_shared<T>(app::ConfigAssets::Parse<T>(text, path))};
   };
 }
 
-// The record types a design asset may declare.
+// The record types a design asset may be; an asset is named for its type.
 const std::map<std::string, Loader, std::less<>>& Loaders() {
   static const std::map<std::string, Loader, std::less<>> loaders = {
       {"DesignConfigs", RecordLoader<app::DesignConfigs>()},
+      {"AdNetworkConfig", RecordLoader<app::AdNetworkConfig>()},
+      {"TaskListContentsContainer", RecordLoader<app::TaskListContentsContainer>()},
   };
   return loaders;
 }
@@ -54,12 +56,14 @@ void ConfigsManager::LoadAsset(std::string_view resourcePath) {
   if (!text) throw AssetError(resourcePath, "the file is missing");
   const auto document = json::Parse(*text);
   if (!document || !document->is_object()) throw AssetError(resourcePath, "not a JSON object");
-  const std::string type = json::GetString(*document, "$type");
+  // "$type" when the file says it, else the file's name.
+  std::string type = json::GetString(*document, "$type");
+  if (type.empty()) type = std::string(resourcePath.substr(resourcePath.find_last_of("/\\") + 1));
+  if (type.size() > 5 && type.ends_with(".json")) type.resize(type.size() - 5);
   const auto loader = Loaders().find(type);
-  if (loader == Loaders().end()) throw AssetError(resourcePath, "\"$type\" \"" + type + "\" is not a design asset type");
-  auto made = loader->second(*text);
-  if (!made) throw AssetError(resourcePath, "cannot be read as " + type);
-  _configFiles.emplace(std::move(*made));
+  if (loader == Loaders().end()) throw AssetError(resourcePath, "\"" + type + "\" is not a design asset type");
+  auto made = loader->second(*text, resourcePath);
+  _configFiles.emplace(std::move(made));
 }
 
 }  // namespace tilvane::server

@@ -1,8 +1,9 @@
 // The registry of the design configuration assets that come with the build, one asset per record type.
 //
-// The container's asset list names each asset by resource path; each file says its record type in
-// "$type". The first asset of a type wins. Loading happens at Initialize or at the first request,
-// whichever comes first; a file that is missing, not JSON or of an unknown type is an error naming it.
+// The container's asset list names each asset by resource path; the file's name is its record type
+// (or its "$type", when it says one). The first asset of a type wins. Loading happens at Initialize or
+// at the first request, whichever comes first; a file that is missing, not JSON, of an unknown type or
+// not readable as its type is an error naming it.
 #pragma once
 #include <functional>
 #include <map>

@@ -82,7 +82,7 @@ TEST_F(AccountManagerTest, StartUpErrorsAreRetriedWithTheGrowingDelay) {
 
 TEST_F(AccountManagerTest, ReconnectionDelaysGrowByTheStepUpToTheMaximum) {
   run->configs = ConfigsManager();
-  run->configs.AddConfig(app::DesignConfigs{400, 2500, 1000});
+  run->configs.AddConfig(Reconnection(400, 1000, 2500));
   std::vector<int> delays;
   for (int i = 0; i < 5; ++i) delays.push_back(Accounts().GetReconnectionDelay());
   EXPECT_EQ(delays, (std::vector<int>{400, 1400, 2400, 2500, 2500}));

@@ -63,7 +63,7 @@ TEST_F(ServerDataTest, ANewSessionAfterResetClosesTheOldSocketAndKeepsTheLongWai
 
 TEST_F(ServerDataTest, ADroppedSocketIsRetriedFiveSecondsLaterThenWithTheGrowingDelay) {
   run->configs = ConfigsManager();
-  run->configs.AddConfig(app::DesignConfigs{1000, 3000, 1000});
+  run->configs.AddConfig(Reconnection(1000, 1000, 3000));
   SignIn(NewUser("player-one"));
   harness.RunFrames(2);
   ASSERT_TRUE(SocketOpen());

@@ -61,6 +61,15 @@ namespace tilvane::server::testing {
 
 inline constexpr const char* kGoogleKey = "test-google-identity-key";
 
+// The design record with only its backend reconnection pacing set (milliseconds).
+inline app::DesignConfigs Reconnection(int delay, int step, int max) {
+  app::DesignConfigs design;
+  design.reconnectionDelay = delay;
+  design.reconnectionDelayIncreaseStep = step;
+  design.maxReconnectionDelay = max;
+  return design;
+}
+
 // Every show and hide of the loading overlay, in order.
 class RecordingUIEventManager final : public ui::UIEventManager {
  public:
@@ -269,7 +278,7 @@ class ServerTest : public ::testing::Test {
   std::unique_ptr<backend::EmbeddedBackend> backend;
   app::SecurityConfig security;
   app::BuildConfigs build;
-  app::DesignConfigs design;
+  app::DesignConfigs design = Reconnection(1000, 2000, 30000);
   CohortValidationConfigs cohorts;
   std::vector<double> restarts;
   std::unique_ptr<GameRun> run;

@@ -9,10 +9,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
-#include "app/config/BuildConfigInstaller.h"
-#include "app/config/ConfigsContainerInstaller.h"
-#include "app/config/PrefabsInstaller.h"
-#include "app/config/ProjectConfigsInstaller.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/ThreadSafeWorker.h"
 #include "app/states/GameStateManager.h"
@@ -20,6 +17,7 @@
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
+#include "level_scene/ItemModelsInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -82,10 +80,8 @@ void GameRoot::Start() {
   RegisterTemplates();
   BuildContextObject();
   auto context = std::make_unique<di::Context>();
-  context->AddInstaller<BuildConfigInstaller>();
-  context->AddInstaller<ConfigsContainerInstaller>();
-  context->AddInstaller<ProjectConfigsInstaller>();
-  context->AddInstaller<PrefabsInstaller>();
+  AddConfigInstallers(*context);
+  context->AddInstaller<level::ItemModelsInstaller>();
   context->AddInstaller<server::BackendSelectionInstaller>(server::BackendSelection{_server});
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();

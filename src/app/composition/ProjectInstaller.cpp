@@ -10,6 +10,8 @@
 #include "app/audio/UiSfxManager.h"
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
+#include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/PlayerDataHotFixes.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -45,6 +47,7 @@
 #include "analytics/AdjustTechnicalEventEmitter.h"
 #include "analytics/AdjustTutorialEventEmitter.h"
 #include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/AnalyticsServiceHelper.h"
 #include "analytics/BusinessEventEmitter.h"
 #include "analytics/CatEventEmitter.h"
 #include "analytics/ChainOfferEventEmitter.h"
@@ -163,12 +166,14 @@
 #include "analytics/TutorialEventEmitter.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
+#include "app/services/IHotFixPlayerData.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/LogicUtility.h"
@@ -208,21 +213,25 @@
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "level_scene/CatContextLoseHandler.h"
 #include "level_scene/ContextLoseHandler.h"
+#include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
+#include "level_scene/DDAInstaller.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/HudMoveHandler.h"
-#include "level_scene/LevelModelManager.h"
+#include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MainContextLoseHandler.h"
 #include "level_scene/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/NLContextLoseHandler.h"
 #include "level_scene/PreLevelData.h"
+#include "level_scene/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
 #include "live_events/BannedUsersManager.h"
 #include "live_events/CatEventFlowersTimerManager.h"
@@ -349,6 +358,8 @@
 #include "ui/UIPlacementProvider.h"
 #include "ui/WelcomeBackManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/services/AdvertSandbox.h"
+#include "platform/services/AnalyticsRecorder.h"
 
 namespace tilvane::app {
 
@@ -415,6 +426,7 @@ void ProjectInstaller::InstallPlayerPrefs() {
 
 void ProjectInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<level::PreLevelData>().AsSingle();
+  Container.Bind<level::CoreGameDependencyResolver>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreMetaData>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
@@ -435,6 +447,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::RewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::CohortManager>().AsSingle();
   Container.Bind<server::CohortAdapter>().To<server::GACohortAdapter>().AsSingle();
+  Container.Bind<level::IPlayerCohort>().To<level::StoredPlayerCohort>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::IslandTreasureManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
@@ -462,12 +475,14 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
+  Container.Bind<economy::ShopStateManager>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::MedalRaceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::BanUsersManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
+  Container.Install<level::DDAInstaller>();
   InstallTeamFeatureDependencies();
   Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::StarterOfferProvider>().AsSingle();
@@ -482,6 +497,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::UIPlacementManager>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentPreloadProvider>().AsSingle();
+  Container.Bind<ICacheKeyStore>().To<PlayerDataCacheKeyStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<CacheManager>().AsSingle();
   Container.Bind<server::AddressablesAdapter>().AsSingle();
   Container.Bind<server::HttpDownloadAdapter>().AsSingle();
@@ -597,6 +613,7 @@ void ProjectInstaller::InstallTeamFeatureDependencies() {
 }
 
 void ProjectInstaller::InstallHotFixActions() {
+  Container.Bind<IHotFixPlayerData>().To<PlayerDataHotFixes>().AsSingle();
   Container.BindInterfacesAndSelfTo<HotFixActionManager>().AsSingle();
   Container.Bind<HotFixAction>().To<StarsAddHotFixAction>().AsSingle().WhenInjectedInto<HotFixActionManager>();
 }
@@ -628,6 +645,8 @@ void ProjectInstaller::InstallHelpers() {
 }
 
 void ProjectInstaller::InstallAnalyticsManager() {
+  Container.Bind<services::AnalyticsRecorder>().AsSingle();
+  Container.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
   Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
   Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
@@ -722,6 +741,8 @@ void ProjectInstaller::InstallNuvelaEvents() {
 }
 
 void ProjectInstaller::InstallAdNetworks() {
+  Container.Bind<services::AdvertSandbox>().FromProvider<services::AdvertSandbox>(
+      FromNewObject<services::AdvertSandbox>(_root, "AdvertSandbox"));
   Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
   Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
 }

@@ -19,8 +19,8 @@ void UIInstaller::InstallBindings() {
   TempSplashController::RegisterTemplate();
   Container.BindFactory<TempSplashController::Factory>().FromComponentInNewTemplate(TempSplashController::TemplatePath);
   // Every Create makes a new screen; it lives under the context's object and so survives the load it starts.
-  SceneLoadingController::RegisterTemplate(_uiPrefabs->sceneLoading);
-  Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->sceneLoading);
+  SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
+  Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->SceneLoading);
 }
 
 void UIInstaller::InstallManagers() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/JsonRecord.h"
+
 namespace tilvane::app {
 
 // The store a build is published through. No member has the value 5.
@@ -19,6 +21,13 @@ struct NakamaConnectionData {
   int port = 0;
   std::string scheme;
 };
+
+// The key is not a field of the authored file: it is a setting.
+TILVANE_JSON_RECORD(NakamaConnectionData) {
+  f("domain", r.domain);
+  f("port", r.port, json::Check::NonNegative);
+  f("scheme", r.scheme);
+}
 
 struct BuildConfigs {
   std::string packageName;
@@ -45,6 +54,30 @@ struct BuildConfigs {
   int lastTaskLimit = 0;
 };
 
+// adjustAppToken and webClientId are settings, like the server key, and are not read from the file.
+TILVANE_JSON_RECORD(BuildConfigs) {
+  f("packageName", r.packageName);
+  f("versionCode", r.versionCode, json::Check::NonNegative);
+  f("market", r.market);
+  f("paymentMethod", r.paymentMethod);
+  f("defaultCohort", r.defaultCohort);
+  f("isForeign", r.isForeign);
+  f("pellionServerAddress", r.pellionServerAddress);
+  f("primaryNakamaConnectionData", r.primaryNakamaConnectionData);
+  f("alternativeNakamaConnectionData", r.alternativeNakamaConnectionData);
+  f("instagramLink", r.instagramLink);
+  f("telegramLink", r.telegramLink);
+  f("facebookLink", r.facebookLink);
+  f("rubikaLink", r.rubikaLink);
+  f("supportMail", r.supportMail);
+  f("isolateModeTimeZones", r.isolateModeTimeZones);
+  f("isolateModeIps", r.isolateModeIps);
+  f("termsOfUseLink", r.termsOfUseLink);
+  f("privacyPolicyLink", r.privacyPolicyLink);
+  f("lastLevelLimit", r.lastLevelLimit, json::Check::NonNegative);
+  f("lastTaskLimit", r.lastTaskLimit, json::Check::NonNegative);
+}
+
 // "Market", "GooglePlay"...: the member names, which also name the live general configuration key.
 const char* ToString(Market market);
 const char* ToString(PaymentMethod method);
@@ -52,3 +85,6 @@ bool IsDefined(Market market);
 bool IsDefined(PaymentMethod method);
 
 }  // namespace tilvane::app
+
+TILVANE_JSON_ENUM_VALUES(tilvane::app::Market, 1, 2, 3, 4, 6, 7)
+TILVANE_JSON_ENUM_RANGE(tilvane::app::PaymentMethod, 1, 4)

@@ -2,165 +2,138 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
+#include "app/config/ConfigLoadError.h"
+#include "app/config/ConfigRecords.h"
 #include "app/config/Settings.h"
+#include "app/config/AdNetworkConfig.h"
+#include "app/config/BadWordsData.h"
+#include "app/config/BanUsersConfig.h"
+#include "app/config/BuildConfigs.h"
+#include "app/config/CSVWindowConfig.h"
+#include "app/config/ChainOfferConfigs.h"
+#include "app/config/ClanTournamentConfigs.h"
+#include "app/config/ConfigsContainer.h"
+#include "app/config/DecorativeItemsConfig.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/DifficultyAdjustmentConfigs.h"
+#include "app/config/EndlessTreasureConfig.h"
+#include "app/config/FashionGameConfig.h"
+#include "app/config/GroupFeatureConfig.h"
+#include "app/config/IAPConfig.h"
+#include "app/config/InstallmentOfferConfig.h"
+#include "app/config/InstantShowDownConfig.h"
+#include "app/config/IsolateModeRegionInfo.h"
+#include "app/config/KnightRaceConfig.h"
+#include "app/config/LettersConfig.h"
+#include "app/config/LiveEventsConfig.h"
+#include "app/config/LocalTextKey.h"
+#include "app/config/LocalizationConfigs.h"
+#include "app/config/LuckyBetConfig.h"
+#include "app/config/LuckyWheelConfigs.h"
+#include "app/config/MapAreasConfig.h"
+#include "app/config/MapObjectsContainer.h"
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/MedalRaceConfig.h"
+#include "app/config/Messages.h"
+#include "app/config/MetaGamePrefabs.h"
+#include "app/config/MiniGameConfig.h"
+#include "app/config/MissionsConfigs.h"
+#include "app/config/NLConfigs.h"
+#include "app/config/NewMissionConfig.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "app/config/NewsTabFriendsConfig.h"
+#include "app/config/NewsTabPostsConfig.h"
+#include "app/config/NotificationsConfig.h"
+#include "app/config/OffersConfig.h"
+#include "app/config/OtherGamesConfig.h"
+#include "app/config/PiggyBankConfigs.h"
+#include "app/config/Prefabs.h"
+#include "app/config/PrizeInBoxConfig.h"
+#include "app/config/ProfileAvatarsConfig.h"
+#include "app/config/ProgressionEventsConfig.h"
+#include "app/config/ProgressiveDiscountedPackagesConfigs.h"
+#include "app/config/RedesignTabContainer.h"
+#include "app/config/ReferralConfig.h"
+#include "app/config/RemoteAdNetworksConfig.h"
+#include "app/config/RemoteLettersConfig.h"
+#include "app/config/RemoteOffersConfig.h"
+#include "app/config/RequiredRemoteContentConfig.h"
+#include "app/config/RewardPassConfigs.h"
+#include "app/config/RocketCannonConfig.h"
+#include "app/config/SeasonPassConfigs.h"
+#include "app/config/ShopLiveopsConfig.h"
+#include "app/config/ShopPackages.h"
+#include "app/config/ShopPackagesInstaller.h"
+#include "app/config/SpaceRaceConfig.h"
+#include "app/config/Sprites.h"
+#include "app/config/SquidGameConfig.h"
+#include "app/config/TaskListContentsContainer.h"
+#include "app/config/TeamChestConfig.h"
+#include "app/config/TeamsTournamentConfig.h"
+#include "app/config/UIAnimationsConfig.h"
+#include "app/config/UIConfig.h"
+#include "app/config/UIPrefabs.h"
+#include "app/config/WardrobeConfig.h"
+#include "app/config/WarningConfig.h"
 #include "platform/engine/Resources.h"
-#include "platform/json/Json.h"
-#include "platform/json/JsonUtility.h"
+#include "platform/json/JsonFields.h"
 
 namespace tilvane::app {
 namespace {
 
-using json::Json;
+using RecordReader = json::FieldReader<ConfigLoadError>;
 
-std::runtime_error Error(std::string_view path, const std::string& what) {
-  return std::runtime_error("[ConfigAssets]: " + std::string(path) + ": " + what);
-}
-
-Json ReadObject(std::string_view path) {
-  const auto text = engine::Resources::LoadText(path);
-  if (!text) throw Error(path, "the file is missing");
-  std::string problem;
-  auto document = json::Parse(*text, &problem);
-  if (!document) throw Error(path, "not JSON (" + problem + ")");
-  if (!document->is_object()) throw Error(path, "not a JSON object");
-  return std::move(*document);
-}
-
-const Json& Section(std::string_view path, const Json& document, std::string_view key) {
-  static const Json empty = Json::object();
-  const Json* section = json::Find(document, key);
-  if (section == nullptr) return empty;
-  if (!section->is_object()) throw Error(path, "\"" + std::string(key) + "\" is not an object");
-  return *section;
-}
-
-std::vector<std::string> StringList(const Json& object, std::string_view key) {
-  std::vector<std::string> list;
-  if (const Json* value = json::Find(object, key); value && value->is_array()) {
-    for (const auto& entry : *value) {
-      if (entry.is_string()) list.push_back(entry.get<std::string>());
-    }
-  }
-  return list;
-}
-
-// The connection without its key; the key is a setting.
-NakamaConnectionData ReadConnection(const Json& object) {
-  NakamaConnectionData data;
-  data.domain = json::GetString(object, "domain");
-  data.port = json::GetInt(object, "port");
-  data.scheme = json::GetString(object, "scheme");
-  return data;
-}
-
-Config ReadConfig(const Json& object) {
-  Config config;
-  config.resourcesRef = json::GetString(object, "resourcesRef");
-  config.onlyReadFromResources = json::GetBool(object, "onlyReadFromResources");
-  return config;
-}
-
-}  // namespace
-
-BuildConfigs ConfigAssets::LoadBuildConfigs(std::string_view path) {
-  const Json document = ReadObject(path);
-  BuildConfigs configs;
-  configs.packageName = json::GetString(document, "packageName");
-  configs.versionCode = json::GetInt(document, "versionCode");
-
-  const int market = json::GetInt(document, "market", static_cast<int>(configs.market));
-  configs.market = static_cast<Market>(market);
-  if (!IsDefined(configs.market)) throw Error(path, "\"market\" " + std::to_string(market) + " is not a market");
-  const int method = json::GetInt(document, "paymentMethod", static_cast<int>(configs.paymentMethod));
-  configs.paymentMethod = static_cast<PaymentMethod>(method);
-  if (!IsDefined(configs.paymentMethod)) {
-    throw Error(path, "\"paymentMethod\" " + std::to_string(method) + " is not a payment method");
-  }
-
-  configs.defaultCohort = json::GetString(document, "defaultCohort");
-  configs.isForeign = json::GetBool(document, "isForeign");
-  configs.pellionServerAddress = json::GetString(document, "pellionServerAddress");
-  configs.primaryNakamaConnectionData = ReadConnection(Section(path, document, "primaryNakamaConnectionData"));
-  configs.alternativeNakamaConnectionData = ReadConnection(Section(path, document, "alternativeNakamaConnectionData"));
-  configs.instagramLink = json::GetString(document, "instagramLink");
-  configs.telegramLink = json::GetString(document, "telegramLink");
-  configs.facebookLink = json::GetString(document, "facebookLink");
-  configs.rubikaLink = json::GetString(document, "rubikaLink");
-  configs.supportMail = json::GetString(document, "supportMail");
-  configs.isolateModeTimeZones = StringList(document, "isolateModeTimeZones");
-  configs.isolateModeIps = StringList(document, "isolateModeIps");
-  configs.termsOfUseLink = json::GetString(document, "termsOfUseLink");
-  configs.privacyPolicyLink = json::GetString(document, "privacyPolicyLink");
-  configs.lastLevelLimit = json::GetInt(document, "lastLevelLimit");
-  configs.lastTaskLimit = json::GetInt(document, "lastTaskLimit");
-
-  // Secrets of the build.
+// The secrets of the build are settings, never fields of its file.
+void AddSecrets(BuildConfigs& configs) {
   configs.primaryNakamaConnectionData.key =
       Settings::RequireString("backend", "primaryServerKey", "TILVANE_NAKAMA_SERVER_KEY");
   configs.alternativeNakamaConnectionData.key =
       Settings::GetString("backend", "alternativeServerKey", "TILVANE_NAKAMA_ALTERNATIVE_SERVER_KEY").value_or("");
   configs.adjustAppToken = Settings::GetString("sdk", "adjustAppToken", "TILVANE_ADJUST_APP_TOKEN").value_or("");
   configs.webClientId = Settings::GetString("sdk", "webClientId", "TILVANE_WEB_CLIENT_ID").value_or("");
-  return configs;
 }
 
-ConfigsContainer ConfigAssets::LoadConfigsContainer(std::string_view path) {
-  const Json document = ReadObject(path);
-  ConfigsContainer container;
-  if (const Json* configs = json::Find(document, "configs"); configs && configs->is_array()) {
-    for (const auto& entry : *configs) {
-      if (!entry.is_object()) throw Error(path, "an entry of \"configs\" is not an object");
-      container.configs.push_back(ReadConfig(entry));
-    }
-  }
-  container.levelDataContainer = ReadConfig(Section(path, document, "levelDataContainer"));
-  container.medalRaceLevelDataContainer = ReadConfig(Section(path, document, "medalRaceLevelDataContainer"));
-  container.ddaConfig = ReadConfig(Section(path, document, "ddaConfig"));
-  container.medalRaceDdaConfig = ReadConfig(Section(path, document, "medalRaceDdaConfig"));
-  return container;
+}  // namespace
+
+template <class T>
+T ConfigAssets::Parse(std::string_view text, std::string_view sourceName) {
+  RecordReader reader{std::string(sourceName)};
+  const json::Json root = reader.Parse(text);
+  if (!root.is_object()) reader.Fail("not a JSON object");
+  T record{};
+  reader.ReadRoot(root, record);
+  // Lists that lookups index are checked here, so a short list stops start-up instead of a later popup.
+  if constexpr (requires { CheckRecord(reader, record); }) CheckRecord(reader, record);
+  return record;
 }
 
-IAPConfig ConfigAssets::LoadIAPConfig(std::string_view path) {
-  const Json document = ReadObject(path);
-  IAPConfig config;
-  config.zarinPalDeepLink = json::GetString(document, "zarinPalDeepLink");
-  config.zarinPalIconUrl = json::GetString(document, "zarinPalIconUrl");
-  config.zarinPalMarket = json::GetString(document, "zarinPalMarket");
-  config.zarinPalBaseUrl = json::GetString(document, "zarinPalBaseUrl");
-  config.androidZarinPalMarket = json::GetString(document, "androidZarinPalMarket");
-  return config;
+template <class T>
+T ConfigAssets::Load(std::string_view resourcePath) {
+  const auto text = engine::Resources::LoadText(resourcePath);
+  if (!text) throw ConfigLoadError(std::string(resourcePath), "", "the file is missing");
+  T record = Parse<T>(*text, resourcePath);
+  if constexpr (std::is_same_v<T, BuildConfigs>) AddSecrets(record);
+  return record;
 }
 
-IAPPrefabs ConfigAssets::LoadIAPPrefabs(std::string_view path) {
-  const Json document = ReadObject(path);
-  const Json& section = Section(path, document, "iAPPrefabs");
-  IAPPrefabs prefabs;
-  prefabs.hillaPayIap = json::GetString(section, "hillaPayIap");
-  prefabs.googlePlayIap = json::GetString(section, "googlePlayIap");
-  prefabs.zarinpalIap = json::GetString(section, "zarinpalIap");
-  prefabs.cafeBazaarIap = json::GetString(section, "cafeBazaarIap");
-  prefabs.myketIap = json::GetString(section, "myketIap");
-  prefabs.youMoneyIap = json::GetString(section, "youMoneyIap");
-  prefabs.sibAppIap = json::GetString(section, "sibAppIap");
-  return prefabs;
+template <class T>
+std::string ConfigAssets::ToJson(const T& record) {
+  return json::FieldWriter<>().WriteRoot(record).dump(2);
 }
 
-AudioPrefabs ConfigAssets::LoadAudioPrefabs(std::string_view path) {
-  const Json document = ReadObject(path);
-  AudioPrefabs prefabs;
-  prefabs.AudioManagerItemPrefab = json::GetString(Section(path, document, "AudioPrefabs"), "AudioManagerItemPrefab");
-  return prefabs;
-}
+#define TILVANE_INSTANTIATE_CONFIG_RECORD(T)                              \
+  template T ConfigAssets::Load<T>(std::string_view);                    \
+  template T ConfigAssets::Parse<T>(std::string_view, std::string_view); \
+  template std::string ConfigAssets::ToJson<T>(const T&);
+TILVANE_SHIPPED_CONFIG_RECORDS(TILVANE_INSTANTIATE_CONFIG_RECORD)
+TILVANE_OTHER_CONFIG_RECORDS(TILVANE_INSTANTIATE_CONFIG_RECORD)
+#undef TILVANE_INSTANTIATE_CONFIG_RECORD
 
-UIPrefabs ConfigAssets::LoadUIPrefabs(std::string_view path) {
-  const Json document = ReadObject(path);
-  const Json& section = Section(path, document, "UIPrefabs");
-  UIPrefabs prefabs;
-  prefabs.sceneLoading = json::GetString(section, "sceneLoading");
-  prefabs.secondarySplash = json::GetString(section, "secondarySplash");
-  prefabs.sponsoringMapObjectPrefab = json::GetString(section, "sponsoringMapObjectPrefab");
-  return prefabs;
+template <>
+SecurityConfig ConfigAssets::Load<SecurityConfig>() {
+  return LoadSecurityConfig();
 }
 
 SecurityConfig ConfigAssets::LoadSecurityConfig() {

@@ -3,15 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/json/JsonRecord.h"
+
 namespace tilvane::app {
 
-// One configuration asset by resource path. The asset's type is the record type its file declares.
+// One configuration asset by resource path; its type is the record type its file holds.
 struct Config {
   std::string resourcesRef;
   bool onlyReadFromResources = false;
 
   bool IsEmpty() const { return resourcesRef.empty(); }
 };
+
+TILVANE_JSON_RECORD(Config) {
+  f("resourcesRef", r.resourcesRef);
+  f("onlyReadFromResources", r.onlyReadFromResources);
+}
 
 struct ConfigsContainer {
   std::vector<Config> configs;
@@ -20,5 +27,13 @@ struct ConfigsContainer {
   Config ddaConfig;
   Config medalRaceDdaConfig;
 };
+
+TILVANE_JSON_RECORD(ConfigsContainer) {
+  f("configs", r.configs);
+  f("levelDataContainer", r.levelDataContainer);
+  f("medalRaceLevelDataContainer", r.medalRaceLevelDataContainer);
+  f("ddaConfig", r.ddaConfig);
+  f("medalRaceDdaConfig", r.medalRaceDdaConfig);
+}
 
 }  // namespace tilvane::app

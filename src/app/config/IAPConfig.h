@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "platform/json/JsonRecord.h"
+
 namespace tilvane::app {
 
 struct IAPConfig {
@@ -11,5 +13,13 @@ struct IAPConfig {
   std::string zarinPalBaseUrl;
   std::string androidZarinPalMarket;
 };
+
+TILVANE_JSON_RECORD(IAPConfig) {
+  f("zarinPalDeepLink", r.zarinPalDeepLink);
+  f("zarinPalIconUrl", r.zarinPalIconUrl);
+  f("zarinPalMarket", r.zarinPalMarket);
+  f("zarinPalBaseUrl", r.zarinPalBaseUrl);
+  f("androidZarinPalMarket", r.androidZarinPalMarket);
+}
 
 }  // namespace tilvane::app

@@ -1,6 +1,9 @@
-// Catalogues of object-template paths: purchase managers, audio players and the application-wide views.
+// Catalogues of object-template paths: purchase managers and audio players (the interface's are UIPrefabs).
 #pragma once
 #include <string>
+
+#include "app/config/UIPrefabs.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
@@ -14,15 +17,22 @@ struct IAPPrefabs {
   std::string sibAppIap;
 };
 
+TILVANE_JSON_RECORD(IAPPrefabs) {
+  f("hillaPayIap", r.hillaPayIap);
+  f("googlePlayIap", r.googlePlayIap);
+  f("zarinpalIap", r.zarinpalIap);
+  f("cafeBazaarIap", r.cafeBazaarIap);
+  f("myketIap", r.myketIap);
+  f("youMoneyIap", r.youMoneyIap);
+  f("sibAppIap", r.sibAppIap);
+}
+
 struct AudioPrefabs {
   std::string AudioManagerItemPrefab;
 };
 
-// The interface's templates. The views of the interface kit add their entries here as they arrive.
-struct UIPrefabs {
-  std::string sceneLoading;
-  std::string secondarySplash;
-  std::string sponsoringMapObjectPrefab;
-};
+TILVANE_JSON_RECORD(AudioPrefabs) {
+  f("AudioManagerItemPrefab", r.AudioManagerItemPrefab);
+}
 
 }  // namespace tilvane::app

@@ -2,6 +2,7 @@
 // a number of minutes.
 #pragma once
 #include "app/config/ResourceType.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
@@ -11,5 +12,10 @@ struct ShopItem {
 
   bool operator==(const ShopItem&) const = default;
 };
+
+TILVANE_JSON_RECORD(ShopItem) {
+  f("ResourceType", r.ResourceType);
+  f("Count", r.Count, json::Check::NonNegative);
+}
 
 }  // namespace tilvane::app

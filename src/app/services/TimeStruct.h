@@ -2,6 +2,8 @@
 #pragma once
 #include <chrono>
 
+#include "platform/json/JsonRecord.h"
+
 namespace tilvane::app {
 
 struct TimeStruct {
@@ -17,5 +19,14 @@ struct TimeStruct {
            std::chrono::seconds(time.Second);
   }
 };
+
+TILVANE_JSON_RECORD(TimeStruct) {
+  f("Year", r.Year);
+  f("Month", r.Month);
+  f("Day", r.Day, json::Check::NonNegative);
+  f("Hour", r.Hour, json::Check::NonNegative);
+  f("Minute", r.Minute, json::Check::NonNegative);
+  f("Second", r.Second, json::Check::NonNegative);
+}
 
 }  // namespace tilvane::app

@@ -21,7 +21,6 @@
 #include "board/model/core/FrameStabilityData.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/GloveInputCommand.h"
-#include "board/model/core/GravityStraightFlowCalculator.h"
 #include "board/model/core/HammerInputCommand.h"
 #include "board/model/core/HintData.h"
 #include "board/model/core/HitData.h"
@@ -54,6 +53,7 @@
 #include "board/systems/AlarmClockStopConditionHandler.h"
 #include "board/systems/BombExplosionHandler.h"
 #include "board/systems/BombPaperPlaneCombinationExplosionHandler.h"
+#include "board/systems/BoosterActivationHandler.h"
 #include "board/systems/BoosterHitHandler.h"
 #include "board/systems/CatContextWinHandler.h"
 #include "board/systems/DefaultDestructionHandler.h"
@@ -67,6 +67,7 @@
 #include "board/systems/ExplosionHitHandler.h"
 #include "board/systems/GeneralHitHandler.h"
 #include "board/systems/GeneralLoseHandler.h"
+#include "board/systems/GravityStraightFlowCalculator.h"
 #include "board/systems/HintPatternHandler.h"
 #include "board/systems/HitGenerationSystem.h"
 #include "board/systems/HorizontalRocketExplosionHandler.h"
@@ -206,6 +207,7 @@ void GameplayInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<RandomSlotSelectionHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<LevelContinuingHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<BoosterActivationHandler>().AsSingle();
 
   Container.Bind<IDestructionHandler>()
       .To<TargetEntityDestructionHandler>()

@@ -1,5 +1,5 @@
-// Runs the bonus time after a win: the moves left become special pieces that fire. Its frame work arrives with its
-// feature.
+// Runs the bonus time after a win: the moves left become special pieces that fire. Until the sequence arrives
+// it ends the bonus time in its first step.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 #include "board/systems/BonusTimeActivatingSystem.h"
@@ -9,6 +9,8 @@
 
 namespace tilvane::board {
 
+class BonusTimeData;
+
 class BonusTimeSystem : public GameplaySystem {
  public:
   void Inject(di::Injector& in) {
@@ -16,17 +18,21 @@ class BonusTimeSystem : public GameplaySystem {
     in(_bonusTimeIdleSystem)(_bonusTimeActivatingSystem)(_bonusTimePlacingSystem)(_bonusTimeWaitingSystem);
   }
 
+  void Initialize() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::EndOnly; }
-  void Update(float) override {}
+  void Update(float dt) override;
 
   // Ends the bonus-time sequence at once; the sequence itself arrives with the bonus time.
-  void Skip() {}
+  void Skip() { _isSkipped = true; }
+  bool IsSkipped() const { return _isSkipped; }
 
  private:
   BonusTimeIdleSystem* _bonusTimeIdleSystem = nullptr;
   BonusTimeActivatingSystem* _bonusTimeActivatingSystem = nullptr;
   BonusTimePlacingSystem* _bonusTimePlacingSystem = nullptr;
   BonusTimeWaitingSystem* _bonusTimeWaitingSystem = nullptr;
+  BonusTimeData* _bonusTimeData = nullptr;
+  bool _isSkipped = false;
 };
 
 }  // namespace tilvane::board

@@ -1,9 +1,17 @@
-// The win of a cat-event level. Its work arrives with its feature.
+// The win of a cat-event level: it sets no score, so it grants no coins and no fashion cash.
 #pragma once
 #include "board/systems/WinHandler.h"
 
 namespace tilvane::board {
 
-class CatContextWinHandler : public WinHandler {};
+class CatContextWinHandler : public WinHandler {
+ public:
+  [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::CatEvent; }
+
+ protected:
+  void HandleContextWinScore() override {};
+  void HandleFashionGameCashReward() override {}
+  void HandleContextProgression() override {}
+};
 
 }  // namespace tilvane::board

@@ -1,9 +1,27 @@
-// Hits requested as general hits. Its work arrives with its feature.
+// The requests the general hit queue passed on this frame, as hits of cause GeneralHit, all in one group:
+// a piece requested twice is hit once. A slot request also hits the slot's stack and fires an explosive
+// there 0.01 s later; a stack mandatory full hit fires an explosive anywhere in the stack.
 #pragma once
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::board {
 
-class GeneralHitHandler : public HitHandler {};
+class ExplosionActivationSystem;
+struct HitRequestLists;
+
+class GeneralHitHandler : public HitHandler {
+ public:
+  void Inject(di::Injector& in);
+
+  void GenerateHits() override;
+
+ protected:
+  // The request lists read and the cause given; the mechanic handler reads its own.
+  virtual HitRequestLists GetRequestLists();
+  virtual HitCause GetHitCause() { return HitCause::GeneralHit; }
+
+ private:
+  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+};
 
 }  // namespace tilvane::board

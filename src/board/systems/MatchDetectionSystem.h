@@ -1,13 +1,98 @@
-// Finds the matches and their patterns on the board. Its frame work arrives with its feature.
+// Finds, once per frame, the runs of three or more matching pieces and the pattern each group makes. It
+// only reads the board: it writes the frame's MatchData (the chunks of matching stacks and the patterns)
+// and each stack's matching fields, and leaves the acting to later systems.
+//
+// A frame's detection: clear the region's matching data; from every region slot walk the runs to the Right
+// and to the Top, counting for each stack how many matching stacks follow it on each side; join crossing
+// runs (pairs too) into chunks, keeping a chunk only when every stack in it is fully free (a stack still
+// falling takes part in runs, but its chunk waits until it has landed); give each chunk of three or more at
+// most one pattern, whose key moves onto the player's swap when the swap touched it. Nothing survives to
+// the next frame. After its first frames a detection allocates nothing: the visited sets, the chunk
+// sets and the patterns are reused.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SwapRecords.h"
+#include "board/model/data/Side.h"
+#include "board/model/entities/ItemStack.h"
 
 namespace tilvane::board {
 
+class BoardOperationsValidator;
+class FrameBoosterData;
+class MatchData;
+class MatchPatternHandler;
+class Pattern;
+class UserActionData;
+
 class MatchDetectionSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+
+  void Initialize() override;
+  void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+
+ private:
+  // What the frame's detection has learnt about each board cell, one byte of flags per cell, cleared at
+  // the start of every detection. The two visited flags are the visited sets of the two run directions.
+  enum SlotFlag : std::uint8_t {
+    VisitedHorizontally = 1,
+    VisitedVertically = 2,
+    CheckedForMatching = 4,
+    ValidForMatching = 8,
+    // The slot's stack is in some recorded chunk: only a chunk with such a stack can share one with the
+    // chunks already recorded.
+    InRecordedChunk = 16,
+  };
+  class SlotFlags {
+   public:
+    void Clear(std::int32_t width, std::int32_t height);
+    bool Has(const Slot& slot, SlotFlag flag) const { return (_flags[IndexOf(slot)] & flag) != 0; }
+    // False when the slot had the flag already.
+    bool Add(const Slot& slot, SlotFlag flag) {
+      std::uint8_t& flags = _flags[IndexOf(slot)];
+      if ((flags & flag) != 0) return false;
+      flags = static_cast<std::uint8_t>(flags | flag);
+      return true;
+    }
+
+   private:
+    std::size_t IndexOf(const Slot& slot) const;
+
+    std::vector<std::uint8_t> _flags;
+    std::int32_t _width = 0;
+  };
+
+  void ClearItemStacksMatchingData();
+  void FindChunks();
+  // visited: the visited flag of the run's direction.
+  void FindLinearChunk(Slot& slot, Side side, SlotFlag visited);
+  // Worked out once per slot and frame: detection changes nothing that it depends on.
+  bool IsValidForMatching(const Slot& slot);
+  static bool IsFreeForMatching(const ItemStack& itemStack);
+  void SetStacksMatchingData(Slot& slot, std::int32_t count, Side side);
+  static bool HasLockedItemStack(const ItemStackSet& chunk);
+  void AddChunk(const std::shared_ptr<ItemStackSet>& chunk);
+  void FindMatchPatterns();
+  void FixPatternKeyNode(Pattern& pattern);
+  static Slot* GetKeySlotFromSwaps(const std::vector<std::shared_ptr<ExecutedSwapData>>& swaps,
+                                   const Pattern& pattern);
+  // An empty chunk set that no stack points at any more; the reference holds until the next call.
+  const std::shared_ptr<ItemStackSet>& NewChunk();
+
+  MatchPatternHandler* _matchPatternHandler = nullptr;
+  BoardOperationsValidator* _boardOperationsValidator = nullptr;
+  SlotFlags _slotFlags;
+  MatchData* _matchData = nullptr;
+  UserActionData* _userActionData = nullptr;
+  FrameBoosterData* _frameBoosterData = nullptr;
+  // Every chunk set made so far; a set is handed out again once only the pool holds it.
+  std::vector<std::shared_ptr<ItemStackSet>> _chunkPool;
+  std::size_t _nextPooledChunk = 0;
 };
 
 }  // namespace tilvane::board

@@ -1,9 +1,14 @@
-// Hits requested by the mechanics. Its work arrives with its feature.
+// The requests the mechanic hit queue passed on this frame, as hits of cause GameplayMechanic, all in one
+// group, made as the general requests are.
 #pragma once
-#include "board/systems/HitHandler.h"
+#include "board/systems/GeneralHitHandler.h"
 
 namespace tilvane::board {
 
-class MechanicHitHandler : public HitHandler {};
+class MechanicHitHandler : public GeneralHitHandler {
+ protected:
+  HitRequestLists GetRequestLists() override;
+  HitCause GetHitCause() override { return HitCause::GameplayMechanic; }
+};
 
 }  // namespace tilvane::board

@@ -1,9 +1,19 @@
-// The hits of the pieces a rainbow strikes. Its work arrives with its feature.
+// The hits of the rainbows fired this frame, all in one group: each rainbow's struck stacks and their
+// slots, rainbow by rainbow in the order they fired, then every slot the rainbows hit.
 #pragma once
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::board {
 
-class RainbowActivatedItemsHitHandler : public HitHandler {};
+class ExplosionActivationData;
+
+class RainbowActivatedItemsHitHandler : public HitHandler {
+ public:
+  void Initialize() override;
+  void GenerateHits() override;
+
+ private:
+  ExplosionActivationData* _explosionActivationData = nullptr;
+};
 
 }  // namespace tilvane::board

@@ -1,8 +1,29 @@
-// Creates the views of walls, portals and generators. Its work arrives with its feature.
+// Makes the views of walls, portals and generators: one view per wall (the first of its two cells in the
+// level's slot list makes it), the generator's only when the generator is shown. None on a board without views.
 #pragma once
+#include <cstdint>
+#include <unordered_set>
+
+#include "board_view/NonPoolableSlotAttachmentSpawner.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::board {
 
-class SlotAttachmentFactory {};
+struct CoreGamePrefabs;
+class LevelModel;
+class Slot;
+class SlotAttachment;
+
+class SlotAttachmentFactory {
+ public:
+  void Inject(di::Injector& in);
+  void CreateAttachment(SlotAttachment& attachment, Slot& slot);
+
+ private:
+  CoreGamePrefabs* _coreGamePrefabs = nullptr;
+  LevelModel* _levelModel = nullptr;
+  board_view::NonPoolableSlotAttachmentSpawner::Factory* _spawnerFactory = nullptr;
+  std::unordered_set<std::int32_t> _createdWalls;
+};
 
 }  // namespace tilvane::board

@@ -1,17 +1,22 @@
-// Builds the level's cells from the level asset: each cell with its gravity, landing type and attachments,
-// registered in the slot container with its border record; then the board list and the neighbour links.
-// The cells' views, items and tiles are added by the board's construction once its view factories exist.
+// Builds the level's cells from the level asset: each cell with its gravity, landing type, attachments, view and
+// position, registered in the slot container with its border record; then their attachment views, items and
+// tiles, the board list, the neighbour links, and last the multi-cell items (once every cell has its items).
+// Views are made only when the level scene's view factories are bound.
 #pragma once
 #include <memory>
 #include <vector>
 
+#include "board_view/SlotFacade.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
 
 class BoardBlockageManager;
+class EntityCreationHandler;
+class ItemFactory;
 class LevelModel;
 class Slot;
+class SlotAttachmentFactory;
 class SlotAttachmentModel;
 class SlotContainer;
 class SlotModel;
@@ -26,17 +31,22 @@ class SlotFactory {
   void Inject(di::Injector& in);
 
   // Level-data errors (two records of one cell, a cell outside the board, an attachment of an unknown kind,
-  // a wall or generator the level does not list) throw and stop the construction.
+  // a wall or generator the level does not list) throw and stop the construction; the level loader reports
+  // them with the file and the field before a level gets this far.
   void Generate();
 
  private:
-  std::unique_ptr<Slot> CreateSlot(const SlotModel& record);
+  Slot& CreateSlot(const SlotModel& record);
   const SlotAttachmentModel& AttachmentModelFor(const SlotModel& record, const SlotAttachmentModel& entry);
 
   LevelModel* _levelModel = nullptr;
   SlotContainer* _slotContainer = nullptr;
   BoardBlockageManager* _boardBlockageManager = nullptr;
   LayoutsConfig* _layoutsConfig = nullptr;
+  SlotAttachmentFactory* _slotAttachmentFactory = nullptr;
+  EntityCreationHandler* _entityCreationHandler = nullptr;
+  ItemFactory* _itemFactory = nullptr;
+  board_view::SlotFacade::Factory* _slotFacadeFactory = nullptr;
   // Each cell of a wall holds its own model, with the side as seen from that cell.
   std::vector<std::unique_ptr<WallAttachmentModel>> _wallModels;
 };

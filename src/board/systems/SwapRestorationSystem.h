@@ -1,13 +1,46 @@
-// Swaps back a swap that made no match. Its frame work arrives with its feature.
+// Swaps back the executed swaps of this step that produced nothing: no match on either side, no special piece
+// on either side and no rainbow paired with a piece it matches. Runs right after match detection. A restored
+// swap keeps both cells locked by SwapRestoration until its return animation ends and is never a move; a
+// successful one resets the stability count and is listed in SuccessfulSwaps.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 
+namespace tilvane::app {
+class CoreSfxManager;
+}
+namespace tilvane::board_view {
+class SwapPresentationHandler;
+}
+
 namespace tilvane::board {
+
+class BoardStabilityHandler;
+class MatchData;
+class UserActionData;
 
 class SwapRestorationSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Update(float dt) override;
+
+  bool ShouldRestoreSwap(const Slot& a, const Slot& b) const;
+  bool HasMatchHappened(const Slot& a, const Slot& b) const;
+  // a's top piece is a rainbow and b's top piece matches with rainbows.
+  static bool IsRainbowMatch(const Slot& a, const Slot& b);
+  bool MatchMadeFor(const Slot& slot) const;
+  static void Lock(Slot& a, Slot& b);
+  static void Unlock(Slot& a, Slot& b);
+
+ private:
+  void RestoreSwap(Slot& origin, Slot& destination);
+
+  BoardStabilityHandler* _boardStabilityHandler = nullptr;
+  board_view::SwapPresentationHandler* _swapPresentationHandler = nullptr;
+  app::CoreSfxManager* _coreSfxManager = nullptr;
+  UserActionData* _userActionData = nullptr;
+  MatchData* _matchData = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -1,13 +1,35 @@
-// Swaps the stacks of two neighbouring cells on request. Its frame work arrives with its feature.
+// Runs the swaps the player requested in this step. A swap has two phases: requested and locked in one step
+// (both cells fully locked by SwapExecution), then executed and recorded in ExecutedSwaps of the frame current
+// when its animation completes; the steps in between see both cells locked.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 
+namespace tilvane::board_view {
+class SwapPresentationHandler;
+}
+
 namespace tilvane::board {
+
+class BoardOperationsValidator;
+struct RequestedSwapData;
+class UserActionData;
 
 class SwapSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Update(float dt) override;
+
+  // The cell next to the stack's cell in the swipe direction; none off the board.
+  Slot* DetermineDestinationSlot(const RequestedSwapData& swapData) const;
+  void ProcessSwap(Slot& originSlot, Slot& destinationSlot);
+  void OnSwapCompleted(Slot& originSlot, Slot& destinationSlot);
+
+ private:
+  BoardOperationsValidator* _boardOperationsValidator = nullptr;
+  board_view::SwapPresentationHandler* _swapPresentationHandler = nullptr;
+  UserActionData* _userActionData = nullptr;
 };
 
 }  // namespace tilvane::board

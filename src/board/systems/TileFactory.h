@@ -1,8 +1,19 @@
-// Creates the views of tiles. Its work arrives with its feature.
+// Makes the views of tiles from their models' templates; none on a board without views.
 #pragma once
+#include "board_view/NonPoolableTileSpawner.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::board {
 
-class TileFactory {};
+class Tile;
+
+class TileFactory {
+ public:
+  void Inject(di::Injector& in) { in.Optional(_nonPoolableTileSpawnerFactory); }
+  void CreateTile(Tile& tile);
+
+ private:
+  board_view::NonPoolableTileSpawner::Factory* _nonPoolableTileSpawnerFactory = nullptr;
+};
 
 }  // namespace tilvane::board

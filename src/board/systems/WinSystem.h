@@ -1,13 +1,61 @@
-// Hands a won level to the win handler of its context. Its frame work arrives with its feature.
+// Runs during the bonus time of a won level: on activation it grants everything the win gives through the
+// context's win handler, sets the win flags and the analytics' remaining moves and announces the win; then it
+// shows the score of each bonus piece as it explodes (the score itself was added in advance).
 #pragma once
+#include <cstdint>
+
 #include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::analytics {
+class CoreLevelAnalyticsData;
+}
+namespace tilvane::app {
+class CoreMetaData;
+struct ShopPackages;
+class TilvaneEventSystemManager;
+}  // namespace tilvane::app
+namespace tilvane::board_view {
+class BonusTimePresentationHandler;
+}
 
 namespace tilvane::board {
 
+struct DesignParameters;
+class FrameStabilityData;
+class GameplayManager;
+class HitData;
+class Item;
+class LevelData;
+class LevelEndingData;
+class WinHandler;
+
 class WinSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void OnActivated() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::EndOnly; }
-  void Update(float) override {}
+  void Update(float dt) override;
+
+  void SetWinFlags();
+  // The moves left, without those the extra-move offers bought in this level gave.
+  void SetRemainedMoves();
+  void AddScore(std::int32_t score, const Item& item);
+
+ private:
+  GameplayManager* _gameplayManager = nullptr;
+  DesignParameters* _designParameters = nullptr;
+  board_view::BonusTimePresentationHandler* _bonusTimePresentationHandler = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
+  app::TilvaneEventSystemManager* _eventSystem = nullptr;
+  app::ShopPackages* _shopPackages = nullptr;
+  WinHandler* _winHandler = nullptr;
+  LevelEndingData* _levelEndingData = nullptr;
+  FrameStabilityData* _frameStabilityData = nullptr;
+  HitData* _hitData = nullptr;
+  LevelData* _levelData = nullptr;
+  bool _canStartScoring = false;
 };
 
 }  // namespace tilvane::board

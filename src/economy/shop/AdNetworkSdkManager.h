@@ -1,12 +1,24 @@
-// The contract under which the economy and shop binds several implementations; consumers receive
-// them as a list in binding order.
+// An advert network the game can play rewarded adverts from. Several are bound; the advert manager plays
+// through the first that serves rewarded adverts.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "storage/AdNetwork.h"
 
 namespace tilvane::economy {
 
 class AdNetworkSdkManager {
  public:
   virtual ~AdNetworkSdkManager() = default;
+
+  virtual storage::AdNetwork Network() const = 0;
+  virtual bool ServesRewardedAdverts() const { return false; }
+  // Plays a rewarded advert of the placement; onClosed(true) when it was watched to its reward. A network
+  // that serves none closes at once without the reward.
+  virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void(bool rewarded)> onClosed) {
+    if (onClosed) onClosed(false);
+  }
 };
 
 }  // namespace tilvane::economy

@@ -1,11 +1,26 @@
-// Application-wide object of the economy and shop.
-// Its behaviour arrives with its feature.
+// The mediation network of this edition, playing its rewarded adverts in the advert sandbox.
 #pragma once
 #include "economy/shop/AdNetworkSdkManager.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::services {
+class AdvertSandbox;
+}
 
 namespace tilvane::economy {
 
 class ApplovinMaxManager : public AdNetworkSdkManager {
+ public:
+  void Inject(di::Injector& in);
+
+  storage::AdNetwork Network() const override { return storage::AdNetwork::ApplovinMax; }
+  bool ServesRewardedAdverts() const override { return _sandbox != nullptr; }
+  void ShowRewardedAd(const std::string& placement, std::function<void(bool rewarded)> onClosed) override;
+
+ private:
+  services::AdvertSandbox* _sandbox = nullptr;
 };
 
 }  // namespace tilvane::economy

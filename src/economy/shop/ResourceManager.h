@@ -1,10 +1,50 @@
-// Application-wide object of the economy and shop.
-// Its behaviour arrives with its feature.
+// The one place that changes the player's balances: coins (spent coins also count for difficulty
+// adjustment), power-ups, boosters, lives, stars, cash and the infinite periods. Application-wide, main
+// thread only.
 #pragma once
+#include <vector>
+
+#include "app/config/ShopItem.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "storage/PowerUpType.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::server {
+class DDADataManager;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::economy {
 
+class ShopStateManager;
+
 class ResourceManager {
+ public:
+  virtual ~ResourceManager() = default;
+
+  void Inject(di::Injector& in);
+
+  // Takes the coins and returns true; with too few, opens the shop for the source and returns false.
+  bool Buy(int coins, ShopOpenSource shopOpenSource);
+  // True when the player has the coins; otherwise opens the shop for the source and returns false.
+  bool HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource);
+  // Changes the coin balance; coins taken count as spent on the main level being attempted.
+  virtual void ChangeGemAmount(int amount);
+  void ChangePowerUpAmountOfType(storage::PowerUpType powerUpType, int delta);
+  void ConsumeExtraMoveBooster();
+  // Adds each item to the balances; a timed kind adds minutes to its infinite period. Kinds kept by other
+  // data (the pass tickets, map scenarios) are skipped with a warning.
+  void GrantItems(const std::vector<app::ShopItem>& items);
+  void GrantItem(const app::ShopItem& item);
+
+ private:
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  server::DDADataManager* _ddaDataManager = nullptr;
+  ShopStateManager* _shopStateManager = nullptr;
 };
 
 }  // namespace tilvane::economy

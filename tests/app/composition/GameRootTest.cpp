@@ -19,8 +19,7 @@
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
 #include "app/composition/UIInstaller.h"
-#include "app/config/PrefabsInstaller.h"
-#include "app/config/ProjectConfigsInstaller.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -33,6 +32,7 @@
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
 #include "level_scene/ContextLoseHandler.h"
+#include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LiveEventModule.h"
 #include "platform/engine/Resources.h"
 #include "ui/UIPlacementElement.h"
@@ -59,7 +59,7 @@ const std::vector<std::string> kInitOrder = {
     "LuckyWheelManager", "DoubleCoinManager", "EndlessTreasureManager", "KnightRaceManager",
     "SpaceRaceManager", "NewMissionManager", "InstantShowDownManager", "HintUsePowerUpManager",
     "FashionGameManager", "LuckyBetManager", "RocketCannonManager", "IsolateModeManager", "PrizeInBoxManager",
-    "MedalRaceManager", "BanUsersManager", "DDADataManager", "TeamTopPlayersLeaderboardManager",
+    "MedalRaceManager", "BanUsersManager", "DDADataManager", "DDAManager", "TeamTopPlayersLeaderboardManager",
     "TeamTopTeamsLeaderboardManager", "BadWordsFilterManager", "TeamStorageManager", "TeamsTournamentManager",
     "TeamChestManager", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
     "ServerTimeManager", "BannedUsersManager", "IAPManager", "NotificationAdapter", "NotificationManager",
@@ -274,8 +274,12 @@ class EditionTest : public CompositionFixture {
     configs.paymentMethod = method;
     auto context = std::make_unique<di::Context>();
     context->AddInstaller<TestBuildConfigInstaller>(configs);
+    context->AddInstaller<ConfigsContainerInstaller>();
     context->AddInstaller<ProjectConfigsInstaller>();
     context->AddInstaller<PrefabsInstaller>();
+    context->AddInstaller<Match3ConfigsInstaller>();
+    context->AddInstaller<AdNetworkConfigInstaller>();
+    context->AddInstaller<level::ItemModelsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();
     context->AddInstaller<UIInstaller>();

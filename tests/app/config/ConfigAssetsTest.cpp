@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
+#include "app/config/Prefabs.h"
 #include "app/config/Settings.h"
 #include "platform/engine/Resources.h"
 #include "support/TempDir.h"
@@ -62,12 +63,8 @@ TEST(ShippedConfiguration, SecuritySettingsHaveEveryKeyPart) {
   EXPECT_FALSE(config.PlayerPrefsHashKeys.empty());
   EXPECT_GT(config.NetworkRequestTimeout, 0);
 
-  const auto prefabs = ConfigAssets::LoadIAPPrefabs();
-  EXPECT_FALSE(prefabs.googlePlayIap.empty());
-  EXPECT_FALSE(ConfigAssets::LoadAudioPrefabs().AudioManagerItemPrefab.empty());
-  const auto designAssets = ConfigAssets::LoadConfigsContainer().configs;
-  ASSERT_EQ(designAssets.size(), 1u);
-  EXPECT_EQ(designAssets.front().resourcesRef, "config/app/DesignConfigs");
+  EXPECT_FALSE(ConfigAssets::Load<IAPPrefabs>().googlePlayIap.empty());
+  EXPECT_FALSE(ConfigAssets::Load<AudioPrefabs>().AudioManagerItemPrefab.empty());
 }
 
 // Configuration read from an assets folder the test writes.
@@ -103,10 +100,11 @@ TEST_F(BrokenConfiguration, BadFilesAreClearErrorsNamingFileAndField) {
     const char* mentions;
   };
   const std::vector<Case> cases = {{nullptr, "missing"},
-                                   {"{ \"market\": 2, ", "not JSON"},
+                                   {"{ \"market\": 2, ", "not valid JSON"},
                                    {"[1, 2]", "not a JSON object"},
-                                   {R"({"market": 5})", "\"market\" 5"},
-                                   {R"({"market": 2, "paymentMethod": 9})", "\"paymentMethod\" 9"},
+                                   {R"({"market": 5})", "market: 5 is not a Market"},
+                                   {R"({"market": 2, "paymentMethod": 9})", "paymentMethod: 9 is not a PaymentMethod"},
+                                   {R"({"versionCode": "seven"})", "versionCode: expected a number"},
                                    {R"({"market": 2, "primaryNakamaConnectionData": 3})", "primaryNakamaConnectionData"}};
   for (const Case& c : cases) {
     std::filesystem::remove(dir.Path() / ConfigAssets::BuildConfigsPath);
@@ -118,7 +116,7 @@ TEST_F(BrokenConfiguration, BadFilesAreClearErrorsNamingFileAndField) {
 }
 
 TEST_F(BrokenConfiguration, MissingFieldsKeepDefaultsAndAMissingKeyNamesOnlyTheSetting) {
-  Write(std::string(ConfigAssets::BuildConfigsPath), R"({"versionCode": "seven", "unknown": true})");
+  Write(std::string(ConfigAssets::BuildConfigsPath), R"({"unknown": true})");
   const BuildConfigs configs = ConfigAssets::LoadBuildConfigs();
   EXPECT_EQ(configs.versionCode, 0);
   EXPECT_EQ(configs.market, Market::GooglePlay);

@@ -117,15 +117,16 @@ TEST_F(CompositionTest, DependentsAreVisibleOnlyToTheirOwner) {
 TEST_F(CompositionTest, CommandsAreMadeByKind) {
   scope.Build();
   auto& factory = scope.Get<CommandFactory>();
-  auto swap = factory.CreateCommand(InputCommandType::Swap, {{"direction", Side::Left}});
+  const std::shared_ptr<ItemStack> stack = ItemStack::CreateItemStack();
+  auto swap = factory.CreateCommand(InputCommandType::Swap, {{Keys::ItemStack, stack}, {Keys::Direction, Side::Left}});
   EXPECT_EQ(typeid(*swap), typeid(SwapInputCommand));
   EXPECT_EQ(swap->CommandType(), InputCommandType::Swap);
-  EXPECT_EQ(swap->GetProperty<Side>("direction"), Side::Left);
+  EXPECT_EQ(swap->GetProperty<Side>(Keys::Direction), Side::Left);
   core::LogCapture log;
-  EXPECT_THROW(swap->GetProperty<int>("direction"), std::bad_any_cast);
-  EXPECT_THROW(swap->GetProperty<Side>("slot"), std::out_of_range);
-  EXPECT_TRUE(log.Contains("Unable to get property: slot"));
-  EXPECT_EQ(typeid(*factory.CreateCommand(InputCommandType::Tap, {})), typeid(TapInputCommand));
+  EXPECT_THROW(swap->GetProperty<int>(Keys::Direction), std::bad_any_cast);
+  EXPECT_THROW(swap->GetProperty<Side>(Keys::Slot), std::out_of_range);
+  EXPECT_TRUE(log.Contains("Unable to get property: Slot"));
+  EXPECT_EQ(typeid(*factory.CreateCommand(InputCommandType::Tap, {{Keys::ItemStack, stack}})), typeid(TapInputCommand));
   EXPECT_THROW(factory.CreateCommand(InputCommandType::None, {}), std::out_of_range);
 }
 

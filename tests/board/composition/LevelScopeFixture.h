@@ -1,11 +1,13 @@
 // A level's board scope built from a level asset the way the level scene builds it: the application's
-// records in a parent context, the level scene's own bindings and the board's composition in the level
+// records and sound objects in a parent context, the level scene's own bindings and the board's composition in the level
 // context, the scheduler on a scene object. Used by the composition tests and the board benchmark.
 #pragma once
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "board/composition/GameplayInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -18,30 +20,46 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
+#include "board/systems/BoardBorderFactory.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
+#include "board/testing/BoardAudio.h"
+#include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/TargetItemController.h"
 #include "platform/di/Context.h"
+#include "analytics/CoreLevelAnalyticsData.h"
+#include "board/testing/TestSecurity.h"
+#include "board/model/data/DesignParameters.h"
+#include "app/config/ShopPackages.h"
+#include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
+#include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::board::testing {
 
 // What the level scene binds before the board's composition.
 class LevelSceneBindings final : public di::Installer {
  public:
-  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager)
-      : Installer(container), _level(level), _stateManager(stateManager) {}
+  LevelSceneBindings(di::DiContainer& container, LevelModel* level, level::CoreGameStateManager* stateManager,
+                     GameplayManager** manager)
+      : Installer(container), _level(level), _stateManager(stateManager), _manager(manager) {}
   void InstallBindings() override {
+    // The scheduler is the scene's object; systems that drive it find it here.
+    *_manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    Container.Bind<GameplayManager>().FromInstance(**_manager);
     Container.Bind<LevelModel>().FromInstance(*_level);
     Container.Bind<level::CoreGameStateManager>().FromInstance(*_stateManager);
     Container.BindFactory<level::TargetItemController::Factory>();
+    Container.BindInterfacesAndSelfTo<level::BoosterUIHandler>().AsSingle();
+    Container.BindInterfacesAndSelfTo<BoardBorderFactory>().AsSingle();
   }
 
  private:
   LevelModel* _level;
   level::CoreGameStateManager* _stateManager;
+  GameplayManager** _manager;
 };
 
 class LevelScope {
@@ -51,14 +69,23 @@ class LevelScope {
       : items(Items::Load()),
         level(LevelLoader::LoadLevelModel(levelPath, *items)),
         layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
-        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)) {
+        prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
+        designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)) {
     coreMetaData.CoreLevelContext = context;
+    playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    app.Bind<storage::PlayerPrefsManager>().FromInstance(*playerPrefsManager);
+    app.Bind<app::Match3PresentationParameters>().FromInstance(presentationParameters);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
     app.Bind<Items>().FromInstance(*items);
-    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager);
+    BoardAudio::Bind(app);
+    app.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(coreLevelAnalyticsData);
+    app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
+    app.Bind<app::ShopPackages>().FromInstance(shopPackages);
+    app.Bind<DesignParameters>().FromInstance(designParameters);
+    scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
   }
 
@@ -66,7 +93,6 @@ class LevelScope {
   void Build() {
     if (!application.IsStarted()) application.Start();
     scene.Start();
-    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     scene.Container().Inject(*manager);
   }
   // The level's creation state: goals, cells, the first region, then the board-creation event.
@@ -99,10 +125,16 @@ class LevelScope {
   }
 
   std::unique_ptr<Items> items;
+  std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
+  app::Match3PresentationParameters presentationParameters;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;
+  DesignParameters designParameters;
   app::CoreMetaData coreMetaData;
+  analytics::CoreLevelAnalyticsData coreLevelAnalyticsData;
+  app::TilvaneEventSystemManager eventSystem;
+  app::ShopPackages shopPackages{{{900, 5, {}}}};
   level::CoreGameStateManager stateManager;
   di::Context application;
   di::Context scene{&application};

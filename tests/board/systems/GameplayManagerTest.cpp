@@ -22,6 +22,8 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/engine/GameObject.h"
+#include "board/testing/LevelEndingStandIns.h"
+#include "board/testing/SystemTable.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -73,21 +75,15 @@ class SpySystem : public GameplaySystem {
 template <int N>
 class Spy final : public SpySystem {};
 
-template <class T>
-class EntryProvider final : public di::Provider {
- public:
-  explicit EntryProvider(di::DiContainer& container) : _container(container) {}
-  void* Get() override { return &_container.Resolve<T>(); }
-
- private:
-  di::DiContainer& _container;
-};
 
 class GameplayManagerTest : public tilvane::testing::HarnessTest {
  protected:
   GameplayManagerTest() {
     di::DiContainer& c = scope.Container();
     c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    standIns.Bind(c);
+    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
+    c.Bind<GameplayManager>().FromInstance(*manager);
     c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle().WhenInjectedInto<HintSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeIdleSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeActivatingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
@@ -116,7 +112,6 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
     for (SpySystem* spy : {static_cast<SpySystem*>(&first), static_cast<SpySystem*>(&skipped),
                            static_cast<SpySystem*>(&second), static_cast<SpySystem*>(&end)})
       scope.Container().Inject(*spy);
-    manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     scope.Container().Inject(*manager);
   }
 
@@ -126,11 +121,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   }
   template <class T>
   void AddReal() {
-    di::DiContainer& c = scope.Container();
-    c.BindInterfacesAndSelfTo<T>().AsSingle();
-    c.Bind<GameplaySystem>()
-        .FromProvider<T>([](di::DiContainer& container) { return std::make_unique<EntryProvider<T>>(container); })
-        .template WhenInjectedInto<GameplayManager>();
+    testing::AddTableSystem<T>(scope.Container());
   }
   template <class T>
   T& System() {
@@ -145,6 +136,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   bool IsActive(GameplaySystem& system) const { return manager->IsActive(&system); }
 
   level::CoreGameStateManager stateManager;
+  testing::LevelEndingStandIns standIns;
   std::vector<std::string> journal;
   Spy<1> first;
   Spy<2> skipped;
@@ -310,6 +302,7 @@ TEST_F(GameplayManagerTest, ContinueGameRestartsTheGeneralPhase) {
   manager->FinishGame();
   harness.RunFrames(1);
   manager->DeactivateAllSystems();
+  scope.Session<LevelEndingData>().LevelResult = LevelResult::Win;  // the win system leaves a lost level at once
   manager->ActivateBonusTimeSystems();
   harness.RunFrames(1);
   ASSERT_TRUE(IsActive(System<BonusTimeSystem>()));

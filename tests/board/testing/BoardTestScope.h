@@ -155,6 +155,14 @@ class BoardTestScope {
     _itemModels.push_back(std::make_unique<ItemModel>(std::move(model)));
     return *_itemModels.back();
   }
+  // A stack of one layer-1 piece of the kind in every cell.
+  void FillEveryCell(ItemType itemType) {
+    ItemModel piece;
+    piece.itemType = itemType;
+    piece.layer = 1;
+    const ItemModel* models[] = {&OwnItemModel(piece)};
+    for (Slot* slot : Slots().GetAllSlots()) slot->SetCurrentItemStack(ItemStack::CreateItemStack(models));
+  }
   TileModel& OwnTileModel(TileModel model) {
     _tileModels.push_back(std::make_unique<TileModel>(std::move(model)));
     return *_tileModels.back();

@@ -62,7 +62,12 @@ bool BoardOperationsValidator::DoesMatch(const Item* item1, const Item* item2) c
 }
 
 bool BoardOperationsValidator::DoesMatch(const ItemStack* itemStack1, const ItemStack* itemStack2) const {
-  if (!itemStack1 || !itemStack2 || itemStack1->IsDepleted() || itemStack2->IsDepleted()) return false;
+  if (!itemStack1 || !itemStack2) return false;
+  // Two lone pieces, the common case of every frame's match detection.
+  const ItemStack::ItemList& items1 = itemStack1->Items();
+  const ItemStack::ItemList& items2 = itemStack2->Items();
+  if (items1.size() == 1 && items2.size() == 1) return DoesMatch(items1.front().get(), items2.front().get());
+  if (itemStack1->IsDepleted() || itemStack2->IsDepleted()) return false;
   if (itemStack1->HasOneItem() && itemStack2->HasOneItem())
     return DoesMatch(itemStack1->TopNonAddOn(), itemStack2->TopNonAddOn());
   for (const auto& a : itemStack1->Items())

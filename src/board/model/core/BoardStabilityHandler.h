@@ -1,9 +1,58 @@
-// The board-stability queries that flow systems and mechanics ask before acting. The queries arrive with the
-// board's stability rules.
+// The board-stability queries that flow systems and mechanics ask before acting. It holds no state of its own:
+// the counters live in the per-level SessionStabilityData (kept by the stabilization detection system) and the
+// verdict of the current step in the per-frame FrameStabilityData. Main thread, inside the board step.
 #pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "board/model/data/LockCause.h"
+#include "platform/di/Injector.h"
+#include "platform/di/Lifecycle.h"
 
 namespace tilvane::board {
 
-class BoardStabilityHandler {};
+class FrameDataContainer;
+class FrameStabilityData;
+class SessionDataContainer;
+class SessionStabilityData;
+class SlotContainer;
+
+class BoardStabilityHandler : public di::IInitializable {
+ public:
+  // The common wait of the obstacle mechanics, in stable board steps.
+  static constexpr std::int32_t StableWaitingFrames = 30;
+
+  void Inject(di::Injector& in);
+  // Fetches the two records.
+  void Initialize() override;
+
+  // Every slot of the current region has no stack or a free one; true for an empty region.
+  [[nodiscard]] bool IsStableByItemStacks() const;
+  // Every slot of the current region is fully free.
+  [[nodiscard]] bool IsStableBySlots() const;
+  // Every slot of the current region is fully free or held only by one of the causes.
+  [[nodiscard]] bool IsStableBySlots(std::span<const LockCause> exceptionalCauses) const;
+  [[nodiscard]] bool IsStableBySlots(std::initializer_list<LockCause> exceptionalCauses) const {
+    return IsStableBySlots(std::span<const LockCause>(exceptionalCauses.begin(), exceptionalCauses.size()));
+  }
+  // At least 30 stable steps.
+  [[nodiscard]] bool IsInStableWaitingState() const { return IsInStableWaitingState(StableWaitingFrames); }
+  [[nodiscard]] bool IsInStableWaitingState(std::int32_t stabilityFrames) const;
+  // Stable by item stacks for at least `time` seconds.
+  [[nodiscard]] bool IsInStableWaitingState(float time) const;
+  [[nodiscard]] bool IsUnStable(std::int32_t frames) const;
+  [[nodiscard]] bool IsUnStable(float time) const;
+  [[nodiscard]] bool WasStableInLastFrame() const;
+  // A player move or an activation starts the count again; the unstability counters are left alone.
+  void ResetStability();
+
+ private:
+  SlotContainer* _slotContainer = nullptr;
+  SessionDataContainer* _sessionDataContainer = nullptr;
+  FrameDataContainer* _frameDataContainer = nullptr;
+  SessionStabilityData* _sessionStabilityData = nullptr;
+  FrameStabilityData* _frameStabilityData = nullptr;
+};
 
 }  // namespace tilvane::board

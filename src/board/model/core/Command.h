@@ -1,5 +1,6 @@
 // A player action on the board (swap, tap, booster use), made from its kind and a payload and executed inside
-// the board step. What each command does arrives with the board's input.
+// the board step. Executing a command only records a request in the step's frame records; the swap, tap and
+// booster systems act on it later in the same step, so input is applied at one fixed point of the order.
 #pragma once
 #include <any>
 #include <memory>
@@ -12,7 +13,17 @@
 
 namespace tilvane::board {
 
+class FrameDataContainer;
+
 using CommandParameters = std::unordered_map<std::string, std::any>;
+
+// The payload keys: the touched stack (std::shared_ptr<ItemStack>), the swipe direction (Side) and the touched
+// cell (Slot*).
+struct Keys {
+  static constexpr const char* ItemStack = "ItemStack";
+  static constexpr const char* Direction = "Direction";
+  static constexpr const char* Slot = "Slot";
+};
 
 class Command {
  public:
@@ -20,7 +31,12 @@ class Command {
 
   virtual ~Command() = default;
 
-  void Inject(di::Injector& in) { in.Arg(_commandType).Arg(_parameters); }
+  void Inject(di::Injector& in);
+
+  // Reads the payload into fields; a missing key or a value of the wrong kind throws (see GetProperty).
+  virtual void Initialize() {}
+  // Records the request in this step's frame records.
+  virtual void Execute() = 0;
 
   InputCommandType CommandType() const { return _commandType; }
   const CommandParameters& Parameters() const { return _parameters; }
@@ -36,6 +52,9 @@ class Command {
       throw;
     }
   }
+
+ protected:
+  FrameDataContainer* _frameDataContainer = nullptr;
 
  private:
   static void LogMissingProperty(const std::string& key);

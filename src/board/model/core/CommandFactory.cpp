@@ -34,7 +34,10 @@ std::unique_ptr<Command> CommandFactory::CreateCommand(InputCommandType type, Co
     default:
       throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));
   }
-  return factory->Create(type, std::move(parameters));
+  // A payload the command cannot read fails here, so no half-read command is ever queued.
+  std::unique_ptr<Command> command = factory->Create(type, std::move(parameters));
+  command->Initialize();
+  return command;
 }
 
 }  // namespace tilvane::board

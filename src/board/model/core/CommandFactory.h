@@ -10,7 +10,8 @@ class CommandFactory {
  public:
   void Inject(di::Injector& in);
 
-  // Throws std::out_of_range for None and values outside the commands.
+  // Makes the command and reads its payload. Throws std::out_of_range naming "type" for None and values outside
+  // the commands; a payload without the keys the command reads throws from the command's Initialize.
   std::unique_ptr<Command> CreateCommand(InputCommandType type, CommandParameters parameters);
 
  private:

@@ -1,12 +1,12 @@
 // The explosions activated in this board step: special pieces to fire, rainbow targets and combinations.
 #pragma once
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotSet.h"
+#include "board/model/data/InsertionOrderedMap.h"
 
 namespace tilvane::board {
 
@@ -20,11 +20,12 @@ class ExplosionActivationData final : public IData {
   std::vector<ExplosionHitData>& ExplosionsHitData() { return _explosionsHitData; }
   // No system fills it: the explosion system keeps its delayed explosions itself.
   std::vector<board::DelayedExplosionHitData> DelayedExplosionHitData;
+  // The maps are walked in the order their entries were added, as the hits they make depend on it.
   // Special pieces to fire in this step and the cells that set them off.
-  std::unordered_map<std::shared_ptr<ItemStack>, SlotSet> TargetItemStacksToCauses;
+  InsertionOrderedMap<std::shared_ptr<ItemStack>, SlotSet> TargetItemStacksToCauses;
   // For each firing rainbow, the stacks it strikes.
-  std::unordered_map<Slot*, std::vector<std::shared_ptr<ItemStack>>> RainbowItemStacksToHit;
-  std::unordered_map<Slot*, SlotSet> RainbowActivatedSlotsToCauses;
+  InsertionOrderedMap<Slot*, std::vector<std::shared_ptr<ItemStack>>> RainbowItemStacksToHit;
+  InsertionOrderedMap<Slot*, SlotSet> RainbowActivatedSlotsToCauses;
   std::vector<CombinationExplosionProcessingData>& ActivatedCombinations() { return _activatedCombinations; }
 
   void Clear() override;

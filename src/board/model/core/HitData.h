@@ -14,6 +14,15 @@ namespace tilvane::board {
 
 class Tile;
 
+// The five request lists of one hit queue: what the queue fills and hit generation reads.
+struct HitRequestLists {
+  std::vector<Slot*>& SlotsToHit;
+  std::vector<Slot*>& TilesToMandatoryFullHit;
+  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToHit;
+  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToFullHit;
+  std::vector<std::shared_ptr<ItemStack>>& ItemStacksToMandatoryFullHit;
+};
+
 class HitData final : public IData {
  public:
   HitData();
@@ -56,6 +65,14 @@ class HitData final : public IData {
   std::vector<std::shared_ptr<ItemStack>> ItemStacksToHit;
   std::vector<std::shared_ptr<ItemStack>> ItemStacksToFullHit;
   std::vector<std::shared_ptr<ItemStack>> ItemStacksToMandatoryFullHit;
+
+  HitRequestLists GeneralRequests() {
+    return {SlotsToHit, TilesToMandatoryFullHit, ItemStacksToHit, ItemStacksToFullHit, ItemStacksToMandatoryFullHit};
+  }
+  HitRequestLists MechanicRequests() {
+    return {MechanicSlotsToHit, MechanicTilesToMandatoryFullHit, MechanicItemStacksToHit, MechanicItemStacksToFullHit,
+            MechanicItemStacksToMandatoryFullHit};
+  }
 
   void Clear() override;
 };

@@ -1,4 +1,5 @@
-// A condition that stops the game (moves used up, an alarm clock gone off).
+// A condition that stops the game (moves used up, an alarm clock gone off). The stopping system calls the
+// operations in this order: Initialize once, then Update and IsSatisfied every board step.
 #pragma once
 
 namespace tilvane::board {
@@ -6,6 +7,10 @@ namespace tilvane::board {
 class IStopConditionHandler {
  public:
   virtual ~IStopConditionHandler() = default;
+
+  virtual void Initialize() = 0;
+  [[nodiscard]] virtual bool IsSatisfied() const = 0;
+  virtual void Update(float dt) = 0;
 };
 
 }  // namespace tilvane::board

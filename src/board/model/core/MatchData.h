@@ -19,6 +19,9 @@ class MatchData final : public IData {
 
   // Clears the matching data of every stack of every chunk, empties the chunks, then both lists.
   void Clear() override;
+
+ private:
+  std::vector<ItemStack*> _clearedStacks;
 };
 
 }  // namespace tilvane::board

@@ -1,6 +1,7 @@
 // The authored timing of one tween, used by views across the game.
 #pragma once
 #include "board/model/data/Ease.h"
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::board {
 
@@ -12,5 +13,13 @@ struct AnimationConfig {
   Ease Easing = Ease::Unset;
   bool operator==(const AnimationConfig&) const = default;
 };
+
+// Declared with the record because views of every subsystem read it inside their own records.
+TILVANE_JSON_RECORD(AnimationConfig) {
+  f("Duration", r.Duration);
+  f("Delay", r.Delay);
+  f("Degree", r.Degree);
+  f("Easing", r.Easing);
+}
 
 }  // namespace tilvane::board

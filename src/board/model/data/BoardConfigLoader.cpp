@@ -13,13 +13,6 @@
 namespace tilvane::board {
 namespace jsonio {
 
-TILVANE_JSON_RECORD(AnimationConfig) {
-  f("Duration", r.Duration);
-  f("Delay", r.Delay);
-  f("Degree", r.Degree);
-  f("Easing", r.Easing);
-}
-
 TILVANE_JSON_RECORD(CollectiveItemAddOnConfigs) { f("generationChance", r.generationChance, Check::NonNegative); }
 
 TILVANE_JSON_RECORD(DesignParameters) {

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/json/JsonRecord.h"
 
 namespace tilvane::board {
 
@@ -47,3 +50,12 @@ bool TryParseEnum(std::string_view name, E& out) {
 }
 
 }  // namespace tilvane::board
+
+// Board enumerations are read from their numbers or their member names.
+namespace tilvane::json {
+template <class E>
+struct EnumInfo<E, std::void_t<decltype(board::EnumTraits<E>::Min)>> {
+  static constexpr bool IsValue(std::int64_t v) { return board::IsDefinedNumber<E>(v); }
+  static bool FromName(std::string_view name, E& out) { return board::TryParseEnum(name, out); }
+};
+}  // namespace tilvane::json

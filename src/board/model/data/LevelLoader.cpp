@@ -1,5 +1,6 @@
 #include "board/model/data/LevelLoader.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "board/model/data/JsonFields.h"
@@ -220,6 +221,7 @@ TILVANE_JSON_RECORD(TutorialStep) {
 
 TILVANE_JSON_RECORD(LevelModel) {
   f("levelNumber", r.levelNumber, Check::NonNegative);
+  f("LevelNumber", r.LevelNumber, Check::NonNegative);
   f("moves", r.moves, Check::NonNegative);
   f("baseReward", r.baseReward, Check::NonNegative);
   f("difficulty", r.difficulty);
@@ -323,6 +325,31 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
     if (!seen.insert(level.slots[i].coord).second)
       reader.FailAt("slots[" + std::to_string(i) + "].coord",
                     "a second record of cell " + level.slots[i].coord.ToString());
+  // The board construction looks every attachment up: a dangling one stops the level before any view exists.
+  for (std::size_t i = 0; i < level.slots.size(); ++i) {
+    const SlotModel& slot = level.slots[i];
+    for (std::size_t j = 0; j < slot.attachments.size(); ++j) {
+      const SlotAttachmentModel& attachment = slot.attachments[j];
+      const std::string field = "slots[" + std::to_string(i) + "].attachments[" + std::to_string(j) + "]";
+      switch (attachment.type) {
+        case SlotAttachmentType::Wall:
+          if (std::none_of(level.walls.begin(), level.walls.end(),
+                           [&](const WallAttachmentModel& wall) { return wall.id == attachment.id; }))
+            reader.FailAt(field + ".id", "wall " + std::to_string(attachment.id) + " is not in walls");
+          break;
+        case SlotAttachmentType::Generator:
+          if (std::none_of(level.generators.begin(), level.generators.end(),
+                           [&](const GeneratorAttachmentModel& g) { return g.coord == slot.coord; }))
+            reader.FailAt(field + ".type", "no generator in generators for cell " + slot.coord.ToString());
+          break;
+        case SlotAttachmentType::ExitPortal:
+        case SlotAttachmentType::EntrancePortal:
+          break;
+        default:
+          reader.FailAt(field + ".type", "not a wall, portal or generator");
+      }
+    }
+  }
   return level;
 }
 

@@ -21,6 +21,8 @@ class LevelModel {
   LevelModel();
 
   std::int32_t levelNumber = 0;
+  // The level's number as the tutorial top-ups and the medal race read it; authored alongside levelNumber.
+  std::int32_t LevelNumber = 0;
   std::int32_t moves = 0;
   std::int32_t baseReward = 0;
   LevelDifficulty difficulty = LevelDifficulty::Normal;

@@ -10,13 +10,15 @@ class Items;
 
 class CeramicTileStrategy : public DefaultTileStrategy {
  public:
+  CeramicTileStrategy() = default;
   CeramicTileStrategy(TileFacade& tileFacade, TileStrategyHelper& tileStrategyHelper, Items& items)
-      : DefaultTileStrategy(tileFacade, tileStrategyHelper), _items(items) {}
+      : DefaultTileStrategy(tileFacade, tileStrategyHelper), _items(&items) {}
+  void Inject(di::Injector& in);
 
   void OnTileCreated(Tile& tile) override;
 
  private:
-  Items& _items;
+  Items* _items = nullptr;
   Subscription _layerChanged;
 };
 

@@ -28,6 +28,8 @@ class Item : public Entity, public std::enable_shared_from_this<Item> {
   ItemStack* Parent() const { return _parent.lock().get(); }
   void SetParent(ItemStack* parent);
   const ItemModel* Model() const { return _model; }
+  // Swaps the model (a rainbow becomes a super rainbow ball while that event runs); raises nothing.
+  void SetModel(const ItemModel& model) { _model = &model; }
   ItemFacade* Facade = nullptr;
   // Copied on read and write.
   board::CompositionData CompositionData() const { return _compositionData; }

@@ -37,7 +37,9 @@ ItemStack::ItemStack(Token)
     : CurrentMatchChunk(std::make_shared<ItemStackSet>()), CountOfCurrentMatchingAdjacents(FreshMatchingCounts()) {}
 
 SideMap<std::int32_t> ItemStack::FreshMatchingCounts() {
-  return SideMap<std::int32_t>{{Side::Top, 0}, {Side::Right, 0}, {Side::Left, 0}, {Side::Bottom, 0}};
+  // Built once: match detection clears every stack of the region each frame.
+  static const SideMap<std::int32_t> fresh{{Side::Top, 0}, {Side::Right, 0}, {Side::Left, 0}, {Side::Bottom, 0}};
+  return fresh;
 }
 
 std::shared_ptr<ItemStack> ItemStack::CreateItemStack() { return std::make_shared<ItemStack>(Token{}); }

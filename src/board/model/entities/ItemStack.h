@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "board/model/data/Event.h"
+#include "board/model/data/InsertionOrderedSet.h"
 #include "board/model/data/LockState.h"
 #include "board/model/data/SideMap.h"
 #include "board/model/data/SlotModel.h"
@@ -22,7 +22,8 @@ namespace tilvane::board {
 class Slot;
 class ItemStack;
 
-using ItemStackSet = std::unordered_set<ItemStack*>;
+// A match chunk: its stacks in the order they joined it, which is the order the pattern search tries them.
+using ItemStackSet = InsertionOrderedSet<ItemStack*>;
 
 class ItemStack : public std::enable_shared_from_this<ItemStack> {
   struct Token {};

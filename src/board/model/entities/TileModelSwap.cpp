@@ -14,10 +14,17 @@ Subscription WaterTileStrategy::SwapModelOnLayerChange(Tile& tile, Items& items)
   });
 }
 
-void WaterTileStrategy::OnTileCreated(Tile& tile) { _layerChanged = SwapModelOnLayerChange(tile, _items); }
+void WaterTileStrategy::Inject(di::Injector& in) { in(_items); }
+
+void CeramicTileStrategy::Inject(di::Injector& in) {
+  DefaultTileStrategy::Inject(in);
+  in(_items);
+}
+
+void WaterTileStrategy::OnTileCreated(Tile& tile) { _layerChanged = SwapModelOnLayerChange(tile, *_items); }
 
 void CeramicTileStrategy::OnTileCreated(Tile& tile) {
-  _layerChanged = WaterTileStrategy::SwapModelOnLayerChange(tile, _items);
+  _layerChanged = WaterTileStrategy::SwapModelOnLayerChange(tile, *_items);
 }
 
 }  // namespace tilvane::board

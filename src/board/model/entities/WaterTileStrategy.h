@@ -2,6 +2,7 @@
 #pragma once
 #include "board/model/data/Event.h"
 #include "board/model/entities/ITileStrategy.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::board {
 
@@ -9,7 +10,9 @@ class Items;
 
 class WaterTileStrategy : public ITileStrategy {
  public:
-  explicit WaterTileStrategy(Items& items) : _items(items) {}
+  WaterTileStrategy() = default;
+  explicit WaterTileStrategy(Items& items) : _items(&items) {}
+  void Inject(di::Injector& in);
 
   void OnTileCreated(Tile& tile) override;
   void OnSpawn() override {}
@@ -26,7 +29,7 @@ class WaterTileStrategy : public ITileStrategy {
   static Subscription SwapModelOnLayerChange(Tile& tile, Items& items);
 
  private:
-  Items& _items;
+  Items* _items = nullptr;
   Subscription _layerChanged;
 };
 

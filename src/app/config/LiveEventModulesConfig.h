@@ -1,0 +1,49 @@
+// The module configurations of a live event (hud button, scenario, popup, info popup, interface placement,
+// leaderboard); an absent module is left out of the event.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonRecord.h"
+
+namespace tilvane::app {
+
+// One module of the live-event framework: whether the event uses it and its template.
+struct LiveEventModuleConfig {
+  bool isEnabled = false;
+  std::string prefab;
+};
+
+TILVANE_JSON_RECORD(LiveEventModuleConfig) {
+  f("isEnabled", r.isEnabled);
+  f("prefab", r.prefab);
+}
+
+struct LiveEventModulesConfig {
+  std::optional<LiveEventModuleConfig> hudButton;
+  std::optional<LiveEventModuleConfig> scenario;
+  std::optional<LiveEventModuleConfig> popup;
+  std::optional<LiveEventModuleConfig> infoPopup;
+  std::optional<LiveEventModuleConfig> uiPlacement;
+  std::optional<LiveEventModuleConfig> leaderboard;
+
+  // The six modules in this order, each added even when absent (null).
+  std::vector<const LiveEventModuleConfig*> GetModuleConfigs() const {
+    std::vector<const LiveEventModuleConfig*> modules;
+    for (const auto* module : {&hudButton, &scenario, &popup, &infoPopup, &uiPlacement, &leaderboard})
+      modules.push_back(*module ? &**module : nullptr);
+    return modules;
+  }
+};
+
+TILVANE_JSON_RECORD(LiveEventModulesConfig) {
+  f("hudButton", r.hudButton);
+  f("scenario", r.scenario);
+  f("popup", r.popup);
+  f("infoPopup", r.infoPopup);
+  f("uiPlacement", r.uiPlacement);
+  f("leaderboard", r.leaderboard);
+}
+
+}  // namespace tilvane::app

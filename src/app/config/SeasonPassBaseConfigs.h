@@ -1,0 +1,163 @@
+// The common record of the season pass and the reward pass: packs, steps, rewards and how a won level scores.
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/config/LevelDifficulty.h"
+#include "app/config/MonetizationFormula.h"
+#include "app/config/OfferPlacementInfo.h"
+#include "app/config/PurchasablePackage.h"
+#include "app/config/RewardContent.h"
+#include "app/config/ScenarioDetail.h"
+#include "app/config/ShopItem.h"
+#include "app/services/CoreLevelContext.h"
+#include "platform/json/JsonRecord.h"
+
+namespace tilvane::app {
+
+enum class StepProgressionType { LevelCompletion = 0, CollectiveItems = 1, NumberOfTry = 2 };
+
+struct SeasonPassStepList {
+  StepProgressionType stepProgressionType = StepProgressionType::LevelCompletion;
+  std::vector<int> stepsToReceiveReward;
+};
+
+TILVANE_JSON_RECORD(SeasonPassStepList) {
+  f("stepProgressionType", r.stepProgressionType);
+  f("stepsToReceiveReward", r.stepsToReceiveReward);
+}
+
+struct RewardList {
+  std::vector<StepReward> reward;
+};
+
+TILVANE_JSON_RECORD(RewardList) {
+  f("reward", r.reward);
+}
+
+struct RewardPassScoreForNumberOfTry {
+  int scoreForFirstTryWin = 0;
+  int scoreForSecondTryWin = 0;
+  int scoreForThirdOrMoreTryWin = 0;
+
+  int ForLosses(int lossesBefore) const {
+    if (lossesBefore <= 0) return scoreForFirstTryWin;
+    return lossesBefore == 1 ? scoreForSecondTryWin : scoreForThirdOrMoreTryWin;
+  }
+};
+
+TILVANE_JSON_RECORD(RewardPassScoreForNumberOfTry) {
+  f("scoreForFirstTryWin", r.scoreForFirstTryWin, json::Check::NonNegative);
+  f("scoreForSecondTryWin", r.scoreForSecondTryWin, json::Check::NonNegative);
+  f("scoreForThirdOrMoreTryWin", r.scoreForThirdOrMoreTryWin, json::Check::NonNegative);
+}
+
+struct SeasonPassPack : PurchasablePackage {
+  int minLevel = 0;
+  int maxLevel = 0;
+  std::string sku;
+  std::string discountedPackageId;
+  bool hasSecondPackage = false;
+  std::string discountedSecondPackageId;
+  std::string secondPackageId;
+  int steps = 0;
+  int maxStep = 0;
+  std::vector<ShopItem> finalChestItems;
+};
+
+TILVANE_JSON_RECORD(SeasonPassPack) {
+  VisitPurchasablePackage(f, r);
+  f("minLevel", r.minLevel);
+  f("maxLevel", r.maxLevel);
+  f("sku", r.sku);
+  f("discountedPackageId", r.discountedPackageId);
+  f("hasSecondPackage", r.hasSecondPackage);
+  f("discountedSecondPackageId", r.discountedSecondPackageId);
+  f("secondPackageId", r.secondPackageId);
+  f("steps", r.steps, json::Check::NonNegative);
+  f("maxStep", r.maxStep, json::Check::NonNegative);
+  f("finalChestItems", r.finalChestItems);
+}
+
+struct SeasonPassBaseConfigs {
+  std::vector<CoreLevelContext> activeContexts;
+  std::vector<SeasonPassPack> packs;
+  MonetizationFormula monetizationFormula;
+  MonetizationFormula foreignMonetizationFormula;
+  ScenarioDetail seasonPassInitialScenario;
+  float previewZoom = 2.7f;
+  std::vector<ScenarioDetail> scenarioDetails;
+  int seasonPassUnlockLevelNumber = 0;
+  int seasonPassUnlockPreStartLevelNumber = 0;
+  int seasonPassMaximumCollectiveItems = 0;
+  int seasonPassMaxLifeLimit = 0;
+  int readyRewardsPopupMinLevel = 0;
+  std::vector<OfferPlacementInfo> goldenTicketOfferPlacements;
+  std::vector<SeasonPassStepList> listOfStepLists;
+  std::vector<RewardList> listOfRewardLists;
+  int scoreForNormalLevel = 0;
+  int scoreForHardLevel = 0;
+  int scoreForSuperHardLevel = 0;
+  RewardPassScoreForNumberOfTry normalLevelReward;
+  RewardPassScoreForNumberOfTry hardLevelReward;
+  RewardPassScoreForNumberOfTry superHardLevelReward;
+
+  // Entry i of packs; an index error outside the list.
+  const SeasonPassPack& GetPack(int i) const { return packs.at(static_cast<std::size_t>(i)); }
+
+  // Points of a won level. Throws std::out_of_range naming "StepProgressionType" or "difficulty" for a value
+  // the progression does not know.
+  int GetScore(StepProgressionType type, LevelDifficulty difficulty, int collectedItems, int lossesBefore) const {
+    switch (type) {
+      case StepProgressionType::LevelCompletion:
+        switch (difficulty) {
+          case LevelDifficulty::Normal: return scoreForNormalLevel;
+          case LevelDifficulty::Hard: return scoreForHardLevel;
+          case LevelDifficulty::SuperHard: return scoreForSuperHardLevel;
+        }
+        break;
+      case StepProgressionType::CollectiveItems:
+        return collectedItems;
+      case StepProgressionType::NumberOfTry:
+        switch (difficulty) {
+          case LevelDifficulty::Normal: return normalLevelReward.ForLosses(lossesBefore);
+          case LevelDifficulty::Hard: return hardLevelReward.ForLosses(lossesBefore);
+          case LevelDifficulty::SuperHard: return superHardLevelReward.ForLosses(lossesBefore);
+        }
+        throw std::out_of_range("difficulty: " + std::to_string(static_cast<int>(difficulty)));
+      default:
+        throw std::out_of_range("StepProgressionType: " + std::to_string(static_cast<int>(type)));
+    }
+    return 0;
+  }
+};
+
+TILVANE_JSON_RECORD(SeasonPassBaseConfigs) {
+  f("activeContexts", r.activeContexts);
+  f("packs", r.packs);
+  f("monetizationFormula", r.monetizationFormula);
+  f("foreignMonetizationFormula", r.foreignMonetizationFormula);
+  f("seasonPassInitialScenario", r.seasonPassInitialScenario);
+  f("previewZoom", r.previewZoom, json::Check::Positive);
+  f("scenarioDetails", r.scenarioDetails);
+  f("seasonPassUnlockLevelNumber", r.seasonPassUnlockLevelNumber, json::Check::NonNegative);
+  f("seasonPassUnlockPreStartLevelNumber", r.seasonPassUnlockPreStartLevelNumber, json::Check::NonNegative);
+  f("seasonPassMaximumCollectiveItems", r.seasonPassMaximumCollectiveItems, json::Check::NonNegative);
+  f("seasonPassMaxLifeLimit", r.seasonPassMaxLifeLimit, json::Check::NonNegative);
+  f("readyRewardsPopupMinLevel", r.readyRewardsPopupMinLevel, json::Check::NonNegative);
+  f("goldenTicketOfferPlacements", r.goldenTicketOfferPlacements);
+  f("listOfStepLists", r.listOfStepLists);
+  f("listOfRewardLists", r.listOfRewardLists);
+  f("scoreForNormalLevel", r.scoreForNormalLevel, json::Check::NonNegative);
+  f("scoreForHardLevel", r.scoreForHardLevel, json::Check::NonNegative);
+  f("scoreForSuperHardLevel", r.scoreForSuperHardLevel, json::Check::NonNegative);
+  f("normalLevelReward", r.normalLevelReward);
+  f("hardLevelReward", r.hardLevelReward);
+  f("superHardLevelReward", r.superHardLevelReward);
+}
+
+}  // namespace tilvane::app
+
+TILVANE_JSON_ENUM_RANGE(tilvane::app::StepProgressionType, 0, 2)

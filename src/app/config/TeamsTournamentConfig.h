@@ -1,0 +1,60 @@
+// The teams tournament.
+#pragma once
+#include <vector>
+
+#include "app/config/LeaderboardReward.h"
+#include "app/config/ShopItem.h"
+#include "app/config/TutorialStepConfig.h"
+#include "platform/engine/Math.h"
+#include "platform/json/JsonRecord.h"
+
+namespace tilvane::app {
+
+struct TeamsTournamentTeamReward : LeaderboardReward {
+};
+
+TILVANE_JSON_RECORD(TeamsTournamentTeamReward) {
+  VisitLeaderboardReward(f, r);
+}
+
+struct TeamsTournamentTutorialConfig {
+  TutorialStepConfig step1;
+  TutorialStepConfig step2;
+  TutorialStepConfig step3;
+  TutorialStepConfig step4;
+  TutorialStepConfig step5;
+  float step5ArrowAngle = 0.0f;
+  engine::Vector2 step5ArrowOffset;
+  engine::Vector2 step5InfoPadding;
+  engine::Vector2 step5TargetOffset;
+};
+
+TILVANE_JSON_RECORD(TeamsTournamentTutorialConfig) {
+  f("step1", r.step1);
+  f("step2", r.step2);
+  f("step3", r.step3);
+  f("step4", r.step4);
+  f("step5", r.step5);
+  f("step5ArrowAngle", r.step5ArrowAngle);
+  f("step5ArrowOffset", r.step5ArrowOffset);
+  f("step5InfoPadding", r.step5InfoPadding);
+  f("step5TargetOffset", r.step5TargetOffset);
+}
+
+struct TeamsTournamentConfig {
+  std::vector<TeamsTournamentTeamReward> teamRewards;
+  std::vector<ShopItem> playersRewards;
+  int teamRewardCoefficient = 1;
+  int minimumReminderHours = 0;
+  TeamsTournamentTutorialConfig tutorialConfig;
+};
+
+TILVANE_JSON_RECORD(TeamsTournamentConfig) {
+  f("teamRewards", r.teamRewards);
+  f("playersRewards", r.playersRewards);
+  f("teamRewardCoefficient", r.teamRewardCoefficient, json::Check::NonNegative);
+  f("minimumReminderHours", r.minimumReminderHours, json::Check::NonNegative);
+  f("tutorialConfig", r.tutorialConfig);
+}
+
+}  // namespace tilvane::app

@@ -1,0 +1,60 @@
+#include "board/model/core/BoardStabilityHandler.h"
+
+#include <algorithm>
+
+#include "board/model/core/FrameDataContainer.h"
+#include "board/model/core/FrameStabilityData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/core/SlotContainer.h"
+
+namespace tilvane::board {
+
+void BoardStabilityHandler::Inject(di::Injector& in) {
+  in(_slotContainer)(_sessionDataContainer)(_frameDataContainer);
+}
+
+void BoardStabilityHandler::Initialize() {
+  _sessionStabilityData = &_sessionDataContainer->GetData<SessionStabilityData>();
+  _frameStabilityData = &_frameDataContainer->GetData<FrameStabilityData>();
+}
+
+bool BoardStabilityHandler::IsStableByItemStacks() const {
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  return std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsItemStackFree(); });
+}
+
+bool BoardStabilityHandler::IsStableBySlots() const {
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  return std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsFullyFree(); });
+}
+
+bool BoardStabilityHandler::IsStableBySlots(std::span<const LockCause> exceptionalCauses) const {
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  return std::all_of(slots.begin(), slots.end(),
+                     [exceptionalCauses](const Slot* slot) { return slot->IsFullyFreeOrLockedBy(exceptionalCauses); });
+}
+
+bool BoardStabilityHandler::IsInStableWaitingState(std::int32_t stabilityFrames) const {
+  return _sessionStabilityData->StabilityFrames >= stabilityFrames;
+}
+
+bool BoardStabilityHandler::IsInStableWaitingState(float time) const {
+  return _sessionStabilityData->StabilityTime >= time;
+}
+
+bool BoardStabilityHandler::IsUnStable(std::int32_t frames) const {
+  return _sessionStabilityData->UnStabilityFrames >= frames;
+}
+
+bool BoardStabilityHandler::IsUnStable(float time) const { return _sessionStabilityData->UnStabilityTime >= time; }
+
+bool BoardStabilityHandler::WasStableInLastFrame() const { return _frameStabilityData->IsBoardStableInLastCheck; }
+
+void BoardStabilityHandler::ResetStability() {
+  _sessionStabilityData->StabilityTime = 0.0f;
+  _sessionStabilityData->StabilityFrames = 0;
+  _frameStabilityData->IsBoardStableInLastCheck = false;
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,50 @@
+#include "board/systems/GeneralHitHandler.h"
+
+#include "board/model/core/HitData.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/ExplosionActivationSystem.h"
+#include "board/systems/HitGenerationSystem.h"
+#include "board/systems/MechanicHitHandler.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::board {
+
+namespace {
+// An explosive caught by a requested hit fires this long after it.
+constexpr float ExplosiveActivationDelay = 0.01f;
+}  // namespace
+
+void GeneralHitHandler::Inject(di::Injector& in) {
+  HitHandler::Inject(in);
+  in(_explosionActivationSystem);
+}
+
+void GeneralHitHandler::GenerateHits() {
+  HitGenerationSystem& generation = *_hitGenerationSystem;
+  const HitCause cause = GetHitCause();
+  const HitRequestLists requests = GetRequestLists();
+  generation.BeginHitGroup();
+  for (Slot* slot : requests.SlotsToHit) {
+    generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
+    if (!slot || !slot->CurrentItemStack) continue;
+    const std::shared_ptr<ItemStack> stack = slot->CurrentItemStack;
+    generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
+    _explosionActivationSystem->TryAddExplosiveToHit(stack, nullptr, 0, ExplosiveActivationDelay);
+  }
+  for (Slot* slot : requests.TilesToMandatoryFullHit)
+    generation.TryGenerateSlotMandatoryFullHit(slot, std::make_shared<SlotSet>(), cause, HitType::MandatoryFullHit);
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToHit)
+    generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToFullHit)
+    generation.TryGenerateFullItemStackHit(stack, cause, HitType::FullHit, false, nullptr);
+  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToMandatoryFullHit) {
+    generation.TryGenerateMandatoryFullItemStackHit(stack, cause, HitType::MandatoryFullHit, false, nullptr);
+    _explosionActivationSystem->TryAddExplosiveToMandatoryFullHit(stack, nullptr, 0, ExplosiveActivationDelay);
+  }
+  generation.EndHitGroup();
+}
+
+HitRequestLists GeneralHitHandler::GetRequestLists() { return _hitData->GeneralRequests(); }
+HitRequestLists MechanicHitHandler::GetRequestLists() { return _hitData->MechanicRequests(); }
+
+}  // namespace tilvane::board

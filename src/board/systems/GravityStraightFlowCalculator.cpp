@@ -1,0 +1,99 @@
+#include "board/systems/GravityStraightFlowCalculator.h"
+
+#include <exception>
+#include <string>
+
+#include "app/services/LogHelper.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SessionGravityData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "board/systems/GravitySystemHelper.h"
+
+namespace tilvane::board {
+
+void GravityStraightFlowCalculator::Inject(di::Injector& in) {
+  in(_gravitySystemHelper)(_slotContainer)(_levelModel)(_sessionDataContainer);
+}
+
+void GravityStraightFlowCalculator::Initialize() {
+  _chain.reserve(MaxFlowChainLength + 1);
+  _regionChanged = _sessionDataContainer->GetData<GameplayEventsData>().OnRegionChange.Subscribe(
+      [this](const Region*) { Setup(); });
+}
+
+void GravityStraightFlowCalculator::Setup() {
+  _slots = _levelModel->hasFullBoardGravity ? _slotContainer->GetAllSlots() : _slotContainer->GetCurrentRegionSlots();
+  _sessionGravityData = &_sessionDataContainer->GetData<SessionGravityData>();
+  SetupDownwardAvailabilityGrid();
+}
+
+void GravityStraightFlowCalculator::SetupDownwardAvailabilityGrid() {
+  for (Slot* slot : _slots) {
+    try {
+      Slot* incoming = nullptr;
+      if (const SlotAttachmentModel* portal = slot->GetAttachmentModel(SlotAttachmentType::ExitPortal))
+        incoming = (*_slotContainer)[portal->coord];
+      else
+        slot->AdjacentSlots.TryGetValue(slot->IncomingGravityDirection, incoming);
+      slot->StraightIncomingSlot = incoming;
+      slot->FlowStatus = FlowStatus::Undetermined;
+    } catch (const std::exception& e) {
+      // The cell keeps its previous link and status.
+      app::LogHelper::WriteError("[GravityStraightFlowCalculator]: " + slot->Coord.ToString() + ": " + e.what());
+    }
+  }
+}
+
+void GravityStraightFlowCalculator::Clear() {
+  for (Slot* slot : _slots) slot->FlowStatus = FlowStatus::Undetermined;
+}
+
+bool GravityStraightFlowCalculator::IsStraightFlowStoppedFor(Slot* slot) {
+  DetermineFlowValueFor(slot, 0);
+  return slot && slot->FlowStatus == FlowStatus::Blocked;
+}
+
+void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32_t counter) {
+  // Walks up the chain of empty fall-through cells until a cell decides; every cell walked then takes its
+  // answer. A cell already decided in this step ends the walk with its own status.
+  _chain.clear();
+  FlowStatus status = FlowStatus::Undetermined;
+  for (Slot* current = slot;;) {
+    if (++counter > MaxFlowChainLength) {
+      app::LogHelper::WriteError("Stack overflow detected in level " + std::to_string(_levelModel->levelNumber));
+      return;
+    }
+    if (!current) break;
+    if (current->FlowStatus != FlowStatus::Undetermined) {
+      status = current->FlowStatus;
+      break;
+    }
+    _chain.push_back(current);
+    if (_sessionGravityData && _sessionGravityData->IncomingBlockedSlots.count(current)) {
+      status = FlowStatus::Blocked;
+      break;
+    }
+    if (current->HasAttachment(SlotAttachmentType::Generator)) {
+      status = FlowStatus::HasFlow;
+      break;
+    }
+    Slot* incoming = current->StraightIncomingSlot;
+    if (!incoming) {
+      status = FlowStatus::Blocked;
+      break;
+    }
+    if (_gravitySystemHelper->CanTileFallThrough(incoming)) {
+      current = incoming;
+      continue;
+    }
+    // Contents that will move down keep the line flowing; contents that stay block it.
+    status = _gravitySystemHelper->DoesBlockFlow(incoming) ? FlowStatus::Blocked : FlowStatus::HasFlow;
+    break;
+  }
+  if (status == FlowStatus::Undetermined) return;
+  for (Slot* walked : _chain) walked->FlowStatus = status;
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,206 @@
+#include "board/systems/MatchDetectionSystem.h"
+
+#include <algorithm>
+
+#include "board/model/core/BoardOperationsValidator.h"
+#include "board/model/core/FrameBoosterData.h"
+#include "board/model/core/MatchData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/UserActionData.h"
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/Pattern.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/MatchPatternHandler.h"
+
+namespace tilvane::board {
+
+namespace {
+
+Slot* Neighbour(const Slot& slot, Side side) {
+  Slot* neighbour = nullptr;
+  slot.AdjacentSlots.TryGetValue(side, neighbour);
+  return neighbour;
+}
+
+}  // namespace
+
+void MatchDetectionSystem::SlotFlags::Clear(std::int32_t width, std::int32_t height) {
+  _width = width;
+  _flags.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+}
+
+std::size_t MatchDetectionSystem::SlotFlags::IndexOf(const Slot& slot) const {
+  return static_cast<std::size_t>(slot.Coord.y) * static_cast<std::size_t>(_width) +
+         static_cast<std::size_t>(slot.Coord.x);
+}
+
+void MatchDetectionSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_matchPatternHandler)(_boardOperationsValidator);
+}
+
+void MatchDetectionSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _matchData = &GetFrameData<MatchData>();
+  _userActionData = &GetFrameData<UserActionData>();
+  _frameBoosterData = &GetFrameData<FrameBoosterData>();
+}
+
+void MatchDetectionSystem::Update(float) {
+  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
+  _nextPooledChunk = 0;
+  _matchPatternHandler->RecyclePatterns();
+  ClearItemStacksMatchingData();
+  FindChunks();
+  FindMatchPatterns();
+}
+
+void MatchDetectionSystem::ClearItemStacksMatchingData() {
+  for (Slot* slot : *Slots)
+    if (slot->CurrentItemStack) slot->CurrentItemStack->ClearMatchingData();
+}
+
+void MatchDetectionSystem::FindChunks() {
+  for (Slot* slot : *Slots) {
+    if (!slot->HasItemStack()) continue;
+    if (slot->Coord.x < SlotContainer->CurrentRegionMaxWidth)
+      FindLinearChunk(*slot, Side::Right, VisitedHorizontally);
+    if (slot->Coord.y < SlotContainer->CurrentRegionMaxHeight)
+      FindLinearChunk(*slot, Side::Top, VisitedVertically);
+  }
+}
+
+void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, SlotFlag visited) {
+  if (!_slotFlags.Add(slot, visited)) return;
+  if (!IsValidForMatching(slot)) return;
+  // The walk goes on through visited slots: a run first entered in its middle is found whole from its
+  // first slot, and the longer run's counts replace the shorter one's.
+  std::int32_t count = 0;
+  Slot* current = &slot;
+  const ItemStack* previous = slot.CurrentItemStack.get();
+  while (true) {
+    _slotFlags.Add(*current, visited);
+    Slot* next = Neighbour(*current, side);
+    if (!next || !IsValidForMatching(*next) ||
+        !_boardOperationsValidator->DoesMatch(previous, next->CurrentItemStack.get()))
+      break;
+    ++count;
+    previous = next->CurrentItemStack.get();
+    current = next;
+  }
+  SetStacksMatchingData(slot, count, side);
+}
+
+bool MatchDetectionSystem::IsValidForMatching(const Slot& slot) {
+  if (!_slotFlags.Add(slot, CheckedForMatching)) return _slotFlags.Has(slot, ValidForMatching);
+  const bool valid = !slot.IsMatchingBlocked() && IsFreeForMatching(*slot.CurrentItemStack);
+  if (valid) _slotFlags.Add(slot, ValidForMatching);
+  return valid;
+}
+
+bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {
+  return itemStack.LockState.IsFreeOrLockedBy(LockCause::Gravity);
+}
+
+void MatchDetectionSystem::SetStacksMatchingData(Slot& slot, std::int32_t count, Side side) {
+  if (count == 0) return;
+  const std::shared_ptr<ItemStackSet>& chunk = NewChunk();
+  const Side mirror = SideUtil::MirrorSide(side);
+  Slot* current = &slot;
+  for (std::int32_t i = 0; i <= count && current; ++i, current = Neighbour(*current, side)) {
+    ItemStack& stack = *current->CurrentItemStack;
+    if (stack.CurrentMatchChunk && !stack.CurrentMatchChunk->empty()) {
+      // The stack already belongs to a crossing run: that chunk joins this one.
+      const std::shared_ptr<ItemStackSet> joined = stack.CurrentMatchChunk;
+      for (ItemStack* member : *joined) chunk->insert(member);
+      std::erase(_matchData->Chunks, joined);
+    }
+    chunk->insert(&stack);
+    stack.CurrentMatchChunk = chunk;
+    stack.CountOfCurrentMatchingAdjacents.Set(side, count - i);
+    stack.CountOfCurrentMatchingAdjacents.Set(mirror, i);
+  }
+  // A chunk with a locked stack is left out, and so is any crossing run that joins it later.
+  if (!HasLockedItemStack(*chunk)) AddChunk(chunk);
+}
+
+bool MatchDetectionSystem::HasLockedItemStack(const ItemStackSet& chunk) {
+  return std::any_of(chunk.begin(), chunk.end(), [](const ItemStack* stack) { return !stack->IsFullyFree(); });
+}
+
+void MatchDetectionSystem::AddChunk(const std::shared_ptr<ItemStackSet>& chunk) {
+  bool mayShare = false;
+  for (ItemStack* stack : *chunk) {
+    const Slot* slot = stack->ParentSlot();
+    const bool alreadyRecorded = !slot || !_slotFlags.Add(*slot, InRecordedChunk);
+    mayShare = mayShare || alreadyRecorded;
+  }
+  if (mayShare) {
+    for (const std::shared_ptr<ItemStackSet>& recorded : _matchData->Chunks) {
+      const bool sharesAStack =
+          std::any_of(chunk->begin(), chunk->end(), [&](ItemStack* stack) { return recorded->contains(stack); });
+      if (!sharesAStack) continue;
+      for (ItemStack* stack : *chunk) recorded->insert(stack);
+      return;
+    }
+  }
+  _matchData->Chunks.push_back(chunk);
+}
+
+void MatchDetectionSystem::FindMatchPatterns() {
+  for (const std::shared_ptr<ItemStackSet>& chunk : _matchData->Chunks) {
+    if (chunk->size() < 3) continue;
+    // Stacks of the chunk outside its one pattern are left alone this frame.
+    if (std::shared_ptr<Pattern> pattern = _matchPatternHandler->GetChunkMatchPattern(*chunk)) {
+      FixPatternKeyNode(*pattern);
+      _matchData->CreatedMatches.push_back(std::move(pattern));
+    }
+  }
+}
+
+void MatchDetectionSystem::FixPatternKeyNode(Pattern& pattern) {
+  Slot* key = pattern.keyNode;
+  // The special piece goes where the player moved a piece to, or where the other piece of the swap landed;
+  // the glove's swap counts only when the player's swaps touched none of the pattern.
+  Slot* swapSlot = GetKeySlotFromSwaps(_userActionData->ExecutedSwaps, pattern);
+  if (!swapSlot) swapSlot = GetKeySlotFromSwaps(_frameBoosterData->ExecutedGloveSwaps, pattern);
+  if (swapSlot) key = swapSlot;
+  if (key && key->CurrentItemStack && key->CurrentItemStack->IsSwappingBlocked()) {
+    for (const std::shared_ptr<ItemStack>& stack : *pattern.itemStacks) {
+      if (!stack || !stack->ParentSlot() || stack->ParentSlot() == key || stack->IsSwappingBlocked()) continue;
+      key = stack->ParentSlot();
+      break;
+    }
+  }
+  pattern.keyNode = key;
+}
+
+Slot* MatchDetectionSystem::GetKeySlotFromSwaps(const std::vector<std::shared_ptr<ExecutedSwapData>>& swaps,
+                                                const Pattern& pattern) {
+  auto holdsPatternStack = [&pattern](const Slot* slot) {
+    if (!slot || !slot->CurrentItemStack) return false;
+    const auto& stacks = *pattern.itemStacks;
+    return std::find(stacks.begin(), stacks.end(), slot->CurrentItemStack) != stacks.end();
+  };
+  for (const std::shared_ptr<ExecutedSwapData>& swap : swaps) {
+    if (!swap) continue;
+    if (holdsPatternStack(swap->DestinationSlot)) return swap->DestinationSlot;
+    if (holdsPatternStack(swap->OriginSlot)) return swap->OriginSlot;
+  }
+  return nullptr;
+}
+
+const std::shared_ptr<ItemStackSet>& MatchDetectionSystem::NewChunk() {
+  // A set still pointed at by a stack of an earlier frame must keep its members for that stack's sake.
+  while (_nextPooledChunk < _chunkPool.size()) {
+    const std::shared_ptr<ItemStackSet>& pooled = _chunkPool[_nextPooledChunk++];
+    if (pooled.use_count() != 1) continue;
+    pooled->clear();
+    return pooled;
+  }
+  _chunkPool.push_back(std::make_shared<ItemStackSet>());
+  _nextPooledChunk = _chunkPool.size();
+  return _chunkPool.back();
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,277 @@
+#include "board/systems/MatchPatternHandler.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/Slot.h"
+
+namespace tilvane::board {
+
+namespace {
+
+// A side named by how far it turns the side being tried, counter-clockwise: the side itself, a quarter
+// turn, the opposite side, three quarters.
+enum Turn : std::int32_t { S0 = 0, S90 = 2, S180 = 4, S270 = 6 };
+
+// A handful of table entries in a constant.
+template <class T, std::size_t N>
+struct Few {
+  std::array<T, N> items{};
+  std::size_t count = 0;
+
+  constexpr Few() = default;
+  constexpr Few(std::initializer_list<T> list) {
+    for (const T& item : list) items[count++] = item;
+  }
+  constexpr const T* begin() const { return items.data(); }
+  constexpr const T* end() const { return items.data() + count; }
+};
+
+// A path from the tested stack's slot, one neighbour per step; no step is the tested stack itself.
+using Walk = Few<Turn, 3>;
+constexpr Walk Self{};
+
+// The stack at the end of the walk holds at least `minimum` in its matching count for `side`.
+struct Requirement {
+  Walk at;
+  Turn side = S0;
+  std::int32_t minimum = 0;
+};
+
+// Pieces added only when their requirement holds.
+struct Arm {
+  Requirement when;
+  Few<Walk, 2> pieces;
+};
+
+// After the pieces: each matching neighbour of the first piece (the tested stack), or of every piece so far,
+// that is not a piece yet.
+enum class Neighbours { None, OfTestedStack, OfEveryPiece };
+
+}  // namespace
+
+struct MatchPatternHandler::Shape {
+  PatternType kind;
+  const char* name;
+  Few<Requirement, 3> conditions;
+  Few<Walk, 5> pieces;
+  // The first arm whose requirement holds is added.
+  Few<Arm, 2> arms;
+  Neighbours neighbours;
+  Walk key;
+  // Rocket stands for the rocket across the line: vertical for a row, horizontal for a column.
+  PatternType created;
+};
+
+namespace {
+
+using Shape = MatchPatternHandler::Shape;
+using enum Neighbours;
+
+// The shapes, in the order they are tried within their kind; a Bomb tee is tried only when the corner
+// fails for the same side. The paper plane is tried once, with Right as the side (so S90 is Top).
+constexpr std::array<Shape, 6> Shapes{{
+    // kind, name, conditions, pieces in order, arms, neighbours added, key, created type
+    {PatternType::Simple, "Simple", {{Self, S0, 2}}, {Self, {S0}, {S0, S0}}, {}, None, {S0}, PatternType::Simple},
+    {PatternType::Rocket, "Rocket", {{Self, S0, 3}}, {Self, {S0}, {S0, S0}, {S0, S0, S0}}, {}, None, {S0},
+     PatternType::Rocket},
+    {PatternType::Rainbow,
+     "Rainbow",
+     {{Self, S0, 2}, {Self, S180, 2}},
+     {Self, {S0}, {S0, S0}, {S180}, {S180, S180}},
+     {Arm{{Self, S90, 2}, {{S90}, {S90, S90}}}, Arm{{Self, S270, 2}, {{S270}, {S270, S270}}}},
+     None,
+     Self,
+     PatternType::Rainbow},
+    {PatternType::Bomb, "Bomb corner", {{Self, S0, 2}, {Self, S90, 2}}, {Self, {S0}, {S0, S0}, {S90}, {S90, S90}}, {},
+     OfTestedStack, Self, PatternType::Bomb},
+    {PatternType::Bomb, "Bomb tee", {{Self, S0, 1}, {Self, S90, 2}, {Self, S180, 1}},
+     {Self, {S0}, {S180}, {S90}, {S90, S90}}, {}, None, Self, PatternType::Bomb},
+    {PatternType::PaperPlane, "PaperPlane", {{Self, S0, 1}, {Self, S90, 1}, {{S90}, S0, 1}},
+     {Self, {S0}, {S90}, {S0, S90}}, {}, OfEveryPiece, Self, PatternType::PaperPlane},
+}};
+
+Side Turned(Side side, Turn turn) { return SideUtil::RotateSide(side, turn); }
+
+Slot* Neighbour(const Slot& slot, Side side) {
+  Slot* neighbour = nullptr;
+  slot.AdjacentSlots.TryGetValue(side, neighbour);
+  return neighbour;
+}
+
+// The slot at the end of the walk, or none when a step leaves the board.
+Slot* Reach(Slot& from, const Walk& walk, Side side) {
+  Slot* slot = &from;
+  for (Turn step : walk) {
+    slot = Neighbour(*slot, Turned(side, step));
+    if (!slot) return nullptr;
+  }
+  return slot;
+}
+
+bool Holds(const Requirement& requirement, ItemStack& itemStack, Slot& slot, Side side) {
+  const ItemStack* target = &itemStack;
+  if (requirement.at.count != 0) {
+    const Slot* at = Reach(slot, requirement.at, side);
+    target = at ? at->CurrentItemStack.get() : nullptr;
+    if (!target) return false;
+  }
+  const MatchPatternHandler::SideMinimum sideToMin{Turned(side, requirement.side), requirement.minimum};
+  return MatchPatternHandler::HasEnoughMatchingInAdjacents(*target, {&sideToMin, 1});
+}
+
+bool Contains(const Pattern::ItemStackList& stacks, const ItemStack* stack) {
+  return std::any_of(stacks.begin(), stacks.end(), [stack](const auto& s) { return s.get() == stack; });
+}
+
+}  // namespace
+
+std::shared_ptr<Pattern> MatchPatternHandler::GetChunkMatchPattern(const ItemStackSet& chunk) {
+  const std::size_t n = chunk.size();
+  if (n <= 2) return nullptr;
+  if (n >= 5) {
+    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Rainbow)) return pattern;
+    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Bomb)) return pattern;
+  }
+  if (n >= 4) {
+    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::Rocket)) return pattern;
+    if (auto pattern = LookForPatternTypeInChunk(chunk, PatternType::PaperPlane)) return pattern;
+  }
+  return LookForPatternTypeInChunk(chunk, PatternType::Simple);
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInChunk(const ItemStackSet& chunk,
+                                                                        PatternType patternType) {
+  for (ItemStack* itemStack : chunk)
+    if (auto pattern = LookForPatternTypeInItemStackMatchingAdjacents(itemStack, patternType)) return pattern;
+  return nullptr;
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::LookForPatternTypeInItemStackMatchingAdjacents(
+    ItemStack* itemStack, PatternType patternType) {
+  if (!itemStack || !itemStack->ParentSlot()) return nullptr;
+  Slot& slot = *itemStack->ParentSlot();
+  if (patternType == PatternType::PaperPlane) return LookForPaperPlanePattern(*itemStack, slot);
+  // The count map's key order (Top, Right, Left, Bottom) is the order the sides are tried in.
+  for (const auto& entry : itemStack->CountOfCurrentMatchingAdjacents)
+    if (auto pattern = LookForShapes(patternType, *itemStack, slot, entry.key)) return pattern;
+  return nullptr;
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::LookForSimplePattern(ItemStack& itemStack, Slot& slot, Side side) {
+  return LookForShapes(PatternType::Simple, itemStack, slot, side);
+}
+std::shared_ptr<Pattern> MatchPatternHandler::LookForRocketPattern(ItemStack& itemStack, Slot& slot, Side side) {
+  return LookForShapes(PatternType::Rocket, itemStack, slot, side);
+}
+std::shared_ptr<Pattern> MatchPatternHandler::LookForBombPattern(ItemStack& itemStack, Slot& slot, Side side) {
+  return LookForShapes(PatternType::Bomb, itemStack, slot, side);
+}
+std::shared_ptr<Pattern> MatchPatternHandler::LookForRainbowPattern(ItemStack& itemStack, Slot& slot, Side side) {
+  return LookForShapes(PatternType::Rainbow, itemStack, slot, side);
+}
+std::shared_ptr<Pattern> MatchPatternHandler::LookForPaperPlanePattern(ItemStack& itemStack, Slot& slot) {
+  return LookForShapes(PatternType::PaperPlane, itemStack, slot, Side::Right);
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::LookForShapes(PatternType kind, ItemStack& itemStack, Slot& slot,
+                                                            Side side) {
+  for (const Shape& shape : Shapes)
+    if (shape.kind == kind)
+      if (auto pattern = TryShape(shape, itemStack, slot, side)) return pattern;
+  return nullptr;
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::TryShape(const Shape& shape, ItemStack& itemStack, Slot& slot,
+                                                       Side side) {
+  for (const Requirement& condition : shape.conditions)
+    if (!Holds(condition, itemStack, slot, side)) return nullptr;
+
+  _mainNodes.clear();
+  auto addPiece = [&](const Walk& walk) {
+    if (walk.count == 0) {
+      _mainNodes.push_back(itemStack.shared_from_this());
+      return;
+    }
+    std::array<Side, 3> sides{};
+    for (std::size_t i = 0; i < walk.count; ++i) sides[i] = Turned(side, walk.items[i]);
+    AddItemStackFromSlotAdjacentToMainNodes(_mainNodes, slot, {sides.data(), walk.count});
+  };
+  for (const Walk& piece : shape.pieces) addPiece(piece);
+  for (const Arm& arm : shape.arms) {
+    if (!Holds(arm.when, itemStack, slot, side)) continue;
+    for (const Walk& piece : arm.pieces) addPiece(piece);
+    break;
+  }
+  if (shape.neighbours == OfTestedStack) AddMatchingNeighbours(1);
+  if (shape.neighbours == OfEveryPiece) AddMatchingNeighbours(_mainNodes.size());
+
+  PatternType created = shape.created;
+  if (created == PatternType::Rocket)
+    created = SideUtil::IsHorizontal(side) ? PatternType::VerticalRocket : PatternType::HorizontalRocket;
+  return CreatePattern(created, Reach(slot, shape.key, side), _mainNodes);
+}
+
+void MatchPatternHandler::AddMatchingNeighbours(std::size_t piecesToWalk) {
+  for (std::size_t i = 0; i < piecesToWalk && i < _mainNodes.size(); ++i) {
+    // Appending may move the list: hold the piece itself.
+    const std::shared_ptr<ItemStack> piece = _mainNodes[i];
+    const Slot* pieceSlot = piece ? piece->ParentSlot() : nullptr;
+    if (!pieceSlot) continue;
+    for (const auto& entry : piece->CountOfCurrentMatchingAdjacents) {
+      if (entry.value < 1) continue;
+      const Slot* neighbour = Neighbour(*pieceSlot, entry.key);
+      if (neighbour && neighbour->CurrentItemStack && !Contains(_mainNodes, neighbour->CurrentItemStack.get()))
+        _mainNodes.push_back(neighbour->CurrentItemStack);
+    }
+  }
+}
+
+bool MatchPatternHandler::HasEnoughMatchingInAdjacents(const ItemStack& itemStack,
+                                                       std::span<const SideMinimum> sideToMin) {
+  for (const auto& [side, minimum] : sideToMin) {
+    std::int32_t count = 0;
+    itemStack.CountOfCurrentMatchingAdjacents.TryGetValue(side, count);
+    if (count < minimum) return false;
+  }
+  return true;
+}
+
+void MatchPatternHandler::AddItemStackFromSlotAdjacentToMainNodes(Pattern::ItemStackList& mainNodes, Slot& slot,
+                                                                  std::span<const Side> sides) {
+  Slot* current = &slot;
+  for (Side side : sides) {
+    current = Neighbour(*current, side);
+    if (!current) return;
+  }
+  if (current->CurrentItemStack) mainNodes.push_back(current->CurrentItemStack);
+}
+
+std::shared_ptr<Pattern> MatchPatternHandler::CreatePattern(PatternType patternType, Slot* keyNode,
+                                                            const Pattern::ItemStackList& mainNodes) {
+  if (!keyNode || !keyNode->CurrentItemStack) return nullptr;
+  auto reusable = std::find_if(_patterns.begin(), _patterns.end(), IsUnused);
+  if (reusable == _patterns.end()) {
+    _patterns.push_back(std::make_shared<Pattern>());
+    reusable = _patterns.end() - 1;
+  }
+  Pattern& pattern = **reusable;
+  pattern.name.clear();
+  pattern.type = patternType;
+  pattern.keyNode = keyNode;
+  pattern.hintMoveDirection = Side::Null;
+  const Item* colored = keyNode->CurrentItemStack->GetColoredItem();
+  pattern.patternColor = colored ? colored->Model()->color : BeadColor::None;
+  pattern.itemStacks->assign(mainNodes.begin(), mainNodes.end());
+  return *reusable;
+}
+
+void MatchPatternHandler::RecyclePatterns() {
+  for (const std::shared_ptr<Pattern>& pattern : _patterns)
+    if (IsUnused(pattern)) pattern->itemStacks->clear();
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,37 @@
+// The level scene's board view bindings: the factories that make the cells' views, the border pieces, the
+// stack views, and the tile, item and attachment views (each from its template, with the view's own scope),
+// and the two memory pools of bead and special-piece views. A level scope without these bindings builds the
+// board without views, as the bots and the benchmarks run it.
+#pragma once
+#include "platform/di/Injector.h"
+#include "platform/di/Installer.h"
+
+namespace tilvane::board {
+struct CoreGamePrefabs;
+}
+namespace tilvane::engine {
+class Transform;
+}
+
+namespace tilvane::board_view {
+
+class BoardInstaller final : public di::Installer {
+ public:
+  // The pool ids of the two pooled item views.
+  static constexpr const char* BeadPool = "BeadItemPool";
+  static constexpr const char* ExplosivePool = "ExplosiveItemPool";
+
+  // slotContainer, borderContainer: the scene objects the cell views and the border pieces go under.
+  BoardInstaller(di::DiContainer& container, engine::Transform* slotContainer = nullptr,
+                 engine::Transform* borderContainer = nullptr);
+
+  void Inject(di::Injector& in);
+  void InstallBindings() override;
+
+ private:
+  engine::Transform* _slotContainer;
+  engine::Transform* _borderContainer;
+  board::CoreGamePrefabs* _coreGamePrefabs = nullptr;
+};
+
+}  // namespace tilvane::board_view

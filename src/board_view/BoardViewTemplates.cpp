@@ -1,0 +1,110 @@
+#include "board_view/BoardViewTemplates.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/entities/Items.h"
+#include "board_view/CounterBadgeController.h"
+#include "board_view/ItemController.h"
+#include "board_view/ItemFacadeView.h"
+#include "board_view/ItemInstaller.h"
+#include "board_view/ItemStackController.h"
+#include "board_view/NonPoolableItemSpawner.h"
+#include "board_view/NonPoolableSlotAttachmentSpawner.h"
+#include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/PoolableItemSpawner.h"
+#include "board_view/SlotAttachmentController.h"
+#include "board_view/SlotAttachmentFacadeView.h"
+#include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/SlotFacade.h"
+#include "board_view/TileController.h"
+#include "board_view/TileFacadeView.h"
+#include "board_view/TileInstaller.h"
+#include "board_view/WoolController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SpriteRenderer.h"
+
+namespace tilvane::board_view {
+
+namespace {
+
+void Register(const std::string& path, engine::Resources::Builder builder) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  engine::Resources::RegisterTemplate(path, std::move(builder));
+}
+
+void AddSprite(engine::GameObject& root, std::string sprite) {
+  root.AddComponent<engine::SpriteRenderer>().sprite = std::move(sprite);
+}
+
+void RegisterItemView(const std::string& path, board::ItemType itemType) {
+  Register(path, [itemType](engine::GameObject& root) {
+    root.AddComponent<ItemInstaller>().itemType = itemType;
+    if (ItemInstaller::IsPoolable(itemType))
+      root.AddComponent<PoolableItemSpawner>();
+    else
+      root.AddComponent<NonPoolableItemSpawner>();
+    root.AddComponent<ItemFacadeView>();
+    root.AddComponent<ItemController>();
+    if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
+    if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
+    if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
+    AddSprite(root, "Board/Item");
+  });
+}
+
+void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType type) {
+  Register(path, [type](engine::GameObject& root) {
+    root.AddComponent<SlotAttachmentInstaller>().attachmentType = type;
+    root.AddComponent<NonPoolableSlotAttachmentSpawner>();
+    root.AddComponent<SlotAttachmentFacadeView>();
+    root.AddComponent<SlotAttachmentController>();
+    AddSprite(root, "Board/Attachment");
+  });
+}
+
+}  // namespace
+
+void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const board::Items& items) {
+  board_view::Register(prefabs.Slot, [](engine::GameObject& root) {
+    root.AddComponent<SlotFacade>();
+    AddSprite(root, "Board/Slot");
+  });
+  board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}); });
+  board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  RegisterItemView(prefabs.beadItem, board::ItemType::Bead);
+  RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem);
+
+  // A template shared by several models declares their family.
+  std::map<std::string, std::set<board::ItemType>> kindsByPath;
+  std::map<std::string, board::ItemType> familyByPath;
+  for (const board::ItemModel* model : items.allItems) {
+    kindsByPath[model->prefab].insert(model->itemType);
+    familyByPath[model->prefab] = model->parentItemType;
+  }
+  for (const auto& [path, kinds] : kindsByPath)
+    RegisterItemView(path, kinds.size() > 1 ? familyByPath[path] : *kinds.begin());
+  for (const board::TileModel* model : items.allTiles) {
+    const board::TileType type = model->tileType;
+    board_view::Register(model->prefab, [type](engine::GameObject& root) {
+      root.AddComponent<TileInstaller>().tileType = type;
+      root.AddComponent<NonPoolableTileSpawner>();
+      root.AddComponent<TileFacadeView>();
+      root.AddComponent<TileController>();
+      AddSprite(root, "Board/Tile");
+    });
+  }
+
+  using board::SlotAttachmentType;
+  RegisterAttachmentView(prefabs.entrancePortalPrefab, SlotAttachmentType::EntrancePortal);
+  RegisterAttachmentView(prefabs.exitPortalPrefab, SlotAttachmentType::ExitPortal);
+  RegisterAttachmentView(prefabs.horizontalWallPrefab, SlotAttachmentType::Wall);
+  RegisterAttachmentView(prefabs.verticalWallPrefab, SlotAttachmentType::Wall);
+  RegisterAttachmentView(prefabs.staticWallPrefab, SlotAttachmentType::Wall);
+  RegisterAttachmentView(prefabs.generatorPrefab, SlotAttachmentType::Generator);
+}
+
+}  // namespace tilvane::board_view

@@ -1,0 +1,120 @@
+#include "economy/shop/ResourceManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "app/services/DateTime.h"
+#include "app/services/LogHelper.h"
+#include "economy/shop/ShopStateManager.h"
+#include "platform/di/Injector.h"
+#include "server/DDADataManager.h"
+#include "storage/BinaryDate.h"
+#include "storage/DDAContextData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::economy {
+namespace {
+
+using Setter = void (storage::ResourcesData::*)(std::int64_t);
+
+// An infinite period that has ended starts now; one that runs is lengthened.
+void ExtendInfinite(storage::ResourcesData& data, std::int64_t currentEnd, Setter setStart, Setter setEnd,
+                    int minutes) {
+  const app::DateTime now = app::DateTime::Now();
+  const app::DateTime end = storage::BinaryDate::ToDateTime(currentEnd);
+  const bool running = end.ToUniversalTime().Ticks > now.ToUniversalTime().Ticks;
+  const std::int64_t from = running ? end.ToLocalTime().Ticks : now.Ticks;
+  if (!running) (data.*setStart)(now.ToBinary());
+  (data.*setEnd)(app::DateTime{from + minutes * storage::BinaryDate::Minute, app::DateTimeKind::Local}.ToBinary());
+}
+
+}  // namespace
+
+void ResourceManager::Inject(di::Injector& in) { in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager); }
+
+bool ResourceManager::Buy(int coins, ShopOpenSource shopOpenSource) {
+  if (_playerPrefsManager->ResourcesData->Coins() < coins) {
+    _shopStateManager->OpenShopOnDemand(shopOpenSource);
+    return false;
+  }
+  ChangeGemAmount(-coins);
+  return true;
+}
+
+bool ResourceManager::HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource) {
+  if (_playerPrefsManager->ResourcesData->Coins() >= coins) return true;
+  _shopStateManager->OpenShopOnDemand(shopOpenSource);
+  return false;
+}
+
+void ResourceManager::ChangeGemAmount(int amount) {
+  storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
+  resources.SetCoins(resources.Coins() + amount);
+  if (amount < 0) {
+    const int spent = _ddaDataManager->GetContextData(app::CoreLevelContext::Main).levelSinkCoins;
+    _ddaDataManager->SetField(app::CoreLevelContext::Main, server::DDAFieldEnum::levelSinkCoins, spent - amount);
+  }
+}
+
+void ResourceManager::ChangePowerUpAmountOfType(storage::PowerUpType powerUpType, int delta) {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  switch (powerUpType) {
+    case storage::PowerUpType::BombBlaster: r.SetBombBlasterPowerUpCount(r.BombBlasterPowerUpCount() + delta); break;
+    case storage::PowerUpType::Rainbow: r.SetRainbowPowerUpCount(r.RainbowPowerUpCount() + delta); break;
+    case storage::PowerUpType::DoubleRocket: r.SetDoubleRocketPowerUpCount(r.DoubleRocketPowerUpCount() + delta); break;
+    default: app::LogHelper::WriteWarning("[ResourceManager]: no stock of power-up type " +
+                                          std::to_string(static_cast<int>(powerUpType)));
+  }
+}
+
+void ResourceManager::ConsumeExtraMoveBooster() {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  r.SetExtraMoveBoosterCount(std::max(0, r.ExtraMoveBoosterCount() - 1));
+}
+
+void ResourceManager::GrantItems(const std::vector<app::ShopItem>& items) {
+  for (const app::ShopItem& item : items) GrantItem(item);
+}
+
+void ResourceManager::GrantItem(const app::ShopItem& item) {
+  using app::ResourceType;
+  using storage::ResourcesData;
+  ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  const int n = item.Count;
+  switch (item.ResourceType) {
+    case ResourceType::Star: r.SetStars(r.Stars() + n); break;
+    case ResourceType::Coin: ChangeGemAmount(n); break;
+    case ResourceType::Cash: r.SetCash(r.Cash() + n); break;
+    case ResourceType::Life: r.SetLives(r.Lives() + n); break;
+    case ResourceType::BombBlasterPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::BombBlaster, n); break;
+    case ResourceType::RainbowPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::Rainbow, n); break;
+    case ResourceType::DoubleRocketPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::DoubleRocket, n); break;
+    case ResourceType::HammerBooster: r.SetHammerBoosterCount(r.HammerBoosterCount() + n); break;
+    case ResourceType::HandBooster: r.SetHandBoosterCount(r.HandBoosterCount() + n); break;
+    case ResourceType::LineBlastBooster: r.SetLineBlastBoosterCount(r.LineBlastBoosterCount() + n); break;
+    case ResourceType::ExtraMoveBooster: r.SetExtraMoveBoosterCount(r.ExtraMoveBoosterCount() + n); break;
+    case ResourceType::InfiniteLife:
+      ExtendInfinite(r, r.InfiniteLifeEndTime(), &ResourcesData::SetInfiniteLifeStartTime,
+                     &ResourcesData::SetInfiniteLifeEndTime, n);
+      break;
+    case ResourceType::InfiniteBombBlaster:
+      ExtendInfinite(r, r.InfiniteBombBlasterEndTime(), &ResourcesData::SetInfiniteBombBlasterStartTime,
+                     &ResourcesData::SetInfiniteBombBlasterEndTime, n);
+      break;
+    case ResourceType::InfiniteRainbow:
+      ExtendInfinite(r, r.InfiniteRainbowEndTime(), &ResourcesData::SetInfiniteRainbowStartTime,
+                     &ResourcesData::SetInfiniteRainbowEndTime, n);
+      break;
+    case ResourceType::InfiniteDoubleRocket:
+      ExtendInfinite(r, r.InfiniteDoubleRocketEndTime(), &ResourcesData::SetInfiniteDoubleRocketStartTime,
+                     &ResourcesData::SetInfiniteDoubleRocketEndTime, n);
+      break;
+    default:
+      app::LogHelper::WriteWarning("[ResourceManager]: resource type " +
+                                   std::to_string(static_cast<int>(item.ResourceType)) + " is not a balance");
+  }
+}
+
+}  // namespace tilvane::economy

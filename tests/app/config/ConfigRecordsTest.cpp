@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "app/config/ConfigAssets.h"
+#include "app/config/ConfigInstallers.h"
+#include "app/config/ConfigLoadError.h"
+#include "app/config/ConfigRecords.h"
+#include "platform/engine/Resources.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
+
+namespace tilvane::app {
+namespace {
+
+template <class T>
+std::string ParseError(const std::string& text) {
+  try {
+    ConfigAssets::Parse<T>(text, "config/app/Test.json");
+  } catch (const ConfigLoadError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// Every key of `authored` (recursively) must reach `written`: a key the field list lacks would be dropped.
+void ExpectCovered(const json::Json& authored, const json::Json& written, const std::string& path) {
+  if (authored.is_object()) {
+    ASSERT_TRUE(written.is_object()) << path;
+    for (auto it = authored.begin(); it != authored.end(); ++it) {
+      ASSERT_TRUE(written.contains(it.key())) << path << "." << it.key() << " is not a field of the record";
+      ExpectCovered(it.value(), written[it.key()], path + "." + it.key());
+    }
+  } else if (authored.is_array()) {
+    ASSERT_EQ(authored.size(), written.size()) << path;
+    for (std::size_t i = 0; i < authored.size(); ++i) ExpectCovered(authored[i], written[i], path + "[" + std::to_string(i) + "]");
+  }
+}
+
+TEST(ShippedRecords, EachIsReadWrittenAndReadBackUnchangedWithEveryAuthoredField) {
+#define TILVANE_CHECK_RECORD(T)                                                             \
+  {                                                                                         \
+    SCOPED_TRACE(#T);                                                                       \
+    const auto path = ConfigAssets::PathOf<T>();                                            \
+    const T record = ConfigAssets::Load<T>();                                               \
+    const std::string written = ConfigAssets::ToJson(record);                               \
+    EXPECT_EQ(ConfigAssets::ToJson(ConfigAssets::Parse<T>(written, path)), written);        \
+    ExpectCovered(*json::Parse(*engine::Resources::LoadText(path)), *json::Parse(written), #T); \
+  }
+  TILVANE_SHIPPED_CONFIG_RECORDS(TILVANE_CHECK_RECORD)
+#undef TILVANE_CHECK_RECORD
+}
+
+TEST(ShippedRecords, AreCompleteForTheLookupsThatIndexThem) {
+  const auto packages = ConfigAssets::Load<ShopPackages>();
+  EXPECT_EQ(packages.DailyRewards.size(), 7u);
+  EXPECT_FALSE(packages.ExtraMoveOffers.empty());
+  const auto medalRace = ConfigAssets::Load<MedalRaceConfig>();
+  for (int day = 1; day <= 7; ++day) EXPECT_GE(medalRace.GetCurrentDayBoosterCoefficient(day), 1) << "day " << day;
+
+  // A name for every special piece the lose popup may offer and every kind the buy-item popup sells.
+  const auto names = ConfigAssets::Load<LocalizationConfigs>();
+  for (const auto& offer : packages.ExtraMoveOffers)
+    for (auto type : offer.explosiveItemTypes) EXPECT_FALSE(names.GetExplosiveItemName(type).tableEntryReference.IsEmpty());
+  for (auto type : {ResourceType::HammerBooster, ResourceType::HandBooster, ResourceType::LineBlastBooster,
+                    ResourceType::BombBlasterPowerUp, ResourceType::RainbowPowerUp, ResourceType::DoubleRocketPowerUp,
+                    ResourceType::Coin, ResourceType::Life}) {
+    EXPECT_FALSE(names.GetResourceName(type).tableEntryReference.IsEmpty()) << static_cast<int>(type);
+    EXPECT_FALSE(names.GetResourceDescription(type).tableEntryReference.IsEmpty()) << static_cast<int>(type);
+  }
+
+  const auto design = ConfigAssets::Load<DesignConfigs>();
+  EXPECT_EQ(design.MaxLife, 5);
+  EXPECT_EQ(TimeStruct::GetTimeSpan(design.LifeChargeCooldownTime), std::chrono::minutes(30));
+  EXPECT_EQ(ConfigAssets::Load<ConfigsContainer>().configs.size(), 3u);
+}
+
+TEST(RecordReader, MissingFieldsKeepTheirDefaults) {
+  const auto parameters = ConfigAssets::Parse<Match3PresentationParameters>(R"({"fallInitialSpeed": 6})", "p");
+  EXPECT_EQ(parameters.fallAcceleration, 50.0f);
+  EXPECT_EQ(parameters.paperPlaneHitDelay, 0.05f);
+  EXPECT_EQ(parameters.fallInitialSpeed, 6.0f);
+  EXPECT_EQ(ConfigAssets::Parse<TeamChestConfig>("{}", "t").resourceItemsScale, 0.6f);
+  EXPECT_EQ(ConfigAssets::Parse<OffersConfig>("{}", "o").key, "remote_offers");
+}
+
+TEST(RecordReader, BadValuesNameTheFileAndTheFieldPath) {
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<DesignConfigs>(R"({"MaxLife": "five"})"), "config/app/Test.json: MaxLife: expected a number"},
+      {ParseError<DesignConfigs>(R"({"winCoinRewardCohorts": [{"levelDifficultyRewards": [{"difficulty": 7}]}]})"),
+       "winCoinRewardCohorts[0].levelDifficultyRewards[0].difficulty: 7 is not a LevelDifficulty"},
+      {ParseError<ShopPackages>(R"({"ExtraMoveOffers": [{}, {"explosiveItemTypes": [25]}]})"),
+       "[ConfigAssets]: config/app/Test.json: ExtraMoveOffers[1].explosiveItemTypes[0]: 25 is not an ExplosionType"},
+      {ParseError<ShopPackages>(R"({"ExtraMoveOffers": [{"Price": -4}]})"), "ExtraMoveOffers[0].Price: negative value -4"},
+      {ParseError<NotificationsConfig>(R"({"hardLimitDay": [1]})"), "hardLimitDay: expected a number"},
+      {ParseError<DesignConfigs>("[1]"), "not a JSON object"},
+      {ParseError<DesignConfigs>("{ broken"), "not valid JSON"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+}
+
+TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
+  EXPECT_NE(ParseError<ShopPackages>(R"({"ExtraMoveOffers": [{}]})").find("DailyRewards: 0 entries"), std::string::npos);
+  EXPECT_NE(ParseError<ShopPackages>(R"({"DailyRewards": [{},{},{},{},{},{},{}]})").find("ExtraMoveOffers: the list is empty"),
+            std::string::npos);
+  EXPECT_NE(ParseError<ChainOfferConfigs>("{}").find("chainOfferGroups"), std::string::npos);
+}
+
+TEST(ConfigInstallers, BindEveryRecordAsASingleOfItsOwnType) {
+  di::DiContainer container;
+  PackagesInstaller packages(container);
+  packages.InstallBindings();
+  EXPECT_EQ(&container.Resolve<ShopPackages>(), &packages.Get<ShopPackages>());
+  UIConfigInstaller ui(container);
+  ui.InstallBindings();
+  EXPECT_EQ(container.Resolve<WarningConfig>().maxWarningsAtOnce, 3);
+  KnightRaceConfigInstaller races(container);
+  races.InstallBindings();
+  EXPECT_EQ(container.Resolve<SpaceRaceConfig>().botsCount, 4);
+}
+
+}  // namespace
+}  // namespace tilvane::app

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config/Match3PresentationParameters.h"
+#include "app/services/CoreMetaData.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/ItemStrategyHelper.h"
+#include "board/model/entities/TileStrategyHelper.h"
+#include "board/systems/BoardBorderFactory.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/SlotAttachmentFactory.h"
+#include "board/systems/SlotFactory.h"
+#include "board/systems/TileFactory.h"
+#include "board/testing/BoardTestScope.h"
+#include "board_view/BoardInstaller.h"
+#include "board_view/BoardViewTemplates.h"
+#include "board_view/SlotFacade.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+// The board scope with the construction's factories, and the level scene's view factories on demand.
+class BoardConstructionTest : public tilvane::testing::HarnessTest {
+ protected:
+  explicit BoardConstructionTest(bool withViews = true) {
+    layouts.BorderOffset = 0.5f;
+    layouts.SlotSize = {1.0f, 1.0f};
+    layouts.SlotsPadding = 0.1f;
+    layouts.SideBorderSpriteInfo = "side";
+    layouts.InnerCornerBorderSpriteInfo = "inner";
+    layouts.OuterCornerBorderSpriteInfo = "outer";
+    layouts.CrossCornerBorderSpriteInfo = "cross";
+    prefabs.Slot = "Test\\Slot";
+    prefabs.SlotBorder = "Test\\SlotBorder";
+    prefabs.itemStack = "Test\\ItemStack";
+    prefabs.beadItem = "Test\\BeadItem";
+    prefabs.explosiveItem = "Test\\ExplosiveItem";
+    di::DiContainer& c = scope.Container();
+    c.Bind<LayoutsConfig>().FromInstance(layouts);
+    c.Bind<CoreGamePrefabs>().FromInstance(prefabs);
+    c.Bind<app::CoreMetaData>().FromInstance(meta);
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    c.BindInterfacesAndSelfTo<ItemStrategyHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileStrategyHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<SlotAttachmentFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<SlotFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<BoardBorderFactory>().AsSingle();
+    if (withViews) {
+      board_view::BoardViewTemplates::Register(prefabs, scope.items);
+      c.Install<board_view::BoardInstaller>();
+    }
+  }
+
+  ItemModel& Composite(Int2 size, bool byLayer = false) {
+    ItemModel model;
+    model.itemType = ItemType::Box;
+    model.isComposite = true;
+    model.compositeSize = size;
+    model.hasCompositionSizeBasedOnLayer = byLayer;
+    model.layer = 2;
+    return scope.OwnItemModel(model);
+  }
+  SlotModel& Cell(Int2 coord) {
+    SlotModel& record = scope.level.slots.emplace_back();
+    record.coord = coord;
+    return record;
+  }
+  std::vector<Int2> SlavesOf(Int2 coord) {
+    std::vector<Int2> cells;
+    for (const auto& slave : scope.Slots().Get(coord).CurrentItemStack->Top()->CompositionData().Slaves)
+      cells.push_back(slave.lock()->Parent()->ParentSlot()->Coord);
+    return cells;
+  }
+
+  LayoutsConfig layouts;
+  CoreGamePrefabs prefabs;
+  app::CoreMetaData meta;
+  app::Match3PresentationParameters presentation;
+  testing::BoardTestScope scope{6, 6};
+};
+
+TEST_F(BoardConstructionTest, CellsAreNamedAndPlacedByTheLayout) {
+  Cell({2, 3});
+  scope.Get<SlotFactory>().Generate();
+  const Slot& slot = scope.Slots().Get({2, 3});
+  ASSERT_NE(slot.Facade, nullptr);
+  EXPECT_EQ(slot.Facade->gameObject().Name(), "Slot(2,3)");
+  EXPECT_NEAR(slot.Position.x, 2.7f, 1e-5f);
+  EXPECT_NEAR(slot.Position.y, 3.8f, 1e-5f);
+}
+
+TEST_F(BoardConstructionTest, AnLOfThreeCellsGetsEightBorderPieces) {
+  for (Int2 coord : {Int2(0, 0), Int2(1, 0), Int2(0, 1)}) Cell(coord);
+  scope.Get<SlotFactory>().Generate();
+  scope.Get<BoardBorderFactory>().Generate();
+  std::vector<std::string> pieces;
+  for (engine::GameObject* border : scope.Slots().GetAllBorders()) {
+    const auto& sprite = *border->GetComponent<engine::SpriteRenderer>();
+    pieces.push_back(sprite.sprite + " " + std::to_string(static_cast<int>(border->transform().LocalRotation())));
+  }
+  const std::vector<std::string> expected{"inner 180", "side 270", "side 0",    "outer 180",  // (0,0)
+                                          "outer 0",   "outer 270",                           // (1,0)
+                                          "outer 0",   "outer 90"};                           // (0,1)
+  EXPECT_EQ(pieces, expected);
+}
+
+TEST_F(BoardConstructionTest, CompositesGetSlavesInTheCellsTheyCover) {
+  for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 6; ++y) Cell({x, y});
+  for (SlotModel& record : scope.level.slots) {
+    if (record.coord == Int2(1, 4)) record.items = {&Composite({2, 3})};
+  }
+  scope.Get<SlotFactory>().Generate();
+  EXPECT_EQ(SlavesOf({1, 4}), (std::vector<Int2>{{1, 3}, {1, 2}, {2, 4}, {2, 3}, {2, 2}}));
+}
+
+TEST_F(BoardConstructionTest, ALayerBasedCompositeFacingTopCoversTheCellAbove) {
+  for (Int2 coord : {Int2(3, 3), Int2(3, 4)}) Cell(coord);
+  scope.Get<SlotFactory>().Generate();
+  ItemModel& model = Composite({1, 1}, true);
+  auto& creation = scope.Get<EntityCreationHandler>();
+  const ItemModel* models[] = {&model};
+  auto stack = creation.CreateItemStackForSlot(scope.Slots().Get({3, 3}), models);
+  stack->Top()->Direction = Side::Top;
+  scope.Get<ItemFactory>().SetupItemStackCompositionData(*stack);
+  EXPECT_EQ(SlavesOf({3, 3}), (std::vector<Int2>{{3, 4}}));
+}
+
+TEST_F(BoardConstructionTest, AStackInAnOccupiedSlotReplacesTheOldOne) {
+  Cell({0, 0});
+  scope.Get<SlotFactory>().Generate();
+  auto& creation = scope.Get<EntityCreationHandler>();
+  ItemModel box;
+  box.itemType = ItemType::Box;
+  box.layer = 1;
+  const ItemModel* models[] = {&scope.OwnItemModel(box)};
+  Slot& slot = scope.Slots().Get({0, 0});
+  auto first = creation.CreateItemStackForSlot(slot, models);
+  auto second = creation.CreateItemStackForSlot(slot, models);
+  EXPECT_EQ(slot.CurrentItemStack, second);
+  EXPECT_TRUE(first->IsDestroyed());
+  EXPECT_TRUE(scope.Frame<HitData>().DestroyedItems.empty()) << "the old items are not listed as destroyed";
+  EXPECT_EQ(scope.Frame<CreatedObjectsData>().Items.size(), 2u);
+
+  // A lone colourless box: replacing its coloured item only adds.
+  ItemModel bead;
+  bead.itemType = ItemType::BlueBead;
+  bead.color = BeadColor::Blue;
+  bead.layer = 1;
+  creation.ReplaceWithColoredItemInItemStack(scope.OwnItemModel(bead), *second);
+  EXPECT_EQ(second->Items().size(), 2u);
+  EXPECT_FALSE(second->IsDestroyed());
+}
+
+}  // namespace
+}  // namespace tilvane::board

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/model/core/FrameBoosterData.h"
+#include "board/model/core/MatchData.h"
+#include "board/model/core/UserActionData.h"
+#include "board/testing/MatchTestBoard.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+using testing::MatchTestBoard;
+
+class MatchDetectionTest : public tilvane::testing::HarnessTest {};
+
+std::vector<Int2> PiecesOf(const Pattern& pattern) {
+  std::vector<Int2> coords;
+  for (const auto& stack : *pattern.itemStacks) coords.push_back(stack->ParentSlot()->Coord);
+  return coords;
+}
+
+// The frame's patterns as text, for comparing whole results.
+std::string Describe(const MatchData& matches) {
+  std::string text;
+  for (const auto& pattern : matches.CreatedMatches) {
+    text += std::to_string(static_cast<int>(pattern->type)) + "@" + pattern->keyNode->Coord.ToString() + ":";
+    for (Int2 coord : PiecesOf(*pattern)) text += coord.ToString();
+    text += ";";
+  }
+  return text;
+}
+
+struct ShapeCase {
+  const char* name;
+  std::vector<std::string_view> rows;
+  PatternType type;
+  std::vector<Int2> pieces;
+  Int2 key;
+  BeadColor color = BeadColor::Blue;
+};
+
+TEST_F(MatchDetectionTest, EachShapeOfTheTableGivesOnePatternWithItsPiecesInOrderAndItsKey) {
+  const std::vector<ShapeCase> cases = {
+      {"a row of three", {"bbb"}, PatternType::Simple, {{0, 0}, {1, 0}, {2, 0}}, {1, 0}},
+      {"a row of four", {"rrrr"}, PatternType::VerticalRocket, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {1, 0},
+       BeadColor::Red},
+      {"a column of four", {"b", "b", "b", "b"}, PatternType::HorizontalRocket, {{0, 0}, {0, 1}, {0, 2}, {0, 3}},
+       {0, 1}},
+      {"a row of five", {"bbbbb"}, PatternType::Rainbow, {{2, 0}, {3, 0}, {4, 0}, {1, 0}, {0, 0}}, {2, 0}},
+      {"a plus of nine: one perpendicular arm, the right one stays",
+       {"..b..", "..b..", "bbbbb", "..b..", "..b.."},
+       PatternType::Rainbow,
+       {{2, 2}, {2, 3}, {2, 4}, {2, 1}, {2, 0}, {1, 2}, {0, 2}},
+       {2, 2}},
+      {"two lines of three sharing a corner", {"b..", "b..", "bbb"}, PatternType::Bomb,
+       {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}}, {0, 0}},
+      {"a line of three with a column of two on its middle (tee)", {".b.", ".b.", "bbb"}, PatternType::Bomb,
+       {{1, 0}, {2, 0}, {0, 0}, {1, 1}, {1, 2}}, {1, 0}},
+      {"a square", {"gg", "gg"}, PatternType::PaperPlane, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {0, 0},
+       BeadColor::Green},
+      {"a square and one more: a paper plane, no bomb nor rocket", {"bb.", "bbb"}, PatternType::PaperPlane,
+       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}}, {0, 0}},
+      {"a block of two by three", {"bbb", "bbb"}, PatternType::PaperPlane,
+       {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}, {2, 1}}, {0, 0}},
+  };
+  for (const ShapeCase& c : cases) {
+    MatchTestBoard board(c.rows);
+    const MatchData& matches = board.Detect();
+    ASSERT_EQ(matches.CreatedMatches.size(), 1u) << c.name;
+    const Pattern& pattern = *matches.CreatedMatches.front();
+    EXPECT_EQ(pattern.type, c.type) << c.name;
+    EXPECT_EQ(PiecesOf(pattern), c.pieces) << c.name;
+    EXPECT_EQ(pattern.keyNode, &board.SlotAt(c.key)) << c.name;
+    EXPECT_EQ(pattern.patternColor, c.color) << c.name << ": the key piece's colour";
+    EXPECT_TRUE(pattern.name.empty()) << c.name;
+  }
+}
+
+TEST_F(MatchDetectionTest, ResultsAreTheSameOnEveryRunAndEveryFrame) {
+  // Large enough chunks that the chunk sets look their members up by hash.
+  const std::vector<std::string_view> rows = {"bbbbbbbbb", "b.b.b.b.b", "bbbbbbbbb", "rrr.ggg.y", "b.b.b.b.b",
+                                              "bbbbbbbbb"};
+  MatchTestBoard first(rows);
+  const std::string expected = Describe(first.Detect());
+  EXPECT_FALSE(expected.empty());
+  for (int frame = 0; frame < 3; ++frame) {
+    first.EndFrame();
+    EXPECT_EQ(Describe(first.Detect()), expected) << "frame " << frame;
+  }
+  MatchTestBoard second(rows);
+  EXPECT_EQ(Describe(second.Detect()), expected) << "a board built again";
+}
+
+TEST_F(MatchDetectionTest, LockedPiecesKeepTheirChunkFromBeingRecorded) {
+  MatchTestBoard board({"bbb"});
+  Slot& middle = board.SlotAt({1, 0});
+
+  middle.Lock(LockCause::Hit);
+  EXPECT_TRUE(board.Detect().Chunks.empty()) << "the middle slot, not its stack, is locked";
+  EXPECT_TRUE(board.Frame<MatchData>().CreatedMatches.empty());
+  board.EndFrame();
+  middle.Unlock();
+
+  middle.CurrentItemStack->Lock(LockCause::Gravity);
+  EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << "a falling piece joins the run but holds the chunk back";
+  EXPECT_TRUE(board.Frame<MatchData>().Chunks.empty());
+  board.EndFrame();
+  middle.CurrentItemStack->Unlock();
+  ASSERT_EQ(board.Detect().CreatedMatches.size(), 1u) << "once it has landed";
+  EXPECT_EQ(board.Frame<MatchData>().CreatedMatches.front()->type, PatternType::Simple);
+
+  board.EndFrame();
+  middle.CurrentItemStack->Lock(LockCause::Hit);
+  EXPECT_TRUE(board.Detect().Chunks.empty()) << "any other lock stops the run";
+}
+
+TEST_F(MatchDetectionTest, AKeyPieceThatCannotBeSwappedHandsTheKeyOn) {
+  MatchTestBoard board({"bbb"});
+  ItemModel addOn = test::Plain(ItemType::Ice, 1, 20);
+  addOn.isItemAddOn = true;
+  addOn.isSwappable = false;
+  board.StackAt({1, 0})->AddItem(board.OwnItemModel(addOn));
+
+  const MatchData& matches = board.Detect();
+  ASSERT_EQ(matches.CreatedMatches.size(), 1u);
+  EXPECT_EQ(matches.CreatedMatches.front()->type, PatternType::Simple);
+  EXPECT_EQ(matches.CreatedMatches.front()->keyNode, &board.SlotAt({0, 0}))
+      << "the first swappable piece of the pattern on another slot";
+}
+
+TEST_F(MatchDetectionTest, APairIsAChunkWithoutPatternAndTheFrameEndClearsEveryMember) {
+  MatchTestBoard board({"rr.", "bbb"});
+  MatchData& matches = board.Detect();
+  ASSERT_EQ(matches.Chunks.size(), 2u);
+  EXPECT_EQ(matches.Chunks[1]->size(), 2u) << "the red pair";
+  ASSERT_EQ(matches.CreatedMatches.size(), 1u) << "only the blue row of three";
+
+  std::vector<ItemStack*> members;
+  for (const auto& chunk : matches.Chunks) members.insert(members.end(), chunk->begin(), chunk->end());
+  board.EndFrame();
+  EXPECT_TRUE(matches.Chunks.empty());
+  const SideMap<std::int32_t> cleared{{Side::Top, 0}, {Side::Right, 0}, {Side::Left, 0}, {Side::Bottom, 0}};
+  for (ItemStack* stack : members) {
+    EXPECT_TRUE(stack->CountOfCurrentMatchingAdjacents == cleared) << stack->ParentSlot()->Coord.ToString();
+    EXPECT_TRUE(stack->CurrentMatchChunk->empty()) << stack->ParentSlot()->Coord.ToString();
+  }
+}
+
+struct SwapCase {
+  const char* name;
+  // Origin and destination of each swap.
+  std::vector<std::pair<Int2, Int2>> swaps;
+  std::vector<std::pair<Int2, Int2>> gloveSwaps;
+  Int2 key;
+};
+
+TEST_F(MatchDetectionTest, TheKeyGoesWhereASwapPutAPieceOfThePattern) {
+  // A column of four in x = 0, whose own key is (0, 1).
+  const std::vector<SwapCase> cases = {
+      {"no swap: the shape's own key", {}, {}, {0, 1}},
+      {"the destination of the player's swap", {{{1, 3}, {0, 3}}}, {}, {0, 3}},
+      {"the origin when the destination holds no piece of it", {{{0, 2}, {1, 2}}}, {}, {0, 2}},
+      {"the glove's swap when the player's swaps miss the pattern", {{{1, 0}, {1, 1}}}, {{{1, 0}, {0, 0}}}, {0, 0}},
+      {"the player's swap before the glove's", {{{1, 3}, {0, 3}}}, {{{1, 0}, {0, 0}}}, {0, 3}},
+      {"two swaps into the pattern: the first one's destination", {{{1, 2}, {0, 2}}, {{1, 3}, {0, 3}}}, {}, {0, 2}},
+  };
+  for (const SwapCase& c : cases) {
+    MatchTestBoard board({"br", "bg", "br", "bg"});
+    auto record = [&board](const std::vector<std::pair<Int2, Int2>>& from, auto& to) {
+      for (const auto& [origin, destination] : from)
+        to.push_back(std::make_shared<ExecutedSwapData>(&board.SlotAt(origin), &board.SlotAt(destination)));
+    };
+    record(c.swaps, board.Frame<UserActionData>().ExecutedSwaps);
+    record(c.gloveSwaps, board.Frame<FrameBoosterData>().ExecutedGloveSwaps);
+    const MatchData& matches = board.Detect();
+    ASSERT_EQ(matches.CreatedMatches.size(), 1u) << c.name;
+    EXPECT_EQ(matches.CreatedMatches.front()->keyNode, &board.SlotAt(c.key)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::board

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/model/core/BoardStabilityHandler.h"
+#include "board/model/core/SessionStabilityData.h"
+#include "board/systems/ForceStabilizerSystem.h"
+#include "board/systems/GravityStraightFlowCalculator.h"
+#include "board/systems/GravitySystemHelper.h"
+#include "board/systems/StabilizationDetectionSystem.h"
+#include "board/testing/BoardTestScope.h"
+#include "app/services/LogHelper.h"
+
+namespace tilvane::board {
+namespace {
+
+class StabilityTest : public ::testing::Test {
+ protected:
+  StabilityTest() {
+    di::DiContainer& c = scope.Container();
+    c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<StabilizationDetectionSystem>().AsSingle();
+    c.BindInterfacesAndSelfTo<ForceStabilizerSystem>().AsSingle();
+    scope.AddBlock(0, 0, 3, 1);
+    scope.FinishBoard();
+    scope.FillEveryCell(ItemType::BlueBead);
+    detection().Initialize();
+  }
+  StabilizationDetectionSystem& detection() { return scope.Get<StabilizationDetectionSystem>(); }
+  SessionStabilityData& counters() { return scope.Session<SessionStabilityData>(); }
+  Slot& At(int x) { return scope.Slots().Get({x, 0}); }
+
+  testing::BoardTestScope scope{3, 1};
+};
+
+TEST_F(StabilityTest, TimeFollowsTheStacksAndFramesFollowTheSlots) {
+  for (int i = 0; i < 4; ++i) detection().Update(0.125f);
+  EXPECT_FLOAT_EQ(counters().StabilityTime, 0.5f);
+  EXPECT_EQ(counters().StabilityFrames, 4);
+
+  At(1).CurrentItemStack->Lock(LockCause::Gravity);
+  detection().Update(0.125f);
+  EXPECT_FLOAT_EQ(counters().StabilityTime, 0.0f);
+  EXPECT_FLOAT_EQ(counters().UnStabilityTime, 0.125f);
+  EXPECT_EQ(counters().UnStabilityFrames, 1);
+  EXPECT_EQ(counters().StabilityFrames, 0);
+
+  // A tile or attachment animation: only the slot is locked.
+  At(1).CurrentItemStack->Unlock();
+  At(2).Lock(LockCause::Hit);
+  for (int i = 0; i < 3; ++i) detection().Update(0.125f);
+  EXPECT_FLOAT_EQ(counters().StabilityTime, 0.375f) << "stable in time";
+  EXPECT_EQ(counters().StabilityFrames, 0) << "not stable in frames";
+}
+
+TEST_F(StabilityTest, QueriesAndTheForcedStabilisation) {
+  auto& handler = scope.Get<BoardStabilityHandler>();
+  counters().StabilityFrames = 29;
+  EXPECT_FALSE(handler.IsInStableWaitingState());
+  counters().StabilityFrames = 30;
+  EXPECT_TRUE(handler.IsInStableWaitingState());
+  counters().UnStabilityTime = 2.0f;
+  counters().UnStabilityFrames = 7;
+  handler.ResetStability();
+  EXPECT_EQ(counters().StabilityFrames, 0);
+  EXPECT_FLOAT_EQ(counters().UnStabilityTime, 2.0f) << "the unstability counters are left alone";
+  EXPECT_EQ(counters().UnStabilityFrames, 7);
+
+  // Outside the current region too, and the input locks stay.
+  scope.Slots().SetCurrentRegionSlots({{0, 0}});
+  At(2).FullyLock(LockCause::Hit);
+  At(1).InputLockState.LockBy(LockCause::Tutorial);
+  auto& force = scope.Get<ForceStabilizerSystem>();
+  force.Initialize();
+  force.Update(0.1f);
+  EXPECT_FALSE(At(2).IsFree()) << "nothing asked yet";
+  counters().ShouldForceStabilize = true;
+  force.Update(0.1f);
+  EXPECT_TRUE(At(2).IsFullyFree());
+  EXPECT_TRUE(At(1).InputLockState.IsLockedBy(LockCause::Tutorial));
+  EXPECT_FALSE(counters().ShouldForceStabilize);
+}
+
+class FlowTest : public ::testing::Test {
+ protected:
+  FlowTest() {
+    di::DiContainer& c = scope.Container();
+    c.BindInterfacesAndSelfTo<GravitySystemHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<GravityStraightFlowCalculator>().AsSingle();
+    scope.level.levelNumber = 7;
+  }
+  SlotAttachmentModel& ExitPortalTo(Int2 slot, Int2 entrance) {
+    auto& model = *_portals.emplace_back(std::make_unique<SlotAttachmentModel>());
+    model.type = SlotAttachmentType::ExitPortal;
+    model.coord = entrance;
+    scope.Slots().Get(slot).Attach(std::make_shared<SlotAttachment>(model));
+    return model;
+  }
+  GravityStraightFlowCalculator& Calculator() {
+    auto& calculator = scope.Get<GravityStraightFlowCalculator>();
+    calculator.Setup();
+    return calculator;
+  }
+
+  testing::BoardTestScope scope{6, 6};
+  std::vector<std::unique_ptr<SlotAttachmentModel>> _portals;
+};
+
+TEST_F(FlowTest, AnExitPortalFlowsFromItsEntranceAndACellWithoutIncomingIsBlocked) {
+  scope.AddSlot({0, 0});
+  scope.AddSlot({3, 3});
+  Slot& lone = scope.AddSlot({5, 5});
+  lone.IncomingGravityDirection = Side::Null;
+  ItemModel bead;
+  bead.itemType = ItemType::BlueBead;
+  bead.isAffectedByGravity = true;
+  bead.layer = 1;
+  const ItemModel* models[] = {&scope.OwnItemModel(bead)};
+  scope.Slots().Get({3, 3}).SetCurrentItemStack(ItemStack::CreateItemStack(models));
+  scope.FinishBoard();
+  ExitPortalTo({0, 0}, {3, 3});
+  auto& calculator = Calculator();
+  EXPECT_FALSE(calculator.IsStraightFlowStoppedFor(&scope.Slots().Get({0, 0})));
+  EXPECT_EQ(scope.Slots().Get({0, 0}).FlowStatus, FlowStatus::HasFlow);
+  EXPECT_TRUE(calculator.IsStraightFlowStoppedFor(&lone));
+  EXPECT_EQ(lone.FlowStatus, FlowStatus::Blocked);
+  calculator.Clear();
+  EXPECT_EQ(lone.FlowStatus, FlowStatus::Undetermined);
+}
+
+TEST_F(FlowTest, TwoEmptyPortalCellsFeedingEachOtherAreCutOff) {
+  scope.AddSlot({0, 0});
+  scope.AddSlot({2, 0});
+  scope.FinishBoard();
+  ExitPortalTo({0, 0}, {2, 0});
+  ExitPortalTo({2, 0}, {0, 0});
+  auto& calculator = Calculator();
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view message) { errors.emplace_back(message); });
+  EXPECT_FALSE(calculator.IsStraightFlowStoppedFor(&scope.Slots().Get({0, 0})));
+  app::LogHelper::SetSink(previous);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors.front(), "Stack overflow detected in level 7");
+  EXPECT_EQ(scope.Slots().Get({0, 0}).FlowStatus, FlowStatus::Undetermined);
+  EXPECT_EQ(scope.Slots().Get({2, 0}).FlowStatus, FlowStatus::Undetermined);
+}
+
+}  // namespace
+}  // namespace tilvane::board

@@ -1,0 +1,37 @@
+// The application-wide objects the level's ending and win systems take from outside the board scope, owned
+// by the test, and the presentations, which complete at once.
+#pragma once
+#include "analytics/CoreLevelAnalyticsData.h"
+#include "app/config/ShopPackages.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/TilvaneEventSystemManager.h"
+#include "board/model/data/DesignParameters.h"
+#include "board/systems/MainContextWinHandler.h"
+#include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/BonusTimePresentationHandler.h"
+#include "board_view/LevelPreWinPresentationHandler.h"
+#include "platform/di/DiContainer.h"
+
+namespace tilvane::board::testing {
+
+struct LevelEndingStandIns {
+  void Bind(di::DiContainer& c) {
+    c.Bind<app::CoreMetaData>().FromInstance(meta);
+    c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(analytics);
+    c.Bind<app::TilvaneEventSystemManager>().FromInstance(events);
+    c.Bind<app::ShopPackages>().FromInstance(shop);
+    c.Bind<DesignParameters>().FromInstance(design);
+    c.BindInterfacesAndSelfTo<board_view::LevelPreWinPresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
+    c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+  }
+
+  app::CoreMetaData meta;
+  analytics::CoreLevelAnalyticsData analytics;
+  app::TilvaneEventSystemManager events;
+  app::ShopPackages shop{{{900, 5, {}}, {1900, 3, {}}}};
+  DesignParameters design;
+};
+
+}  // namespace tilvane::board::testing

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsServiceHelper.h"
+#include "app/config/BuildConfigs.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/IsolateModeManager.h"
+#include "app/services/LocationHelper.h"
+#include "app/config/AdNetworkConfig.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "economy/shop/ApplovinMaxManager.h"
+#include "economy/shop/VideoAdSponsoringNetworkManager.h"
+#include "level_scene/CoreGameDependencyResolver.h"
+#include "level_scene/PreLevelData.h"
+#include "level_scene/testing/AnalyticsBindings.h"
+#include "level_scene/testing/Fakes.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/AdvertSandbox.h"
+#include "storage/AdNetworkData.h"
+#include "storage/AnalyticsData.h"
+#include "storage/BinaryDate.h"
+#include "storage/CoreGameData.h"
+#include "storage/DDAContextData.h"
+#include "storage/DDAData.h"
+#include "storage/ResourcesData.h"
+#include "storage/RewardData.h"
+
+namespace tilvane::economy {
+namespace {
+
+using app::CoreLevelContext;
+using storage::AdZone;
+
+app::AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward = {app::ResourceType::Coin, 30}) {
+  app::AdZoneSegmentConfig s;
+  s.minPurchase = 0;
+  s.maxPurchase = 0;
+  s.minLevel = 0;
+  s.maxLevel = 1000;
+  s.unlockLevel = unlockLevel;
+  s.reward = reward;
+  s.maxCoin = 500;
+  s.maxShowCountInDayPrimary = 2;
+  s.maxShowCountInDayAlternative = 1;
+  s.interRequestTime.Minute = 10;
+  s.customParameter = custom;
+  return s;
+}
+
+app::AdZoneConfig Zone(AdZone zone, std::vector<app::AdZoneSegmentConfig> segments) {
+  app::AdZoneConfig config;
+  config.adZone = static_cast<app::AdZone>(zone);
+  app::AdZoneCohortConfig row;
+  row.cohort = "Default";
+  row.useInDefaultCohort = true;
+  row.adZoneSegmentConfigs = std::move(segments);
+  config.adZoneCohortsConfig = {row};
+  return config;
+}
+
+class AdNetworkManagerTest : public level::testing::PlayerDataTest {
+ protected:
+  AdNetworkManagerTest() {
+    app::AdZoneSegmentConfig payer = Segment(5, 1, {app::ResourceType::Coin, 60});
+    payer.minPurchase = 1;
+    payer.maxPurchase = 100;
+    config.adZoneConfigs = {Zone(AdZone::FreeLife, {Segment(5, 0), payer}), Zone(AdZone::FreeRainbow, {Segment(5, 2)}),
+                            Zone(AdZone::ExtraMove, {Segment(5, 1, {app::ResourceType::ExtraMoveBooster, 5})}),
+                            Zone(AdZone::PreLevelExtraMove, {Segment(5, 0)}), Zone(AdZone::ExtraGem, {Segment(5, 1)})};
+    buildConfigs.isForeign = true;
+    auto& host = engine::GameObject::Create("Host");
+    coroutines = &host.AddComponent<app::CoroutineHandler>();
+    sandbox = &host.AddComponent<services::AdvertSandbox>();
+    sandbox->SetAutomatic(std::nullopt);
+
+    di::DiContainer& c = context.Container();
+    level::testing::BindAnalytics(c, recorder);
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
+    c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
+    c.Bind<app::LocationHelper>().AsSingle();
+    c.Bind<app::IsolateModeManager>().AsSingle();
+    c.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
+    c.Bind<app::AdNetworkConfig>().FromInstance(config);
+    c.Bind<level::IPlayerCohort>().FromInstance(cohort);
+    c.Bind<level::PreLevelData>().FromInstance(preLevelData);
+    c.Bind<level::CoreGameDependencyResolver>().FromInstance(resolver);
+    c.Bind<services::AdvertSandbox>().FromInstance(*sandbox);
+    c.Bind<AdNetworkSdkManager>().To<VideoAdSponsoringNetworkManager>().AsSingle();
+    c.Bind<AdNetworkSdkManager>().To<ApplovinMaxManager>().AsSingle();
+    c.Bind<AdNetworkManager>().AsSingle();
+    context.Start();
+    manager = &c.Resolve<AdNetworkManager>();
+
+    prefs->CoreGameData->SetCurrentLevel(10);
+    prefs->ResourcesData->SetCoins(100);
+  }
+  storage::AdZoneData& Use(AdZone zone) { return prefs->AdNetworkData->GetAdZoneData(zone); }
+  void LastUsedAgo(AdZone zone, std::chrono::minutes ago) {
+    prefs->AdNetworkData->SetLastUsedTime(Use(zone),
+                                          storage::BinaryDate::LocalNow(ago.count() * storage::BinaryDate::Minute));
+  }
+  storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
+
+  app::AdNetworkConfig config;
+  app::BuildConfigs buildConfigs;
+  level::testing::FakePlayerCohort cohort;
+  level::PreLevelData preLevelData;
+  level::CoreGameDependencyResolver resolver;
+  services::AnalyticsRecorder recorder{harness.DataDir() / "analytics.jsonl"};
+  app::CoroutineHandler* coroutines = nullptr;
+  services::AdvertSandbox* sandbox = nullptr;
+  di::Context context;
+  AdNetworkManager* manager = nullptr;
+};
+
+TEST_F(AdNetworkManagerTest, EachLimitOfTheSegmentClosesTheZone) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  };
+  const std::vector<Case> cases = {
+      {"below the unlock level", [this] { prefs->CoreGameData->SetCurrentLevel(4); }},
+      {"more coins than the ceiling", [this] { prefs->ResourcesData->SetCoins(501); }},
+      {"the day's adverts used",
+       [this] {
+         LastUsedAgo(AdZone::FreeLife, std::chrono::minutes(60));
+         prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 3);
+       }},
+      {"too soon after the last advert", [this] { LastUsedAgo(AdZone::FreeLife, std::chrono::minutes(10)); }},
+      {"purchases above every segment", [this] { prefs->AnalyticsData->SetPurchaseValue(101); }},
+      {"a level outside every segment", [this] { prefs->CoreGameData->SetCurrentLevel(1001); }},
+  };
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife)) << "the base case is open";
+  for (const Case& c : cases) {
+    prefs->CoreGameData->SetCurrentLevel(10);
+    prefs->ResourcesData->SetCoins(100);
+    prefs->AnalyticsData->SetPurchaseValue(0);
+    LastUsedAgo(AdZone::FreeLife, std::chrono::hours(48));
+    prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 0);
+    c.arrange();
+    EXPECT_FALSE(manager->HasAdCondition(AdZone::FreeLife)) << c.what;
+  }
+}
+
+TEST_F(AdNetworkManagerTest, TheDaysCountStartsAgainAfterAWholeDayAndWaitsUseTheServerTime) {
+  LastUsedAgo(AdZone::FreeLife, std::chrono::hours(25));
+  prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 3);
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife));
+  EXPECT_EQ(Use(AdZone::FreeLife).usedInADayCount, 0);
+
+  LastUsedAgo(AdZone::FreeLife, std::chrono::minutes(5));
+  EXPECT_FALSE(manager->HasAdCondition(AdZone::FreeLife));
+  const app::DateTime later{app::DateTime::UtcNow().Ticks + 6 * 60 * app::DateTime::TicksPerSecond,
+                            app::DateTimeKind::Utc};
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife, later)) << "eleven minutes by the server's clock";
+}
+
+TEST_F(AdNetworkManagerTest, PayersGetTheirOwnSegment) {
+  EXPECT_EQ(manager->GetAdReward(AdZone::FreeLife).Count, 30);
+  prefs->AnalyticsData->SetPurchaseValue(40);
+  EXPECT_EQ(manager->GetAdReward(AdZone::FreeLife).Count, 60);
+  buildConfigs.isForeign = false;  // the domestic edition counts the purchase amount, which is 0
+  EXPECT_EQ(manager->GetAdReward(AdZone::FreeLife).Count, 30);
+  EXPECT_EQ(manager->GetAdReward(AdZone::LuckyWheel), app::ShopItem{}) << "a zone without configuration";
+}
+
+TEST_F(AdNetworkManagerTest, EachZoneHasItsOwnConditionAndNoneOfThemInAMedalRace) {
+  struct Case {
+    AdZone zone;
+    std::function<void()> arrange;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {AdZone::FreeRainbow, [this] { MainRecord().loseCountInCurrentLevel = 1; }, false},
+      {AdZone::FreeRainbow, [this] { MainRecord().loseCountInCurrentLevel = 2; }, true},
+      {AdZone::FreeRainbow,
+       [this] {
+         MainRecord().loseCountInCurrentLevel = 2;
+         prefs->ResourcesData->SetInfiniteRainbowEndTime(storage::BinaryDate::LocalNow(-storage::BinaryDate::Day));
+       },
+       false},
+      {AdZone::ExtraMove, [] {}, false},
+      {AdZone::ExtraMove, [this] { prefs->CoreGameData->SetLosePopupShownInCurrentLevelCount(1); }, true},
+      {AdZone::PreLevelExtraMove, [] {}, true},
+      {AdZone::PreLevelExtraMove, [this] { MainRecord().loseCountInCurrentLevel = 1; }, false},
+      {AdZone::ExtraGem, [] {}, true},
+      {AdZone::ExtraGem,
+       [this] { config.adZoneConfigs[4].adZoneCohortsConfig[0].adZoneSegmentConfigs[0].customParameter = -1; }, false},
+  };
+  for (const Case& c : cases) {
+    MainRecord().loseCountInCurrentLevel = 0;
+    prefs->CoreGameData->SetLosePopupShownInCurrentLevelCount(0);
+    prefs->ResourcesData->SetInfiniteRainbowEndTime(storage::BinaryDate::LocalNow(storage::BinaryDate::Day));
+    config.adZoneConfigs[4].adZoneCohortsConfig[0].adZoneSegmentConfigs[0].customParameter = 1;
+    c.arrange();
+    const std::string zone(storage::AdZoneName(c.zone));
+    EXPECT_EQ(manager->HasAdCondition(c.zone, std::nullopt, CoreLevelContext::Main), c.open) << zone;
+    EXPECT_FALSE(manager->HasAdCondition(c.zone, std::nullopt, CoreLevelContext::MedalRace))
+        << zone << " in a medal race";
+  }
+  EXPECT_TRUE(manager->HasAdCondition(AdZone::FreeLife, std::nullopt, CoreLevelContext::MedalRace));
+}
+
+TEST_F(AdNetworkManagerTest, EveryQuestionClearsTheLuckyWheelsAdvert) {
+  prefs->RewardData->SetHasAdLuckyWheel(true);
+  manager->HasAdCondition(AdZone::LuckyWheel);
+  EXPECT_FALSE(prefs->RewardData->HasAdLuckyWheel());
+}
+
+TEST_F(AdNetworkManagerTest, AWatchedAdvertRecordsTheUseAndCompletesASkippedOneDoesNot) {
+  int completed = 0;
+  manager->ShowRewardedAd(AdZone::ExtraMove, [&] { ++completed; });
+  ASSERT_TRUE(sandbox->IsShowing());
+  EXPECT_EQ(sandbox->ShowingPlacement(), "ExtraMove");
+  const auto requests = recorder.EventsOf("Adjust");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].name, "ad_request");
+  EXPECT_EQ(std::get<std::string>(requests[0].Parameter("zone")), "ExtraMove");
+  EXPECT_EQ(std::get<std::int64_t>(requests[0].Parameter("network")),
+            static_cast<std::int64_t>(storage::AdNetwork::ApplovinMax));
+
+  sandbox->Finish(services::AdvertSandbox::Outcome::Skipped);
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(Use(AdZone::ExtraMove).usedInADayCount, 0);
+
+  manager->ShowRewardedAd(AdZone::ExtraMove, [&] { ++completed; });
+  sandbox->Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Use(AdZone::ExtraMove).usedInADayCount, 1);
+  EXPECT_FALSE(manager->HasAdCondition(AdZone::ExtraMove)) << "just used";
+}
+
+TEST_F(AdNetworkManagerTest, ThePreLevelExtraMoveRewardsTheNextLevel) {
+  bool completed = false;
+  manager->ShowRewardedAd(AdZone::PreLevelExtraMove, [&] { completed = true; });
+  sandbox->Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(preLevelData.HasReceivedAdRewardedPreLevelExtraMove);
+}
+
+TEST_F(AdNetworkManagerTest, WithoutAnAdvertNetworkNothingPlays) {
+  sandbox->SetFill(false);
+  bool completed = false;
+  manager->ShowRewardedAd(AdZone::ExtraGem, [&] { completed = true; });
+  EXPECT_FALSE(completed) << "a failed advert gives nothing";
+  EXPECT_EQ(Use(AdZone::ExtraGem).usedInADayCount, 0);
+}
+
+TEST(AdvertSandboxTest, AutomaticAdvertsEndAfterTheirPlayingTimeInRealTime) {
+  ::tilvane::testing::Harness harness;
+  auto& sandbox = engine::GameObject::Create("Ads").AddComponent<services::AdvertSandbox>();
+  std::vector<services::AdvertSandbox::Outcome> outcomes;
+  sandbox.SetAutomatic(services::AdvertSandbox::Outcome::Rewarded, 0.5f);
+  sandbox.ShowRewarded("A", [&](auto outcome) { outcomes.push_back(outcome); });
+  sandbox.ShowRewarded("B", [&](auto outcome) { outcomes.push_back(outcome); });
+  EXPECT_EQ(outcomes, std::vector{services::AdvertSandbox::Outcome::Failed}) << "one advert at a time";
+  harness.RunFor(0.3);
+  EXPECT_TRUE(sandbox.IsShowing());
+  harness.RunFor(0.3);
+  EXPECT_FALSE(sandbox.IsShowing());
+  EXPECT_EQ(outcomes.back(), services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_EQ(sandbox.ShownPlacements(), std::vector<std::string>{"A"});
+}
+
+}  // namespace
+}  // namespace tilvane::economy

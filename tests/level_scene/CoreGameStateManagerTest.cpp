@@ -1,0 +1,157 @@
+#include "level_scene/CoreGameStateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/states/IStateEntity.h"
+#include "platform/di/Context.h"
+
+namespace tilvane::level {
+namespace {
+
+// A state that writes its entries and exits to a shared journal and may run a step of its own on entry or
+// exit, as the real states do when they move the machine on.
+class JournalState final : public app::IStateEntity {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  std::string name;
+  std::function<void()> onEnter;
+  std::function<void()> onLeave;
+
+  void Initialize() override {
+    journal->push_back("enter " + name);
+    if (onEnter) onEnter();
+  }
+  void Dispose() override {
+    journal->push_back("leave " + name);
+    if (onLeave) onLeave();
+  }
+};
+
+class CoreGameStateManagerTest : public ::testing::Test {
+ protected:
+  CoreGameStateManagerTest() {
+    const std::array<const char*, 7> names{"", "Creation", "ShowRegions", "WaitForStart", "Gameplay", "Win", "Lose"};
+    for (std::size_t i = 1; i < states.size(); ++i) {
+      states[i].journal = &journal;
+      states[i].name = names[i];
+    }
+  }
+
+  JournalState& State(GameState state) { return states[static_cast<std::size_t>(state)]; }
+
+  // Binds every state but `missing`, and lets Start run the manager's own initialisation.
+  CoreGameStateManager& Start(GameState missing = GameState::None) {
+    di::DiContainer& c = context.Container();
+    for (std::size_t i = 1; i < states.size(); ++i) {
+      if (static_cast<GameState>(i) == missing) continue;
+      c.Bind<app::IStateEntity>().WithId(static_cast<GameState>(i)).FromInstance(states[i]);
+    }
+    c.BindInterfacesAndSelfTo<CoreGameStateManager>().AsSingle();
+    context.Start();
+    return c.Resolve<CoreGameStateManager>();
+  }
+
+  std::vector<std::string> journal;
+  std::array<JournalState, 7> states;
+  di::Context context;
+};
+
+// The level start as the real states chain it: Creation moves on at the end of its own entry, the region
+// intro's completion enters WaitForStart, and closing the goal popup disposes WaitForStart, whose exit step
+// enters Gameplay while no state is current.
+TEST_F(CoreGameStateManagerTest, LevelStartNestsInsideInitialisationAndTheGoalPopupsCloseEntersGameplay) {
+  CoreGameStateManager* manager = nullptr;
+  State(GameState::Creation).onEnter = [&] { manager->ChangeState(GameState::ShowRegions); };
+  State(GameState::ShowRegions).onEnter = [&] { manager->ChangeState(GameState::WaitForStart); };
+  State(GameState::WaitForStart).onLeave = [&] { manager->ChangeState(GameState::Gameplay); };
+  di::DiContainer& c = context.Container();
+  for (std::size_t i = 1; i < states.size(); ++i) {
+    c.Bind<app::IStateEntity>().WithId(static_cast<GameState>(i)).FromInstance(states[i]);
+  }
+  c.BindInterfacesAndSelfTo<CoreGameStateManager>().AsSingle();
+  // The container injects before it initialises, so the states can reach the manager in time.
+  manager = c.TryResolve<CoreGameStateManager>();
+  context.Start();
+
+  EXPECT_EQ(manager->CurrentState(), GameState::WaitForStart);
+  EXPECT_EQ(manager->PreviousState(), GameState::ShowRegions);
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter Creation", "leave Creation", "enter ShowRegions",
+                                               "leave ShowRegions", "enter WaitForStart"}));
+
+  journal.clear();
+  manager->DisposeState(GameState::WaitForStart);
+  EXPECT_EQ(journal, (std::vector<std::string>{"leave WaitForStart", "enter Gameplay"}));
+  EXPECT_EQ(manager->CurrentState(), GameState::Gameplay);
+  EXPECT_EQ(manager->PreviousState(), GameState::WaitForStart);
+
+  journal.clear();
+  manager->DisposeState(GameState::WaitForStart);  // no longer current: nothing
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(CoreGameStateManagerTest, RepeatedRequestsAndRequestsAfterTheFreezeChangeNothing) {
+  CoreGameStateManager& manager = Start();
+  manager.ChangeState(GameState::Gameplay);
+  journal.clear();
+  manager.ChangeState(GameState::Gameplay);
+  EXPECT_TRUE(journal.empty());
+
+  manager.ChangeState(GameState::Win);
+  manager.FreezeGameplay();
+  journal.clear();
+  manager.ChangeState(GameState::Gameplay);  // a late extra-move continue
+  EXPECT_EQ(manager.CurrentState(), GameState::Win);
+  EXPECT_TRUE(journal.empty());
+
+  manager.ChangeState(GameState::Gameplay, true);  // the override still moves it
+  EXPECT_EQ(manager.CurrentState(), GameState::Gameplay);
+  EXPECT_EQ(journal, (std::vector<std::string>{"leave Win", "enter Gameplay"}));
+}
+
+TEST_F(CoreGameStateManagerTest, DisposingTheCurrentStateRunsItsExitOnceAndKeepsTheRecordedStates) {
+  CoreGameStateManager& manager = Start();
+  manager.ChangeState(GameState::Lose);
+  journal.clear();
+  manager.DisposeState(GameState::Lose);
+  manager.DisposeState(GameState::Lose);
+  EXPECT_EQ(journal, (std::vector<std::string>{"leave Lose"}));
+  EXPECT_EQ(manager.CurrentState(), GameState::Lose);
+
+  journal.clear();
+  manager.ChangeState(GameState::Gameplay);  // nothing left to leave
+  EXPECT_EQ(journal, (std::vector<std::string>{"enter Gameplay"}));
+}
+
+TEST_F(CoreGameStateManagerTest, NoneAMissingStateAndValuesOutsideTheStatesFail) {
+  CoreGameStateManager& manager = Start(GameState::Win);
+  try {
+    manager.ChangeState(GameState::None);
+    FAIL() << "None was accepted";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "GameState Not Found And This Code Should Not Be Reached There :/ !");
+  }
+  EXPECT_THROW(manager.ChangeState(GameState::Win), std::logic_error);
+  try {
+    manager.ChangeState(static_cast<GameState>(7));
+    FAIL() << "7 was accepted";
+  } catch (const std::out_of_range& error) {
+    EXPECT_STREQ(error.what(), "state");
+  }
+}
+
+TEST(CoreGameStateManagerBareTest, AManagerNeverInjectedOnlyRecordsItsStates) {
+  CoreGameStateManager manager;
+  manager.ChangeState(GameState::Gameplay);
+  manager.ChangeState(GameState::Lose);
+  EXPECT_EQ(manager.CurrentState(), GameState::Lose);
+  EXPECT_EQ(manager.PreviousState(), GameState::Gameplay);
+}
+
+}  // namespace
+}  // namespace tilvane::level

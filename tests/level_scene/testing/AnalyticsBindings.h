@@ -1,0 +1,73 @@
+// The analytics facade with one service (Adjust) behind each family the level scene reports to, recording
+// into a recorder the test holds.
+#pragma once
+#include "analytics/AdNetworkEventEmitter.h"
+#include "analytics/AdjustAdNetworkEventEmitter.h"
+#include "analytics/AdjustCoreGameEventEmitter.h"
+#include "analytics/AdjustMiniGameEventEmitter.h"
+#include "analytics/AdjustResourceEventEmitter.h"
+#include "analytics/AdjustSponsoringEventEmitter.h"
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/BusinessEventEmitter.h"
+#include "analytics/CatEventEmitter.h"
+#include "analytics/ChainOfferEventEmitter.h"
+#include "analytics/CoreGameEventEmitter.h"
+#include "analytics/DesignEventEmitter.h"
+#include "analytics/LiveOpsEventEmitter.h"
+#include "analytics/LuckyBetEventEmitter.h"
+#include "analytics/MedalRaceEventEmitter.h"
+#include "analytics/MetaProgressEventEmitter.h"
+#include "analytics/MiniGameEventEmitter.h"
+#include "analytics/MissionsEventEmitter.h"
+#include "analytics/NLEventEmitter.h"
+#include "analytics/NewSquidGameEventEmitter.h"
+#include "analytics/ParrotEventEmitter.h"
+#include "analytics/ProgressiveDiscountEventEmitter.h"
+#include "analytics/ResourceEventEmitter.h"
+#include "analytics/RewardPassEventEmitter.h"
+#include "analytics/RocketCannonEventEmitter.h"
+#include "analytics/SeasonPassEventEmitter.h"
+#include "analytics/SponsoringEventEmitter.h"
+#include "analytics/SquidGameEventEmitter.h"
+#include "analytics/TechnicalEventEmitter.h"
+#include "analytics/TutorialEventEmitter.h"
+#include "platform/di/DiContainer.h"
+#include "platform/services/AnalyticsRecorder.h"
+
+namespace tilvane::level::testing {
+
+inline void BindAnalytics(di::DiContainer& c, services::AnalyticsRecorder& recorder) {
+  c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
+  c.Bind<analytics::AnalyticsEventEmitter>().AsSingle();
+  c.Bind<analytics::TutorialEventEmitter>().AsSingle();
+  c.Bind<analytics::MetaProgressEventEmitter>().AsSingle();
+  c.Bind<analytics::CoreGameEventEmitter>().AsSingle();
+  c.Bind<analytics::BusinessEventEmitter>().AsSingle();
+  c.Bind<analytics::ResourceEventEmitter>().AsSingle();
+  c.Bind<analytics::TechnicalEventEmitter>().AsSingle();
+  c.Bind<analytics::DesignEventEmitter>().AsSingle();
+  c.Bind<analytics::AdNetworkEventEmitter>().AsSingle();
+  c.Bind<analytics::SponsoringEventEmitter>().AsSingle();
+  c.Bind<analytics::MiniGameEventEmitter>().AsSingle();
+  c.Bind<analytics::LiveOpsEventEmitter>().AsSingle();
+  c.Bind<analytics::NLEventEmitter>().AsSingle();
+  c.Bind<analytics::SeasonPassEventEmitter>().AsSingle();
+  c.Bind<analytics::RewardPassEventEmitter>().AsSingle();
+  c.Bind<analytics::ChainOfferEventEmitter>().AsSingle();
+  c.Bind<analytics::CatEventEmitter>().AsSingle();
+  c.Bind<analytics::ProgressiveDiscountEventEmitter>().AsSingle();
+  c.Bind<analytics::LuckyBetEventEmitter>().AsSingle();
+  c.Bind<analytics::MissionsEventEmitter>().AsSingle();
+  c.Bind<analytics::RocketCannonEventEmitter>().AsSingle();
+  c.Bind<analytics::ParrotEventEmitter>().AsSingle();
+  c.Bind<analytics::SquidGameEventEmitter>().AsSingle();
+  c.Bind<analytics::NewSquidGameEventEmitter>().AsSingle();
+  c.Bind<analytics::MedalRaceEventEmitter>().AsSingle();
+  c.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
+  c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::AdjustAdNetworkEventEmitter>().AsSingle();
+  c.Bind<analytics::IMiniGameEvenEmitter>().To<analytics::AdjustMiniGameEventEmitter>().AsSingle();
+  c.Bind<analytics::IResourceEventEmitter>().To<analytics::AdjustResourceEventEmitter>().AsSingle();
+  c.Bind<analytics::ISponsoringEventEmitter>().To<analytics::AdjustSponsoringEventEmitter>().AsSingle();
+}
+
+}  // namespace tilvane::level::testing
