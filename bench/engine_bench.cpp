@@ -1,7 +1,10 @@
 // One engine frame with 1,000 objects, each with a component that updates.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 
 namespace {
@@ -24,5 +27,33 @@ void BM_FrameWithThousandUpdatingObjects(benchmark::State& state) {
   for (auto _ : state) harness.Engine().Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameWithThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A frame that destroys half of 2N objects: linear in the number destroyed (the time per object stays flat
+// as N grows), since the engine's lists are compacted once per frame.
+void BM_FrameDestroyingHalfTheObjects(benchmark::State& state) {
+  testing::Harness harness;
+  const int destroyed = static_cast<int>(state.range(0));
+  std::vector<engine::GameObject*> objects;
+  for (auto _ : state) {
+    state.PauseTiming();
+    objects.clear();
+    for (int i = 0; i < 2 * destroyed; ++i) objects.push_back(&engine::GameObject::Create("Spinner"));
+    for (engine::GameObject* object : objects) object->AddComponent<Spinner>();
+    harness.RunFrames(1);
+    for (int i = 0; i < 2 * destroyed; i += 2) engine::Destroy(*objects[static_cast<std::size_t>(i)]);
+    state.ResumeTiming();
+    harness.Engine().Frame(1.0f / 60.0f);
+    state.PauseTiming();
+    for (int i = 1; i < 2 * destroyed; i += 2) engine::Destroy(*objects[static_cast<std::size_t>(i)]);
+    harness.RunFrames(1);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * destroyed);
+}
+BENCHMARK(BM_FrameDestroyingHalfTheObjects)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@ TILVANE_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   libsqlite3-dev libssl-dev nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  clang libclang-rt-14-dev xvfb xauth
 )
 
 as_root() {
@@ -23,15 +24,16 @@ install_missing_packages() {
     fi
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    echo "Installing: ${missing[*]}" >&2
+    as_root apt-get update -qq >&2
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
   fi
 }
 
+# Build output goes to standard error: standard output belongs to the game (a bot reads its JSON lines).
 build_preset() {
   local preset="$1"
   cd "$TILVANE_ROOT"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "$(nproc)" >&2
 }

@@ -14,7 +14,7 @@ namespace tilvane::analytics {
 class CoreLevelAnalyticsData {
  public:
   // -1: no attempt is open.
-  std::int32_t MatchId = -1;
+  std::int64_t MatchId = -1;
   const board::LevelModel* LevelModel = nullptr;
   bool IsRetryFromCore = false;
   // The attempt has not ended: a loss the player may still continue.

@@ -5,5 +5,6 @@ namespace tilvane::analytics {
 void NotificationManager::Initialize() {}
 void NotificationManager::Tick() {}
 void NotificationManager::Dispose() {}
+void NotificationManager::ScheduleNotificationsNow() {}
 
 }  // namespace tilvane::analytics

@@ -11,6 +11,9 @@ class NotificationManager : public di::IInitializable, public di::ITickable, pub
   void Initialize() override;
   void Tick() override;
   void Dispose() override;
+
+  // Schedules the local notifications of the coming days from the player's state; nothing yet.
+  void ScheduleNotificationsNow();
 };
 
 }  // namespace tilvane::analytics

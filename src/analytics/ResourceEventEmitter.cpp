@@ -11,4 +11,8 @@ void ResourceEventEmitter::InventoryFailed(const std::string& origin, int missin
   for (IResourceEventEmitter* emitter : _emitters) emitter->InventoryFailed(origin, missingCoins, count);
 }
 
+void ResourceEventEmitter::SinkGemForExtraMove(int price) {
+  for (IResourceEventEmitter* emitter : _emitters) emitter->SinkGemForExtraMove(price);
+}
+
 }  // namespace tilvane::analytics

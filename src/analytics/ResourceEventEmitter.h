@@ -16,6 +16,7 @@ class ResourceEventEmitter {
   void Inject(di::Injector& in);
 
   void InventoryFailed(const std::string& origin, int missingCoins, int count);
+  void SinkGemForExtraMove(int price);
 
  private:
   std::vector<IResourceEventEmitter*> _emitters;

@@ -1,16 +1,21 @@
 #include "board_view/BoardInstaller.h"
 
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board_view/BoardInputManager.h"
+#include "board/model/data/LevelModel.h"
 #include "board_view/ItemInstaller.h"
 #include "board_view/ItemStackController.h"
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/RocketTargetParticleController.h"
 #include "board_view/SlotAttachmentInstaller.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/ViewTemplateRecipes.h"
 #include "platform/di/DiContainer.h"
+#include "level_scene/LevelSceneBindings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 
 namespace tilvane::board_view {
@@ -24,11 +29,27 @@ void BindViewFactory(di::DiContainer& container) {
   });
 }
 
-void BindItemViewPool(di::DiContainer& container, const char* id, std::string path) {
-  container.BindFactory<PoolableItemSpawner::Factory>().WithId(id).FromRecipe(
-      [path = std::move(path)](di::DiContainer& c) {
-        return std::make_unique<ItemViewPoolRecipe<ItemInstaller>>(c, path, nullptr);
-      });
+// The pooled views a level pre-makes; none when the scope has no level (the board's own tests).
+level::LevelScenePoolSizes PoolSizes(di::DiContainer& container) {
+  const auto* level = container.TryResolve<board::LevelModel>();
+  return level ? level::PoolSizesFor(*level) : level::LevelScenePoolSizes{};
+}
+
+std::size_t Count(std::int32_t size) { return size > 0 ? static_cast<std::size_t>(size) : 0; }
+
+// A child of the scene's top named for the pool, so the idle views are grouped as the level's designers see
+// them; the node lives with the scene.
+engine::Transform* PoolNode(const char* name) { return &engine::GameObject::Create(name).transform(); }
+
+void BindItemViewPool(di::DiContainer& container, const char* id, std::string path, const char* node,
+                      std::int32_t level::LevelScenePoolSizes::*size) {
+  container.BindFactory<PoolableItemSpawner::Factory>()
+      .WithId(id)
+      .FromRecipe([path = std::move(path), node, size](di::DiContainer& c) {
+        return std::make_unique<ItemViewPoolRecipe<ItemInstaller>>(c, path, PoolNode(node),
+                                                                   Count(PoolSizes(c).*size));
+      })
+      .NonLazy();
 }
 
 }  // namespace
@@ -42,6 +63,8 @@ void BoardInstaller::Inject(di::Injector& in) { in(_coreGamePrefabs); }
 void BoardInstaller::InstallBindings() {
   const board::CoreGamePrefabs& prefabs = *_coreGamePrefabs;
   Container.BindInterfacesAndSelfTo<ViewScopes>().AsSingle();
+  // Touches on the cells' views become the board's commands.
+  Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();
   Container.BindFactory<SlotFacade::Factory>().FromComponentInNewTemplate(prefabs.Slot).UnderTransform(_slotContainer);
   Container.BindFactory<BorderPieceFactory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)
@@ -51,8 +74,15 @@ void BoardInstaller::InstallBindings() {
   BindViewFactory<NonPoolableItemSpawner::Factory, NonPoolableItemSpawner, ItemInstaller>(Container);
   BindViewFactory<NonPoolableSlotAttachmentSpawner::Factory, NonPoolableSlotAttachmentSpawner,
                   SlotAttachmentInstaller>(Container);
-  BindItemViewPool(Container, BeadPool, prefabs.beadItem);
-  BindItemViewPool(Container, ExplosivePool, prefabs.explosiveItem);
+  BindItemViewPool(Container, BeadPool, prefabs.beadItem, "Bead", &level::LevelScenePoolSizes::beads);
+  BindItemViewPool(Container, ExplosivePool, prefabs.explosiveItem, "ExplosiveItem",
+                   &level::LevelScenePoolSizes::explosiveItems);
+  Container.BindFactory<RocketTargetParticleController::Factory>()
+      .FromRecipe([path = prefabs.rocketTargetParticle](di::DiContainer& c) {
+        return std::make_unique<RocketTargetParticlePool>(path, PoolNode("Particles"),
+                                                          Count(PoolSizes(c).rocketTargetParticles));
+      })
+      .NonLazy();
 }
 
 }  // namespace tilvane::board_view

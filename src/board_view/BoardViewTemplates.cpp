@@ -14,15 +14,20 @@
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/RocketTargetParticleController.h"
 #include "board_view/PoolableItemSpawner.h"
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/FrameController.h"
+#include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
+#include "board_view/SlotInputController.h"
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/WoolController.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -72,9 +77,23 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   board_view::Register(prefabs.Slot, [](engine::GameObject& root) {
     root.AddComponent<SlotFacade>();
     AddSprite(root, "Board/Slot");
+    // Touches hit the whole cell.
+    root.AddComponent<engine::BoxCollider2D>();
+    root.AddComponent<SlotInputController>();
+    auto& frame = engine::GameObject::Create("Frame", &root.transform());
+    AddSprite(frame, "Board/SlotFrame");
+    root.AddComponent<FrameController>().frame = &frame;
+    auto& arrow = engine::GameObject::Create("LandingArrow", &root.transform());
+    AddSprite(arrow, "Board/LandingArrow");
+    arrow.SetActive(false);
+    root.AddComponent<LandingSlotArrowController>().arrow = &arrow;
   });
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}); });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
+    root.AddComponent<RocketTargetParticleController>();
+    AddSprite(root, "Board/RocketTarget");
+  });
   RegisterItemView(prefabs.beadItem, board::ItemType::Bead);
   RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem);
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "board/model/entities/EntityFacade.h"
-#include "board/model/entities/OnceAction.h"
 #include "board_view/EntityViewParts.h"
 #include "board_view/ITargetCounterLocator.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -27,11 +27,6 @@ void RunGuarded(const board::Action& action) {
   }
 }
 
-void CompleteOnce(anim::TrackEntry* entry, board::Action onComplete) {
-  if (!onComplete) return;
-  const board::OnceAction once(std::move(onComplete));
-  entry->Complete += [once](anim::TrackEntry&) { once(); };
-}
 }  // namespace
 
 anim::SkeletonAnimation& EntitySpineAnimationController::Skeleton() const {
@@ -52,11 +47,24 @@ bool EntitySpineAnimationController::HasAnimation(std::string_view name) const {
 }
 
 void EntitySpineAnimationController::Setup(std::string_view skeletonDataAsset, std::string_view skin) {
-  anim::SkeletonAnimation& skeleton = Skeleton();
-  skeleton.skeletonDataName = std::string(skeletonDataAsset);
-  skeleton.initialSkinName = std::string(skin);
-  skeleton.Initialize(true);
-  if (!skin.empty()) skeleton.SetSkin(skin);
+  // A view whose skeleton cannot be set up is left without animation; its callbacks still run by their timers.
+  try {
+    anim::SkeletonAnimation& skeleton = Skeleton();
+    skeleton.skeletonDataName = std::string(skeletonDataAsset);
+    skeleton.initialSkinName = std::string(skin);
+    skeleton.Initialize(true);
+    // The set-up made a fresh state: completions are listened to there.
+    _subscribedState = nullptr;
+    if (!_actions.empty()) ListenToCompletions();
+    if (!skin.empty()) skeleton.SetSkin(skin);
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[EntitySpineAnimationController]: skeleton set-up failed: ") + e.what());
+  }
+}
+
+void EntitySpineAnimationController::AfterDuration(std::string_view name, board::Action callback,
+                                                   std::string pendingName) {
+  _timed.push_back({GetAnimationDuration(name), std::move(callback), std::move(pendingName)});
 }
 
 void EntitySpineAnimationController::Play(std::string_view name, board::Action onComplete, bool loop,
@@ -64,7 +72,8 @@ void EntitySpineAnimationController::Play(std::string_view name, board::Action o
   anim::SkeletonAnimation& skeleton = Skeleton();
   if (!skeleton.HasAnimation(name))
     throw std::invalid_argument("the view " + gameObject().Name() + " has no animation " + std::string(name));
-  CompleteOnce(skeleton.GetAnimationState().SetAnimation(track, name, loop), std::move(onComplete));
+  if (onComplete) AfterDuration(name, std::move(onComplete), {});
+  skeleton.GetAnimationState().SetAnimation(track, name, loop);
 }
 
 bool EntitySpineAnimationController::TryPlay(std::string_view name, board::Action onComplete, bool loop,
@@ -82,19 +91,50 @@ void EntitySpineAnimationController::AddToPlayList(std::string_view name, board:
   anim::SkeletonAnimation& skeleton = Skeleton();
   if (!skeleton.HasAnimation(name))
     throw std::invalid_argument("the view " + gameObject().Name() + " has no animation " + std::string(name));
-  CompleteOnce(skeleton.GetAnimationState().AddAnimation(track, name, loop, 0.0f), std::move(onComplete));
+  AddOnCompleteAction(name, track, std::move(onComplete));
+  skeleton.GetAnimationState().AddAnimation(track, name, loop, 0.0f);
+}
+
+void EntitySpineAnimationController::AddOnCompleteAction(std::string_view name, std::int32_t track,
+                                                         board::Action callback) {
+  if (!callback) return;
+  std::erase_if(_actions, [&](const SpineAnimationCompletionActionData& action) {
+    return action.AnimationName == name && action.Track == track;
+  });
+  _actions.push_back({std::string(name), track, std::move(callback)});
+  ListenToCompletions();
+}
+
+void EntitySpineAnimationController::ListenToCompletions() {
+  anim::AnimationState& state = Skeleton().GetAnimationState();
+  if (&state == _subscribedState) return;
+  _subscribedState = &state;
+  _completeSubscription = state.Complete.Add([this](anim::TrackEntry& entry) { OnAnimationComplete(entry); });
+}
+
+void EntitySpineAnimationController::OnAnimationComplete(anim::TrackEntry& entry) {
+  auto it = std::find_if(_actions.begin(), _actions.end(), [&](const SpineAnimationCompletionActionData& action) {
+    return action.AnimationName == entry.AnimationName() && action.Track == entry.TrackIndex();
+  });
+  if (it == _actions.end()) return;
+  board::Action callback = std::move(it->OnCompleteCallback);
+  _actions.erase(it);
+  RunGuarded(callback);
 }
 
 void EntitySpineAnimationController::AddActionToRunAfterAnimationDuration(std::string_view name,
                                                                           board::Action callback) {
-  if (!callback) return;
-  for (Timed& timed : _timed)
-    if (timed.name == name) {
-      timed.callbacks.push_back(std::move(callback));
-      return;
-    }
-  _timed.push_back({std::string(name), GetAnimationDuration(name), {std::move(callback)}});
+  if (std::find(_animationsWithActionAfterDuration.begin(), _animationsWithActionAfterDuration.end(), name) !=
+      _animationsWithActionAfterDuration.end())
+    return;
+  const float duration = GetAnimationDuration(name);
+  _animationsWithActionAfterDuration.emplace_back(name);
+  _timed.push_back({duration, std::move(callback), std::string(name)});
 }
+
+void EntitySpineAnimationController::ClearTrack(std::int32_t track) { Skeleton().GetAnimationState().ClearTrack(track); }
+
+void EntitySpineAnimationController::SetTimeScale(float timeScale) { Skeleton().timeScale = timeScale; }
 
 float EntitySpineAnimationController::GetAnimationDuration(std::string_view name) const {
   anim::SkeletonAnimation& skeleton = Skeleton();
@@ -135,21 +175,29 @@ void EntitySpineAnimationController::Update() {
 }
 
 void EntitySpineAnimationController::RunDue() {
-  // Callbacks may register new timers: take the due ones out first.
-  std::vector<Timed> due;
+  // Callbacks may register new timers: take the due ones out first. The scratch list keeps its storage.
+  _due.clear();
   for (auto it = _timed.begin(); it != _timed.end();) {
     if (it->remaining <= 0.0f) {
-      due.push_back(std::move(*it));
+      _due.push_back(std::move(*it));
       it = _timed.erase(it);
     } else {
       ++it;
     }
   }
-  for (Timed& timed : due)
-    for (const board::Action& callback : timed.callbacks) RunGuarded(callback);
+  std::vector<Timed> due = std::move(_due);
+  for (Timed& timed : due) {
+    if (!timed.pendingName.empty()) std::erase(_animationsWithActionAfterDuration, timed.pendingName);
+    if (timed.callback) RunGuarded(timed.callback);
+  }
+  due.clear();
+  _due = std::move(due);
 }
 
 void EntitySpineAnimationController::OnDestroy() {
+  if (_subscribedState && skeletonAnimation && !skeletonAnimation->IsDestroying())
+    _subscribedState->Complete.Remove(_completeSubscription);
+  _subscribedState = nullptr;
   // A view destroyed early still releases what waits on it.
   for (Timed& timed : _timed) timed.remaining = 0.0f;
   RunDue();

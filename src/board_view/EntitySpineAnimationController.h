@@ -1,7 +1,12 @@
 // The skeletal-animation player of an entity's view, on the engine's skeletal animation of the same object.
-// Completion callbacks run exactly once: when the animation ends, when it is replaced, or at once when the
-// view cannot play it.
+//
+// Callback timing: a callback given to Play runs once the animation's stored duration has passed since that call,
+// even when the animation is replaced or its track cleared meanwhile, so a presentation never hangs on a view that
+// was interrupted. A callback given to AddToPlayList waits for the runtime's completion of that animation on that
+// track. A view destroyed early runs its timed callbacks at once. TryPlay of an animation the view lacks runs the
+// callback at once.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +14,10 @@
 #include "platform/engine/Component.h"
 
 namespace tilvane::anim {
+class AnimationState;
 class SkeletonAnimation;
-}
+class TrackEntry;
+}  // namespace tilvane::anim
 
 namespace tilvane::board_view {
 
@@ -29,8 +36,10 @@ class EntitySpineAnimationController final : public engine::Component, public bo
                std::int32_t track = 0) override;
   void AddToPlayList(std::string_view name, board::Action onComplete = {}, bool loop = false,
                      std::int32_t track = 0) override;
-  // A second registration for a name that is still waiting joins the first: both run when it ends.
+  // A second registration for a name that is still waiting is ignored: its callback never runs.
   void AddActionToRunAfterAnimationDuration(std::string_view name, board::Action callback) override;
+  // Keeps one waiting callback per animation and track: a second one replaces the first.
+  void AddOnCompleteAction(std::string_view name, std::int32_t track, board::Action callback);
   float GetAnimationDuration(std::string_view name) const override;
   board::SortingLayerData GetSortingLayerData() const override;
   void ChangeSortingLayerAndOrder(std::string_view name, std::int32_t order) override;
@@ -39,6 +48,8 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   void SetEmptyAnimation(std::int32_t track) override;
 
   bool HasAnimation(std::string_view name) const;
+  void ClearTrack(std::int32_t track);
+  void SetTimeScale(float timeScale);
 
  protected:
   void Update() override;
@@ -46,14 +57,29 @@ class EntitySpineAnimationController final : public engine::Component, public bo
 
  private:
   struct Timed {
-    std::string name;
     float remaining;
-    std::vector<board::Action> callbacks;
+    board::Action callback;
+    // Set for the callbacks of AddActionToRunAfterAnimationDuration, which keep their name pending.
+    std::string pendingName;
+  };
+  struct SpineAnimationCompletionActionData {
+    std::string AnimationName;
+    std::int32_t Track;
+    board::Action OnCompleteCallback;
   };
   anim::SkeletonAnimation& Skeleton() const;
+  void AfterDuration(std::string_view name, board::Action callback, std::string pendingName);
+  void OnAnimationComplete(anim::TrackEntry& entry);
+  void ListenToCompletions();
   void RunDue();
 
   std::vector<Timed> _timed;
+  std::vector<Timed> _due;
+  std::vector<SpineAnimationCompletionActionData> _actions;
+  std::vector<std::string> _animationsWithActionAfterDuration;
+  // The state whose completions it listens to; a new skeleton set-up makes a new state.
+  anim::AnimationState* _subscribedState = nullptr;
+  std::uint64_t _completeSubscription = 0;
 };
 
 }  // namespace tilvane::board_view

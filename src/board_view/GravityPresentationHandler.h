@@ -1,8 +1,20 @@
-// Presents falling stacks landing. Its presentation arrives with its feature.
+// Presents what gravity adds around a fall: the portal animation when a falling piece passes from an entrance
+// portal to its exit. It keeps no state.
 #pragma once
+
+namespace tilvane::board {
+class Slot;
+}
 
 namespace tilvane::board_view {
 
-class GravityPresentationHandler {};
+class GravityPresentationHandler {
+ public:
+  virtual ~GravityPresentationHandler() = default;
+
+  // "action" once on track 0 on the origin's entrance portal view, then on the destination's exit portal view; a
+  // missing attachment or view is skipped.
+  virtual void ShowPortalAnimation(board::Slot& origin, board::Slot& destination);
+};
 
 }  // namespace tilvane::board_view

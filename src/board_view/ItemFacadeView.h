@@ -7,8 +7,15 @@
 
 namespace tilvane::board_view {
 
+class ItemController;
+class ItemGravityController;
+
 class ItemFacadeView final : public engine::Component, public board::ItemFacade, public EntityViewParts {
  public:
+  ItemController* itemController = nullptr;
+  // The item's fall view.
+  ItemGravityController* itemGravityController = nullptr;
+
   // The strategy and the animation players of the view's own scope.
   void Inject(di::Injector& in);
 };

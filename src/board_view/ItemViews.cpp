@@ -13,7 +13,9 @@
 #include "board/model/entities/JellyStrategy.h"
 #include "board/model/entities/RingBoxStrategy.h"
 #include "board/model/entities/TelephoneStrategy.h"
+#include "board_view/EntityParticleSystemController.h"
 #include "board_view/EntitySpineAnimationController.h"
+#include "board_view/EntityTransformController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
 #include "board_view/ItemGravityController.h"
@@ -147,6 +149,7 @@ void ItemInstaller::BindItemSpawner(di::DiContainer& container) {
 
 void ItemFacadeView::Inject(di::Injector& in) {
   in.Optional(Strategy).Optional(entityAnimationController).Optional(entitySpineAnimationController);
+  in.Optional(itemGravityController).Optional(entityTransformController).Optional(entityParticleSystemController);
 }
 
 void ItemController::Inject(di::Injector& in) { in(_itemFacade)(_itemStrategy)(_sessionDataContainer); }
@@ -203,17 +206,5 @@ void NonPoolableItemSpawner::Inject(di::Injector& in) {
 void NonPoolableItemSpawner::Setup(board::Item& item) { _itemController->Setup(item); }
 
 void NonPoolableItemSpawner::Dispose() { engine::Destroy(gameObject()); }
-
-void ItemStackController::Inject(di::Injector& in) {
-  board::ItemStack* stack = nullptr;
-  in.Arg(stack);
-  if (stack) Setup(*stack);
-}
-
-void ItemStackController::Setup(board::ItemStack& itemStack) {
-  _itemStack = &itemStack;
-  itemStack.ItemStackController = this;
-  transform().SetPosition({itemStack.Position.x, itemStack.Position.y, transform().Position().z});
-}
 
 }  // namespace tilvane::board_view

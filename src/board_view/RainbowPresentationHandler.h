@@ -1,8 +1,56 @@
-// Shows a rainbow's strike. Its presentation arrives with its feature.
+// Shows a rainbow's strike: a ray to each struck piece in turn, `rainbowDelay` apart, then the burst after
+// `rainbowDestroyDelay`, and only then `onComplete`, so the board stays locked while it plays. `showAction` runs
+// as each ray arrives. A piece destroyed before its turn is skipped at once (an error is logged) and costs no
+// wait. The effect and ray views, and the struck look, come with the board's effect views.
 #pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/model/data/BeadColor.h"
+#include "board/model/data/ExplosionType.h"
+#include "platform/async/Task.h"
+
+namespace tilvane::app {
+class CoroutineHandler;
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::board {
+class Item;
+class ItemStack;
+class Slot;
+class TargetTracker;
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
-class RainbowPresentationHandler {};
+class RainbowPresentationHandler {
+ public:
+  using ShowAction = std::function<void(board::ExplosionType, const std::shared_ptr<board::ItemStack>&, board::BeadColor)>;
+
+  void Inject(di::Injector& in);
+
+  // Starts the strike and returns at once.
+  void ShowRainbowActivation(board::Slot* slot, std::shared_ptr<board::Item> item,
+                             std::vector<std::shared_ptr<board::ItemStack>> itemStacks, board::BeadColor color,
+                             board::ExplosionType explosionType, ShowAction showAction,
+                             std::function<void()> onComplete, bool isSuperRainbowBall);
+  void ShowBeadItem(const std::shared_ptr<board::ItemStack>& itemStack);
+  void ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>& itemStack);
+  // The bead's flight to its goal icon; completes at once until the goal views fly it.
+  void ShowBeadToTarget(const std::shared_ptr<board::Item>& item, board::TargetTracker* targetTracker,
+                        std::function<void()> onComplete);
+
+ private:
+  async::Task<> Strike(std::vector<std::shared_ptr<board::ItemStack>> itemStacks, board::BeadColor color,
+                           board::ExplosionType explosionType, ShowAction showAction,
+                           std::function<void()> onComplete);
+
+  const app::Match3PresentationParameters* _parameters = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+};
 
 }  // namespace tilvane::board_view

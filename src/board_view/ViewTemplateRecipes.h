@@ -40,11 +40,22 @@ class ViewTemplateRecipe final : public di::IFactory<TSpawner*, std::string> {
 };
 
 // A memory pool of item views made from one template: idle views are inactive and kept for the next item.
+// `initialSize` views are made at once, so the first items of a level take no template instantiation.
 template <class TInstaller>
 class ItemViewPoolRecipe final : public di::IFactory<PoolableItemSpawner*, board::Item*>, public IItemViewPool {
  public:
-  ItemViewPoolRecipe(di::DiContainer& container, std::string path, engine::Transform* parent)
-      : _views(container, parent), _path(std::move(path)) {}
+  ItemViewPoolRecipe(di::DiContainer& container, std::string path, engine::Transform* parent,
+                     std::size_t initialSize = 0)
+      : _views(container, parent), _path(std::move(path)) {
+    _idle.reserve(initialSize);
+    for (std::size_t i = 0; i < initialSize; ++i) {
+      PoolableItemSpawner* spawner = _views.Create(_path);
+      spawner->gameObject().SetActive(false);
+      _idle.emplace_back(*spawner);
+    }
+  }
+
+  std::size_t IdleCount() const { return _idle.size(); }
 
   PoolableItemSpawner* Create(board::Item* item) override {
     PoolableItemSpawner* spawner = nullptr;

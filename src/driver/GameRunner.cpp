@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
 
 #include "driver/CommandLine.h"
+#include "driver/UIKitDriver.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
@@ -26,7 +29,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Application.h"
+#include "platform/device/DataFolderLock.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/device/PlayerPrefsStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
@@ -38,6 +43,11 @@ namespace tilvane::driver {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kExitDone = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitFolderInUse = 3;
 
 // What the map scene does on its first visit in a process: its splash, with the splash actions.
 std::unique_ptr<di::DiContainer> StartMapSplash(app::GameRoot& root) {
@@ -85,6 +95,12 @@ class Loop {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
     });
+    AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
+    driver.AddStateSection("saving", []() -> nlohmann::json {
+      device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
+      if (store.IsSaving()) return {{"on", true}};
+      return {{"on", false}, {"reason", store.SavingOffReason()}};
+    });
     driver.AddStateSection("balances", [&]() -> nlohmann::json {
       if (!root) return nullptr;
       const storage::ResourcesData* resources = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
@@ -129,12 +145,29 @@ class Loop {
         if (next > SteadyClock::now()) std::this_thread::sleep_until(next);
       }
     }
-    if (_options.screenshot) TakeScreenshot(engine);
+    if (script && _options.frames && framesRun >= *_options.frames) {
+      if (const long left = script->LinesLeft(); left > 0)
+        std::cerr << "tilvane: --frames " << *_options.frames << " ended the run with " << left
+                  << (left == 1 ? " script line" : " script lines") << " left\n";
+    }
+    const bool screenshotWritten = !_options.screenshot || TakeScreenshot(engine);
+    // Scene objects go while the services they were given still exist: their OnDisable and OnDestroy
+    // may still unsubscribe from them.
+    // One at a time, asking afresh: a destruction may remove other objects.
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : engine.AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || (root && object == root->RootObject())) continue;
+        engine.DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
     mapScene.reset();
     root.reset();
     engine.SetRenderer(nullptr);
     if (_window) audio::AudioOutput::DisableSdl();
-    return 0;
+    return screenshotWritten ? kExitDone : kExitFailure;
   }
 
  private:
@@ -155,21 +188,22 @@ class Loop {
       return;
     }
     if (_options.screenshot) {
-      // Headless screenshots draw every frame offscreen, at the phone-like size of a headless screen.
+      // Drawn offscreen at the phone-like size of a headless screen, but only for the frame written.
       _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
-      if (_offscreen) {
-        engine.SetRenderer(_offscreen.get());
-        return;
-      }
-      core::Log::Error("[Game]: no offscreen surface for the screenshot");
+      if (!_offscreen) core::Log::Error("[Game]: no offscreen surface for the screenshot");
     }
+    if (!_options.frames && !_options.script)
+      std::cerr << "tilvane: running headless until stopped (--frames N or --script FILE end a run)\n";
     engine.SetRenderer(&_nullRenderer);
   }
 
-  void TakeScreenshot(engine::Engine&) {
+  bool TakeScreenshot(engine::Engine& engine) {
+    // Headless, only the written frame is drawn: the last one, once, at the end.
+    if (_offscreen) _offscreen->Render(engine);
     render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
-    if (!renderer || !renderer->SaveScreenshot(*_options.screenshot))
-      core::Log::Error("[Game]: the screenshot \"" + *_options.screenshot + "\" could not be written");
+    if (renderer && renderer->SaveScreenshot(*_options.screenshot)) return true;
+    core::Log::Error("[Game]: the screenshot \"" + *_options.screenshot + "\" could not be written");
+    return false;
   }
 
   const Options& _options;
@@ -186,7 +220,7 @@ int RunGame(int argc, char** argv) {
   ParseResult parsed = ParseCommandLine(args);
   if (!parsed.Ok()) {
     std::cerr << program << ": " << parsed.error << "\n" << Usage(program);
-    return 2;
+    return kExitUsage;
   }
   const Options& options = parsed.options;
   if (options.help) {
@@ -197,15 +231,25 @@ int RunGame(int argc, char** argv) {
   if (options.dataDir) device::Application::SetDataPath(*options.dataDir);
   device::Application::SetHeadless(true);
   core::Random::InitState(options.seed.value_or(static_cast<std::uint64_t>(core::Clock::Current().UnixMilliseconds())));
+  if (options.script && *options.script != "-" && !std::ifstream(*options.script)) {
+    std::cerr << program << ": cannot open script \"" << *options.script << "\"\n";
+    return kExitUsage;
+  }
   try {
-    device::PlayerPrefs::Open(device::Application::PersistentDataPath());
+    const std::filesystem::path dataDir = device::Application::PersistentDataPath();
+    std::unique_ptr<device::DataFolderLock> folderLock;
+    if (device::DataFolderLock::Acquire(dataDir, folderLock) == device::DataFolderLock::Outcome::InUse) {
+      std::cerr << program << ": another Tilvane is running on " << dataDir.string() << "\n";
+      return kExitFolderInUse;
+    }
+    device::PlayerPrefs::Open(dataDir);
     Loop loop(options);
     const int status = loop.Run();
     device::PlayerPrefs::Close();
     return status;
   } catch (const std::exception& e) {
     std::cerr << program << ": " << e.what() << "\n";
-    return 1;
+    return kExitFailure;
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -10,10 +14,63 @@
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::driver {
 
 using Json = nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kMaxFramesPerCommand = std::numeric_limits<std::int32_t>::max();
+// Far outside any screen, yet well inside a float.
+constexpr double kMaxCoordinate = 1e6;
+
+std::string CommandName(const Json& command) {
+  const auto cmd = command.find("cmd");
+  return cmd != command.end() && cmd->is_string() ? cmd->get<std::string>() : "command";
+}
+
+std::string Range(double min, double max) {
+  const auto text = [](double v) {
+    Json number = v;
+    if (v == std::floor(v) && std::abs(v) < 9e15) number = static_cast<std::int64_t>(v);
+    return number.dump();
+  };
+  return "from " + text(min) + " to " + text(max);
+}
+
+}  // namespace
+
+std::optional<std::string> ScriptDriver::ReadWhole(const Json& command, const char* field, std::int64_t min,
+                                                   std::int64_t max, std::int64_t& value) {
+  const auto found = command.find(field);
+  const std::string problem = "\"" + CommandName(command) + "\" needs a whole number \"" + field + "\" " +
+                              Range(static_cast<double>(min), static_cast<double>(max));
+  if (found == command.end() || !found->is_number()) return problem;
+  // Compared as a double first: 1e300 or 2^64 must not be converted to an integer at all.
+  const double number = found->get<double>();
+  if (!std::isfinite(number) || number != std::floor(number) || number < static_cast<double>(min) ||
+      number > static_cast<double>(max)) {
+    return problem;
+  }
+  value = found->is_number_integer() ? found->get<std::int64_t>() : static_cast<std::int64_t>(number);
+  if (value < min || value > max) return problem;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::ReadNumber(const Json& command, const char* field, double min, double max,
+                                                    double& value) {
+  const auto found = command.find(field);
+  if (found != command.end() && found->is_number()) {
+    const double number = found->get<double>();
+    if (std::isfinite(number) && number >= min && number <= max) {
+      value = number;
+      return std::nullopt;
+    }
+  }
+  return "\"" + CommandName(command) + "\" needs a number \"" + field + "\" " + Range(min, max);
+}
 
 ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : _engine(engine), _out(out) {
   _textReader = [](const engine::GameObject& go) -> std::optional<std::string> {
@@ -21,9 +78,9 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : _engine(
     return std::nullopt;
   };
   RegisterCommand("frames", [this](const Json& c) -> std::optional<std::string> {
-    auto n = c.find("n");
-    if (n == c.end() || !n->is_number_integer() || n->get<long>() < 0) return "\"frames\" needs a whole number \"n\" of 0 or more";
-    _pendingFrames += n->get<long>();
+    std::int64_t n = 0;
+    if (auto error = ReadWhole(c, "n", 0, kMaxFramesPerCommand, n)) return error;
+    _pendingFrames += n;
     return std::nullopt;
   });
   RegisterCommand("click", [this](const Json& c) { return Click(c); });
@@ -51,6 +108,7 @@ void ScriptDriver::Error(long lineNumber, const std::string& message) {
 
 void ScriptDriver::HandleLine(const std::string& line, long lineNumber) {
   if (line.find_first_not_of(" \t\r") == std::string::npos) return;
+  if (json::NestsTooDeep(line)) return Error(lineNumber, "nested too deeply");
   Json command = Json::parse(line, nullptr, false);
   if (command.is_discarded() || !command.is_object()) return Error(lineNumber, "not a JSON object");
   auto cmd = command.find("cmd");
@@ -89,14 +147,17 @@ std::optional<std::string> ScriptDriver::Pointer(const Json& c) {
   static const std::map<std::string, engine::PointerPhase> phases{
       {"down", engine::PointerPhase::Down}, {"move", engine::PointerPhase::Move}, {"up", engine::PointerPhase::Up}};
   auto phase = c.find("phase");
-  auto x = c.find("x");
-  auto y = c.find("y");
   if (phase == c.end() || !phase->is_string() || !phases.count(phase->get<std::string>())) return "\"pointer\" needs a \"phase\" of down, move or up";
-  if (x == c.end() || y == c.end() || !x->is_number() || !y->is_number()) return "\"pointer\" needs numbers \"x\" and \"y\"";
-  const int id = c.value("id", 0);
+  double x = 0;
+  double y = 0;
+  if (auto error = ReadNumber(c, "x", -kMaxCoordinate, kMaxCoordinate, x)) return error;
+  if (auto error = ReadNumber(c, "y", -kMaxCoordinate, kMaxCoordinate, y)) return error;
+  std::int64_t id = 0;
+  if (c.contains("id"))
+    if (auto error = ReadWhole(c, "id", 0, std::numeric_limits<std::int32_t>::max(), id)) return error;
   // Scripts count pixels from the top left, as screenshots do; the engine counts from the bottom left.
-  const engine::Vector2 at{x->get<float>(), static_cast<float>(engine::Screen::Height()) - y->get<float>()};
-  _engine.Input().QueuePointer(phases.at(phase->get<std::string>()), at, id);
+  const engine::Vector2 at{static_cast<float>(x), static_cast<float>(engine::Screen::Height()) - static_cast<float>(y)};
+  _engine.Input().QueuePointer(phases.at(phase->get<std::string>()), at, static_cast<int>(id));
   return std::nullopt;
 }
 

@@ -5,11 +5,14 @@
 //   {"cmd":"pointer","phase":"down|move|up","x":X,"y":Y}   screen pixels, origin at the top left
 //   {"cmd":"key","key":"back"}                      the back key
 //   {"cmd":"state"}                                 print one JSON line with a snapshot of the game
+//   {"cmd":"message","op":"ShowNetworkError"}       open a message of the catalogue (driver/UIKitDriver.h)
 //   {"cmd":"quit"}
 //
-// Features add their own commands and state sections as they arrive. A line that is not JSON, or an unknown
-// command, prints an error line naming the line number; the script goes on.
+// Features add their own commands and state sections as they arrive. A line that is not JSON, an unknown
+// command, or a field that is missing, of the wrong kind or out of its range prints an error line naming
+// the line number (and the field); the script goes on.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,12 +45,19 @@ class ScriptDriver {
 
   void HandleLine(const std::string& line, long lineNumber);
 
-  long PendingFrames() const { return _pendingFrames; }
+  std::int64_t PendingFrames() const { return _pendingFrames; }
   void ConsumeFrame() { --_pendingFrames; }
   bool QuitRequested() const { return _quit; }
   void RequestQuit() { _quit = true; }
 
   Json Snapshot() const;
+
+  // Fields of a command, for the commands of every feature: a whole number, or any finite number, from
+  // `min` to `max`. On failure the message names the command and the field; `value` is left alone.
+  static std::optional<std::string> ReadWhole(const Json& command, const char* field, std::int64_t min,
+                                              std::int64_t max, std::int64_t& value);
+  static std::optional<std::string> ReadNumber(const Json& command, const char* field, double min, double max,
+                                               double& value);
 
  private:
   void Error(long lineNumber, const std::string& message);
@@ -60,7 +70,7 @@ class ScriptDriver {
   std::map<std::string, Command> _commands;
   std::map<std::string, std::function<Json()>> _sections;
   TextReader _textReader;
-  long _pendingFrames = 0;
+  std::int64_t _pendingFrames = 0;
   bool _quit = false;
 };
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "level_scene/GameState.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"

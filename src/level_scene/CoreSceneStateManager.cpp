@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/audio/UiSfxManager.h"
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/di/Injector.h"

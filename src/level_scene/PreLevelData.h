@@ -1,9 +1,10 @@
 // The next level's pre-level choices, shared by the map's pre-level popup, the adverts and the level's
-// power-up placement. Application-wide, never saved.
+// power-up placement: power-ups switched on, power-ups free for a while, advert rewards already granted.
+// Application-wide, never saved.
 #pragma once
 #include <map>
 
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::level {
 
@@ -11,17 +12,20 @@ class PreLevelData {
  public:
   PreLevelData();
 
-  std::map<storage::PowerUpType, bool> IsPowerUpSelected;
-  std::map<storage::PowerUpType, bool> HasInfinitePowerUp;
+  std::map<app::PowerUpType, bool> IsPowerUpSelected;
+  std::map<app::PowerUpType, bool> HasInfinitePowerUp;
   // The next attempt starts with a rainbow that a watched advert paid for.
   bool IsRainbowByAdActive = false;
   // The pre-level popup's extra-move advert was watched: the next level starts with one move more.
   bool HasReceivedAdRewardedPreLevelExtraMove = false;
+  // A bet was just placed: the lucky-bet icon plays its bet animation once and clears it.
   bool IsLuckyBetStateChanged = false;
-  storage::PowerUpType LockFreeUseFreePowerUp = storage::PowerUpType::None;
+  // Switched on by the game as a free hint offer for the next level; its button cannot be switched off.
+  app::PowerUpType LockFreeUseFreePowerUp = app::PowerUpType::None;
 
-  // Selected or infinite.
-  bool IsPowerUpActive(storage::PowerUpType type) const;
+  // Picked in the popup or free without limit.
+  [[nodiscard]] bool IsPowerUpActive(app::PowerUpType type) const;
+  [[nodiscard]] bool IsAnyPowerUpActive() const;
 };
 
 }  // namespace tilvane::level

@@ -1,13 +1,39 @@
-// Application-wide object of the level scene; it starts with the application.
-// Its behaviour arrives with its feature.
+// The level scene's icon lookups: the sprite of each goal kind, resource, power-up and collectable piece, shared
+// by the goal counters, popups and warnings. A kind without an icon is a programming error and raises
+// std::out_of_range naming the argument ("targetItem", "type", "itemType"); resources that have no icon by
+// design (map scenario items) give an empty name.
 #pragma once
+#include <string>
+
+#include "app/config/PowerUpType.h"
+#include "app/config/ResourceType.h"
+#include "board/model/data/ItemType.h"
+#include "board/model/data/TargetItem.h"
+#include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
+
+namespace tilvane::app {
+struct Sprites;
+}
 
 namespace tilvane::level {
 
 class UIHelper : public di::IInitializable {
  public:
+  void Inject(di::Injector& in);
   void Initialize() override;
+
+  const std::string& GetTargetIconSprite(board::TargetItem targetItem) const;
+  // `thinExtraMove` picks the narrow extra-move icon of the moves panel.
+  const std::string& GetResourceTypeSprite(app::ResourceType type, bool thinExtraMove = false) const;
+  // Power-ups, boosters and the infinite life only.
+  const std::string& GetPowerUpPopupSprite(app::ResourceType type) const;
+  const std::string& GetPowerUpPopupSprite(app::PowerUpType type) const;
+  // The collectables of the pass events.
+  const std::string& GetItemSprite(board::ItemType itemType) const;
+
+ private:
+  app::Sprites* _sprites = nullptr;
 };
 
 }  // namespace tilvane::level

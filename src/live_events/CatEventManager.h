@@ -9,6 +9,12 @@ class CatEventManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, the flowers are counted here; the saved flowers are not touched.
+  void ConsumeFlower() { ++ConsumedFlowers; }
+  void ResetProgression() { ++ResetProgressionCalls; }
+  int ConsumedFlowers = 0;
+  int ResetProgressionCalls = 0;
 };
 
 }  // namespace tilvane::live_events

@@ -9,6 +9,9 @@ class NLManager : public di::IInitializable, public di::IDisposable {
  public:
   void Initialize() override;
   void Dispose() override;
+
+  // Starts the event's level data afresh (a level left before any move).
+  virtual void InitializeData() {}
 };
 
 }  // namespace tilvane::live_events

@@ -9,6 +9,14 @@ class NLTicketManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, the tickets are a plain count.
+  void ConsumeNLTicket(bool isInBackground) {
+    (void)isInBackground;
+    if (Tickets > 0) --Tickets;
+  }
+  int GetNumberOfCurrentTickets() const { return Tickets; }
+  int Tickets = 0;
 };
 
 }  // namespace tilvane::live_events

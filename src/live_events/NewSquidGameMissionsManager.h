@@ -1,6 +1,7 @@
 // Application-wide object of the live events; it starts with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include "app/config/SquidGameConfig.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -8,6 +9,10 @@ namespace tilvane::live_events {
 class NewSquidGameMissionsManager : public di::IInitializable {
  public:
   void Initialize() override;
+
+  // Until the event arrives, the progressions are only recorded.
+  void HandleMissionProgression(app::SquidGameMissionType type, int value) { Progressions.emplace_back(type, value); }
+  std::vector<std::pair<app::SquidGameMissionType, int>> Progressions;
 };
 
 }  // namespace tilvane::live_events

@@ -9,6 +9,10 @@ class RocketCannonManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, a level loss is only counted here.
+  void CutWinStreak() { ++CutWinStreakCalls; }
+  int CutWinStreakCalls = 0;
 };
 
 }  // namespace tilvane::live_events

@@ -9,6 +9,10 @@ class SpaceRaceManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, a level loss is only counted here.
+  void OnLevelLose() { ++LevelLoseCalls; }
+  int LevelLoseCalls = 0;
 };
 
 }  // namespace tilvane::live_events

@@ -20,6 +20,10 @@ class SuperBallManager : public di::IInitializable, public di::IDisposable {
 
   bool IsActive = false;
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
+
+  // Until the event arrives, a level loss is only counted here.
+  void OnLoseLevel() { ++LoseLevelCalls; }
+  int LoseLevelCalls = 0;
 };
 
 }  // namespace tilvane::live_events

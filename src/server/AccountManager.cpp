@@ -22,8 +22,8 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/UserData.h"
-#include "ui/UIEventManager.h"
-#include "ui/UIMessageManager.h"
+#include "ui/ILoadingOverlay.h"
+#include "ui/IErrorMessages.h"
 
 namespace tilvane::server {
 

@@ -37,8 +37,8 @@ namespace tilvane::storage {
 class PlayerPrefsManager;
 }
 namespace tilvane::ui {
-class UIEventManager;
-class UIMessageManager;
+class ILoadingOverlay;
+class IErrorMessages;
 }  // namespace tilvane::ui
 
 namespace tilvane::server {
@@ -138,8 +138,8 @@ class AccountManager : public di::IInitializable {
   ConfigsManager* configsManager = nullptr;
   app::GameStateManager* gameStateManager = nullptr;
   BackendRequestSender* backendRequestSender = nullptr;
-  ui::UIMessageManager* uiMessageManager = nullptr;
-  ui::UIEventManager* uiEventManager = nullptr;
+  ui::IErrorMessages* uiMessageManager = nullptr;
+  ui::ILoadingOverlay* uiEventManager = nullptr;
   ui::AccountInvalidatedPopupController::Factory* _accountInvalidatedPopupFactory = nullptr;
   IBackendClientFactory* _clientFactory = nullptr;
   AccountProvider* _guestAccountProvider = nullptr;

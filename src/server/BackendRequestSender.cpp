@@ -6,7 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/ServerData.h"
-#include "ui/UIEventManager.h"
+#include "ui/ILoadingOverlay.h"
 
 namespace tilvane::server {
 
@@ -52,7 +52,7 @@ async::Task<> BackendRequestSender::ExplicitRequest(std::string rpcID, OnFailure
 
 async::Task<> BackendRequestSender::ExplicitRequestWithLoading(std::string rpcID, OnFailure onFailure,
                                                                OnSuccess onSuccess) {
-  ui::UIEventManager* ui = _uiEventManager;
+  ui::ILoadingOverlay* ui = _uiEventManager;
   Loading start = [ui] {
     if (ui) ui->StartLoading();
   };

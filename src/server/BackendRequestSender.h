@@ -20,7 +20,7 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::ui {
-class UIEventManager;
+class ILoadingOverlay;
 }
 
 namespace tilvane::server {
@@ -56,7 +56,7 @@ class BackendRequestSender {
                      Loading startLoading, Loading finishLoading);
 
   ServerData* _serverData = nullptr;
-  ui::UIEventManager* _uiEventManager = nullptr;
+  ui::ILoadingOverlay* _uiEventManager = nullptr;
 };
 
 }  // namespace tilvane::server

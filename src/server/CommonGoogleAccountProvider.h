@@ -8,7 +8,7 @@
 #include "server/GeneralAccountProvider.h"
 
 namespace tilvane::ui {
-class UIMessageManager;
+class IErrorMessages;
 }
 
 namespace tilvane::server {
@@ -34,7 +34,7 @@ class CommonGoogleAccountProvider : public GeneralAccountProvider {
   async::Task<> RemoveOldGoogleLink(backend::Session session);
 
  protected:
-  ui::UIMessageManager* uiMessageManager = nullptr;
+  ui::IErrorMessages* uiMessageManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -1,57 +1,56 @@
-// The registry of the design configuration assets that come with the build, one asset per record type.
+// The registry of the design configuration records that come with the build, looked up by type. The
+// records are the ones ConfigsContainer.configs lists, each a file named for its record type; the first
+// file of a type wins. They are loaded by Initialize, or by the first lookup if that comes earlier.
 //
-// The container's asset list names each asset by resource path; the file's name is its record type
-// (or its "$type", when it says one). The first asset of a type wins. Loading happens at Initialize or
-// at the first request, whichever comes first; a file that is missing, not JSON, of an unknown type or
-// not readable as its type is an error naming it.
+//   const app::DesignConfigs& design = configsManager.GetConfigOfType<app::DesignConfigs>();
+//
+// A lookup of a type that no listed file holds throws std::out_of_range with the message
+// "Given type not found in the configs dictionary"; a listed file that is broken, or names a record type
+// the registry does not know, throws a clear error naming the file.
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <string>
-#include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "platform/di/Lifecycle.h"
 
-namespace tilvane::app {
-struct ConfigsContainer;
-}
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::app {
+struct ConfigsContainer;
 }
 
 namespace tilvane::server {
 
 class ConfigsManager : public di::IInitializable {
  public:
+  static constexpr const char* TypeNotFoundMessage = "Given type not found in the configs dictionary";
+
   void Inject(di::Injector& in);
   void Initialize() override;
 
-  // Throws std::runtime_error "Given type not found in the configs dictionary" for a type not registered.
   template <class T>
-  T& GetConfigOfType() {
-    LoadIfNeeded();
-    const auto found = _configFiles.find(std::type_index(typeid(T)));
-    if (found == _configFiles.end()) throw std::runtime_error("Given type not found in the configs dictionary");
-    return *static_cast<T*>(found->second.get());
+  const T& GetConfigOfType() {
+    if (!_areAssetsLoaded) Load();
+    auto it = _configFiles.find(std::type_index(typeid(T)));
+    if (it == _configFiles.end()) throw std::out_of_range(TypeNotFoundMessage);
+    return *static_cast<const T*>(it->second.get());
   }
 
-  // For tools and tests without an asset list: an asset added by hand (the first of a type wins).
+  // For tools and tests without a record list: a record added by hand (the first of a type wins).
   template <class T>
   void AddConfig(T config) {
-    _configFiles.emplace(std::type_index(typeid(T)), std::make_shared<T>(std::move(config)));
+    _configFiles.emplace(std::type_index(typeid(T)), std::make_shared<const T>(std::move(config)));
   }
 
-  // Reads one asset file by resource path into the registry.
-  void LoadAsset(std::string_view resourcePath);
-
  private:
-  void LoadIfNeeded();
+  void Load();
 
-  const app::ConfigsContainer* _configsContainer = nullptr;
-  std::map<std::type_index, std::shared_ptr<void>> _configFiles;
+  app::ConfigsContainer* _configsContainer = nullptr;
+  std::map<std::type_index, std::shared_ptr<const void>> _configFiles;
   bool _areAssetsLoaded = false;
 };
 

@@ -9,7 +9,7 @@
 #include "platform/di/Injector.h"
 #include "server/ServerData.h"
 #include "storage/UserData.h"
-#include "ui/UIMessageManager.h"
+#include "ui/IErrorMessages.h"
 
 namespace tilvane::server {
 
@@ -22,7 +22,7 @@ void EmailAccountProvider::Inject(di::Injector& in) {
 }
 
 void EmailAccountProvider::ShowMessage(const std::string& entry) {
-  if (uiMessageManager) uiMessageManager->ShowErrorPopup(entry);
+  if (uiMessageManager) uiMessageManager->ShowErrorMessage(entry);
 }
 
 async::Task<EmailAccountProvider::UserInput> EmailAccountProvider::GetUserInput() {

@@ -10,7 +10,7 @@
 #include "ui/EmailSignInPopupController.h"
 
 namespace tilvane::ui {
-class UIMessageManager;
+class IErrorMessages;
 }
 
 namespace tilvane::server {
@@ -36,7 +36,7 @@ class EmailAccountProvider : public GeneralAccountProvider {
   void ShowMessage(const std::string& entry);
 
   ui::EmailSignInPopupController::Factory* _emailSignInPopupControllerFactory = nullptr;
-  ui::UIMessageManager* uiMessageManager = nullptr;
+  ui::IErrorMessages* uiMessageManager = nullptr;
 };
 
 }  // namespace tilvane::server

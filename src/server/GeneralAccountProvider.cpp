@@ -12,7 +12,7 @@
 #include "server/ServerData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/UserData.h"
-#include "ui/UIEventManager.h"
+#include "ui/ILoadingOverlay.h"
 
 namespace tilvane::server {
 

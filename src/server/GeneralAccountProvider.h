@@ -20,7 +20,7 @@ class PlayerPrefsManager;
 class UserData;
 }  // namespace tilvane::storage
 namespace tilvane::ui {
-class UIEventManager;
+class ILoadingOverlay;
 }
 
 namespace tilvane::server {
@@ -77,7 +77,7 @@ class GeneralAccountProvider : public AccountProvider {
 
   storage::PlayerPrefsManager* playerPrefsManager = nullptr;
   ServerData* serverData = nullptr;
-  ui::UIEventManager* uiEventManager = nullptr;
+  ui::ILoadingOverlay* uiEventManager = nullptr;
 };
 
 }  // namespace tilvane::server

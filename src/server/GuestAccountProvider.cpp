@@ -19,7 +19,7 @@ void GuestAccountProvider::Inject(di::Injector& in) {
 }
 
 async::Task<GeneralAccountProvider::HandleSignInResult> GuestAccountProvider::HandleSignIn() {
-  co_return HandleSignInResult{std::nullopt, _deviceIdHelper->GetDeviceUniqueIdentifier(), false, false};
+  co_return HandleSignInResult{std::nullopt, _deviceIdHelper->GetDeviceID(), false, false};
 }
 
 bool GuestAccountProvider::OldIsSignedIn() { return User().IsGuest() && !User().GuestId().empty(); }

@@ -12,7 +12,6 @@
 #include "server/FileAnalyticsRemoteConfig.h"
 #include "ui/AccountInvalidatedPopupController.h"
 #include "ui/EmailSignInPopupController.h"
-#include "ui/UIMessageManager.h"
 
 namespace tilvane::server {
 
@@ -46,7 +45,6 @@ void ServerConnectionInstaller::InstallBindings() {
   _cohortValidationConfigs = std::make_unique<CohortValidationConfigs>(CohortValidationConfigs::Load());
   Container.Bind<CohortValidationConfigs>().FromInstance(*_cohortValidationConfigs);
 
-  Container.Bind<ui::UIMessageManager>().AsSingle();
   Container.Bind<ui::EmailSignInPopupController::Factory>().AsSingle();
   Container.Bind<ui::AccountInvalidatedPopupController::Factory>().AsSingle();
 }

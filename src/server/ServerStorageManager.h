@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "platform/di/Interfaces.h"
 #include "storage/IServerStorage.h"
 
 namespace tilvane::backend {
@@ -31,6 +32,8 @@ class ServerData;
 
 class ServerStorageManager final : public storage::IServerStorage {
  public:
+  using Interfaces = di::Interfaces<storage::IServerStorage>;
+
   static constexpr double MinWriteInterval = 10.0;
   static constexpr int GuestSyncMinimumLevel = 20;
   static constexpr double RetryPauseSeconds = 1.0;

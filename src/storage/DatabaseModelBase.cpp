@@ -10,12 +10,13 @@ namespace tilvane::storage {
 
 void DatabaseModelBase::SaveJsonObject(bool ignoreServerUpdate) {
   _securePlayerPrefs->SetString(_key, ModelText());
-  if (!ignoreServerUpdate && _syncWithServer) SaveDataToServer().Forget();
+  if (!ignoreServerUpdate && _syncWithServer && !_serverWritesHeld) SaveDataToServer().Forget();
 }
 
 async::Task<> DatabaseModelBase::SaveDataToServer(std::function<void()> onComplete) {
   if (!_syncWithServer) co_return;
-  if (IServerStorage* server = _serverStorageManager) {
+  IServerStorage* server = _serverWritesHeld ? nullptr : _serverStorageManager;
+  if (server) {
     // The text is taken now: a later change sends its own, newer text.
     StorageItem item(std::string(ServerCollection), _key, ModelText(), PermissionType::Private);
     const bool syncInGuestMode = _syncWithServerInGuestMode;
@@ -37,6 +38,7 @@ async::Task<> DatabaseModelBase::ReadDataFromServer(std::function<void()> onComp
     } else if (!ReplaceModelFromText(item->JsonValue)) {
       throw UnreadableDataError("[DatabaseModel]: The server copy of " + _key + " is not a JSON object.");
     }
+    _serverWritesHeld = false;
     SaveJsonObject(true);
   }
   if (onComplete) onComplete();

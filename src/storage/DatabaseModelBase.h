@@ -32,11 +32,11 @@ class DatabaseModelBase {
   void SaveJsonObject(bool ignoreServerUpdate);
 
   // Queues a server write of the model's text as it is now. Completes at once, without calling
-  // `onComplete`, for an object that does not sync.
+  // `onComplete`, for an object that does not sync; writes nothing while server writes are held.
   async::Task<> SaveDataToServer(std::function<void()> onComplete = {});
 
   // Replaces the model by the server's copy (the server copy wins whole; no copy, or an empty one, gives
-  // the default model) and stores it locally without writing back. Completes at once, without calling
+  // the default model) and stores it locally without writing back; releases held server writes. Completes at once, without calling
   // `onComplete`, for an object that does not sync. A copy that is not a JSON object faults the task with
   // UnreadableDataError and leaves the model as it was.
   async::Task<> ReadDataFromServer(std::function<void()> onComplete = {});
@@ -48,6 +48,11 @@ class DatabaseModelBase {
   virtual bool ReplaceModelFromText(std::string_view text) = 0;
   // Replaces the model by a new default model.
   virtual void ResetModel() = 0;
+
+  // While held, the object's server copy is never written (its model stays local): set when the server
+  // copy could not be read, so that neither copy overwrites the other; a successful read releases it.
+  void HoldServerWrites() { _serverWritesHeld = true; }
+  bool AreServerWritesHeld() const { return _serverWritesHeld; }
 
  protected:
   DatabaseModelBase(std::string key, SecurePlayerPrefs& securePlayerPrefs, IServerStorage* serverStorageManager,
@@ -74,6 +79,7 @@ class DatabaseModelBase {
   std::string _key;
   bool _syncWithServer;
   bool _syncWithServerInGuestMode;
+  bool _serverWritesHeld = false;
 };
 
 }  // namespace tilvane::storage

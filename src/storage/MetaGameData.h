@@ -52,8 +52,8 @@ class MetaGameData final : public DatabaseModel<MetaGameDataModel> {
   void SetIsNewCardUnlocked(bool value) { Set(DataModel.isNewCardUnlocked, value); }
   int ActiveMapIndex() const { return DataModel.activeMapIndex; }
   void SetActiveMapIndex(int value) { Set(DataModel.activeMapIndex, value); }
-  PowerUpType RetrieveHintUseFreePowerUp() const { return DataModel.retrieveHintUseFreePowerUp; }
-  void SetRetrieveHintUseFreePowerUp(PowerUpType value) { Set(DataModel.retrieveHintUseFreePowerUp, value); }
+  app::PowerUpType RetrieveHintUseFreePowerUp() const { return DataModel.retrieveHintUseFreePowerUp; }
+  void SetRetrieveHintUseFreePowerUp(app::PowerUpType value) { Set(DataModel.retrieveHintUseFreePowerUp, value); }
   int CurrentLoseCountForFreeUsePowerUp() const { return DataModel.currentLoseCountForFreeUsePowerup; }
   void SetCurrentLoseCountForFreeUsePowerUp(int value) { Set(DataModel.currentLoseCountForFreeUsePowerup, value); }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "storage/ObjectVariationIndex.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::storage {
 
@@ -26,7 +26,7 @@ struct MetaGameDataModel {
   std::vector<int> redesignCardIds;
   bool isNewCardUnlocked = false;
   int activeMapIndex = 0;
-  PowerUpType retrieveHintUseFreePowerUp = PowerUpType::None;
+  app::PowerUpType retrieveHintUseFreePowerUp = app::PowerUpType::None;
   int currentLoseCountForFreeUsePowerup = 0;
 
   template <class Self, class Visitor>

@@ -171,11 +171,13 @@ async::Task<> PlayerPrefsManager::ReadAllDataFromServer(std::function<void()> on
     DatabaseModelBase* data = entry.data;
     reads.push_back(KeepRetryingOnException([data] { return data->ReadDataFromServer(); },
                                             [data] {
+                                              // Resetting would lose the local model, and its next save
+                                              // would then overwrite the server copy as well.
                                               app::LogHelper::WriteWarning(
                                                   "[PlayerPrefsManager]: The server copy of " + data->Key() +
-                                                  " could not be read; its default model is used.");
-                                              data->ResetModel();
-                                              data->SaveJsonObject(true);
+                                                  " could not be read; the local data is kept and not written "
+                                                  "to the server until a read succeeds.");
+                                              data->HoldServerWrites();
                                             }));
   }
   for (auto& read : reads) co_await read;

@@ -91,13 +91,16 @@ class PlayerPrefsManager : public di::IInitializable {
   void Initialize() override {}
 
   SecurePlayerPrefs& GetSecurePlayerPrefs() { return *_securePlayerPrefs; }
+  // The server storage service the objects are mirrored through; none when none is bound.
+  IServerStorage* GetServerStorageManager() const { return _serverStorageManager; }
 
   // Builds every data object, in table order, from what the device holds (or with its defaults).
   void ReadData();
 
   // Reads every bulk object's server copy (the server copy wins whole), all at once; completes when every
   // read has. Errors are retried every RetryDelaySeconds without limit, but a copy that is not a JSON
-  // object is given up after MaxUnreadableServerCopyAttempts: that object takes its default model.
+  // object is given up after MaxUnreadableServerCopyAttempts: that object keeps its local model and its
+  // server writes are held until a later read succeeds.
   async::Task<> ReadAllDataFromServer(std::function<void()> onComplete = {});
   // Queues a server write of every bulk object; completes when every write has been handed over.
   async::Task<> SaveAllDataToServer(std::function<void()> onComplete = {});

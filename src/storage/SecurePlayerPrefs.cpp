@@ -1,5 +1,6 @@
 #include "storage/SecurePlayerPrefs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -51,6 +52,22 @@ bool ParseFloat(std::string_view text, float& value) {
 // The check text of a float: the text of floor(value x 1000), so values closer than a thousandth share it.
 std::string FloatCheckText(float value) { return SecurePlayerPrefs::FloatText(std::floor(value * 1000.0f)); }
 
+bool DecryptWith(std::string_view key, std::string_view stored, std::string& text) {
+  const auto cipher = crypto::Base64::Decode(stored);
+  if (!cipher) return false;
+  const auto plain = crypto::Des::DecryptEcb(crypto::AsBytes(key), crypto::ByteView(*cipher));
+  if (!plain) return false;
+  text = crypto::ToString(crypto::ByteView(*plain));
+  return true;
+}
+
+std::string HashWith(std::string_view key, std::string_view type, std::string_view hashKey, std::string_view checkText) {
+  std::string input;
+  input.reserve(type.size() + key.size() + hashKey.size() + checkText.size() + 3);
+  input.append(type).append("_").append(key).append("_").append(hashKey).append("_").append(checkText);
+  return crypto::Hash::Md5Hex(std::string_view(input));
+}
+
 }  // namespace
 
 std::string SecurePlayerPrefs::FloatText(float value) {
@@ -81,19 +98,25 @@ void SecurePlayerPrefs::Initialize(const app::SecurityConfig& config) {
   _privateEncryptKey = prefix + config.PlayerPrefsEncryptPrivateKeyRandom + suffix;  // the bootstrap key
 
   std::string number;
-  if (PlayerPrefs::HasKey(entryName)) {
-    number = GetString(entryName, {});
-    if (!IsInstallNumber(number)) {
-      // A key without its middle part would have the wrong length: start a new number instead. Entries
-      // written under the old one then fail their checks and read as defaults.
-      app::LogHelper::WriteWarning(
-          "[SecurePlayerPrefs]: The stored install key failed its check; a new one was made and older saved "
-          "values will read as defaults.");
+  const bool stored = PlayerPrefs::HasKey(entryName);
+  if (stored) number = GetString(entryName, {});
+  if (!IsInstallNumber(number)) {
+    // Without the number every saved value is out of reach. It is one of 900: the one under which a
+    // stored value passes its check is the number it was written with.
+    number = RecoverInstallNumber(prefix, suffix, entryName);
+    if (!number.empty()) {
+      if (stored)
+        app::LogHelper::WriteWarning("[SecurePlayerPrefs]: The stored install key failed its check; it was recovered "
+                                     "from the saved values and stored again.");
+    } else {
       number = DrawInstallNumber();
-      SetString(entryName, number);
+      if (stored || HasProtectedEntries(entryName)) {
+        const std::string aside = MoveEntriesAside(entryName);
+        app::LogHelper::WriteWarning("[SecurePlayerPrefs]: The stored install key failed its check and no saved "
+                                     "value could be read without it; a new one was made and the older saved values "
+                                     "were kept aside under \"" + aside + "\".");
+      }
     }
-  } else {
-    number = DrawInstallNumber();
     SetString(entryName, number);
   }
   _privateEncryptKey = prefix + number + suffix;
@@ -101,6 +124,70 @@ void SecurePlayerPrefs::Initialize(const app::SecurityConfig& config) {
 }
 
 bool SecurePlayerPrefs::HasKey(std::string_view name) const { return PlayerPrefs::HasKey(name); }
+
+std::string SecurePlayerPrefs::RecoverInstallNumber(std::string_view prefix, std::string_view suffix,
+                                                    std::string_view entryName) const {
+  // The smallest protected value is the cheapest to try 900 keys on.
+  std::string known;
+  std::size_t shortest = std::string::npos;
+  for (const std::string& key : PlayerPrefs::Keys()) {
+    if (key == entryName || !IsProtectedEntry(key)) continue;
+    const std::size_t size = PlayerPrefs::GetString(key).size();
+    if (size > 0 && size < shortest) {
+      shortest = size;
+      known = key;
+    }
+  }
+  if (known.empty()) return {};
+  const std::string stored = PlayerPrefs::GetString(known);
+  const std::string check = PlayerPrefs::GetString(Companion(known, EncryptionCheckSuffix));
+  const int index = PlayerPrefs::GetInt(Companion(known, UsedKeySuffix), -1);
+  if (index < 0 || static_cast<std::size_t>(index) >= _hashKeys.size()) return {};
+  const std::string& hashKey = _hashKeys[static_cast<std::size_t>(index)];
+  for (int candidate = 100; candidate <= 999; ++candidate) {
+    const std::string number = std::to_string(candidate);
+    const std::string key = std::string(prefix) + number + std::string(suffix);
+    std::string text;
+    if (!DecryptWith(key, stored, text)) continue;
+    // The value's type is not stored; the check of each type is tried in turn.
+    int integer = 0;
+    float real = 0;
+    const bool matches = HashWith(key, "string", hashKey, text) == check ||
+                         (ParseInt(text, integer) && HashWith(key, "int", hashKey, text) == check) ||
+                         (ParseFloat(text, real) && HashWith(key, "float", hashKey, FloatCheckText(real)) == check) ||
+                         HashWith(key, "bool", hashKey, text == "1" ? "1" : "0") == check;
+    if (matches) return number;
+  }
+  return {};
+}
+
+bool SecurePlayerPrefs::IsProtectedEntry(const std::string& key) {
+  return !key.starts_with(AsidePrefix) && PlayerPrefs::HasKey(Companion(key, EncryptionCheckSuffix)) &&
+         PlayerPrefs::HasKey(Companion(key, UsedKeySuffix));
+}
+
+bool SecurePlayerPrefs::HasProtectedEntries(std::string_view entryName) const {
+  for (const std::string& key : PlayerPrefs::Keys())
+    if (key != entryName && IsProtectedEntry(key)) return true;
+  return false;
+}
+
+std::string SecurePlayerPrefs::MoveEntriesAside(std::string_view entryName) {
+  const std::vector<std::string> keys = PlayerPrefs::Keys();
+  std::string prefix;
+  for (int n = 1;; ++n) {
+    prefix = std::string(AsidePrefix) + std::to_string(n) + ".";
+    const bool used = std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return key.starts_with(prefix); });
+    if (!used) break;
+  }
+  const std::string entryCheck = Companion(entryName, EncryptionCheckSuffix);
+  const std::string entryIndex = Companion(entryName, UsedKeySuffix);
+  for (const std::string& key : keys) {
+    if (key.starts_with(AsidePrefix) || key == entryName || key == entryCheck || key == entryIndex) continue;
+    PlayerPrefs::RenameKey(key, prefix + key);
+  }
+  return prefix;
+}
 
 std::string SecurePlayerPrefs::Encrypt(std::string_view text) const {
   std::string error;
@@ -111,20 +198,12 @@ std::string SecurePlayerPrefs::Encrypt(std::string_view text) const {
 }
 
 bool SecurePlayerPrefs::Decrypt(std::string_view stored, std::string& text) const {
-  const auto cipher = crypto::Base64::Decode(stored);
-  if (!cipher) return false;
-  const auto plain = crypto::Des::DecryptEcb(crypto::AsBytes(_privateEncryptKey), crypto::ByteView(*cipher));
-  if (!plain) return false;
-  text = crypto::ToString(crypto::ByteView(*plain));
-  return true;
+  return DecryptWith(_privateEncryptKey, stored, text);
 }
 
 std::string SecurePlayerPrefs::HashOf(std::string_view type, std::string_view hashKey,
                                       std::string_view checkText) const {
-  std::string input;
-  input.reserve(type.size() + _privateEncryptKey.size() + hashKey.size() + checkText.size() + 3);
-  input.append(type).append("_").append(_privateEncryptKey).append("_").append(hashKey).append("_").append(checkText);
-  return crypto::Hash::Md5Hex(std::string_view(input));
+  return HashWith(_privateEncryptKey, type, hashKey, checkText);
 }
 
 void SecurePlayerPrefs::SaveHashEncryption(std::string_view name, std::string_view check, int index) {
@@ -142,7 +221,8 @@ bool SecurePlayerPrefs::CheckHashEncryption(std::string_view name, std::string_v
 }
 
 void SecurePlayerPrefs::LogReadError(std::string_view name, std::string_view what) const {
-  if (!_logErrorsEnabled) return;
+  // Every failure when asked for; otherwise each entry once, so damage shows without flooding the log.
+  if (!_logErrorsEnabled && !_reportedEntries.emplace(name).second) return;
   std::string message = "[SecurePlayerPrefs]: The saved value ";
   message.append(name).append(" ").append(what).append("; the default is used.");
   app::LogHelper::WriteError(message);

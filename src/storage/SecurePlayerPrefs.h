@@ -13,9 +13,11 @@
 // neither they nor the per-install number are ever logged.
 //
 // Reads never throw: a missing entry, bad Base64, a cipher failure, a parse failure or a failed check
-// all give the caller's default. Main thread only.
+// all give the caller's default, and the entry's name (never its value) is logged the first time.
+// Main thread only.
 #pragma once
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +37,14 @@ class SecurePlayerPrefs {
   // Present only while a value is being written (or after a write was cut short): the new value's cipher
   // text, check value and hash key index in one entry, read in place of the three when they do not match.
   static constexpr std::string_view PendingSuffix = "_pending";
+  // Entries written under a per-install number that was lost and could not be recovered are kept, renamed
+  // to AsidePrefix + n + "." + their name, rather than deleted.
+  static constexpr std::string_view AsidePrefix = "aside-";
 
-  // Builds the working cipher key, drawing and storing the per-install number on the first run. Settings
+  // Builds the working cipher key, drawing and storing the per-install number on the first run. A stored
+  // number that fails its check is recovered from the saved values (the one of the 900 under which one of
+  // them verifies) and stored again; only when none verifies is a new one drawn, the older entries kept
+  // aside, and a warning logged. Settings
   // that cannot give an 8-byte key, or give no hash key, throw std::invalid_argument (the message names
   // the settings, never their values).
   void Initialize(const app::SecurityConfig& securityConfig);
@@ -80,6 +88,11 @@ class SecurePlayerPrefs {
   static std::string FloatText(float value);
 
  private:
+  std::string RecoverInstallNumber(std::string_view prefix, std::string_view suffix, std::string_view entryName) const;
+  static bool IsProtectedEntry(const std::string& key);
+  bool HasProtectedEntries(std::string_view entryName) const;
+  // Renames every entry but the per-install number's; returns the prefix given to them.
+  static std::string MoveEntriesAside(std::string_view entryName);
   std::string Encrypt(std::string_view text) const;
   // False when the stored text cannot be decoded or deciphered with the working key.
   bool Decrypt(std::string_view stored, std::string& text) const;
@@ -96,6 +109,7 @@ class SecurePlayerPrefs {
   std::vector<std::string> _hashKeys;
   bool _isInit = false;
   bool _logErrorsEnabled = false;
+  mutable std::set<std::string, std::less<>> _reportedEntries;  // names only, never values
 };
 
 template <class T>

@@ -5,7 +5,7 @@
 
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::storage {
 
@@ -39,7 +39,7 @@ struct SquidGameMissionState {
   SquidGameMissionType type = {};
   board::BeadColor beadColor = board::BeadColor::None;
   board::ExplosionType explosionType = board::ExplosionType::None;
-  PowerUpType powerUpType = PowerUpType::None;
+  app::PowerUpType powerUpType = app::PowerUpType::None;
   bool isDone = false;
   int value = 0;
   int submitted = 0;

@@ -8,7 +8,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/InputField.h"
 #include "ui/PopupWidgets.h"
-#include "ui/UIMessageManager.h"
+#include "ui/IErrorMessages.h"
 
 namespace tilvane::ui {
 
@@ -49,7 +49,7 @@ void EmailSignInPopupController::OnConfirm() {
   const std::string email = emailField->GetText();
   const std::string password = passwordField->GetText();
   if (const auto problem = CheckCredentials(email, password)) {
-    if (_uiMessageManager) _uiMessageManager->ShowErrorPopup(*problem);
+    if (_uiMessageManager) _uiMessageManager->ShowErrorMessage(*problem);
     return;
   }
   Close(email, password);

@@ -19,7 +19,7 @@ class InputField;
 
 namespace tilvane::ui {
 
-class UIMessageManager;
+class IErrorMessages;
 
 class EmailSignInPopupController final : public engine::Component {
  public:
@@ -41,7 +41,7 @@ class EmailSignInPopupController final : public engine::Component {
     virtual EmailSignInPopupController& Create(OnComplete onComplete);
 
    private:
-    UIMessageManager* _uiMessageManager = nullptr;
+    IErrorMessages* _uiMessageManager = nullptr;
   };
 
   gui::InputField* emailField = nullptr;
@@ -56,7 +56,7 @@ class EmailSignInPopupController final : public engine::Component {
   void Close(std::optional<std::string> email, std::optional<std::string> password);
 
   OnComplete _onComplete;
-  UIMessageManager* _uiMessageManager = nullptr;
+  IErrorMessages* _uiMessageManager = nullptr;
   bool _closed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "board_view/EntityController.h"
 #include "board_view/EntitySpineAnimationController.h"
 #include "board_view/ItemFacadeView.h"
+#include "board_view/ItemStackController.h"
 #include "board_view/ITargetCounterLocator.h"
 #include "board_view/TileFacadeView.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kSkeletons = R"({"skeletons": {
   "box": {"animations": {"idle_1": 1.0, "idle_2": 1.0, "idle_3": 1.0, "transition_3_to_2": 0.3,
-                         "transition_2_to_1": 0.3, "explosion": 0.5, "creation": 0.2}},
+                         "transition_2_to_1": 0.3, "explosion": 0.5, "creation": 0.2, "hit": 0.1}},
   "plain": {"animations": {"idle_1": 1.0}}}})";
 
 // One entity view: facade, skeletal player on a skeleton, sprite effects, view controller.
@@ -81,12 +82,28 @@ TEST_F(EntityViewTest, CompletionRunsOnceAfterTheAnimation) {
   harness.RunFor(1.0);
   EXPECT_EQ(looped, 1);
 
-  // Replaced before its end: released at once.
+  // Replaced before its end: still released when its own duration has passed.
   int replaced = 0;
   v.player->Play("idle_2", [&] { ++replaced; }, false, 2);
   v.player->Play("idle_3", {}, false, 2);
-  harness.RunFrames(1);
+  harness.RunFor(0.9);
+  EXPECT_EQ(replaced, 0);
+  harness.RunFor(0.2);
   EXPECT_EQ(replaced, 1);
+}
+
+TEST_F(EntityViewTest, EveryPlayCallbackRunsOneDurationAfterItsOwnCall) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  std::vector<std::string> runs;
+  v.player->Play("explosion", [&] { runs.push_back("first"); }, false, 0);
+  harness.RunFor(0.2);
+  v.player->Play("explosion", [&] { runs.push_back("second"); }, false, 0);
+  v.skeleton->GetAnimationState().ClearTrack(0);
+  harness.RunFor(0.32);
+  EXPECT_EQ(runs, std::vector<std::string>{"first"}) << "0.5 s after the first call";
+  harness.RunFor(0.2);
+  EXPECT_EQ(runs, (std::vector<std::string>{"first", "second"})) << "0.5 s after the second, though the track was cleared";
 }
 
 TEST_F(EntityViewTest, MissingAnimations) {
@@ -109,12 +126,15 @@ TEST_F(EntityViewTest, TimedActionsRunAfterTheDurationAndOnTeardown) {
   harness.RunFor(0.45);
   EXPECT_TRUE(runs.empty());
   harness.RunFor(0.1);
-  EXPECT_EQ(runs, (std::vector<int>{1, 2}));
+  EXPECT_EQ(runs, std::vector<int>{1}) << "a second registration while the name is pending is ignored";
+  v.player->AddActionToRunAfterAnimationDuration("explosion", [&] { runs.push_back(3); });
+  harness.RunFor(0.55);
+  EXPECT_EQ(runs, (std::vector<int>{1, 3})) << "once the first ran, the name is free again";
 
-  v.player->AddActionToRunAfterAnimationDuration("idle_3", [&] { runs.push_back(3); });
+  v.player->AddActionToRunAfterAnimationDuration("idle_3", [&] { runs.push_back(4); });
   engine::Destroy(*v.object);
   harness.RunFrames(1);
-  EXPECT_EQ(runs, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(runs, (std::vector<int>{1, 3, 4}));
 }
 
 TEST_F(EntityViewTest, DefaultItemExplosionOnARealView) {
@@ -225,6 +245,70 @@ TEST_F(EntityViewTest, TargetBoneMovesOntoItsCounter) {
   v.player->ChangeSortingLayerAndOrder("OverUI", 1250);
   EXPECT_EQ(v.player->GetSortingLayerData().Name, "OverUI");
   EXPECT_EQ(v.player->GetSortingLayerData().Order, 1250);
+}
+
+TEST_F(EntityViewTest, AKindWithATransitionQueuePlaysItsLayerChangesOneAfterTheOther) {
+  board::ItemModel model;
+  model.itemType = board::ItemType::Box;
+  model.layer = 3;
+  model.hasLayerTransitionQueue = true;
+  model.skeletonDataAsset = "box";
+  ItemFacadeView* facade = nullptr;
+  View v = Make("plain", facade);
+  board::Item item(model, 3);
+  item.Facade = facade;
+  v.controller->Setup(item);
+  ASSERT_EQ(Current(v, 0), "idle_3");
+
+  item.Hit(board::HitType::Direct, board::HitCause::Match);
+  EXPECT_EQ(Current(v, 0), "transition_3_to_2");
+  harness.RunFor(0.1);
+  item.Hit(board::HitType::Direct, board::HitCause::Match);  // to 1 while the first transition plays
+  int requested = 0;
+  v.controller->AddAnimationToLayerAnimationsQueue("hit", [&] { ++requested; });
+  EXPECT_EQ(Current(v, 0), "transition_3_to_2");
+  harness.RunFor(0.25);
+  EXPECT_EQ(Current(v, 0), "transition_2_to_1");
+  harness.RunFor(0.3);
+  EXPECT_EQ(Current(v, 0), "hit") << "requested meanwhile: after the queued transitions";
+  harness.RunFor(0.12);
+  EXPECT_EQ(requested, 1);
+  EXPECT_EQ(Current(v, 0), "idle_1");
+  EXPECT_TRUE(v.skeleton->GetAnimationState().GetCurrent(0)->Loop);
+  EXPECT_FALSE(v.controller->IsPlayingTransitionAnimation());
+}
+
+TEST_F(EntityViewTest, TheLastCompletionActionPerAnimationAndTrackWins) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("box", facade);
+  std::vector<int> runs;
+  v.player->AddOnCompleteAction("creation", 1, [&] { runs.push_back(1); });
+  v.player->AddToPlayList("creation", [&] { runs.push_back(2); }, false, 1);
+  harness.RunFor(0.3);
+  EXPECT_EQ(runs, std::vector<int>{2});
+}
+
+TEST_F(EntityViewTest, AStackViewGoesOnTheThirtyFirstFrameWithoutChildren) {
+  auto& object = engine::GameObject::Create("stack");
+  object.AddComponent<ItemStackController>();
+  engine::Ref<engine::GameObject> alive(object);
+  harness.RunFrames(20);
+  // A child seen in a frame resets the count; this one is seen once, then leaves at that frame's end.
+  engine::Destroy(engine::GameObject::Create("item", &object.transform()));
+  harness.RunFrames(1);
+  harness.RunFrames(30);
+  EXPECT_TRUE(alive) << "30 frames without children";
+  harness.RunFrames(1);
+  EXPECT_FALSE(alive) << "destroyed on the 31st";
+}
+
+TEST(ItemStackHintTest, EverySideHasItsHintClip) {
+  using board::Side;
+  const std::vector<std::pair<Side, std::string>> table = {
+      {Side::Right, "HintRight"},    {Side::Top, "HintTop"},          {Side::Left, "HintLeft"},
+      {Side::Bottom, "HintBottom"},  {Side::TopRight, "HintInPlace"}, {Side::BottomLeft, "HintInPlace"},
+      {Side::Null, "HintInPlace"}};
+  for (const auto& [side, clip] : table) EXPECT_EQ(ItemStackController::HintClipFor(side), clip);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TEST(GameCommandLineTest, ExitStatusFollowsTheOptions) {
       {{"--frames"}, 2},
       {{"--frames", "ten"}, 2},
       {{"--fps", "0"}, 2},
-      {{"--headless", "--script", "/no/such/script"}, 1},
+      {{"--headless", "--script", "/no/such/script"}, 2},
+      {{"--headless", "--frames", "2", "--screenshot", "/no/such/folder/shot.png"}, 1},
   };
   TempDir data;
   for (const auto& c : cases) {

@@ -12,6 +12,31 @@ struct ProcessResult {
   std::vector<std::string> Lines() const;
 };
 
-ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input = "");
+// `environment` holds NAME=VALUE settings added to the game's environment.
+ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input = "",
+                      const std::vector<std::string>& environment = {});
+
+// Runs the game with a script fed line by line, for tests that need it running while they act.
+class GameSession {
+ public:
+  // `asUser`: when the tests run as root, the game runs as this uid (0: as the tests do).
+  explicit GameSession(const std::vector<std::string>& args, unsigned asUser = 0);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  void Send(const std::string& line);
+  // The next line of standard output; empty when the game ended.
+  std::string ReadLine();
+  // Closes the script and waits: the exit status and standard error.
+  ProcessResult Finish();
+
+ private:
+  int _pid = -1;
+  int _in = -1;
+  int _out = -1;
+  std::string _errPath;
+  std::string _buffer;
+};
 
 }  // namespace tilvane::testing

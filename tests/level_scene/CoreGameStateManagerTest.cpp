@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "platform/di/Context.h"
 
 namespace tilvane::level {

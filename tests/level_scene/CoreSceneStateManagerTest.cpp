@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "level_scene/CoreGameDependencyResolver.h"
 #include "platform/di/Context.h"
 

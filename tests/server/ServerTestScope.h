@@ -16,6 +16,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/SecurityConfig.h"
 #include "app/services/DeviceIdHelper.h"
+#include "app/services/IDeviceInfo.h"
 #include "app/services/SessionData.h"
 #include "app/states/GameStateManager.h"
 #include "platform/async/Scheduler.h"
@@ -54,8 +55,8 @@
 #include "support/Harness.h"
 #include "ui/AccountInvalidatedPopupController.h"
 #include "ui/EmailSignInPopupController.h"
-#include "ui/UIEventManager.h"
-#include "ui/UIMessageManager.h"
+#include "ui/IErrorMessages.h"
+#include "ui/ILoadingOverlay.h"
 
 namespace tilvane::server::testing {
 
@@ -71,18 +72,20 @@ inline app::DesignConfigs Reconnection(int delay, int step, int max) {
 }
 
 // Every show and hide of the loading overlay, in order.
-class RecordingUIEventManager final : public ui::UIEventManager {
+class RecordingLoadingOverlay final : public ui::ILoadingOverlay {
  public:
-  void StartLoading(bool isForAd, bool customTimeOut, float waitTimeOut, bool isForceLoading,
-                    bool isForMatchMake) override {
-    journal.push_back("show");
-    UIEventManager::StartLoading(isForAd, customTimeOut, waitTimeOut, isForceLoading, isForMatchMake);
-  }
-  void FinishLoading(bool stopForcedLoading) override {
-    journal.push_back("hide");
-    UIEventManager::FinishLoading(stopForcedLoading);
-  }
+  void StartLoading(bool, bool, float, bool, bool) override { journal.push_back("show"); }
+  void FinishLoading(bool) override { journal.push_back("hide"); }
   std::vector<std::string> journal;
+};
+
+class RecordingErrorMessages final : public ui::IErrorMessages {
+ public:
+  void ShowErrorMessage(const std::string& contentKey) override { _shown.push_back(contentKey); }
+  const std::vector<std::string>& ShownMessages() const { return _shown; }
+
+ private:
+  std::vector<std::string> _shown;
 };
 
 // Answers each e-mail popup with the next scripted entry, typed into the real popup's fields; an entry
@@ -179,8 +182,8 @@ struct GameRun {
     c.Bind<app::BuildConfigs>().FromInstance(build);
     c.Bind<CohortValidationConfigs>().FromInstance(cohorts);
     c.Bind<ConfigsManager>().FromInstance(configs);
-    c.Bind<ui::UIEventManager>().FromInstance(ui);
-    c.Bind<ui::UIMessageManager>().FromInstance(messages);
+    c.Bind<ui::ILoadingOverlay>().FromInstance(ui);
+    c.Bind<ui::IErrorMessages>().FromInstance(messages);
     c.Bind<app::SessionData>().FromInstance(sessionData);
     c.Bind<app::GameStateManager>().FromInstance(gameStateManager);
     c.Bind<IBackendClientFactory>().FromInstance(clientFactory);
@@ -188,9 +191,10 @@ struct GameRun {
     c.Bind<ui::EmailSignInPopupController::Factory>().FromInstance(emailPopups);
     c.Bind<ui::AccountInvalidatedPopupController::Factory>().FromInstance(invalidatedPopups);
     c.Bind<IAnalyticsRemoteConfig>().FromInstance(remoteConfig);
+    c.Bind<app::IDeviceInfo>().FromInstance(device);
     c.Bind<app::DeviceIdHelper>().AsSingle();
     c.Bind<storage::PlayerPrefsManager>().AsSingle();
-    c.BindInterfacesAndSelfTo<ServerStorageManager, storage::IServerStorage>().AsSingle();
+    c.BindInterfacesAndSelfTo<ServerStorageManager>().AsSingle();
     c.Bind<ServerData>().AsSingle();
     c.Bind<BackendRequestSender>().AsSingle();
     c.Bind<RPCFunctionManager>().AsSingle();
@@ -218,14 +222,15 @@ struct GameRun {
   std::shared_ptr<backend::EmbeddedClient> client;
   TestClientFactory clientFactory;
   ConfigsManager configs;
-  RecordingUIEventManager ui;
-  ui::UIMessageManager messages;
+  RecordingLoadingOverlay ui;
+  RecordingErrorMessages messages;
   app::SessionData sessionData;
   app::GameStateManager gameStateManager;
   ScriptedGoogleSignIn google;
   ScriptedEmailPopups emailPopups;
   RecordingInvalidatedPopups invalidatedPopups;
   ScriptedRemoteConfig remoteConfig;
+  app::RecordedDeviceInfo device;
   di::DiContainer container;
 };
 

@@ -82,7 +82,7 @@ TEST_F(MapDataTest, ObjectVariationsKeepOneRecordPerObject) {
   EXPECT_TRUE(meta.HasRedesignCard(4));
   meta.RemoveRedesignCardId(4);
   EXPECT_FALSE(meta.HasRedesignCard(4));
-  EXPECT_EQ(meta.RetrieveHintUseFreePowerUp(), PowerUpType::None);
+  EXPECT_EQ(meta.RetrieveHintUseFreePowerUp(), app::PowerUpType::None);
 
   RestartGame();
   EXPECT_EQ(manager->MetaGameData->GetObjectVariation("Fountain"), 3);

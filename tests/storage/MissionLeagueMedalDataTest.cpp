@@ -71,7 +71,7 @@ TEST_F(MissionLeagueMedalDataTest, TheNLRunIsStoredWithItsOwnFields) {
 
 TEST_F(MissionLeagueMedalDataTest, ANewMissionStateHasNoPowerUp) {
   const SquidGameMissionState state;
-  EXPECT_EQ(state.powerUpType, PowerUpType::None);
+  EXPECT_EQ(state.powerUpType, app::PowerUpType::None);
   EXPECT_NE(ToJsonText(state).find(R"("powerUpType":3)"), std::string::npos);
 
   SquidGameMissionState mission;
@@ -86,7 +86,7 @@ TEST_F(MissionLeagueMedalDataTest, ANewMissionStateHasNoPowerUp) {
   RestartGame();
   ASSERT_EQ(manager->SquidGameData->MissionsState().size(), 1u);
   EXPECT_EQ(manager->SquidGameData->MissionsState()[0].beadColor, board::BeadColor::Pink);
-  EXPECT_EQ(manager->SquidGameData->MissionsState()[0].powerUpType, PowerUpType::None);
+  EXPECT_EQ(manager->SquidGameData->MissionsState()[0].powerUpType, app::PowerUpType::None);
   ASSERT_EQ(manager->NewSquidGameData->DailyMissionsStates().size(), 1u);
   EXPECT_EQ(manager->NewSquidGameData->DailyMissionsStates()[0].dayMissionStates.size(), 2u);
 }

@@ -134,6 +134,11 @@ void MoveAwayFromDefaults(PlayerPrefsManager& manager) {
 class PlayerPrefsManagerTest : public StorageTest {
  protected:
   std::unique_ptr<PlayerPrefsManager> Make() { return std::make_unique<PlayerPrefsManager>(config, &server); }
+  int WriteCount(const std::string& key) const {
+    int count = 0;
+    for (const auto& write : server.writes) count += write.item.Key == key;
+    return count;
+  }
 
   app::SecurityConfig config = Security();
   RecordingServerStorage server;
@@ -336,7 +341,7 @@ TEST_F(PlayerPrefsManagerTest, ReadAllRetriesFailedReadsUntilTheyAnswer) {
   EXPECT_EQ(manager->ResourcesData->Coins(), 77);
 }
 
-TEST_F(PlayerPrefsManagerTest, ReadAllGivesUpOnAServerCopyThatCannotBeParsed) {
+TEST_F(PlayerPrefsManagerTest, AServerCopyThatCannotBeParsedLeavesBothCopiesAsTheyAre) {
   std::vector<std::string> warnings;
   auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
     if (level == core::LogLevel::Warning) warnings.emplace_back(message);
@@ -352,12 +357,29 @@ TEST_F(PlayerPrefsManagerTest, ReadAllGivesUpOnAServerCopyThatCannotBeParsed) {
 
   EXPECT_TRUE(readAll.IsCompletedSuccessfully());
   EXPECT_EQ(server.ReadCount("TasksData"), PlayerPrefsManager::MaxUnreadableServerCopyAttempts);
-  EXPECT_EQ(manager->TasksData->LastDoneTaskNumber(), -3) << "the default model";
+  EXPECT_EQ(manager->TasksData->LastDoneTaskNumber(), 9) << "the local model is kept";
   EXPECT_EQ(manager->CoreGameData->CurrentLevel(), 6) << "the other objects are read as usual";
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("TasksData"), std::string::npos);
+
+  // Later changes are saved locally, but the server copy is not overwritten, not even by save-all.
+  server.writes.clear();
+  manager->TasksData->SetLastDoneTaskNumber(10);
+  auto saveAll = manager->SaveAllDataToServer();
+  harness.RunFrames(2);
+  EXPECT_EQ(WriteCount("TasksData"), 0);
+  EXPECT_GT(WriteCount("CoreGameData"), 0);
   Restart();
-  EXPECT_EQ(Make()->TasksData->LastDoneTaskNumber(), -3);
+  EXPECT_EQ(Make()->TasksData->LastDoneTaskNumber(), 10);
+
+  // Once a read succeeds, the object is mirrored again.
+  server.documents["TasksData"] = R"({"lastDoneTaskNumber":12})";
+  auto again = manager->ReadAllDataFromServer();
+  ASSERT_TRUE(harness.RunUntil([&] { return again.IsCompleted(); }, 600));
+  EXPECT_EQ(manager->TasksData->LastDoneTaskNumber(), 12);
+  manager->TasksData->SetLastDoneTaskNumber(13);
+  harness.RunFrames(1);
+  EXPECT_EQ(WriteCount("TasksData"), 1);
 }
 
 TEST_F(PlayerPrefsManagerTest, SaveAllQueuesOneWriteForEachMirroredBulkObject) {

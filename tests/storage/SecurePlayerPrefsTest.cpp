@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <optional>
@@ -303,7 +304,7 @@ class DamagedInstallNumberTest : public StorageTest {
   }
 };
 
-TEST_F(DamagedInstallNumberTest, ANewNumberIsDrawnAndTheGameGoesOn) {
+TEST_F(DamagedInstallNumberTest, TheNumberIsRecoveredFromTheSavedValues) {
   struct Damage {
     const char* what;
     std::function<void()> apply;
@@ -315,32 +316,63 @@ TEST_F(DamagedInstallNumberTest, ANewNumberIsDrawnAndTheGameGoesOn) {
       {"letters", [] { WriteInstallEntry("a1b"); }},
       {"leading zero", [] { WriteInstallEntry("012"); }},
       {"garbage", [] { PlayerPrefs::SetString(kInstallEntry, "%%%"); }},
+      {"entry gone", [] { PlayerPrefs::DeleteKey(kInstallEntry); }},
   };
   for (const auto& damage : damages) {
     PlayerPrefs::DeleteAll();
     {
       SecurePlayerPrefs first;
       first.Initialize(Security());
-      first.SetString("K", "abc");
+      first.SetString("UserData", R"({"name":"Ava"})");
+      first.SetInt("Coins", 1234);
+      first.SetBool("Music", true);
     }
     damage.apply();
-    const std::string damaged = PlayerPrefs::GetString(kInstallEntry);
 
-    LogHelperCapture log;
     SecurePlayerPrefs prefs;
     ASSERT_NO_THROW(prefs.Initialize(Security())) << damage.what;
-    EXPECT_TRUE(prefs.IsInitialized());
-    EXPECT_TRUE(log.Contains("[SecurePlayerPrefs]: The stored install key failed its check")) << damage.what;
-    EXPECT_NE(PlayerPrefs::GetString(kInstallEntry), damaged) << damage.what;
+    EXPECT_EQ(prefs.GetString("UserData", "d"), R"({"name":"Ava"})") << damage.what;
+    EXPECT_EQ(prefs.GetInt("Coins", 0), 1234) << damage.what;
+    EXPECT_TRUE(prefs.GetBool("Music", false)) << damage.what;
 
-    // Old values fail their check now; new ones work, also after a restart.
-    EXPECT_EQ(prefs.GetString("K", "d"), "d") << damage.what;
-    prefs.SetString("K", "new");
+    // Stored again: the next start needs no recovery.
     Restart();
+    LogHelperCapture log;
     SecurePlayerPrefs restarted;
     restarted.Initialize(Security());
-    EXPECT_EQ(restarted.GetString("K", "d"), "new") << damage.what;
+    EXPECT_TRUE(log.messages.empty()) << damage.what << ": " << (log.messages.empty() ? "" : log.messages[0].message);
+    EXPECT_EQ(restarted.GetInt("Coins", 0), 1234) << damage.what;
   }
+}
+
+TEST_F(DamagedInstallNumberTest, ValuesThatCannotBeReadAreKeptAsideUnderANewNumber) {
+  {
+    SecurePlayerPrefs first;
+    first.Initialize(Security());
+    first.SetString("UserData", R"({"name":"Ava"})");
+  }
+  // Neither the number nor the value verifies any more.
+  PlayerPrefs::SetString(kInstallEntry, "%%%");
+  PlayerPrefs::SetString("UserData_encryption_check", "0");
+  const std::string cipher = PlayerPrefs::GetString("UserData");
+
+  LogHelperCapture log;
+  SecurePlayerPrefs prefs;
+  prefs.Initialize(Security());
+  EXPECT_TRUE(log.Contains("kept aside under \"aside-1.\""));
+  const auto warnings = std::count_if(log.messages.begin(), log.messages.end(),
+                                      [](const core::LogEntry& entry) { return entry.level == core::LogLevel::Warning; });
+  EXPECT_EQ(warnings, 1) << "warned once";
+  EXPECT_FALSE(PlayerPrefs::HasKey("UserData"));
+  EXPECT_EQ(PlayerPrefs::GetString("aside-1.UserData"), cipher) << "renamed, not deleted";
+  EXPECT_TRUE(PlayerPrefs::HasKey("aside-1.UserData_used_key"));
+
+  // The game goes on under the new number, also after a restart.
+  prefs.SetString("UserData", "new");
+  Restart();
+  SecurePlayerPrefs restarted;
+  restarted.Initialize(Security());
+  EXPECT_EQ(restarted.GetString("UserData", "d"), "new");
 }
 
 TEST_F(StorageTest, SettingsThatCannotMakeAnEightByteKeyAreRefused) {

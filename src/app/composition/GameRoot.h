@@ -46,6 +46,8 @@ class GameRoot {
   void Shutdown();
 
   bool IsStarted() const;
+  // The object that carries the context's components; removed by Shutdown.
+  engine::GameObject* RootObject() const { return _root; }
   di::DiContainer& Container();
   GameStateManager& StateManager();
   // For the scripted driver's state answer.

@@ -11,7 +11,9 @@
 #include "app/composition/AudioManagerItemMaker.h"
 #include "app/composition/ContextProviders.h"
 #include "app/composition/PlayerDataCacheKeyStore.h"
+#include "app/composition/NetworkDataUpdateStore.h"
 #include "app/composition/PlayerDataHotFixes.h"
+#include "app/composition/PlayerDataSupportMail.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/Prefabs.h"
 #include "app/states/CoreGameState.h"
@@ -170,6 +172,9 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
+#include "app/services/IDeviceInfo.h"
+#include "app/services/InstalledDeviceInfo.h"
+#include "app/services/IShareSheet.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
 #include "app/services/HotFixActionManager.h"
@@ -217,8 +222,8 @@
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
-#include "level_scene/CatContextLoseHandler.h"
-#include "level_scene/ContextLoseHandler.h"
+#include "board/systems/CatContextLoseHandler.h"
+#include "board/systems/ContextLoseHandler.h"
 #include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
 #include "level_scene/DDAInstaller.h"
@@ -226,10 +231,10 @@
 #include "level_scene/HudMoveHandler.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/LiveEventsCollection.h"
-#include "level_scene/MainContextLoseHandler.h"
-#include "level_scene/MedalRaceContextLoseHandler.h"
+#include "board/systems/MainContextLoseHandler.h"
+#include "board/systems/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
-#include "level_scene/NLContextLoseHandler.h"
+#include "board/systems/NLContextLoseHandler.h"
 #include "level_scene/PreLevelData.h"
 #include "level_scene/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
@@ -313,6 +318,7 @@
 #include "server/RemoteContentProvider.h"
 #include "server/ServerConnectionInstaller.h"
 #include "server/ServerData.h"
+#include "server/ServerSession.h"
 #include "server/ServerStorageManager.h"
 #include "storage/IServerStorage.h"
 #include "server/ShopPackagesConfigContainer.h"
@@ -386,7 +392,9 @@ void ProjectInstaller::InstallBindings() {
   InstallTeamClasses();
   InstallContextsLoseHandlers();
   Container.BindInterfacesAndSelfTo<level::LevelModelManager>().AsSingle();
+  Container.Bind<IShareSheet>().To<RecordedShareSheet>().AsSingle();
   Container.BindInterfacesAndSelfTo<NativeShareHelper>().AsSingle();
+  Container.Bind<ISupportMailData>().To<PlayerDataSupportMail>().AsSingle();
   Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
   Container.Install<economy::SponsoringInstaller>();
 }
@@ -432,6 +440,7 @@ void ProjectInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
   Container.BindInterfacesAndSelfTo<SessionData>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::ServerData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::ServerSession>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::TournamentsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapData>().AsSingle();
   InstallTeamData();
@@ -452,6 +461,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ShopManager>().AsSingle();
+  Container.Bind<IUpdateDataStore>().To<NetworkDataUpdateStore>().AsSingle();
   Container.BindInterfacesAndSelfTo<UpdateManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::LuckyWheelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RPCFunctionManager>().AsSingle();
@@ -619,7 +629,8 @@ void ProjectInstaller::InstallHotFixActions() {
 }
 
 void ProjectInstaller::InstallServer() {
-  Container.BindInterfacesAndSelfTo<server::ServerStorageManager, storage::IServerStorage>().AsSingle();
+  // Also bound as the IServerStorage that PlayerPrefsManager mirrors the player's data through.
+  Container.BindInterfacesAndSelfTo<server::ServerStorageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::PingManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::GoogleSignInManager>().AsSingle();
   Container.Bind<server::AccountProvider>().To<server::GuestAccountProvider>().AsSingle().WithId("GuestAccount");
@@ -641,6 +652,7 @@ void ProjectInstaller::InstallDebuggerTools() {
 void ProjectInstaller::InstallHelpers() {
   Container.BindInterfacesAndSelfTo<NetworkHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<LocationHelper>().AsSingle();
+  Container.Bind<IDeviceInfo>().To<InstalledDeviceInfo>().AsSingle();
   Container.BindInterfacesAndSelfTo<DeviceIdHelper>().AsSingle();
 }
 
@@ -754,10 +766,10 @@ void ProjectInstaller::InstallTeamClasses() {
 }
 
 void ProjectInstaller::InstallContextsLoseHandlers() {
-  Container.Bind<level::ContextLoseHandler>().To<level::MainContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::CatContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::NLContextLoseHandler>().AsSingle();
-  Container.Bind<level::ContextLoseHandler>().To<level::MedalRaceContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::MainContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::CatContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::NLContextLoseHandler>().AsSingle();
+  Container.Bind<board::ContextLoseHandler>().To<board::MedalRaceContextLoseHandler>().AsSingle();
 }
 
 }  // namespace tilvane::app

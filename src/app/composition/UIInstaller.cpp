@@ -6,8 +6,7 @@
 #include "level_scene/UIHelper.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
-#include "ui/UIAudioManager.h"
-#include "ui/UIEventManager.h"
+#include "ui/kit/UIKitInstaller.h"
 
 namespace tilvane::app {
 
@@ -23,9 +22,6 @@ void UIInstaller::InstallBindings() {
   Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->SceneLoading);
 }
 
-void UIInstaller::InstallManagers() {
-  Container.BindInterfacesAndSelfTo<ui::UIEventManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<ui::UIAudioManager>().AsSingle();
-}
+void UIInstaller::InstallManagers() { Container.Install<ui::UIKitInstaller>(); }
 
 }  // namespace tilvane::app

@@ -67,6 +67,7 @@
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
 #include "app/config/SpaceRaceConfig.h"
+#include "app/config/SplashHintConfig.h"
 #include "app/config/Sprites.h"
 #include "app/config/SquidGameConfig.h"
 #include "app/config/TaskListContentsContainer.h"

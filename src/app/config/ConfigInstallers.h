@@ -2,6 +2,7 @@
 // instances of their own types. The composition root adds them first, before the code installers. Each binds
 // distinct types, so their order among themselves carries no meaning.
 #pragma once
+#include <utility>
 #include "app/config/ConfigRecordsInstaller.h"
 #include "app/config/AdNetworkConfig.h"
 #include "app/config/BadWordsData.h"
@@ -64,6 +65,7 @@
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
 #include "app/config/SpaceRaceConfig.h"
+#include "app/config/SplashHintConfig.h"
 #include "app/config/Sprites.h"
 #include "app/config/SquidGameConfig.h"
 #include "app/config/TaskListContentsContainer.h"
@@ -290,10 +292,23 @@ class PrefabsInstaller final : public ConfigRecordsInstaller<UIPrefabs, AudioPre
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
 
-// Adds every configuration installer to a context, in the order of the table above.
-template <class Context>
-void AddConfigInstallers(Context& context) {
-  context.template AddInstaller<BuildConfigInstaller>();
+// The splash hints, read when the installer is made rather than when it installs: the start-up screen has no
+// container and reads the same record itself (ReadSplashHints), the splashes of the map scene take the bound one.
+class SplashHintConfigInstaller final : public di::Installer {
+ public:
+  explicit SplashHintConfigInstaller(di::DiContainer& container)
+      : Installer(container), splashHintConfig(ConfigAssets::Load<SplashHintConfig>()) {}
+
+  void InstallBindings() override { Container.Bind<SplashHintConfig>().FromInstance(splashHintConfig); }
+
+  SplashHintConfig splashHintConfig;
+};
+
+// Adds every configuration installer to a context, in the order of the table above. A test may put its own
+// build configuration in the first place: AddConfigInstallers<ItsInstaller>(context, its arguments).
+template <class BuildInstaller = BuildConfigInstaller, class Context, class... BuildArgs>
+void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
+  context.template AddInstaller<BuildInstaller>(std::forward<BuildArgs>(buildArgs)...);
   context.template AddInstaller<ConfigsContainerInstaller>();
   context.template AddInstaller<ProjectConfigsInstaller>();
   context.template AddInstaller<DesignConfigInstaller>();
@@ -346,6 +361,7 @@ void AddConfigInstallers(Context& context) {
   context.template AddInstaller<WardrobeConfigInstaller>();
   context.template AddInstaller<MiniGameConfigInstaller>();
   context.template AddInstaller<PrefabsInstaller>();
+  context.template AddInstaller<SplashHintConfigInstaller>();
 }
 
 }  // namespace tilvane::app

@@ -16,7 +16,8 @@
   X(MapObjectsContainer) X(MapAreasConfig) X(LettersConfig) X(NewsTabFriendsConfig) X(RedesignTabContainer)  \
   X(RequiredRemoteContentConfig) X(TaskListContentsContainer) X(GroupFeatureConfig) X(ClanTournamentConfigs) \
   X(TeamChestConfig) X(TeamsTournamentConfig) X(ReferralConfig) X(ProfileAvatarsConfig) X(BadWordsData)      \
-  X(BanUsersConfig) X(OtherGamesConfig) X(FashionGameConfig) X(WardrobeConfig) X(MiniGameConfig)
+  X(BanUsersConfig) X(OtherGamesConfig) X(FashionGameConfig) X(WardrobeConfig) X(MiniGameConfig)            \
+  X(SplashHintConfig)
 
 // Records whose files the build does not ship (authoring assets, documents served by the server, records
 // read from another place) but that the reader still reads.

@@ -7,7 +7,7 @@ namespace tilvane::app {
 
 // One message per situation; the seven notification entries sit between the messages, in declared order.
 #define TILVANE_MESSAGES_FIELDS(M, N) \
-  M(waitingAdPopupTimeout) M(waitingGeneralPopupTimeout) M(PurchaseError) \
+  M(waitingAdPopupTimeout) M(waitingGeneralPopupTimeout) M(PurchaseError) M(verificationError) \
   M(BazaarNotAvailable) M(myketNotAvailable) M(iapNotAvailable) \
   M(AdRequestError) M(adNotReadyError) M(getFirstCard) \
   M(referralCodeDemand) M(referralUsersInvitedLimitReached) M(accountRetrieved) \

@@ -1,5 +1,8 @@
 // Animation settings of popups, buttons, task lists and rewards.
 #pragma once
+#include <string>
+#include <type_traits>
+
 #include "board/model/data/AnimationConfig.h"
 #include "platform/json/JsonRecord.h"
 
@@ -80,6 +83,17 @@ TILVANE_JSON_RECORD(UIAnimationsConfig) {
   f("rewardBoxBadgeCreationDelay", r.rewardBoxBadgeCreationDelay, json::Check::NonNegative);
   f("dialogTextWritingParameters", r.dialogTextWritingParameters);
   f("popupFadingConfig", r.popupFadingConfig);
+}
+
+// A negative duration is an authoring fault: the tween would end before it starts.
+template <class Reader>
+void CheckRecord(Reader& reader, const UIAnimationsConfig& config) {
+  auto check = [&reader](const char* name, const auto& value, auto...) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, board::AnimationConfig>) {
+      if (value.Duration < 0) reader.FailAt(std::string(name) + ".Duration", "negative duration");
+    }
+  };
+  VisitUIAnimationsConfig(check, config);
 }
 
 }  // namespace tilvane::app

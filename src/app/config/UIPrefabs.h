@@ -1,6 +1,7 @@
 // The interface's object templates by resource path (305 of them).
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/json/JsonRecord.h"
 
@@ -91,6 +92,23 @@ struct UIPrefabs {
 #define TILVANE_UI_PREFAB_FIELD(name) std::string name;
   TILVANE_UI_PREFABS_FIELDS(TILVANE_UI_PREFAB_FIELD)
 #undef TILVANE_UI_PREFAB_FIELD
+
+  // Without these no message, question or loading overlay could ever be shown.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const UIPrefabs& prefabs) {
+    const std::pair<const char*, const std::string*> required[] = {
+        {"Loading", &prefabs.Loading},
+        {"matchMakeLoading", &prefabs.matchMakeLoading},
+        {"MessagePopupCanvas", &prefabs.MessagePopupCanvas},
+        {"simpleMessagePopupCanvas", &prefabs.simpleMessagePopupCanvas},
+        {"ConfirmationPopupCanvas", &prefabs.ConfirmationPopupCanvas},
+        {"errorPopupSmall", &prefabs.errorPopupSmall},
+        {"errorPopupLarge", &prefabs.errorPopupLarge},
+        {"errorPopupCat", &prefabs.errorPopupCat},
+        {"emailInputPopupCanvas", &prefabs.emailInputPopupCanvas}};
+    for (const auto& [field, path] : required)
+      if (path->empty()) reader.FailAt(field, "no template path");
+  }
 };
 
 TILVANE_JSON_RECORD(UIPrefabs) {

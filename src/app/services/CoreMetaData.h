@@ -15,6 +15,7 @@ namespace tilvane::app {
 class CoreMetaData {
  public:
   bool ShowLivesPopup = false;
+  bool ShowNLTicketsPopup = false;
   bool HasWonLastLevel = false;
   bool IsFashionOfferShown = false;
   bool IsMedalRaceActivationPopupShown = false;

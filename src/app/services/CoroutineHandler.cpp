@@ -1,7 +1,10 @@
 #include "app/services/CoroutineHandler.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 
+#include "platform/async/Scheduler.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Log.h"
 
@@ -35,20 +38,32 @@ CoroutineHandler::~CoroutineHandler() = default;
 
 Coroutine CoroutineHandler::FireCoroutine(async::Task<> routine) {
   if (!routine.IsValid()) return {};
+  const Coroutine handle{++_lastId};
   if (routine.IsCompleted()) {
     // Finished inside its first step: nothing to keep, but a failure is still reported.
     if (routine.IsFaulted()) LogFailure("routine", routine.Exception());
-    return {};
+    return handle;
   }
-  const Coroutine handle{++_lastId};
   _routines.push_back({handle.id, std::move(routine)});
   return handle;
 }
 
 void CoroutineHandler::DisposeCoroutine(Coroutine handle) {
   if (!handle) return;
-  // Destroying the task ends the routine where it waits.
-  std::erase_if(_routines, [&](const Running& running) { return running.id == handle.id; });
+  const auto it = std::find_if(_routines.begin(), _routines.end(), [&](const Running& running) { return running.id == handle.id; });
+  if (it == _routines.end()) return;
+  async::Task<> routine = std::move(it->task);
+  _routines.erase(it);
+  DestroyLater(std::move(routine));
+}
+
+// The caller may be the routine itself (its callback disposing its own handle), so its coroutine cannot go
+// now. The scheduler's queue is drained before it resumes any wait, so the routine is gone before it could
+// run again.
+void CoroutineHandler::DestroyLater(async::Task<> routine) {
+  if (routine.IsCompleted()) return;
+  auto held = std::make_shared<async::Task<>>(std::move(routine));
+  async::Scheduler::Main().Post([held] { *held = async::Task<>(); });
 }
 
 void CoroutineHandler::DisposeCoroutines(const std::vector<Coroutine>& handles) {

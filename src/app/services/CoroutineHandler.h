@@ -14,7 +14,8 @@
 
 namespace tilvane::app {
 
-// The handle of a routine started through the handler; an empty handle names no routine.
+// The handle of a routine started through the handler; an empty handle names no routine. A routine that
+// ended inside its first step still gets a handle, which reports that it is not running.
 struct Coroutine {
   std::uint64_t id = 0;
   explicit operator bool() const { return id != 0; }
@@ -28,6 +29,8 @@ class CoroutineHandler : public engine::Component {
 
   // Starts `routine`, which has already run its first step (tasks start at once).
   Coroutine FireCoroutine(async::Task<> routine);
+  // Stops the routine: it reports not running at once and never resumes. Its coroutine is destroyed
+  // before the scheduler's next pass, never from inside itself, so a routine may dispose its own handle.
   void DisposeCoroutine(Coroutine handle);
   void DisposeCoroutines(const std::vector<Coroutine>& handles);
   bool IsRunning(Coroutine handle) const;
@@ -51,6 +54,7 @@ class CoroutineHandler : public engine::Component {
   };
   void DrainMainThreadActions();
   void ReapFinishedRoutines();
+  static void DestroyLater(async::Task<> routine);
 
   std::vector<Running> _routines;
   std::uint64_t _lastId = 0;

@@ -1,34 +1,29 @@
 #include "app/services/DeviceIdHelper.h"
 
-#include <fstream>
+#include <utility>
 
-#include "app/services/LogHelper.h"
-#include "platform/crypto/Uuid.h"
-#include "platform/device/Application.h"
+#include "app/services/IDeviceInfo.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::app {
 
-const std::string& DeviceIdHelper::GetDeviceUniqueIdentifier() {
-  if (!_deviceId.empty()) return _deviceId;
-  const auto path = device::Application::PersistentDataPath() / FileName;
-  std::string stored;
-  if (std::ifstream in(path); in) std::getline(in, stored);
-  // Only a well-formed identifier is reused; anything else is replaced.
-  if (stored.size() == 36 && stored.find_first_not_of("0123456789abcdef-") == std::string::npos) {
-    _deviceId = stored;
-    return _deviceId;
-  }
-  _deviceId = crypto::Uuid::NewUuid();
-  const auto temporary = path.string() + ".new";
-  std::error_code error;
-  if (std::ofstream out(temporary, std::ios::trunc); out << _deviceId << '\n' && out.flush()) {
-    out.close();
-    std::filesystem::rename(temporary, path, error);  // whole or not at all
-  } else {
-    error = std::make_error_code(std::errc::io_error);
-  }
-  if (error) LogHelper::WriteWarning("[DeviceIdHelper]: The device id could not be stored; it lasts for this run.");
-  return _deviceId;
+void DeviceIdHelper::Inject(di::Injector& in) { in(_device); }
+
+void DeviceIdHelper::GetGlobalUniqueId(std::function<void(std::string)> callback) const {
+  GetGlobalUniqueId(*_device, std::move(callback));
+}
+
+std::string DeviceIdHelper::GetDeviceID() const { return _device->DeviceUniqueIdentifier(); }
+
+void DeviceIdHelper::GetGlobalUniqueId(IDeviceInfo& device, std::function<void(std::string)> callback) {
+  IDeviceInfo* asked = &device;
+  const auto fallback = [asked] { return std::string(DeviceIdPrefix) + asked->DeviceUniqueIdentifier(); };
+  const bool requested = device.RequestAdvertisingIdentifier(
+      [callback, fallback](const std::string& advertisingId, bool, const std::string& error) {
+        if (!callback) return;
+        callback(advertisingId.empty() || !error.empty() ? fallback() : advertisingId);
+      });
+  if (!requested && callback) callback(fallback());
 }
 
 }  // namespace tilvane::app

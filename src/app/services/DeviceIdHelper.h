@@ -1,19 +1,34 @@
-// The device's unique identifier: a random UUID made on the first request and kept in the data folder
-// ("device-id"), so it is stable for the installation and gone with it. A file that cannot be read or
-// written leaves an identifier for this run only (logged).
+// A stable identifier of the device: the advertising identifier when the device gives one, else
+// "DEVICE_ID_" followed by the device's unique identifier (tracking refused, an error, or no way to ask).
 #pragma once
+#include <functional>
 #include <string>
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::app {
 
+class IDeviceInfo;
+
 class DeviceIdHelper {
  public:
-  static constexpr const char* FileName = "device-id";
+  static constexpr const char* DeviceIdPrefix = "DEVICE_ID_";
 
-  const std::string& GetDeviceUniqueIdentifier();
+  DeviceIdHelper() = default;
+  explicit DeviceIdHelper(IDeviceInfo& device) : _device(&device) {}
+  void Inject(di::Injector& in);
+
+  // Calls `callback` (when set) once the answer is known: at once when the device cannot be asked.
+  void GetGlobalUniqueId(std::function<void(std::string)> callback) const;
+  std::string GetDeviceID() const;
+
+  // The shared rule, for LogicUtility too.
+  static void GetGlobalUniqueId(IDeviceInfo& device, std::function<void(std::string)> callback);
 
  private:
-  std::string _deviceId;
+  IDeviceInfo* _device = nullptr;
 };
 
 }  // namespace tilvane::app

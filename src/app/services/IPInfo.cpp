@@ -1,12 +1,14 @@
 #include "app/services/IPInfo.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::app {
 
 std::optional<IPInfo> IPInfo::Parse(std::string_view body) {
-  const nlohmann::json reply = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (!reply.is_object()) return std::nullopt;
+  const auto parsed = json::Parse(body);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const json::Json& reply = *parsed;
   IPInfo info;
   if (const auto status = reply.find("status"); status != reply.end() && status->is_string()) {
     info.status = status->get<std::string>();

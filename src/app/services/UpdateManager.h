@@ -7,9 +7,15 @@
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
 
+namespace tilvane::storage {
+struct UpdateData;
+}
+
 namespace tilvane::app {
 
 struct BuildConfigs;
+class IUpdateDataStore;
+class IUpdatePrompt;
 class ProjectData;
 
 class UpdateManager : public di::IInitializable {
@@ -17,17 +23,29 @@ class UpdateManager : public di::IInitializable {
   virtual ~UpdateManager() = default;
 
   void Inject(di::Injector& in);
-  // The saved version state is checked here once the saved network data carries it.
+  // Checks the saved version state (CheckUpdateState).
   void Initialize() override;
+
+  // Marks a newer announced version as available (every call is heard), offers the update reward in the
+  // first run of the newest announced build after an older one ran, and records this build as the last
+  // installed one.
+  void CheckUpdateState();
+  // Stores the server's record, then checks the state again.
+  void SaveUpdateData(const storage::UpdateData& data);
 
   bool CanOpenUpdatePopup() const;
   // Forced below the last supported version; optional below the newest only while the map shows its splash.
   virtual bool IsSplashUpdatePromptAvailable(int newestVersion, int lastSupportedVersion) const;
   bool IsForceUpdate(int lastSupportedVersion) const;
   bool IsUnForceUpdate(int newestVersion, int lastSupportedVersion) const;
-  // Until the prompt's view exists, nothing is shown and `onComplete` runs at once, so the splash never
-  // waits for a prompt that cannot appear.
+  // Forced below the stored last supported version: updating opens the store page and quits. Optional
+  // otherwise: updating opens the store page, then runs `onClickForceAction` when set. Without a prompt
+  // view bound nothing is shown and `onComplete` runs at once, so the splash never waits for it.
   virtual void ShowUpdatePrompt(std::function<void()> onComplete, std::function<void()> onClickForceAction);
+  // Opens the game's page in the build's store; a market without a store does nothing.
+  void OpenAppPageInMarket() const;
+  // The page OpenAppPageInMarket opens; empty for a market without a store.
+  std::string AppPageInMarket() const;
   // The store's name in Persian.
   std::string GetMarketName() const;
 
@@ -37,6 +55,8 @@ class UpdateManager : public di::IInitializable {
  private:
   ProjectData* _projectData = nullptr;
   BuildConfigs* _buildConfigs = nullptr;
+  IUpdateDataStore* _updateDataStore = nullptr;
+  IUpdatePrompt* _updatePrompt = nullptr;
 };
 
 }  // namespace tilvane::app

@@ -1,5 +1,6 @@
 #include "app/splash/MetaSceneSplashController.h"
 
+#include "app/services/IServerSession.h"
 #include "app/services/LogHelper.h"
 #include "app/services/UpdateManager.h"
 #include "app/splash/SplashActionsManager.h"
@@ -15,7 +16,21 @@
 
 namespace tilvane::app {
 
-void MetaSceneSplashController::Inject(di::Injector& in) { in(_splashActionsManager)(_updateManager); }
+void MetaSceneSplashController::Inject(di::Injector& in) {
+  in(_splashActionsManager)(_updateManager);
+  in.Optional(_serverSession);
+}
+
+void MetaSceneSplashController::OnEnable() {
+  if (_serverSession != nullptr && _onConnect == 0) {
+    _onConnect = _serverSession->OnConnect().Add([this] { SetLoginButtonVisibility(); });
+  }
+}
+
+void MetaSceneSplashController::OnDisable() {
+  if (_serverSession != nullptr && _onConnect != 0) _serverSession->OnConnect().Remove(_onConnect);
+  _onConnect = 0;
+}
 
 void MetaSceneSplashController::Awake() {
   if (transform().Parent() == nullptr) engine::DontDestroyOnLoad(gameObject());
@@ -74,13 +89,21 @@ void MetaSceneSplashController::OnPlayButtonClicked() {
 }
 
 void MetaSceneSplashController::OnLoginButtonClicked() {
+  const bool authenticated = _serverSession != nullptr &&
+                             (_serverSession->IsAuthenticatedGuest() || _serverSession->IsAuthenticatedUser());
+  if (authenticated) {
+    // The save-progress popup arrives with the interface kit; until then the press is only noted.
+    LogHelper::WriteWarning("[MetaSceneSplashController]: the save-progress popup has no view yet");
+    return;
+  }
   // Without an authenticated session the player is told the network is unavailable; nothing changes.
   LogHelper::WriteWarning("[MetaSceneSplashController]: no authenticated session to save the progress of");
 }
 
 void MetaSceneSplashController::SetLoginButtonVisibility() {
-  // Shown only to an authenticated guest; the server data carries no session yet, so nobody is one.
-  if (loginButtonContainer != nullptr) loginButtonContainer->SetActive(false);
+  // Only a guest is offered the sign-in; an account holder already has one.
+  const bool guest = _serverSession != nullptr && _serverSession->IsAuthenticatedGuest();
+  if (loginButtonContainer != nullptr) loginButtonContainer->SetActive(guest);
 }
 
 void MetaSceneSplashController::ShowBlackOverlay() {

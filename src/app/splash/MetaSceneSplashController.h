@@ -23,6 +23,7 @@ class ScrollRect;
 
 namespace tilvane::app {
 
+class IServerSession;
 class SplashActionsManager;
 class SplashLogoController;
 class UpdateManager;
@@ -58,6 +59,9 @@ class MetaSceneSplashController final : public engine::Component {
 
  protected:
   void Awake() override;
+  // While enabled, the sign-in button follows each established connection.
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
@@ -71,6 +75,8 @@ class MetaSceneSplashController final : public engine::Component {
 
   SplashActionsManager* _splashActionsManager = nullptr;
   UpdateManager* _updateManager = nullptr;
+  IServerSession* _serverSession = nullptr;  // optional: without it nobody is signed in
+  SharedEvent<>::Id _onConnect = 0;
   bool _playPressed = false;
 };
 

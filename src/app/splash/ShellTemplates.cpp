@@ -94,16 +94,27 @@ BuildConfigs ReadBuildConfigs() {
   }
 }
 
+SplashHintConfig ReadSplashHints() {
+  try {
+    return ConfigAssets::Load<SplashHintConfig>();
+  } catch (const std::exception& e) {
+    // Without hints the screen still loads the map, which then stops on the same broken record.
+    LogHelper::WriteError(std::string("[SplashLoadingController]: ") + e.what());
+    return {};
+  }
+}
+
 void BuildSplashLoading(GameObject& root) {
   auto& group = ScreenRoot(root, 900);
   auto& screen = root.AddComponent<SplashLoadingController>();
   screen.canvasGroup = &group;
   screen.buildConfigs = ReadBuildConfigs();
-  screen.hintConfig = SplashHintConfig::Load();
+  screen.hintConfig = ReadSplashHints();
 
   GameObject& background = Child(root, "Background");
   Stretched(background);
-  Picture(background, "white", engine::Color{0.18f, 0.45f, 0.62f, 1});
+  // The screen covers what loads behind it: its background takes the presses meant for nothing on it.
+  Picture(background, "white", engine::Color{0.18f, 0.45f, 0.62f, 1}).raycastTarget = true;
 
   GameObject& logo = Child(root, "Logo");
   screen.logoTransform = &Rect(logo, {900, 240}, {0, 420});
@@ -140,7 +151,8 @@ void BuildSecondarySplash(GameObject& root) {
   contentRect.anchorMax = {1, 1};
   contentRect.pivot = {0.5f, 1};
   contentRect.sizeDelta = {0, 5760};
-  Picture(content, "panel_light", engine::Color{0.55f, 0.8f, 0.95f, 1});
+  // The splash lies over the map: its background takes the presses, so none reaches the map below.
+  Picture(content, "panel_light", engine::Color{0.55f, 0.8f, 0.95f, 1}).raycastTarget = true;
   scroll.content = &contentRect;
   splash.backgroundScrollView = &scroll;
 

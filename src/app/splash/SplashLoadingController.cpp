@@ -4,7 +4,6 @@
 
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LogHelper.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -44,28 +43,14 @@ void SplashLoadingController::Awake() {
 }
 
 void SplashLoadingController::Start() {
-  // An empty hint list shows no hints rather than failing at the first pick.
-  if (!_isolated && hintText != nullptr && !hintConfig.localizedHints.empty()) {
-    _showHint = true;
-    hintText->gameObject().SetActive(true);
-    ShowNextHint();
-  }
+  if (!_isolated && hintText != nullptr) _hints.Start(*hintText, hintConfig);
 }
 
-void SplashLoadingController::OnDisable() { _showHint = false; }
-
-void SplashLoadingController::ShowNextHint() {
-  const int count = static_cast<int>(hintConfig.localizedHints.size());
-  hintText->SetText(hintConfig.localizedHints[static_cast<std::size_t>(core::Random::Range(0, count))]);
-  _hintTimeLeft = static_cast<float>(hintConfig.stayTimeInSeconds);
-}
+void SplashLoadingController::OnDisable() { _hints.Stop(); }
 
 void SplashLoadingController::Update() {
   const float dt = core::Time::DeltaTime();
-  if (_showHint) {
-    _hintTimeLeft -= dt;
-    if (_hintTimeLeft <= 0.0f) ShowNextHint();
-  }
+  _hints.Tick(dt);
   if (!_loadOperation) {
     _loadDelayLeft -= dt;
     if (_loadDelayLeft > 0.0f || _noSceneToLoad) return;

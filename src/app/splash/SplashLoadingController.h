@@ -7,7 +7,8 @@
 
 #include "app/config/BuildConfigs.h"
 #include "app/splash/AnimationConfig.h"
-#include "app/splash/SplashHintConfig.h"
+#include "app/config/SplashHintConfig.h"
+#include "app/splash/SplashHintLoop.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::engine {
@@ -51,18 +52,16 @@ class SplashLoadingController final : public engine::Component {
 
  private:
   void SetSliderValue(float value);
-  void ShowNextHint();
 
   std::shared_ptr<engine::AsyncOperation> _loadOperation;
   float _currentValue = 0.0f;
   float _targetValue = 0.0f;
   bool _isLoadingComplete = false;
-  bool _showHint = false;
+  SplashHintLoop _hints;
   bool _isolated = false;
   bool _closing = false;
   bool _noSceneToLoad = false;
   float _loadDelayLeft = LoadDelay;
-  float _hintTimeLeft = 0.0f;
 };
 
 }  // namespace tilvane::app

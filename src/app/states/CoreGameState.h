@@ -1,6 +1,6 @@
 // The state of a match-3 level: loads the level scene and steps at 0.5 s; leaving steps at 10 s again.
 #pragma once
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "app/states/SceneLoadingController.h"
 #include "platform/di/Injector.h"
 

@@ -1,6 +1,6 @@
 // The state of the fashion game: loads its scene; the fixed time step stays as it is.
 #pragma once
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "app/states/SceneLoadingController.h"
 #include "platform/di/Injector.h"
 

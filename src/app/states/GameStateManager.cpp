@@ -13,7 +13,7 @@
 #include "platform/async/Waits.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
-#include "ui/UIEventManager.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::app {
 

@@ -1,7 +1,7 @@
 // The map: entered first without loading (the start-up screen has loaded it), later through the
 // scene-loading screen; leaving it stops the map's sound effects and announces it.
 #pragma once
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "app/states/SceneLoadingController.h"
 #include "platform/di/Injector.h"
 

@@ -1,6 +1,6 @@
 // The state of the mini-game: loads its scene and steps at the mini-game's 0.025 s; leaving steps at 10 s.
 #pragma once
-#include "app/states/IStateEntity.h"
+#include "app/services/IStateEntity.h"
 #include "app/states/SceneLoadingController.h"
 #include "platform/di/Injector.h"
 

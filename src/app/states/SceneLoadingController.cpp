@@ -1,5 +1,7 @@
 #include "app/states/SceneLoadingController.h"
 
+#include "app/states/WinnersNamesLoadingController.h"
+
 #include <stdexcept>
 
 #include "app/audio/MusicManager.h"
@@ -54,7 +56,10 @@ void SceneLoadingController::Start() {
   if (loadingText != nullptr) gui::DOFade(*loadingText, 1.0f, TextFadeDuration);
   switch (_sceneToLoad) {
     case GameScene::CoreGame:
-      if (hintsCount > 0) ShowHint(core::Random::Range(1, hintsCount + 1), -1.0f);
+      if (auto* winners = gameObject().GetComponent<WinnersNamesLoadingController>();
+          (winners == nullptr || !winners->IsShowingWinners()) && hintsCount > 0) {
+        ShowHint(core::Random::Range(1, hintsCount + 1), -1.0f);
+      }
       break;
     case GameScene::MiniGame:
       ShowHint(miniGameHintIndex, miniGameHintScale);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/states/SceneLoadingController.h"
+#include "app/states/WinnersNamesLoadingController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +31,14 @@ GameObject& Child(GameObject& parent, const char* name, engine::Vector2 size, en
   rect.sizeDelta = size;
   rect.anchoredPosition = at;
   return go;
+}
+
+gui::Text& Label(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  auto& text = Child(parent, name, size, at).AddComponent<gui::Text>();
+  text.fontSize = 48;
+  text.alignment = gui::TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+  return text;
 }
 
 // The screen's animations have no art of their own yet: timed stand-ins with the authored names, drawn
@@ -85,6 +94,18 @@ void Build(GameObject& root) {
   GameObject& winners = Child(root, "Winners", {900, 600}, {0, 200});
   winners.SetActive(false);
   screen.winnersContainer = &winners;
+  auto& display = root.AddComponent<WinnersNamesLoadingController>();
+  display.winnersContainer = &winners;
+  display.loadingMedalRaceTitleLocalizedString = "Winners of {0}";
+  display.medalRaceTitleText = &Label(winners, "Title", {900, 100}, {0, 250});
+  gui::Text** names[] = {&display.firstWinnerText, &display.secondWinnerText, &display.thirdWinnerText};
+  gui::Image** prizes[] = {&display.firstWinnerImage, &display.secondWinnerImage, &display.thirdWinnerImage};
+  for (int place = 0; place < 3; ++place) {
+    const float y = 120.0f - 150.0f * static_cast<float>(place);
+    GameObject& prize = Child(winners, "Prize", {120, 120}, {-300, y});
+    *prizes[place] = &prize.AddComponent<gui::Image>();
+    *names[place] = &Label(winners, "Name", {500, 100}, {80, y});
+  }
 
   screen.hintsCount = LevelHints;
   screen.miniGameHintIndex = MiniGameHint;

@@ -94,6 +94,9 @@ const Tables& SharedTables() {
 // the run of other characters instead of being reversed one by one.
 bool IsDigitInArabicBlock(char32_t c) { return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9); }
 
+// Harakat, tanwin, shadda, sukun and the other marks of the Arabic block, and the superscript alef.
+bool IsVowelMark(char32_t c) { return (c >= 0x064B && c <= 0x065F) || c == 0x0670; }
+
 void AppendReversed(std::u32string& out, std::u32string& run) {
   out.append(run.rbegin(), run.rend());
   run.clear();
@@ -121,16 +124,31 @@ std::u32string Fa::ConvertLine(std::u32string_view line) {
   std::u32string run;
   std::u32string out;
   out.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  std::size_t i = 0;
+  while (i < line.size()) {
     if (!isFarsi(line[i]) || IsDigitInArabicBlock(line[i])) {
       run.push_back(line[i]);
+      ++i;
       continue;
     }
-    const char32_t previous = i > 0 ? line[i - 1] : 0;
-    const char32_t next = i + 1 < line.size() ? line[i + 1] : 0;
+    // A letter and the vowel marks written after it stay together, marks after their letter, since a mark
+    // is drawn over the character before it. The marks are transparent to joining: the letter's neighbours
+    // are the nearest characters that are not marks.
+    std::size_t end = i + 1;
+    while (end < line.size() && IsVowelMark(line[end])) ++end;
+    char32_t previous = 0;
+    for (std::size_t j = i; j > 0;) {
+      if (!IsVowelMark(line[--j])) {
+        previous = line[j];
+        break;
+      }
+    }
+    const char32_t next = end < line.size() ? line[end] : 0;
     const char32_t form = convertChar(previous, line[i], next);
     AppendReversed(out, run);
+    for (std::size_t k = end; k > i + 1;) out.push_back(line[--k]);  // reversed with the rest below
     out.push_back(form);
+    i = end;
   }
   AppendReversed(out, run);
   std::reverse(out.begin(), out.end());

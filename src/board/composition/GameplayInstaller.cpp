@@ -1,3 +1,4 @@
+#include "analytics/LevelAnalyticsSystem.h"
 #include "board/composition/GameplayInstaller.h"
 
 #include <memory>
@@ -99,6 +100,7 @@
 #include "board/systems/TileFactory.h"
 #include "board/systems/VerticalRocketExplosionHandler.h"
 #include "board/systems/VerticalRocketPaperPlaneCombinationExplosionHandler.h"
+#include "level_scene/BonusTimeData.h"
 #include "platform/di/DiContainer.h"
 
 namespace tilvane::board {
@@ -322,6 +324,8 @@ void GameplayInstaller::InstallFactories() {
 void GameplayInstaller::InstallOthers() {
   Container.BindInterfacesAndSelfTo<SpecialItemTracker>().AsSingle();
   Container.BindInterfacesAndSelfTo<BoardOperationsValidator>().AsSingle();
+  Container.BindInterfacesAndSelfTo<analytics::LevelAnalyticsSystem>().AsSingle();
+  Container.BindInterfacesAndSelfTo<level::BonusTimeData>().AsSingle();
 }
 
 }  // namespace tilvane::board

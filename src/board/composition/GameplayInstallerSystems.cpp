@@ -128,7 +128,7 @@ void GameplayInstaller::InstallSystems() {
   // Binding order only; the scheduler's own order is bound below.
   Container.BindInterfacesAndSelfTo<StabilizationDetectionSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<ForceStabilizerSystem>().AsSingle();
-  Container.BindInterfacesAndSelfTo<InputSystem>().AsSingle();
+  Container.BindInterfacesAndSelfTo<InputSystem, IInputCommandReceiver>().AsSingle();
   Container.BindInterfacesAndSelfTo<SwapSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<ShufflingSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<MatchDetectionSystem>().AsSingle();

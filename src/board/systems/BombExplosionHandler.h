@@ -1,9 +1,34 @@
-// A bomb's explosion. Its work arrives with its feature.
+// A bomb: the bomb shape around its cell, each ring one propagation delay later; locked cells and cells outside the current region are skipped.
 #pragma once
 #include "board/systems/IExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+class CoreSfxManager;
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
+
 namespace tilvane::board {
 
-class BombExplosionHandler : public IExplosionHandler {};
+struct AnimationsConfig;
+class ExplosionActivationSystem;
+class PaperPlaneExplosionHelper;
+class RainbowExplosionHelper;
+class RocketExplosionHelper;
+class SlotContainer;
+
+class BombExplosionHandler : public IExplosionHandler {
+ public:
+  void Inject(di::Injector& in);
+  void HandleExplosion(const ExplosionProcessingData& data) override;
+
+ private:
+  SlotContainer* _slotContainer = nullptr;
+  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+  const app::Match3PresentationParameters* _parameters = nullptr;
+  app::CoreSfxManager* _coreSfxManager = nullptr;
+};
 
 }  // namespace tilvane::board

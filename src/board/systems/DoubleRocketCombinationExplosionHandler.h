@@ -1,9 +1,31 @@
-// Two rockets fired together. Its work arrives with its feature.
+// Two rockets: the pieces are released and hit first, then a vertical and a horizontal rocket fire from the combination cell a moment later.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+class CoreSfxManager;
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
+
 namespace tilvane::board {
 
-class DoubleRocketCombinationExplosionHandler : public ICombinationExplosionHandler {};
+struct AnimationsConfig;
+class ExplosionActivationSystem;
+class PaperPlaneExplosionHelper;
+class RainbowExplosionHelper;
+class RocketExplosionHelper;
+class SlotContainer;
+
+class DoubleRocketCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void Inject(di::Injector& in);
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+
+ private:
+  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+};
 
 }  // namespace tilvane::board

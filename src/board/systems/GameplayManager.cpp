@@ -101,17 +101,35 @@ void GameplayManager::ActivateSystem(GameplaySystem* system) {
 
 void GameplayManager::ApplyActivationQueue() {
   if (_gameplaySystemsToActivate.empty()) return;
+  bool added = false;
+  // A callback that throws does not stop the pass: every request is served once, the queue is emptied,
+  // and then the first error goes on to the caller. A request left behind would fail again every step.
+  std::exception_ptr failure;
   // By index: OnActivated may queue more systems, which are taken in the same pass.
   for (std::size_t i = 0; i < _gameplaySystemsToActivate.size(); ++i) {
     GameplaySystem* system = _gameplaySystemsToActivate[i];
     if (IsActive(system)) continue;
+    if (!_systemOrderings.contains(system)) {
+      // Not registered in this level: it has no place in the order.
+      app::LogHelper::WriteError("[GameplayManager]: " + ShortTypeName(typeid(*system)) +
+                                 " is not registered in this level and is not activated");
+      continue;
+    }
     _activeSystems.push_back(system);
-    system->OnActivated();
+    added = true;
+    try {
+      system->OnActivated();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
   }
-  std::sort(_activeSystems.begin(), _activeSystems.end(), [this](const GameplaySystem* a, const GameplaySystem* b) {
-    return _systemOrderings.at(a) < _systemOrderings.at(b);
-  });
   _gameplaySystemsToActivate.clear();
+  if (added) {
+    std::sort(_activeSystems.begin(), _activeSystems.end(), [this](const GameplaySystem* a, const GameplaySystem* b) {
+      return _systemOrderings.at(a) < _systemOrderings.at(b);
+    });
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void GameplayManager::ApplyDeactivationQueue() {

@@ -1,14 +1,80 @@
-// Works out where each cell's items fall and moves them. Owned and driven by GravitySystem; never registered with the
-// scheduler. Its frame work arrives with its feature.
+// The logical moves of gravity: every stack whose slot's outgoing neighbour is free moves there, one slot per step,
+// straight along the slot's gravity or, where nothing can arrive from straight above, diagonally; stacks a generator
+// made this step fall into their generator slot from just upstream. A move re-parents the stack at once and locks it
+// with cause Gravity; ItemPositionSystem then draws the fall. Owned and driven by GravitySystem; never registered
+// with the scheduler.
+//
+// Where two stacks could take one empty slot, the one whose slot comes first in the slot list takes it; a stack
+// never moves twice in one step. While the board is being force-stabilised no move starts.
 #pragma once
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/SlotSet.h"
+#include "board/model/data/Side.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
+namespace tilvane::board_view {
+class GravityPresentationHandler;
+}
 
 namespace tilvane::board {
 
+class BoardBlockageManager;
+class GravitySystemHelper;
+class ItemGenerationData;
+class ItemStack;
+class LevelModel;
+class SessionGravityData;
+class SessionStabilityData;
+struct LayoutsConfig;
+
 class GravityEffectSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
+
+  void Initialize() override;
+  void OnRegionChange(const Region* region) override;
+  void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
-  void Update(float) override {}
+
+  // After a wall next to the slot went: its links are worked out again with the current walls. None does nothing.
+  void UpdatePhysicBlockageFor(Slot* slot);
+  // The slot holds no stack and its straight outgoing slot can be fallen into.
+  bool CalculateCanTileStackFallThrough(const Slot& slot) const;
+  // One slot size towards a straight side; any other side logs an error and gives (0, 0).
+  engine::Vector2 GetSlotPositionOffset(Side side) const;
+
+  const std::vector<Slot*>& GravitySlots() const { return _slots; }
+
+ private:
+  void SetupDirectionalArrays();
+  void SetupBlockages();
+  void SetupBlockageFor(Slot& slot);
+  void UpdateSlot(Slot& slot);
+  Slot* FindDestination(Slot& slot);
+  bool CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const;
+  void StartMove(ItemStack& stack, Slot& origin, Slot& destination);
+  void Land(ItemStack& stack, Slot& slot);
+  void ResetGravityData(ItemStack& stack) const;
+  bool IsValidForMoving(const Slot* slot) const;
+  bool IsValidForFalling(const Slot* slot) const;
+  static bool IsSkipped(const Slot& slot);
+
+  GravitySystemHelper* _gravitySystemHelper = nullptr;
+  BoardBlockageManager* _boardBlockageManager = nullptr;
+  LevelModel* _levelModel = nullptr;
+  LayoutsConfig* _layoutsConfig = nullptr;
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  board_view::GravityPresentationHandler* _gravityPresentationHandler = nullptr;
+  SessionGravityData* _sessionGravityData = nullptr;
+  SessionStabilityData* _sessionStabilityData = nullptr;
+  ItemGenerationData* _itemGenerationData = nullptr;
+  // The whole board with full-board gravity, else the current region.
+  std::vector<Slot*> _slots;
 };
 
 }  // namespace tilvane::board

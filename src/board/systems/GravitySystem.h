@@ -1,24 +1,27 @@
-// Lets items fall, slide and come out of portals. Its frame work arrives with its feature.
+// Refills the board after pieces are destroyed: each step the straight-flow memo is cleared, then the logical moves
+// (GravityEffectSystem) and the drawn positions (ItemPositionSystem) are updated, in that order. It owns neither
+// sub-system: both are singles of the level's container that only this system runs.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
-#include "board/systems/GravityEffectSystem.h"
-#include "board/systems/ItemPositionSystem.h"
 
 namespace tilvane::board {
 
+class GravityEffectSystem;
+class GravityStraightFlowCalculator;
+class ItemPositionSystem;
+
 class GravitySystem : public GameplaySystem {
  public:
-  void Inject(di::Injector& in) {
-    GameplaySystem::Inject(in);
-    in(_gravityEffectSystem)(_itemPositionSystem);
-  }
+  void Inject(di::Injector& in);
 
+  void Initialize() override;
+  void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
 
  private:
   GravityEffectSystem* _gravityEffectSystem = nullptr;
   ItemPositionSystem* _itemPositionSystem = nullptr;
+  GravityStraightFlowCalculator* _gravityStraightFlowCalculator = nullptr;
 };
 
 }  // namespace tilvane::board

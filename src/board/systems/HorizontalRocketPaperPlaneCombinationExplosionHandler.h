@@ -1,9 +1,13 @@
-// A paper plane carrying a horizontal rocket. Its work arrives with its feature.
+// A paper plane carrying a horizontal rocket. Its shape arrives with its feature; until then the
+// two pieces are only released and hit.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
 namespace tilvane::board {
 
-class HorizontalRocketPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {};
+class HorizontalRocketPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+};
 
 }  // namespace tilvane::board

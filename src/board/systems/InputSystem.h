@@ -7,19 +7,20 @@
 
 #include "board/model/core/Command.h"
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/IInputCommandReceiver.h"
 
 namespace tilvane::board {
 
 class SessionInputData;
 
-class InputSystem : public GameplaySystem {
+class InputSystem : public GameplaySystem, public IInputCommandReceiver {
  public:
   void Initialize() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float dt) override;
 
   // Queues the command unless the level's input record is missing or locked; a dropped command is destroyed.
-  void Apply(std::unique_ptr<Command> command);
+  void Apply(std::unique_ptr<Command> command) override;
   void Execute(Command& command) { command.Execute(); }
   [[nodiscard]] std::size_t QueuedCommands() const { return _inputQueue.size(); }
 

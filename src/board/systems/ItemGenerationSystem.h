@@ -1,13 +1,119 @@
-// Generates new items in the generator cells. Its frame work arrives with its feature.
+// Refills the board from its generators. Each step it visits every generator slot in a freshly shuffled order and,
+// where the slot is empty and can pass a piece on, builds one new stack: the generator's scripted initial items
+// first, else a special item the level wants and its limits allow (an add-on one on top of a default item), else a
+// default item picked by weight while avoiding long runs of one kind. The stack is created one slot upstream of the
+// generator and handed to gravity in this step's ItemGenerationData.
+//
+// Its own generator is seeded from the clock (SeedRandom for tests and replays). When every candidate has reached
+// the repetition limit (a one-colour level, say) the unfiltered list is used, so a generator never stalls.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/data/SlotAttachmentModel.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::app {
+class CoreMetaData;
+}
+namespace tilvane::level {
+class DDAManager;
+}
+namespace tilvane::live_events {
+class RewardPassManager;
+class SeasonPassManager;
+}  // namespace tilvane::live_events
 
 namespace tilvane::board {
 
+class EntityCreationHandler;
+class GravityEffectSystem;
+class HitData;
+class Item;
+class ItemGenerationData;
+class ItemModel;
+class Items;
+class LevelModel;
+class SpecialItemTracker;
+struct LayoutsConfig;
+
 class ItemGenerationSystem : public GameplaySystem {
  public:
+  // The newest kinds a generator remembers.
+  static constexpr std::size_t MaxHistory = 9;
+
+  ItemGenerationSystem();
+  ~ItemGenerationSystem() override;
+
+  void Inject(di::Injector& in);
+
+  void Initialize() override;
+  void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+
+  void SeedRandom(std::uint64_t seed) { _random.Seed(seed); }
+  bool CanGenerationHappenIn(const Slot& slot) const;
+  // One slot size against the flow of the side (diagonals count as their straight gravity side).
+  engine::Vector2 GetItemStackPositionOffset(Side outgoingSide) const;
+  bool IsSeasonPassActiveInLevel() const;
+  bool IsRewardPassActiveInLevel() const;
+
+ private:
+  // What one generator slot produces, and what it produced lately (newest first).
+  struct GeneratorSlotItems {
+    const GeneratorAttachmentModel* model = nullptr;
+    std::vector<GeneratorItem> initialItems;
+    std::vector<GeneratorItem> specialItems;
+    std::vector<GeneratorItem> defaultItems;
+    std::int32_t weight = 0;
+    std::vector<ItemType> history;
+  };
+  using ItemList = std::vector<std::shared_ptr<Item>>;
+
+  void SetupGenerators();
+  void AddGeneratorItemData(GeneratorSlotItems& generator, const GeneratorItem& entry);
+  void TryGenerateItem(Slot& slot);
+  bool TryGenerateInitialItem(GeneratorSlotItems& generator, ItemList& items);
+  bool TryGenerateSpecialItem(GeneratorSlotItems& generator, ItemList& items);
+  void TryGenerateDefaultItem(GeneratorSlotItems& generator, ItemList& items);
+  void AddItemToGenerate(GeneratorSlotItems& generator, const GeneratorItem& entry, ItemList& items,
+                         ItemType customItemTypeForHistory = ItemType::None);
+  static void CheckGeneratedItems(ItemList& items);
+  void GenerateItems(Slot& slot, const ItemList& items);
+  std::vector<GeneratorItem> GetAvailableItemsConsideringRedundancy(const GeneratorSlotItems& generator,
+                                                                    const std::vector<GeneratorItem>& entries) const;
+  const GeneratorItem& GetGeneratorItemConsideringRedundancy(const GeneratorSlotItems& generator,
+                                                             const std::vector<GeneratorItem>& entries) const;
+  bool IsGenerationConditionSatisfied(const GeneratorSlotItems& generator, ItemType itemType);
+  static bool IsNotGeneratedLately(const GeneratorSlotItems& generator, ItemType itemType, std::int32_t offset);
+  bool IsNotGeneratedRedundant(const GeneratorSlotItems& generator, ItemType itemType) const;
+  static void UpdateSlotHistory(GeneratorSlotItems& generator, ItemType itemType);
+  void HandleVisualGenerator(const Slot& slot, const GeneratorSlotItems& generator);
+  // The entry's model; a general coloured kind (a family such as Bead) gets one of the level's colours at random.
+  const ItemModel* ResolveModel(ItemType itemType) const;
+
+  EntityCreationHandler* _entityCreationHandler = nullptr;
+  SpecialItemTracker* _specialItemTracker = nullptr;
+  GravityEffectSystem* _gravityEffectSystem = nullptr;
+  Items* _items = nullptr;
+  LevelModel* _levelModel = nullptr;
+  LayoutsConfig* _layoutsConfig = nullptr;
+  level::DDAManager* _ddaManager = nullptr;
+  live_events::SeasonPassManager* _seasonPassManager = nullptr;
+  live_events::RewardPassManager* _rewardPassManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  HitData* _hitData = nullptr;
+  ItemGenerationData* _itemGenerationData = nullptr;
+
+  std::vector<Slot*> _generatorSlots;
+  std::unordered_map<Slot*, GeneratorSlotItems> _generators;
+  std::vector<GeneratorItem> _levelDefaultBeadsGeneratorItems;
+  std::int32_t _maxNumberOfRepeatingItems = 1;
+  core::RandomGenerator _random;
 };
 
 }  // namespace tilvane::board

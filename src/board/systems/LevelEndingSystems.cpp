@@ -1,8 +1,12 @@
 #include <algorithm>
 
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/CoreGameEventEmitter.h"
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/LevelAnalyticsSystem.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
+#include "board/model/data/LevelModel.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "app/services/TilvaneGameEvents.h"
 #include "board/model/core/BonusTimeData.h"
@@ -101,7 +105,7 @@ void LevelEndingSystem::HandleLevelResult() {
 void WinSystem::Inject(di::Injector& in) {
   GameplaySystem::Inject(in);
   in(_gameplayManager)(_designParameters)(_bonusTimePresentationHandler)(_coreMetaData)(_coreLevelAnalyticsData)(
-      _eventSystem)(_shopPackages)(_winHandler);
+      _eventSystem)(_shopPackages)(_winHandler)(_levelAnalyticsSystem)(_analyticsEventEmitter)(_levelModel);
 }
 
 void WinSystem::Initialize() {
@@ -122,7 +126,10 @@ void WinSystem::OnActivated() {
   _winHandler->HandleWinScore();
   _winHandler->HandleProgression();
   SetWinFlags();
+  _levelAnalyticsSystem->Operate();
   SetRemainedMoves();
+  _analyticsEventEmitter->CoreGame().Win(*_levelModel, _levelData->RemainingMoves(), _levelEndingData->FinalScore,
+                                         _coreMetaData->CoreLevelContext);
   _eventSystem->FireEvent(app::LevelWinGameEvent{});
 }
 

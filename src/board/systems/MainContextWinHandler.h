@@ -2,16 +2,24 @@
 #pragma once
 #include "board/systems/WinHandler.h"
 
+namespace tilvane::app {
+struct DesignConfigs;
+}
+
 namespace tilvane::board {
 
 class MainContextWinHandler : public WinHandler {
  public:
+  void Inject(di::Injector& in);
   [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::Main; }
 
  protected:
-  void HandleContextWinScore() override;;
+  void HandleContextWinScore() override;
   void HandleFashionGameCashReward() override {}
   void HandleContextProgression() override {}
+
+ private:
+  app::DesignConfigs* _designConfigs = nullptr;
 };
 
 }  // namespace tilvane::board

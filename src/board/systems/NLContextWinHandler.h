@@ -2,16 +2,24 @@
 #pragma once
 #include "board/systems/WinHandler.h"
 
+namespace tilvane::app {
+struct NLConfigs;
+}
+
 namespace tilvane::board {
 
 class NLContextWinHandler : public WinHandler {
  public:
+  void Inject(di::Injector& in);
   [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::NL; }
 
  protected:
-  void HandleContextWinScore() override {};
+  void HandleContextWinScore() override;
   void HandleFashionGameCashReward() override {}
   void HandleContextProgression() override {}
+
+ private:
+  app::NLConfigs* _nlConfigs = nullptr;
 };
 
 }  // namespace tilvane::board

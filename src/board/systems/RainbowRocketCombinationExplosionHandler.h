@@ -1,9 +1,22 @@
-// A rainbow fired with a rocket. Its work arrives with its feature.
+// A rainbow fired with a rocket: every struck piece becomes a vertical or horizontal rocket that fires after the strike. The pair is released when the strike ends.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::board {
 
-class RainbowRocketCombinationExplosionHandler : public ICombinationExplosionHandler {};
+class RainbowExplosionHelper;
+
+class RainbowRocketCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void Inject(di::Injector& in);
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+
+ private:
+  RainbowExplosionHelper* _rainbowExplosionHelper = nullptr;
+};
 
 }  // namespace tilvane::board

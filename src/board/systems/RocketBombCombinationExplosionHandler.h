@@ -1,9 +1,32 @@
-// A rocket fired with a bomb. Its work arrives with its feature.
+// A rocket and a bomb: the pieces are released and hit first, then three horizontal rockets (the cell, above, below) and later three vertical ones (the cell, right, left): a three-wide cross. A missing neighbour fires nothing.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+class CoreSfxManager;
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
+
 namespace tilvane::board {
 
-class RocketBombCombinationExplosionHandler : public ICombinationExplosionHandler {};
+struct AnimationsConfig;
+class ExplosionActivationSystem;
+class PaperPlaneExplosionHelper;
+class RainbowExplosionHelper;
+class RocketExplosionHelper;
+class SlotContainer;
+
+class RocketBombCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void Inject(di::Injector& in);
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+
+ private:
+  ExplosionActivationSystem* _explosionActivationSystem = nullptr;
+  const app::Match3PresentationParameters* _parameters = nullptr;
+};
 
 }  // namespace tilvane::board

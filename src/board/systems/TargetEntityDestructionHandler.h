@@ -1,9 +1,51 @@
-// Lets a destroyed piece that still counts for an unreached goal fly to its goal. Its work arrives with its feature.
+// Lets a destroyed piece or tile that still counts for an unreached goal fly to its goal display. Within one
+// destruction pass at most as many entities fly to a goal as the goal still lacks, counting the ones already sent
+// in that pass; the rest are left to the next handler. Attachments are never goals.
 #pragma once
+#include <cstdint>
+#include <unordered_map>
+
 #include "board/systems/IDestructionHandler.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::board_view {
+class TargetGatheringDestructionPresentationHandler;
+}
 
 namespace tilvane::board {
 
-class TargetEntityDestructionHandler : public IDestructionHandler {};
+class EntityModel;
+class SessionDataContainer;
+class TargetManager;
+class TargetTracker;
+
+class TargetEntityDestructionHandler : public IDestructionHandler {
+ public:
+  void Inject(di::Injector& in);
+
+  // Every goal tracker of the level, with no entity pending.
+  void Initialize() override;
+  bool DoesAccept(const Item& item) override;
+  bool DoesAccept(const Tile& tile) override;
+  bool DoesAccept(const SlotAttachment&) override { return false; }
+  void Destroy(const ItemDestructionData& itemDestructionData, ItemDestroyedCallback onComplete) override;
+  void Destroy(const std::shared_ptr<Tile>& tile, TileDestroyedCallback onComplete) override;
+  // Not reached through the destruction system (attachments are not accepted); completes at once.
+  void Destroy(const std::shared_ptr<SlotAttachment>& slotAttachment,
+               SlotAttachmentDestroyedCallback onComplete) override;
+  void Clear() override;
+
+  std::int32_t PendingOf(TargetTracker* tracker) const;
+
+ private:
+  bool AcceptsModel(const EntityModel* model) const;
+  void AddPending(const EntityModel* model);
+
+  TargetManager* _targetManager = nullptr;
+  SessionDataContainer* _sessionDataContainer = nullptr;
+  board_view::TargetGatheringDestructionPresentationHandler* _destructionPresentationHandler = nullptr;
+  // Entities of each goal sent to its display in the current pass.
+  std::unordered_map<TargetTracker*, std::int32_t> _pendings;
+};
 
 }  // namespace tilvane::board

@@ -1,9 +1,13 @@
-// A paper plane carrying a vertical rocket. Its work arrives with its feature.
+// A paper plane carrying a vertical rocket. Its shape arrives with its feature; until then the
+// two pieces are only released and hit.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
 
 namespace tilvane::board {
 
-class VerticalRocketPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {};
+class VerticalRocketPaperPlaneCombinationExplosionHandler : public ICombinationExplosionHandler {
+ public:
+  void HandleExplosion(const CombinationExplosionProcessingData& data, std::function<void()> onFinished) override;
+};
 
 }  // namespace tilvane::board

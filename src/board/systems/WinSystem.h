@@ -7,8 +7,10 @@
 #include "board/model/core/GameplaySystem.h"
 
 namespace tilvane::analytics {
+class AnalyticsEventEmitter;
 class CoreLevelAnalyticsData;
-}
+class LevelAnalyticsSystem;
+}  // namespace tilvane::analytics
 namespace tilvane::app {
 class CoreMetaData;
 struct ShopPackages;
@@ -27,6 +29,7 @@ class HitData;
 class Item;
 class LevelData;
 class LevelEndingData;
+class LevelModel;
 class WinHandler;
 
 class WinSystem : public GameplaySystem {
@@ -48,6 +51,9 @@ class WinSystem : public GameplaySystem {
   board_view::BonusTimePresentationHandler* _bonusTimePresentationHandler = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
+  analytics::LevelAnalyticsSystem* _levelAnalyticsSystem = nullptr;
+  analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
+  board::LevelModel* _levelModel = nullptr;
   app::TilvaneEventSystemManager* _eventSystem = nullptr;
   app::ShopPackages* _shopPackages = nullptr;
   WinHandler* _winHandler = nullptr;

@@ -18,6 +18,14 @@ void LifeManager::Inject(di::Injector& in) {
 
 int LifeManager::GetCurrentLives() const { return std::min(_playerPrefsManager->ResourcesData->Lives(), MaxLives); }
 
+void LifeManager::ConsumeLife(bool isInBackground) {
+  (void)isInBackground;
+  RefreshInfiniteLife();
+  if (HasInfiniteLife.Value()) return;
+  auto& resources = *_playerPrefsManager->ResourcesData;
+  if (resources.Lives() > 0) resources.SetLives(resources.Lives() - 1);
+}
+
 void LifeManager::Update() { RefreshInfiniteLife(); }
 
 void LifeManager::RefreshInfiniteLife() {

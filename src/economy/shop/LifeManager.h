@@ -22,6 +22,9 @@ class LifeManager : public engine::Component {
   void Inject(di::Injector& in);
 
   int GetCurrentLives() const;
+  // Takes one saved life unless an infinite life runs. The refill clock and the sink report arrive with the
+  // lives' refill.
+  void ConsumeLife(bool isInBackground);
   // True while an infinite life runs.
   rx::ReactiveProperty<bool> HasInfiniteLife{false};
 

@@ -15,23 +15,23 @@ PowerUpsManager::~PowerUpsManager() = default;
 
 void PowerUpsManager::Inject(di::Injector& in) { in(_playerPrefsManager); }
 
-int PowerUpsManager::GetNumberOfPowerUp(storage::PowerUpType powerUpType) const {
+int PowerUpsManager::GetNumberOfPowerUp(app::PowerUpType powerUpType) const {
   const storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
   switch (powerUpType) {
-    case storage::PowerUpType::BombBlaster: return r.BombBlasterPowerUpCount();
-    case storage::PowerUpType::Rainbow: return r.RainbowPowerUpCount();
-    case storage::PowerUpType::DoubleRocket: return r.DoubleRocketPowerUpCount();
+    case app::PowerUpType::BombBlaster: return r.BombBlasterPowerUpCount();
+    case app::PowerUpType::Rainbow: return r.RainbowPowerUpCount();
+    case app::PowerUpType::DoubleRocket: return r.DoubleRocketPowerUpCount();
     default: throw std::out_of_range("powerUpType");
   }
 }
 
-std::chrono::seconds PowerUpsManager::GetRemainingTime(storage::PowerUpType type) const {
+std::chrono::seconds PowerUpsManager::GetRemainingTime(app::PowerUpType type) const {
   const storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
   std::int64_t end = 0;
   switch (type) {
-    case storage::PowerUpType::BombBlaster: end = r.InfiniteBombBlasterEndTime(); break;
-    case storage::PowerUpType::Rainbow: end = r.InfiniteRainbowEndTime(); break;
-    case storage::PowerUpType::DoubleRocket: end = r.InfiniteDoubleRocketEndTime(); break;
+    case app::PowerUpType::BombBlaster: end = r.InfiniteBombBlasterEndTime(); break;
+    case app::PowerUpType::Rainbow: end = r.InfiniteRainbowEndTime(); break;
+    case app::PowerUpType::DoubleRocket: end = r.InfiniteDoubleRocketEndTime(); break;
     default: throw std::out_of_range("type");
   }
   const std::int64_t left = storage::BinaryDate::ToDateTime(end).ToUniversalTime().Ticks -

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "platform/engine/Component.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::di {
 class Injector;
@@ -21,9 +21,9 @@ class PowerUpsManager : public engine::Component {
   void Inject(di::Injector& in);
 
   // None (or any other value) throws std::out_of_range naming "powerUpType".
-  int GetNumberOfPowerUp(storage::PowerUpType powerUpType) const;
+  int GetNumberOfPowerUp(app::PowerUpType powerUpType) const;
   // Zero once the period has ended; None (or any other value) throws std::out_of_range naming "type".
-  std::chrono::seconds GetRemainingTime(storage::PowerUpType type) const;
+  std::chrono::seconds GetRemainingTime(app::PowerUpType type) const;
 
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

@@ -13,11 +13,11 @@ app::ResourceType ResourceHelper::GetBoosterResourceType(std::int32_t booster) {
   }
 }
 
-app::ResourceType ResourceHelper::GetPowerUpResourceType(storage::PowerUpType type) {
+app::ResourceType ResourceHelper::GetPowerUpResourceType(app::PowerUpType type) {
   switch (type) {
-    case storage::PowerUpType::BombBlaster:
-    case storage::PowerUpType::Rainbow:
-    case storage::PowerUpType::DoubleRocket:
+    case app::PowerUpType::BombBlaster:
+    case app::PowerUpType::Rainbow:
+    case app::PowerUpType::DoubleRocket:
       return static_cast<app::ResourceType>(static_cast<int>(type) + 2);
     default: throw std::out_of_range("type");
   }

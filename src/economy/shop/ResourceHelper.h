@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/config/ResourceType.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::economy {
 
@@ -12,7 +12,7 @@ class ResourceHelper {
   // booster: a board Booster value (Glove 0, Sledgehammer 1, Hammer 2); any other throws std::out_of_range.
   static app::ResourceType GetBoosterResourceType(std::int32_t booster);
   // BombBlaster, Rainbow and DoubleRocket; any other throws std::out_of_range.
-  static app::ResourceType GetPowerUpResourceType(storage::PowerUpType type);
+  static app::ResourceType GetPowerUpResourceType(app::PowerUpType type);
 };
 
 }  // namespace tilvane::economy

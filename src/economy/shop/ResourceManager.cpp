@@ -58,12 +58,12 @@ void ResourceManager::ChangeGemAmount(int amount) {
   }
 }
 
-void ResourceManager::ChangePowerUpAmountOfType(storage::PowerUpType powerUpType, int delta) {
+void ResourceManager::ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta) {
   storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
   switch (powerUpType) {
-    case storage::PowerUpType::BombBlaster: r.SetBombBlasterPowerUpCount(r.BombBlasterPowerUpCount() + delta); break;
-    case storage::PowerUpType::Rainbow: r.SetRainbowPowerUpCount(r.RainbowPowerUpCount() + delta); break;
-    case storage::PowerUpType::DoubleRocket: r.SetDoubleRocketPowerUpCount(r.DoubleRocketPowerUpCount() + delta); break;
+    case app::PowerUpType::BombBlaster: r.SetBombBlasterPowerUpCount(r.BombBlasterPowerUpCount() + delta); break;
+    case app::PowerUpType::Rainbow: r.SetRainbowPowerUpCount(r.RainbowPowerUpCount() + delta); break;
+    case app::PowerUpType::DoubleRocket: r.SetDoubleRocketPowerUpCount(r.DoubleRocketPowerUpCount() + delta); break;
     default: app::LogHelper::WriteWarning("[ResourceManager]: no stock of power-up type " +
                                           std::to_string(static_cast<int>(powerUpType)));
   }
@@ -88,9 +88,9 @@ void ResourceManager::GrantItem(const app::ShopItem& item) {
     case ResourceType::Coin: ChangeGemAmount(n); break;
     case ResourceType::Cash: r.SetCash(r.Cash() + n); break;
     case ResourceType::Life: r.SetLives(r.Lives() + n); break;
-    case ResourceType::BombBlasterPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::BombBlaster, n); break;
-    case ResourceType::RainbowPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::Rainbow, n); break;
-    case ResourceType::DoubleRocketPowerUp: ChangePowerUpAmountOfType(storage::PowerUpType::DoubleRocket, n); break;
+    case ResourceType::BombBlasterPowerUp: ChangePowerUpAmountOfType(app::PowerUpType::BombBlaster, n); break;
+    case ResourceType::RainbowPowerUp: ChangePowerUpAmountOfType(app::PowerUpType::Rainbow, n); break;
+    case ResourceType::DoubleRocketPowerUp: ChangePowerUpAmountOfType(app::PowerUpType::DoubleRocket, n); break;
     case ResourceType::HammerBooster: r.SetHammerBoosterCount(r.HammerBoosterCount() + n); break;
     case ResourceType::HandBooster: r.SetHandBoosterCount(r.HandBoosterCount() + n); break;
     case ResourceType::LineBlastBooster: r.SetLineBlastBoosterCount(r.LineBlastBoosterCount() + n); break;

@@ -6,7 +6,7 @@
 
 #include "app/config/ShopItem.h"
 #include "economy/shop/ShopOpenSource.h"
-#include "storage/PowerUpType.h"
+#include "app/config/PowerUpType.h"
 
 namespace tilvane::di {
 class Injector;
@@ -34,7 +34,7 @@ class ResourceManager {
   bool HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource);
   // Changes the coin balance; coins taken count as spent on the main level being attempted.
   virtual void ChangeGemAmount(int amount);
-  void ChangePowerUpAmountOfType(storage::PowerUpType powerUpType, int delta);
+  void ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta);
   void ConsumeExtraMoveBooster();
   // Adds each item to the balances; a timed kind adds minutes to its infinite period. Kinds kept by other
   // data (the pass tickets, map scenarios) are skipped with a warning.

@@ -1,6 +1,7 @@
 #include "platform/audio/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +21,25 @@ std::string SdlError() {
   return e && *e ? e : "unknown error";
 }
 
+// ALSA writes each step of a failed device lookup to standard error itself (eight lines on a machine
+// without a sound card). The game says in one line that there is no sound device, so the library's own
+// report is turned off. SDL loads the library when audio starts; loading it first gives both the same copy.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetErrorHandler = int (*)(ErrorHandler);
+  if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    core::Log::Warning("[Audio]: SDL audio could not start (" + SdlError() + "); sound stays headless");
+    core::Log::Warning("[Audio]: no sound device (" + SdlError() + "); the game plays without sound");
     return nullptr;
   }
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());  // from here on its destructor quits the subsystem
@@ -38,7 +53,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   SDL_AudioSpec have{};
   device->_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device->_device == 0) {
-    core::Log::Warning("[Audio]: no audio device could be opened (" + SdlError() + "); sound stays headless");
+    core::Log::Warning("[Audio]: no sound device (" + SdlError() + "); the game plays without sound");
     return nullptr;
   }
   device->_frequency = have.freq > 0 ? have.freq : want.freq;

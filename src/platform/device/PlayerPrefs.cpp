@@ -57,6 +57,8 @@ int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store()
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
+void PlayerPrefs::RenameKey(std::string_view from, std::string_view to) { Store().RenameKey(from, to); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tilvane::device {
 
@@ -27,6 +28,10 @@ class PlayerPrefs {
   static void SetFloat(std::string_view key, float value);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static bool HasKey(std::string_view key);
+  // Every key, in byte order.
+  static std::vector<std::string> Keys();
+  // Gives the value of `from` the name `to` (replacing what `to` held); nothing happens when `from` is absent.
+  static void RenameKey(std::string_view from, std::string_view to);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static void Save();

@@ -1,6 +1,7 @@
 #include "platform/device/PlayerPrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -11,30 +12,75 @@
 namespace tilvane::device {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 constexpr int kBusyTimeoutMs = 2000;
 
 void LogError(const std::string& message) { core::Log::Error("[PlayerPrefs]: " + message); }
 
-// Errors that say the file itself cannot serve as our store, as opposed to a passing condition (busy,
-// disk full) that must not cost the player a file.
-bool IsUnusableFile(int code) {
-  switch (code & 0xFF) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsDamage(int code) { return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB; }
 
+// The file is there but this process may not write it.
+bool IsWriteRefused(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
+}
+
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// A file URI for SQLite: the characters that end or escape a path in a URI are percent-encoded.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      uri += hex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+// Runs a one-row query; false when it could not run (code says why). No row is an answer too.
+bool Single(sqlite3* db, const char* sql, std::string& result, int& code) {
+  sqlite3_stmt* statement = nullptr;
+  code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(statement);
+  const auto* text = code == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+  result = text ? reinterpret_cast<const char*>(text) : "";
+  sqlite3_finalize(statement);
+  if (code == SQLITE_DONE) code = SQLITE_ROW;
+  return code == SQLITE_ROW;
+}
+
+// Copies the whole of `from` into the database file `to` through SQLite's online backup.
+bool CopyDatabase(sqlite3* from, const std::string& to, std::string& error) {
+  sqlite3* target = nullptr;
+  int rc = sqlite3_open_v2(to.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", from, "main");
+    if (backup) {
+      rc = sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    } else {
+      rc = sqlite3_errcode(target);
+    }
+  }
+  if (rc != SQLITE_OK) error = target ? sqlite3_errmsg(target) : "out of memory";
+  sqlite3_close_v2(target);
+  return rc == SQLITE_OK;
+}
 
 }  // namespace
 
@@ -58,7 +104,7 @@ void PlayerPrefsStore::CloseDatabase() {
   _persistent = false;
 }
 
-bool PlayerPrefsStore::TryOpen(const std::string& file, int& code, std::string& error) {
+bool PlayerPrefsStore::TryOpen(const std::string& file, bool readOnly, int& code, std::string& error) {
   const auto fail = [&](int rc, std::string message) {
     code = rc;
     error = std::move(message);
@@ -67,29 +113,21 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, int& code, std::string& 
   };
   const auto dbError = [&]() { return std::string(_db ? sqlite3_errmsg(_db) : "out of memory"); };
 
-  int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX
+                             : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, dbError());
+  // A short busy answer (another connection writing) is waited for, never taken for an unusable file.
   sqlite3_busy_timeout(_db, kBusyTimeoutMs);
-
-  // Reads a one-row pragma or query; rc tells whether it ran.
-  const auto single = [&](const char* sql, std::string& result) {
-    sqlite3_stmt* statement = nullptr;
-    rc = sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    const auto* text = rc == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
-    result = text ? reinterpret_cast<const char*>(text) : "";
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_DONE) rc = SQLITE_ROW;  // no row is an answer too
-    return rc == SQLITE_ROW;
-  };
 
   // Everything that only reads comes first, so a file that is then moved aside is moved as it was found.
   // Damage inside the file shows here rather than later, on some read in the middle of a game; a file
   // that is not a database fails on its header here.
   std::string answer;
-  if (!single("PRAGMA quick_check", answer)) return fail(rc, dbError());
+  if (!Single(_db, "PRAGMA quick_check", answer, rc)) return fail(rc, dbError());
   if (answer != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + answer);
+  // Opened for writing, yet the file or its folder refuses writes: the read-only path handles it.
+  if (!readOnly && sqlite3_db_readonly(_db, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&_set, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
@@ -104,13 +142,18 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, int& code, std::string& 
     }
     return true;
   };
-  if (!single("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer))
+  if (!Single(_db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer, rc))
     return fail(rc, dbError());
   const bool hasTable = answer == "1";
   // A table of that name with other columns: a file made by something else.
   if (hasTable && !prepare()) return fail(SQLITE_CORRUPT, "unexpected layout: " + dbError());
+  if (readOnly) {
+    if (!hasTable) return fail(SQLITE_CORRUPT, "no preferences in it");
+    code = SQLITE_OK;
+    return true;
+  }
 
-  if (!single("PRAGMA journal_mode=WAL", answer)) return fail(rc, dbError());
+  if (!Single(_db, "PRAGMA journal_mode=WAL", answer, rc)) return fail(rc, dbError());
   if (answer != "wal" && file != ":memory:")
     core::Log::Warning("[PlayerPrefs]: " + file + " could not use a write-ahead log (journal mode " + answer + ")");
   // NORMAL is safe against a crash of the process in WAL mode and spares an fsync on every change.
@@ -127,8 +170,8 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, int& code, std::string& 
 
 void PlayerPrefsStore::OpenFile() {
   std::error_code ec;
-  std::filesystem::create_directories(_path.parent_path(), ec);
-  if (ec) {
+  fs::create_directories(_path.parent_path(), ec);
+  if (ec && !fs::is_directory(_path.parent_path(), ec)) {
     LogError("Cannot create the data folder " + _path.parent_path().string() + " (" + ec.message() +
              "); preferences are kept in memory for this session");
     OpenMemory();
@@ -136,18 +179,27 @@ void PlayerPrefsStore::OpenFile() {
   }
   int code = SQLITE_OK;
   std::string error;
-  if (TryOpen(_path.string(), code, error)) {
+  if (TryOpen(_path.string(), false, code, error)) {
     _persistent = true;
+    KeepBackup();
     return;
   }
-  if (!IsUnusableFile(code) || !std::filesystem::exists(std::filesystem::symlink_status(_path))) {
+  const bool exists = Exists(_path);
+  if (IsWriteRefused(code) && exists && OpenReadOnly()) return;
+  if (!exists || !(IsDamage(code) || IsWriteRefused(code))) {
     LogError("Cannot open the preferences file " + _path.string() + " (" + error +
              "); preferences are kept in memory for this session");
     OpenMemory();
     return;
   }
   LogError("The preferences file " + _path.string() + " is unreadable (" + error + ")");
-  if (MoveAside() && TryOpen(_path.string(), code, error)) {
+  if (!MoveAside()) {
+    LogError("Cannot make a new preferences file " + _path.string() + "; preferences are kept in memory for this session");
+    OpenMemory();
+    return;
+  }
+  if (OpenFromBackup()) return;
+  if (TryOpen(_path.string(), false, code, error)) {
     _persistent = true;
     return;
   }
@@ -156,21 +208,83 @@ void PlayerPrefsStore::OpenFile() {
   OpenMemory();
 }
 
+bool PlayerPrefsStore::OpenReadOnly() {
+  const std::string file = _path.string();
+  int code = SQLITE_OK;
+  std::string error;
+  // A file in write-ahead-log mode needs its shared-memory file; in a read-only folder that cannot be
+  // made, so the file is then read as immutable (nothing else can write there either).
+  if (!TryOpen(FileUri(file, "mode=ro"), true, code, error) && !TryOpen(FileUri(file, "immutable=1"), true, code, error))
+    return false;
+  _persistent = true;
+  _readOnly = true;
+  const std::string folder = _path.parent_path().string();
+  SavingOff(::access(folder.c_str(), W_OK) != 0 ? "the data folder " + folder + " is read-only"
+                                                 : "the file " + file + " cannot be written");
+  return true;
+}
+
+// The copy of the last good start replaces a file that had to be moved aside.
+bool PlayerPrefsStore::OpenFromBackup() {
+  const fs::path backupPath = _path.parent_path() / BackupFileName;
+  if (!Exists(backupPath)) return false;
+  sqlite3* backup = nullptr;
+  std::string error;
+  bool copied = false;
+  if (sqlite3_open_v2(FileUri(backupPath.string(), "mode=ro").c_str(), &backup,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    std::string answer;
+    int rc = SQLITE_OK;
+    if (Single(backup, "PRAGMA quick_check", answer, rc) && answer == "ok") {
+      copied = CopyDatabase(backup, _path.string(), error);
+    } else {
+      error = "the backup failed its check";
+    }
+  } else {
+    error = backup ? sqlite3_errmsg(backup) : "out of memory";
+  }
+  sqlite3_close_v2(backup);
+  int code = SQLITE_OK;
+  if (copied && TryOpen(_path.string(), false, code, error)) {
+    _persistent = true;
+    LogError("Restored the preferences file " + _path.string() + " from its backup " + backupPath.string());
+    return true;
+  }
+  std::error_code ec;
+  fs::remove(_path, ec);
+  LogError("The backup " + backupPath.string() + " could not be used (" + error + "); a fresh store is made");
+  return false;
+}
+
+void PlayerPrefsStore::KeepBackup() {
+  const fs::path backupPath = _path.parent_path() / BackupFileName;
+  const std::string temporary = backupPath.string() + ".tmp";
+  std::string error;
+  std::error_code ec;
+  // Written beside, then renamed over the old one, so a crash midway leaves the previous backup whole.
+  if (CopyDatabase(_db, temporary, error)) {
+    fs::rename(temporary, backupPath, ec);
+    if (!ec) return;
+    error = ec.message();
+  }
+  fs::remove(temporary, ec);
+  core::Log::Warning("[PlayerPrefs]: Could not keep a backup of " + _path.string() + " (" + error + ")");
+}
+
 void PlayerPrefsStore::OpenMemory() {
   int code = SQLITE_OK;
   std::string error;
-  if (!TryOpen(":memory:", code, error)) LogError("Cannot open a store in memory either (" + error + ")");
+  if (!TryOpen(":memory:", false, code, error)) LogError("Cannot open a store in memory either (" + error + ")");
   _persistent = false;
 }
 
 bool PlayerPrefsStore::MoveAside() {
-  namespace fs = std::filesystem;
   const std::string base = _path.string();
   std::string target;
   std::error_code ec;
   for (int n = 1;; ++n) {
     target = base + ".corrupt-" + std::to_string(n);
-    if (!fs::exists(fs::symlink_status(target, ec)) && !fs::exists(fs::symlink_status(target + "-wal", ec))) break;
+    if (!Exists(target) && !Exists(target + "-wal")) break;
   }
   fs::rename(_path, target, ec);
   if (ec) {
@@ -178,57 +292,101 @@ bool PlayerPrefsStore::MoveAside() {
     return false;
   }
   // The write-ahead log belongs with its file; the shared-memory index is rebuilt from them on demand.
-  if (fs::exists(fs::symlink_status(base + "-wal", ec))) fs::rename(base + "-wal", target + "-wal", ec);
+  if (Exists(base + "-wal")) fs::rename(base + "-wal", target + "-wal", ec);
   fs::remove(base + "-shm", ec);
   LogError("Moved the unreadable preferences file " + base + " to " + target);
   return true;
 }
 
-// Damage found while the game runs: keep the damaged file for inspection and go on with a fresh one.
+// Damage found while the game runs: keep the damaged file for inspection and go on with the backup, or
+// with a fresh file. What the game holds in memory is written again with its next changes.
 void PlayerPrefsStore::Recover(const std::string& problem) {
-  const bool wasPersistent = _persistent;
+  const bool wasPersistent = _persistent && !_readOnly;
   LogError("The preferences file " + _path.string() + " is damaged (" + problem + ")");
   CloseDatabase();
   int code = SQLITE_OK;
   std::string error;
-  if (wasPersistent && MoveAside() && TryOpen(_path.string(), code, error)) {
+  if (wasPersistent && MoveAside() && (OpenFromBackup() || TryOpen(_path.string(), false, code, error))) {
     _persistent = true;
     return;
   }
   OpenMemory();
 }
 
-bool PlayerPrefsStore::WriteOnce(std::string_view key, const Stored& value, int& code) {
-  sqlite3_reset(_set);
-  sqlite3_bind_text(_set, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(_set, 2, static_cast<int>(value.type));
-  switch (value.type) {
-    case ValueType::String:
-      sqlite3_bind_text(_set, 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-      break;
-    case ValueType::Int: sqlite3_bind_int64(_set, 3, value.integer); break;
-    case ValueType::Float: sqlite3_bind_double(_set, 3, value.real); break;
+void PlayerPrefsStore::SavingOff(std::string reason) {
+  if (!_savingOffReason.empty()) return;
+  _savingOffReason = std::move(reason);
+  core::Log::Warning("[PlayerPrefs]: Saving is off: " + _savingOffReason +
+                     ". Saved progress is kept; changes from now on are kept only while the game runs.");
+}
+
+bool PlayerPrefsStore::Apply(std::string_view key, const Change& change, int& code) {
+  sqlite3_stmt* statement = change ? _set : _delete;
+  sqlite3_reset(statement);
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (change) {
+    sqlite3_bind_int(statement, 2, static_cast<int>(change->type));
+    switch (change->type) {
+      case ValueType::String:
+        sqlite3_bind_text(statement, 3, change->text.data(), static_cast<int>(change->text.size()), SQLITE_TRANSIENT);
+        break;
+      case ValueType::Int: sqlite3_bind_int64(statement, 3, change->integer); break;
+      case ValueType::Float: sqlite3_bind_double(statement, 3, change->real); break;
+    }
   }
-  code = sqlite3_step(_set);
-  sqlite3_reset(_set);
-  sqlite3_clear_bindings(_set);
+  code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
   return code == SQLITE_DONE;
 }
 
-bool PlayerPrefsStore::Write(std::string_view key, const Stored& value) {
-  if (!_db) return false;
-  int code = SQLITE_OK;
-  if (WriteOnce(key, value, code)) return true;
-  const std::string message = sqlite3_errmsg(_db);
-  if (IsDamage(code)) {
-    Recover(message);
-    if (_db && WriteOnce(key, value, code)) return true;
+// Writes the kept changes in one transaction; true when nothing is left in memory.
+bool PlayerPrefsStore::FlushUnsaved() {
+  if (_unsaved.empty() && !_unsavedDeleteAll) return true;
+  if (_readOnly || !_db) return false;
+  if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  int code = SQLITE_DONE;
+  bool done = !_unsavedDeleteAll || (code = sqlite3_step(_deleteAll), sqlite3_reset(_deleteAll), code == SQLITE_DONE);
+  for (auto it = _unsaved.begin(); done && it != _unsaved.end(); ++it) done = Apply(it->first, it->second, code);
+  if (done) done = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!done) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
   }
-  LogError("Could not save " + Quoted(key) + " to " + _path.string() + " (" + message + ")");
+  _unsaved.clear();
+  _unsavedDeleteAll = false;
+  if (!_savingOffReason.empty()) {
+    core::Log::Warning("[PlayerPrefs]: Saving works again; the changes kept in memory are saved.");
+    _savingOffReason.clear();
+  }
+  return true;
+}
+
+bool PlayerPrefsStore::Commit(std::string_view key, Change change) {
+  if (!_db) return false;
+  if (!_readOnly && FlushUnsaved()) {
+    int code = SQLITE_OK;
+    if (Apply(key, change, code)) return true;
+    std::string message = sqlite3_errmsg(_db);
+    if (IsDamage(code)) {
+      Recover(message);
+      if (_db && !_readOnly && Apply(key, change, code)) return true;
+      message = _db ? sqlite3_errmsg(_db) : "no store";
+    }
+    // A full disk or a file still busy: the change waits in memory for the next one.
+    SavingOff("changes could not be written to " + _path.string() + " (" + message + ")");
+  }
+  _unsaved.insert_or_assign(std::string(key), std::move(change));
   return false;
 }
 
 std::optional<PlayerPrefsStore::Stored> PlayerPrefsStore::Lookup(std::string_view key) {
+  if (const auto kept = _unsaved.find(key); kept != _unsaved.end()) return kept->second;
+  if (_unsavedDeleteAll) return std::nullopt;
+  return LookupFile(key);
+}
+
+std::optional<PlayerPrefsStore::Stored> PlayerPrefsStore::LookupFile(std::string_view key) {
   if (!_db) return std::nullopt;
   sqlite3_reset(_get);
   sqlite3_bind_text(_get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -266,31 +424,12 @@ std::optional<PlayerPrefsStore::Stored> PlayerPrefsStore::Lookup(std::string_vie
   return found;
 }
 
-bool PlayerPrefsStore::RunChange(sqlite3_stmt* statement, std::string_view key, const char* action) {
-  if (!_db) return false;
-  sqlite3_reset(statement);
-  if (statement == _delete)
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int code = sqlite3_step(statement);
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
-  if (code == SQLITE_DONE) return true;
-  const std::string message = sqlite3_errmsg(_db);
-  if (IsDamage(code)) {
-    // The fresh store that replaces a damaged one is empty, which is what a delete asked for.
-    Recover(message);
-    return true;
-  }
-  LogError(std::string("Could not ") + action + " in " + _path.string() + " (" + message + ")");
-  return false;
-}
-
 bool PlayerPrefsStore::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(_mutex);
   Stored stored;
   stored.type = ValueType::String;
   stored.text = value;
-  return Write(key, stored);
+  return Commit(key, std::move(stored));
 }
 
 bool PlayerPrefsStore::SetInt(std::string_view key, int value) {
@@ -298,7 +437,7 @@ bool PlayerPrefsStore::SetInt(std::string_view key, int value) {
   Stored stored;
   stored.type = ValueType::Int;
   stored.integer = value;
-  return Write(key, stored);
+  return Commit(key, std::move(stored));
 }
 
 bool PlayerPrefsStore::SetFloat(std::string_view key, float value) {
@@ -306,7 +445,7 @@ bool PlayerPrefsStore::SetFloat(std::string_view key, float value) {
   Stored stored;
   stored.type = ValueType::Float;
   stored.real = value;
-  return Write(key, stored);
+  return Commit(key, std::move(stored));
 }
 
 std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -338,19 +477,61 @@ bool PlayerPrefsStore::HasKey(std::string_view key) {
   return Lookup(key).has_value();
 }
 
+std::vector<std::string> PlayerPrefsStore::Keys() {
+  std::lock_guard lock(_mutex);
+  std::map<std::string, bool> keys;  // sorted, with whether the key holds a value
+  if (_db && !_unsavedDeleteAll) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(_db, "SELECT key FROM prefs", -1, &statement, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        keys.emplace(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0))), true);
+      }
+    }
+    sqlite3_finalize(statement);
+  }
+  for (const auto& [key, change] : _unsaved) keys[key] = change.has_value();
+  std::vector<std::string> present;
+  for (const auto& [key, held] : keys)
+    if (held) present.push_back(key);
+  return present;
+}
+
+bool PlayerPrefsStore::RenameKey(std::string_view from, std::string_view to) {
+  std::lock_guard lock(_mutex);
+  auto value = Lookup(from);
+  if (!value) return true;
+  // The new name first: a crash in between leaves the value under both names, never under none.
+  const bool written = Commit(to, std::move(value));
+  return Commit(from, std::nullopt) && written;
+}
+
 bool PlayerPrefsStore::DeleteKey(std::string_view key) {
   std::lock_guard lock(_mutex);
-  return RunChange(_delete, key, "delete a key");
+  return Commit(key, std::nullopt);
 }
 
 bool PlayerPrefsStore::DeleteAll() {
   std::lock_guard lock(_mutex);
-  return RunChange(_deleteAll, {}, "delete all keys");
+  _unsaved.clear();
+  _unsavedDeleteAll = true;
+  return FlushUnsaved();
+}
+
+bool PlayerPrefsStore::IsSaving() {
+  std::lock_guard lock(_mutex);
+  return _savingOffReason.empty();
+}
+
+std::string PlayerPrefsStore::SavingOffReason() {
+  std::lock_guard lock(_mutex);
+  return _savingOffReason;
 }
 
 void PlayerPrefsStore::Save() {
   std::lock_guard lock(_mutex);
-  if (_db && _persistent) sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  FlushUnsaved();
+  if (_db && _persistent && !_readOnly) sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace tilvane::device

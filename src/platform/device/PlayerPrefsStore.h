@@ -7,17 +7,25 @@
 //
 // A value keeps its type: GetInt of a key that holds a string or a float gives the default.
 //
-// A file that is not a database, is damaged, or has another layout is never deleted: it is logged as an
-// error naming the file, renamed to prefs.db.corrupt-<n> (its write-ahead log alongside), and a fresh store
-// is made in its place. When no file can be used at all the store keeps its values in memory for the
-// session, and says so in the log.
+// Saving under bad conditions never costs the player progress that is on disk:
+// - A file that cannot be written (a read-only data folder or file) is opened read-only: everything saved
+//   reads as before, changes of this session are kept in memory, and saving being off is said once.
+// - A write that fails for a passing reason (a full disk, a busy file after the busy timeout) is kept in
+//   memory and tried again, with every other kept change, at the next change.
+// - After each start whose file passed its check, one backup copy is kept beside it (prefs.db.backup, made
+//   with SQLite's online backup). A file that is not a database, is damaged or has another layout is never
+//   deleted: it is logged as an error naming the file and renamed to prefs.db.corrupt-<n> (its write-ahead
+//   log alongside); the backup then takes its place, and only without a backup does a fresh store begin.
+//   When no file can be used at all the store keeps its values in memory for the session, and says so.
 #pragma once
 #include <filesystem>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,13 +35,15 @@ namespace tilvane::device {
 class PlayerPrefsStore {
  public:
   static constexpr const char* FileName = "prefs.db";
+  static constexpr const char* BackupFileName = "prefs.db.backup";
 
   explicit PlayerPrefsStore(const std::filesystem::path& dataDir);
   ~PlayerPrefsStore();
   PlayerPrefsStore(const PlayerPrefsStore&) = delete;
   PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
 
-  // Each returns whether the change was committed; a failure is also logged.
+  // Each returns whether the change was committed to disk. A change that was not is still kept (in memory,
+  // and written with the next change that can be).
   bool SetString(std::string_view key, std::string_view value);
   bool SetInt(std::string_view key, int value);
   bool SetFloat(std::string_view key, float value);
@@ -44,6 +54,8 @@ class PlayerPrefsStore {
   int GetInt(std::string_view key, int defaultValue = 0);
   float GetFloat(std::string_view key, float defaultValue = 0);
   bool HasKey(std::string_view key);
+  std::vector<std::string> Keys();
+  bool RenameKey(std::string_view from, std::string_view to);
 
   // Every Set is already on disk when it returns; this folds the write-ahead log into the main file.
   void Save();
@@ -51,6 +63,9 @@ class PlayerPrefsStore {
   const std::filesystem::path& FilePath() const { return _path; }
   // False when the store fell back to memory because no file could be used.
   bool IsPersistent() const { return _persistent; }
+  // Whether changes reach the disk now; when not, why (said once on standard error as well).
+  bool IsSaving();
+  std::string SavingOffReason();
 
  private:
   enum class ValueType { String = 0, Int = 1, Float = 2 };
@@ -61,19 +76,31 @@ class PlayerPrefsStore {
     double real = 0;
   };
 
+  // A change not yet on disk: a value, or nothing for a deleted key.
+  using Change = std::optional<Stored>;
+
   void OpenFile();
-  bool TryOpen(const std::string& file, int& code, std::string& error);
+  bool TryOpen(const std::string& file, bool readOnly, int& code, std::string& error);
+  bool OpenReadOnly();
+  bool OpenFromBackup();
+  void KeepBackup();
   void OpenMemory();
   void CloseDatabase();
   bool MoveAside();
   void Recover(const std::string& problem);
-  bool Write(std::string_view key, const Stored& value);
-  bool WriteOnce(std::string_view key, const Stored& value, int& code);
+  bool Commit(std::string_view key, Change change);
+  bool FlushUnsaved();
+  bool Apply(std::string_view key, const Change& change, int& code);
   std::optional<Stored> Lookup(std::string_view key);
-  bool RunChange(sqlite3_stmt* statement, std::string_view key, const char* action);
+  std::optional<Stored> LookupFile(std::string_view key);
+  void SavingOff(std::string reason);
 
   std::filesystem::path _path;
   bool _persistent = false;
+  bool _readOnly = false;
+  std::string _savingOffReason;  // empty while saving works
+  std::map<std::string, Change, std::less<>> _unsaved;
+  bool _unsavedDeleteAll = false;  // a DeleteAll that is not on disk yet: the file's rows no longer count
   sqlite3* _db = nullptr;
   sqlite3_stmt* _set = nullptr;
   sqlite3_stmt* _get = nullptr;

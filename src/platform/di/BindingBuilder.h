@@ -15,10 +15,12 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 #include "platform/di/BindStatement.h"
 #include "platform/di/BindingOptions.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/NewProvider.h"
 #include "platform/di/Provider.h"
 #include "platform/di/TypeName.h"
@@ -46,11 +48,13 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TDefault, TContracts
     }
   }
 
-  // BindInterfacesTo / BindInterfacesAndSelfTo: a concrete class, its lifecycle registered.
+  // BindInterfacesTo / BindInterfacesAndSelfTo: a concrete class under the interfaces it declares (see
+  // Interfaces.h) and those named here, its lifecycle registered.
   BindingBuilder(detail::BindStatement& statement, std::type_identity<TDefault>) : Options(statement) {
     _statement.declared = &typeid(TDefault);
     _statement.registerLifecycle = true;
     SetConcrete<TDefault>().recipe = &detail::RecipeOf<TDefault>();
+    AddDeclaredInterfaces(typename detail::DeclaredInterfaces<TDefault>::Type{});
   }
 
   // The class the container makes for these contracts.
@@ -130,6 +134,22 @@ class BindingBuilder : public BindingOptions<BindingBuilder<TDefault, TContracts
     _statement.instance = nullptr;
     _statement.makeProvider = nullptr;
     return _statement;
+  }
+
+  template <class... TInterfaces>
+  void AddDeclaredInterfaces(Interfaces<TInterfaces...>) {
+    static_assert((std::is_convertible_v<TDefault*, TInterfaces*> && ...),
+                  "a class must derive (publicly, unambiguously) from every interface it declares");
+    (AddContract<TInterfaces>(), ...);
+  }
+
+  template <class TInterface>
+  void AddContract() {
+    const std::type_index type(typeid(TInterface));
+    for (const auto& contract : _statement.contracts)
+      if (contract.type == type) return;  // named by the binding as well
+    _statement.contracts.push_back(
+        detail::ContractEntry{type, &typeid(TInterface), &detail::CastTo<TInterface, TDefault>});
   }
 };
 

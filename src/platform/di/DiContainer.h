@@ -6,7 +6,8 @@
 // Ways to bind (each returns a builder; see BindingBuilder.h, FactoryBuilder.h, PoolBuilder.h):
 //   Bind<T>()                          T itself only (its lifecycle interfaces are not driven)
 //   Bind<Contract>().To<T>()           T as a contract; several of them reach a consumer as a list
-//   BindInterfacesAndSelfTo<T, I...>() T and the interfaces I..., initialised/ticked/disposed by the context
+//   BindInterfacesAndSelfTo<T, I...>() T, the interfaces T declares (Interfaces.h) and I..., initialised,
+//                                      ticked and disposed by the context
 //   BindInterfacesTo<T, I...>()        the interfaces only, lifecycle as above
 //   BindFactory<F>(), BindMemoryPool<P>(), DeclareSignal<S>()
 //

@@ -1,5 +1,7 @@
 #include "platform/engine/Camera.h"
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +21,9 @@ void Screen::SetSize(int width, int height) {
 
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;
-  auto cameras = Engine::Current().FindObjectsOfType<Camera>();
+  // Asked every frame: the list keeps its storage between calls.
+  thread_local std::vector<Camera*> cameras;
+  Engine::Current().FindObjectsOfType(cameras);
   for (Camera* c : cameras)
     if (c->gameObject().CompareTag("MainCamera")) return c;
   return cameras.empty() ? nullptr : cameras.front();

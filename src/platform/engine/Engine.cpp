@@ -32,6 +32,9 @@ Engine::~Engine() {
   for (auto& o : _objects)
     if (!o->transform().Parent()) roots.push_back(o.get());
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+  _components.clear();
+  _pendingStart.clear();
+  _pendingActivation.clear();
   std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
   _objects.clear();
   _input.reset();
@@ -233,9 +236,8 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   if (c._awoken) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
   FrameServices::KillTweensOf(&c);
-  std::replace(_components.begin(), _components.end(), &c, static_cast<Component*>(nullptr));
-  std::replace(_pendingStart.begin(), _pendingStart.end(), &c, static_cast<Component*>(nullptr));
-  std::replace(_pendingActivation.begin(), _pendingActivation.end(), &c, static_cast<Component*>(nullptr));
+  // The component stays in the engine's lists, marked, until the lists are compacted once for the whole
+  // destruction pass: searching each out of them would cost the square of the number destroyed.
 }
 
 void Engine::DestroyNow(GameObject& go) {
@@ -259,6 +261,8 @@ void Engine::DestroyNow(GameObject& go) {
 void Engine::EndOfFrameDestruction() {
   if (_toDestroy.empty()) return;
   bool removedObjects = false;
+  // Components removed from living objects are freed only after the lists no longer point at them.
+  std::vector<std::unique_ptr<Component>> removed;
   // OnDestroy may destroy more; take them in turn.
   for (std::size_t i = 0; i < _toDestroy.size(); ++i) {
     Object* object = _toDestroy[i];
@@ -269,13 +273,21 @@ void Engine::EndOfFrameDestruction() {
       GameObject* owner = c->_gameObject;
       if (owner->IsDestroying() || c == owner->_transform) continue;  // gone with its object / a transform stays
       DestroyComponentNow(*c);
-      std::erase_if(owner->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      auto& owned = owner->_components;
+      const auto it = std::find_if(owned.begin(), owned.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      if (it != owned.end()) {
+        removed.push_back(std::move(*it));
+        owned.erase(it);
+      }
     }
   }
   _toDestroy.clear();
+  const auto gone = [](const Component* c) { return c == nullptr || c->IsDestroying(); };
+  std::erase_if(_components, gone);
+  std::erase_if(_pendingStart, gone);
+  std::erase_if(_pendingActivation, gone);
+  removed.clear();
   if (removedObjects) std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
-  std::erase(_components, nullptr);
-  std::erase(_pendingStart, nullptr);
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath, bool includeInactive) const {

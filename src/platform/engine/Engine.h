@@ -52,9 +52,15 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
+    return out;
+  }
+  // Refills `out`, keeping its storage: a caller that asks every frame allocates nothing once it has grown.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
     for (Component* c : _components)
       if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) out.push_back(t);
-    return out;
   }
   // Every living object, in creation order.
   std::vector<GameObject*> AllGameObjects() const;

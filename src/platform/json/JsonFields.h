@@ -28,6 +28,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/json/JsonFwd.h"
+#include "platform/json/JsonUtility.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/TypeName.h"
 
@@ -84,13 +85,12 @@ class FieldReader {
   explicit FieldReader(std::string source, Extension extension = {})
       : _source(std::move(source)), _extension(std::move(extension)) {}
 
-  // Parses text as JSON; a syntax error names the file.
+  // Parses text as JSON with the game's nesting limit; a syntax error or too deep a value names the file.
   Json Parse(std::string_view text) {
-    try {
-      return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-      Fail(std::string("not valid JSON (") + e.what() + ")");
-    }
+    std::string error;
+    auto parsed = json::Parse(text, &error);
+    if (!parsed) Fail("not valid JSON (" + error + ")");
+    return std::move(*parsed);
   }
 
   template <class T>

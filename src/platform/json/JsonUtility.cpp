@@ -146,6 +146,8 @@ std::optional<Json> Parse(std::string_view text, std::string* error) {
   }
 }
 
+bool NestsTooDeep(std::string_view text) { return TooDeepAt(text).has_value(); }
+
 std::string Dump(const Json& value, DumpStyle style) {
   return value.dump(style == DumpStyle::Pretty ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }
@@ -195,7 +197,8 @@ std::vector<std::string> UnknownKeys(const Json& object, std::initializer_list<s
                                      bool ignoreCase) {
   std::vector<std::string> unknown;
   if (!object.is_object()) return unknown;
-  for (const auto& [name, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& name = item.key();
     const bool found = std::any_of(known.begin(), known.end(), [&](std::string_view k) {
       return ignoreCase ? text::Strings::EqualsIgnoreCase(name, k) : name == k;
     });

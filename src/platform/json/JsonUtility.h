@@ -20,6 +20,9 @@ inline constexpr int MaxDepth = 512;
 // The value, or std::nullopt with `error` (when given) naming the line, column and what was found there.
 std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
+// Whether the text nests deeper than MaxDepth, for code that parses into another JSON type.
+bool NestsTooDeep(std::string_view text);
+
 enum class DumpStyle { Compact, Pretty };
 // Pretty text indents by two spaces. Strings with broken UTF-8 are written with U+FFFD in its place.
 std::string Dump(const Json& value, DumpStyle style = DumpStyle::Compact);

@@ -6,9 +6,13 @@ namespace tilvane::render {
 
 struct RenderSettings {
   std::string title = "Tilvane";
-  // Portrait, like a phone; the screen size follows the window's pixel size.
-  int windowWidth = 540;
-  int windowHeight = 960;
+  // The game's reference resolution (portrait, like a phone). A window draws its frames at this size and
+  // shows them letterboxed in a resizable window that fits the display, so the screen, and the pointer
+  // positions of scripts and tests, are in this resolution whatever the window's size.
+  int referenceWidth = 720;
+  int referenceHeight = 1280;
+  // The largest share of the display's usable height that a new window takes.
+  float displayShare = 0.9f;
   bool vsync = true;
   // A font with Persian glyphs. When it cannot be opened, text is drawn as boxes.
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -14,7 +14,7 @@ void SdlDraw::AddVertex(std::vector<SDL_Vertex>& out, engine::Vector2 screen, fl
   out.push_back({{screen.x, static_cast<float>(screenHeight) - screen.y}, color, {u, v}});
 }
 
-void SdlDraw::Quad(SDL_Renderer* renderer, SDL_Texture* texture, const engine::Vector2 c[4], float u0, float v0, float u1, float v1,
+void SdlDraw::Quad(DrawList& out, SDL_Texture* texture, const engine::Vector2 c[4], float u0, float v0, float u1, float v1,
                    SDL_Color color, int screenHeight) {
   const float h = static_cast<float>(screenHeight);
   const SDL_Vertex vertices[4] = {
@@ -24,7 +24,7 @@ void SdlDraw::Quad(SDL_Renderer* renderer, SDL_Texture* texture, const engine::V
       {{c[3].x, h - c[3].y}, color, {u1, v1}},
   };
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+  out.Add(texture, vertices, 4, indices, 6);
 }
 
 }  // namespace tilvane::render

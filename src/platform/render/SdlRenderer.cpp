@@ -21,6 +21,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Png.h"
 #include "platform/render/SdlDraw.h"
 #include "platform/render/SpriteCatalogue.h"
@@ -89,6 +90,14 @@ struct SdlRenderer::Impl {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<engine::SpriteRenderer*> worldSprites;
+  // This frame's triangles and the last drawn frame's: only where they differ is drawn again.
+  DrawList list;
+  DrawList shown;
+  bool shownValid = false;  // false: the next frame is drawn whole
+  engine::Color shownBackground;
+  int shownWidth = 0, shownHeight = 0;
+  long shownTexturesDropped = 0;
+  long redrawnPixels = 0;
 
   ~Impl() {
     if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
@@ -108,6 +117,7 @@ struct SdlRenderer::Impl {
     for (auto& [name, s] : sprites)
       if (s.texture && s.texture != placeholder && s.texture != white) SDL_DestroyTexture(s.texture);
     sprites.clear();
+    shownValid = false;  // a new texture may come at a dropped one's address
   }
 
   // Everything after the SDL renderer exists.
@@ -136,15 +146,38 @@ struct SdlRenderer::Impl {
 
   void UpdateSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
-    if (window && (w != width || h != height || !frame)) {
-      if (frame) SDL_DestroyTexture(frame);
-      frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-      if (!frame) core::Log::Warning(std::string("Renderer: no frame texture (") + SDL_GetError() + "); screenshots are not available");
+    if (window) {
+      // Frames are drawn at the reference size; the window only shows them, scaled.
+      w = std::max(1, settings.referenceWidth);
+      h = std::max(1, settings.referenceHeight);
+      if (!frame) {
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!frame) core::Log::Error(std::string("Renderer: no frame texture (") + SDL_GetError() + ")");
+      }
+    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+      return;
     }
     width = w;
     height = h;
     engine::Screen::SetSize(w, h);
+  }
+
+  // Where the frame is shown, in output pixels: as large as fits, centred, bars around it.
+  SDL_Rect Letterbox() const {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return {0, 0, width, height};
+    const float scale = std::min(static_cast<float>(ow) / static_cast<float>(width), static_cast<float>(oh) / static_cast<float>(height));
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+  }
+
+  // Output pixels per window point (more than one on high-density displays).
+  float OutputPerWindowPoint() const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (ww <= 0 || SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return 1.0f;
+    return static_cast<float>(ow) / static_cast<float>(ww);
   }
 
   const SpriteTexture& Sprite(const std::string& name) {
@@ -182,7 +215,7 @@ struct SdlRenderer::Impl {
   }
 
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
-    worldSprites = engine.FindObjectsOfType<engine::SpriteRenderer>();
+    engine.FindObjectsOfType(worldSprites);
     std::stable_sort(worldSprites.begin(), worldSprites.end(), [](const engine::SpriteRenderer* a, const engine::SpriteRenderer* b) {
       const int la = engine::SortingLayer::GetLayerValueFromName(a->sortingLayerName);
       const int lb = engine::SortingLayer::GetLayerValueFromName(b->sortingLayerName);
@@ -197,13 +230,14 @@ struct SdlRenderer::Impl {
       const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
       const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = sr->flipX ? 0.0f : 1.0f;
       const float v0 = sr->flipY ? 1.0f : 0.0f, v1 = sr->flipY ? 0.0f : 1.0f;
-      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
+      list.BeginItem(nullptr);
+      SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
     }
   }
 
   void SetClip(const gui::UIDrawItem& item) {
     if (!item.hasClip) {
-      SDL_RenderSetClipRect(renderer, nullptr);
+      list.BeginItem(nullptr);
       return;
     }
     const int x0 = static_cast<int>(std::floor(item.clip.x));
@@ -211,12 +245,11 @@ struct SdlRenderer::Impl {
     const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - (item.clip.y + item.clip.height)));
     const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip.y));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer, &r);
+    list.BeginItem(&r);
   }
 
   void DrawMesh(SDL_Texture* texture) {
-    if (!vertices.empty() && !indices.empty())
-      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    list.Add(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
   }
@@ -322,7 +355,7 @@ struct SdlRenderer::Impl {
         v0 = 1.0f - f;
       }
       const Vector2 corners[4] = {m.Apply({x0, y0}), m.Apply({x0, y1}), m.Apply({x1, y1}), m.Apply({x1, y0})};
-      SdlDraw::Quad(renderer, st.texture, corners, u0, v0, u1, v1, color, height);
+      SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, color, height);
       return;
     }
     if (st.border > 0.0f) {
@@ -331,7 +364,7 @@ struct SdlRenderer::Impl {
     }
     const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
                                 m.Apply({r.x + r.width, r.y})};
-    SdlDraw::Quad(renderer, st.texture, corners, 0, 0, 1, 1, color, height);
+    SdlDraw::Quad(list, st.texture, corners, 0, 0, 1, 1, color, height);
   }
 
   void DrawCanvases() {
@@ -341,22 +374,60 @@ struct SdlRenderer::Impl {
       if (item.hasClip && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
       SetClip(item);
       if (auto* image = dynamic_cast<const gui::Image*>(item.graphic)) DrawImage(*image, item.alpha);
-      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height);
+      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height, list);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
   }
 
+  // Records the frame, then draws only the rectangle where it differs from the frame already on the
+  // surface (nothing when they are the same); the whole frame when the two cannot be compared or most of it
+  // changed.
   void Render(engine::Engine& engine) {
     UpdateSize();
-    if (frame) SDL_SetRenderTarget(renderer, frame);
     engine::Camera* camera = engine::Camera::Main();
-    Clear(camera ? camera->backgroundColor : engine::Color::Black());
+    const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
+    list.Clear();
     if (camera) DrawWorld(engine, *camera);
     DrawCanvases();
+    list.Finish();
+
+    SDL_Rect damage{};
+    // A window's own back buffer is not kept between frames: only the frame texture or the offscreen
+    // surface still holds the last frame.
+    bool whole = !shownValid || (window && !frame) || background != shownBackground || width != shownWidth || height != shownHeight ||
+                 text->TexturesDropped() != shownTexturesDropped || !DrawList::Damage(list, shown, damage);
+    const SDL_Rect screen{0, 0, width, height};
+    if (!whole && !SDL_IntersectRect(&damage, &screen, &damage)) damage = {};
+    const long area = static_cast<long>(width) * height;
+    if (!whole && 2L * damage.w * damage.h > area) whole = true;  // one pass over everything is as quick
+    if (frame) SDL_SetRenderTarget(renderer, frame);
+    if (whole) {
+      Clear(background);
+      list.Replay(renderer, nullptr);
+      redrawnPixels = area;
+    } else if (damage.w > 0 && damage.h > 0) {
+      const SDL_Color s = SdlDraw::ToSdl(background);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
+      SDL_RenderFillRect(renderer, &damage);
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+      list.Replay(renderer, &damage);
+      redrawnPixels = static_cast<long>(damage.w) * damage.h;
+    } else {
+      redrawnPixels = 0;
+    }
+    std::swap(list, shown);
+    shownValid = true;
+    shownBackground = background;
+    shownWidth = width;
+    shownHeight = height;
+    shownTexturesDropped = text->TexturesDropped();
     if (window) {
       if (frame) {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect shown = Letterbox();
+        SDL_RenderCopy(renderer, frame, nullptr, &shown);
       }
       SDL_RenderPresent(renderer);
     } else {
@@ -384,12 +455,22 @@ struct SdlRenderer::Impl {
     return true;
   }
 
-  Vector2 MouseToScreen(int x, int y) const {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+  Vector2 MouseToScreen(float x, float y) const {
+    if (!window) return {x, static_cast<float>(height) - y};
+    const SDL_Rect shown = Letterbox();
+    const float density = OutputPerWindowPoint();
+    const float sx = static_cast<float>(width) / static_cast<float>(shown.w);
+    const float sy = static_cast<float>(height) / static_cast<float>(shown.h);
+    return {(x * density - static_cast<float>(shown.x)) * sx, static_cast<float>(height) - (y * density - static_cast<float>(shown.y)) * sy};
+  }
+
+  Vector2 ScreenToMouse(Vector2 screen) const {
+    if (!window) return {screen.x, static_cast<float>(height) - screen.y};
+    const SDL_Rect shown = Letterbox();
+    const float density = OutputPerWindowPoint();
+    const float x = static_cast<float>(shown.x) + screen.x * static_cast<float>(shown.w) / static_cast<float>(width);
+    const float y = static_cast<float>(shown.y) + (static_cast<float>(height) - screen.y) * static_cast<float>(shown.h) / static_cast<float>(height);
+    return {x / density, y / density};
   }
 
   void Pump(engine::Engine& engine) {
@@ -410,16 +491,20 @@ struct SdlRenderer::Impl {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
           break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          shownValid = false;  // the kept frame is lost
+          break;
         case SDL_MOUSEMOTION:
           pendingMove = true;
-          move = MouseToScreen(e.motion.x, e.motion.y);
+          move = MouseToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
           if (e.button.button != SDL_BUTTON_LEFT) break;
           flushMove();
           input.QueuePointer(e.type == SDL_MOUSEBUTTONDOWN ? engine::PointerPhase::Down : engine::PointerPhase::Up,
-                             MouseToScreen(e.button.x, e.button.y), 0);
+                             MouseToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
           break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -449,8 +534,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RenderSettings& s
   }
   impl->videoStarted = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, settings.windowWidth),
-                                  std::max(1, settings.windowHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // As tall as the display allows (never above the reference size), at the reference aspect.
+  const int referenceWidth = std::max(1, settings.referenceWidth);
+  const int referenceHeight = std::max(1, settings.referenceHeight);
+  int windowHeight = referenceHeight;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+    windowHeight = std::clamp(static_cast<int>(static_cast<float>(usable.h) * settings.displayShare), 160, referenceHeight);
+  const int windowWidth = std::max(1, windowHeight * referenceWidth / referenceHeight);
+  impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {
     core::Log::Error(std::string("Renderer: cannot open a window (") + SDL_GetError() + "); run headless");
     return nullptr;
@@ -519,11 +612,15 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
   return true;
 }
 
+engine::Vector2 SdlRenderer::WindowToScreen(float x, float y) const { return _impl->MouseToScreen(x, y); }
+engine::Vector2 SdlRenderer::ScreenToWindow(engine::Vector2 screen) const { return _impl->ScreenToMouse(screen); }
+
 int SdlRenderer::Width() const { return _impl->width; }
 int SdlRenderer::Height() const { return _impl->height; }
 bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
 bool SdlRenderer::HasFont() const { return _impl->text && _impl->text->HasFont(); }
 long SdlRenderer::FramesDrawn() const { return _impl->frames; }
+long SdlRenderer::LastFrameRedrawnPixels() const { return _impl->redrawnPixels; }
 const SpriteCatalogue& SdlRenderer::Catalogue() const { return _impl->catalogue; }
 
 void SdlRenderer::SetCatalogue(SpriteCatalogue catalogue) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Renderer.h"
 #include "platform/render/RenderSettings.h"
 
@@ -22,8 +23,8 @@ struct Rgba {
 
 class SdlRenderer final : public engine::IRenderer {
  public:
-  // A window of settings.windowWidth x windowHeight; null (with the reason in the log) when there is no
-  // display or SDL cannot open one, so the caller can run headless.
+  // A window that fits the display at the reference aspect (see RenderSettings); null (with the reason in
+  // the log) when there is no display or SDL cannot open one, so the caller can run headless.
   static std::unique_ptr<SdlRenderer> CreateWindowed(const RenderSettings& settings = {});
   // A software surface of width x height; null only if SDL cannot make one.
   static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, const RenderSettings& settings = {});
@@ -34,8 +35,8 @@ class SdlRenderer final : public engine::IRenderer {
   // Sets the screen size to the drawing surface's, then draws and shows the frame.
   void Render(engine::Engine& engine) override;
 
-  // Window events to the engine: the mouse as pointer 0 (y from the bottom), keys, typed text to the focused
-  // input field, and a close request. Does nothing offscreen.
+  // Window events to the engine: the mouse as pointer 0 (in screen pixels of the reference resolution, y
+  // from the bottom), keys, typed text to the focused input field, and a close request. Does nothing offscreen.
   void PumpEvents(engine::Engine& engine);
   bool QuitRequested() const;
 
@@ -46,11 +47,19 @@ class SdlRenderer final : public engine::IRenderer {
   // One pixel of the last frame at a screen point (origin at the bottom left, like the engine's screen).
   Rgba PixelAt(int x, int y);
 
+  // Between window points (pixels from the window's top left) and screen points of the frame shown
+  // letterboxed in it. Offscreen both are the surface's pixels.
+  engine::Vector2 WindowToScreen(float x, float y) const;
+  engine::Vector2 ScreenToWindow(engine::Vector2 screen) const;
+
   int Width() const;
   int Height() const;
   bool IsOffscreen() const;
   bool HasFont() const;
   long FramesDrawn() const;
+  // How many pixels the last frame drew again: all of them when it was drawn whole, none when nothing
+  // changed since the frame before (only what changed is drawn again).
+  long LastFrameRedrawnPixels() const;
   const SpriteCatalogue& Catalogue() const;
   // Replaces the catalogue (tests, tools); textures made from the old one are dropped.
   void SetCatalogue(SpriteCatalogue catalogue);

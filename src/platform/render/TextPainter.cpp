@@ -285,6 +285,7 @@ void TextPainter::DestroyLayout(Layout& layout) {
       if (s.texture) {
         SDL_DestroyTexture(s.texture);
         s.texture = nullptr;
+        ++_texturesDropped;
       }
 }
 
@@ -294,7 +295,7 @@ engine::Vector2 TextPainter::Measure(const gui::Text& text, float maxWidth) {
   return {layout.width, layout.height};
 }
 
-void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight) {
+void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight, DrawList& out) {
   const gui::RectTransform& rt = text.rectTransform();
   const engine::Rect rect = rt.GetRect();
   const gui::Affine2D& m = rt.LocalToScreen();
@@ -340,14 +341,14 @@ void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight) {
       const float w = s.width / unit, h = s.height / unit;
       if (s.texture) {
         const engine::Vector2 corners[4] = {m.Apply({l, t - h}), m.Apply({l, t}), m.Apply({l + w, t}), m.Apply({l + w, t - h})};
-        SdlDraw::Quad(_renderer, s.texture, corners, 0, 0, 1, 1, SdlDraw::ToSdl(color), screenHeight);
+        SdlDraw::Quad(out, s.texture, corners, 0, 0, 1, 1, SdlDraw::ToSdl(color), screenHeight);
       } else {
         // No font: a box where each word would be.
         color.a *= 0.45f;
         const float inset = h * 0.2f;
         const engine::Vector2 corners[4] = {m.Apply({l, t - h + inset}), m.Apply({l, t - inset}), m.Apply({l + w, t - inset}),
                                             m.Apply({l + w, t - h + inset})};
-        SdlDraw::Quad(_renderer, _white, corners, 0, 0, 1, 1, SdlDraw::ToSdl(color), screenHeight);
+        SdlDraw::Quad(out, _white, corners, 0, 0, 1, 1, SdlDraw::ToSdl(color), screenHeight);
       }
     }
   }

@@ -14,6 +14,7 @@
 #include "platform/gui/Affine2D.h"
 #include "platform/gui/RichText.h"
 #include "platform/gui/Text.h"
+#include "platform/render/DrawList.h"
 
 namespace tilvane::render {
 
@@ -26,9 +27,11 @@ class TextPainter final : public gui::ITextMeasurer {
 
   bool HasFont() const { return !_fontData.empty(); }
   engine::Vector2 Measure(const gui::Text& text, float maxWidth) override;
-  void Draw(const gui::Text& text, float alpha, int screenHeight);
+  void Draw(const gui::Text& text, float alpha, int screenHeight, DrawList& out);
   // Drops laid-out text that has not been drawn for a while.
   void EndFrame();
+  // Counts the textures destroyed so far: a new one may then come at an old one's address.
+  long TexturesDropped() const { return _texturesDropped; }
   std::size_t CachedLayouts() const { return _layouts.size(); }
 
  private:
@@ -80,6 +83,7 @@ class TextPainter final : public gui::ITextMeasurer {
   std::map<int, TTF_Font*> _fonts;
   std::unordered_map<std::string, Layout> _layouts;
   long _frame = 0;
+  long _texturesDropped = 0;
   bool _loggedRenderFailure = false;
 };
 

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "CompositionFixture.h"
 #include "analytics/AnalyticsEventEmitter.h"
@@ -31,7 +29,7 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
-#include "level_scene/ContextLoseHandler.h"
+#include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LiveEventModule.h"
 #include "platform/engine/Resources.h"
@@ -46,6 +44,8 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server/NakamaRequestSender.h"
 #include "server/RemoteContentAdapter.h"
+#include "server/ServerStorageManager.h"
+#include "storage/IServerStorage.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "teams/GeneralTeamNetworkManager.h"
@@ -81,7 +81,7 @@ const std::vector<std::string> kTickOrder = {
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
     "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
-    "HelpTeammateEventManager"};
+    "HelpTeammateEventManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",
     "LuckyWheelNotificationProvider", "DailyRewardNotificationProvider", "LifeNotificationProvider",
@@ -99,7 +99,7 @@ const std::vector<std::string> kNotificationProviders = {
 const std::vector<std::string> kSponsoringAndOtherInstallers = {
     "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
     "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
-    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager",
+    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager", "UIMessageManager",
     "UIHelper", "AppsFlyerEventEmitter"};
 
 // The classes the context starts (or ticks), in the order it does so.
@@ -147,7 +147,7 @@ TEST_F(GameRootTest, ContractListsArriveInBindingOrder) {
   EXPECT_EQ(ShortNames(container.ResolveAll<economy::OfferProvider>()),
             (std::vector<std::string>{"StarterOfferProvider", "SpecialOfferProvider", "DoubleOfferProvider",
                                       "ExtraMoveOfferProvider", "DecorativeDoubleOfferProvider"}));
-  EXPECT_EQ(ShortNames(container.ResolveAll<level::ContextLoseHandler>()),
+  EXPECT_EQ(ShortNames(container.ResolveAll<board::ContextLoseHandler>()),
             (std::vector<std::string>{"MainContextLoseHandler", "CatContextLoseHandler", "NLContextLoseHandler",
                                       "MedalRaceContextLoseHandler"}));
   EXPECT_EQ(ShortNames(container.ResolveAll<server::AccountProvider>()),
@@ -232,6 +232,12 @@ TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
       << "the store uses the context's secure preferences";
 }
 
+TEST_F(GameRootTest, PlayerDataIsMirroredThroughTheBoundServerStorage) {
+  auto& serverStorage = container.Resolve<server::ServerStorageManager>();
+  EXPECT_EQ(container.TryResolve<storage::IServerStorage>(), &serverStorage);
+  EXPECT_EQ(container.Resolve<storage::PlayerPrefsManager>().GetServerStorageManager(), &serverStorage);
+}
+
 TEST_F(GameRootTest, EnteringALevelLoadsItsSceneAndSetsTheLevelStep) {
   RegisterShellTemplates();
   root.StateManager().ChangeState(GameState::CoreGame, CoreLevelContext::MedalRace);
@@ -273,12 +279,7 @@ class EditionTest : public CompositionFixture {
     configs.market = market;
     configs.paymentMethod = method;
     auto context = std::make_unique<di::Context>();
-    context->AddInstaller<TestBuildConfigInstaller>(configs);
-    context->AddInstaller<ConfigsContainerInstaller>();
-    context->AddInstaller<ProjectConfigsInstaller>();
-    context->AddInstaller<PrefabsInstaller>();
-    context->AddInstaller<Match3ConfigsInstaller>();
-    context->AddInstaller<AdNetworkConfigInstaller>();
+    AddConfigInstallers<TestBuildConfigInstaller>(*context, configs);
     context->AddInstaller<level::ItemModelsInstaller>();
     context->AddInstaller<ProjectInstaller>(std::ref(rootObject));
     context->AddInstaller<LocalizationInstaller>();
@@ -325,15 +326,6 @@ TEST_F(EditionTest, OnlySibAppBuildsBindTheSibAppIds) {
   }
 }
 
-TEST_F(CompositionFixture, StartingTheWholeContextIsQuick) {
-  using Clock = std::chrono::steady_clock;
-  GameRoot root(harness.Engine());
-  const auto start = Clock::now();
-  root.Start();
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  std::printf("[ startup  ] composing and initialising the application-wide context took %.2f ms\n", ms);
-  EXPECT_TRUE(root.IsStarted());
-}
 
 }  // namespace
 }  // namespace tilvane::app

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
+#include "app/config/UIPrefabs.h"
+#include "app/config/UIConfig.h"
+#include "app/config/UIAnimationsConfig.h"
 #include "app/config/Prefabs.h"
 #include "app/config/Settings.h"
 #include "platform/engine/Resources.h"
@@ -138,6 +141,41 @@ TEST_F(BrokenConfiguration, SecuritySettingsWithoutHashKeysAreRefused) {
   EXPECT_THROW(ConfigAssets::LoadSecurityConfig(), std::runtime_error);
   Write("settings/security.json", "{}");
   EXPECT_THROW(ConfigAssets::LoadSecurityConfig(), std::runtime_error);
+}
+
+TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
+  struct Case {
+    const char* path;
+    const char* text;  // nullptr: no file
+    std::vector<const char*> mentions;
+  };
+  const std::vector<Case> cases = {
+      {"config/app/UIConfig.json", nullptr, {"missing"}},
+      {"config/app/UIConfig.json", "{ \"BlurTransparency\": ", {"not valid JSON"}},
+      {"config/app/UIConfig.json", R"({"waitingPopupTimeout": "soon"})", {"waitingPopupTimeout"}},
+      {"config/app/UIAnimationsConfig.json", R"({"PopupEnter": {"Easing": "Bouncy"}})", {"PopupEnter.Easing"}},
+      {"config/app/UIAnimationsConfig.json", R"({"PopupExit": {"Duration": -0.2}})", {"PopupExit.Duration", "negative"}},
+      {"config/app/UIPrefabs.json", R"({"Loading": "UI/Loading"})", {"matchMakeLoading", "no template path"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.Path() / c.path);
+    if (c.text) Write(c.path, c.text);
+    std::string error;
+    try {
+      const std::string_view path = c.path;
+      if (path.find("UIConfig") != std::string_view::npos) ConfigAssets::Load<UIConfig>(path);
+      else if (path.find("UIPrefabs") != std::string_view::npos) ConfigAssets::Load<UIPrefabs>(path);
+      else ConfigAssets::Load<UIAnimationsConfig>(path);
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    for (const char* mention : c.mentions) EXPECT_NE(error.find(mention), std::string::npos) << error;
+  }
+  Write("config/app/UIConfig.json", R"({"BlurTransparency": 0.5})");
+  const UIConfig config = ConfigAssets::Load<UIConfig>("config/app/UIConfig.json");
+  EXPECT_FLOAT_EQ(config.BlurTransparency, 0.5f);
+  EXPECT_FLOAT_EQ(config.waitingPopupTimeout, UIConfig{}.waitingPopupTimeout) << "a missing field keeps its default";
 }
 
 }  // namespace

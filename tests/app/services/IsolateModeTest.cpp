@@ -10,7 +10,10 @@
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/ProjectData.h"
+#include "app/services/IUpdateDataStore.h"
 #include "app/services/UpdateManager.h"
+#include "platform/device/Application.h"
+#include "storage/UpdateData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "ServicesFixture.h"
@@ -184,19 +187,138 @@ TEST(IPInfoTest, RepliesAreReadDefensively) {
   }
 }
 
+struct MemoryUpdateStore final : IUpdateDataStore {
+  storage::UpdateData data;
+  int lastInstalled = 0;
+  int NewestVersionCode() const override { return data.newestVersionCode; }
+  int PromptLastSupportedVersionCode() const override { return data.promptLastSupportedVersionCode; }
+  int LastInstalledVersionCode() const override { return lastInstalled; }
+  void SetLastInstalledVersionCode(int versionCode) override { lastInstalled = versionCode; }
+  void StoreUpdateData(const storage::UpdateData& stored) override { data = stored; }
+};
+
+struct RecordedPrompt final : IUpdatePrompt {
+  std::function<void()> update;
+  std::function<void()> complete;
+  int shown = 0;
+  bool forced = false;
+  void Show(std::function<void()> updateAction, std::function<void()> onComplete, bool isForced) override {
+    ++shown;
+    update = std::move(updateAction);
+    complete = std::move(onComplete);
+    forced = isForced;
+  }
+};
+
 class UpdateManagerTest : public ::testing::Test {
  protected:
   UpdateManagerTest() {
+    device::Application::Reset();
     container.Bind<BuildConfigs>().FromInstance(config);
     container.Bind<ProjectData>().AsSingle();
+    container.Bind<IUpdateDataStore>().FromInstance(store);
     container.Bind<UpdateManager>().AsSingle();
     config.versionCode = 240;
+    config.packageName = "games.tilvane.match";
   }
+  ~UpdateManagerTest() override { device::Application::Reset(); }
   UpdateManager& Manager() { return container.Resolve<UpdateManager>(); }
+  ProjectData& Project() { return container.Resolve<ProjectData>(); }
 
   BuildConfigs config;
+  MemoryUpdateStore store;
   di::DiContainer container;
 };
+
+TEST_F(UpdateManagerTest, NewerSavedVersionIsAvailableAndThisBuildIsRecorded) {
+  int heard = 0;
+  auto subscription = Project().IsNewVersionAvailableRx.Subscribe([&](bool) { ++heard; });
+  const int before = heard;
+  storage::UpdateData data;
+  data.newestVersionCode = 245;
+  Manager().SaveUpdateData(data);
+  EXPECT_EQ(store.NewestVersionCode(), 245);
+  EXPECT_TRUE(Project().IsNewVersionAvailable());
+  EXPECT_EQ(store.LastInstalledVersionCode(), 240);
+  EXPECT_FALSE(Project().ShouldReceiveUpdateReward) << "this build is not the newest";
+  Manager().CheckUpdateState();
+  EXPECT_EQ(heard - before, 2) << "every check is heard, also of an unchanged value";
+}
+
+TEST_F(UpdateManagerTest, UpdateRewardOnlyInTheFirstRunOfTheNewestAfterAnOlderBuild) {
+  struct Case {
+    const char* label;
+    int newest;
+    int lastInstalled;
+    bool reward;
+  };
+  const std::vector<Case> cases = {
+      {"updated from 238 to the newest", 240, 238, true},
+      {"second start of the newest", 240, 240, false},
+      {"fresh install before any server data", 0, 0, false},
+      {"an older build than announced", 241, 238, false},
+  };
+  for (const Case& c : cases) {
+    ProjectData project;
+    MemoryUpdateStore memory;
+    memory.data.newestVersionCode = c.newest;
+    memory.lastInstalled = c.lastInstalled;
+    di::DiContainer local;
+    local.Bind<BuildConfigs>().FromInstance(config);
+    local.Bind<ProjectData>().FromInstance(project);
+    local.Bind<IUpdateDataStore>().FromInstance(memory);
+    local.Bind<UpdateManager>().AsSingle();
+    local.Resolve<UpdateManager>().Initialize();
+    EXPECT_EQ(project.ShouldReceiveUpdateReward, c.reward) << c.label;
+    EXPECT_EQ(project.IsNewVersionAvailable(), c.newest > 240) << c.label;
+    EXPECT_EQ(memory.lastInstalled, 240) << c.label;
+  }
+}
+
+TEST_F(UpdateManagerTest, StorePageByMarket) {
+  const std::vector<std::pair<Market, std::string>> cases = {
+      {Market::CafeBazaar, "https://cafebazaar.ir/app/games.tilvane.match"},
+      {Market::GooglePlay, "https://play.google.com/store/apps/details?id=games.tilvane.match"},
+      {Market::Myket, "https://myket.ir/app/games.tilvane.match"},
+      {Market::Dev, "https://play.google.com/store/apps/details?id=games.tilvane.match"},
+      {Market::SibApp, "https://sibapp.com/applications/games.tilvane.match"},
+  };
+  for (const auto& [market, page] : cases) {
+    device::Application::Reset();
+    config.market = market;
+    Manager().OpenAppPageInMarket();
+    EXPECT_EQ(device::Application::OpenedURLs(), std::vector<std::string>{page}) << ToString(market);
+  }
+  device::Application::Reset();
+  config.market = static_cast<Market>(5);
+  Manager().OpenAppPageInMarket();
+  EXPECT_TRUE(device::Application::OpenedURLs().empty()) << "a market without a store opens nothing";
+}
+
+TEST_F(UpdateManagerTest, ForcedPromptOpensTheStoreAndQuitsOptionalOneRunsTheAction) {
+  RecordedPrompt prompt;
+  container.Bind<IUpdatePrompt>().FromInstance(prompt);
+  config.market = Market::Myket;
+  store.data.promptLastSupportedVersionCode = 241;
+  int completed = 0;
+  int clicked = 0;
+  Manager().ShowUpdatePrompt([&] { ++completed; }, [&] { ++clicked; });
+  ASSERT_EQ(prompt.shown, 1);
+  EXPECT_TRUE(prompt.forced);
+  EXPECT_EQ(completed, 0) << "the splash waits for the prompt";
+  prompt.update();
+  EXPECT_EQ(device::Application::OpenedURLs().size(), 1u);
+  EXPECT_TRUE(device::Application::IsQuitRequested());
+  EXPECT_EQ(clicked, 0);
+
+  device::Application::Reset();
+  store.data.promptLastSupportedVersionCode = 200;
+  Manager().ShowUpdatePrompt(nullptr, [&] { ++clicked; });
+  EXPECT_FALSE(prompt.forced);
+  prompt.update();
+  EXPECT_FALSE(device::Application::IsQuitRequested());
+  EXPECT_EQ(clicked, 1);
+}
 
 TEST_F(UpdateManagerTest, SplashPromptIsForcedBelowTheLastSupportedAndOptionalOnlyOnTheMapSplash) {
   struct Case {

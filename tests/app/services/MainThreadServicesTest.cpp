@@ -8,6 +8,7 @@
 #include "app/services/NetworkHelper.h"
 #include "app/services/ThreadSafeWorker.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/async/Waits.h"
 #include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -20,12 +21,43 @@ class CoroutineHandlerTest : public ServicesFixture {
   CoroutineHandler& handler = harness.Engine().CreateGameObject("Handler").AddComponent<CoroutineHandler>();
 };
 
-TEST_F(CoroutineHandlerTest, FrameDelaysOfZeroOrLessRunBeforeReturning) {
+TEST_F(CoroutineHandlerTest, FrameDelaysOfZeroOrLessRunBeforeReturningAndGiveAStoppedHandle) {
   for (int frames : {0, -3}) {
     int calls = 0;
-    handler.ActionAfterDelay([&] { ++calls; }, frames);
+    const Coroutine handle = handler.ActionAfterDelay([&] { ++calls; }, frames);
     EXPECT_EQ(calls, 1) << "frames " << frames;
+    EXPECT_TRUE(handle) << "a routine that ended in its first step still has a handle";
+    EXPECT_FALSE(handler.IsRunning(handle));
   }
+}
+
+async::Task<> StopsItself(CoroutineHandler& handler, const Coroutine& self, int& steps) {
+  co_await async::NextFrame();
+  ++steps;
+  handler.DisposeCoroutine(self);
+  EXPECT_FALSE(handler.IsRunning(self));
+  co_await async::NextFrame();
+  ++steps;  // never reached: the routine was stopped
+}
+
+// The test build runs under AddressSanitizer: a routine destroyed from inside itself is a use after free.
+TEST_F(CoroutineHandlerTest, ARoutineMayDisposeItsOwnHandle) {
+  int calls = 0;
+  Coroutine delayed;
+  delayed = handler.ActionAfterDelay([&] {
+    ++calls;
+    handler.DisposeCoroutine(delayed);
+  }, 1);
+  int steps = 0;
+  Coroutine routine;
+  routine = handler.FireCoroutine(StopsItself(handler, routine, steps));
+  EXPECT_TRUE(handler.IsRunning(routine));
+  Frames(4);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(handler.IsRunning(delayed));
+  EXPECT_FALSE(handler.IsRunning(routine));
+  EXPECT_EQ(async::Scheduler::Main().PendingWaitCount(), 0u);
 }
 
 TEST_F(CoroutineHandlerTest, FrameDelayWaitsThatManyFrames) {

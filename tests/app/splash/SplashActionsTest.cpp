@@ -11,6 +11,7 @@
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/services/ProjectData.h"
+#include "app/services/IUpdateDataStore.h"
 #include "app/services/UpdateManager.h"
 #include "app/splash/CinematicFactory.h"
 #include "app/splash/CinematicSplashAction.h"
@@ -224,6 +225,15 @@ class LiveUpdatePromptAction final : public UpdatePromptSplashAction {
   const storage::UpdateData* LiveUpdateData() override { return live; }
 };
 
+// No server record saved yet.
+struct NoUpdateData final : IUpdateDataStore {
+  int NewestVersionCode() const override { return 0; }
+  int PromptLastSupportedVersionCode() const override { return 0; }
+  int LastInstalledVersionCode() const override { return 0; }
+  void SetLastInstalledVersionCode(int) override {}
+  void StoreUpdateData(const storage::UpdateData&) override {}
+};
+
 class RecordingUpdateManager final : public UpdateManager {
  public:
   void ShowUpdatePrompt(std::function<void()> onComplete, std::function<void()> onClickForceAction) override {
@@ -237,6 +247,7 @@ class RecordingUpdateManager final : public UpdateManager {
 };
 
 TEST_F(RealActionsTest, UpdatePromptIsDueOnlyWithALiveConfigurationThatAnnouncesAVersion) {
+  container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
   container.Bind<UpdateManager>().To<RecordingUpdateManager>().AsSingle();
   auto& updates = static_cast<RecordingUpdateManager&>(container.Resolve<UpdateManager>());
   auto& project = container.Resolve<ProjectData>();
@@ -270,6 +281,7 @@ TEST_F(RealActionsTest, UpdatePromptIsDueOnlyWithALiveConfigurationThatAnnounces
 }
 
 TEST_F(RealActionsTest, ClosingOrChoosingUpdateFinishesTheUpdateStep) {
+  container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
   container.Bind<UpdateManager>().To<RecordingUpdateManager>().AsSingle();
   auto& updates = static_cast<RecordingUpdateManager&>(container.Resolve<UpdateManager>());
   for (const bool close : {true, false}) {

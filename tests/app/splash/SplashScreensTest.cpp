@@ -8,6 +8,8 @@
 #include "app/services/LocationHelper.h"
 #include "app/services/ProjectData.h"
 #include "app/splash/SplashLogoController.h"
+#include "app/services/IServerSession.h"
+#include "app/services/IUpdateDataStore.h"
 #include "app/services/UpdateManager.h"
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
@@ -33,6 +35,15 @@
 
 namespace tilvane::app {
 namespace {
+
+// No server record saved yet.
+struct NoUpdateData final : IUpdateDataStore {
+  int NewestVersionCode() const override { return 0; }
+  int PromptLastSupportedVersionCode() const override { return 0; }
+  int LastInstalledVersionCode() const override { return 0; }
+  void SetLastInstalledVersionCode(int) override {}
+  void StoreUpdateData(const storage::UpdateData&) override {}
+};
 
 class SplashScreensTest : public ::testing::Test {
  protected:
@@ -168,6 +179,7 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   di::DiContainer container;
   container.Bind<BuildConfigs>().FromInstance(build);
   container.Bind<ProjectData>().AsSingle();
+  container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
   container.Bind<UpdateManager>().AsSingle();
   container.Bind<SplashActionsManager>().AsSingle();
   container.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
@@ -241,6 +253,7 @@ TEST_F(SplashScreensTest, MapSplashLogosAreHiddenInTheDomesticIsolateMode) {
   di::DiContainer container;
   container.Bind<BuildConfigs>().FromInstance(build);
   container.Bind<ProjectData>().AsSingle();
+  container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
   container.Bind<UpdateManager>().AsSingle();
   container.Bind<SplashActionsManager>().AsSingle();
   container.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
@@ -254,6 +267,48 @@ TEST_F(SplashScreensTest, MapSplashLogosAreHiddenInTheDomesticIsolateMode) {
   splash.secondLogo->PlayEntranceAnimation();
   harness.RunFor(1.0);
   EXPECT_FALSE(splash.secondLogo->logoTransform->gameObject().ActiveSelf());
+}
+
+struct ConnectingSession final : IServerSession {
+  bool guest = false;
+  bool connected = false;
+  SharedEvent<> connect;
+  bool HasSession() const override { return connected; }
+  std::string UserName() const override { return "p"; }
+  std::string UserId() const override { return "1"; }
+  bool IsAuthenticatedGuest() const override { return connected && guest; }
+  bool IsAuthenticatedUser() const override { return connected && !guest; }
+  SharedEvent<>& OnConnect() override { return connect; }
+};
+
+TEST_F(SplashScreensTest, MapSplashOffersSignInToAGuestOnceConnectedNeverToAnAccountHolder) {
+  for (const bool guest : {true, false}) {
+    SCOPED_TRACE(guest ? "guest" : "account holder");
+    BuildConfigs build;
+    ConnectingSession session;
+    session.guest = guest;
+    di::DiContainer container;
+    container.Bind<BuildConfigs>().FromInstance(build);
+    container.Bind<ProjectData>().AsSingle();
+    container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
+    container.Bind<UpdateManager>().AsSingle();
+    container.Bind<SplashActionsManager>().AsSingle();
+    container.Bind<CoroutineHandler>().FromInstance(
+        engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
+    container.Bind<LocationHelper>().AsSingle();
+    container.Bind<IsolateModeManager>().AsSingle();
+    container.Bind<IServerSession>().FromInstance(session);
+    MetaSceneSplashController& splash =
+        di::detail::InstantiateInjected<MetaSceneSplashController>(container, SecondarySplashTemplate, {});
+    harness.Frame();
+    EXPECT_FALSE(splash.loginButtonContainer->ActiveSelf()) << "not connected yet";
+    session.connected = true;
+    session.connect.Invoke();
+    EXPECT_EQ(splash.loginButtonContainer->ActiveSelf(), guest);
+    engine::Destroy(splash.gameObject());
+    harness.Frame();
+    EXPECT_FALSE(session.connect.HasHandlers()) << "a gone splash no longer listens";
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/device/Application.h"
 #include "platform/di/DiContainer.h"
 #include "support/Harness.h"
-#include "ui/UIEventManager.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::app {
 namespace {

@@ -48,8 +48,12 @@ TEST(FaTest, WordsBecomeTheirJoinedFormsInVisualOrder) {
       // the zero-width non-joiner breaks the join and stays between the two parts
       {"zwnj", U"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",
        U"\uFEE2\uFEEB\uFE8D\uFEEE\uFEA7\u200C\uFBFD\uFEE3"},
-      // a diacritic passes through unchanged; as a neighbour it breaks the join
-      {"fatha", U"\u0628\u064E", U"\u064E\u0628"},
+      // vowel marks are transparent to joining and follow their letter
+      {"fatha", U"\u0628\u064E", U"\u0628\u064E"},
+      {"bar with fatha", U"\u0628\u064E\u0627\u0631", U"\u0631\uFE8E\uFE91\u064E"},
+      {"shadda and kasra", U"\u0645\u0651\u0650\u0646", U"\uFEE6\uFEE3\u0651\u0650"},
+      {"superscript alef", U"\u0644\u0670\u0647", U"\uFEEA\uFEDF\u0670"},
+      {"mark with no letter", U"\u064E\u0628", U"\u0628\u064E"},
       // the run after the word keeps its own order and stands at the visual start
       {"level number", U"\u0633\u0637\u062D 12", U" \u0661\u0662\uFEA2\uFEC4\uFEB3"},
       // Persian digits keep their order too

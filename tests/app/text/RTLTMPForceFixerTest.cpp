@@ -3,6 +3,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "app/text/RTLTMPForceFixer.h"
 #include "platform/async/Scheduler.h"
+#include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -53,10 +54,16 @@ TEST_F(RTLTMPForceFixerTest, SetsTheTextAgainAndKeepsPlayerTextPlain) {
 }
 
 TEST_F(RTLTMPForceFixerTest, AnObjectGoneBeforeTheFixIsLeftAlone) {
-  gui::Text& text = Label(false, "سلام");
-  engine::Destroy(text.gameObject());
-  harness.RunFor(0.2);  // must not touch the destroyed text (the sanitizers catch it)
-  SUCCEED();
+  core::LogCapture log;
+  gui::Text& gone = Label(false, "سلام");
+  gui::Text& kept = Label(false, "نام");
+  harness.Frame();
+  kept.SetText("later");
+  engine::Destroy(gone.gameObject());
+  harness.RunFor(0.2);  // the sanitizers catch a write to the destroyed text
+  EXPECT_EQ(kept.GetText(), "نام") << "the fixes did run";
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u);
+  EXPECT_EQ(async::Scheduler::Main().PendingWaitCount(), 0u) << "the fix of the gone object ended too";
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "app/config/ConfigAssets.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/config/SecurityConfig.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
 #include "board/composition/GameplayInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
+#include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/GeneralConfig.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
@@ -24,14 +28,26 @@
 #include "board/systems/GameplayManager.h"
 #include "board/systems/SlotFactory.h"
 #include "board/testing/BoardAudio.h"
+#include "board_view/BoardInstaller.h"
+#include "board_view/BoardViewTemplates.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "app/config/DifficultyAdjustmentConfigs.h"
+#include "level_scene/CohortEntities.h"
+#include "level_scene/DDAManager.h"
+#include "level_scene/testing/Fakes.h"
 #include "level_scene/TargetItemController.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "platform/di/Context.h"
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/testing/AnalyticsStandIns.h"
 #include "board/testing/TestSecurity.h"
 #include "board/model/data/DesignParameters.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
+#include "app/services/CoroutineHandler.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -70,23 +86,47 @@ class LevelScope {
         level(LevelLoader::LoadLevelModel(levelPath, *items)),
         layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
         prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
+        animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
+        general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
+        presentation(app::ConfigAssets::Load<app::Match3PresentationParameters>()),
+        coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
         designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)) {
     coreMetaData.CoreLevelContext = context;
     playerPrefsManager = std::make_unique<storage::PlayerPrefsManager>(TestSecurity(), nullptr);
     di::DiContainer& app = application.Container();
     app.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
     app.Bind<storage::PlayerPrefsManager>().FromInstance(*playerPrefsManager);
-    app.Bind<app::Match3PresentationParameters>().FromInstance(presentationParameters);
     app.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     app.Bind<LayoutsConfig>().FromInstance(layouts);
+    app.Bind<AnimationsConfig>().FromInstance(animations);
+    app.Bind<GeneralConfig>().FromInstance(general);
+    app.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    // The shipped difficulty configuration's default-cohort generation row.
+    ddaManager.itemGeneratorConfig = level::GetDefaultCohortEntity(
+        app::ConfigAssets::Load<app::DifficultyAdjustmentConfigs>().itemGenerationConfig.generatorConfigs,
+        "DifficultyAdjustmentConfigs itemGenerationConfig.generatorConfigs");
+    app.Bind<level::DDAManager>().FromInstance(ddaManager);
+    app.Bind<live_events::SeasonPassManager>().FromInstance(seasonPassManager);
+    app.Bind<live_events::RewardPassManager>().FromInstance(rewardPassManager);
+    app.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     app.Bind<Items>().FromInstance(*items);
     BoardAudio::Bind(app);
     app.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(coreLevelAnalyticsData);
     app.Bind<app::TilvaneEventSystemManager>().FromInstance(eventSystem);
     app.Bind<app::ShopPackages>().FromInstance(shopPackages);
     app.Bind<DesignParameters>().FromInstance(designParameters);
+    app.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    app.Bind<app::NLConfigs>().FromInstance(nlConfigs);
+    analyticsEvents.Bind(app);
     scene.AddInstaller<LevelSceneBindings>(&level, &stateManager, &manager);
     scene.AddInstaller<GameplayInstaller>(nullptr);
+  }
+
+  // The board's views too (cells with their touch input, stacks, items, tiles), as the level scene shows them.
+  // Call before Build.
+  void AddViews() {
+    board_view::BoardViewTemplates::Register(prefabs, *items);
+    scene.AddInstaller<board_view::BoardInstaller>();
   }
 
   // Starts both contexts and puts the scheduler on its scene object; throws when the scope cannot be built.
@@ -126,10 +166,19 @@ class LevelScope {
 
   std::unique_ptr<Items> items;
   std::unique_ptr<storage::PlayerPrefsManager> playerPrefsManager;
-  app::Match3PresentationParameters presentationParameters;
+  analytics::testing::AnalyticsStandIns analyticsEvents;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;
+  AnimationsConfig animations;
+  GeneralConfig general;
+  app::Match3PresentationParameters presentation;
+  level::testing::FixedDDAManager ddaManager;
+  live_events::SeasonPassManager seasonPassManager;
+  live_events::RewardPassManager rewardPassManager;
+  app::CoroutineHandler* coroutines;
   DesignParameters designParameters;
   app::CoreMetaData coreMetaData;
   analytics::CoreLevelAnalyticsData coreLevelAnalyticsData;

@@ -92,7 +92,9 @@ TEST_F(LevelScopeTest, AStepWithEmptyQueuesAllocatesNothing) {
   testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;
   scope.Play();
-  harness.RunFrames(2);  // the first run and the first activation are behind
+  // The first run, the first activation and the settling of the first pieces (their falls and any matches
+  // they make) are behind.
+  harness.RunFrames(300);
   HitData& hits = scope.Get<FrameDataContainer>().GetData<HitData>();
   GameplayManager& manager = *scope.manager;
   const std::size_t before = tilvane::testing::AllocationCounter::Count();

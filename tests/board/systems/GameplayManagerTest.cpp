@@ -21,6 +21,7 @@
 #include "board/systems/WinSystem.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "board/testing/LevelEndingStandIns.h"
 #include "board/testing/SystemTable.h"
@@ -37,6 +38,7 @@ class SpySystem : public GameplaySystem {
   bool takesPart = true;
   GameplaySystemTag tag = GameplaySystemTag::General;
   std::function<void()> onUpdate;
+  std::function<void()> onActivated;
   int updates = 0;
   int activations = 0;
 
@@ -48,6 +50,7 @@ class SpySystem : public GameplaySystem {
   void OnActivated() override {
     ++activations;
     Note("OnActivated");
+    if (onActivated) onActivated();
   }
   void Start() override { Note("Start"); }
   void Reset() override { Note("Reset"); }
@@ -252,6 +255,43 @@ TEST_F(GameplayManagerTest, ActivationAndDeactivationInOneStep) {
   EXPECT_TRUE(IsActive(second)) << "added again at the start of the next";
   EXPECT_EQ(second.activations, activations + 1);
   EXPECT_EQ(second.updates, 3);
+}
+
+TEST_F(GameplayManagerTest, AnUnregisteredOrFailingSystemDoesNotStopTheBoard) {
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
+  CreateAndSetup();
+  // The level has no place for the skipped system; asking for it is refused once, and the board goes on.
+  manager->ActivateSystem(&skipped);
+  harness.RunFrames(3);
+  EXPECT_EQ(errors, (std::vector<std::string>{"[GameplayManager]: Spy<2> is not registered in this level and is not activated"}));
+  EXPECT_FALSE(IsActive(skipped));
+  EXPECT_EQ(skipped.updates, 0);
+  EXPECT_EQ(first.updates, 3);
+
+  // A callback that throws while the queue is applied: the requests after it are still served in that
+  // step, and none is left behind.
+  manager->DeactivateSystem<Spy<3>>();
+  harness.RunFrames(1);
+  second.onActivated = [] { throw std::runtime_error("activation failed"); };
+  manager->ActivateSystem(&second);
+  manager->ActivateSystem(&end);
+  {
+    core::LogCapture log;
+    harness.RunFrames(1);
+    EXPECT_TRUE(log.Contains("activation failed")) << "the error still reaches the engine's guard";
+  }
+  app::LogHelper::SetSink(previous);
+  EXPECT_TRUE(IsActive(second));
+  EXPECT_TRUE(IsActive(end));
+  EXPECT_EQ(second.activations, 2);
+  const int updates = first.updates;
+  harness.RunFrames(2);
+  EXPECT_EQ(first.updates, updates + 2);
+  EXPECT_EQ(second.activations, 2) << "not activated again";
+  EXPECT_EQ(manager->ActiveSystems().back(), &end) << "still in table order";
 }
 
 TEST_F(GameplayManagerTest, ActivatingAnActiveSystemCallsNothing) {

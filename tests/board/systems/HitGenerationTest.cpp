@@ -79,6 +79,7 @@ TEST_F(HitGenerationTest, GeneralRequestsOfAFrameAreOneGroupAndASlotRequestFires
   MatchTestBoard board({"bb."});
   ItemModel bombModel = Sturdy(ItemType::Bomb);
   bombModel.isExplosive = true;
+  bombModel.explosionType = ExplosionType::Bomb;
   const std::shared_ptr<ItemStack> bead = board.StackAt({0, 0});
   const std::shared_ptr<ItemStack> gone = board.StackAt({1, 0});
   gone->Destroy();
@@ -100,13 +101,12 @@ TEST_F(HitGenerationTest, GeneralRequestsOfAFrameAreOneGroupAndASlotRequestFires
     EXPECT_EQ(hit->HitType, HitType::Direct);
     EXPECT_EQ(hit->HitCause, HitCause::GeneralHit);
   }
-  const auto& fired = board.explosions.RequestedExplosives();
-  ASSERT_EQ(fired.size(), 1u);
-  EXPECT_EQ(fired[0].ItemStack, bomb);
-  EXPECT_EQ(fired[0].CauseSlots, nullptr);
-  EXPECT_EQ(fired[0].DistanceFromFirstCause, 0);
+  const auto& fired = board.explosions.ScheduledExplosiveActivations();
+  ASSERT_EQ(fired.size(), 1u) << "the bomb fires a moment after its hit";
+  EXPECT_EQ(fired[0].ExplosionProcessingData->Slot, &board.SlotAt({2, 0}));
+  EXPECT_EQ(fired[0].ExplosionProcessingData->ExplosionType, ExplosionType::Bomb);
+  EXPECT_TRUE(fired[0].ExplosionProcessingData->CauseSlots->empty());
   EXPECT_FLOAT_EQ(fired[0].Delay, 0.01f);
-  EXPECT_FALSE(fired[0].IsMandatoryFullHit);
 }
 
 TEST_F(HitGenerationTest, AShieldingTileLetsOnlyDirectMatchAndMechanicHitsThrough) {

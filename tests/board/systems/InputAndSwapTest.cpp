@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/CommandFactory.h"
@@ -36,6 +37,7 @@ class InputAndSwapTest : public tilvane::testing::HarnessTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
     c.BindInterfacesAndSelfTo<level::BoosterUIHandler>().AsSingle();
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<board_view::SwapPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<InputSystem>().AsSingle();
@@ -91,6 +93,7 @@ class InputAndSwapTest : public tilvane::testing::HarnessTest {
 
   storage::PlayerPrefsManager prefs;
   app::CoreMetaData meta;
+  app::Match3PresentationParameters presentation;
   testing::BoardTestScope scope{4, 1};
   const ItemModel* bead = nullptr;
   const ItemModel* bomb = nullptr;

@@ -123,6 +123,10 @@ TEST_F(LevelEndingTest, ALevelWithoutGoalsIsWonAtTheFirstStepAndEndsInTheWinStat
   EXPECT_TRUE(standIns.meta.HasWonLastLevel);
   EXPECT_TRUE(standIns.analytics.IsWin);
   EXPECT_EQ(standIns.analytics.RemainedMoves, 3);
+  EXPECT_EQ(standIns.analytics.MatchId, -1) << "the attempt is closed";
+  ASSERT_FALSE(standIns.coreGameEvents.lines.empty());
+  EXPECT_EQ(standIns.coreGameEvents.lines.back(),
+            "Win moves=3 score=" + std::to_string(endingData().FinalScore));
   harness.RunFrames(5);
   EXPECT_EQ(winCounter.wins, 1) << "the win is handled once";
 }

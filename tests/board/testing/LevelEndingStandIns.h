@@ -2,6 +2,10 @@
 // by the test, and the presentations, which complete at once.
 #pragma once
 #include "analytics/CoreLevelAnalyticsData.h"
+#include "analytics/LevelAnalyticsSystem.h"
+#include "analytics/testing/AnalyticsStandIns.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/TilvaneEventSystemManager.h"
@@ -21,10 +25,14 @@ struct LevelEndingStandIns {
     c.Bind<app::TilvaneEventSystemManager>().FromInstance(events);
     c.Bind<app::ShopPackages>().FromInstance(shop);
     c.Bind<DesignParameters>().FromInstance(design);
+    c.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    c.Bind<app::NLConfigs>().FromInstance(nlConfigs);
     c.BindInterfacesAndSelfTo<board_view::LevelPreWinPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
     c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+    coreGameEvents.Bind(c);
+    c.BindInterfacesAndSelfTo<analytics::LevelAnalyticsSystem>().AsSingle();
   }
 
   app::CoreMetaData meta;
@@ -32,6 +40,9 @@ struct LevelEndingStandIns {
   app::TilvaneEventSystemManager events;
   app::ShopPackages shop{{{900, 5, {}}, {1900, 3, {}}}};
   DesignParameters design;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
+  analytics::testing::AnalyticsStandIns coreGameEvents;
 };
 
 }  // namespace tilvane::board::testing

@@ -5,6 +5,7 @@
 // (the harness).
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
@@ -43,14 +44,21 @@ class MatchTestBoard : public BoardTestScope {
   // Rows from the top one down, so that they read as the board looks (y grows upwards). A letter is a slot
   // holding a bead of that colour (b blue, r red, g green, y yellow, c cyan, p pink), '.' a slot without a
   // stack, a space no slot.
-  explicit MatchTestBoard(std::vector<std::string_view> rows)
+  explicit MatchTestBoard(std::vector<std::string_view> rows) : MatchTestBoard(std::move(rows), nullptr) {}
+
+ protected:
+  // A board that binds explosion activation itself does it in bindExplosions, before the scope starts.
+  MatchTestBoard(std::vector<std::string_view> rows, const std::function<void(di::DiContainer&)>& bindExplosions)
       : BoardTestScope(static_cast<std::int32_t>(Widest(rows)), static_cast<std::int32_t>(rows.size())) {
     di::DiContainer& c = Container();
     c.BindInterfacesAndSelfTo<MatchPatternHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<MatchDetectionSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<GeneralHitActivationSystem>().AsSingle();
-    c.Bind<ExplosionActivationSystem>().FromInstance(explosions);
+    if (bindExplosions)
+      bindExplosions(c);
+    else
+      c.Bind<ExplosionActivationSystem>().FromInstance(explosions);
     c.BindInterfacesAndSelfTo<HitGenerationSystem>().AsSingle();
     c.Bind<HitHandler>().To<GeneralHitHandler>().AsSingle().WhenInjectedInto<HitGenerationSystem>();
     c.Bind<HitHandler>().To<MechanicHitHandler>().AsSingle().WhenInjectedInto<HitGenerationSystem>();
@@ -75,6 +83,8 @@ class MatchTestBoard : public BoardTestScope {
     }
     FinishBoard();
   }
+
+ public:
 
   // 9x9 boards full of beads: with pairs across but no three anywhere, and with one row of three at the
   // left of every row (and nothing else).

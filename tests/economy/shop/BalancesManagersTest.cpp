@@ -19,7 +19,7 @@
 namespace tilvane::economy {
 namespace {
 
-using storage::PowerUpType;
+using app::PowerUpType;
 
 class BalancesManagersTest : public level::testing::PlayerDataTest {
  protected:

@@ -18,7 +18,7 @@ namespace tilvane::economy {
 namespace {
 
 using app::ResourceType;
-using storage::PowerUpType;
+using app::PowerUpType;
 
 class ResourceManagerTest : public level::testing::PlayerDataTest {
  protected:

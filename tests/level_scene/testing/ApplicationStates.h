@@ -11,7 +11,7 @@
 #include "app/states/MapState.h"
 #include "app/states/MiniGameState.h"
 #include "platform/di/DiContainer.h"
-#include "ui/UIEventManager.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level::testing {
 
@@ -37,11 +37,22 @@ class RecordingState final : public TState {
   StateJournal* _journal = nullptr;
 };
 
+// The UI event hub without the loading screen and sounds behind it: the level scene's tests need only that
+// changing the game state can show and hide the loading overlay.
+class SilentEventHub final : public ui::UIEventManager {
+ public:
+  void Inject(di::Injector&) {}
+  void Initialize() override {}
+  void Tick() override {}
+  void StartLoading(bool, bool, float, bool, bool) override {}
+  void FinishLoading(bool) override {}
+};
+
 // Binds GameStateManager, its four states, CoreMetaData and the UI event hub it needs.
 inline void BindApplicationStates(di::DiContainer& c) {
   c.Bind<StateJournal>().AsSingle();
   c.Bind<app::CoreMetaData>().AsSingle();
-  c.Bind<ui::UIEventManager>().AsSingle();
+  c.Bind<ui::UIEventManager>().To<SilentEventHub>().AsSingle();
   c.Bind<app::MapState>().To<RecordingState<app::MapState>>().AsSingle();
   c.Bind<app::CoreGameState>().To<RecordingState<app::CoreGameState>>().AsSingle();
   c.Bind<app::FashionGameState>().To<RecordingState<app::FashionGameState>>().AsSingle();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ItemGenerationConfig.h"
+#include "level_scene/DDAManager.h"
 #include "level_scene/IPlayerCohort.h"
 #include "level_scene/IPublicDataReader.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -34,6 +36,13 @@ class FakePublicDataReader final : public IPublicDataReader {
 
   std::vector<Read> reads;
   std::vector<async::TaskCompletionSource<std::string>> pending;
+};
+
+// Serves one item-generator row without the difficulty configuration behind it.
+class FixedDDAManager final : public DDAManager {
+ public:
+  const app::ItemGeneratorConfig& GetItemGeneratorConfig() override { return itemGeneratorConfig; }
+  app::ItemGeneratorConfig itemGeneratorConfig;
 };
 
 }  // namespace tilvane::level::testing

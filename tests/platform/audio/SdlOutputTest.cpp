@@ -100,7 +100,8 @@ TEST_F(SdlOutputTest, WithoutADeviceTheOutputStaysHeadlessAndSourcesStillWork) {
   core::LogCapture log;
   EXPECT_FALSE(AudioOutput::EnableSdl());
   EXPECT_FALSE(AudioOutput::IsSdlEnabled());
-  EXPECT_TRUE(log.Contains("headless"));
+  EXPECT_TRUE(log.Contains("no sound device"));
+  EXPECT_EQ(log.Entries().size(), 1u) << "a missing device is reported in one line";
 
   auto& s = engine::GameObject::Create("speaker").AddComponent<AudioSource>();
   s.clip = std::make_shared<AudioClip>("beep", 0.2f, "audio/beep.wav");

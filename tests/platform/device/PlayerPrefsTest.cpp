@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Log.h"
 #include "platform/device/PlayerPrefs.h"
@@ -268,6 +270,123 @@ TEST_F(PlayerPrefsTest, StaticFacadeUsesTheOpenedStore) {
   PlayerPrefs::DeleteAll();
   EXPECT_FALSE(PlayerPrefs::HasKey("level"));
   PlayerPrefs::Close();
+}
+
+}  // namespace
+}  // namespace tilvane::device
+
+namespace tilvane::device {
+namespace {
+
+// Runs `body` where the data folder cannot be written: as an unprivileged user in a child when the tests
+// run as root (root writes anywhere), else with the folder's write bits taken away for the call.
+int RunWithReadOnlyFolder(const fs::path& folder, const std::function<int()>& body) {
+  if (geteuid() == 0) {
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    return RunInChild([&] {
+      if (setgid(65534) != 0 || setuid(65534) != 0) return 90;
+      return body();
+    });
+  }
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const int result = body();
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+  return result;
+}
+
+class SavingTroubleTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir{"tilvane-prefs"};
+};
+
+TEST_F(SavingTroubleTest, AReadOnlyFolderKeepsTheSavedProgressAndSaysSavingIsOff) {
+  {
+    PlayerPrefsStore store(dir.Path());
+    ASSERT_TRUE(store.SetInt("coins", 1234));
+  }
+  // Left in write-ahead-log mode with no shared-memory file, as after a clean exit.
+  fs::permissions(dir.Path() / "prefs.db", fs::perms::all, fs::perm_options::add);
+  const int result = RunWithReadOnlyFolder(dir.Path(), [&] {
+    core::LogCapture log;
+    PlayerPrefsStore store(dir.Path());
+    if (store.GetInt("coins", -1) != 1234) return 1;
+    if (store.IsSaving() || store.SavingOffReason().find("read-only") == std::string::npos) return 2;
+    if (store.SetInt("coins", 1300)) return 3;          // not on disk...
+    if (store.GetInt("coins", -1) != 1300) return 4;    // ...but kept for the session
+    store.SetInt("lives", 5);
+    if (log.Count(core::LogLevel::Error) != 0) return 5;
+    if (log.Entries().size() != 1 || !log.Contains("Saving is off")) return 6;  // said once
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  PlayerPrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetInt("coins", -1), 1234) << "the file was neither changed nor replaced";
+  EXPECT_FALSE(fs::exists(dir.Path() / "prefs.db.corrupt-1"));
+}
+
+TEST_F(SavingTroubleTest, AFullDiskKeepsChangesInMemoryAndWritesThemWithTheNextChange) {
+  {
+    PlayerPrefsStore store(dir.Path());
+    store.SetString("small", "x");
+    store.Save();
+  }
+  const int result = RunInChild([&] {
+    // A file-size limit makes writes past it fail the way a full disk does.
+    signal(SIGXFSZ, SIG_IGN);
+    PlayerPrefsStore store(dir.Path());
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(256 * 1024), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string big(400 * 1024, 'b');
+    if (store.SetString("big", big)) return 1;
+    if (store.IsSaving()) return 2;
+    if (store.GetString("big") != big) return 3;
+    store.DeleteKey("small");
+    if (store.HasKey("small")) return 4;
+    setrlimit(RLIMIT_FSIZE, &limit);  // space again
+    if (!store.SetInt("next", 1)) return 5;
+    if (!store.IsSaving()) return 6;
+    return 0;
+  });
+  ASSERT_EQ(result, 0);
+  PlayerPrefsStore reopened(dir.Path());
+  EXPECT_EQ(reopened.GetString("big").size(), 400u * 1024u) << "kept changes reached the disk with the next one";
+  EXPECT_FALSE(reopened.HasKey("small"));
+  EXPECT_EQ(reopened.GetInt("next"), 1);
+}
+
+TEST_F(SavingTroubleTest, ADamagedStoreComesBackFromTheBackupOfTheLastGoodStart) {
+  const fs::path file = dir.Path() / "prefs.db";
+  {
+    PlayerPrefsStore store(dir.Path());
+    for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'x'));
+    store.SetInt("coins", 1234);
+  }
+  { PlayerPrefsStore goodStart(dir.Path()); }  // passes its check: the backup now holds the progress
+  ASSERT_TRUE(fs::exists(dir.Path() / PlayerPrefsStore::BackupFileName));
+  std::string bytes = ReadFile(file);
+  std::fill(bytes.begin() + 4096, bytes.begin() + 4096 + 200, '\xFF');
+  WriteFile(file, bytes);
+
+  core::LogCapture log;
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_EQ(store.GetInt("coins", -1), 1234);
+  EXPECT_EQ(store.GetString("key150"), std::string(100, 'x'));
+  EXPECT_TRUE(log.Contains("Restored the preferences file"));
+  EXPECT_TRUE(ReadFile(dir.Path() / "prefs.db.corrupt-1") == bytes) << "the damaged file is kept";
+  EXPECT_TRUE(store.SetInt("after", 1));
+}
+
+TEST_F(SavingTroubleTest, WithoutABackupADamagedStoreStartsFresh) {
+  WriteFile(dir.Path() / "prefs.db", std::string(5000, 'z'));
+  core::LogCapture log;
+  PlayerPrefsStore store(dir.Path());
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_FALSE(log.Contains("Restored"));
+  EXPECT_TRUE(store.SetInt("coins", 1));
 }
 
 }  // namespace

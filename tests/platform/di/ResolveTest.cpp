@@ -294,6 +294,43 @@ TEST(ResolveTest, EveryContractOfOneSingleIsTheSameObject) {
   EXPECT_EQ(static_cast<Both*>(&c.ResolveId<ISecond>("given")), &instance);
 }
 
+class IStorage {
+ public:
+  virtual ~IStorage() = default;
+  virtual int Slots() const = 0;
+};
+class DeclaresItsInterfaces final : public IStorage, public IFirst {
+ public:
+  using Interfaces = di::Interfaces<IStorage, IFirst>;
+  int Slots() const override { return 3; }
+  int First() const override { return 1; }
+};
+
+TEST(ResolveTest, SelfAndInterfacesBindsTheInterfacesTheClassDeclares) {
+  for (const bool alsoNamed : {false, true}) {
+    Context context;
+    if (alsoNamed) {
+      // Named by the binding too: still one binding per interface, or the lookup would be ambiguous.
+      context.Container().BindInterfacesAndSelfTo<DeclaresItsInterfaces, IStorage>().AsSingle();
+    } else {
+      context.Container().BindInterfacesAndSelfTo<DeclaresItsInterfaces>().AsSingle();
+    }
+    context.Start();
+    auto& c = context.Container();
+    IStorage* storage = c.TryResolve<IStorage>();
+    ASSERT_NE(storage, nullptr) << "named by the binding: " << alsoNamed;
+    EXPECT_EQ(storage->Slots(), 3);
+    EXPECT_EQ(static_cast<DeclaresItsInterfaces*>(storage), &c.Resolve<DeclaresItsInterfaces>());
+    EXPECT_EQ(static_cast<DeclaresItsInterfaces*>(&c.Resolve<IFirst>()), &c.Resolve<DeclaresItsInterfaces>());
+    EXPECT_EQ(c.ResolveAll<IStorage>().size(), 1u);
+  }
+  Context interfacesOnly;
+  interfacesOnly.Container().BindInterfacesTo<DeclaresItsInterfaces>().AsSingle();
+  interfacesOnly.Start();
+  EXPECT_NE(interfacesOnly.Container().TryResolve<IStorage>(), nullptr);
+  EXPECT_EQ(interfacesOnly.Container().TryResolve<DeclaresItsInterfaces>(), nullptr);
+}
+
 TEST(ResolveTest, ErrorsNameTheTypeTheIdAndTheConsumer) {
   struct Case {
     const char* name;

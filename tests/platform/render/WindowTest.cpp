@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -62,8 +63,8 @@ class WindowTest : public testing::HarnessTest {
 TEST_F(WindowTest, TheWindowSetsTheScreenAndTurnsEventsIntoInput) {
   EXPECT_FALSE(window->IsOffscreen());
   harness.RunFrames(1);
-  EXPECT_EQ(engine::Screen::Width(), 540);
-  EXPECT_EQ(engine::Screen::Height(), 960);
+  EXPECT_EQ(engine::Screen::Width(), 720) << "the reference resolution, whatever the window's size";
+  EXPECT_EQ(engine::Screen::Height(), 1280);
 
   engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
   auto& canvas = engine::GameObject::Create("Canvas").AddComponent<gui::Canvas>();
@@ -76,11 +77,15 @@ TEST_F(WindowTest, TheWindowSetsTheScreenAndTurnsEventsIntoInput) {
   int clicks = 0;
   go.AddComponent<gui::Button>().onClick.Add([&] { ++clicks; });
 
-  PushMouse(SDL_MOUSEBUTTONDOWN, 270, 100);  // 960 - 100 = 860 from the bottom
-  PushMouse(SDL_MOUSEBUTTONUP, 270, 100);
+  // The screen point (270, 860) wherever the window shows it; y counts down from the window's top.
+  const engine::Vector2 at = window->ScreenToWindow({270, 860});
+  PushMouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
+  PushMouse(SDL_MOUSEBUTTONUP, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
   Pump();
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(harness.Engine().Input().MousePosition(), (engine::Vector2{270, 860}));
+  const engine::Vector2 mouse = harness.Engine().Input().MousePosition();
+  EXPECT_NEAR(mouse.x, 270, 2);
+  EXPECT_NEAR(mouse.y, 860, 2);
 
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
@@ -109,6 +114,26 @@ TEST_F(WindowTest, TheWindowSetsTheScreenAndTurnsEventsIntoInput) {
   SDL_PushEvent(&quit);
   window->PumpEvents(harness.Engine());
   EXPECT_TRUE(window->QuitRequested());
+}
+
+TEST_F(WindowTest, TheWindowFitsTheDisplayAtNineBySixteenAndLetterboxesWhenResized) {
+  SDL_Window* shown = nullptr;  // the one window open now (earlier tests' windows are closed)
+  for (Uint32 id = 1; id < 64 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+  ASSERT_NE(shown, nullptr);
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(shown, &w, &h);
+  EXPECT_LE(h, usable.h);
+  EXPECT_NEAR(static_cast<double>(w) / h, 9.0 / 16.0, 0.01);
+  // Made wider: bars left and right, the same screen point at the middle.
+  SDL_SetWindowSize(shown, 2 * h, h);
+  harness.RunFrames(1);
+  const engine::Vector2 middle = window->WindowToScreen(static_cast<float>(h), static_cast<float>(h) / 2);
+  EXPECT_NEAR(middle.x, 360, 2);
+  EXPECT_NEAR(middle.y, 640, 2);
+  const engine::Vector2 bar = window->WindowToScreen(static_cast<float>(h) * 0.1f, static_cast<float>(h) / 2);
+  EXPECT_LT(bar.x, 0) << "a point in the bar is off the screen";
 }
 
 TEST_F(WindowTest, TheLastWindowFrameCanBeSavedAfterItWasShown) {

@@ -16,8 +16,10 @@ struct AnimationConfig {
 
 // Declared with the record because views of every subsystem read it inside their own records.
 TILVANE_JSON_RECORD(AnimationConfig) {
-  f("Duration", r.Duration);
-  f("Delay", r.Delay);
+  // Read by the game's and the board's readers alike, each with its own kinds of check.
+  using Check = typename F::CheckType;
+  f("Duration", r.Duration, Check::NonNegative);
+  f("Delay", r.Delay, Check::NonNegative);
   f("Degree", r.Degree);
   f("Easing", r.Easing);
 }

@@ -11,6 +11,7 @@
 #include "board/model/data/LayoutsConfig.h"
 
 namespace tilvane::board {
+
 namespace jsonio {
 
 TILVANE_JSON_RECORD(CollectiveItemAddOnConfigs) { f("generationChance", r.generationChance, Check::NonNegative); }
@@ -24,22 +25,22 @@ TILVANE_JSON_RECORD(DesignParameters) {
 }
 
 TILVANE_JSON_RECORD(AnimationsConfig) {
-  f("LevelTargetShowDuration", r.LevelTargetShowDuration);
-  f("WinContinueButtonDelay", r.WinContinueButtonDelay);
+  f("LevelTargetShowDuration", r.LevelTargetShowDuration, Check::NonNegative);
+  f("WinContinueButtonDelay", r.WinContinueButtonDelay, Check::NonNegative);
   f("fastForwardTimeScale", r.fastForwardTimeScale);
   f("SwapItemAnimation", r.SwapItemAnimation);
   f("SlotFrameFadeAnimation", r.SlotFrameFadeAnimation);
   f("TargetItemMoveAnimation", r.TargetItemMoveAnimation);
   f("TargetItemScaleAnimation", r.TargetItemScaleAnimation);
   f("LowMoveAnimation", r.LowMoveAnimation);
-  f("ExtraMoveItemGenerationDelay", r.ExtraMoveItemGenerationDelay);
+  f("ExtraMoveItemGenerationDelay", r.ExtraMoveItemGenerationDelay, Check::NonNegative);
   f("itemsMoveToKeyNodeAnimation", r.itemsMoveToKeyNodeAnimation);
   f("woolItemMovementAnimation", r.woolItemMovementAnimation);
-  f("itemHitDelay", r.itemHitDelay);
-  f("bombExplosionPropagationDelay", r.bombExplosionPropagationDelay);
-  f("doubleRainbowInitialDelay", r.doubleRainbowInitialDelay);
-  f("doubleSuperRainbowBallDelay", r.doubleSuperRainbowBallDelay);
-  f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay);
+  f("itemHitDelay", r.itemHitDelay, Check::NonNegative);
+  f("bombExplosionPropagationDelay", r.bombExplosionPropagationDelay, Check::NonNegative);
+  f("doubleRainbowInitialDelay", r.doubleRainbowInitialDelay, Check::NonNegative);
+  f("doubleSuperRainbowBallDelay", r.doubleSuperRainbowBallDelay, Check::NonNegative);
+  f("sledgehammerExplosionPropagationDelay", r.sledgehammerExplosionPropagationDelay, Check::NonNegative);
   f("boardEntitiesDisappearAnimation", r.boardEntitiesDisappearAnimation);
 }
 
@@ -49,7 +50,7 @@ TILVANE_JSON_RECORD(SortingLayerData) {
 }
 
 TILVANE_JSON_RECORD(GeneralConfig) {
-  f("DragThreshold", r.DragThreshold);
+  f("DragThreshold", r.DragThreshold, Check::NonNegative);
   f("UnderBoardUISortingLayer", r.UnderBoardUISortingLayer);
   f("InGameUISortingLayer", r.InGameUISortingLayer);
   f("OverUISortingLayer", r.OverUISortingLayer);

@@ -19,7 +19,7 @@ class BoardConfigLoader {
   static constexpr std::string_view ItemsPath = "config\\board\\Items";
 
   // T is one of GeneralConfig, LayoutsConfig, DesignParameters, AnimationsConfig, CoreGamePrefabs and
-  // ItemCatalogueAsset.
+  // ItemCatalogueAsset. Durations, delays and thresholds may not be negative.
   template <class T>
   static T Parse(std::string_view text, const std::string& sourceName);
   template <class T>

@@ -1,4 +1,5 @@
-// One generation rule for special pieces, level-wide or for one region. A new rule has every number 0.
+// One generation rule for special pieces, level-wide or for one region. A new rule has every number 0 and the
+// model's own layer (-1); a total of 0 or less is derived from the board.
 #pragma once
 #include <cstdint>
 
@@ -12,7 +13,7 @@ struct ItemGenerationInfo {
   std::int32_t maximumConcurrent = 0;
   std::int32_t total = 0;
   std::int32_t generationWeight = 0;
-  std::int32_t layer = 0;
+  std::int32_t layer = -1;
 
   ItemGenerationInfo() = default;
   explicit ItemGenerationInfo(ItemType itemType_) : itemType(itemType_) {}

@@ -11,7 +11,7 @@ namespace jsonio {
 TILVANE_JSON_RECORD(CustomItemData) {
   f("itemType", r.itemType);
   f("direction", r.direction);
-  f("layer", r.layer, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
 }
 
 TILVANE_JSON_RECORD(SlotAttachmentModel) {
@@ -19,7 +19,7 @@ TILVANE_JSON_RECORD(SlotAttachmentModel) {
   f("type", r.type);
   f("placementSide", r.placementSide);
   f("coord", r.coord, Check::InGridOrUnset);
-  f("layer", r.layer, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
 }
 
 TILVANE_JSON_RECORD(WallAttachmentModel) {
@@ -67,15 +67,15 @@ TILVANE_JSON_RECORD(ItemGenerationInfo) {
   f("itemType", r.itemType);
   f("initial", r.initial, Check::NonNegative);
   f("maximumConcurrent", r.maximumConcurrent, Check::NonNegative);
-  f("total", r.total, Check::NonNegative);
+  f("total", r.total);  // 0 or less: derived from the board
   f("generationWeight", r.generationWeight, Check::NonNegative);
-  f("layer", r.layer, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
 }
 
 TILVANE_JSON_RECORD(SurpriseBoxItem) {
   f("itemType", r.itemType);
   f("tileType", r.tileType);
-  f("layer", r.layer, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
   f("count", r.count, Check::NonNegative);
 }
 
@@ -163,7 +163,7 @@ TILVANE_JSON_RECORD(BookshelfData) {
 
 TILVANE_JSON_RECORD(BlanketStitchesData) {
   f("side", r.side);
-  f("layer", r.layer, Check::NonNegative);
+  f("layer", r.layer, Check::LayerOrModel);
 }
 
 TILVANE_JSON_RECORD(BlanketData) {

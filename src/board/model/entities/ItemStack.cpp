@@ -295,6 +295,8 @@ void ItemStack::CheckObjectDestruction() {
   if (IsDepleted() && !_parentSlot) DestroyItemStackObject();
 }
 
+ItemStack::~ItemStack() { DestroyItemStackObject(); }
+
 void ItemStack::DestroyItemStackObject() {
   // The view node removes itself once empty; the stack must not point at it afterwards.
   if (IItemStackController* controller = std::exchange(ItemStackController, nullptr)) controller->DisposeItemStack();

@@ -40,6 +40,8 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   static std::shared_ptr<ItemStack> CreateItemStack();
 
   explicit ItemStack(Token);
+  // A view that outlives its stack (its item views still playing their exit) is told the stack is gone.
+  ~ItemStack();
   ItemStack(const ItemStack&) = delete;
   ItemStack& operator=(const ItemStack&) = delete;
 

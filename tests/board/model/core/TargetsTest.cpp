@@ -166,6 +166,11 @@ TEST_F(TargetsTest, ImplicitAmountsAreASecondCount) {
   hotdog->DecreaseRemainingImplicitTarget();
   EXPECT_TRUE(hotdog->IsImplicitTargetReached());
   EXPECT_TRUE(hotdog->IsCurrentRegionImplicitTargetReached());
+  // The third call found the implicit goal reached and counted nothing: one more implicit piece is needed.
+  hotdog->AddImplicitAmount(1, -1);
+  EXPECT_FALSE(hotdog->IsImplicitTargetReached()) << "the implicit count stops at its amount";
+  hotdog->DecreaseRemainingImplicitTarget();
+  EXPECT_TRUE(hotdog->IsImplicitTargetReached());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigAssets.h"
+#include "app/config/ConfigLoadError.h"
+#include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/BoardConfigLoader.h"
@@ -86,6 +89,52 @@ TEST(ConfigLoaderTest, BadCatalogueAndConfigurationInput) {
                AssetLoadError);
   EXPECT_THROW(BoardConfigLoader::Parse<GeneralConfig>("[]", "g"), AssetLoadError);
   EXPECT_THROW(BoardConfigLoader::Load<GeneralConfig>("config\\board\\Missing", "/nonexistent"), AssetLoadError);
+}
+
+TEST(ConfigLoaderTest, TuningAssetsRefuseNegativeTimesNamingFileAndField) {
+  const auto shipped = app::ConfigAssets::Load<app::Match3PresentationParameters>();
+  EXPECT_GT(shipped.swapItemAnimation.Duration, 0.0f);
+  const auto partial = app::ConfigAssets::Parse<app::Match3PresentationParameters>(
+      R"({"fallInitialSpeed": 6, "swapItemAnimation": {"Duration": 0.1}})", "m.json");
+  EXPECT_FLOAT_EQ(partial.fallInitialSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(partial.restingSpringStrength, 400.0f);
+  EXPECT_FLOAT_EQ(partial.swapItemAnimation.Duration, 0.1f);
+
+  // The presentation record is the game's; the board's own records go through the board's reader.
+  using Parser = void (*)(const char*);
+  const Parser presentation = [](const char* t) {
+    try {
+      app::ConfigAssets::Parse<app::Match3PresentationParameters>(t, "tuning.json");
+    } catch (const app::ConfigLoadError& e) {
+      throw AssetLoadError(e.Source(), e.Field(), e.what());
+    }
+  };
+  const Parser animations = [](const char* t) { BoardConfigLoader::Parse<AnimationsConfig>(t, "tuning.json"); };
+  const Parser general = [](const char* t) { BoardConfigLoader::Parse<GeneralConfig>(t, "tuning.json"); };
+  struct Case {
+    const char* what;
+    Parser parse;
+    const char* text;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {"negative speed", presentation, R"({"fallInitialSpeed": -1})", "fallInitialSpeed"},
+      {"negative swap time", presentation, R"({"swapItemRestoreAnimation": {"Delay": -0.5}})",
+       "swapItemRestoreAnimation.Delay"},
+      {"negative tween time", animations, R"({"itemsMoveToKeyNodeAnimation": {"Duration": -1}})",
+       "itemsMoveToKeyNodeAnimation.Duration"},
+      {"negative hit delay", animations, R"({"itemHitDelay": -0.1})", "itemHitDelay"},
+      {"negative threshold", general, R"({"DragThreshold": -0.35})", "DragThreshold"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.parse(c.text);
+      ADD_FAILURE() << c.what << " was accepted";
+    } catch (const AssetLoadError& e) {
+      EXPECT_EQ(e.Field(), c.field) << c.what;
+      EXPECT_NE(std::string(e.what()).find("tuning.json"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -160,6 +160,18 @@ TEST(LevelLoaderTest, AbsentFieldsKeepTheirDefaults) {
   EXPECT_EQ(level.moves, 0);
 }
 
+TEST(LevelLoaderTest, GenerationRulesMayUseTheModelsLayerAndADerivedTotal) {
+  const FakeModels models;
+  const LevelModel level = LevelLoader::ParseLevelModel(
+      R"({"boardSizeX": 1, "boardSizeY": 1, "slots": [{"coord": {"x": 0, "y": 0}}],
+          "itemsGenerationInfo": [{"itemType": 13, "total": -1, "layer": -1}, {"itemType": 7, "total": 0}]})",
+      "rules", models);
+  ASSERT_EQ(level.itemsGenerationInfo.size(), 2u);
+  EXPECT_EQ(level.itemsGenerationInfo[0].total, -1);
+  EXPECT_EQ(level.itemsGenerationInfo[0].layer, -1);
+  EXPECT_EQ(level.itemsGenerationInfo[1].layer, -1) << "absent: the model's layer";
+}
+
 // Every kind of bad input gives a LevelLoadError that names the file and the field.
 TEST(LevelLoaderTest, BadInputNamesFileAndField) {
   struct Case {
@@ -244,6 +256,18 @@ TEST(LevelLoaderTest, TextThatIsNotALevel) {
       EXPECT_EQ(e.Source(), "broken.json");
       EXPECT_TRUE(e.Field().empty());
     }
+  }
+}
+
+TEST(LevelLoaderTest, DeeplyNestedTextIsRefusedBeforeItCanOverflowTheStack) {
+  const FakeModels models;
+  const std::string deep = "{\"slots\": " + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+  try {
+    LevelLoader::ParseLevelModel(deep, "Deep.json", models);
+    ADD_FAILURE() << "a 100 KB nest of arrays was accepted";
+  } catch (const LevelLoadError& e) {
+    EXPECT_EQ(e.Source(), "Deep.json");
+    EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
   }
 }
 

@@ -1,0 +1,101 @@
+#include "board/systems/DestructionSystem.h"
+
+#include "board/model/core/CollectiveItemsData.h"
+#include "board/model/core/HitData.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/SlotAttachment.h"
+#include "board/model/entities/Tile.h"
+
+namespace tilvane::board {
+
+void DestructionSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _hitData = &GetFrameData<HitData>();
+  _collectiveItemsData = &GetSessionData<CollectiveItemsData>();
+  for (IDestructionHandler* handler : _destructionHandlers) handler->Initialize();
+}
+
+void DestructionSystem::Update(float) {
+  ClearDestructionHandlers();
+  // Indexed: a presentation that completes at once may append to the lists.
+  for (std::size_t i = 0; i < _hitData->ItemsToDestroy.size(); ++i) {
+    const ItemDestructionData record = _hitData->ItemsToDestroy[i];
+    ProcessItemDestruction(record);
+  }
+  for (std::size_t i = 0; i < _hitData->TilesToDestroy.size(); ++i) {
+    const std::shared_ptr<Tile> tile = _hitData->TilesToDestroy[i];
+    ProcessTileDestruction(tile);
+  }
+  for (std::size_t i = 0; i < _hitData->SlotAttachmentsToDestroy.size(); ++i) {
+    const std::shared_ptr<SlotAttachment> attachment = _hitData->SlotAttachmentsToDestroy[i];
+    ProcessSlotAttachmentDestruction(attachment);
+  }
+}
+
+void DestructionSystem::ClearDestructionHandlers() {
+  for (IDestructionHandler* handler : _destructionHandlers) handler->Clear();
+}
+
+void DestructionSystem::ProcessItemDestruction(const ItemDestructionData& itemDestructionData) {
+  ItemStack* stack = itemDestructionData.Item->Parent();
+  if (!stack || !stack->ParentSlot()) return;
+  AddDestroyedItemData(itemDestructionData.Item);
+  stack->Lock(LockCause::Destruction);
+  HandleDestruction(itemDestructionData);
+}
+
+void DestructionSystem::AddDestroyedItemData(const std::shared_ptr<Item>& item) {
+  _hitData->DestroyedItems.push_back(item);
+  const ItemModel& model = *item->Model();
+  // Coloured beads are the pieces whose parent kind is the general Bead (-1).
+  if (model.parentItemType == ItemType::Bead)
+    _collectiveItemsData->AddCollectedBead(model.color, 1);
+}
+
+void DestructionSystem::ProcessTileDestruction(const std::shared_ptr<Tile>& tile) {
+  _hitData->DestroyedTiles.push_back(tile);
+  HandleDestruction(tile);
+}
+
+void DestructionSystem::ProcessSlotAttachmentDestruction(const std::shared_ptr<SlotAttachment>& slotAttachment) {
+  Slot* slot = slotAttachment->Parent;
+  if (!slot) return;
+  HandleDestruction(slotAttachment);
+  slot->RemoveAttachment(slotAttachment.get());
+  _hitData->DestroyedSlotAttachments.push_back(slotAttachment);
+}
+
+void DestructionSystem::HandleDestruction(const ItemDestructionData& itemDestructionData) {
+  for (IDestructionHandler* handler : _destructionHandlers) {
+    if (!handler->DoesAccept(*itemDestructionData.Item)) continue;
+    handler->Destroy(itemDestructionData, &DestructionSystem::OnItemDestructionComplete);
+    return;
+  }
+}
+
+void DestructionSystem::HandleDestruction(const std::shared_ptr<Tile>& tile) {
+  for (IDestructionHandler* handler : _destructionHandlers) {
+    if (!handler->DoesAccept(*tile)) continue;
+    handler->Destroy(tile, &DestructionSystem::OnTileDestructionComplete);
+    return;
+  }
+}
+
+void DestructionSystem::HandleDestruction(const std::shared_ptr<SlotAttachment>& slotAttachment) {
+  for (IDestructionHandler* handler : _destructionHandlers) {
+    if (!handler->DoesAccept(*slotAttachment)) continue;
+    handler->Destroy(slotAttachment, [](const std::shared_ptr<SlotAttachment>&) {});
+    return;
+  }
+}
+
+void DestructionSystem::OnItemDestructionComplete(const std::shared_ptr<Item>& item) {
+  ItemStack* stack = item->Parent();
+  if (!stack) return;
+  stack->Unlock();
+  stack->CheckDestruction();
+}
+
+}  // namespace tilvane::board

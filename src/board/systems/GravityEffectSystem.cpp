@@ -1,0 +1,192 @@
+#include "board/systems/GravityEffectSystem.h"
+
+#include "app/config/Match3PresentationParameters.h"
+#include "app/services/LogHelper.h"
+#include "board/model/core/BoardBlockageManager.h"
+#include "board/model/core/ItemGenerationData.h"
+#include "board/model/core/SessionGravityData.h"
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/GravitySystemHelper.h"
+#include "board_view/GravityPresentationHandler.h"
+
+namespace tilvane::board {
+
+namespace {
+Slot* Neighbour(const Slot& slot, Side side) {
+  Slot* neighbour = nullptr;
+  if (side != Side::Null) slot.AdjacentSlots.TryGetValue(side, neighbour);
+  return neighbour;
+}
+}  // namespace
+
+void GravityEffectSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_gravitySystemHelper)(_boardBlockageManager)(_levelModel)(_layoutsConfig)(_match3PresentationParameters)(
+      _gravityPresentationHandler);
+}
+
+void GravityEffectSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _sessionGravityData = &GetSessionData<SessionGravityData>();
+  _sessionStabilityData = &GetSessionData<SessionStabilityData>();
+  _itemGenerationData = &GetFrameData<ItemGenerationData>();
+}
+
+void GravityEffectSystem::OnRegionChange(const Region*) {
+  _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
+  SetupDirectionalArrays();
+  SetupBlockages();
+}
+
+void GravityEffectSystem::ResetGravityData(ItemStack& stack) const {
+  ItemStackGravityData& gravity = stack.GravityData;
+  gravity.SetGravityState(GravityState::Resting);
+  gravity.HasReachedTarget = false;
+  gravity.GravityDirection = Side::Null;
+  gravity.Speed = _match3PresentationParameters->fallInitialSpeed;
+}
+
+void GravityEffectSystem::SetupDirectionalArrays() {
+  for (Slot* slot : _slots) {
+    if (slot->CurrentItemStack) ResetGravityData(*slot->CurrentItemStack);
+    const Side outgoing = slot->GetOutgoingSide();
+    if (const SlotAttachmentModel* entrance = slot->GetAttachmentModel(SlotAttachmentType::EntrancePortal))
+      slot->StraightOutgoingSlot = (*SlotContainer)[entrance->coord];
+    else
+      slot->StraightOutgoingSlot = Neighbour(*slot, outgoing);
+    slot->PrimarySlantedOutgoingSlot = Neighbour(*slot, SideUtil::PrimarySlanted(outgoing));
+    slot->SecondarySlantedOutgoingSlot = Neighbour(*slot, SideUtil::SecondarySlanted(outgoing));
+  }
+}
+
+void GravityEffectSystem::SetupBlockages() {
+  for (Slot* slot : _slots) SetupBlockageFor(*slot);
+}
+
+void GravityEffectSystem::SetupBlockageFor(Slot& slot) {
+  const Side outgoing = slot.GetOutgoingSide();
+  if (slot.StraightOutgoingSlot && _boardBlockageManager->IsBlocked(&slot, outgoing))
+    _sessionGravityData->IncomingBlockedSlots.insert(slot.StraightOutgoingSlot);
+  if (_boardBlockageManager->CanNotSideFallToSlanted(&slot, SideUtil::PrimarySlanted(outgoing)))
+    _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots.insert(&slot);
+  if (_boardBlockageManager->CanNotSideFallToSlanted(&slot, SideUtil::SecondarySlanted(outgoing)))
+    _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots.insert(&slot);
+}
+
+void GravityEffectSystem::UpdatePhysicBlockageFor(Slot* slot) {
+  if (!slot) return;
+  _sessionGravityData->IncomingBlockedSlots.erase(slot->StraightOutgoingSlot);
+  _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots.erase(slot);
+  _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots.erase(slot);
+  SetupBlockageFor(*slot);
+}
+
+bool GravityEffectSystem::IsValidForMoving(const Slot* slot) const {
+  if (!slot || slot->HasItemStack() || !slot->IsFree()) return false;
+  return !slot->HasAnyTile() || slot->TopTile()->Model()->canContainItem;
+}
+
+bool GravityEffectSystem::IsValidForFalling(const Slot* slot) const {
+  return slot && !_sessionGravityData->IncomingBlockedSlots.contains(const_cast<Slot*>(slot)) &&
+         IsValidForMoving(slot);
+}
+
+bool GravityEffectSystem::CalculateCanTileStackFallThrough(const Slot& slot) const {
+  return !slot.HasItemStack() && IsValidForFalling(slot.StraightOutgoingSlot);
+}
+
+engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
+  const float size = _layoutsConfig->SlotSize.x;
+  switch (side) {
+    case Side::Right: return {size, 0.0f};
+    case Side::Top: return {0.0f, size};
+    case Side::Left: return {-size, 0.0f};
+    case Side::Bottom: return {0.0f, -size};
+    default:
+      app::LogHelper::WriteError("[GravityEffectSystem]: no slot offset towards side " +
+                                 std::to_string(static_cast<int>(side)));
+      return {};
+  }
+}
+
+bool GravityEffectSystem::IsSkipped(const Slot& slot) {
+  const ItemStack* stack = slot.CurrentItemStack.get();
+  if (!stack || stack->IsDepleted()) return true;
+  if (!stack->TopNonAddOn()->Model()->isAffectedByGravity) return true;
+  return !stack->LockState.IsFreeOrLockedBy(LockCause::Gravity);
+}
+
+void GravityEffectSystem::Update(float) {
+  // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
+  const auto& generated = _itemGenerationData->GeneratedItemStacks;
+  for (std::size_t i = 0; i < generated.size(); ++i) {
+    ItemStack& stack = *generated[i];
+    if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
+  }
+  for (Slot* slot : _slots) UpdateSlot(*slot);
+}
+
+void GravityEffectSystem::UpdateSlot(Slot& slot) {
+  if (IsSkipped(slot)) return;
+  const std::shared_ptr<ItemStack> stack = slot.CurrentItemStack;
+  ItemStackGravityData& gravity = stack->GravityData;
+  const bool falling = gravity.GravityState() == GravityState::Falling;
+  if (falling && !gravity.HasReachedTarget) return;
+  if (Slot* destination = FindDestination(slot)) {
+    StartMove(*stack, slot, *destination);
+    return;
+  }
+  if (falling) Land(*stack, slot);
+}
+
+Slot* GravityEffectSystem::FindDestination(Slot& slot) {
+  if (_sessionStabilityData->ShouldForceStabilize) return nullptr;
+  if (IsValidForFalling(slot.StraightOutgoingSlot)) return slot.StraightOutgoingSlot;
+  if (CanMoveDiagonally(slot, slot.PrimarySlantedOutgoingSlot,
+                        _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots))
+    return slot.PrimarySlantedOutgoingSlot;
+  if (CanMoveDiagonally(slot, slot.SecondarySlantedOutgoingSlot,
+                        _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots))
+    return slot.SecondarySlantedOutgoingSlot;
+  return nullptr;
+}
+
+bool GravityEffectSystem::CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const {
+  if (!IsValidForMoving(destination) || permanentlyBlocked.contains(&origin)) return false;
+  return _gravitySystemHelper->IsStraightFlowStoppedFor(destination) ||
+         _gravitySystemHelper->CanSideFallConsideringPriority(&origin);
+}
+
+void GravityEffectSystem::StartMove(ItemStack& stack, Slot& origin, Slot& destination) {
+  const std::shared_ptr<ItemStack> held = stack.shared_from_this();
+  if (&origin != &destination) {
+    origin.DetachItemStack();
+    destination.SetCurrentItemStack(held);
+  }
+  ItemStackGravityData& gravity = stack.GravityData;
+  gravity.HasReachedTarget = false;
+  gravity.SetGravityState(GravityState::Falling);
+  stack.Lock(LockCause::Gravity);
+  if (destination.HasAttachment(SlotAttachmentType::ExitPortal)) {
+    if (_gravityPresentationHandler) _gravityPresentationHandler->ShowPortalAnimation(origin, destination);
+    stack.Position = destination.Position + GetSlotPositionOffset(destination.GetIncomingGravityDirectionWithOutgoingMirrorFallback());
+  }
+  const Side direction = (destination.Coord - origin.Coord).ToStraightSide();
+  if (direction != gravity.GravityDirection) gravity.Speed = _match3PresentationParameters->fallInitialSpeed;
+  gravity.GravityDirection = direction;
+}
+
+void GravityEffectSystem::Land(ItemStack& stack, Slot& slot) {
+  if (!stack.GravityData.HasReachedTarget) return;
+  stack.Position = slot.Position;
+  stack.Unlock();
+  if (stack.ItemStackController) stack.ItemStackController->PlayBounceAnimation(stack.GravityData.GravityDirection);
+  ResetGravityData(stack);
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,266 @@
+#include "board/systems/ItemGenerationSystem.h"
+
+#include <algorithm>
+
+#include "app/services/CoreMetaData.h"
+#include "app/services/LogHelper.h"
+#include "app/services/Utils.h"
+#include "board/model/core/HitData.h"
+#include "board/model/core/ItemGenerationData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/Items.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/GravityEffectSystem.h"
+#include "board/systems/SpecialItemTracker.h"
+#include "board_view/SpineAnimationNames.h"
+#include "level_scene/DDAManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "platform/core/Clock.h"
+
+namespace tilvane::board {
+
+namespace {
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(core::Clock::Current().UtcNow().time_since_epoch().count());
+}
+}  // namespace
+
+ItemGenerationSystem::ItemGenerationSystem() : _random(ClockSeed()) {}
+ItemGenerationSystem::~ItemGenerationSystem() = default;
+
+void ItemGenerationSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_entityCreationHandler)(_specialItemTracker)(_gravityEffectSystem)(_items)(_levelModel)(_layoutsConfig)(
+      _ddaManager)(_seasonPassManager)(_rewardPassManager)(_coreMetaData);
+}
+
+void ItemGenerationSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _hitData = &GetFrameData<HitData>();
+  _itemGenerationData = &GetFrameData<ItemGenerationData>();
+  SetupGenerators();
+  // A remote setting below 1 acts as 1: no immediate repeat.
+  _maxNumberOfRepeatingItems = std::max(_ddaManager->GetItemGeneratorConfig().maxNumberOfRepeatingItems, 1);
+}
+
+const ItemModel* ItemGenerationSystem::ResolveModel(ItemType itemType) const {
+  const ItemModel* model = _items->GetItemModelByType(itemType, 1, BeadColor::None);
+  // A family kind came back as one of its coloured members: draw the colour from the level's own.
+  const bool isGeneralColoured = model && model->itemType != itemType && model->color != BeadColor::None;
+  if (isGeneralColoured && !_levelModel->beadColors.empty())
+    return _items->GetItemModelByType(itemType, 1, app::Utils::Random(_levelModel->beadColors));
+  return model;
+}
+
+void ItemGenerationSystem::SetupGenerators() {
+  for (Slot* slot : SlotContainer->GetAllSlots()) {
+    const auto* model = slot->GetAttachmentModel<GeneratorAttachmentModel>(SlotAttachmentType::Generator);
+    if (!model) continue;
+    GeneratorSlotItems& generator = _generators[slot];
+    generator.model = model;
+    generator.history.reserve(MaxHistory + 1);
+    _generatorSlots.push_back(slot);
+    generator.initialItems = model->initialItems;
+    for (const GeneratorItem& entry : model->generatorItems) AddGeneratorItemData(generator, entry);
+    for (const ItemGenerationInfo& info : _levelModel->itemsGenerationInfo) {
+      if (info.maximumConcurrent < 1) continue;
+      const auto& ignored = model->itemsToIgnoreImplicitItemGeneration;
+      if (std::find(ignored.begin(), ignored.end(), info.itemType) != ignored.end()) continue;
+      auto sameEntry = [&](const GeneratorItem& e) { return e.itemType == info.itemType && e.layer == info.layer; };
+      if (std::any_of(generator.specialItems.begin(), generator.specialItems.end(), sameEntry) ||
+          std::any_of(generator.defaultItems.begin(), generator.defaultItems.end(), sameEntry))
+        continue;
+      AddGeneratorItemData(generator, GeneratorItem(info.itemType, info.generationWeight, info.layer));
+    }
+  }
+  for (BeadColor color : _levelModel->beadColors)
+    _levelDefaultBeadsGeneratorItems.emplace_back(Items::GetColoredItemType(ItemType::Bead, color), 0, -1);
+}
+
+void ItemGenerationSystem::AddGeneratorItemData(GeneratorSlotItems& generator, const GeneratorItem& entry) {
+  // A kind the catalogue lacks was logged there; the generator goes on without it.
+  const ItemModel* model = _items->GetItemModelByType(entry.itemType, 1, BeadColor::None);
+  if (!model) return;
+  if (model->hasGenerationPriority) {
+    generator.specialItems.push_back(entry);
+    return;
+  }
+  generator.defaultItems.push_back(entry);
+  generator.weight += entry.count;
+}
+
+void ItemGenerationSystem::Update(float) {
+  _specialItemTracker->UpdateRemovals(_hitData->DestroyedItems);
+  for (std::size_t n = _generatorSlots.size(); n >= 2; --n)
+    std::swap(_generatorSlots[static_cast<std::size_t>(_random.Range(0, static_cast<int>(n)))], _generatorSlots[n - 1]);
+  for (Slot* slot : _generatorSlots) TryGenerateItem(*slot);
+}
+
+bool ItemGenerationSystem::CanGenerationHappenIn(const Slot& slot) const {
+  if (slot.HasItemStack() || !slot.IsFree()) return false;
+  if (!slot.HasAnyTile()) return true;
+  return slot.TopTile()->Model()->canContainItem || _gravityEffectSystem->CalculateCanTileStackFallThrough(slot);
+}
+
+void ItemGenerationSystem::TryGenerateItem(Slot& slot) {
+  if (!CanGenerationHappenIn(slot)) return;
+  GeneratorSlotItems& generator = _generators[&slot];
+  ItemList items;
+  if (!TryGenerateInitialItem(generator, items) && !TryGenerateSpecialItem(generator, items))
+    TryGenerateDefaultItem(generator, items);
+  CheckGeneratedItems(items);
+  if (!items.empty()) GenerateItems(slot, items);
+  HandleVisualGenerator(slot, generator);
+}
+
+bool ItemGenerationSystem::TryGenerateInitialItem(GeneratorSlotItems& generator, ItemList& items) {
+  if (generator.initialItems.empty()) return false;
+  GeneratorItem entry = generator.initialItems.front();
+  if (--generator.initialItems.front().count <= 0) generator.initialItems.erase(generator.initialItems.begin());
+  AddItemToGenerate(generator, entry, items);
+  return true;
+}
+
+bool ItemGenerationSystem::TryGenerateSpecialItem(GeneratorSlotItems& generator, ItemList& items) {
+  for (const GeneratorItem& entry : generator.specialItems) {
+    if (!_specialItemTracker->DoesItemTypeNeedGeneration(entry.itemType)) continue;
+    if (!IsGenerationConditionSatisfied(generator, entry.itemType)) continue;
+    AddItemToGenerate(generator, entry, items, entry.itemType);
+    // An add-on needs a default item beneath it.
+    const ItemModel* model = _items->GetItemModelByType(entry.itemType, 1, BeadColor::None);
+    return !(model && model->isItemAddOn);
+  }
+  return false;
+}
+
+bool ItemGenerationSystem::IsGenerationConditionSatisfied(const GeneratorSlotItems& generator, ItemType itemType) {
+  const std::int32_t offset = _random.Range(1, 3);
+  if (itemType == ItemType::RewardPassItem && !IsRewardPassActiveInLevel()) return false;
+  if (itemType == ItemType::SeasonPassItem && !IsSeasonPassActiveInLevel()) return false;
+  return IsNotGeneratedLately(generator, itemType, offset);
+}
+
+bool ItemGenerationSystem::IsNotGeneratedLately(const GeneratorSlotItems& generator, ItemType itemType,
+                                                std::int32_t offset) {
+  const auto it = std::find(generator.history.begin(), generator.history.end(), itemType);
+  return static_cast<std::int32_t>(it - generator.history.begin()) >= offset;
+}
+
+bool ItemGenerationSystem::IsNotGeneratedRedundant(const GeneratorSlotItems& generator, ItemType itemType) const {
+  std::int32_t run = 0;
+  for (ItemType generated : generator.history) {
+    if (generated != itemType) break;
+    ++run;
+  }
+  return run < _maxNumberOfRepeatingItems;
+}
+
+std::vector<GeneratorItem> ItemGenerationSystem::GetAvailableItemsConsideringRedundancy(
+    const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
+  std::vector<GeneratorItem> available;
+  available.reserve(entries.size());
+  for (const GeneratorItem& entry : entries)
+    if (IsNotGeneratedRedundant(generator, entry.itemType)) available.push_back(entry);
+  return available;
+}
+
+const GeneratorItem& ItemGenerationSystem::GetGeneratorItemConsideringRedundancy(
+    const GeneratorSlotItems& generator, const std::vector<GeneratorItem>& entries) const {
+  const std::vector<GeneratorItem> available = GetAvailableItemsConsideringRedundancy(generator, entries);
+  if (available.empty()) return app::Utils::Random(entries);
+  const GeneratorItem& chosen = app::Utils::Random(available);
+  for (const GeneratorItem& entry : entries)
+    if (entry == chosen) return entry;
+  return entries.front();
+}
+
+void ItemGenerationSystem::TryGenerateDefaultItem(GeneratorSlotItems& generator, ItemList& items) {
+  const std::vector<GeneratorItem>& defaults =
+      generator.defaultItems.empty() ? _levelDefaultBeadsGeneratorItems : generator.defaultItems;
+  if (defaults.empty()) return;
+  if (generator.defaultItems.empty() || generator.weight == 0) {
+    AddItemToGenerate(generator, GetGeneratorItemConsideringRedundancy(generator, defaults), items);
+    return;
+  }
+  std::int32_t r = _random.Range(0, generator.weight);
+  const GeneratorItem* taken = nullptr;
+  for (const GeneratorItem& entry : defaults) {
+    if (entry.count > r) {
+      taken = &entry;
+      break;
+    }
+    r -= entry.count;
+  }
+  if (taken && IsNotGeneratedRedundant(generator, taken->itemType)) {
+    AddItemToGenerate(generator, *taken, items);
+    return;
+  }
+  AddItemToGenerate(generator, GetGeneratorItemConsideringRedundancy(generator, defaults), items);
+}
+
+void ItemGenerationSystem::AddItemToGenerate(GeneratorSlotItems& generator, const GeneratorItem& entry,
+                                             ItemList& items, ItemType customItemTypeForHistory) {
+  const ItemModel* model = ResolveModel(entry.itemType);
+  if (!model) return;
+  const std::int32_t layer = entry.layer < 1 || model->hasSecondaryLayer ? model->layer : entry.layer;
+  const std::int32_t secondaryLayer = model->hasSecondaryLayer ? entry.layer : model->layer;
+  items.push_back(std::make_shared<Item>(*model, layer, secondaryLayer));
+  _specialItemTracker->TryIncrementItemAmount(model->parentItemType);
+  UpdateSlotHistory(generator, customItemTypeForHistory == ItemType::None ? model->itemType : customItemTypeForHistory);
+}
+
+void ItemGenerationSystem::UpdateSlotHistory(GeneratorSlotItems& generator, ItemType itemType) {
+  generator.history.insert(generator.history.begin(), itemType);
+  if (generator.history.size() > MaxHistory) generator.history.pop_back();
+}
+
+void ItemGenerationSystem::CheckGeneratedItems(ItemList& items) {
+  auto isAddOn = [](const std::shared_ptr<Item>& item) { return item->Model()->isItemAddOn; };
+  const bool hasAddOn = std::any_of(items.begin(), items.end(), isAddOn);
+  const bool hasRefusingItem = std::any_of(items.begin(), items.end(), [](const std::shared_ptr<Item>& item) {
+    return !item->Model()->isItemAddOn && !item->Model()->acceptsItemAddOn;
+  });
+  if (hasAddOn && hasRefusingItem) std::erase_if(items, isAddOn);
+}
+
+engine::Vector2 ItemGenerationSystem::GetItemStackPositionOffset(Side outgoingSide) const {
+  const float size = _layoutsConfig->SlotSize.x;
+  switch (SideUtil::GravityStraightSideOf(outgoingSide)) {
+    case Side::Right: return {-size, 0.0f};
+    case Side::Top: return {0.0f, -size};
+    case Side::Left: return {size, 0.0f};
+    case Side::Bottom: return {0.0f, size};
+    default:
+      app::LogHelper::WriteError("[ItemGenerationSystem]: no stack offset for side " +
+                                 std::to_string(static_cast<int>(outgoingSide)));
+      return {};
+  }
+}
+
+void ItemGenerationSystem::GenerateItems(Slot& slot, const ItemList& items) {
+  const engine::Vector2 offset = GetItemStackPositionOffset(slot.GetOutgoingSide());
+  _itemGenerationData->GeneratedItemStacks.push_back(_entityCreationHandler->CreateItemStackForSlot(slot, items, offset));
+}
+
+void ItemGenerationSystem::HandleVisualGenerator(const Slot& slot, const GeneratorSlotItems& generator) {
+  if (!generator.model || !generator.model->hasVisual || !slot.HasItemStack()) return;
+  SlotAttachment* attachment = slot.GetAttachment(SlotAttachmentType::Generator);
+  EntityFacade* view = attachment ? attachment->GetEntityFacade() : nullptr;
+  if (view && view->entitySpineAnimationController)
+    view->entitySpineAnimationController->TryPlay(board_view::SpineAnimationNames::Export, {}, false, 3);
+}
+
+bool ItemGenerationSystem::IsSeasonPassActiveInLevel() const {
+  return _seasonPassManager->IsEventActiveInContext(_coreMetaData->CoreLevelContext);
+}
+
+bool ItemGenerationSystem::IsRewardPassActiveInLevel() const {
+  return _rewardPassManager->IsEventActiveInContext(_coreMetaData->CoreLevelContext);
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,88 @@
+#include "board/systems/ItemPositionSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/config/Match3PresentationParameters.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/entities/Slot.h"
+
+namespace tilvane::board {
+
+namespace {
+constexpr float UnitEpsilon = 0.00001f;
+
+engine::Vector2 Unit(engine::Vector2 v) {
+  const float length = v.Magnitude();
+  return length <= UnitEpsilon ? engine::Vector2{} : v / length;
+}
+
+float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+}  // namespace
+
+void ItemPositionSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_levelModel)(_match3PresentationParameters);
+}
+
+void ItemPositionSystem::OnRegionChange(const Region*) {
+  _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
+}
+
+float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
+  return std::min(_match3PresentationParameters->restingLandSpeedLimit,
+                  speed * _match3PresentationParameters->restingLandSpeedScale);
+}
+
+void ItemPositionSystem::Update(float dt) {
+  for (Slot* slot : _slots) {
+    ItemStack* stack = slot->CurrentItemStack.get();
+    if (!stack) continue;
+    if (stack->GravityData.GravityState() == GravityState::Falling)
+      UpdateFalling(*stack, *slot, dt);
+    else
+      UpdateResting(*stack, *slot, dt);
+  }
+}
+
+void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {
+  ItemStackGravityData& gravity = stack.GravityData;
+  stack.ImpactPositionDelta = {};
+  gravity.Speed += _match3PresentationParameters->fallAcceleration * dt;
+  const float step = gravity.Speed * dt;
+  const engine::Vector2 toTarget = slot.Position - stack.Position;
+  const float distance = toTarget.Magnitude();
+  if (distance <= step) gravity.HasReachedTarget = true;
+  // The landing impulse goes along the fall, so the spring overshoots past the slot.
+  if (distance != 0.0f)
+    gravity.RestingSpeed = Unit(toTarget) * ConvertSpeedToRestingSpeed(gravity.Speed);
+  else if (gravity.RestingSpeed.SqrMagnitude() != 0.0f)
+    gravity.RestingSpeed = Unit(gravity.RestingSpeed) * ConvertSpeedToRestingSpeed(gravity.Speed);
+  stack.Position = distance <= step ? slot.Position : stack.Position + toTarget * (step / distance);
+}
+
+void ItemPositionSystem::UpdateResting(ItemStack& stack, const Slot& slot, float dt) const {
+  const app::Match3PresentationParameters& p = *_match3PresentationParameters;
+  ItemStackGravityData& gravity = stack.GravityData;
+  dt = std::min(dt, MaxRestingStep);
+  if (gravity.ImpactEnergy.SqrMagnitude() != 0.0f) {
+    float timeLeft = dt;
+    const float spent = std::min(timeLeft, gravity.ImpactDelay);
+    gravity.ImpactDelay -= spent;
+    timeLeft -= spent;
+    auto feed = [&](float& energy, float rate, float& speed) {
+      const float quantum = Sign(energy) * std::min(timeLeft * rate, std::fabs(energy));
+      energy -= quantum;
+      speed += quantum * p.restingSpringImpactIntensity;
+    };
+    feed(gravity.ImpactEnergy.x, gravity.ImpactRate.x, gravity.RestingSpeed.x);
+    feed(gravity.ImpactEnergy.y, gravity.ImpactRate.y, gravity.RestingSpeed.y);
+  }
+  gravity.RestingSpeed += (slot.Position - stack.Position) * (dt * p.restingSpringStrength);
+  gravity.RestingSpeed -= gravity.RestingSpeed * std::min(dt * p.restingSpringDamper, 0.99f);
+  stack.Position += gravity.RestingSpeed * dt;
+  stack.ImpactPositionDelta = stack.Position - slot.Position;
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,22 @@
+#include "board_view/SlotFacade.h"
+
+#include "board/model/data/GeneralConfig.h"
+#include "board_view/BoardInputManager.h"
+#include "board_view/FrameController.h"
+#include "board_view/LandingSlotArrowController.h"
+#include "board_view/SlotInputController.h"
+#include "platform/engine/GameObject.h"
+
+namespace tilvane::board_view {
+
+void SlotFacade::Inject(di::Injector& in) {
+  in.Arg(slot).Optional(_boardInputManager).Optional(_generalConfig);
+  frameController = gameObject().GetComponentInChildren<FrameController>(true);
+  if (frameController) frameController->HideFrame();
+  if (!slot) return;
+  if (auto* arrow = gameObject().GetComponentInChildren<LandingSlotArrowController>(true)) arrow->Setup(*slot);
+  if (auto* input = gameObject().GetComponent<SlotInputController>())
+    input->Setup(*slot, _boardInputManager, _generalConfig);
+}
+
+}  // namespace tilvane::board_view

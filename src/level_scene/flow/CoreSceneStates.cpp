@@ -1,0 +1,242 @@
+#include "level_scene/flow/CoreSceneStates.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "analytics/AdNetworkEventEmitter.h"
+#include "analytics/AnalyticsEventEmitter.h"
+#include "app/services/CoreMetaData.h"
+#include "app/states/GameState.h"
+#include "app/states/GameStateManager.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/data/LevelDataContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "economy/shop/PiggyBankManager.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/CoreSceneData.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/HintUsePowerUpManager.h"
+
+#include "app/config/DesignConfigs.h"
+#include "level_scene/flow/LevelPopups.h"
+#include "level_scene/selection/LevelModelManager.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/NLManager.h"
+#include "platform/di/Injector.h"
+#include "storage/AdZone.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
+
+namespace tilvane::level {
+
+using app::CoreLevelContext;
+using board::LevelDifficulty;
+
+namespace {
+
+std::string ByDifficulty(LevelDifficulty difficulty, const std::string& prefix) {
+  switch (difficulty) {
+    case LevelDifficulty::Normal:
+      return prefix + "Normal";
+    case LevelDifficulty::Hard:
+      return prefix + "Hard";
+    case LevelDifficulty::SuperHard:
+      return prefix + "SuperHard";
+  }
+  throw std::out_of_range("difficulty");
+}
+
+}  // namespace
+
+std::string WinPopupVariant(CoreLevelContext context, LevelDifficulty difficulty) {
+  if (context == CoreLevelContext::NL) return "NL";
+  if (context == CoreLevelContext::MedalRace) return "MedalRace";
+  return ByDifficulty(difficulty, "");
+}
+
+std::string LosePopupVariant(CoreLevelContext context, LevelDifficulty difficulty) {
+  if (context == CoreLevelContext::HelpTeamMate) return "ClanHelTeammate";
+  if (context == CoreLevelContext::CatEvent) return "CatEvent";
+  return ByDifficulty(difficulty, context == CoreLevelContext::NL ? "NL" : "");
+}
+
+std::string PreLevelPopupVariant(CoreLevelContext context, LevelDifficulty difficulty) {
+  if (difficulty != LevelDifficulty::Hard && difficulty != LevelDifficulty::SuperHard) {
+    difficulty = LevelDifficulty::Normal;
+  }
+  return ByDifficulty(difficulty, context == CoreLevelContext::NL ? "NL" : "");
+}
+
+std::string ExitPopupVariant(CoreLevelContext context) {
+  switch (context) {
+    case CoreLevelContext::HelpTeamMate:
+      return "ClanHelTeammate";
+    case CoreLevelContext::NL:
+      return "NL";
+    case CoreLevelContext::CatEvent:
+      return "CatEvent";
+    default:
+      return "Normal";
+  }
+}
+
+void CoreSceneStateBase::Inject(di::Injector& in) { in(_popups)(_coreSceneStateManager)(_coreMetaData); }
+void CoreSceneStateBase::Initialize() { Open(); }
+CoreLevelContext CoreSceneStateBase::Context() const { return _coreMetaData->CoreLevelContext; }
+std::int32_t CoreSceneStateBase::Open(std::string variant) { return _popups->Open(_popup, std::move(variant)); }
+
+LevelTargetState::LevelTargetState() : CoreSceneStateBase(LevelPopup::LevelTarget) {}
+void LevelTargetState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_coreGameStateManager);
+}
+void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
+
+SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}
+
+WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
+void WinPopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_coreGameStateManager)(_levelModel);
+}
+void WinPopupState::Initialize() {
+  _coreGameStateManager->FreezeGameplay();
+  if (Context() == CoreLevelContext::CatEvent) {
+    _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
+    return;
+  }
+  Open(WinPopupVariant(Context(), _levelModel->difficulty));
+}
+
+LosePopupState::LosePopupState() : CoreSceneStateBase(LevelPopup::Lose) {}
+void LosePopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_playerPrefsManager)(_levelModel)(_coroutineHandler);
+}
+void LosePopupState::Initialize() {
+  storage::CoreGameData& data = *_playerPrefsManager->CoreGameData;
+  data.SetLosePopupShownInCurrentLevelCount(data.LosePopupShownInCurrentLevelCount() + 1);
+  // Chosen now, so an unknown difficulty fails on entry rather than inside the delayed action.
+  std::string variant = LosePopupVariant(Context(), _levelModel->difficulty);
+  _entered = true;
+  _delay = _coroutineHandler->ActionAfterDelay(ShowDelaySeconds, [this, variant = std::move(variant)] {
+    if (_entered) _popupId = Open(variant);
+  });
+}
+void LosePopupState::Dispose() {
+  // Left before the delay ran out: the popup never opens.
+  _entered = false;
+  if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
+  _popupId = 0;
+}
+
+RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::PreLevel), _isPreRetry(isPreRetry) {}
+void RetryOfferState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_coreSceneData)(_adNetworkManager)(_hintUsePowerUpManager)(_levelModel).Optional(_levelModelManager);
+}
+void RetryOfferState::Initialize() {
+  const CoreLevelContext context = Context();
+  CoreSceneData& data = *_coreSceneData;
+  if (!data.IsRainbowAdPopupShown && !data.IsExitFromLevel &&
+      _adNetworkManager->HasAdCondition(storage::AdZone::FreeRainbow, std::nullopt, context)) {
+    data.IsRainbowAdPopupShown = true;
+    _coreSceneStateManager->ChangeState(CoreSceneState::RainbowAdPopup);
+    return;
+  }
+  const bool hintAllowed = _isPreRetry || !data.IsRainbowAdPopupUsed;
+  if (hintAllowed && !data.IsHintUsePowerUpPopupShown && !data.IsExitFromLevel &&
+      _hintUsePowerUpManager->HasHintUsePowerUpCondition(context)) {
+    data.IsHintUsePowerUpPopupShown = true;
+    _coreSceneStateManager->ChangeState(CoreSceneState::HintUsePowerUpPopup);
+    return;
+  }
+  if (context == CoreLevelContext::CatEvent) {
+    _popups->Open(LevelPopup::CatEventLevel, {}, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
+    return;
+  }
+  LevelDifficulty difficulty = _levelModel->difficulty;
+  if (_levelModelManager != nullptr) {
+    if (const auto summary = _levelModelManager->GetCurrentLevelData(context)) difficulty = summary->difficulty;
+  }
+  const std::int32_t id = _popups->Open(LevelPopup::PreLevel, PreLevelPopupVariant(context, difficulty),
+                                        [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
+  if (_isPreRetry) _popups->ShowSadCharacterLoseHeart(id);
+}
+
+ExitConfirmationPopupState::ExitConfirmationPopupState() : CoreSceneStateBase(LevelPopup::Exit) {}
+void ExitConfirmationPopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_coreSceneData)(_sessionDataContainer)(_levelModel)(_medalRaceManager)(_nlManager);
+}
+void ExitConfirmationPopupState::Initialize() {
+  _coreSceneData->IsExitFromLevel = true;
+  const auto& level = _sessionDataContainer->GetData<board::LevelData>();
+  const CoreLevelContext context = Context();
+  if (level.HasAnyMoveDone || level.HasUsedBooster) {
+    Open(ExitPopupVariant(context));
+    return;
+  }
+  if (context == CoreLevelContext::MedalRace) _medalRaceManager->InitializeData();
+  if (context == CoreLevelContext::NL) _nlManager->InitializeData();
+  if (context == CoreLevelContext::Main && _levelModel->LevelNumber == 1) {
+    _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+    return;
+  }
+  if (_medalRaceManager->ShouldGoStraightToMedalRacePopup()) _coreMetaData->GoStraightToMedalRacePopup = true;
+  _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
+}
+
+void ExitState::Inject(di::Injector& in) { in(_gameStateManager); }
+void ExitState::Initialize() { _gameStateManager->ChangeState(app::GameState::Map, CoreLevelContext::Main); }
+
+CoreRainbowAdPopupState::CoreRainbowAdPopupState() : CoreSceneStateBase(LevelPopup::RainbowAd) {}
+
+ExtraMoveAdPopupState::ExtraMoveAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraMoveAd) {}
+void ExtraMoveAdPopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_analyticsEventEmitter);
+}
+void ExtraMoveAdPopupState::Initialize() {
+  Open();
+  _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraMove);
+}
+
+ExtraGemAdPopupState::ExtraGemAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraGemAd) {}
+void ExtraGemAdPopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_analyticsEventEmitter);
+}
+void ExtraGemAdPopupState::Initialize() {
+  Open();
+  _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraGem);
+}
+
+PiggyBankRewardState::PiggyBankRewardState() : CoreSceneStateBase(LevelPopup::PiggyBankReward) {}
+void PiggyBankRewardState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_piggyBankManager)(_sessionDataContainer);
+}
+void PiggyBankRewardState::Initialize() {
+  _piggyBankManager->IncreasePiggyBankCoin(_sessionDataContainer->GetData<board::LevelEndingData>().FinalScore);
+  Open();
+}
+
+RocketCannonHelpState::RocketCannonHelpState() : CoreSceneStateBase(LevelPopup::RocketCannonHelp) {}
+
+LivesPopupsState::LivesPopupsState() : CoreSceneStateBase(LevelPopup::Lives) {}
+void LivesPopupsState::Initialize() { Open("Core"); }
+
+HintUsePowerUpState::HintUsePowerUpState() : CoreSceneStateBase(LevelPopup::HintUsePowerUp) {}
+void HintUsePowerUpState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in(_hintUsePowerUpManager);
+}
+void HintUsePowerUpState::Initialize() {
+  Open(std::to_string(static_cast<int>(_hintUsePowerUpManager->GetSegmentConfig().powerUpType)));
+}
+
+}  // namespace tilvane::level

@@ -1,0 +1,242 @@
+// The popup states of the level scene, one per CoreSceneState. Each entry step opens one popup or decides
+// where to go at once; the popups' close callbacks call back into CoreSceneStateManager. The variant names
+// are the ids the popups are bound under.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/services/CoreLevelContext.h"
+#include "app/services/IStateEntity.h"
+#include "app/services/CoroutineHandler.h"
+#include "board/model/data/LevelEnums.h"
+
+namespace tilvane::analytics {
+class AnalyticsEventEmitter;
+}
+namespace tilvane::app {
+class CoreMetaData;
+class GameStateManager;
+}  // namespace tilvane::app
+namespace tilvane::board {
+class LevelModel;
+class SessionDataContainer;
+}  // namespace tilvane::board
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::economy {
+class AdNetworkManager;
+class PiggyBankManager;
+}  // namespace tilvane::economy
+namespace tilvane::live_events {
+class MedalRaceManager;
+class NLManager;
+}  // namespace tilvane::live_events
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
+namespace tilvane::level {
+
+class CoreGameStateManager;
+struct CoreSceneData;
+class CoreSceneStateManager;
+class HintUsePowerUpManager;
+class LevelModelManager;
+class LevelPopups;
+enum class LevelPopup;
+
+// Win popup: NL and medal race have their own; the others go by difficulty. A difficulty outside Normal,
+// Hard and SuperHard raises std::out_of_range naming "difficulty".
+std::string WinPopupVariant(app::CoreLevelContext context, board::LevelDifficulty difficulty);
+// Lose popup: helping a team mate and cat-event levels have their own; NL levels have their own three.
+std::string LosePopupVariant(app::CoreLevelContext context, board::LevelDifficulty difficulty);
+// Pre-level popup of a retry: a difficulty other than Hard and SuperHard counts as Normal.
+std::string PreLevelPopupVariant(app::CoreLevelContext context, board::LevelDifficulty difficulty);
+std::string ExitPopupVariant(app::CoreLevelContext context);
+
+// What every popup state reaches: the popups, the machine, the level's context.
+class CoreSceneStateBase : public app::IStateEntity {
+ public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void Dispose() override {}
+
+ protected:
+  CoreSceneStateBase(LevelPopup popup) : _popup(popup) {}
+  app::CoreLevelContext Context() const;
+  std::int32_t Open(std::string variant = {});
+
+  LevelPopups* _popups = nullptr;
+  CoreSceneStateManager* _coreSceneStateManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+
+ private:
+  LevelPopup _popup;
+};
+
+class LevelTargetState final : public CoreSceneStateBase {
+ public:
+  LevelTargetState();
+  void Inject(di::Injector& in);
+  // The goal popup has closed: the play starts.
+  void Dispose() override;
+
+ private:
+  CoreGameStateManager* _coreGameStateManager = nullptr;
+};
+
+class BoardState final : public app::IStateEntity {
+ public:
+  void Initialize() override {}
+  void Dispose() override {}
+};
+
+class SettingsState final : public CoreSceneStateBase {
+ public:
+  SettingsState();
+};
+
+class WinPopupState final : public CoreSceneStateBase {
+ public:
+  WinPopupState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  CoreGameStateManager* _coreGameStateManager = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+};
+
+class LosePopupState final : public CoreSceneStateBase {
+ public:
+  static constexpr float ShowDelaySeconds = 0.5f;
+
+  LosePopupState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  app::Coroutine _delay{};
+  std::int32_t _popupId = 0;
+  bool _entered = false;
+};
+
+// The retry offer of PreRetryPopup and RetryLevelPopup: the rainbow advert, then the power-up hint, each at
+// most once per level and never once the player chose to leave, then the pre-level popup again.
+class RetryOfferState : public CoreSceneStateBase {
+ public:
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ protected:
+  explicit RetryOfferState(bool isPreRetry);
+
+ private:
+  bool _isPreRetry;
+  CoreSceneData* _coreSceneData = nullptr;
+  economy::AdNetworkManager* _adNetworkManager = nullptr;
+  HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
+  LevelModelManager* _levelModelManager = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+};
+
+class PreRetryPopupState final : public RetryOfferState {
+ public:
+  PreRetryPopupState() : RetryOfferState(true) {}
+};
+
+class RetryLevelPopupState final : public RetryOfferState {
+ public:
+  RetryLevelPopupState() : RetryOfferState(false) {}
+};
+
+class ExitConfirmationPopupState final : public CoreSceneStateBase {
+ public:
+  ExitConfirmationPopupState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  CoreSceneData* _coreSceneData = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+  live_events::MedalRaceManager* _medalRaceManager = nullptr;
+  live_events::NLManager* _nlManager = nullptr;
+};
+
+class ExitState final : public app::IStateEntity {
+ public:
+  void Inject(di::Injector& in);
+  // Back to the map, which unloads the level scene.
+  void Initialize() override;
+  void Dispose() override {}
+
+ private:
+  app::GameStateManager* _gameStateManager = nullptr;
+};
+
+class CoreRainbowAdPopupState final : public CoreSceneStateBase {
+ public:
+  CoreRainbowAdPopupState();
+};
+
+// The two advert popups report their zone as ready when they open.
+class ExtraMoveAdPopupState final : public CoreSceneStateBase {
+ public:
+  ExtraMoveAdPopupState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
+};
+
+class ExtraGemAdPopupState final : public CoreSceneStateBase {
+ public:
+  ExtraGemAdPopupState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
+};
+
+// The level's final score goes into the piggy bank before its reward popup opens.
+class PiggyBankRewardState final : public CoreSceneStateBase {
+ public:
+  PiggyBankRewardState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  economy::PiggyBankManager* _piggyBankManager = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
+};
+
+class RocketCannonHelpState final : public CoreSceneStateBase {
+ public:
+  RocketCannonHelpState();
+};
+
+class LivesPopupsState final : public CoreSceneStateBase {
+ public:
+  LivesPopupsState();
+  void Initialize() override;
+};
+
+class HintUsePowerUpState final : public CoreSceneStateBase {
+ public:
+  HintUsePowerUpState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+
+ private:
+  HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
+};
+
+}  // namespace tilvane::level

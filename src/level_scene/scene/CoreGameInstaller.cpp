@@ -1,0 +1,52 @@
+#include "level_scene/scene/CoreGameInstaller.h"
+
+#include <stdexcept>
+
+#include "app/services/CoreMetaData.h"
+#include "board/model/data/LevelModel.h"
+#include "level_scene/CameraController.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/flow/CreationState.h"
+#include "level_scene/flow/GameplayState.h"
+#include "level_scene/flow/LoseState.h"
+#include "level_scene/flow/ShowRegionsState.h"
+#include "level_scene/flow/WaitForStartState.h"
+#include "level_scene/flow/WinState.h"
+#include "level_scene/selection/LevelModelManager.h"
+#include "platform/di/DiContainer.h"
+
+namespace tilvane::level {
+
+namespace {
+
+template <class TState>
+void BindState(di::DiContainer& container, GameState id) {
+  container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle();
+}
+
+}  // namespace
+
+void CoreGameInstaller::Inject(di::Injector& in) { in.Optional(_levelModelManager)(_coreMetaData); }
+
+void CoreGameInstaller::InstallBindings() {
+  Container.Bind<CameraController>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreGameStateManager>().AsSingle();
+  BindState<CreationState>(Container, GameState::Creation);
+  BindState<ShowRegionsState>(Container, GameState::ShowRegions);
+  BindState<WaitForStartState>(Container, GameState::WaitForStart);
+  BindState<GameplayState>(Container, GameState::Gameplay);
+  BindState<WinState>(Container, GameState::Win);
+  BindState<LoseState>(Container, GameState::Lose);
+
+  if (_levelModelManager != nullptr) {
+    _levelModel = _levelModelManager->GetCurrentLevelModel(_coreMetaData->CoreLevelContext);
+    // The scene is entered only for a level the map could show; a level that cannot be loaded is a fault of
+    // the build data, reported by the loader with the file and field.
+    if (!_levelModel) throw std::runtime_error("No level to play in this context");
+  } else {
+    _levelModel = std::make_shared<board::LevelModel>();
+  }
+  Container.Bind<board::LevelModel>().FromInstance(*_levelModel);
+}
+
+}  // namespace tilvane::level

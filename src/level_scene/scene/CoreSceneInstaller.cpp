@@ -1,0 +1,67 @@
+#include "level_scene/scene/CoreSceneInstaller.h"
+
+#include "app/config/UIPrefabs.h"
+#include "app/services/CoreMetaData.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "level_scene/BoosterUIHandler.h"
+#include "level_scene/CoreSceneData.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/TargetItemController.h"
+#include "level_scene/flow/CoreSceneStates.h"
+#include "level_scene/flow/LevelPopups.h"
+#include "platform/di/DiContainer.h"
+
+namespace tilvane::level {
+
+namespace {
+
+template <class TState>
+void BindState(di::DiContainer& container, CoreSceneState id) {
+  container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle();
+}
+
+}  // namespace
+
+CoreSceneInstaller::CoreSceneInstaller(di::DiContainer& container, engine::Transform* coreGameCanvas,
+                                       engine::Transform* targetItemsContainer)
+    : Installer(container), _coreGameCanvas(coreGameCanvas), _targetItemsContainer(targetItemsContainer) {}
+
+void CoreSceneInstaller::Inject(di::Injector& in) { in(_uiTemplates)(_coreGameTemplates)(_coreMetaData); }
+
+void CoreSceneInstaller::InstallBindings() {
+  InstallStates();
+  InstallFactories();
+  InstallHandlers();
+  Container.Bind<CoreSceneData>().AsSingle();
+}
+
+void CoreSceneInstaller::InstallStates() {
+  Container.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+  BindState<LevelTargetState>(Container, CoreSceneState::LevelTarget);
+  BindState<BoardState>(Container, CoreSceneState::Board);
+  BindState<SettingsState>(Container, CoreSceneState::Settings);
+  BindState<LosePopupState>(Container, CoreSceneState::LosePopup);
+  BindState<WinPopupState>(Container, CoreSceneState::WinPopup);
+  BindState<PreRetryPopupState>(Container, CoreSceneState::PreRetryPopup);
+  BindState<RetryLevelPopupState>(Container, CoreSceneState::RetryLevelPopup);
+  BindState<ExitConfirmationPopupState>(Container, CoreSceneState::ExitConfirmation);
+  BindState<ExitState>(Container, CoreSceneState::Exit);
+  BindState<CoreRainbowAdPopupState>(Container, CoreSceneState::RainbowAdPopup);
+  BindState<ExtraMoveAdPopupState>(Container, CoreSceneState::ExtraMoveAdPopup);
+  BindState<ExtraGemAdPopupState>(Container, CoreSceneState::ExtraGemAdPopup);
+  BindState<PiggyBankRewardState>(Container, CoreSceneState::PiggyBank);
+  BindState<RocketCannonHelpState>(Container, CoreSceneState::RocketCannonHelp);
+  BindState<LivesPopupsState>(Container, CoreSceneState::LivesPopup);
+  BindState<HintUsePowerUpState>(Container, CoreSceneState::HintUsePowerUpPopup);
+}
+
+void CoreSceneInstaller::InstallFactories() {
+  // The popups of the level: each kind and variant is opened by name, from the layout its variant names.
+  Container.Bind<LevelPopups>().AsSingle();
+  Container.BindFactory<TargetItemController::Factory>();
+}
+
+void CoreSceneInstaller::InstallHandlers() { Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle(); }
+
+}  // namespace tilvane::level

@@ -1,0 +1,23 @@
+// What the board asks of the pass events whose pieces appear on it. The pass events' own lifecycle arrives with
+// their feature; until then no pass runs in any level context unless a test says so.
+#pragma once
+#include "app/services/CoreLevelContext.h"
+
+namespace tilvane::live_events {
+
+class BaseSeasonPassManager {
+ public:
+  virtual ~BaseSeasonPassManager() = default;
+
+  // True while the event is active, its pieces are not all collected and its active contexts hold the context.
+  virtual bool IsEventActiveInContext(app::CoreLevelContext context) const {
+    (void)context;
+    return _isEventActiveForTests;
+  }
+  void SetEventActiveForTests(bool isActive) { _isEventActiveForTests = isActive; }
+
+ private:
+  bool _isEventActiveForTests = false;
+};
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,23 @@
+// The map's splash, on the first visit of the map in a run: the splash runs its actions and, once the
+// player has pressed play and it has faded out, the map goes to Default. Leaving does nothing.
+#pragma once
+#include "app/services/IStateEntity.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::meta {
+
+class MetaGameStateManager;
+
+class SplashState final : public app::IStateEntity {
+ public:
+  void Inject(di::Injector& in) { in(_splashFactory)(_metaGameStateManager); }
+  void Initialize() override;
+  void Dispose() override {}
+
+ private:
+  app::MetaSceneSplashController::Factory* _splashFactory = nullptr;
+  MetaGameStateManager* _metaGameStateManager = nullptr;
+};
+
+}  // namespace tilvane::meta

@@ -1,0 +1,42 @@
+// The map's tutorials, as far as the pre-level popup asks for them: the power-up tutorial, due on the
+// level from which the power-ups unlock until it has been done once. Starting it marks the map as in a
+// tutorial (popups then ignore the Back key) and plays its pointer animation on the power-up buttons.
+// Application-wide; main thread only.
+#pragma once
+#include <string>
+
+#include "platform/di/IInjectable.h"
+#include "ui/kit/IMapTutorialState.h"
+
+namespace tilvane::app {
+struct DesignConfigs;
+}
+namespace tilvane::engine {
+class Transform;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
+namespace tilvane::meta {
+
+class TutorialManager : public ui::IMapTutorialState, public di::IInjectable {
+ public:
+  void Inject(di::Injector& in) override;
+
+  bool HasPowerUpTutorial() const;
+  // Marks the map as in a tutorial and plays `animation` on the buttons' container; the tutorial is saved
+  // as done, so a popup opened again does not start it twice.
+  void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation);
+
+  bool IsInTutorial() const override { return _isInTutorial; }
+  // The tutorial's pointer was dismissed: the map leaves the tutorial.
+  void FinishTutorial() { _isInTutorial = false; }
+
+ private:
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  app::DesignConfigs* _designConfigs = nullptr;
+  bool _isInTutorial = false;
+};
+
+}  // namespace tilvane::meta

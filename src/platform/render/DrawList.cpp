@@ -1,0 +1,142 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tilvane::render {
+namespace {
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {};
+  return out;
+}
+
+void Grow(SDL_Rect& into, const SDL_Rect& r) {
+  if (Empty(r)) return;
+  if (Empty(into)) {
+    into = r;
+    return;
+  }
+  SDL_Rect out{};
+  SDL_UnionRect(&into, &r, &out);
+  into = out;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  _items.clear();
+  _open = false;
+}
+
+void DrawList::Finish() {
+  if (!_open) return;
+  _open = false;
+  Item& item = _items.back();
+  if (item.batchCount == 0) return;
+  // One pixel around the triangles: smoothing and rounding may touch it.
+  const int x0 = static_cast<int>(std::floor(_x0)) - 1, y0 = static_cast<int>(std::floor(_y0)) - 1;
+  const int x1 = static_cast<int>(std::ceil(_x1)) + 1, y1 = static_cast<int>(std::ceil(_y1)) + 1;
+  item.bounds = {x0, y0, x1 - x0, y1 - y0};
+  if (item.hasClip) item.bounds = Intersect(item.bounds, item.clip);
+}
+
+void DrawList::BeginItem(const SDL_Rect* clip) {
+  Finish();
+  Item item;
+  item.firstBatch = static_cast<int>(_batches.size());
+  if (clip) {
+    item.hasClip = true;
+    item.clip = *clip;
+  }
+  _items.push_back(item);
+  _open = true;
+  _x0 = _y0 = 1e30f;
+  _x1 = _y1 = -1e30f;
+}
+
+void DrawList::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  if (!_open) BeginItem(nullptr);
+  Item& item = _items.back();
+  const int base = static_cast<int>(_vertices.size());
+  if (item.batchCount == 0 || _batches.back().texture != texture) {
+    _batches.push_back({texture, base, 0, static_cast<int>(_indices.size()), 0});
+    ++item.batchCount;
+  }
+  Batch& batch = _batches.back();
+  const int offset = base - batch.firstVertex;
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_Vertex& v = vertices[i];
+    _vertices.push_back(v);
+    _x0 = std::min(_x0, v.position.x);
+    _y0 = std::min(_y0, v.position.y);
+    _x1 = std::max(_x1, v.position.x);
+    _y1 = std::max(_y1, v.position.y);
+  }
+  for (int i = 0; i < indexCount; ++i) _indices.push_back(indices[i] + offset);
+  batch.vertexCount += vertexCount;
+  batch.indexCount += indexCount;
+}
+
+bool DrawList::Same(const Item& a, const DrawList& other, const Item& b) const {
+  if (a.batchCount != b.batchCount || a.hasClip != b.hasClip) return false;
+  if (a.hasClip && !SDL_RectEquals(&a.clip, &b.clip)) return false;
+  for (int k = 0; k < a.batchCount; ++k) {
+    const Batch& x = _batches[static_cast<std::size_t>(a.firstBatch + k)];
+    const Batch& y = other._batches[static_cast<std::size_t>(b.firstBatch + k)];
+    if (x.texture != y.texture || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount) return false;
+    if (std::memcmp(&_vertices[static_cast<std::size_t>(x.firstVertex)], &other._vertices[static_cast<std::size_t>(y.firstVertex)],
+                    sizeof(SDL_Vertex) * static_cast<std::size_t>(x.vertexCount)) != 0)
+      return false;
+    if (!std::equal(_indices.begin() + x.firstIndex, _indices.begin() + x.firstIndex + x.indexCount, other._indices.begin() + y.firstIndex))
+      return false;
+  }
+  return true;
+}
+
+bool DrawList::Damage(const DrawList& now, const DrawList& before, SDL_Rect& damage) {
+  damage = {};
+  if (now._items.size() != before._items.size()) return false;
+  for (std::size_t i = 0; i < now._items.size(); ++i) {
+    if (now.Same(now._items[i], before, before._items[i])) continue;
+    Grow(damage, now._items[i].bounds);
+    Grow(damage, before._items[i].bounds);
+  }
+  return true;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region) const {
+  for (const Item& item : _items) {
+    if (item.batchCount == 0) continue;
+    SDL_Rect clip{};
+    const SDL_Rect* use = nullptr;
+    if (region) {
+      clip = Intersect(item.bounds, *region);
+      if (Empty(clip)) continue;
+      if (item.hasClip) clip = Intersect(clip, item.clip);
+      use = &clip;
+    } else if (item.hasClip) {
+      clip = item.clip;
+      use = &clip;
+    }
+    // SDL takes an empty clip rectangle for none at all.
+    if (use && Empty(*use)) continue;
+    SDL_RenderSetClipRect(renderer, use);
+    for (int k = 0; k < item.batchCount; ++k) {
+      const Batch& b = _batches[static_cast<std::size_t>(item.firstBatch + k)];
+      SDL_RenderGeometry(renderer, b.texture, &_vertices[static_cast<std::size_t>(b.firstVertex)], b.vertexCount,
+                         &_indices[static_cast<std::size_t>(b.firstIndex)], b.indexCount);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace tilvane::render

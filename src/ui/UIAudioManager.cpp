@@ -1,7 +1,0 @@
-#include "ui/UIAudioManager.h"
-
-namespace tilvane::ui {
-
-void UIAudioManager::Initialize() {}
-
-}  // namespace tilvane::ui

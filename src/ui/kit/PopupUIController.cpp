@@ -1,0 +1,115 @@
+#include "ui/kit/PopupUIController.h"
+
+#include "app/config/UIAnimationsConfig.h"
+#include "app/config/UIConfig.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/WidgetTweens.h"
+#include "ui/kit/BlurBackgroundCameraOverlayController.h"
+#include "ui/kit/BlurBackgroundController.h"
+#include "ui/kit/IMapTutorialState.h"
+#include "ui/kit/PopupController.h"
+#include "ui/kit/UIEffectManager.h"
+#include "ui/kit/UIEventManager.h"
+
+namespace tilvane::ui {
+
+void PopupUIController::Inject(di::Injector& in) {
+  in.Optional(_metaSceneData)(_uiEventManager)(_uiAnimationsConfig)(_uiEffectManager);
+}
+
+void PopupUIController::Awake() {
+  _popupControllerInterface = gameObject().GetComponent<PopupController>();
+  if (IsCameraOverlay) {
+    _backdrop = gameObject().GetComponentInChildren<BlurBackgroundCameraOverlayController>(true);
+  } else {
+    _backdrop = gameObject().GetComponentInChildren<BlurBackgroundController>(true);
+  }
+}
+
+void PopupUIController::Start() {
+  // Every callback below holds the popup by its alive handle: a popup destroyed with its scene is skipped.
+  const engine::Ref<PopupUIController> self(this);
+  if (_closeButton != nullptr) {
+    _uiEventManager->SetButtonListener(
+        _closeButton,
+        [self] {
+          if (PopupUIController* popup = self.Get()) popup->OnClose();
+        },
+        true, 0.5f);
+  }
+  _uiEventManager->SetBackAction([self] {
+    if (PopupUIController* popup = self.Get()) popup->OnBackPressed();
+  });
+  OnOpen();
+}
+
+void PopupUIController::OnOpen() {
+  const engine::Ref<PopupUIController> self(this);
+  auto done = [self] {
+    if (PopupUIController* popup = self.Get()) popup->OnEntranceComplete();
+  };
+  if (CanvasGroup == nullptr) {
+    done();
+    return;
+  }
+  _uiEffectManager->EnterPanel(*CanvasGroup, std::move(done), false, 0.0f);
+}
+
+void PopupUIController::OnEntranceComplete() {
+  if (_backdrop != nullptr) {
+    const engine::Ref<PopupUIController> self(this);
+    _backdrop->SetOnClickCallback([self] {
+      if (PopupUIController* popup = self.Get()) popup->OnClose();
+    });
+  }
+  if (_popupControllerInterface != nullptr) _popupControllerInterface->OnEnterComplete();
+  _canClose = true;
+}
+
+void PopupUIController::OnBackPressed() {
+  if (_isClosed || !_canClose || _ignoreBackButton) return;
+  if (_metaSceneData != nullptr && _metaSceneData->IsInTutorial()) return;
+  _canClose = false;
+  OnClose();
+}
+
+void PopupUIController::OnClose() {
+  // A popup whose close has completed is still there until the end of the frame; it never closes twice.
+  if (_isClosing || _isClosed) return;
+  _isClosing = true;
+  if (_backdrop != nullptr) {
+    _backdrop->Destroy();
+    _backdrop = nullptr;
+  }
+  if (_popupControllerInterface != nullptr) _popupControllerInterface->OnClose();
+  Closed.Invoke();
+  const engine::Ref<PopupUIController> self(this);
+  _uiEffectManager->ExitPanel(CanvasGroup, [self] {
+    if (PopupUIController* popup = self.Get()) popup->OnExitComplete();
+  }, 0.0f);
+}
+
+void PopupUIController::OnExitComplete() {
+  _isClosed = true;
+  engine::Destroy(gameObject());
+  if (_popupControllerInterface != nullptr) _popupControllerInterface->OnCloseComplete();
+  CloseCompleted.Invoke();
+  _isClosing = false;
+}
+
+void PopupUIController::FadeOut() { Fade(0.0f, false); }
+
+void PopupUIController::FadeIn() { Fade(1.0f, true); }
+
+void PopupUIController::Fade(float alpha, bool interactable) {
+  if (CanvasGroup == nullptr) return;
+  CanvasGroup->interactable = interactable;
+  _fade.Kill();
+  const board::AnimationConfig& config = _uiAnimationsConfig->popupFadingConfig;
+  _fade = gui::DOFade(*CanvasGroup, alpha, config.Duration).SetDelay(config.Delay).SetEase(config.Easing);
+}
+
+}  // namespace tilvane::ui

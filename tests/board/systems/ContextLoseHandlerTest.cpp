@@ -1,0 +1,153 @@
+#include "board/systems/ContextLoseHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "app/services/CoreMetaData.h"
+#include "board/systems/CatContextLoseHandler.h"
+#include "board/systems/MainContextLoseHandler.h"
+#include "board/systems/MedalRaceContextLoseHandler.h"
+#include "board/systems/NLContextLoseHandler.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "economy/shop/LifeManager.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/LavaQuestManager.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/NLTicketManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/ParrotEventManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "live_events/SuperBallManager.h"
+#include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
+#include "server/DDADataManager.h"
+#include "storage/BinaryDate.h"
+#include "storage/DDAData.h"
+#include "storage/MetaGameData.h"
+#include "storage/ProgressionEventsData.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::board {
+namespace {
+
+using app::CoreLevelContext;
+using level::CoreSceneState;
+
+class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
+ protected:
+  ContextLoseHandlerTest() {
+    ddaDataManager.SetPlayerPrefsManager(*prefs);
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
+    c.Bind<app::CoreMetaData>().FromInstance(meta);
+    c.Bind<live_events::ParrotEventManager>().AsSingle();
+    c.Bind<live_events::SuperBallManager>().AsSingle();
+    c.Bind<live_events::SpaceRaceManager>().AsSingle();
+    c.Bind<live_events::LavaQuestManager>().AsSingle();
+    c.Bind<economy::LuckyBetManager>().AsSingle();
+    c.Bind<live_events::RocketCannonManager>().AsSingle();
+    c.Bind<live_events::MissionsManager>().AsSingle();
+    c.Bind<live_events::SquidGameMissionsManager>().AsSingle();
+    c.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
+    c.Bind<live_events::CatEventManager>().AsSingle();
+    c.Bind<live_events::NLTicketManager>().AsSingle();
+    c.Bind<live_events::MedalRaceManager>().AsSingle();
+    lives = &engine::GameObject::Create("Managers").AddComponent<economy::LifeManager>();
+    c.Bind<economy::LifeManager>().FromInstance(*lives);
+    c.Bind<MainContextLoseHandler>().AsSingle();
+    c.Bind<CatContextLoseHandler>().AsSingle();
+    c.Bind<NLContextLoseHandler>().AsSingle();
+    c.Bind<MedalRaceContextLoseHandler>().AsSingle();
+    context.Start();
+    c.Inject(*lives);
+  }
+
+  template <class T>
+  T& Get() {
+    return context.Container().Resolve<T>();
+  }
+  // Applies the loss and returns the popup that follows, as the level's lose handling does.
+  template <class T>
+  CoreSceneState Lose() {
+    auto& handler = Get<T>();
+    handler.HandleContextLoseResult();
+    return handler.GetNextPopup();
+  }
+  int SavedLoseCount(CoreLevelContext c) { return prefs->DDAData->GetDDaContextData(c).loseCountInCurrentLevel; }
+
+  server::DDADataManager ddaDataManager;
+  app::CoreMetaData meta;
+  di::Context context;
+  economy::LifeManager* lives = nullptr;
+};
+
+TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEventsStreaks) {
+  prefs->ResourcesData->SetLives(3);
+  prefs->MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(2);
+  EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+
+  EXPECT_EQ(prefs->ResourcesData->Lives(), 1);
+  EXPECT_FALSE(meta.ShowLivesPopup) << "a life is left";
+  EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 2);
+  EXPECT_EQ(prefs->MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 4);
+  EXPECT_EQ(Get<live_events::ParrotEventManager>().ResetStepCalls, 2);
+  EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
+  EXPECT_EQ(Get<live_events::RocketCannonManager>().CutWinStreakCalls, 2);
+  EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);
+  EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
+  EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,
+            (std::vector<CoreLevelContext>{CoreLevelContext::Main, CoreLevelContext::Main}));
+  EXPECT_EQ(Get<live_events::MissionsManager>().StepTargets.size(), 2u);
+  EXPECT_EQ(Get<live_events::SquidGameMissionsManager>().Progressions.at(0).first, app::SquidGameMissionType::WinsInARow);
+  EXPECT_EQ(Get<live_events::NewSquidGameMissionsManager>().Progressions.size(), 2u);
+
+  EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup) << "the retry popup even without lives";
+  EXPECT_EQ(prefs->ResourcesData->Lives(), 0);
+  EXPECT_TRUE(meta.ShowLivesPopup);
+}
+
+TEST_F(ContextLoseHandlerTest, AMapLossWithAnInfiniteLifeKeepsTheLivesAndAsksForNoLivesPopup) {
+  prefs->ResourcesData->SetLives(0);
+  // Ends in two minutes (the argument is the time before now, negative for later).
+  prefs->ResourcesData->SetInfiniteLifeEndTime(storage::BinaryDate::LocalNow(-2 * storage::BinaryDate::Minute));
+  EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+  prefs->ResourcesData->SetLives(1);
+  EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(prefs->ResourcesData->Lives(), 1);
+  EXPECT_FALSE(meta.ShowLivesPopup);
+  EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 2) << "the loss still counts for difficulty";
+}
+
+TEST_F(ContextLoseHandlerTest, EventLossesLeaveTheLevelWhenNothingIsLeftToPlayWith) {
+  auto& tickets = Get<live_events::NLTicketManager>();
+  tickets.Tickets = 2;
+  EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+  EXPECT_FALSE(meta.ShowNLTicketsPopup);
+  EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::Exit);
+  EXPECT_TRUE(meta.ShowNLTicketsPopup);
+  EXPECT_EQ(tickets.Tickets, 0);
+  EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
+
+  auto& cat = Get<live_events::CatEventManager>();
+  prefs->ProgressionEventsData->SetCatEventFlowers(1);
+  EXPECT_EQ(Lose<CatContextLoseHandler>(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(cat.ResetProgressionCalls, 0);
+  prefs->ProgressionEventsData->SetCatEventFlowers(0);
+  EXPECT_EQ(Lose<CatContextLoseHandler>(), CoreSceneState::Exit);
+  EXPECT_EQ(cat.ConsumedFlowers, 2);
+  EXPECT_EQ(cat.ResetProgressionCalls, 1);
+
+  EXPECT_EQ(Lose<MedalRaceContextLoseHandler>(), CoreSceneState::Exit);
+  EXPECT_TRUE(meta.GoStraightToMedalRacePopup);
+  EXPECT_EQ(Get<live_events::MedalRaceManager>().InitializeDataCalls, 1);
+  EXPECT_EQ(SavedLoseCount(CoreLevelContext::MedalRace), 1);
+  EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 0);
+}
+
+}  // namespace
+}  // namespace tilvane::board

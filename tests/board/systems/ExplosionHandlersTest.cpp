@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "board/model/core/ExplosionActivationData.h"
+#include "board/model/core/HitData.h"
+#include "board/systems/ExplosionPatterns.h"
+#include "board/testing/ExplosionTestBoard.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+using testing::ExplosionTestBoard;
+
+class ExplosionHandlersTest : public tilvane::testing::HarnessTest {
+ protected:
+  static std::vector<Side> Sorted(std::vector<Side> sides) {
+    std::sort(sides.begin(), sides.end());
+    return sides;
+  }
+  static const DelayedSlotHitData* HitOn(const ExplosionHitData& explosion, Int2 coord) {
+    for (const DelayedSlotHitData& hit : explosion.HitsData)
+      if (hit.HitData->Slot->Coord == coord) return &hit;
+    return nullptr;
+  }
+};
+
+TEST_F(ExplosionHandlersTest, BombShapesListTheirCellsInFiringOrderWithTheSidesFacingTheShape) {
+  const auto bomb = ExplosionPatterns::BombPattern();
+  const auto pair = ExplosionPatterns::DoubleBombCombinationPattern();
+  ASSERT_EQ(bomb.size(), 21u);
+  ASSERT_EQ(pair.size(), 37u);
+  EXPECT_EQ(bomb[0].Offset, (Int2{0, 0}));
+  EXPECT_EQ(bomb[1].Offset, (Int2{-1, -2})) << "then the bottom row from the left";
+  EXPECT_EQ(bomb[20].Offset, (Int2{1, 2}));
+  for (std::size_t i = 0; i < bomb.size(); ++i) EXPECT_EQ(pair[i].Offset, bomb[i].Offset) << "the bomb first";
+  EXPECT_EQ(pair[21].Offset, (Int2{-1, -3}));
+  struct Rim {
+    std::span<const ExplosionPatternCell> shape;
+    Int2 offset;
+    std::vector<Side> sides;
+  };
+  const std::vector<Rim> rims = {
+      {bomb, {-1, -2}, {Side::Top, Side::Right}},      {bomb, {0, -2}, {Side::Right, Side::Left, Side::Top}},
+      {bomb, {2, 0}, {Side::Top, Side::Bottom, Side::Left}}, {bomb, {1, 2}, {Side::Bottom, Side::Left}},
+      {bomb, {1, 1}, {Side::Right, Side::Top, Side::Left, Side::Bottom}},
+      {pair, {2, 2}, {Side::Bottom, Side::Left}},      {pair, {3, 0}, {Side::Top, Side::Bottom, Side::Left}},
+      {pair, {2, 0}, {Side::Right, Side::Top, Side::Left, Side::Bottom}},
+  };
+  for (const Rim& rim : rims) {
+    const auto it = std::find_if(rim.shape.begin(), rim.shape.end(),
+                                 [&](const ExplosionPatternCell& c) { return c.Offset == rim.offset; });
+    ASSERT_NE(it, rim.shape.end()) << rim.offset.ToString();
+    EXPECT_EQ(Sorted(it->Sides), Sorted(rim.sides)) << rim.offset.ToString();
+  }
+}
+
+TEST_F(ExplosionHandlersTest, ABombSkipsCellsOutsideTheRegionAndLockedCellsAndDelaysRingsByTheChain) {
+  ExplosionTestBoard board;
+  board.presentation.bombExplosionPropagationDelay = 0.05f;
+  board.Plant({0, 0}, ExplosionType::Bomb);
+  board.StackAt({1, 0})->Lock(LockCause::Gravity);
+  board.Explosions().TryAddExplosiveToHit(board.StackAt({0, 0}), nullptr, 2, 0.0f);
+  board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({0, 0})] = {};
+  ExplosionActivationData& fired = board.Step();
+  ASSERT_EQ(fired.ExplosionsHitData().size(), 1u);
+  const ExplosionHitData& hits = fired.ExplosionsHitData()[0];
+  EXPECT_EQ(hits.HitsData.size(), 7u) << "eight cells of the shape lie on the board, one of them locked";
+  EXPECT_EQ(HitOn(hits, {1, 0}), nullptr);
+  EXPECT_FLOAT_EQ(HitOn(hits, {0, 0})->Delay, 0.0f) << "a bomb fired by the step's record starts a chain";
+}
+
+TEST_F(ExplosionHandlersTest, TwoBombsReleaseTheirPiecesFirstThenHitTheDoubleShapeOnce) {
+  ExplosionTestBoard board;
+  board.Plant({4, 5}, ExplosionType::Bomb);
+  board.Plant({4, 4}, ExplosionType::Bomb);
+  board.Swap({4, 5}, {4, 4});
+  ExplosionActivationData& fired = board.Step();
+  ASSERT_EQ(fired.ExplosionsHitData().size(), 2u) << "neither bomb fires again";
+  EXPECT_EQ(fired.ExplosionsHitData()[0].HitsData.size(), 2u);
+  const ExplosionHitData& shape = fired.ExplosionsHitData()[1];
+  ASSERT_EQ(shape.HitsData.size(), 37u);
+  const auto pattern = ExplosionPatterns::DoubleBombCombinationPattern();
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    EXPECT_EQ(shape.HitsData[i].HitData->Slot->Coord, (Int2{4, 4}) + pattern[i].Offset);
+  const DelayedSlotHitData& far = *HitOn(shape, {7, 4});
+  EXPECT_FLOAT_EQ(far.Delay, 0.18f);
+  EXPECT_EQ(Sorted(far.HitData->SidesToExplode), Sorted({Side::Top, Side::Bottom, Side::Left}));
+}
+
+TEST_F(ExplosionHandlersTest, RocketPairsScheduleRocketsFromTheCombinationCellAndItsNeighbours) {
+  struct Case {
+    const char* name;
+    Int2 destination;
+    ExplosionType origin;
+    std::vector<std::pair<Int2, ExplosionType>> rockets;
+    std::vector<float> delays;
+  };
+  const std::vector<Case> cases = {
+      {"two rockets", {4, 4}, ExplosionType::VerticalRocket,
+       {{{4, 4}, ExplosionType::VerticalRocket}, {{4, 4}, ExplosionType::HorizontalRocket}}, {0.1f, 0.1f}},
+      {"rocket and bomb on the top row", {4, 8}, ExplosionType::Bomb,
+       {{{4, 8}, ExplosionType::HorizontalRocket},
+        {{4, 7}, ExplosionType::HorizontalRocket},
+        {{4, 8}, ExplosionType::VerticalRocket},
+        {{5, 8}, ExplosionType::VerticalRocket},
+        {{3, 8}, ExplosionType::VerticalRocket}},
+       {0.1f, 0.1f, 0.7f, 0.7f, 0.7f}},
+  };
+  for (const Case& c : cases) {
+    ExplosionTestBoard board;
+    board.Plant(c.destination + Int2{0, -1}, c.origin);
+    board.Plant(c.destination, ExplosionType::HorizontalRocket);
+    board.Swap(c.destination + Int2{0, -1}, c.destination);
+    board.Step();
+    const auto& scheduled = board.Explosions().ScheduledExplosiveActivations();
+    ASSERT_EQ(scheduled.size(), c.rockets.size()) << c.name;
+    for (std::size_t i = 0; i < scheduled.size(); ++i) {
+      EXPECT_EQ(scheduled[i].ExplosionProcessingData->Slot->Coord, c.rockets[i].first) << c.name << " " << i;
+      EXPECT_EQ(scheduled[i].ExplosionProcessingData->ExplosionType, c.rockets[i].second) << c.name << " " << i;
+      EXPECT_FLOAT_EQ(scheduled[i].Delay, c.delays[i]) << c.name << " " << i;
+    }
+  }
+}
+
+TEST_F(ExplosionHandlersTest, ARocketHitsToTheRegionsEdgeCountingHolesAsStepsAndStopsAtABlocker) {
+  for (bool blocker : {false, true}) {
+    std::vector<std::string_view> rows = ExplosionTestBoard::NoThreeRows();
+    std::string third(rows[2]);
+    third[4] = ' ';  // no cell at (4, 6)
+    rows[2] = third;
+    ExplosionTestBoard board(rows);
+    board.presentation.rocketExplosionPropagationDelay = 0.1f;
+    board.presentation.rocketExplosionInitialDelay = 0.05f;
+    board.Plant({4, 4}, ExplosionType::VerticalRocket);
+    board.StackAt({4, 3})->Lock(LockCause::Hit);
+    if (blocker) {
+      ItemModel box = test::Plain(ItemType::Box);
+      box.isRocketBlocker = true;
+      board.Put(board.SlotAt({4, 2}), board.OwnItemModel(box));
+    }
+    board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({4, 4})] = {};
+    ExplosionActivationData& fired = board.Step();
+    ASSERT_EQ(fired.ExplosionsHitData().size(), 1u);
+    const auto& hits = fired.ExplosionsHitData()[0].HitsData;
+    std::vector<std::pair<Int2, int>> expected = {{{4, 4}, 0}, {{4, 5}, 1}, {{4, 7}, 3}, {{4, 8}, 4},
+                                                  {{4, 3}, 1}, {{4, 2}, 2}};
+    if (!blocker) expected.insert(expected.end(), {{{4, 1}, 3}, {{4, 0}, 4}});
+    ASSERT_EQ(hits.size(), expected.size()) << "blocker " << blocker;
+    EXPECT_EQ(Sorted(hits[0].HitData->SidesToExplode), Sorted({Side::Top, Side::Bottom}));
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+      EXPECT_EQ(hits[i].HitData->Slot->Coord, expected[i].first) << i;
+      EXPECT_FLOAT_EQ(hits[i].Delay, 0.1f * static_cast<float>(expected[i].second) + 0.05f) << i;
+    }
+    EXPECT_EQ(hits[3].HitData->CauseSlots->size(), 3u) << "the three cells passed up to (4, 8), itself included";
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::board

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/entities/FakeViews.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/PipelineScope.h"
+
+namespace tilvane::board {
+namespace {
+
+using testing::PipelineScope;
+
+class GravitySystemTest : public ::testing::Test {
+ protected:
+  void Build(std::int32_t width, std::int32_t height) {
+    scope.AddBlock(width, height);
+    scope.board.FinishBoard();
+  }
+  void Start() { scope.Start<GravitySystem>(); }
+  void Step(float dt = 1.0f / 60.0f) { scope.board.Get<GravitySystem>().Update(dt); }
+  // Steps until nothing falls or is locked; false when it does not settle.
+  bool Settle(int maxSteps = 600) {
+    for (int i = 0; i < maxSteps; ++i) {
+      Step();
+      bool still = true;
+      for (Slot* slot : scope.board.Slots().GetAllSlots())
+        if (slot->CurrentItemStack && (!slot->CurrentItemStack->IsFree() ||
+                                       slot->CurrentItemStack->GravityData.GravityState() == GravityState::Falling))
+          still = false;
+      if (still) return true;
+    }
+    return false;
+  }
+  Slot& At(Int2 coord) { return scope.board.Slots().Get(coord); }
+  ItemStack* StackAt(Int2 coord) { return At(coord).CurrentItemStack.get(); }
+  SlotAttachment& Attach(Int2 coord, SlotAttachmentType type, Int2 pairedCoord) {
+    auto model = std::make_unique<SlotAttachmentModel>();
+    model->type = type;
+    model->coord = pairedCoord;
+    auto attachment = std::make_shared<SlotAttachment>(*model);
+    _models.push_back(std::move(model));
+    At(coord).Attach(attachment);
+    return *attachment;
+  }
+
+  ItemModel bead = [] {
+    ItemModel m = test::Bead(BeadColor::Blue, ItemType::BlueBead);
+    m.isAffectedByGravity = true;
+    return m;
+  }();
+  ItemModel blocker = test::Plain(ItemType::Box, 1);
+  std::vector<std::unique_ptr<SlotAttachmentModel>> _models;
+  PipelineScope scope;
+};
+
+TEST_F(GravitySystemTest, AStraightFallAcceleratesLandsUnlockedAndSettlesOnTheSpring) {
+  Build(1, 3);
+  Start();
+  auto stack = scope.Put({0, 2}, {&bead});
+  Step(0.05f);
+  EXPECT_EQ(StackAt({0, 1}), stack.get()) << "the logical move is instant";
+  EXPECT_TRUE(stack->IsLockedBy(LockCause::Gravity));
+  EXPECT_EQ(stack->GravityData.GravityState(), GravityState::Falling);
+  EXPECT_FLOAT_EQ(stack->GravityData.Speed, 5.0f + 50.0f * 0.05f);
+  EXPECT_FLOAT_EQ(stack->Position.y, 2.0f - 7.5f * 0.05f);
+  const float firstSpeed = stack->GravityData.Speed;
+  Step(0.05f);
+  EXPECT_GT(stack->GravityData.Speed, firstSpeed) << "a straight run keeps accelerating";
+
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(StackAt({0, 0}), stack.get());
+  EXPECT_TRUE(stack->IsFree());
+  EXPECT_EQ(stack->GravityData.GravityDirection, Side::Null);
+  EXPECT_FLOAT_EQ(stack->GravityData.Speed, 5.0f);
+  // The landing overshoots, then the spring brings the picture home.
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_NEAR(stack->ImpactPositionDelta.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(stack->Position.y, 0.0f, 1e-3f);
+}
+
+TEST_F(GravitySystemTest, APortalPassesAStackToItsExitInOneStepDrawnOneSlotUpstream) {
+  Build(3, 3);
+  // Column 0 leaves through the entrance at (0, 1) and comes out at (2, 1).
+  Attach({0, 1}, SlotAttachmentType::EntrancePortal, {2, 1});
+  Attach({2, 1}, SlotAttachmentType::ExitPortal, {0, 1});
+  test::FakeSpinePlayer entranceView, exitView;
+  entranceView.durations["action"] = 0.5f;
+  exitView.durations["action"] = 0.5f;
+  SlotAttachmentFacade entranceFacade, exitFacade;
+  entranceFacade.entitySpineAnimationController = &entranceView;
+  exitFacade.entitySpineAnimationController = &exitView;
+  At({0, 1}).GetAttachment(SlotAttachmentType::EntrancePortal)->Facade = &entranceFacade;
+  At({2, 1}).GetAttachment(SlotAttachmentType::ExitPortal)->Facade = &exitFacade;
+  scope.Put({2, 0}, {&blocker});
+  Start();
+  auto stack = scope.Put({0, 1}, {&bead});
+
+  Step(0.05f);
+  EXPECT_EQ(StackAt({2, 1}), stack.get());
+  EXPECT_EQ(StackAt({0, 0}), nullptr) << "the entrance leads away from the cell below";
+  EXPECT_EQ(scope.gravityPresenter.portalPassages, (std::vector<std::pair<Int2, Int2>>{{{0, 1}, {2, 1}}}));
+  EXPECT_EQ(entranceView.played, std::vector<std::string>{"action@0"});
+  EXPECT_EQ(exitView.played, std::vector<std::string>{"action@0"});
+  EXPECT_EQ(stack->GravityData.GravityDirection, Side::Null);
+  // Shown one slot above the exit (its incoming side), falling in from the initial speed.
+  EXPECT_FLOAT_EQ(stack->Position.x, 2.0f);
+  EXPECT_FLOAT_EQ(stack->Position.y, 2.0f - (5.0f + 50.0f * 0.05f) * 0.05f);
+}
+
+// Two stacks can slide into (1, 0), which nothing reaches from straight above: the box over it does not fall.
+TEST_F(GravitySystemTest, TheFirstStackInTheSlotListTakesAContestedDiagonalSlot) {
+  Build(3, 2);
+  scope.Put({0, 0}, {&blocker});
+  scope.Put({2, 0}, {&blocker});
+  scope.Put({1, 1}, {&blocker});
+  auto left = scope.Put({0, 1}, {&bead});
+  auto right = scope.Put({2, 1}, {&bead});
+  Start();
+  Step();
+  EXPECT_EQ(StackAt({1, 0}), left.get()) << "(0, 1) comes first in board order";
+  EXPECT_EQ(StackAt({2, 1}), right.get());
+}
+
+TEST_F(GravitySystemTest, WithTheSlotListReversedTheOtherStackTakesIt) {
+  Build(3, 2);
+  std::vector<Int2> coords;
+  for (Slot* slot : scope.board.Slots().GetAllSlots()) coords.insert(coords.begin(), slot->Coord);
+  scope.board.Slots().SetCurrentRegionSlots(coords);
+  scope.Put({0, 0}, {&blocker});
+  scope.Put({2, 0}, {&blocker});
+  scope.Put({1, 1}, {&blocker});
+  auto left = scope.Put({0, 1}, {&bead});
+  auto right = scope.Put({2, 1}, {&bead});
+  Start();
+  Step();
+  EXPECT_EQ(StackAt({1, 0}), right.get());
+  EXPECT_EQ(StackAt({0, 1}), left.get());
+}
+
+TEST_F(GravitySystemTest, AWallStopsTheStraightFallAndTheCellBelowIsFilledDiagonally) {
+  Build(2, 2);
+  scope.board.AddWall({0, 1}, Side::Bottom);
+  scope.board.AddWall({0, 0}, Side::Top);
+  scope.board.FinishBoard();
+  scope.Put({1, 0}, {&blocker});
+  Start();
+  auto walled = scope.Put({0, 1}, {&bead});
+  auto neighbour = scope.Put({1, 1}, {&bead});
+  Step();
+  EXPECT_EQ(StackAt({0, 1}), walled.get());
+  EXPECT_EQ(StackAt({0, 0}), neighbour.get()) << "bottom-left is the second diagonal of a downward fall";
+  EXPECT_EQ(neighbour->GravityData.GravityDirection, Side::Null);
+}
+
+TEST_F(GravitySystemTest, ForceStabilisingLetsFallingStacksLandButStartsNoMove) {
+  Build(1, 4);
+  Start();
+  auto falling = scope.Put({0, 3}, {&bead});
+  Step(0.05f);
+  ASSERT_EQ(StackAt({0, 2}), falling.get());
+  scope.board.Session<SessionStabilityData>().ShouldForceStabilize = true;
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_EQ(StackAt({0, 2}), falling.get());
+  EXPECT_TRUE(falling->IsFree());
+  EXPECT_EQ(falling->GravityData.GravityState(), GravityState::Resting);
+}
+
+TEST_F(GravitySystemTest, StacksLockedByAnotherCauseOrNotMovedByGravityStay) {
+  Build(2, 2);
+  Start();
+  auto locked = scope.Put({0, 1}, {&bead});
+  locked->Lock(LockCause::Destruction);
+  auto box = scope.Put({1, 1}, {&blocker});
+  Step();
+  EXPECT_EQ(StackAt({0, 1}), locked.get());
+  EXPECT_EQ(StackAt({1, 1}), box.get());
+  EXPECT_EQ(StackAt({0, 0}), nullptr) << "nothing may slide past a locked stack's column either";
+}
+
+TEST_F(GravitySystemTest, RestingSpringAndLandingSpeedFollowTheTuning) {
+  Build(1, 1);
+  Start();
+  auto stack = scope.Put({0, 0}, {&bead});
+  stack->Position = {0.1f, 0.0f};
+  Step(0.5f);  // treated as 0.1 s
+  EXPECT_NEAR(stack->ImpactPositionDelta.x, 0.096f, 1e-5f);
+  EXPECT_FLOAT_EQ(stack->ImpactPositionDelta.y, 0.0f);
+
+  const ItemPositionSystem& positions = scope.board.Get<ItemPositionSystem>();
+  EXPECT_FLOAT_EQ(positions.ConvertSpeedToRestingSpeed(8.0f), 2.0f);
+  EXPECT_FLOAT_EQ(positions.ConvertSpeedToRestingSpeed(30.0f), 5.0f);
+
+  // An impact impulse pushes the picture off the slot, and it springs back.
+  stack->Position = {0.0f, 0.0f};
+  stack->GravityData.RestingSpeed = {};
+  stack->GravityData.ImpactEnergy = {0.0f, 2.0f};
+  stack->GravityData.ImpactRate = {10.0f, 10.0f};
+  Step(0.05f);
+  EXPECT_GT(stack->ImpactPositionDelta.y, 0.0f);
+  for (int i = 0; i < 200; ++i) Step();
+  EXPECT_NEAR(stack->ImpactPositionDelta.y, 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace tilvane::board

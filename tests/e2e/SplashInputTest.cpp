@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+// A press in reference pixels on the splash, right above its Play button, where the map's own Play button
+// lies hidden under it; then the splash's Play, and the same press again on the map.
+const std::string kScript =
+    "{\"cmd\":\"frames\",\"n\":450}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"frames\",\"n\":1}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"frames\",\"n\":2}\n"
+    "{\"cmd\":\"state\"}\n"
+    "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+    "{\"cmd\":\"frames\",\"n\":120}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"frames\",\"n\":1}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"frames\",\"n\":2}\n"
+    "{\"cmd\":\"state\"}\n"
+    "{\"cmd\":\"quit\"}\n";
+
+std::string MapButtonText(const nlohmann::json& state) {
+  for (const auto& o : state["objects"])
+    if (o["path"] == "Canvas/PlayButton/Label") return o.value("text", "");
+  return "(no map button)";
+}
+
+void ExpectTheSplashBlocksThePress(const ProcessResult& result) {
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out << result.err;
+  for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << "only JSON lines: " << line;
+  EXPECT_EQ(MapButtonText(nlohmann::json::parse(lines[0])), "Play") << "the press went through the splash";
+  EXPECT_EQ(MapButtonText(nlohmann::json::parse(lines[1])), "Pressed 1") << "the same press on the map";
+}
+
+TEST(SplashInputTest, TheSplashTakesPressesMeantForTheMapBelowIt) {
+  TempDir data;
+  ExpectTheSplashBlocksThePress(
+      RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, kScript));
+}
+
+// An X server of its own for the windowed run; skipped where Xvfb is not installed. Xvfb picks a free
+// display number itself and writes it when it is ready to take clients, so runs side by side (or a stale
+// server on a guessed number) never meet.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    std::fflush(nullptr);
+    _pid = fork();
+    if (_pid == 0) {
+      close(ready[0]);
+      freopen("/dev/null", "w", stderr);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ready[1]);
+    if (_pid < 0) {
+      close(ready[0]);
+      return;
+    }
+    std::string number;
+    pollfd waiting{ready[0], POLLIN, 0};
+    char c = 0;
+    // Up to ten seconds for a first start on a cold machine; Xvfb closes the pipe if it fails.
+    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (c == '\n' && !number.empty()) _display = ":" + number;
+  }
+  ~VirtualDisplay() {
+    if (_pid > 0) {
+      kill(_pid, SIGTERM);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+  const std::string& Display() const { return _display; }
+
+ private:
+  pid_t _pid = -1;
+  std::string _display;
+};
+
+TEST(SplashInputTest, OneScriptPressesTheSameSpotInAWindow) {
+  VirtualDisplay display;
+  if (display.Display().empty()) GTEST_SKIP() << "Xvfb is not available";
+  TempDir data;
+  // Leak checking stays with the headless run of the same script, and with the window tests on SDL's dummy
+  // driver: under a real X server the desktop bus and the GL driver keep memory to the end, some of it
+  // from libraries already unloaded when the process exits, which no suppression by name can match.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> environment{"DISPLAY=" + display.Display(),
+                                             std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0"};
+  const ProcessResult result = RunGame({"--data-dir", data.Path().string(), "--script", "-"}, kScript, environment);
+  EXPECT_EQ(result.err.find("headless"), std::string::npos) << "the window did not open: " << result.err;
+  ExpectTheSplashBlocksThePress(result);
+}
+
+}  // namespace
+}  // namespace tilvane::testing

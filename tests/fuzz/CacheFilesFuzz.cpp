@@ -1,0 +1,59 @@
+// Cache files of any bytes: an encrypted read answers its text or none (with one log line), never throws
+// or crashes, and a value written encrypted reads back as the same text.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
+#include "app/services/LogHelper.h"
+#include "platform/crypto/Bytes.h"
+#include "platform/device/Application.h"
+#include "platform/json/JsonUtility.h"
+
+namespace {
+
+using namespace tilvane;
+
+class FixedKeyStore final : public app::ICacheKeyStore {
+ public:
+  std::string EncryptionKey() const override { return _key; }
+  void SetEncryptionKey(std::string key) override { _key = std::move(key); }
+
+ private:
+  std::string _key = "fuzzkeyq";
+};
+
+app::CacheManager& Cache() {
+  static app::CacheManager* cache = [] {
+    device::Application::SetDataPath(std::filesystem::temp_directory_path() /
+                                     ("tilvane-fuzz-cache-" + std::to_string(::getpid())));
+    app::LogHelper::SetSink([](core::LogLevel, std::string_view) {});
+    static FixedKeyStore keys;
+    return new app::CacheManager(keys);
+  }();
+  return *cache;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  app::CacheManager& cache = Cache();
+  constexpr auto where = app::CacheLocation::HybridConfigs;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  // The file's content as found on disk.
+  cache.Write(where, "fuzzed.txt", crypto::AsBytes(input));
+  (void)cache.ReadEncrypted(where, "fuzzed.txt");
+  (void)cache.ReadJsonEncrypted(where, "fuzzed.txt");
+  // The input as the text inside an encrypted file.
+  cache.WriteEncrypted(where, "fuzzed.txt", input);
+  const auto back = cache.ReadEncrypted(where, "fuzzed.txt");
+  if (!input.empty() && (!back || *back != input)) __builtin_trap();
+  (void)cache.ReadJsonEncrypted(where, "fuzzed.txt");
+  return 0;
+}

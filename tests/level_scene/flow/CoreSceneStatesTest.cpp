@@ -1,0 +1,251 @@
+#include "level_scene/flow/CoreSceneStates.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/services/CoreMetaData.h"
+#include "board/model/core/LevelData.h"
+#include "board/testing/BoardTestScope.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/CoreSceneData.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "app/config/DesignConfigs.h"
+#include "level_scene/HintUsePowerUpManager.h"
+#include "level_scene/flow/LevelPopups.h"
+#include "level_scene/testing/ApplicationStates.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/NLManager.h"
+#include "platform/engine/GameObject.h"
+#include "storage/CoreGameData.h"
+
+namespace tilvane::level {
+namespace {
+
+using app::CoreLevelContext;
+using board::LevelDifficulty;
+
+class OfferingAds final : public economy::AdNetworkManager {
+ public:
+  void Inject(di::Injector&) {}
+  bool HasAdCondition(storage::AdZone zone, std::optional<app::DateTime>, std::optional<CoreLevelContext>) override {
+    return zone == storage::AdZone::FreeRainbow && rainbow;
+  }
+  bool rainbow = false;
+};
+
+class OfferingHint final : public HintUsePowerUpManager {
+ public:
+  bool HasHintUsePowerUpCondition(CoreLevelContext) override { return hint; }
+  const SegmentConfig& GetSegmentConfig() override { return segment; }
+  bool hint = false;
+  SegmentConfig segment;
+};
+
+class RecordingMedalRace final : public live_events::MedalRaceManager {
+ public:
+  void InitializeData(const std::function<void()>&) override { ++initialised; }
+  int initialised = 0;
+};
+
+class RecordingNL final : public live_events::NLManager {
+ public:
+  void InitializeData() override { ++initialised; }
+  int initialised = 0;
+};
+
+// The level scene's popup machine with its sixteen states over the minimal popups, on a bare level flow.
+class CoreSceneStatesTest : public testing::PlayerDataTest {
+ protected:
+  CoreSceneStatesTest() {
+    di::DiContainer& c = scope.Container();
+    testing::BindApplicationStates(c);
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<economy::AdNetworkManager>().FromInstance(ads);
+    c.Bind<HintUsePowerUpManager>().FromInstance(hint);
+    c.Bind<live_events::MedalRaceManager>().FromInstance(medalRace);
+    c.Bind<live_events::NLManager>().FromInstance(nl);
+    c.Bind<app::CoroutineHandler>().FromInstance(
+        engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
+    c.Bind<LevelPopups>().AsSingle();
+    c.Bind<CoreSceneData>().AsSingle();
+    c.Bind<CoreGameStateManager>().AsSingle();
+    auto state = [&c]<class T>(CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
+    state(CoreSceneState::LevelTarget, static_cast<LevelTargetState*>(nullptr));
+    state(CoreSceneState::Board, static_cast<BoardState*>(nullptr));
+    state(CoreSceneState::Settings, static_cast<SettingsState*>(nullptr));
+    state(CoreSceneState::WinPopup, static_cast<WinPopupState*>(nullptr));
+    state(CoreSceneState::LosePopup, static_cast<LosePopupState*>(nullptr));
+    state(CoreSceneState::PreRetryPopup, static_cast<PreRetryPopupState*>(nullptr));
+    state(CoreSceneState::RetryLevelPopup, static_cast<RetryLevelPopupState*>(nullptr));
+    state(CoreSceneState::ExitConfirmation, static_cast<ExitConfirmationPopupState*>(nullptr));
+    state(CoreSceneState::Exit, static_cast<ExitState*>(nullptr));
+    state(CoreSceneState::RainbowAdPopup, static_cast<CoreRainbowAdPopupState*>(nullptr));
+    state(CoreSceneState::RocketCannonHelp, static_cast<RocketCannonHelpState*>(nullptr));
+    state(CoreSceneState::LivesPopup, static_cast<LivesPopupsState*>(nullptr));
+    state(CoreSceneState::HintUsePowerUpPopup, static_cast<HintUsePowerUpState*>(nullptr));
+    c.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+    scope.level.LevelNumber = 12;
+  }
+
+  CoreSceneStateManager& Scene(CoreLevelContext context = CoreLevelContext::Main) {
+    scope.Container().Resolve<app::CoreMetaData>().CoreLevelContext = context;
+    return scope.Get<CoreSceneStateManager>();
+  }
+  LevelPopups& Popups() { return scope.Get<LevelPopups>(); }
+  CoreSceneData& Data() { return scope.Get<CoreSceneData>(); }
+  std::vector<std::string>& AppJournal() { return scope.Get<testing::StateJournal>().entries; }
+  std::string TopPopup() {
+    const LevelPopups::Popup* top = Popups().Top();
+    return top == nullptr ? "none" : std::to_string(static_cast<int>(top->kind)) + ":" + top->variant;
+  }
+  static std::string PopupName(LevelPopup kind, const std::string& variant) {
+    return std::to_string(static_cast<int>(kind)) + ":" + variant;
+  }
+
+  board::testing::BoardTestScope scope;
+  OfferingAds ads;
+  OfferingHint hint;
+  RecordingMedalRace medalRace;
+  RecordingNL nl;
+};
+
+TEST(LevelPopupVariantsTest, VariantsFollowTheContextAndDifficulty) {
+  struct Case {
+    CoreLevelContext context;
+    LevelDifficulty difficulty;
+    const char* win;
+    const char* lose;
+    const char* preLevel;
+  };
+  const std::vector<Case> cases{
+      {CoreLevelContext::Main, LevelDifficulty::Normal, "Normal", "Normal", "Normal"},
+      {CoreLevelContext::Main, LevelDifficulty::SuperHard, "SuperHard", "SuperHard", "SuperHard"},
+      {CoreLevelContext::NL, LevelDifficulty::Hard, "NL", "NLHard", "NLHard"},
+      {CoreLevelContext::MedalRace, LevelDifficulty::Hard, "MedalRace", "Hard", "Hard"},
+      {CoreLevelContext::CatEvent, LevelDifficulty::Hard, "Hard", "CatEvent", "Hard"},
+      {CoreLevelContext::HelpTeamMate, LevelDifficulty::SuperHard, "SuperHard", "ClanHelTeammate", "SuperHard"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(WinPopupVariant(test.context, test.difficulty), test.win);
+    EXPECT_EQ(LosePopupVariant(test.context, test.difficulty), test.lose);
+    EXPECT_EQ(PreLevelPopupVariant(test.context, test.difficulty), test.preLevel);
+  }
+  const auto unknown = static_cast<LevelDifficulty>(3);
+  EXPECT_THROW(WinPopupVariant(CoreLevelContext::Main, unknown), std::out_of_range);
+  EXPECT_THROW(LosePopupVariant(CoreLevelContext::NL, unknown), std::out_of_range);
+  EXPECT_EQ(PreLevelPopupVariant(CoreLevelContext::NL, unknown), "NLNormal");
+  EXPECT_EQ(ExitPopupVariant(CoreLevelContext::MedalRace), "Normal");
+}
+
+TEST_F(CoreSceneStatesTest, ExitBeforeAnyMoveInAnNLLevelRestartsItsDataAndLeaves) {
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
+  scene.ChangeState(CoreSceneState::Board);
+  scene.ChangeState(CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(nl.initialised, 1);
+  EXPECT_EQ(medalRace.initialised, 0);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
+  EXPECT_EQ(scene.PreviousState(), CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(AppJournal().back(), "enter Map");
+  EXPECT_EQ(TopPopup(), "none");
+}
+
+TEST_F(CoreSceneStatesTest, ExitAfterABoosterAsksFirst) {
+  scope.Session<board::LevelData>().HasUsedBooster = true;
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
+  scene.ChangeState(CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(TopPopup(), PopupName(LevelPopup::Exit, "NL"));
+  EXPECT_EQ(nl.initialised, 0);
+  EXPECT_TRUE(Data().IsExitFromLevel);
+}
+
+TEST_F(CoreSceneStatesTest, LeavingTheFirstLevelUntouchedReturnsToTheBoard) {
+  scope.level.LevelNumber = 1;
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::Main);
+  scene.ChangeState(CoreSceneState::Board);
+  scene.ChangeState(CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Board);
+}
+
+TEST_F(CoreSceneStatesTest, AWonCatEventLevelLeavesWithoutAWinPopupAndFreezesTheFlow) {
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::CatEvent);
+  scene.ChangeState(CoreSceneState::WinPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
+  EXPECT_TRUE(scope.Get<CoreGameStateManager>().IsGameFreeze());
+  EXPECT_EQ(TopPopup(), "none");
+}
+
+TEST_F(CoreSceneStatesTest, LosePopupOpensAfterItsDelayAndCountsEveryEntry) {
+  scope.level.difficulty = LevelDifficulty::Hard;
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
+  scene.ChangeState(CoreSceneState::LosePopup);
+  EXPECT_EQ(TopPopup(), "none");
+  harness.RunFor(0.6);
+  EXPECT_EQ(TopPopup(), PopupName(LevelPopup::Lose, "NLHard"));
+  // A continue goes back to the board, which closes the lose popup; the second loss counts again.
+  scene.ChangeState(CoreSceneState::Board);
+  EXPECT_EQ(TopPopup(), "none");
+  scene.ChangeState(CoreSceneState::LosePopup);
+  EXPECT_EQ(prefs->CoreGameData->LosePopupShownInCurrentLevelCount(), 2);
+  // Left again before the delay: no popup appears afterwards.
+  scene.ChangeState(CoreSceneState::Board);
+  harness.RunFor(0.6);
+  EXPECT_EQ(TopPopup(), "none");
+}
+
+TEST_F(CoreSceneStatesTest, AnUnknownDifficultyFailsTheLosePopup) {
+  scope.level.difficulty = static_cast<LevelDifficulty>(3);
+  EXPECT_THROW(Scene().ChangeState(CoreSceneState::LosePopup), std::out_of_range);
+}
+
+TEST_F(CoreSceneStatesTest, PreRetryOffersTheRainbowOnceThenTheHintOnceThenThePreLevelPopup) {
+  ads.rainbow = true;
+  hint.hint = true;
+  CoreSceneStateManager& scene = Scene();
+  scene.ChangeState(CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::RainbowAdPopup);
+  scene.ChangeState(CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+  scene.ChangeState(CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
+  const LevelPopups::Popup* top = Popups().Top();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(PopupName(top->kind, top->variant), PopupName(LevelPopup::PreLevel, "Normal"));
+  EXPECT_TRUE(top->showsSadCharacter);
+  // Closing it without playing leaves the level.
+  Popups().Close(top->id);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
+}
+
+TEST_F(CoreSceneStatesTest, RetryAfterAWatchedRainbowSkipsTheHint) {
+  hint.hint = true;
+  Data().IsRainbowAdPopupShown = true;
+  Data().IsRainbowAdPopupUsed = true;
+  CoreSceneStateManager& scene = Scene();
+  scene.ChangeState(CoreSceneState::RetryLevelPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::RetryLevelPopup);
+  ASSERT_NE(Popups().Top(), nullptr);
+  EXPECT_EQ(Popups().Top()->kind, LevelPopup::PreLevel);
+  EXPECT_FALSE(Popups().Top()->showsSadCharacter);
+  // The pre-retry path still offers it.
+  scene.ChangeState(CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+}
+
+TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
+  ads.rainbow = true;
+  hint.hint = true;
+  Data().IsExitFromLevel = true;
+  CoreSceneStateManager& scene = Scene(CoreLevelContext::CatEvent);
+  scene.ChangeState(CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(TopPopup(), PopupName(LevelPopup::CatEventLevel, ""));
+}
+
+}  // namespace
+}  // namespace tilvane::level

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/config/ConfigAssets.h"
+#include "app/config/Sprites.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/TargetTracker.h"
+#include "board/testing/BoardTestScope.h"
+#include "level_scene/TargetItemController.h"
+#include "level_scene/UIHelper.h"
+
+namespace tilvane::level {
+namespace {
+
+using app::ResourceType;
+using board::TargetItem;
+
+// The icon lookups over the shipped sprite table.
+class HudTest : public ::testing::Test {
+ protected:
+  HudTest() {
+    scope.Container().Bind<app::Sprites>().FromInstance(sprites);
+    scope.Container().Bind<UIHelper>().AsSingle();
+  }
+  UIHelper& Helper() { return scope.Get<UIHelper>(); }
+
+  app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
+  board::testing::BoardTestScope scope;
+};
+
+TEST_F(HudTest, IconTablesPickTheirSpritesAndNameTheArgumentOfAKindWithout) {
+  EXPECT_EQ(Helper().GetTargetIconSprite(TargetItem::Hotdog), sprites.Doughnut);
+  EXPECT_EQ(Helper().GetTargetIconSprite(TargetItem::CottonCandy), sprites.Suds);
+  EXPECT_EQ(Helper().GetTargetIconSprite(TargetItem::SteamPot), sprites.steamPot);
+  EXPECT_EQ(Helper().GetResourceTypeSprite(ResourceType::ExtraMoveBooster, true), sprites.thinExtraMoveBooster);
+  EXPECT_EQ(Helper().GetResourceTypeSprite(ResourceType::ExtraMoveBooster), sprites.extraMoveBooster);
+  EXPECT_EQ(Helper().GetResourceTypeSprite(ResourceType::InfiniteRainbow), sprites.RainbowPowerUp);
+  EXPECT_EQ(Helper().GetResourceTypeSprite(ResourceType::RewardPassGoldenTicket), sprites.seasonPassGoldenTicket);
+  EXPECT_EQ(Helper().GetResourceTypeSprite(ResourceType::MapItemScenario), "");
+  EXPECT_EQ(Helper().GetItemSprite(board::ItemType::RewardPassItem), sprites.rewardPassCollectiveItemAddOn);
+  EXPECT_NE(sprites.Doughnut, "");
+
+  const auto raisesNaming = [](auto&& call, const std::string& argument) {
+    try {
+      call();
+    } catch (const std::out_of_range& error) {
+      return error.what() == argument;
+    }
+    return false;
+  };
+  EXPECT_TRUE(raisesNaming([&] { Helper().GetTargetIconSprite(TargetItem::HotdogMaker); }, "targetItem"));
+  EXPECT_TRUE(raisesNaming([&] { Helper().GetTargetIconSprite(TargetItem::None); }, "targetItem"));
+  EXPECT_TRUE(raisesNaming([&] { Helper().GetResourceTypeSprite(ResourceType::None); }, "type"));
+  EXPECT_TRUE(raisesNaming([&] { Helper().GetPowerUpPopupSprite(ResourceType::Life); }, "type"));
+  EXPECT_TRUE(raisesNaming([&] { Helper().GetItemSprite(board::ItemType::Bead); }, "itemType"));
+}
+
+TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {
+  board::TargetTracker tracker(TargetItem::RedBead, board::TargetCategory::DestructionBased,
+                               scope.Get<board::SessionDataContainer>());
+  tracker.AddAmount(3, -1);
+  TargetItemController& counter = *scope.Get<TargetItemController::Factory>().Create(&tracker);
+  EXPECT_EQ(counter.Icon(), sprites.RedBeadTarget);
+  EXPECT_EQ(counter.CountText(), "3");
+  EXPECT_EQ(counter.GatheredAnimationCount(), 0);
+
+  // A piece leaves the board: it still counts until it lands.
+  counter.IncreasePendingGatherings();
+  tracker.DecreaseRemainingTarget();
+  EXPECT_EQ(counter.CountText(), "3");
+  counter.DecreasePendingGatherings();
+  EXPECT_EQ(counter.CountText(), "2");
+
+  // The last two are gathered together; the tick waits for the second flight.
+  counter.IncreasePendingGatherings();
+  counter.IncreasePendingGatherings();
+  tracker.DecreaseRemainingTarget();
+  tracker.DecreaseRemainingTarget();
+  counter.DecreasePendingGatherings();
+  EXPECT_EQ(counter.CountText(), "1");
+  EXPECT_FALSE(counter.IsTickShown());
+  counter.DecreasePendingGatherings();
+  EXPECT_EQ(counter.CountText(), "0");
+  EXPECT_TRUE(counter.IsTickShown());
+  EXPECT_FALSE(counter.IsNumberShown());
+  EXPECT_EQ(counter.GoalCompleteCount(), 1);
+
+  // A generated piece raises the goal again: the number comes back.
+  tracker.AddAmount(1, -1);
+  tracker.OnGatheredAmountDecreasedEvent.Invoke();
+  EXPECT_EQ(counter.CountText(), "1");
+  EXPECT_TRUE(counter.IsNumberShown());
+  EXPECT_FALSE(counter.IsTickShown());
+}
+
+}  // namespace
+}  // namespace tilvane::level

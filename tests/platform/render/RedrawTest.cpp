@@ -1,0 +1,95 @@
+#include <functional>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/gui/RectMask2D.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::render {
+namespace {
+
+// Frames drawn again only where they changed must be the frames a whole redraw gives.
+class RedrawTest : public RenderTest {
+ protected:
+  std::vector<std::uint8_t> Pixels(SdlRenderer& r) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    EXPECT_TRUE(r.ReadPixels(rgba, w, h));
+    return rgba;
+  }
+  // The same engine drawn whole by a renderer that has no frame before it.
+  std::vector<std::uint8_t> DrawnWhole() {
+    gui::ITextMeasurer* measurer = gui::Text::Measurer();
+    std::vector<std::uint8_t> pixels;
+    {
+      auto fresh = SdlRenderer::CreateOffscreen(kWidth, kHeight);
+      fresh->Render(harness.Engine());
+      pixels = Pixels(*fresh);
+    }
+    gui::Text::SetMeasurer(measurer);
+    return pixels;
+  }
+};
+
+TEST_F(RedrawTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheWholeOne) {
+  MakeImage("Back", 0, 0, 200, 300, {0.2f, 0.3f, 0.4f, 1});
+  auto& mover = MakeImage("Mover", 10, 10, 40, 40, {1, 0, 0, 1});
+  auto& under = MakeImage("Under", 60, 60, 80, 80, {0, 1, 0, 0.5f});
+  auto& clipped = MakeImage("Clipped", 0, 200, 200, 60, {0, 0, 1, 1});
+  clipped.gameObject().AddComponent<gui::RectMask2D>();
+  auto& inside = MakeImage("Inside", -20, 10, 60, 40, {1, 1, 0, 1}, &clipped.transform());
+  auto& labelObject = engine::GameObject::Create("Label", &canvas->transform());
+  auto& rt = labelObject.AddComponent<gui::RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+  rt.anchoredPosition = {100, 20};
+  rt.sizeDelta = {100, 40};
+  auto& label = labelObject.AddComponent<gui::Text>();
+  label.fontSize = 20;
+  label.SetText("1");
+
+  Draw();
+  EXPECT_EQ(renderer->LastFrameRedrawnPixels(), kWidth * kHeight) << "the first frame is drawn whole";
+  Draw();
+  EXPECT_EQ(renderer->LastFrameRedrawnPixels(), 0) << "nothing changed";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"an image moves over another", [&] { mover.rectTransform().anchoredPosition = {70, 70}; }},
+      {"it moves on, uncovering what it hid", [&] { mover.rectTransform().anchoredPosition = {120, 20}; }},
+      {"a half-transparent image changes colour", [&] { under.color = {0, 0, 1, 0.5f}; }},
+      {"an image inside a mask moves past its edge", [&] { inside.rectTransform().anchoredPosition = {170, 30}; }},
+      {"a label's text changes", [&] { label.SetText("22"); }},
+      {"an image is hidden", [&] { mover.color.a = 0; }},
+      {"an image goes", [&] { engine::Destroy(under.gameObject()); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Draw();
+    const long redrawn = renderer->LastFrameRedrawnPixels();
+    EXPECT_GT(redrawn, 0) << step.what;
+    EXPECT_EQ(Pixels(*renderer), DrawnWhole()) << step.what;
+  }
+  mover.color.a = 1;
+  mover.rectTransform().anchoredPosition = {0, 0};
+  Draw();
+  EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight / 4) << "a small change redraws a small part";
+  EXPECT_EQ(Pixels(*renderer), DrawnWhole());
+}
+
+TEST_F(RedrawTest, ANewBackgroundOrCatalogueDrawsTheFrameWhole) {
+  MakeImage("Red", 50, 100, 60, 40, {1, 0, 0, 1});
+  Draw();
+  camera->backgroundColor = {0, 0, 0, 1};
+  Draw();
+  EXPECT_EQ(renderer->LastFrameRedrawnPixels(), kWidth * kHeight);
+  EXPECT_EQ(At(5, 5), (Rgba{0, 0, 0, 255}));
+  renderer->SetCatalogue(SpriteCatalogue{});
+  Draw();
+  EXPECT_EQ(renderer->LastFrameRedrawnPixels(), kWidth * kHeight);
+}
+
+}  // namespace
+}  // namespace tilvane::render
