@@ -1,5 +1,6 @@
-// One blocking HTTP exchange with the backend server, over TCP or TLS (peer verified against the system's
-// certificates). Runs on a worker thread, never on the main thread. A failure to connect, a time-out or a
+// One HTTP exchange with the backend server, over TCP or TLS (peer verified against the system's
+// certificates). Runs on a worker thread, never on the main thread; `timeoutSeconds` bounds the whole
+// exchange, from connecting to the last byte of the reply. A failure to connect, a time-out or a
 // reply larger than the limit is ApiResponseException with status -1 naming the operation.
 #pragma once
 #include <cstddef>
