@@ -1,6 +1,7 @@
 #include "driver/CommandLine.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace tilvane::driver {
 namespace {
@@ -52,6 +53,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return result;
       o.screenshot = v;
+    } else if (arg == "--server") {
+      if (!value(v)) return result;
+      try {
+        o.server = backend::ServerAddress::Parse(v);
+      } catch (const std::invalid_argument& e) {
+        return result.error = std::string("--server: ") + e.what(), result;
+      }
     } else if (arg == "--fps") {
       int n = 0;
       if (!value(v)) return result;
@@ -75,6 +83,7 @@ std::string Usage(const std::string& program) {
          "  --script FILE       drive the game by JSON-lines commands from FILE ('-' for standard input)\n"
          "  --screenshot FILE   write the last frame as a PNG when the game ends\n"
          "  --fps N             frames per second (default 60)\n"
+         "  --server URL        use the backend at URL (http://host:port or https://host) instead of the embedded one\n"
          "  --help              show this text\n";
 }
 

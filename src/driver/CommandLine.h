@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/ServerAddress.h"
+
 namespace tilvane::driver {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::optional<std::string> script;  // "-" for standard input
   std::optional<std::string> screenshot;
   int fps = 60;
+  std::optional<backend::ServerAddress> server;  // the wire backend; none: the embedded one
   bool help = false;
 };
 

@@ -82,7 +82,7 @@ class Loop {
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
       if (root || scene.Name() != "MainWorld") return;
       try {
-        auto made = std::make_unique<app::GameRoot>(engine);
+        auto made = std::make_unique<app::GameRoot>(engine, _options.server);
         made->Start();
         root = std::move(made);
         mapScene = StartMapSplash(*root);
@@ -151,6 +151,18 @@ class Loop {
                   << (left == 1 ? " script line" : " script lines") << " left\n";
     }
     const bool screenshotWritten = !_options.screenshot || TakeScreenshot(engine);
+    // Scene objects go while the services they were given still exist: their OnDisable and OnDestroy
+    // may still unsubscribe from them.
+    // One at a time, asking afresh: a destruction may remove other objects.
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : engine.AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || (root && object == root->RootObject())) continue;
+        engine.DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
     mapScene.reset();
     root.reset();
     engine.SetRenderer(nullptr);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <typeindex>
+#include <utility>
 
 #include "platform/di/Lifecycle.h"
 
@@ -37,6 +38,12 @@ class ConfigsManager : public di::IInitializable {
     auto it = _configFiles.find(std::type_index(typeid(T)));
     if (it == _configFiles.end()) throw std::out_of_range(TypeNotFoundMessage);
     return *static_cast<const T*>(it->second.get());
+  }
+
+  // For tools and tests without a record list: a record added by hand (the first of a type wins).
+  template <class T>
+  void AddConfig(T config) {
+    _configFiles.emplace(std::type_index(typeid(T)), std::make_shared<const T>(std::move(config)));
   }
 
  private:

@@ -1,11 +1,42 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature.
+// The e-mail kind of account: the player types an e-mail address and a password in the sign-in popup; an
+// address the server does not know is linked to the current session, one it knows signs in to its user.
+// The address is the custom-id input.
 #pragma once
-#include "server/AccountProvider.h"
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "server/GeneralAccountProvider.h"
+#include "ui/EmailSignInPopupController.h"
+
+namespace tilvane::ui {
+class IErrorMessages;
+}
 
 namespace tilvane::server {
 
-class EmailAccountProvider : public AccountProvider {
+class EmailAccountProvider : public GeneralAccountProvider {
+ public:
+  using UserInput = std::pair<std::optional<std::string>, std::optional<std::string>>;
+
+  void Inject(di::Injector& in) override;
+
+  std::string GetProviderId() override { return "Email"; }
+  std::string GetCustomIdPrefix() override { return "Email-"; }
+  bool ShowLoadingOnSignIn() override { return true; }
+  bool ShowLoadingOnUnlink() override { return true; }
+  async::Task<HandleSignInResult> HandleSignIn() override;
+  void HandleSignOut() override {}
+  async::Task<bool> HandleUnlink() override;
+
+  async::Task<UserInput> GetUserInput();
+  static bool IsValidEmail(const std::string& email) { return ui::EmailSignInPopupController::IsValidEmail(email); }
+
+ private:
+  void ShowMessage(const std::string& entry);
+
+  ui::EmailSignInPopupController::Factory* _emailSignInPopupControllerFactory = nullptr;
+  ui::IErrorMessages* uiMessageManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -1,10 +1,9 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature.
+// The team feature's name for the common RPC sender: the same class and, bound once, the same object.
 #pragma once
+#include "server/BackendRequestSender.h"
 
 namespace tilvane::server {
 
-class NakamaRequestSender {
-};
+using NakamaRequestSender = BackendRequestSender;
 
 }  // namespace tilvane::server

@@ -22,6 +22,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "server/BackendSelection.h"
 #include "side_games/FashionOfferManager.h"
 
 namespace tilvane::app {
@@ -43,7 +44,8 @@ class GameRoot::Ticker final : public engine::Component {
   }
 };
 
-GameRoot::GameRoot(engine::Engine& engine) : _engine(engine) {}
+GameRoot::GameRoot(engine::Engine& engine, std::optional<backend::ServerAddress> server)
+    : _engine(engine), _server(std::move(server)) {}
 
 GameRoot::~GameRoot() { Shutdown(); }
 
@@ -80,6 +82,7 @@ void GameRoot::Start() {
   auto context = std::make_unique<di::Context>();
   AddConfigInstallers(*context);
   context->AddInstaller<level::ItemModelsInstaller>();
+  context->AddInstaller<server::BackendSelectionInstaller>(server::BackendSelection{_server});
   context->AddInstaller<ProjectInstaller>(std::ref(*_root));
   context->AddInstaller<LocalizationInstaller>();
   context->AddInstaller<UIInstaller>();

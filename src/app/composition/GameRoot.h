@@ -10,6 +10,9 @@
 // the edition installer.
 #pragma once
 #include <memory>
+#include <optional>
+
+#include "platform/backend/ServerAddress.h"
 
 #include "app/states/GameState.h"
 
@@ -30,7 +33,8 @@ class GameRoot {
  public:
   static constexpr const char* ObjectName = "ProjectContext";
 
-  explicit GameRoot(engine::Engine& engine);
+  // With a server address the game talks to that backend over the wire; without, to its embedded one.
+  explicit GameRoot(engine::Engine& engine, std::optional<backend::ServerAddress> server = std::nullopt);
   ~GameRoot();
   GameRoot(const GameRoot&) = delete;
   GameRoot& operator=(const GameRoot&) = delete;
@@ -42,6 +46,8 @@ class GameRoot {
   void Shutdown();
 
   bool IsStarted() const;
+  // The object that carries the context's components; removed by Shutdown.
+  engine::GameObject* RootObject() const { return _root; }
   di::DiContainer& Container();
   GameStateManager& StateManager();
   // For the scripted driver's state answer.
@@ -57,6 +63,7 @@ class GameRoot {
   void BuildContextObject();
 
   engine::Engine& _engine;
+  std::optional<backend::ServerAddress> _server;
   engine::GameObject* _root = nullptr;
   std::unique_ptr<di::Context> _context;
   bool _shutDown = false;

@@ -173,6 +173,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "app/services/DeviceIdHelper.h"
 #include "app/services/IDeviceInfo.h"
+#include "app/services/InstalledDeviceInfo.h"
 #include "app/services/IShareSheet.h"
 #include "app/services/GameBackController.h"
 #include "app/services/HotFixAction.h"
@@ -315,8 +316,11 @@
 #include "server/RemoteContentLoadingManager.h"
 #include "server/RemoteContentManager.h"
 #include "server/RemoteContentProvider.h"
+#include "server/ServerConnectionInstaller.h"
 #include "server/ServerData.h"
+#include "server/ServerSession.h"
 #include "server/ServerStorageManager.h"
+#include "storage/IServerStorage.h"
 #include "server/ShopPackagesConfigContainer.h"
 #include "server/SibAppIdsConfigContainer.h"
 #include "side_games/FashionOfferManager.h"
@@ -436,6 +440,7 @@ void ProjectInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
   Container.BindInterfacesAndSelfTo<SessionData>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::ServerData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::ServerSession>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::TournamentsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapData>().AsSingle();
   InstallTeamData();
@@ -632,6 +637,7 @@ void ProjectInstaller::InstallServer() {
   Container.Bind<server::AccountProvider>().To<server::EmailAccountProvider>().AsSingle();
   Container.Bind<server::AccountProvider>().To<server::GoogleAccountProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::AccountManager>().AsSingle();
+  Container.Install<server::ServerConnectionInstaller>();
 }
 
 void ProjectInstaller::InstallControllers() {
@@ -646,7 +652,7 @@ void ProjectInstaller::InstallDebuggerTools() {
 void ProjectInstaller::InstallHelpers() {
   Container.BindInterfacesAndSelfTo<NetworkHelper>().AsSingle();
   Container.BindInterfacesAndSelfTo<LocationHelper>().AsSingle();
-  Container.Bind<IDeviceInfo>().To<RecordedDeviceInfo>().AsSingle();
+  Container.Bind<IDeviceInfo>().To<InstalledDeviceInfo>().AsSingle();
   Container.BindInterfacesAndSelfTo<DeviceIdHelper>().AsSingle();
 }
 

@@ -64,10 +64,10 @@ async::Task<> GameStateManager::ReloadGameRoutine(bool showLoading, int delayMil
     RestartAndroid();
     co_return;
   }
-  if (showLoading) _uiEventManager->StartLoading();
+  if (showLoading && _uiEventManager) _uiEventManager->StartLoading();
   // Real time: a paused game (time scale 0) must still restart.
   co_await async::DelayRealtime(delayMilliseconds / 1000.0);
-  if (showLoading) _uiEventManager->FinishLoading(false);
+  if (showLoading && _uiEventManager) _uiEventManager->FinishLoading(false);
   RestartAndroid();
 }
 

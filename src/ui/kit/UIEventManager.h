@@ -21,7 +21,9 @@
 
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "ui/ILoadingOverlay.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "ui/kit/LoadingController.h"
@@ -49,8 +51,10 @@ class PlayerPrefsManager;
 
 namespace tilvane::ui {
 
-class UIEventManager : public di::IInitializable, public di::ITickable {
+class UIEventManager : public di::IInitializable, public di::ITickable, public ILoadingOverlay {
  public:
+  using Interfaces = di::Interfaces<ILoadingOverlay>;
+
   // The mixer's silence, in decibels.
   static constexpr float MutedVolume = -80.0f;
   static constexpr const char* MatchMakeLoadingId = "MatchMake";
@@ -70,9 +74,9 @@ class UIEventManager : public di::IInitializable, public di::ITickable {
   void SetBackAction(std::function<void()> action) { _backActions = std::move(action); }
   void ResetBackAction() { _backActions = nullptr; }
 
-  virtual void StartLoading(bool isForAd = false, bool customTimeOut = false, float waitTimeOut = 0.0f,
-                            bool isForceLoading = false, bool isForMatchMake = false);
-  virtual void FinishLoading(bool stopForcedLoading = false);
+  void StartLoading(bool isForAd = false, bool customTimeOut = false, float waitTimeOut = 0.0f,
+                    bool isForceLoading = false, bool isForMatchMake = false) override;
+  void FinishLoading(bool stopForcedLoading = false) override;
 
   // Counts `text` from `initialAmount` to `targetAmount` over textNumberAnimation.Duration, shaking it and
   // `objectsToShake` as long; `onComplete` runs once at the end. The text must outlive the count.

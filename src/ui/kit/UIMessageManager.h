@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "ui/IErrorMessages.h"
 #include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/EmailInputPopupController.h"
 #include "ui/kit/ErrorMessageWithCatController.h"
@@ -54,8 +56,10 @@ template <class R, class P>
 struct IsDuration<std::chrono::duration<R, P>> : std::true_type {};
 }  // namespace detail
 
-class UIMessageManager : public di::IInitializable {
+class UIMessageManager : public di::IInitializable, public IErrorMessages {
  public:
+  using Interfaces = di::Interfaces<IErrorMessages>;
+
   void Inject(di::Injector& in);
   void Initialize() override;
 
@@ -75,6 +79,8 @@ class UIMessageManager : public di::IInitializable {
                                        std::function<void()> callback);
   SimpleMessagePopupController* ShowSimpleMessage(std::string message, std::function<void()> callback);
   void ShowGeneralWaitingTimeoutMessage() { Show(UIMessage::ShowGeneralWaitingTimeoutMessage); }
+  // The error popup of a content key, without arguments or callback.
+  void ShowErrorMessage(const std::string& contentKey) override { ShowErrorPopup(Content(contentKey), {}, nullptr); }
 
   // The content of a key; throws std::out_of_range naming the key when Messages has none.
   const app::UIMessageContent& Content(std::string_view key) const;

@@ -1,0 +1,167 @@
+// The records the game-backend client hands out and takes: sessions, storage objects, RPC replies,
+// accounts and users, notifications and chat. Field names follow the backend's protocol; times are Unix
+// seconds. Every record is a plain value: copy it freely between threads.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tilvane::backend {
+
+// A signed-in user's credential for every later call. The token is opaque to the game; the user, the
+// user name and the expiry are read from it when the session is made.
+struct Session {
+  std::string AuthToken;
+  std::string RefreshToken;
+  std::string UserId;
+  std::string Username;
+  std::int64_t ExpireTime = 0;  // Unix seconds
+  bool Created = false;         // the authentication made a new account
+
+  // Expired at the game's calendar clock (core::Clock), which tests move by hand.
+  bool IsExpired() const;
+  bool HasExpired(std::int64_t unixSeconds) const { return unixSeconds >= ExpireTime; }
+};
+
+// Who may read a storage object: 0 the server only, 1 the owner, 2 anyone. Who may write: 0 the server
+// only, 1 the owner.
+struct StorageObjectWrite {
+  std::string Collection;
+  std::string Key;
+  std::string Value;    // JSON object text
+  std::string Version;  // empty: no check; "*": only when absent; else the version it must still have
+  int PermissionRead = 1;
+  int PermissionWrite = 1;
+};
+
+struct StorageObjectId {
+  std::string Collection;
+  std::string Key;
+  std::string UserId;  // empty: an object owned by the server
+};
+
+struct StorageObject {
+  std::string Collection;
+  std::string Key;
+  std::string UserId;
+  std::string Value;
+  std::string Version;
+  int PermissionRead = 0;
+  int PermissionWrite = 0;
+  std::int64_t CreateTime = 0;
+  std::int64_t UpdateTime = 0;
+};
+
+struct StorageObjectAck {
+  std::string Collection;
+  std::string Key;
+  std::string Version;
+  std::string UserId;
+};
+
+struct StorageObjectList {
+  std::vector<StorageObject> Objects;
+  std::string Cursor;  // empty on the last page
+};
+
+struct RpcResult {
+  std::string Id;
+  std::string Payload;
+};
+
+struct User {
+  std::string Id;
+  std::string Username;
+  std::string DisplayName;
+  std::string AvatarUrl;
+  std::string LangTag;
+  std::string Location;
+  std::string Timezone;
+  std::string Metadata;  // JSON object text, "{}" when none
+  bool Online = false;
+  std::int64_t CreateTime = 0;
+  std::int64_t UpdateTime = 0;
+};
+
+struct Account {
+  backend::User User;
+  std::string Email;
+  std::string CustomId;
+  std::vector<std::string> DeviceIds;
+  std::string Wallet = "{}";
+};
+
+struct Notification {
+  std::string Id;
+  std::string Subject;
+  std::string Content;  // JSON object text
+  int Code = 0;
+  std::string SenderId;
+  std::int64_t CreateTime = 0;
+  bool Persistent = false;
+};
+
+struct NotificationList {
+  std::vector<Notification> Notifications;
+  std::string CacheableCursor;
+};
+
+// The kinds of chat channel, with the protocol's numbers.
+enum class ChannelType { Room = 1, DirectMessage = 2, Group = 3 };
+
+struct UserPresence {
+  std::string UserId;
+  std::string SessionId;
+  std::string Username;
+  bool Persistence = false;
+  std::string Status;
+};
+
+struct Channel {
+  std::string Id;
+  std::vector<UserPresence> Presences;
+  UserPresence Self;
+  std::string RoomName;
+  std::string GroupId;
+  std::string UserIdOne;
+  std::string UserIdTwo;
+};
+
+struct ChannelMessage {
+  std::string ChannelId;
+  std::string MessageId;
+  int Code = 0;
+  std::string SenderId;
+  std::string Username;
+  std::string Content;  // JSON object text
+  std::int64_t CreateTime = 0;
+  std::int64_t UpdateTime = 0;
+  bool Persistent = false;
+  std::string RoomName;
+  std::string GroupId;
+  std::string UserIdOne;
+  std::string UserIdTwo;
+};
+
+struct ChannelMessageAck {
+  std::string ChannelId;
+  std::string MessageId;
+  std::string Username;
+  std::int64_t CreateTime = 0;
+  bool Persistent = false;
+};
+
+struct ChannelMessageList {
+  std::vector<ChannelMessage> Messages;
+  std::string NextCursor;
+  std::string PrevCursor;
+};
+
+struct ChannelPresenceEvent {
+  std::string ChannelId;
+  std::vector<UserPresence> Joins;
+  std::vector<UserPresence> Leaves;
+};
+
+}  // namespace tilvane::backend

@@ -1,0 +1,159 @@
+#include "platform/backend/EmbeddedClient.h"
+
+#include "platform/async/Waits.h"
+#include "platform/backend/ApiResponseException.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/EmbeddedSocket.h"
+
+namespace tilvane::backend {
+
+EmbeddedClient::EmbeddedClient(EmbeddedBackend& backend)
+    : _backend(backend), _faults(std::make_shared<BackendFaults>()) {}
+
+async::Task<> EmbeddedClient::BeforeCall(std::string operation) {
+  auto faults = _faults;  // the client may go while a delayed call waits
+  if (const double latency = faults->Latency(); latency > 0) co_await async::Delay(latency);
+  if (const auto status = faults->FailureFor(operation)) {
+    if (*status == ApiResponseException::NoReply)
+      throw ApiResponseException(*status, "Backend call " + operation + ": no reply (connection refused)");
+    throw ApiResponseException(*status, "Backend call " + operation + ": refused with status " + std::to_string(*status));
+  }
+}
+
+template <class R>
+async::Task<R> EmbeddedClient::Call(std::string operation, std::function<R()> work) {
+  co_await BeforeCall(operation);
+  if constexpr (std::is_void_v<R>) {
+    work();
+  } else {
+    co_return work();
+  }
+}
+
+async::Task<Session> EmbeddedClient::AuthenticateCustomAsync(std::string id, std::string username, bool create) {
+  return Call<Session>("authenticate/custom", [=, this] { return _backend.AuthenticateCustom(id, username, create); });
+}
+
+async::Task<Session> EmbeddedClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+  return Call<Session>("authenticate/device", [=, this] { return _backend.AuthenticateDevice(id, username, create); });
+}
+
+async::Task<Session> EmbeddedClient::AuthenticateEmailAsync(std::string email, std::string password,
+                                                            std::string username, bool create) {
+  return Call<Session>("authenticate/email",
+                       [=, this] { return _backend.AuthenticateEmail(email, password, username, create); });
+}
+
+async::Task<Session> EmbeddedClient::AuthenticateGoogleAsync(std::string token, std::string username, bool create) {
+  return Call<Session>("authenticate/google",
+                       [=, this] { return _backend.AuthenticateGoogle(token, username, create); });
+}
+
+async::Task<Session> EmbeddedClient::SessionRefreshAsync(Session session) {
+  return Call<Session>("session/refresh", [=, this] { return _backend.SessionRefresh(session.RefreshToken); });
+}
+
+async::Task<> EmbeddedClient::LinkCustomAsync(Session session, std::string id) {
+  return Call<void>("link/custom", [=, this] { _backend.LinkCustom(session.AuthToken, id); });
+}
+
+async::Task<> EmbeddedClient::LinkDeviceAsync(Session session, std::string id) {
+  return Call<void>("link/device", [=, this] { _backend.LinkDevice(session.AuthToken, id); });
+}
+
+async::Task<> EmbeddedClient::LinkEmailAsync(Session session, std::string email, std::string password) {
+  return Call<void>("link/email", [=, this] { _backend.LinkEmail(session.AuthToken, email, password); });
+}
+
+async::Task<> EmbeddedClient::LinkGoogleAsync(Session session, std::string token) {
+  return Call<void>("link/google", [=, this] { _backend.LinkGoogle(session.AuthToken, token); });
+}
+
+async::Task<> EmbeddedClient::UnlinkCustomAsync(Session session, std::string id) {
+  return Call<void>("unlink/custom", [=, this] { _backend.UnlinkCustom(session.AuthToken, id); });
+}
+
+async::Task<> EmbeddedClient::UnlinkDeviceAsync(Session session, std::string id) {
+  return Call<void>("unlink/device", [=, this] { _backend.UnlinkDevice(session.AuthToken, id); });
+}
+
+async::Task<> EmbeddedClient::UnlinkEmailAsync(Session session, std::string email, std::string password) {
+  return Call<void>("unlink/email", [=, this] { _backend.UnlinkEmail(session.AuthToken, email, password); });
+}
+
+async::Task<> EmbeddedClient::UnlinkGoogleAsync(Session session, std::string token) {
+  return Call<void>("unlink/google", [=, this] { _backend.UnlinkGoogle(session.AuthToken, token); });
+}
+
+async::Task<RpcResult> EmbeddedClient::RpcAsync(Session session, std::string id, std::optional<std::string> payload) {
+  const std::string operation = "rpc/" + id;
+  return Call<RpcResult>(operation, [=, this, faults = _faults] {
+    RpcResult result = _backend.Rpc(session.AuthToken, id, payload.value_or(""));
+    if (auto replaced = faults->ReplyFor(operation)) result.Payload = *replaced;
+    if (result.Payload.size() > MaxReplyBytes)
+      throw ApiResponseException(ApiResponseException::NoReply, "RPC \"" + id + "\": the reply's payload is too large");
+    return result;
+  });
+}
+
+async::Task<std::vector<StorageObjectAck>> EmbeddedClient::WriteStorageObjectsAsync(
+    Session session, std::vector<StorageObjectWrite> objects) {
+  return Call<std::vector<StorageObjectAck>>(
+      "storage/write", [=, this] { return _backend.WriteStorageObjects(session.AuthToken, objects); });
+}
+
+async::Task<std::vector<StorageObject>> EmbeddedClient::ReadStorageObjectsAsync(Session session,
+                                                                                std::vector<StorageObjectId> ids) {
+  return Call<std::vector<StorageObject>>("storage/read",
+                                          [=, this] { return _backend.ReadStorageObjects(session.AuthToken, ids); });
+}
+
+async::Task<StorageObjectList> EmbeddedClient::ListUsersStorageObjectsAsync(Session session, std::string collection,
+                                                                            std::string userId, int limit,
+                                                                            std::string cursor) {
+  return Call<StorageObjectList>("storage/list", [=, this] {
+    return _backend.ListStorageObjects(session.AuthToken, collection, userId, limit, cursor);
+  });
+}
+
+async::Task<> EmbeddedClient::DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) {
+  return Call<void>("storage/delete", [=, this] { _backend.DeleteStorageObjects(session.AuthToken, ids); });
+}
+
+async::Task<Account> EmbeddedClient::GetAccountAsync(Session session) {
+  return Call<Account>("account/get", [=, this] { return _backend.GetAccount(session.AuthToken); });
+}
+
+async::Task<> EmbeddedClient::UpdateAccountAsync(Session session, std::optional<std::string> username,
+                                                 std::optional<std::string> displayName,
+                                                 std::optional<std::string> avatarUrl) {
+  return Call<void>("account/update",
+                    [=, this] { _backend.UpdateAccount(session.AuthToken, username, displayName, avatarUrl); });
+}
+
+async::Task<std::vector<User>> EmbeddedClient::GetUsersAsync(Session session, std::vector<std::string> ids,
+                                                             std::vector<std::string> usernames) {
+  return Call<std::vector<User>>("users/get",
+                                 [=, this] { return _backend.GetUsers(session.AuthToken, ids, usernames); });
+}
+
+async::Task<NotificationList> EmbeddedClient::ListNotificationsAsync(Session session, int limit,
+                                                                     std::string cacheableCursor) {
+  return Call<NotificationList>(
+      "notifications/list", [=, this] { return _backend.ListNotifications(session.AuthToken, limit, cacheableCursor); });
+}
+
+async::Task<> EmbeddedClient::DeleteNotificationsAsync(Session session, std::vector<std::string> ids) {
+  return Call<void>("notifications/delete", [=, this] { _backend.DeleteNotifications(session.AuthToken, ids); });
+}
+
+async::Task<ChannelMessageList> EmbeddedClient::ListChannelMessagesAsync(Session session, std::string channelId,
+                                                                         int limit, bool forward, std::string cursor) {
+  return Call<ChannelMessageList>("channel/messages", [=, this] {
+    return _backend.ListChannelMessages(session.AuthToken, channelId, limit, forward, cursor);
+  });
+}
+
+std::unique_ptr<ISocket> EmbeddedClient::NewSocket() { return std::make_unique<EmbeddedSocket>(*this); }
+
+}  // namespace tilvane::backend

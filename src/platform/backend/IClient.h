@@ -1,0 +1,86 @@
+// The game-backend client the game codes against. Two implementations: EmbeddedClient (the backend runs
+// in the game process, the default) and WireClient (the public HTTP and WebSocket protocol, against
+// tilvane-server or a real deployment).
+//
+// Every operation is a task that starts on the main thread and completes there. A refusal or a failure
+// is an ApiResponseException carrying the HTTP status (or -1 when no reply came); a reply that cannot be
+// read is one too, naming the operation and the field. Nothing here logs credentials or payloads.
+//
+// Calls after authentication take the session; the backend checks its token on every call and acts only
+// for the session's user.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/backend/BackendTypes.h"
+
+namespace tilvane::backend {
+
+class ISocket;
+
+class IClient {
+ public:
+  // A reply larger than this (an RPC payload, a storage value) is refused as unreadable.
+  static constexpr std::size_t MaxReplyBytes = 16 * 1024 * 1024;
+
+  virtual ~IClient() = default;
+
+  // Authentication. With `create` false an unknown credential is a 404.
+  virtual async::Task<Session> AuthenticateCustomAsync(std::string id, std::string username, bool create) = 0;
+  virtual async::Task<Session> AuthenticateDeviceAsync(std::string id, std::string username, bool create) = 0;
+  virtual async::Task<Session> AuthenticateEmailAsync(std::string email, std::string password,
+                                                      std::string username, bool create) = 0;
+  virtual async::Task<Session> AuthenticateGoogleAsync(std::string token, std::string username, bool create) = 0;
+  virtual async::Task<Session> SessionRefreshAsync(Session session) = 0;
+
+  // Linking a credential of another user is a 409.
+  virtual async::Task<> LinkCustomAsync(Session session, std::string id) = 0;
+  virtual async::Task<> LinkDeviceAsync(Session session, std::string id) = 0;
+  virtual async::Task<> LinkEmailAsync(Session session, std::string email, std::string password) = 0;
+  virtual async::Task<> LinkGoogleAsync(Session session, std::string token) = 0;
+  virtual async::Task<> UnlinkCustomAsync(Session session, std::string id) = 0;
+  virtual async::Task<> UnlinkDeviceAsync(Session session, std::string id) = 0;
+  virtual async::Task<> UnlinkEmailAsync(Session session, std::string email, std::string password) = 0;
+  virtual async::Task<> UnlinkGoogleAsync(Session session, std::string token) = 0;
+
+  // A server function by id; the payload is passed through as it is.
+  virtual async::Task<RpcResult> RpcAsync(Session session, std::string id,
+                                          std::optional<std::string> payload = std::nullopt) = 0;
+
+  virtual async::Task<std::vector<StorageObjectAck>> WriteStorageObjectsAsync(
+      Session session, std::vector<StorageObjectWrite> objects) = 0;
+  // Objects that are missing or that the user may not read are left out of the answer.
+  virtual async::Task<std::vector<StorageObject>> ReadStorageObjectsAsync(Session session,
+                                                                          std::vector<StorageObjectId> ids) = 0;
+  // The objects of one collection that the user may read: its own, or another user's public ones.
+  virtual async::Task<StorageObjectList> ListUsersStorageObjectsAsync(Session session, std::string collection,
+                                                                      std::string userId, int limit,
+                                                                      std::string cursor) = 0;
+  virtual async::Task<> DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) = 0;
+
+  virtual async::Task<Account> GetAccountAsync(Session session) = 0;
+  // Fields left empty are not changed.
+  virtual async::Task<> UpdateAccountAsync(Session session, std::optional<std::string> username,
+                                           std::optional<std::string> displayName,
+                                           std::optional<std::string> avatarUrl) = 0;
+  virtual async::Task<std::vector<User>> GetUsersAsync(Session session, std::vector<std::string> ids,
+                                                       std::vector<std::string> usernames) = 0;
+
+  virtual async::Task<NotificationList> ListNotificationsAsync(Session session, int limit,
+                                                               std::string cacheableCursor) = 0;
+  virtual async::Task<> DeleteNotificationsAsync(Session session, std::vector<std::string> ids) = 0;
+
+  // A channel's stored messages, `limit` at a time, oldest first when `forward`.
+  virtual async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId,
+                                                                   int limit, bool forward,
+                                                                   std::string cursor) = 0;
+
+  // A new, unconnected realtime socket of this client.
+  virtual std::unique_ptr<ISocket> NewSocket() = 0;
+};
+
+}  // namespace tilvane::backend

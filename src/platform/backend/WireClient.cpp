@@ -1,0 +1,255 @@
+#include "platform/backend/WireClient.h"
+
+#include <stdexcept>
+
+#include "platform/async/RunOnWorker.h"
+#include "platform/backend/ApiResponseException.h"
+#include "platform/backend/HttpTransport.h"
+#include "platform/backend/WireJson.h"
+#include "platform/backend/WireSocket.h"
+#include "platform/crypto/Base64.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
+
+namespace tilvane::backend {
+
+using wire::Reader;
+using wire::Side;
+
+namespace {
+std::string Bearer(const Session& session) { return "Bearer " + session.AuthToken; }
+std::string BoolText(bool value) { return value ? "true" : "false"; }
+// Room for the reply's envelope around the largest payload we accept.
+constexpr std::size_t kEnvelopeBytes = 64 * 1024;
+}  // namespace
+
+WireClient::WireClient(ServerAddress address, std::string serverKey, double timeoutSeconds)
+    : _address(std::move(address)), _serverKey(std::move(serverKey)), _timeoutSeconds(timeoutSeconds) {
+  if (_serverKey.empty()) throw std::invalid_argument("The backend's server key is not set");
+}
+
+std::string WireClient::Basic() const { return "Basic " + crypto::Base64::Encode(_serverKey + ":"); }
+
+async::Task<json::Json> WireClient::Call(std::string operation, std::string method, std::string target,
+                                         std::string body, std::string authorization) {
+  const ServerAddress address = _address;
+  const double timeout = _timeoutSeconds;
+  // GCC 12 frees temporaries of a co_await expression twice: what is awaited is made in a statement first.
+  HttpRequest request;
+  request.Method = std::move(method);
+  request.Target = std::move(target);
+  request.Body = std::move(body);
+  request.Authorization = std::move(authorization);
+  auto exchange = async::RunOnWorker([address, request, timeout, operation] {
+    return HttpTransport::Send(address, request, timeout, MaxReplyBytes + kEnvelopeBytes, operation);
+  });
+  HttpReply reply = co_await std::move(exchange);
+  if (reply.Status >= 400 || reply.Status < 200) {
+    std::string message = "refused with status " + std::to_string(reply.Status);
+    int code = 0;
+    if (auto error = json::Parse(reply.Body); error && error->is_object()) {
+      if (auto text = json::GetString(*error, "message"); !text.empty()) message = text;
+      code = json::GetInt(*error, "code");
+    }
+    throw ApiResponseException(reply.Status, operation + ": " + message, code);
+  }
+  if (reply.Body.empty()) co_return json::Json::object();
+  co_return wire::ParseObject(reply.Body, operation, Side::Client);
+}
+
+async::Task<Session> WireClient::Authenticate(std::string kind, json::Json account, std::string username,
+                                              bool create) {
+  const std::string operation = "authenticate/" + kind;
+  std::string target = "/v2/account/authenticate/" + kind + "?create=" + BoolText(create);
+  if (!username.empty()) target += "&username=" + HttpTransport::Escape(username);
+  auto call = Call(operation, "POST", target, json::Dump(account), Basic());
+  const json::Json reply = co_await std::move(call);
+  co_return wire::ReadSession(Reader(reply, operation, Side::Client));
+}
+
+async::Task<Session> WireClient::AuthenticateCustomAsync(std::string id, std::string username, bool create) {
+  return Authenticate("custom", {{"id", id}}, username, create);
+}
+
+async::Task<Session> WireClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+  return Authenticate("device", {{"id", id}}, username, create);
+}
+
+async::Task<Session> WireClient::AuthenticateEmailAsync(std::string email, std::string password,
+                                                        std::string username, bool create) {
+  return Authenticate("email", {{"email", email}, {"password", password}}, username, create);
+}
+
+async::Task<Session> WireClient::AuthenticateGoogleAsync(std::string token, std::string username, bool create) {
+  return Authenticate("google", {{"token", token}}, username, create);
+}
+
+async::Task<Session> WireClient::SessionRefreshAsync(Session session) {
+  const json::Json body = {{"token", session.RefreshToken}};
+  auto call = Call("session/refresh", "POST", "/v2/account/session/refresh", json::Dump(body), Basic());
+  const json::Json reply = co_await std::move(call);
+  co_return wire::ReadSession(Reader(reply, "session/refresh", Side::Client));
+}
+
+async::Task<> WireClient::PostAccount(std::string operation, std::string path, Session session, json::Json body) {
+  auto call = Call(operation, "POST", path, json::Dump(body), Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<> WireClient::LinkCustomAsync(Session session, std::string id) {
+  return PostAccount("link/custom", "/v2/account/link/custom", session, {{"id", id}});
+}
+async::Task<> WireClient::LinkDeviceAsync(Session session, std::string id) {
+  return PostAccount("link/device", "/v2/account/link/device", session, {{"id", id}});
+}
+async::Task<> WireClient::LinkEmailAsync(Session session, std::string email, std::string password) {
+  return PostAccount("link/email", "/v2/account/link/email", session, {{"email", email}, {"password", password}});
+}
+async::Task<> WireClient::LinkGoogleAsync(Session session, std::string token) {
+  return PostAccount("link/google", "/v2/account/link/google", session, {{"token", token}});
+}
+async::Task<> WireClient::UnlinkCustomAsync(Session session, std::string id) {
+  return PostAccount("unlink/custom", "/v2/account/unlink/custom", session, {{"id", id}});
+}
+async::Task<> WireClient::UnlinkDeviceAsync(Session session, std::string id) {
+  return PostAccount("unlink/device", "/v2/account/unlink/device", session, {{"id", id}});
+}
+async::Task<> WireClient::UnlinkEmailAsync(Session session, std::string email, std::string password) {
+  return PostAccount("unlink/email", "/v2/account/unlink/email", session, {{"email", email}, {"password", password}});
+}
+async::Task<> WireClient::UnlinkGoogleAsync(Session session, std::string token) {
+  return PostAccount("unlink/google", "/v2/account/unlink/google", session, {{"token", token}});
+}
+
+async::Task<RpcResult> WireClient::RpcAsync(Session session, std::string id, std::optional<std::string> payload) {
+  const std::string operation = "rpc/" + id;
+  // The body is the payload as one JSON string.
+  const std::string body = json::Dump(json::Json(payload.value_or("")));
+  auto call = Call(operation, "POST", "/v2/rpc/" + HttpTransport::Escape(id), body, Bearer(session));
+  const json::Json reply =
+      co_await std::move(call);
+  const Reader reader(reply, operation, Side::Client);
+  RpcResult result{reader.String("id"), reader.String("payload")};
+  if (result.Payload.size() > MaxReplyBytes) reader.Fail("payload", "is too large");
+  if (result.Id.empty()) result.Id = id;
+  co_return result;
+}
+
+async::Task<std::vector<StorageObjectAck>> WireClient::WriteStorageObjectsAsync(Session session,
+                                                                                std::vector<StorageObjectWrite> objects) {
+  json::Json list = json::Json::array();
+  for (const auto& object : objects) list.push_back(wire::ToJson(object));
+  auto call = Call("storage/write", "PUT", "/v2/storage", json::Dump({{"objects", list}}), Bearer(session));
+  const json::Json reply =
+      co_await std::move(call);
+  std::vector<StorageObjectAck> acks;
+  for (const auto& ack : Reader(reply, "storage/write", Side::Client).Array("acks"))
+    acks.push_back(wire::ReadStorageObjectAck(ack));
+  co_return acks;
+}
+
+async::Task<std::vector<StorageObject>> WireClient::ReadStorageObjectsAsync(Session session,
+                                                                            std::vector<StorageObjectId> ids) {
+  json::Json list = json::Json::array();
+  for (const auto& id : ids) list.push_back(wire::ToJson(id));
+  auto call = Call("storage/read", "POST", "/v2/storage", json::Dump({{"object_ids", list}}), Bearer(session));
+  const json::Json reply =
+      co_await std::move(call);
+  std::vector<StorageObject> objects;
+  for (const auto& object : Reader(reply, "storage/read", Side::Client).Array("objects")) {
+    objects.push_back(wire::ReadStorageObject(object));
+    if (objects.back().Value.size() > MaxReplyBytes) object.Fail("value", "is too large");
+  }
+  co_return objects;
+}
+
+async::Task<StorageObjectList> WireClient::ListUsersStorageObjectsAsync(Session session, std::string collection,
+                                                                        std::string userId, int limit,
+                                                                        std::string cursor) {
+  std::string target = "/v2/storage/" + HttpTransport::Escape(collection) + "?limit=" + std::to_string(limit);
+  if (!userId.empty()) target += "&user_id=" + HttpTransport::Escape(userId);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("storage/list", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "storage/list", Side::Client);
+  StorageObjectList list;
+  for (const auto& object : reader.Array("objects")) list.Objects.push_back(wire::ReadStorageObject(object));
+  list.Cursor = reader.String("cursor");
+  co_return list;
+}
+
+async::Task<> WireClient::DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) {
+  json::Json list = json::Json::array();
+  for (const auto& id : ids) list.push_back(wire::ToJson(id));
+  auto call = Call("storage/delete", "PUT", "/v2/storage/delete", json::Dump({{"object_ids", list}}), Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<Account> WireClient::GetAccountAsync(Session session) {
+  auto call = Call("account/get", "GET", "/v2/account", "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return wire::ReadAccount(Reader(reply, "account/get", Side::Client));
+}
+
+async::Task<> WireClient::UpdateAccountAsync(Session session, std::optional<std::string> username,
+                                             std::optional<std::string> displayName,
+                                             std::optional<std::string> avatarUrl) {
+  json::Json body = json::Json::object();
+  if (username) body["username"] = *username;
+  if (displayName) body["display_name"] = *displayName;
+  if (avatarUrl) body["avatar_url"] = *avatarUrl;
+  auto call = Call("account/update", "PUT", "/v2/account", json::Dump(body), Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<std::vector<User>> WireClient::GetUsersAsync(Session session, std::vector<std::string> ids,
+                                                         std::vector<std::string> usernames) {
+  std::string query;
+  for (const auto& id : ids) query += (query.empty() ? "?" : "&") + std::string("ids=") + HttpTransport::Escape(id);
+  for (const auto& name : usernames)
+    query += (query.empty() ? "?" : "&") + std::string("usernames=") + HttpTransport::Escape(name);
+  auto call = Call("users/get", "GET", "/v2/user" + query, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  std::vector<User> users;
+  for (const auto& user : Reader(reply, "users/get", Side::Client).Array("users")) users.push_back(wire::ReadUser(user));
+  co_return users;
+}
+
+async::Task<NotificationList> WireClient::ListNotificationsAsync(Session session, int limit,
+                                                                 std::string cacheableCursor) {
+  std::string target = "/v2/notification?limit=" + std::to_string(limit);
+  if (!cacheableCursor.empty()) target += "&cacheable_cursor=" + HttpTransport::Escape(cacheableCursor);
+  auto call = Call("notifications/list", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "notifications/list", Side::Client);
+  NotificationList list;
+  for (const auto& n : reader.Array("notifications")) list.Notifications.push_back(wire::ReadNotification(n));
+  list.CacheableCursor = reader.String("cacheable_cursor");
+  co_return list;
+}
+
+async::Task<> WireClient::DeleteNotificationsAsync(Session session, std::vector<std::string> ids) {
+  std::string query;
+  for (const auto& id : ids) query += (query.empty() ? "?" : "&") + std::string("ids=") + HttpTransport::Escape(id);
+  auto call = Call("notifications/delete", "DELETE", "/v2/notification" + query, "", Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<ChannelMessageList> WireClient::ListChannelMessagesAsync(Session session, std::string channelId,
+                                                                     int limit, bool forward, std::string cursor) {
+  std::string target = "/v2/channel/" + HttpTransport::Escape(channelId) + "?limit=" + std::to_string(limit) +
+                       "&forward=" + BoolText(forward);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("channel/messages", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "channel/messages", Side::Client);
+  ChannelMessageList list;
+  for (const auto& m : reader.Array("messages")) list.Messages.push_back(wire::ReadChannelMessage(m));
+  list.NextCursor = reader.String("next_cursor");
+  list.PrevCursor = reader.String("prev_cursor");
+  co_return list;
+}
+
+std::unique_ptr<ISocket> WireClient::NewSocket() { return std::make_unique<WireSocket>(_address, _timeoutSeconds); }
+
+}  // namespace tilvane::backend

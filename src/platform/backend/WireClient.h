@@ -1,0 +1,75 @@
+// The game-backend client over the backend's public protocol: HTTP and JSON under /v2/..., the realtime
+// socket at /ws. Works against tilvane-server on this machine and against a real deployment.
+//
+// Authentication calls send the server key as basic auth; every other call sends the session's token.
+// Each call runs on a worker thread and completes on the main thread. The server key is a setting that is
+// kept here and never logged.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/backend/IClient.h"
+#include "platform/backend/ServerAddress.h"
+#include "platform/json/JsonFwd.h"
+
+namespace tilvane::backend {
+
+struct HttpRequest;
+
+class WireClient final : public IClient {
+ public:
+  // An empty server key is std::invalid_argument: the client could not sign anyone in.
+  WireClient(ServerAddress address, std::string serverKey, double timeoutSeconds = 8.0);
+
+  const ServerAddress& Address() const { return _address; }
+  double TimeoutSeconds() const { return _timeoutSeconds; }
+
+  async::Task<Session> AuthenticateCustomAsync(std::string id, std::string username, bool create) override;
+  async::Task<Session> AuthenticateDeviceAsync(std::string id, std::string username, bool create) override;
+  async::Task<Session> AuthenticateEmailAsync(std::string email, std::string password, std::string username,
+                                              bool create) override;
+  async::Task<Session> AuthenticateGoogleAsync(std::string token, std::string username, bool create) override;
+  async::Task<Session> SessionRefreshAsync(Session session) override;
+  async::Task<> LinkCustomAsync(Session session, std::string id) override;
+  async::Task<> LinkDeviceAsync(Session session, std::string id) override;
+  async::Task<> LinkEmailAsync(Session session, std::string email, std::string password) override;
+  async::Task<> LinkGoogleAsync(Session session, std::string token) override;
+  async::Task<> UnlinkCustomAsync(Session session, std::string id) override;
+  async::Task<> UnlinkDeviceAsync(Session session, std::string id) override;
+  async::Task<> UnlinkEmailAsync(Session session, std::string email, std::string password) override;
+  async::Task<> UnlinkGoogleAsync(Session session, std::string token) override;
+  async::Task<RpcResult> RpcAsync(Session session, std::string id, std::optional<std::string> payload) override;
+  async::Task<std::vector<StorageObjectAck>> WriteStorageObjectsAsync(Session session,
+                                                                      std::vector<StorageObjectWrite> objects) override;
+  async::Task<std::vector<StorageObject>> ReadStorageObjectsAsync(Session session,
+                                                                  std::vector<StorageObjectId> ids) override;
+  async::Task<StorageObjectList> ListUsersStorageObjectsAsync(Session session, std::string collection,
+                                                              std::string userId, int limit,
+                                                              std::string cursor) override;
+  async::Task<> DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) override;
+  async::Task<Account> GetAccountAsync(Session session) override;
+  async::Task<> UpdateAccountAsync(Session session, std::optional<std::string> username,
+                                   std::optional<std::string> displayName,
+                                   std::optional<std::string> avatarUrl) override;
+  async::Task<std::vector<User>> GetUsersAsync(Session session, std::vector<std::string> ids,
+                                               std::vector<std::string> usernames) override;
+  async::Task<NotificationList> ListNotificationsAsync(Session session, int limit,
+                                                       std::string cacheableCursor) override;
+  async::Task<> DeleteNotificationsAsync(Session session, std::vector<std::string> ids) override;
+  async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId, int limit,
+                                                           bool forward, std::string cursor) override;
+  std::unique_ptr<ISocket> NewSocket() override;
+
+ private:
+  async::Task<json::Json> Call(std::string operation, std::string method, std::string target, std::string body,
+                               std::string authorization);
+  async::Task<Session> Authenticate(std::string kind, json::Json account, std::string username, bool create);
+  async::Task<> PostAccount(std::string operation, std::string path, Session session, json::Json body);
+  std::string Basic() const;
+
+  ServerAddress _address;
+  std::string _serverKey;
+  double _timeoutSeconds;
+};
+
+}  // namespace tilvane::backend

@@ -1,0 +1,62 @@
+// The one path by which features call a game RPC and learn whether it succeeded. Each call ends in
+// exactly one of the two callbacks: onSuccess for a reply whose envelope says success, onFailure with the
+// envelope's code for one that does not, and with "0" when no reply came (no connection, time-out, an
+// error of the backend client) or when the envelope cannot be read (not a JSON object, "success" not true
+// or false; a missing "code" reads as "0", a missing "success" as false). A network failure never throws to the caller; an error raised inside a callback ends the
+// returned task faulted, after the overlay was hidden. The sender does not wait for a connection.
+//
+// Nothing of the payload is logged.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/async/Task.h"
+#include "platform/backend/BackendTypes.h"
+#include "server/ResponeStatus.h"
+#include "storage/RecordText.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::ui {
+class ILoadingOverlay;
+}
+
+namespace tilvane::server {
+
+class ServerData;
+
+class BackendRequestSender {
+ public:
+  using OnFailure = std::function<void(ErrorCode)>;
+  using OnSuccess = std::function<void(backend::RpcResult)>;
+  using Loading = std::function<void()>;
+
+  void Inject(di::Injector& in);
+
+  async::Task<> ExplicitRequest(std::string rpcID, OnFailure onFailure, OnSuccess onSuccess, Loading startLoading,
+                                Loading finishLoading);
+  async::Task<> ExplicitRequestWithLoading(std::string rpcID, OnFailure onFailure, OnSuccess onSuccess);
+  template <class TPayload>
+  async::Task<> ExplicitPayloadSend(const TPayload& dto, std::string rpcID, OnFailure onFailure, OnSuccess onSuccess,
+                                    Loading startLoading, Loading finishLoading) {
+    return Send(storage::ToJsonText(dto), std::move(rpcID), std::move(onFailure), std::move(onSuccess),
+                std::move(startLoading), std::move(finishLoading));
+  }
+  template <class TPayload>
+  async::Task<> ImplicitPayloadSend(const TPayload& dto, std::string rpcID, OnFailure onFailure, OnSuccess onSuccess) {
+    return Send(storage::ToJsonText(dto), std::move(rpcID), std::move(onFailure), std::move(onSuccess), {}, {});
+  }
+  // Reads the envelope and calls one callback. A reply whose envelope cannot be read is a failure "0".
+  static void EvaluateResponse(const OnFailure& onFailure, const OnSuccess& onSuccess, const backend::RpcResult& response);
+
+ private:
+  async::Task<> Send(std::optional<std::string> payload, std::string rpcID, OnFailure onFailure, OnSuccess onSuccess,
+                     Loading startLoading, Loading finishLoading);
+
+  ServerData* _serverData = nullptr;
+  ui::ILoadingOverlay* _uiEventManager = nullptr;
+};
+
+}  // namespace tilvane::server

@@ -1,0 +1,27 @@
+// The game's server-side functions, registered in an embedded backend (in the game process or in
+// tilvane-server): "servertime", "assign cohort", "force assign cohort", "changeusermetadata" and
+// "delete account". Each acts on the calling session's user only: a user id named in a payload is
+// ignored. Replies carry the status envelope {success, code}, except "servertime", whose reply is the
+// server's Unix time in seconds as a decimal text.
+#pragma once
+#include <filesystem>
+
+namespace tilvane::backend {
+class EmbeddedBackend;
+}
+
+namespace tilvane::server {
+
+class GameServerFunctions {
+ public:
+  // The documents the server owns ("<collection>/<key>.json"), seeded at every start.
+  static constexpr const char* SeedFolder = "backend/storage";
+  // Where the cohort a user was assigned is kept: a server-owned object of the user.
+  static constexpr const char* CohortCollection = "cohort";
+  static constexpr const char* CohortKey = "assignment";
+
+  // Registers the functions and seeds the server documents from `assetsRoot`/SeedFolder.
+  static void Install(backend::EmbeddedBackend& backend, const std::filesystem::path& assetsRoot);
+};
+
+}  // namespace tilvane::server

@@ -1,0 +1,17 @@
+// The error popups that the code below the UI kit opens, by their message content key
+// ("NoInternetConnectionError", "invalidCredential", ...). The kit's UIMessageManager opens them.
+#pragma once
+#include <string>
+
+namespace tilvane::ui {
+
+class IErrorMessages {
+ public:
+  static constexpr const char* NetworkError = "NoInternetConnectionError";
+
+  virtual ~IErrorMessages() = default;
+  virtual void ShowErrorMessage(const std::string& contentKey) = 0;
+  void ShowNetworkError() { ShowErrorMessage(NetworkError); }
+};
+
+}  // namespace tilvane::ui
