@@ -122,8 +122,7 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
   engine::Camera* camera = nullptr;
 };
 
-// The drag reaches the board as a Swap command; the board step does not make the move yet.
-TEST_F(OrdinaryMoveTest, DISABLED_ADragIntoALineOfThreeClearsItAndTheColumnsRefill) {
+TEST_F(OrdinaryMoveTest, ADragIntoALineOfThreeClearsItAndTheColumnsRefill) {
   ASSERT_TRUE(RunUntilSettled()) << "the board fills from its generators and comes to rest";
   const std::optional<Move> move = FindMove(true);
   ASSERT_TRUE(move) << "the settled board offers a line of three";
@@ -152,7 +151,7 @@ TEST_F(OrdinaryMoveTest, DISABLED_ADragIntoALineOfThreeClearsItAndTheColumnsRefi
   }
 }
 
-TEST_F(OrdinaryMoveTest, DISABLED_ADragMakingNoLineIsSwappedBack) {
+TEST_F(OrdinaryMoveTest, ADragMakingNoLineIsSwappedBack) {
   ASSERT_TRUE(RunUntilSettled());
   const std::optional<Move> move = FindMove(false);
   ASSERT_TRUE(move);
@@ -168,6 +167,17 @@ TEST_F(OrdinaryMoveTest, DISABLED_ADragMakingNoLineIsSwappedBack) {
   EXPECT_EQ((*slots)[move->to]->CurrentItemStack, second);
   EXPECT_FALSE(first->IsDestroyed());
   EXPECT_FALSE(second->IsDestroyed());
+}
+
+// The board goes while a swap still moves (the player leaves the level): the views outlive the board's cells,
+// and the swap's end must not reach them.
+TEST_F(OrdinaryMoveTest, LeavingTheBoardMidSwapTouchesNoFreedCell) {
+  ASSERT_TRUE(RunUntilSettled());
+  const std::optional<Move> move = FindMove(true);
+  ASSERT_TRUE(move);
+  const std::shared_ptr<ItemStack> first = (*slots)[move->from]->CurrentItemStack;
+  Drag(*move);
+  ASSERT_FALSE(first->IsFullyFree()) << "still swapping when the board goes";
 }
 
 TEST_F(OrdinaryMoveTest, TheSettledBoardDrawsOffscreen) {
