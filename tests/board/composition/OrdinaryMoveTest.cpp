@@ -12,6 +12,7 @@
 #include "board/model/data/SlotEnums.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -117,6 +118,8 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
     harness.Frame();
   }
 
+  // Everything the board writes from its construction on.
+  core::LogCapture log;
   testing::LevelScope scope;
   SlotContainer* slots = nullptr;
   engine::Camera* camera = nullptr;
@@ -149,6 +152,9 @@ TEST_F(OrdinaryMoveTest, ADragIntoALineOfThreeClearsItAndTheColumnsRefill) {
     EXPECT_TRUE(slot->CurrentItemStack->IsFullyFree());
     EXPECT_EQ(slot->CurrentItemStack->GravityData.GravityState(), GravityState::Resting);
   }
+  // Every view found the skeleton and animations it plays: the whole move logs no error.
+  for (const core::LogEntry& entry : log.Entries())
+    EXPECT_NE(entry.level, core::LogLevel::Error) << entry.message;
 }
 
 TEST_F(OrdinaryMoveTest, ADragMakingNoLineIsSwappedBack) {
