@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScopeFixture.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/SlotEnums.h"
@@ -24,10 +25,8 @@
 namespace tilvane::board {
 namespace {
 
-struct Move {
-  Int2 from;
-  Int2 to;
-};
+using testing::BoardMoves;
+using testing::Move;
 
 class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
  protected:
@@ -67,37 +66,8 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
     return false;
   }
 
-  BeadColor ColorAt(Int2 c, const Move& swapped) const {
-    const Int2 from = c == swapped.from ? swapped.to : c == swapped.to ? swapped.from : c;
-    if (!slots->IsInRange(from.x, from.y)) return BeadColor::None;
-    const Slot* slot = (*slots)[from];
-    return slot ? slot->GetMatchableItemColor() : BeadColor::None;
-  }
-  // The cells of a straight line of three or more through c once the move is made, or none.
-  std::vector<Int2> LineThrough(Int2 c, const Move& move) const {
-    const BeadColor color = ColorAt(c, move);
-    if (color == BeadColor::None) return {};
-    for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
-      std::vector<Int2> line{c};
-      for (Int2 p{c.x - step.x, c.y - step.y}; ColorAt(p, move) == color; p = {p.x - step.x, p.y - step.y}) line.push_back(p);
-      for (Int2 p{c.x + step.x, c.y + step.y}; ColorAt(p, move) == color; p = {p.x + step.x, p.y + step.y}) line.push_back(p);
-      if (line.size() >= 3) return line;
-    }
-    return {};
-  }
-  // The first rightward or upward swap of two beads that makes (or, wanting none, makes no) line.
-  std::optional<Move> FindMove(bool makesLine) const {
-    for (Slot* slot : slots->GetCurrentRegionSlots()) {
-      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
-        const Move move{slot->Coord, {slot->Coord.x + step.x, slot->Coord.y + step.y}};
-        if (ColorAt(move.from, {}) == BeadColor::None || ColorAt(move.to, {}) == BeadColor::None) continue;
-        if (ColorAt(move.from, {}) == ColorAt(move.to, {})) continue;
-        const bool line = !LineThrough(move.from, move).empty() || !LineThrough(move.to, move).empty();
-        if (line == makesLine) return move;
-      }
-    }
-    return std::nullopt;
-  }
+  std::vector<Int2> LineThrough(Int2 c, const Move& move) const { return BoardMoves(*slots).LineThrough(c, move); }
+  std::optional<Move> FindMove(bool makesLine) const { return BoardMoves(*slots).Find(makesLine); }
 
   engine::Vector2 ScreenOf(Int2 c) const {
     const engine::Vector2 world = (*slots)[c]->Position;
