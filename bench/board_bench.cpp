@@ -1,8 +1,14 @@
-// The board's step on the 9x9 fixture level with every general system registered, and match detection alone.
+// The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
+// level with its views, and match detection alone.
 #include <benchmark/benchmark.h>
 
+#include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScopeFixture.h"
+#include "board/model/core/CommandFactory.h"
+#include "board/model/core/IInputCommandReceiver.h"
+#include "board/model/core/LevelData.h"
 #include "board/model/core/MatchData.h"
+#include "board/model/entities/ItemStack.h"
 #include "board/testing/MatchTestBoard.h"
 #include "support/Harness.h"
 
@@ -21,6 +27,56 @@ void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
   for (auto _ : state) manager.Update();
 }
 BENCHMARK(BM_BoardStepWithEveryGeneralSystem)->Unit(benchmark::kNanosecond);
+
+// Every cell holds a resting, unlocked stack.
+bool Settled(const board::SlotContainer& slots) {
+  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
+    const auto& stack = slot->CurrentItemStack;
+    if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() != board::GravityState::Resting)
+      return false;
+  }
+  return true;
+}
+
+// One move from a settled board to the next, views and all, at 60 frames a second: a swap into a line of three,
+// sent the way the board's touch handling sends it, then the destruction, refill and cascades until every cell
+// rests again. Time per move, and the frames the move takes.
+void BM_OrdinaryMoveSettled(benchmark::State& state) {
+  testing::Harness harness;
+  board::testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.AddViews();
+  scope.Play();
+  // Enough moves that the level never runs out during the run.
+  scope.Session<board::LevelData>().SetRemainingMoves(1'000'000);
+  const board::SlotContainer& slots = scope.Get<board::SlotContainer>();
+  board::IInputCommandReceiver& input = scope.Get<board::IInputCommandReceiver>();
+  board::CommandFactory& commands = scope.Get<board::CommandFactory>();
+  auto settle = [&] {
+    int frames = 0;
+    for (int calm = 0; calm < 3 && frames < 3000; ++frames) {
+      harness.Frame();
+      calm = Settled(slots) ? calm + 1 : 0;
+    }
+    return frames;
+  };
+  settle();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    const std::optional<board::testing::Move> move = board::testing::BoardMoves(slots).Find(true);
+    if (!move) {
+      state.SkipWithError("the settled board offers no line of three");
+      break;
+    }
+    board::Slot& origin = *slots[move->from];
+    input.Apply(commands.CreateCommand(
+        board::InputCommandType::Swap,
+        {{board::Keys::ItemStack, origin.CurrentItemStack}, {board::Keys::Direction, (move->to - move->from).ToStraightSide()}}));
+    frames += settle();
+  }
+  state.counters["frames per move"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond)->Iterations(12);
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/WoolController.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -45,8 +46,17 @@ void AddSprite(engine::GameObject& root, std::string sprite) {
   root.AddComponent<engine::SpriteRenderer>().sprite = std::move(sprite);
 }
 
-void RegisterItemView(const std::string& path, board::ItemType itemType) {
-  Register(path, [itemType](engine::GameObject& root) {
+// A view whose models name a skeleton draws and animates through the skeletal player, which takes its data
+// from the model when the entity is set up; the others draw a plain sprite.
+void AddLook(engine::GameObject& root, bool skeletal, std::string sprite) {
+  if (skeletal)
+    root.AddComponent<anim::SkeletonAnimation>();
+  else
+    AddSprite(root, std::move(sprite));
+}
+
+void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal) {
+  Register(path, [itemType, skeletal](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
     if (ItemInstaller::IsPoolable(itemType))
       root.AddComponent<PoolableItemSpawner>();
@@ -57,7 +67,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType) {
     if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
-    AddSprite(root, "Board/Item");
+    AddLook(root, skeletal, "Board/Item");
   });
 }
 
@@ -94,26 +104,35 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     root.AddComponent<RocketTargetParticleController>();
     AddSprite(root, "Board/RocketTarget");
   });
-  RegisterItemView(prefabs.beadItem, board::ItemType::Bead);
-  RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem);
-
-  // A template shared by several models declares their family.
+  // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;
+  std::set<std::string> skeletalPaths;
+  std::set<board::ItemType> skeletalFamilies;
   for (const board::ItemModel* model : items.allItems) {
     kindsByPath[model->prefab].insert(model->itemType);
     familyByPath[model->prefab] = model->parentItemType;
+    if (model->skeletonDataAsset.empty()) continue;
+    skeletalPaths.insert(model->prefab);
+    skeletalFamilies.insert(model->itemType);
+    skeletalFamilies.insert(model->parentItemType);
   }
+  RegisterItemView(prefabs.beadItem, board::ItemType::Bead, skeletalFamilies.contains(board::ItemType::Bead));
+  RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem,
+                   skeletalFamilies.contains(board::ItemType::ExplosiveItem));
   for (const auto& [path, kinds] : kindsByPath)
-    RegisterItemView(path, kinds.size() > 1 ? familyByPath[path] : *kinds.begin());
+    RegisterItemView(path, kinds.size() > 1 ? familyByPath[path] : *kinds.begin(), skeletalPaths.contains(path));
+  for (const board::TileModel* model : items.allTiles)
+    if (!model->skeletonDataAsset.empty()) skeletalPaths.insert(model->prefab);
   for (const board::TileModel* model : items.allTiles) {
     const board::TileType type = model->tileType;
-    board_view::Register(model->prefab, [type](engine::GameObject& root) {
+    const bool skeletal = skeletalPaths.contains(model->prefab);
+    board_view::Register(model->prefab, [type, skeletal](engine::GameObject& root) {
       root.AddComponent<TileInstaller>().tileType = type;
       root.AddComponent<NonPoolableTileSpawner>();
       root.AddComponent<TileFacadeView>();
       root.AddComponent<TileController>();
-      AddSprite(root, "Board/Tile");
+      AddLook(root, skeletal, "Board/Tile");
     });
   }
 

@@ -2,10 +2,12 @@
 // duration, growing (the moving piece, drawn in front) or shrinking (the piece it meets) on the way. The swap
 // restore uses its own timing, the glove booster the swap's. The simulation keeps both slots locked until the
 // completion, which runs exactly once per call: when the carrying view arrives, or at once when neither slot holds
-// a live stack with a view (a simulation-only board). It changes no board data.
+// a live stack with a view (a simulation-only board). It changes no board data. A swap still moving when the
+// handler goes (the board torn down before its views) never completes.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "board/model/entities/IEntityStrategy.h"
 #include "platform/di/Injector.h"
@@ -51,6 +53,8 @@ class SwapPresentationHandler {
                bool keepsExplosiveDestination);
 
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  // Expires with the handler; pending completions check it.
+  std::shared_ptr<const char> _lifetime = std::make_shared<const char>();
 };
 
 }  // namespace tilvane::board_view

@@ -141,9 +141,11 @@ class LevelScope {
     scene.Start();
     scene.Container().Inject(*manager);
   }
-  // The level's creation state: goals, cells, the first region, then the board-creation event.
+  // The level's creation state: the level's moves, goals, cells, the first region, then the board-creation event.
+  // Without its moves the level would stop at once, out of moves, and lock the board's input.
   void CreateBoard() {
     di::DiContainer& c = scene.Container();
+    Session<LevelData>().SetRemainingMoves(level.moves);
     c.Resolve<TargetManager>().GenerateTargets();
     c.Resolve<SlotFactory>().Generate();
     auto& levelData = Session<LevelData>();

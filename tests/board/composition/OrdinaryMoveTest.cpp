@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScopeFixture.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/SlotEnums.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,10 +25,8 @@
 namespace tilvane::board {
 namespace {
 
-struct Move {
-  Int2 from;
-  Int2 to;
-};
+using testing::BoardMoves;
+using testing::Move;
 
 class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
  protected:
@@ -66,37 +66,8 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
     return false;
   }
 
-  BeadColor ColorAt(Int2 c, const Move& swapped) const {
-    const Int2 from = c == swapped.from ? swapped.to : c == swapped.to ? swapped.from : c;
-    if (!slots->IsInRange(from.x, from.y)) return BeadColor::None;
-    const Slot* slot = (*slots)[from];
-    return slot ? slot->GetMatchableItemColor() : BeadColor::None;
-  }
-  // The cells of a straight line of three or more through c once the move is made, or none.
-  std::vector<Int2> LineThrough(Int2 c, const Move& move) const {
-    const BeadColor color = ColorAt(c, move);
-    if (color == BeadColor::None) return {};
-    for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
-      std::vector<Int2> line{c};
-      for (Int2 p{c.x - step.x, c.y - step.y}; ColorAt(p, move) == color; p = {p.x - step.x, p.y - step.y}) line.push_back(p);
-      for (Int2 p{c.x + step.x, c.y + step.y}; ColorAt(p, move) == color; p = {p.x + step.x, p.y + step.y}) line.push_back(p);
-      if (line.size() >= 3) return line;
-    }
-    return {};
-  }
-  // The first rightward or upward swap of two beads that makes (or, wanting none, makes no) line.
-  std::optional<Move> FindMove(bool makesLine) const {
-    for (Slot* slot : slots->GetCurrentRegionSlots()) {
-      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
-        const Move move{slot->Coord, {slot->Coord.x + step.x, slot->Coord.y + step.y}};
-        if (ColorAt(move.from, {}) == BeadColor::None || ColorAt(move.to, {}) == BeadColor::None) continue;
-        if (ColorAt(move.from, {}) == ColorAt(move.to, {})) continue;
-        const bool line = !LineThrough(move.from, move).empty() || !LineThrough(move.to, move).empty();
-        if (line == makesLine) return move;
-      }
-    }
-    return std::nullopt;
-  }
+  std::vector<Int2> LineThrough(Int2 c, const Move& move) const { return BoardMoves(*slots).LineThrough(c, move); }
+  std::optional<Move> FindMove(bool makesLine) const { return BoardMoves(*slots).Find(makesLine); }
 
   engine::Vector2 ScreenOf(Int2 c) const {
     const engine::Vector2 world = (*slots)[c]->Position;
@@ -117,13 +88,14 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
     harness.Frame();
   }
 
+  // Everything the board writes from its construction on.
+  core::LogCapture log;
   testing::LevelScope scope;
   SlotContainer* slots = nullptr;
   engine::Camera* camera = nullptr;
 };
 
-// The drag reaches the board as a Swap command; the board step does not make the move yet.
-TEST_F(OrdinaryMoveTest, DISABLED_ADragIntoALineOfThreeClearsItAndTheColumnsRefill) {
+TEST_F(OrdinaryMoveTest, ADragIntoALineOfThreeClearsItAndTheColumnsRefill) {
   ASSERT_TRUE(RunUntilSettled()) << "the board fills from its generators and comes to rest";
   const std::optional<Move> move = FindMove(true);
   ASSERT_TRUE(move) << "the settled board offers a line of three";
@@ -150,9 +122,12 @@ TEST_F(OrdinaryMoveTest, DISABLED_ADragIntoALineOfThreeClearsItAndTheColumnsRefi
     EXPECT_TRUE(slot->CurrentItemStack->IsFullyFree());
     EXPECT_EQ(slot->CurrentItemStack->GravityData.GravityState(), GravityState::Resting);
   }
+  // Every view found the skeleton and animations it plays: the whole move logs no error.
+  for (const core::LogEntry& entry : log.Entries())
+    EXPECT_NE(entry.level, core::LogLevel::Error) << entry.message;
 }
 
-TEST_F(OrdinaryMoveTest, DISABLED_ADragMakingNoLineIsSwappedBack) {
+TEST_F(OrdinaryMoveTest, ADragMakingNoLineIsSwappedBack) {
   ASSERT_TRUE(RunUntilSettled());
   const std::optional<Move> move = FindMove(false);
   ASSERT_TRUE(move);
@@ -168,6 +143,17 @@ TEST_F(OrdinaryMoveTest, DISABLED_ADragMakingNoLineIsSwappedBack) {
   EXPECT_EQ((*slots)[move->to]->CurrentItemStack, second);
   EXPECT_FALSE(first->IsDestroyed());
   EXPECT_FALSE(second->IsDestroyed());
+}
+
+// The board goes while a swap still moves (the player leaves the level): the views outlive the board's cells,
+// and the swap's end must not reach them.
+TEST_F(OrdinaryMoveTest, LeavingTheBoardMidSwapTouchesNoFreedCell) {
+  ASSERT_TRUE(RunUntilSettled());
+  const std::optional<Move> move = FindMove(true);
+  ASSERT_TRUE(move);
+  const std::shared_ptr<ItemStack> first = (*slots)[move->from]->CurrentItemStack;
+  Drag(*move);
+  ASSERT_FALSE(first->IsFullyFree()) << "still swapping when the board goes";
 }
 
 TEST_F(OrdinaryMoveTest, TheSettledBoardDrawsOffscreen) {

@@ -1,0 +1,63 @@
+// Moves on a board's current region, read from its cells: which swap of two neighbouring beads makes a straight
+// line of three or more, or makes none. Used by the whole-move tests and the board benchmark to pick a move the
+// way a player would.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/SlotEnums.h"
+#include "board/model/entities/Slot.h"
+
+namespace tilvane::board::testing {
+
+struct Move {
+  Int2 from;
+  Int2 to;
+};
+
+class BoardMoves {
+ public:
+  explicit BoardMoves(const SlotContainer& slots) : _slots(slots) {}
+
+  // The matchable colour at c once the move is made; none off the board.
+  BeadColor ColorAt(Int2 c, const Move& swapped) const {
+    const Int2 from = c == swapped.from ? swapped.to : c == swapped.to ? swapped.from : c;
+    if (!_slots.IsInRange(from.x, from.y)) return BeadColor::None;
+    const Slot* slot = _slots[from];
+    return slot ? slot->GetMatchableItemColor() : BeadColor::None;
+  }
+  // The cells of a straight line of three or more through c once the move is made, or none.
+  std::vector<Int2> LineThrough(Int2 c, const Move& move) const {
+    const BeadColor color = ColorAt(c, move);
+    if (color == BeadColor::None) return {};
+    for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
+      std::vector<Int2> line{c};
+      for (Int2 p{c.x - step.x, c.y - step.y}; ColorAt(p, move) == color; p = {p.x - step.x, p.y - step.y})
+        line.push_back(p);
+      for (Int2 p{c.x + step.x, c.y + step.y}; ColorAt(p, move) == color; p = {p.x + step.x, p.y + step.y})
+        line.push_back(p);
+      if (line.size() >= 3) return line;
+    }
+    return {};
+  }
+  // The first rightward or upward swap of two beads of different colours that makes (or, wanting none, makes
+  // no) line.
+  std::optional<Move> Find(bool makesLine) const {
+    for (Slot* slot : _slots.GetCurrentRegionSlots()) {
+      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
+        const Move move{slot->Coord, {slot->Coord.x + step.x, slot->Coord.y + step.y}};
+        const BeadColor a = ColorAt(move.from, {}), b = ColorAt(move.to, {});
+        if (a == BeadColor::None || b == BeadColor::None || a == b) continue;
+        const bool line = !LineThrough(move.from, move).empty() || !LineThrough(move.to, move).empty();
+        if (line == makesLine) return move;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const SlotContainer& _slots;
+};
+
+}  // namespace tilvane::board::testing
