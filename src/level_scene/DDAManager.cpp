@@ -36,7 +36,9 @@ async::Task<> DDAManager::GetRemoteItemGenerationConfig() {
   const std::string text =
       co_await _publicDataReader->ReadPublicData(std::string(RemoteConfigCollection), std::string(RemoteConfigKey));
   if (text.empty()) co_return;
-  const std::string source = std::string(RemoteConfigCollection) + "/" + std::string(RemoteConfigKey);
+  std::string source(RemoteConfigCollection);
+  source += '/';
+  source += RemoteConfigKey;
   auto remote = std::make_unique<app::DifficultyAdjustmentConfigs>();
   try {
     json::FieldReader<board::AssetLoadError> reader{source};
