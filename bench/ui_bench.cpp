@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/composition/GameRoot.h"
+#include "platform/di/DiContainer.h"
 #include "platform/gui/EventSystem.h"
 #include "support/Harness.h"
 #include "ui/kit/PopupController.h"
