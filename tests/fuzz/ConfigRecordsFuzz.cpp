@@ -7,7 +7,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/config/BuildConfigs.h"
 #include "app/config/ConfigAssets.h"
+#include "app/config/ConfigsContainer.h"
+#include "app/config/IAPConfig.h"
+#include "app/config/Prefabs.h"
+#include "app/config/UIPrefabs.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
@@ -48,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ofstream(root / "config" / "Fuzz.json", std::ios::binary | std::ios::trunc) << text;
   const std::string_view path = "config/Fuzz.json";
   Quietly([&] { (void)app::ConfigAssets::LoadBuildConfigs(path); });
-  Quietly([&] { (void)app::ConfigAssets::LoadConfigsContainer(path); });
-  Quietly([&] { (void)app::ConfigAssets::LoadIAPConfig(path); });
-  Quietly([&] { (void)app::ConfigAssets::LoadIAPPrefabs(path); });
-  Quietly([&] { (void)app::ConfigAssets::LoadAudioPrefabs(path); });
-  Quietly([&] { (void)app::ConfigAssets::LoadUIPrefabs(path); });
+  Quietly([&] { (void)app::ConfigAssets::Load<app::ConfigsContainer>(path); });
+  Quietly([&] { (void)app::ConfigAssets::Load<app::IAPConfig>(path); });
+  Quietly([&] { (void)app::ConfigAssets::Load<app::IAPPrefabs>(path); });
+  Quietly([&] { (void)app::ConfigAssets::Load<app::AudioPrefabs>(path); });
+  Quietly([&] { (void)app::ConfigAssets::Load<app::UIPrefabs>(path); });
   Board<board::GeneralConfig>(text);
   Board<board::LayoutsConfig>(text);
   Board<board::DesignParameters>(text);
