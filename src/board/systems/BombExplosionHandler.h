@@ -12,11 +12,7 @@ struct Match3PresentationParameters;
 
 namespace tilvane::board {
 
-struct AnimationsConfig;
 class ExplosionActivationSystem;
-class PaperPlaneExplosionHelper;
-class RainbowExplosionHelper;
-class RocketExplosionHelper;
 class SlotContainer;
 
 class BombExplosionHandler : public IExplosionHandler {

@@ -7,16 +7,12 @@ class Injector;
 }
 namespace tilvane::app {
 class CoreSfxManager;
-struct Match3PresentationParameters;
 }  // namespace tilvane::app
 
 namespace tilvane::board {
 
 struct AnimationsConfig;
 class ExplosionActivationSystem;
-class PaperPlaneExplosionHelper;
-class RainbowExplosionHelper;
-class RocketExplosionHelper;
 class SlotContainer;
 
 class DoubleBombCombinationExplosionHandler : public ICombinationExplosionHandler {

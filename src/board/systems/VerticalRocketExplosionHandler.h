@@ -5,17 +5,9 @@
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::app {
-class CoreSfxManager;
-struct Match3PresentationParameters;
-}  // namespace tilvane::app
 
 namespace tilvane::board {
 
-struct AnimationsConfig;
-class ExplosionActivationSystem;
-class PaperPlaneExplosionHelper;
-class RainbowExplosionHelper;
 class RocketExplosionHelper;
 class SlotContainer;
 
