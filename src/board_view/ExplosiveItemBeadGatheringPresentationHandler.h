@@ -1,4 +1,4 @@
-// Flies a matched piece of a special-piece pattern to the pattern's key slot, where the special piece appears.
+// Flies a matched bead of an explosive's pattern to the pattern's key slot, where the explosive appears.
 #pragma once
 #include "board/model/entities/IEntityStrategy.h"
 #include "platform/di/Injector.h"

@@ -1,6 +1,6 @@
 // The installer component on item view templates: makes the small injection scope of one item view, with the
 // kind's strategy (chosen by itemType, families by their family type), the spawner the board hands items to
-// the view through (pooled for beads, the coloured beads and the special pieces up to Rainbow; direct for
+// the view through (pooled for beads, the coloured beads and the explosives up to Rainbow; direct for
 // every other kind), the view's facade and controller, and its animation players.
 #pragma once
 #include "board/model/data/ItemType.h"

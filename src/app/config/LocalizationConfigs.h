@@ -40,7 +40,7 @@ struct LocalizationConfigs {
   LocalizationEntry memberOfTheGroupLocalizedString;
   LocalizationEntry youLocalizedString;
 
-  // The lose popup names the special piece the player could have bought.
+  // The lose popup names the explosive the player could have bought.
   const LocalizationEntry& GetExplosiveItemName(board::ExplosionType type) const {
     for (const auto& entry : explosiveItemLocalizedNames)
       if (entry.explosiveItemType == type) return entry.localizedString;

@@ -160,7 +160,7 @@ void MatchDetectionSystem::FindMatchPatterns() {
 
 void MatchDetectionSystem::FixPatternKeyNode(Pattern& pattern) {
   Slot* key = pattern.keyNode;
-  // The special piece goes where the player moved a piece to, or where the other piece of the swap landed;
+  // The explosive goes where the player moved a piece to, or where the other piece of the swap landed;
   // the glove's swap counts only when the player's swaps touched none of the pattern.
   Slot* swapSlot = GetKeySlotFromSwaps(_userActionData->ExecutedSwaps, pattern);
   if (!swapSlot) swapSlot = GetKeySlotFromSwaps(_frameBoosterData->ExecutedGloveSwaps, pattern);

@@ -1,7 +1,7 @@
 // The matching board with explosion activation for real: its handlers bound by kind as the board binds them,
 // the rocket, paper-plane and rainbow helpers, paper-plane targeting, the rainbow's strike (timed by a coroutine handler the harness runs), piece
 // creation without views, the stability handler and the two tuning assets (set by the tests), and models of
-// the special pieces to plant on cells, also listed in the catalogue.
+// the explosives to plant on cells, also listed in the catalogue.
 #pragma once
 #include <functional>
 #include <memory>
