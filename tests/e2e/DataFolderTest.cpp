@@ -50,7 +50,19 @@ TEST(DataFolderTest, ASecondGameOnOneFolderExitsThreeAndLeavesTheFirstOnesDataAl
     EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
 }
 
+// Whether a user other than the owner may reach and run the game binary (a checkout under a private folder,
+// such as one made by mktemp, keeps it from them).
+bool OthersCanRunTheGame() {
+  const fs::path binary = fs::absolute(TILVANE_GAME_BINARY);
+  if ((fs::status(binary).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+  for (fs::path folder = binary.parent_path(); !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+    if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+  return true;
+}
+
 TEST(DataFolderTest, AReadOnlyFolderShowsTheSavedProgressWithSavingOff) {
+  if (geteuid() == 0 && !OthersCanRunTheGame())
+    GTEST_SKIP() << "the game binary sits in a folder only its owner may enter, so it cannot run as another user";
   TempDir data;
   {
     // Progress as an earlier run left it.
