@@ -8,6 +8,8 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/data/SideUtil.h"
+#include "board/model/entities/Item.h"
+#include "board/model/data/ItemModel.h"
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/MatchPatternHandler.h"
@@ -26,12 +28,7 @@ Slot* Neighbour(const Slot& slot, Side side) {
 
 void MatchDetectionSystem::SlotFlags::Clear(std::int32_t width, std::int32_t height) {
   _width = width;
-  _flags.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-}
-
-std::size_t MatchDetectionSystem::SlotFlags::IndexOf(const Slot& slot) const {
-  return static_cast<std::size_t>(slot.Coord.y) * static_cast<std::size_t>(_width) +
-         static_cast<std::size_t>(slot.Coord.x);
+  _cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell{});
 }
 
 void MatchDetectionSystem::Inject(di::Injector& in) {
@@ -72,30 +69,44 @@ void MatchDetectionSystem::FindChunks() {
 
 void MatchDetectionSystem::FindLinearChunk(Slot& slot, Side side, SlotFlag visited) {
   if (!_slotFlags.Add(slot, visited)) return;
-  if (!IsValidForMatching(slot)) return;
+  std::uint8_t key = KeyOf(slot);
+  if (key == NotMatching) return;
   // The walk goes on through visited slots: a run first entered in its middle is found whole from its
   // first slot, and the longer run's counts replace the shorter one's.
   std::int32_t count = 0;
   Slot* current = &slot;
-  const ItemStack* previous = slot.CurrentItemStack.get();
-  while (true) {
-    _slotFlags.Add(*current, visited);
-    Slot* next = Neighbour(*current, side);
-    if (!next || !IsValidForMatching(*next) ||
-        !_boardOperationsValidator->DoesMatch(previous, next->CurrentItemStack.get()))
-      break;
+  while (Slot* next = Neighbour(*current, side)) {
+    const std::uint8_t nextKey = KeyOf(*next);
+    if (!DoKeysMatch(key, *current, nextKey, *next)) break;
+    _slotFlags.Add(*next, visited);
     ++count;
-    previous = next->CurrentItemStack.get();
+    key = nextKey;
     current = next;
   }
   SetStacksMatchingData(slot, count, side);
 }
 
-bool MatchDetectionSystem::IsValidForMatching(const Slot& slot) {
-  if (!_slotFlags.Add(slot, CheckedForMatching)) return _slotFlags.Has(slot, ValidForMatching);
-  const bool valid = !slot.IsMatchingBlocked() && IsFreeForMatching(*slot.CurrentItemStack);
-  if (valid) _slotFlags.Add(slot, ValidForMatching);
-  return valid;
+std::uint8_t MatchDetectionSystem::KeyOf(const Slot& slot) {
+  Cell& cell = _slotFlags[slot];
+  if (SlotFlags::Add(cell, CheckedForMatching)) cell.key = WorkOutKey(slot);
+  return cell.key;
+}
+
+std::uint8_t MatchDetectionSystem::WorkOutKey(const Slot& slot) {
+  if (slot.IsMatchingBlocked() || !IsFreeForMatching(*slot.CurrentItemStack)) return NotMatching;
+  const ItemStack::ItemList& items = slot.CurrentItemStack->Items();
+  if (items.size() != 1) return Composite;
+  const Item* item = items.front().get();
+  if (!item || !item->Model()->isMatchable) return NeverMatching;
+  return static_cast<std::uint8_t>(FirstColour + static_cast<std::uint8_t>(item->Model()->color));
+}
+
+bool MatchDetectionSystem::DoKeysMatch(std::uint8_t key, const Slot& slot, std::uint8_t nextKey,
+                                       const Slot& next) const {
+  if (key == NotMatching || nextKey == NotMatching) return false;
+  if (key == Composite || nextKey == Composite)
+    return _boardOperationsValidator->DoesMatch(slot.CurrentItemStack.get(), next.CurrentItemStack.get());
+  return key == nextKey && key >= FirstColour;
 }
 
 bool MatchDetectionSystem::IsFreeForMatching(const ItemStack& itemStack) {

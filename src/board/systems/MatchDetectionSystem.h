@@ -18,6 +18,7 @@
 #include "board/model/core/SwapRecords.h"
 #include "board/model/data/Side.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
 
 namespace tilvane::board {
 
@@ -48,22 +49,35 @@ class MatchDetectionSystem : public GameplaySystem {
     // chunks already recorded.
     InRecordedChunk = 16,
   };
+  // What a slot's stack matches, worked out with its validity so that a run's walk compares bytes:
+  // NotMatching for a slot not valid for matching, NeverMatching for a lone piece that matches nothing,
+  // Composite for a stack of several pieces (compared piece by piece), else FirstColour plus the colour of
+  // its lone matchable piece.
+  enum MatchKey : std::uint8_t { NotMatching = 0, NeverMatching = 1, Composite = 2, FirstColour = 3 };
+  struct Cell {
+    std::uint8_t flags = 0;
+    std::uint8_t key = NotMatching;
+  };
   class SlotFlags {
    public:
     void Clear(std::int32_t width, std::int32_t height);
-    bool Has(const Slot& slot, SlotFlag flag) const { return (_flags[IndexOf(slot)] & flag) != 0; }
+    Cell& operator[](const Slot& slot) { return _cells[IndexOf(slot)]; }
+    bool Has(const Slot& slot, SlotFlag flag) const { return (_cells[IndexOf(slot)].flags & flag) != 0; }
     // False when the slot had the flag already.
-    bool Add(const Slot& slot, SlotFlag flag) {
-      std::uint8_t& flags = _flags[IndexOf(slot)];
-      if ((flags & flag) != 0) return false;
-      flags = static_cast<std::uint8_t>(flags | flag);
+    static bool Add(Cell& cell, SlotFlag flag) {
+      if ((cell.flags & flag) != 0) return false;
+      cell.flags = static_cast<std::uint8_t>(cell.flags | flag);
       return true;
     }
+    bool Add(const Slot& slot, SlotFlag flag) { return Add(_cells[IndexOf(slot)], flag); }
 
    private:
-    std::size_t IndexOf(const Slot& slot) const;
+    std::size_t IndexOf(const Slot& slot) const {
+      return static_cast<std::size_t>(slot.Coord.y) * static_cast<std::size_t>(_width) +
+             static_cast<std::size_t>(slot.Coord.x);
+    }
 
-    std::vector<std::uint8_t> _flags;
+    std::vector<Cell> _cells;
     std::int32_t _width = 0;
   };
 
@@ -72,7 +86,10 @@ class MatchDetectionSystem : public GameplaySystem {
   // visited: the visited flag of the run's direction.
   void FindLinearChunk(Slot& slot, Side side, SlotFlag visited);
   // Worked out once per slot and frame: detection changes nothing that it depends on.
-  bool IsValidForMatching(const Slot& slot);
+  bool IsValidForMatching(const Slot& slot) { return KeyOf(slot) != NotMatching; }
+  std::uint8_t KeyOf(const Slot& slot);
+  static std::uint8_t WorkOutKey(const Slot& slot);
+  bool DoKeysMatch(std::uint8_t key, const Slot& slot, std::uint8_t nextKey, const Slot& next) const;
   static bool IsFreeForMatching(const ItemStack& itemStack);
   void SetStacksMatchingData(Slot& slot, std::int32_t count, Side side);
   static bool HasLockedItemStack(const ItemStackSet& chunk);
