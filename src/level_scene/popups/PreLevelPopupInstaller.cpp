@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
+#include "platform/engine/Resources.h"
 
 namespace tilvane::level {
 namespace {
@@ -20,17 +22,22 @@ namespace {
 // Makes one layout's template and hands the popup controller its context and close action.
 class PreLevelPopupRecipe final : public meta::PreLevelPopupFactory::Recipe {
  public:
-  PreLevelPopupRecipe(di::DiContainer& container, std::string path) : _container(container), _path(std::move(path)) {}
+  PreLevelPopupRecipe(di::DiContainer& container, std::string id, std::string path)
+      : _container(container), _id(std::move(id)), _path(std::move(path)) {}
 
   ui::PopupController* Create(app::CoreLevelContext context, std::function<void()> onClose) override {
     std::array<di::detail::FactoryArgument, 2> arguments{
         di::detail::MakeArgument<app::CoreLevelContext>(context),
         di::detail::MakeArgument<std::function<void()>>(onClose)};
+    if (!engine::Resources::HasTemplate(_path)) {
+      throw std::runtime_error("[PreLevelPopup]: no template at \"" + _path + "\" for the popup \"" + _id + "\"");
+    }
     return &di::detail::InstantiateInjected<PreLevelPopupController>(_container, _path, {}, arguments);
   }
 
  private:
   di::DiContainer& _container;
+  std::string _id;
   std::string _path;
 };
 
@@ -44,8 +51,8 @@ void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPr
   for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
     container.BindFactory<meta::PreLevelPopupFactory>()
         .WithId(std::string(id))
-        .FromRecipe([path = PreLevelPopupPath(prefabs, id)](di::DiContainer& c) {
-          return std::make_unique<PreLevelPopupRecipe>(c, path);
+        .FromRecipe([id = std::string(id), path = PreLevelPopupPath(prefabs, id)](di::DiContainer& c) {
+          return std::make_unique<PreLevelPopupRecipe>(c, id, path);
         });
   }
 }
