@@ -1,6 +1,8 @@
 // The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
-// level with its views, and match detection alone.
+// level with its views, a double bomb from its swap until the board rests again, and match detection alone.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScopeFixture.h"
@@ -9,6 +11,7 @@
 #include "board/model/core/LevelData.h"
 #include "board/model/core/MatchData.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/testing/MatchTestBoard.h"
 #include "support/Harness.h"
 
@@ -77,6 +80,50 @@ void BM_OrdinaryMoveSettled(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond)->Iterations(12);
+
+// Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
+// at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack
+// released, every refill landed. Time per double bomb, and the frames it takes at 60 frames a second.
+void BM_DoubleBombSettled(benchmark::State& state) {
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto harness = std::make_unique<testing::Harness>(77);
+    auto scope = std::make_unique<board::testing::LevelScope>("CoreGame\\Levels\\Default\\Level1");
+    scope->Play();
+    scope->Session<board::LevelData>().SetRemainingMoves(1'000'000);
+    const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
+    auto settle = [&] {
+      int count = 0;
+      for (int calm = 0; calm < 3 && count < 6000; ++count) {
+        harness->Frame();
+        calm = Settled(slots) ? calm + 1 : 0;
+      }
+      return count;
+    };
+    settle();
+    const board::ItemModel* bomb = scope->items->GetItemModelByType(board::ItemType::Bomb, 1, board::BeadColor::None);
+    for (board::Int2 cell : {board::Int2{4, 4}, board::Int2{5, 4}}) {
+      board::ItemStack& stack = *slots[cell]->CurrentItemStack;
+      stack.Pop();
+      stack.AddItem(*bomb);
+    }
+    board::IInputCommandReceiver& input = scope->Get<board::IInputCommandReceiver>();
+    board::CommandFactory& commands = scope->Get<board::CommandFactory>();
+    state.ResumeTiming();
+    input.Apply(commands.CreateCommand(
+        board::InputCommandType::Swap,
+        {{board::Keys::ItemStack, slots[board::Int2{4, 4}]->CurrentItemStack}, {board::Keys::Direction, board::Side::Right}}));
+    frames += settle();
+    state.PauseTiming();
+    scope.reset();
+    harness.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames per double bomb"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DoubleBombSettled)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -34,7 +34,7 @@ TILVANE_JSON_RECORD(ShockwaveImpactConfig) {
   f("delay", r.delay, json::Check::NonNegative);
   f("impactIntensity", r.impactIntensity);
   f("impactIntensityRandomOffset", r.impactIntensityRandomOffset);
-  f("radius", r.radius, json::Check::NonNegative);
+  f("radius", r.radius, json::Check::Positive);
   f("propagationDelay", r.propagationDelay, json::Check::NonNegative);
   f("rocketWaveHorizontal", r.rocketWaveHorizontal);
   f("rocketWaveVertical", r.rocketWaveVertical);

@@ -21,4 +21,6 @@ void DDAActionHandler::Operate(app::CoreLevelContext context) {
   }
 }
 
+void DDAActionHandler::Operate(std::function<void()>) {}
+
 }  // namespace tilvane::level

@@ -168,6 +168,21 @@ TEST_F(CreationStateTest, WithoutBonusesTheLevelsOwnMovesStand) {
   EXPECT_EQ(announced, (std::vector<std::int32_t>{20}));
 }
 
+TEST_F(CreationStateTest, DifficultyActionsWithoutAMoveCountAddNothing) {
+  // An extra move whose count is missing (other contexts are skipped alike) is ignored, not an error; as a board
+  // operation the handler has nothing to run and never calls back.
+  dda.actions = {{ActionContext::CoreGame, CoreGameActionType::ExtraMove, {}},
+                 {static_cast<ActionContext>(7), CoreGameActionType::ExtraMove, {5}},
+                 {ActionContext::CoreGame, CoreGameActionType::ExtraMove, {2}}};
+  Create();
+  EXPECT_EQ(Level().RemainingMoves(), 22);
+  bool called = false;
+  board::ISystem& operation = scope.Get<DDAActionHandler>();
+  operation.Operate([&called] { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Level().RemainingMoves(), 22);
+}
+
 TEST_F(CreationStateTest, AnInactiveParrotEventAddsNothingAtAnyStep) {
   parrot.step = 3;
   Create();
