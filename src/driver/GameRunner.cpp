@@ -14,6 +14,7 @@
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
 #include "app/composition/GameRoot.h"
+#include "app/services/IServerSession.h"
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/splash/SplashActionsInstaller.h"
@@ -100,6 +101,16 @@ class Loop {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};
       return {{"on", false}, {"reason", store.SavingOffReason()}};
+    });
+    // Who the game is signed in as on the backend: scripts that run several games on one server tell
+    // their players apart by it.
+    driver.AddStateSection("server", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      app::IServerSession* session = root->Container().TryResolve<app::IServerSession>();
+      if (!session || !session->HasSession()) return nullptr;
+      return {{"userId", session->UserId()},
+              {"guest", session->IsAuthenticatedGuest()},
+              {"user", session->IsAuthenticatedUser()}};
     });
     driver.AddStateSection("balances", [&]() -> nlohmann::json {
       if (!root) return nullptr;

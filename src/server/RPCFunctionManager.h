@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "app/services/DateTime.h"
+#include "app/services/IServerTimeSource.h"
+#include "platform/di/Interfaces.h"
 #include "platform/async/Task.h"
 
 namespace tilvane::app {
@@ -21,8 +23,9 @@ namespace tilvane::server {
 
 class ServerData;
 
-class RPCFunctionManager {
+class RPCFunctionManager final : public app::IServerTimeSource {
  public:
+  using Interfaces = di::Interfaces<app::IServerTimeSource>;
   using OnComplete = std::function<void(app::DateTime)>;
   using OnFail = std::function<void()>;
 
@@ -36,6 +39,8 @@ class RPCFunctionManager {
   void GetServerTimeNotLocal(OnComplete onComplete, OnFail onFail);
   // A timeout of 0 gives no value at once without a connection; a negative one waits without limit.
   async::Task<std::optional<app::DateTime>> GetServerTime(bool localTime, double connectionTimeout);
+  // The shell's server clock: the UTC time, waiting for the connection without limit.
+  async::Task<std::optional<app::DateTime>> FetchServerTime() override { return GetServerTime(false, -1); }
 
   // 1970-01-01 00:00:00 of the kind plus `epoch` seconds; std::out_of_range beyond the calendar.
   static app::DateTime Epoch2string(std::int64_t epoch, app::DateTimeKind kind);
