@@ -13,6 +13,8 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
+#include "driver/LevelSceneDriver.h"
+#include "level_scene/scene/CoreGameScene.h"
 #include "app/composition/GameRoot.h"
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
@@ -77,6 +79,7 @@ class Loop {
     app::GameRoot::RegisterTemplates();
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
+    AddLevelScene(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::DiContainer> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
@@ -153,6 +156,7 @@ class Loop {
     const bool screenshotWritten = !_options.screenshot || TakeScreenshot(engine);
     // Scene objects go while the services they were given still exist: their OnDisable and OnDestroy
     // may still unsubscribe from them.
+    level::CoreGameScene::End();
     // One at a time, asking afresh: a destruction may remove other objects.
     for (bool destroyed = true; destroyed;) {
       destroyed = false;
@@ -163,6 +167,7 @@ class Loop {
         break;
       }
     }
+    level::CoreGameScene::EndRetired();
     mapScene.reset();
     root.reset();
     engine.SetRenderer(nullptr);
