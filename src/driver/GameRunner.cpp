@@ -13,6 +13,8 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/PlaceholderScenes.h"
+#include "driver/LevelSceneDriver.h"
+#include "level_scene/scene/CoreGameScene.h"
 #include "app/composition/GameRoot.h"
 #include "app/services/IServerSession.h"
 #include "app/splash/MetaSceneSplashController.h"
@@ -78,6 +80,7 @@ class Loop {
     app::GameRoot::RegisterTemplates();
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
+    AddLevelScene(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::DiContainer> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
@@ -164,6 +167,7 @@ class Loop {
     const bool screenshotWritten = !_options.screenshot || TakeScreenshot(engine);
     // Scene objects go while the services they were given still exist: their OnDisable and OnDestroy
     // may still unsubscribe from them.
+    level::CoreGameScene::End();
     // One at a time, asking afresh: a destruction may remove other objects.
     for (bool destroyed = true; destroyed;) {
       destroyed = false;
@@ -174,6 +178,7 @@ class Loop {
         break;
       }
     }
+    level::CoreGameScene::EndRetired();
     mapScene.reset();
     root.reset();
     engine.SetRenderer(nullptr);

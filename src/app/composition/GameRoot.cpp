@@ -117,6 +117,11 @@ di::DiContainer& GameRoot::Container() {
   return _context->Container();
 }
 
+di::Context& GameRoot::RootContext() {
+  if (!_context) throw std::logic_error("[GameRoot]: the context has not been started");
+  return *_context;
+}
+
 GameStateManager& GameRoot::StateManager() { return Container().Resolve<GameStateManager>(); }
 
 GameState GameRoot::CurrentState() { return StateManager().CurrentState().Value(); }

@@ -49,6 +49,8 @@ class GameRoot {
   // The object that carries the context's components; removed by Shutdown.
   engine::GameObject* RootObject() const { return _root; }
   di::DiContainer& Container();
+  // The context itself, the parent of the scenes' contexts.
+  di::Context& RootContext();
   GameStateManager& StateManager();
   // For the scripted driver's state answer.
   GameState CurrentState();

@@ -93,6 +93,9 @@ void LevelTargetState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreGameStateManager);
 }
+void LevelTargetState::Initialize() {
+  _popups->Open(LevelPopup::LevelTarget, {}, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Board); });
+}
 void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
 
 SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}

@@ -79,6 +79,8 @@ class LevelTargetState final : public CoreSceneStateBase {
  public:
   LevelTargetState();
   void Inject(di::Injector& in);
+  // Opens the goal popup; its closing moves the popup state on to the board.
+  void Initialize() override;
   // The goal popup has closed: the play starts.
   void Dispose() override;
 

@@ -8,6 +8,7 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/flow/CreationState.h"
+#include "level_scene/flow/DDAActionHandler.h"
 #include "level_scene/flow/GameplayState.h"
 #include "level_scene/flow/LoseState.h"
 #include "level_scene/flow/ShowRegionsState.h"
@@ -49,6 +50,7 @@ void CoreGameInstaller::InstallBindings() {
   }
   Container.Bind<board::LevelModel>().FromInstance(*_levelModel);
   Container.Bind<WarningSystemManager>().AsSingle();
+  Container.Bind<DDAActionHandler>().AsSingle();
 }
 
 }  // namespace tilvane::level

@@ -1,0 +1,22 @@
+// The level scene in the game's runs: the "CoreGame" scene built from the level's installers, the map's Play
+// button and the scripted "level" command that enter it, and the state answer's "level" section.
+//
+//   {"cmd":"level"}     enter the player's current level, as the map's Play button does
+//
+//   "level": {"flowState":"Gameplay","popupState":"Board","levelNumber":1,"moves":25,
+//             "goals":[{"goal":"Bead","remaining":20}]}      (null outside a level)
+#pragma once
+#include <functional>
+
+namespace tilvane::app {
+class GameRoot;
+}
+
+namespace tilvane::driver {
+
+class ScriptDriver;
+
+// Call after the placeholder scenes are registered: the level scene replaces its placeholder.
+void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root);
+
+}  // namespace tilvane::driver

@@ -1,0 +1,51 @@
+// The goals popup at the start of a level: shown while the level's popup state is the goal popup, it lists
+// the level's goals and closes itself after the configured show duration; its closing moves the popup state
+// on to the board (which starts the play). The layout it is made from depends on the level's context.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/di/IInjectable.h"
+#include "platform/engine/Component.h"
+
+namespace tilvane::app {
+class CoreMetaData;
+struct UIPrefabs;
+}  // namespace tilvane::app
+namespace tilvane::board {
+struct AnimationsConfig;
+}
+namespace tilvane::engine {
+class GameObject;
+}
+
+namespace tilvane::level {
+
+class LevelPopups;
+
+class LevelTargetController : public engine::Component, public di::IInjectable {
+ public:
+  // Set by the scene: the popup's own object, shown while the goal popup is open.
+  engine::GameObject* popupObject = nullptr;
+
+  void Inject(di::Injector& in) override;
+
+  // The layout of the goal popup for the level's context.
+  const std::string& TemplatePath() const { return *_templatePath; }
+  // Seconds the open goal popup has been shown.
+  float ShownFor() const { return _shownFor; }
+
+ protected:
+  void Update() override;
+
+ private:
+  LevelPopups* _popups = nullptr;
+  board::AnimationsConfig* _animationsConfig = nullptr;
+  app::UIPrefabs* _uiTemplates = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  const std::string* _templatePath = nullptr;
+  std::int32_t _popupId = 0;
+  float _shownFor = 0.0f;
+};
+
+}  // namespace tilvane::level

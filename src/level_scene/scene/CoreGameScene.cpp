@@ -1,0 +1,280 @@
+#include "level_scene/scene/CoreGameScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/composition/GameplayInstaller.h"
+#include "board/model/data/AnimationsConfig.h"
+#include "board/model/data/BoardConfigLoader.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/DesignParameters.h"
+#include "board/model/data/GeneralConfig.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/Items.h"
+#include "board/systems/GameplayManager.h"
+#include "board_view/BoardInstaller.h"
+#include "board_view/BoardViewTemplates.h"
+#include "level_scene/Dispatcher.h"
+#include "level_scene/hud/CoreSceneCanvasController.h"
+#include "level_scene/hud/LevelGoalsPanel.h"
+#include "level_scene/hud/LevelTargetController.h"
+#include "level_scene/hud/RemainingMovesController.h"
+#include "level_scene/scene/CoreGameInstaller.h"
+#include "level_scene/scene/CoreSceneInstaller.h"
+#include "level_scene/scene/DispatcherInstaller.h"
+#include "level_scene/scene/LevelInstaller.h"
+#include "app/states/GameStateManager.h"
+#include "platform/core/Log.h"
+#include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::level {
+namespace {
+
+using engine::GameObject;
+
+// The board's configuration records, read once per entry of the scene and kept as long as its context.
+struct BoardConfigs {
+  board::CoreGamePrefabs prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+  board::LayoutsConfig layouts = board::BoardConfigLoader::Load<board::LayoutsConfig>(board::BoardConfigLoader::LayoutsConfigPath);
+  board::AnimationsConfig animations = board::BoardConfigLoader::Load<board::AnimationsConfig>(board::BoardConfigLoader::AnimationsConfigPath);
+  board::GeneralConfig general = board::BoardConfigLoader::Load<board::GeneralConfig>(board::BoardConfigLoader::GeneralConfigPath);
+  board::DesignParameters design = board::BoardConfigLoader::Load<board::DesignParameters>(board::BoardConfigLoader::DesignParametersPath);
+};
+
+class BoardConfigsInstaller final : public di::Installer {
+ public:
+  BoardConfigsInstaller(di::DiContainer& container, BoardConfigs* configs) : Installer(container), _configs(configs) {}
+  void InstallBindings() override {
+    Container.Bind<board::CoreGamePrefabs>().FromInstance(_configs->prefabs);
+    Container.Bind<board::LayoutsConfig>().FromInstance(_configs->layouts);
+    Container.Bind<board::AnimationsConfig>().FromInstance(_configs->animations);
+    Container.Bind<board::GeneralConfig>().FromInstance(_configs->general);
+    Container.Bind<board::DesignParameters>().FromInstance(_configs->design);
+  }
+
+ private:
+  BoardConfigs* _configs;
+};
+
+// The scheduler and the scene's own view objects: the board systems' object is the scene's.
+class SceneObjectsInstaller final : public di::Installer {
+ public:
+  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager)
+      : Installer(container), _manager(manager) {}
+  void InstallBindings() override { Container.Bind<board::GameplayManager>().FromInstance(*_manager); }
+
+ private:
+  board::GameplayManager* _manager;
+};
+
+// Owns the scene's context: ticks it with the scene and ends it with the scene's object.
+class CoreGameSceneContext final : public engine::Component {
+ public:
+  std::unique_ptr<BoardConfigs> configs;
+  std::unique_ptr<di::Context> context;
+
+ protected:
+  void Update() override {
+    if (context) context->Tick();
+  }
+  void LateUpdate() override {
+    if (context) context->LateTick();
+  }
+  void FixedUpdate() override {
+    if (context) context->FixedTick();
+  }
+  // The context is disposed and ends once the scene's other objects are gone (their view
+  // scopes are its children), and before the application's.
+  void OnDestroy() override {
+    // Not disposed here: disposing destroys the board's views, which must not happen in the middle of the
+    // engine destroying the scene.
+    if (context) Retired().push_back(Ended{std::move(context), std::move(configs)});
+  }
+
+ public:
+  struct Ended {
+    std::unique_ptr<di::Context> context;
+    std::unique_ptr<BoardConfigs> configs;
+  };
+  static std::vector<Ended>& Retired() {
+    static std::vector<Ended> retired;
+    return retired;
+  }
+};
+
+gui::RectTransform& Place(GameObject& go, engine::Vector2 size, engine::Vector2 at) {
+  auto& rect = go.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = at;
+  return rect;
+}
+
+gui::Text& Label(GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at) {
+  auto& go = GameObject::Create(name, &parent.transform());
+  Place(go, box, at);
+  auto& label = go.AddComponent<gui::Text>();
+  label.fontSize = size;
+  label.alignment = gui::TextAnchor::MiddleCenter;
+  label.color = engine::Color::White();
+  label.raycastTarget = false;
+  return label;
+}
+
+GameObject& Panel(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size, engine::Vector2 at) {
+  auto& go = GameObject::Create(name, &parent.transform());
+  Place(go, size, at);
+  auto& image = go.AddComponent<gui::Image>();
+  image.sprite = sprite;
+  image.raycastTarget = false;
+  return go;
+}
+
+struct Hud {
+  GameObject* canvas = nullptr;
+  GameObject* targets = nullptr;
+  CoreSceneCanvasController* canvasController = nullptr;
+  RemainingMovesController* moves = nullptr;
+  LevelGoalsPanel* goals = nullptr;
+  LevelGoalsPanel* popupGoals = nullptr;
+  LevelTargetController* levelTarget = nullptr;
+};
+
+// The heads-up canvas over the top of the board: moves on the left, the level number in the middle, the
+// goals on the right, the settings button in the corner.
+Hud BuildHud() {
+  Hud hud;
+  GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  auto& canvas = GameObject::Create("CoreGameCanvas");
+  canvas.AddComponent<gui::RectTransform>();
+  canvas.AddComponent<gui::Canvas>();
+  canvas.AddComponent<gui::CanvasScaler>();
+  hud.canvas = &canvas;
+
+  GameObject& movesPanel = Panel(canvas, "MovesPanel", "panel_moves", {300, 220}, {-360, 820});
+  Label(movesPanel, "Caption", 40, {300, 60}, {0, 60}).SetText("Moves");
+  hud.moves = &movesPanel.AddComponent<RemainingMovesController>();
+  hud.moves->remainingMovesText = &Label(movesPanel, "MovesText", 96, {300, 120}, {0, -30});
+
+  GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel_goals", {420, 220}, {300, 820});
+  Label(goalsPanel, "Caption", 40, {420, 60}, {0, 60}).SetText("Goals");
+  hud.targets = &GameObject::Create("TargetsContainer", &goalsPanel.transform());
+  Place(*hud.targets, {420, 140}, {0, -30});
+  hud.goals = &goalsPanel.AddComponent<LevelGoalsPanel>();
+  hud.goals->goalsText = &Label(goalsPanel, "GoalsText", 48, {420, 140}, {0, -30});
+
+  hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
+  hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
+  auto& settings = GameObject::Create("SettingsButton", &canvas.transform());
+  Place(settings, {120, 120}, {-440, -880});
+  settings.AddComponent<gui::Image>().sprite = "button_settings";
+  hud.canvasController->settingsButton = &settings.AddComponent<gui::Button>();
+  Label(settings, "Label", 32, {120, 120}, {0, 0}).SetText("II");
+  hud.canvasController->leftSideObjects.push_back(movesPanel.GetComponent<gui::RectTransform>());
+  hud.canvasController->rightSideObjects.push_back(goalsPanel.GetComponent<gui::RectTransform>());
+  hud.canvasController->sideObjectsOffset = 6.0f;
+
+  // The goal popup, over the board while it is open.
+  GameObject& popup = Panel(canvas, "LevelTargetPopup", "popup_goals", {800, 560}, {0, 100});
+  Label(popup, "Title", 72, {800, 120}, {0, 180}).SetText("Goals");
+  hud.popupGoals = &popup.AddComponent<LevelGoalsPanel>();
+  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 56, {800, 360}, {0, -60});
+  hud.levelTarget = &canvas.AddComponent<LevelTargetController>();
+  hud.levelTarget->popupObject = &popup;
+  return hud;
+}
+
+}  // namespace
+
+di::Context& CoreGameScene::Build(di::Context& application) {
+  auto& camera = GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  const Hud hud = BuildHud();
+
+  auto& sceneObject = GameObject::Create("SceneContext");
+  auto& owner = sceneObject.AddComponent<CoreGameSceneContext>();
+  auto& dispatcher = sceneObject.AddComponent<Dispatcher>();
+  auto& manager = GameObject::Create("GameplayManager").AddComponent<board::GameplayManager>();
+  auto& effects = GameObject::Create("Effects");
+
+  owner.configs = std::make_unique<BoardConfigs>();
+  board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
+  auto context = std::make_unique<di::Context>(&application);
+  context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
+  context->AddInstaller<BoardConfigsInstaller>(owner.configs.get());
+  context->AddInstaller<SceneObjectsInstaller>(&manager);
+  context->AddInstaller<LevelInstaller>();
+  context->AddInstaller<board::GameplayInstaller>(&effects.transform());
+  context->AddInstaller<board_view::BoardInstaller>();
+  context->AddInstaller<CoreSceneInstaller>(&hud.canvas->transform(), &hud.targets->transform());
+  // Last: its start builds the level and moves the flow on, over everything bound before it.
+  context->AddInstaller<CoreGameInstaller>();
+  context->Start();
+  di::DiContainer& container = context->Container();
+  container.Inject(manager);
+  container.Inject(*hud.moves);
+  container.Inject(*hud.goals);
+  container.Inject(*hud.canvasController);
+  container.Inject(*hud.popupGoals);
+  container.Inject(*hud.levelTarget);
+  owner.context = std::move(context);
+  return *owner.context;
+}
+
+di::Context* CoreGameScene::Running() {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>();
+  return owner != nullptr ? owner->context.get() : nullptr;
+}
+
+void CoreGameScene::End() {
+  if (!engine::Engine::HasCurrent()) return;
+  auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>();
+  if (owner == nullptr || !owner->context) return;
+  std::unique_ptr<di::Context> context = std::move(owner->context);
+  std::unique_ptr<BoardConfigs> configs = std::move(owner->configs);
+  context->Dispose();
+  context.reset();
+}
+
+void CoreGameScene::EndRetired() {
+  // Latest first: a later context never has an earlier one as its parent, but end them as they were made.
+  auto& retired = CoreGameSceneContext::Retired();
+  while (!retired.empty()) {
+    retired.back().context->Dispose();
+    retired.pop_back();
+  }
+}
+
+void CoreGameScene::Register(std::function<di::Context*()> application) {
+  // By the time a scene has loaded, the one before it is gone with all its objects.
+  engine::Engine::Current().Scenes().sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { EndRetired(); });
+  engine::Engine::Current().Scenes().RegisterScene(SceneName, [application](engine::Scene&) {
+    di::Context* context = application();
+    if (context == nullptr) return;
+    try {
+      Build(*context);
+    } catch (const std::exception& e) {
+      // Nothing of the level was spent yet: the player goes back to the map with their lives.
+      core::Log::Error(std::string("[CoreGame]: the level could not be built: ") + e.what());
+      if (auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>()) owner->context.reset();
+      context->Container().Resolve<app::GameStateManager>().ChangeState(app::GameState::Map);
+    }
+  });
+}
+
+}  // namespace tilvane::level
