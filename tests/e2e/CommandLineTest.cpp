@@ -59,9 +59,10 @@ TEST(GameScriptTest, StateAnswersWithOneJsonLineAndBadLinesNameTheirNumber) {
 namespace tilvane::testing {
 namespace {
 
-TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMap) {
+TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALevel) {
   TempDir data;
-  // The start-up screen loads the map; the map's splash waits for its play button before the map is free.
+  // The start-up screen loads the map; the map's splash waits for its play button before the map is free,
+  // and the map's own play button then starts the player's level.
   auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
                         "{\"cmd\":\"frames\",\"n\":2}\n"
                         "{\"cmd\":\"state\"}\n"
@@ -78,7 +79,7 @@ TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMap) {
   EXPECT_EQ(nlohmann::json::parse(lines[1])["line"], 7);
   auto state = nlohmann::json::parse(lines[2]);
   EXPECT_EQ(state["scene"], "MainWorld");
-  EXPECT_EQ(state["game"]["state"], "Map");
+  EXPECT_EQ(state["game"]["state"], "CoreGame");
   EXPECT_EQ(state["game"]["previousState"], "Map");
   EXPECT_EQ(state["balances"]["coins"], 1000);
   EXPECT_EQ(state["balances"]["lives"], 5);
