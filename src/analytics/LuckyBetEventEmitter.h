@@ -5,6 +5,10 @@
 namespace tilvane::analytics {
 
 class LuckyBetEventEmitter {
+ public:
+  // Until the event's analytics arrive, rewarded bets are only counted here.
+  void OnBetRewarded() { ++BetsRewarded; }
+  int BetsRewarded = 0;
 };
 
 }  // namespace tilvane::analytics

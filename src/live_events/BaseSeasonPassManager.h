@@ -1,6 +1,9 @@
 // What the board asks of the pass events whose pieces appear on it. The pass events' own lifecycle arrives with
 // their feature; until then no pass runs in any level context unless a test says so.
 #pragma once
+#include <vector>
+
+#include "app/config/LevelDifficulty.h"
 #include "app/services/CoreLevelContext.h"
 
 namespace tilvane::live_events {
@@ -15,6 +18,17 @@ class BaseSeasonPassManager {
     return _isEventActiveForTests;
   }
   void SetEventActiveForTests(bool isActive) { _isEventActiveForTests = isActive; }
+
+  // Until the passes arrive, the won levels that would advance them are only recorded here.
+  struct Progression {
+    app::CoreLevelContext context;
+    app::LevelDifficulty difficulty;
+    int collectedItems;
+  };
+  void ProgressionTypeHandler(app::CoreLevelContext context, app::LevelDifficulty difficulty, int collectedItems) {
+    Progressions.push_back({context, difficulty, collectedItems});
+  }
+  std::vector<Progression> Progressions;
 
  private:
   bool _isEventActiveForTests = false;

@@ -15,6 +15,9 @@ class CatEventManager : public di::IInitializable, public di::ITickable {
   void ResetProgression() { ++ResetProgressionCalls; }
   int ConsumedFlowers = 0;
   int ResetProgressionCalls = 0;
+  // Until the event arrives, the steps a won level advances are only counted here.
+  void IncrementStep() { ++IncrementStepCalls; }
+  int IncrementStepCalls = 0;
 };
 
 }  // namespace tilvane::live_events

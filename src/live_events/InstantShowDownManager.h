@@ -1,6 +1,10 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/services/CoreLevelContext.h"
+#include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -9,6 +13,14 @@ class InstantShowDownManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, a won level's context and special pieces are only recorded here.
+  void OnLevelWin(app::CoreLevelContext context, const CollectedPieces& collectedExplosives) {
+    LevelWins.push_back(context);
+    LastCollectedExplosives = collectedExplosives;
+  }
+  std::vector<app::CoreLevelContext> LevelWins;
+  CollectedPieces LastCollectedExplosives;
 };
 
 }  // namespace tilvane::live_events

@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/services/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -9,6 +12,10 @@ class KnightRaceManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, the contexts of won levels are only recorded here.
+  void OnLevelWin(app::CoreLevelContext context) { LevelWins.push_back(context); }
+  std::vector<app::CoreLevelContext> LevelWins;
 };
 
 }  // namespace tilvane::live_events

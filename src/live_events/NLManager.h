@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application, ends with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -12,6 +15,12 @@ class NLManager : public di::IInitializable, public di::IDisposable {
 
   // Starts the event's level data afresh (a level left before any move).
   virtual void InitializeData() {}
+  // Until the event arrives, a won level's medals are only recorded here.
+  void OnNLWin(int medals, const std::function<void()>& onComplete) {
+    WinMedals.push_back(medals);
+    if (onComplete) onComplete();
+  }
+  std::vector<int> WinMedals;
 };
 
 }  // namespace tilvane::live_events

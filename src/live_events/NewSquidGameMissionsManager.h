@@ -2,6 +2,8 @@
 // Its behaviour arrives with its feature.
 #pragma once
 #include "app/config/SquidGameConfig.h"
+#include "app/services/CoreLevelContext.h"
+#include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -13,6 +15,17 @@ class NewSquidGameMissionsManager : public di::IInitializable {
   // Until the event arrives, the progressions are only recorded.
   void HandleMissionProgression(app::SquidGameMissionType type, int value) { Progressions.emplace_back(type, value); }
   std::vector<std::pair<app::SquidGameMissionType, int>> Progressions;
+  void HandleCollectedBeadsProgression(const CollectedPieces& collectedBeads) { CollectedBeads.push_back(collectedBeads); }
+  void HandleCollectedExplosivesProgression(const CollectedPieces& collectedExplosives, app::CoreLevelContext context) {
+    (void)context;
+    CollectedExplosives.push_back(collectedExplosives);
+  }
+  void HandleInfiniteMissionProgression(app::SquidGameMissionType type, int value) {
+    InfiniteProgressions.emplace_back(type, value);
+  }
+  std::vector<CollectedPieces> CollectedBeads;
+  std::vector<CollectedPieces> CollectedExplosives;
+  std::vector<std::pair<app::SquidGameMissionType, int>> InfiniteProgressions;
 };
 
 }  // namespace tilvane::live_events

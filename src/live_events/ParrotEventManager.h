@@ -24,6 +24,8 @@ class ParrotEventManager : public di::IInitializable, public di::ITickable, publ
   // Until the event arrives, a level loss is only counted here.
   void ResetStep() { ++ResetStepCalls; }
   int ResetStepCalls = 0;
+  void IncrementStep() { ++IncrementStepCalls; }
+  int IncrementStepCalls = 0;
 };
 
 }  // namespace tilvane::live_events

@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/services/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -13,6 +16,9 @@ class SpaceRaceManager : public di::IInitializable, public di::ITickable {
   // Until the event arrives, a level loss is only counted here.
   void OnLevelLose() { ++LevelLoseCalls; }
   int LevelLoseCalls = 0;
+  // Until the event arrives, the contexts of won levels are only recorded here.
+  void OnLevelWin(app::CoreLevelContext context) { LevelWins.push_back(context); }
+  std::vector<app::CoreLevelContext> LevelWins;
 };
 
 }  // namespace tilvane::live_events

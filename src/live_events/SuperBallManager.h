@@ -1,6 +1,8 @@
 // Application-wide object of the live events; it starts with the application, ends with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
 #include "app/services/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
@@ -24,6 +26,12 @@ class SuperBallManager : public di::IInitializable, public di::IDisposable {
   // Until the event arrives, a level loss is only counted here.
   void OnLoseLevel() { ++LoseLevelCalls; }
   int LoseLevelCalls = 0;
+  // Until the event arrives, the contexts of won levels are only recorded here.
+  void OnLevelWin(app::CoreLevelContext context, bool amount) {
+    (void)amount;
+    LevelWins.push_back(context);
+  }
+  std::vector<app::CoreLevelContext> LevelWins;
 };
 
 }  // namespace tilvane::live_events

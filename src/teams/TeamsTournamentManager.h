@@ -1,6 +1,8 @@
 // Application-wide object of the teams; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <functional>
+
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::teams {
@@ -9,6 +11,13 @@ class TeamsTournamentManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the tournament arrives, won levels are only counted here; the caller does not wait for onComplete.
+  void OnLevelWin(const std::function<void()>& onComplete) {
+    ++LevelWins;
+    if (onComplete) onComplete();
+  }
+  int LevelWins = 0;
 };
 
 }  // namespace tilvane::teams

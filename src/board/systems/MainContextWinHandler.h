@@ -1,9 +1,21 @@
-// The win of a level of the main map: its coins by cohort and difficulty plus the remaining moves' coins.
+// The win of a level of the main map: its coins by cohort and difficulty plus the remaining moves' coins, the
+// map's fashion cash, and the map advance with the features that follow map levels.
 #pragma once
 #include "board/systems/WinHandler.h"
 
 namespace tilvane::app {
 struct DesignConfigs;
+}
+namespace tilvane::level {
+class CoreGameProgressManager;
+}
+namespace tilvane::live_events {
+class KnightRaceManager;
+class MissionsManager;
+class ParrotEventManager;
+}  // namespace tilvane::live_events
+namespace tilvane::teams {
+class TeamsTournamentManager;
 }
 
 namespace tilvane::board {
@@ -15,11 +27,14 @@ class MainContextWinHandler : public WinHandler {
 
  protected:
   void HandleContextWinScore() override;
-  void HandleFashionGameCashReward() override {}
-  void HandleContextProgression() override {}
+  void HandleFashionGameCashReward() override;
+  void HandleContextProgression() override;
 
  private:
   app::DesignConfigs* _designConfigs = nullptr;
+  level::CoreGameProgressManager* _coreGameProgressManager = nullptr;
+  teams::TeamsTournamentManager* _teamsTournamentManager = nullptr;
+  live_events::KnightRaceManager* _knightRaceManager = nullptr;
 };
 
 }  // namespace tilvane::board

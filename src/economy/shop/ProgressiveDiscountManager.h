@@ -9,6 +9,10 @@ class ProgressiveDiscountManager : public di::IInitializable, public di::ITickab
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Until the event arrives, the stars a won level brings are only counted here.
+  void IncreaseCollectedStars(int count) { CollectedStars += count; }
+  int CollectedStars = 0;
 };
 
 }  // namespace tilvane::economy

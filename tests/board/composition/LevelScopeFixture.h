@@ -46,6 +46,7 @@
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/testing/AnalyticsStandIns.h"
 #include "board/testing/TestSecurity.h"
+#include "board/testing/WinStandIns.h"
 #include "board/model/data/DesignParameters.h"
 #include "app/config/DesignConfigs.h"
 #include "app/config/NLConfigs.h"
@@ -120,6 +121,7 @@ class LevelScope {
     app.Bind<DesignParameters>().FromInstance(designParameters);
     app.Bind<app::DesignConfigs>().FromInstance(designConfigs);
     app.Bind<app::NLConfigs>().FromInstance(nlConfigs);
+    win.Bind(app, false);
     analyticsEvents.Bind(app);
     app.Bind<economy::AdNetworkManager>().FromInstance(adNetworkManager);
     app.Bind<level::WarningSystemManager>().FromInstance(warningSystemManager);
@@ -177,6 +179,7 @@ class LevelScope {
   analytics::testing::AnalyticsStandIns analyticsEvents;
   app::DesignConfigs designConfigs;
   app::NLConfigs nlConfigs;
+  WinStandIns win;
   LevelModel level;
   LayoutsConfig layouts;
   CoreGamePrefabs prefabs;

@@ -30,6 +30,8 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "board/testing/LevelEndingStandIns.h"
+#include "storage/PlayerPrefsManager.h"
+#include "board/testing/TestSecurity.h"
 #include "board/testing/SystemTable.h"
 #include "support/HarnessTest.h"
 
@@ -87,9 +89,10 @@ class Spy final : public SpySystem {};
 
 class GameplayManagerTest : public tilvane::testing::HarnessTest {
  protected:
-  GameplayManagerTest() {
+  GameplayManagerTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
     c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     standIns.Bind(c);
     manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     c.Bind<GameplayManager>().FromInstance(*manager);
@@ -152,6 +155,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   bool IsActive(GameplaySystem& system) const { return manager->IsActive(&system); }
 
   level::CoreGameStateManager stateManager;
+  storage::PlayerPrefsManager prefs;
   app::Match3PresentationParameters presentation;
   testing::LevelEndingStandIns standIns;
   std::vector<std::string> journal;

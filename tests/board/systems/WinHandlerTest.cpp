@@ -1,79 +1,286 @@
+#include "board/systems/WinHandler.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "analytics/testing/AnalyticsStandIns.h"
 #include "app/config/DesignConfigs.h"
+#include "app/config/FashionGameConfig.h"
+#include "app/config/MissionsConfigs.h"
 #include "app/config/NLConfigs.h"
+#include "app/services/CoreMetaData.h"
+#include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/data/DesignParameters.h"
+#include "board/systems/CatContextWinHandler.h"
 #include "board/systems/MainContextWinHandler.h"
 #include "board/systems/MedalRaceContextWinHandler.h"
 #include "board/systems/NLContextWinHandler.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/testing/TestSecurity.h"
+#include "board/testing/WinStandIns.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "economy/shop/ProgressiveDiscountManager.h"
+#include "economy/shop/RewardManager.h"
+#include "level_scene/CoreGameProgressManager.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/FashionGameManager.h"
+#include "live_events/InstantShowDownManager.h"
+#include "live_events/KnightRaceManager.h"
+#include "live_events/LavaQuestManager.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/NLManager.h"
+#include "live_events/NewMissionManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/ParrotEventManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "live_events/SuperBallManager.h"
+#include "storage/DDAData.h"
+#include "storage/MetaGameData.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/OfferData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
+#include "storage/SquidGameData.h"
+#include "support/Harness.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamsTournamentManager.h"
 
 namespace tilvane::board {
 namespace {
 
-enum class Context { Main, MedalRace, NL };
+using app::CoreLevelContext;
+using Mission = app::SquidGameMissionType;
 
-struct Outcome {
-  std::int32_t base, final, medals;
+// A won level in one context over a one-cell board, with every manager a win reaches.
+struct WonLevel {
+  WonLevel(CoreLevelContext context, LevelDifficulty difficulty, std::int32_t movesLeft, std::int32_t boughtOffers)
+      : prefs(testing::TestSecurity(), nullptr) {
+    designConfigs.winCoinRewardCohorts.resize(1);
+    designConfigs.winCoinRewardCohorts[0].levelDifficultyRewards = {{app::LevelDifficulty::Normal, 30},
+                                                                      {app::LevelDifficulty::Hard, 45}};
+    nlConfigs.nLBaseCoinReward = 60;
+    nlConfigs.nLBaseCoinRewardHardLevel = 80;
+    nlConfigs.nLBaseMedalRewardHardLevel = 7;
+    design.rewardPerExtraMove = 5;
+    managers.fashion.mainLevel.cashInFirstTryHard = 12;
+    managers.fashion.mainLevel.cashInFirstTryNormal = 8;
+    managers.fashion.NLLevel.cashInFirstTryHard = 20;
+    managers.fashion.NLLevel.cashInFirstTryNormal = 15;
+    managers.medalRace.TicketsByDifficulty = {{app::LevelDifficulty::Normal, 3},
+                                     {app::LevelDifficulty::Hard, 6},
+                                     {app::LevelDifficulty::SuperHard, 9}};
+    managers.medalRace.ExtraMoveMedalCoefficient = 0.5;
+    managers.medalRace.ExtraMoveMedalLimit = 10;
+    meta.CoreLevelContext = context;
+    scope.level.difficulty = difficulty;
+    scope.level.levelNumber = 41;
+    scope.level.LevelNumber = 41;
+    di::DiContainer& c = scope.Container();
+    c.Bind<app::DesignConfigs>().FromInstance(designConfigs);
+    c.Bind<app::NLConfigs>().FromInstance(nlConfigs);
+    c.Bind<DesignParameters>().FromInstance(design);
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+    c.Bind<app::CoreMetaData>().FromInstance(meta);
+    managers.Bind(c);
+    analytics.Bind(c);
+    if (context == CoreLevelContext::Main) c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+    if (context == CoreLevelContext::CatEvent) c.Bind<WinHandler>().To<CatContextWinHandler>().AsSingle();
+    if (context == CoreLevelContext::NL) c.Bind<WinHandler>().To<NLContextWinHandler>().AsSingle();
+    if (context == CoreLevelContext::MedalRace) c.Bind<WinHandler>().To<MedalRaceContextWinHandler>().AsSingle();
+    scope.Start();
+    scope.Session<LevelData>().SetRemainingMoves(movesLeft);
+    ending = &scope.Session<LevelEndingData>();
+    ending->LastBoughtExtraMove = boughtOffers;
+    handler = &scope.Get<WinHandler>();
+    handler->Initialize();
+  }
+
+  void Win() {
+    handler->HandleWinScore();
+    handler->HandleProgression();
+  }
+  int SavedOfferLoseCount(CoreLevelContext context) {
+    const auto counts =
+        prefs.OfferData->GetOfferConditionData(storage::OfferType::Special).lastLevelLoseCounts.ToDictionary();
+    const auto found = counts.find(context);
+    return found == counts.end() ? -1 : found->second;
+  }
+
+  tilvane::testing::Harness harness;
+  testing::BoardTestScope scope{1, 1};
+  storage::PlayerPrefsManager prefs;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
+  DesignParameters design;
+  app::CoreMetaData meta;
+  testing::WinStandIns managers;
+  analytics::testing::AnalyticsStandIns analytics;
+  WinHandler* handler = nullptr;
+  LevelEndingData* ending = nullptr;
 };
 
-// One won level's scores: a context's win handler over a one-cell board with the given moves left.
-Outcome Win(Context context, LevelDifficulty difficulty, std::int32_t movesLeft, std::int32_t boughtOffers) {
-  testing::BoardTestScope scope{1, 1};
-  app::DesignConfigs designConfigs;
-  designConfigs.winCoinRewardCohorts.resize(1);
-  designConfigs.winCoinRewardCohorts[0].levelDifficultyRewards = {{app::LevelDifficulty::Normal, 30},
-                                                                    {app::LevelDifficulty::Hard, 45}};
-  app::NLConfigs nlConfigs;
-  nlConfigs.nLBaseCoinReward = 60;
-  nlConfigs.nLBaseCoinRewardHardLevel = 80;
-  nlConfigs.nLBaseMedalRewardHardLevel = 7;
-  DesignParameters design;
-  design.rewardPerExtraMove = 5;
-  scope.level.difficulty = difficulty;
-  di::DiContainer& c = scope.Container();
-  c.Bind<app::DesignConfigs>().FromInstance(designConfigs);
-  c.Bind<app::NLConfigs>().FromInstance(nlConfigs);
-  c.Bind<DesignParameters>().FromInstance(design);
-  if (context == Context::Main) c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
-  if (context == Context::MedalRace) c.Bind<WinHandler>().To<MedalRaceContextWinHandler>().AsSingle();
-  if (context == Context::NL) c.Bind<WinHandler>().To<NLContextWinHandler>().AsSingle();
-  scope.Start();
-  scope.Session<LevelData>().SetRemainingMoves(movesLeft);
-  auto& ending = scope.Session<LevelEndingData>();
-  ending.LastBoughtExtraMove = boughtOffers;
-  auto& handler = scope.Get<WinHandler>();
-  handler.Initialize();
-  handler.HandleWinScore();
-  return {ending.BaseLevelScore, ending.FinalScore, ending.NLMedalReward};
-}
+struct Outcome {
+  std::int32_t base, final, medals, cash;
+};
 
-TEST(WinHandlerTest, TheCoinsOfAWinFollowTheContextTheDifficultyAndTheMovesLeft) {
+TEST(WinHandlerTest, TheCoinsAndCashOfAWinFollowTheContextTheDifficultyAndTheMovesLeft) {
   using D = LevelDifficulty;
   struct Case {
     const char* name;
-    Context context;
+    CoreLevelContext context;
     D difficulty;
     std::int32_t moves, bought;
     Outcome expected;
   } cases[] = {
-      {"map level: cohort coins and 5 per move", Context::Main, D::Hard, 4, 0, {45, 65, 0}},
-      {"map level after a bought offer: no coins for moves", Context::Main, D::Hard, 4, 1, {45, 45, 0}},
-      {"map level whose difficulty the cohort lacks", Context::Main, D::SuperHard, 4, 0, {0, 20, 0}},
-      {"medal race, hardest", Context::MedalRace, D::SuperHard, 4, 0, {150, 170, 0}},
-      {"medal race, hard, bought", Context::MedalRace, D::Hard, 3, 1, {100, 100, 0}},
-      {"NL: base coins only, the moves become medals", Context::NL, D::Hard, 4, 0, {0, 80, 11}},
-      {"NL after a bought offer: base medals only", Context::NL, D::Normal, 4, 1, {0, 60, 0}},
+      {"map level: cohort coins, 5 per move, map cash", CoreLevelContext::Main, D::Hard, 4, 0, {45, 65, 0, 12}},
+      {"map level after a bought offer: no coins for moves", CoreLevelContext::Main, D::Hard, 4, 1, {45, 45, 0, 12}},
+      {"map level whose difficulty the cohort lacks", CoreLevelContext::Main, D::SuperHard, 4, 0, {0, 20, 0, 0}},
+      {"medal race, hardest", CoreLevelContext::MedalRace, D::SuperHard, 4, 0, {150, 170, 0, 0}},
+      {"medal race, hardest, bought", CoreLevelContext::MedalRace, D::SuperHard, 4, 1, {150, 150, 0, 0}},
+      {"medal race, hard, bought", CoreLevelContext::MedalRace, D::Hard, 3, 1, {100, 100, 0, 0}},
+      {"medal race, unknown difficulty", CoreLevelContext::MedalRace, static_cast<D>(7), 0, 0, {50, 50, 0, 0}},
+      {"NL: base coins, moves as medals, NL cash", CoreLevelContext::NL, D::Hard, 4, 0, {0, 80, 11, 20}},
+      {"NL after a bought offer: base medals only", CoreLevelContext::NL, D::Normal, 4, 1, {0, 60, 0, 15}},
+      {"cat event: nothing", CoreLevelContext::CatEvent, D::Hard, 4, 0, {0, 0, 0, 0}},
   };
   for (const Case& k : cases) {
-    const Outcome got = Win(k.context, k.difficulty, k.moves, k.bought);
-    EXPECT_EQ(got.base, k.expected.base) << k.name;
-    EXPECT_EQ(got.final, k.expected.final) << k.name;
-    EXPECT_EQ(got.medals, k.expected.medals) << k.name;
+    WonLevel level(k.context, k.difficulty, k.moves, k.bought);
+    level.managers.medalRace.TicketsByDifficulty[static_cast<app::LevelDifficulty>(7)] = 1;
+    level.handler->HandleWinScore();
+    EXPECT_EQ(level.ending->BaseLevelScore, k.expected.base) << k.name;
+    EXPECT_EQ(level.ending->FinalScore, k.expected.final) << k.name;
+    EXPECT_EQ(level.ending->NLMedalReward, k.expected.medals) << k.name;
+    EXPECT_EQ(level.ending->FashionCash, k.expected.cash) << k.name;
+    if (k.expected.cash > 0) {
+      EXPECT_TRUE(level.prefs.ProgressionEventsData->ShouldShowCashHint()) << k.name;
+      EXPECT_EQ(level.prefs.ProgressionEventsData->LastHintedCashAmount(), k.expected.cash) << k.name;
+    }
+  }
+}
+
+TEST(WinHandlerTest, AWinClearsOnlyItsOwnContextsLoseCountInTheOfferConditions) {
+  WonLevel level(CoreLevelContext::NL, LevelDifficulty::Normal, 2, 0);
+  level.prefs.OfferData->UpdateOfferConditionData([](storage::OfferConditionData data) {
+    data.lastLevelLoseCounts.FromDictionary(std::map<CoreLevelContext, int>{{CoreLevelContext::Main, 3}, {CoreLevelContext::NL, 2}});
+    return data;
+  });
+  level.handler->HandleWinScore();
+  EXPECT_EQ(level.SavedOfferLoseCount(CoreLevelContext::NL), 0);
+  EXPECT_EQ(level.SavedOfferLoseCount(CoreLevelContext::Main), 3);
+}
+
+TEST(WinHandlerTest, AMedalRaceWinTurnsTheMovesLeftIntoTicketsAndRecordsTheRace) {
+  {
+    // Bought: no tickets for the moves.
+    WonLevel bought(CoreLevelContext::MedalRace, LevelDifficulty::SuperHard, 4, 1);
+    bought.Win();
+    EXPECT_EQ(bought.managers.medalRace.ExtraMoveRewardRequests, std::vector<int>{0});
+    EXPECT_EQ(bought.ending->MedalRaceBaseTicketReward(), 9);
+  }
+
+  // 5 moves at 0.5 a move round half to even: 2; a booster of 3 multiplies the base only.
+  WonLevel level(CoreLevelContext::MedalRace, LevelDifficulty::Hard, 5, 0);
+  level.meta.SelectedBoosterCoefficient = 3;
+  level.prefs.DDAData->GetDDaContextData(CoreLevelContext::MedalRace).loseCountInCurrentLevel = 2;
+  level.Win();
+  EXPECT_EQ(level.ending->MedalRaceBaseTicketReward(), 6);
+  EXPECT_EQ(level.ending->MedalRaceExtraMoveTicketReward(), 2);
+  EXPECT_EQ(level.ending->MedalRaceTotalTicketReward(), 18);
+  EXPECT_EQ(level.ending->MedalRaceLoseCountCache(), 2);
+  EXPECT_TRUE(level.meta.GoStraightToMedalRacePopup);
+  ASSERT_EQ(level.managers.medalRace.Wins.size(), 1u);
+  EXPECT_EQ(level.managers.medalRace.Wins[0].medals, 18);
+  EXPECT_EQ(level.managers.medalRace.Wins[0].levelNumber, 41);
+}
+
+TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
+  WonLevel level(CoreLevelContext::Main, LevelDifficulty::Normal, 2, 0);
+  level.scope.Session<CollectiveItemsData>().NumberOfCollectedExplosives[ExplosionType::Bomb] = 2;
+  level.ending->NumberOfCollectedSeasonPassItems = 4;
+  level.ending->NumberOfCollectedRewardPassItems = 3;
+  level.prefs.MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(5);
+  level.scope.Get<economy::LuckyBetManager>().SetEventState({true, true, false, {CoreLevelContext::Main}});
+  level.Win();
+
+  EXPECT_EQ(level.managers.progress.levels, std::vector<int>{41});
+  EXPECT_EQ(level.managers.parrot.IncrementStepCalls, 1);
+  EXPECT_EQ(level.managers.rocketCannon.WinStreakContexts, std::vector<CoreLevelContext>{CoreLevelContext::Main});
+  EXPECT_EQ(level.managers.discount.CollectedStars, 1);
+  using T = app::MissionTargetType;
+  const std::vector<std::pair<T, int>> targets{{T::PassLevel, 1}, {T::PassLevelWithoutLoosing, 1}, {T::CollectStar, 1}};
+  EXPECT_EQ(level.managers.missions.StepTargets, targets);
+  EXPECT_EQ(level.managers.tournament.LevelWins, 1);
+  EXPECT_EQ(level.managers.knightRace.LevelWins, std::vector<CoreLevelContext>{CoreLevelContext::Main});
+  ASSERT_EQ(level.managers.seasonPass.Progressions.size(), 1u);
+  ASSERT_EQ(level.managers.rewardPass.Progressions.size(), 1u);
+  EXPECT_EQ(level.scope.Get<analytics::LuckyBetEventEmitter>().BetsRewarded, 1);
+  ASSERT_EQ(level.managers.showDown.LevelWins.size(), 1u);
+  EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
+  EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
+  EXPECT_EQ(level.managers.newMission.LevelWins.size(), 1u);
+  EXPECT_EQ(level.managers.superBall.LevelWins.size(), 1u);
+  ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
+  EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
+  EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);
+  EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+  EXPECT_EQ(level.prefs.MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 0);
+}
+
+TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheSharedSteps) {
+  for (const bool active : {false, true}) {
+    WonLevel level(CoreLevelContext::CatEvent, LevelDifficulty::Normal, 2, 0);
+    level.prefs.ProgressionEventsData->CatLiveEventClientData().isActive = active;
+    level.Win();
+    EXPECT_EQ(level.managers.cat.IncrementStepCalls, active ? 1 : 0);
+    EXPECT_TRUE(level.managers.progress.levels.empty());
+    ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
+    EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 0);
+    EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+    EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
+  }
+}
+
+TEST(WinHandlerTest, AnNLWinRecordsItsMedalsWithTheEvent) {
+  WonLevel level(CoreLevelContext::NL, LevelDifficulty::Hard, 4, 0);
+  level.Win();
+  EXPECT_EQ(level.managers.nl.WinMedals, std::vector<int>{11});
+  EXPECT_EQ(level.managers.tournament.LevelWins, 1);
+}
+
+TEST(WinHandlerTest, TheSquidEventsCountWinsOnlyInTheirContexts) {
+  struct Case {
+    CoreLevelContext context;
+    std::vector<std::pair<Mission, int>> first, second, secondInfinite;
+    std::size_t firstBeads, secondBeads;
+  };
+  const std::vector<std::pair<Mission, int>> wins{{Mission::Wins, 1}, {Mission::WinsInARow, 1}};
+  const std::vector<std::pair<Mission, int>> plays{{Mission::LevelPlay, 1}};
+  const Case cases[] = {
+      {CoreLevelContext::Main, wins, wins, plays, 1, 1},
+      {CoreLevelContext::NL, {}, wins, plays, 1, 1},
+      {CoreLevelContext::MedalRace, {}, {}, {}, 1, 0},
+  };
+  for (const Case& k : cases) {
+    WonLevel level(k.context, LevelDifficulty::Normal, 2, 0);
+    level.prefs.SquidGameData->LiveEventClientData().isActive = true;
+    level.prefs.NewSquidGameData->LiveEventClientData().isActive = true;
+    level.Win();
+    const int context = static_cast<int>(k.context);
+    EXPECT_EQ(level.managers.squid.Progressions, k.first) << context;
+    EXPECT_EQ(level.managers.squid.CollectedBeads.size(), k.firstBeads) << context;
+    EXPECT_EQ(level.managers.newSquid.Progressions, k.second) << context;
+    EXPECT_EQ(level.managers.newSquid.InfiniteProgressions, k.secondInfinite) << context;
+    EXPECT_EQ(level.managers.newSquid.CollectedBeads.size(), k.secondBeads) << context;
+    EXPECT_EQ(level.managers.newSquid.CollectedExplosives.size(), k.secondBeads) << context;
   }
 }
 

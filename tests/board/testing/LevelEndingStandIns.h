@@ -11,6 +11,7 @@
 #include "app/services/TilvaneEventSystemManager.h"
 #include "board/model/data/DesignParameters.h"
 #include "board/systems/MainContextWinHandler.h"
+#include "board/testing/WinStandIns.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
 #include "board_view/BonusTimePresentationHandler.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
@@ -31,6 +32,7 @@ struct LevelEndingStandIns {
     c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
     c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
+    win.Bind(c);
     coreGameEvents.Bind(c);
     c.BindInterfacesAndSelfTo<analytics::LevelAnalyticsSystem>().AsSingle();
   }
@@ -43,6 +45,7 @@ struct LevelEndingStandIns {
   app::DesignConfigs designConfigs;
   app::NLConfigs nlConfigs;
   analytics::testing::AnalyticsStandIns coreGameEvents;
+  WinStandIns win;
 };
 
 }  // namespace tilvane::board::testing

@@ -1,0 +1,99 @@
+// The application-wide managers a won level reaches, owned by the test and recording what the win asks of
+// them; the map's level counter records the levels it was asked to move past.
+#pragma once
+#include <vector>
+
+#include "app/config/FashionGameConfig.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "economy/shop/ProgressiveDiscountManager.h"
+#include "economy/shop/RewardManager.h"
+#include "level_scene/CoreGameProgressManager.h"
+#include "live_events/CatEventManager.h"
+#include "live_events/FashionGameManager.h"
+#include "live_events/InstantShowDownManager.h"
+#include "live_events/KnightRaceManager.h"
+#include "live_events/LavaQuestManager.h"
+#include "live_events/MedalRaceManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/NLManager.h"
+#include "live_events/NewMissionManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/ParrotEventManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "live_events/SuperBallManager.h"
+#include "platform/di/DiContainer.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamsTournamentManager.h"
+
+namespace tilvane::board::testing {
+
+class RecordingProgress final : public level::CoreGameProgressManager {
+ public:
+  bool IncreaseUserLevel(int passedLevelNumber) override {
+    levels.push_back(passedLevelNumber);
+    return true;
+  }
+  std::vector<int> levels;
+};
+
+struct WinStandIns {
+  // withPasses: false where the scope binds its own pass managers.
+  void Bind(di::DiContainer& c, bool withPasses = true) {
+    c.Bind<app::FashionGameConfig>().FromInstance(fashion);
+    c.Bind<live_events::FashionGameManager>().FromInstance(fashionGame);
+    c.Bind<economy::ProgressiveDiscountManager>().FromInstance(discount);
+    c.Bind<economy::RewardManager>().FromInstance(rewards);
+    c.Bind<live_events::RocketCannonManager>().FromInstance(rocketCannon);
+    c.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
+    c.Bind<live_events::InstantShowDownManager>().FromInstance(showDown);
+    c.Bind<live_events::SuperBallManager>().FromInstance(superBall);
+    c.Bind<live_events::SpaceRaceManager>().FromInstance(spaceRace);
+    c.Bind<live_events::LavaQuestManager>().FromInstance(lavaQuest);
+    if (withPasses) {
+      c.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
+      c.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
+    }
+    c.Bind<live_events::SquidGameMissionsManager>().FromInstance(squid);
+    c.Bind<live_events::NewSquidGameMissionsManager>().FromInstance(newSquid);
+    c.Bind<live_events::NewMissionManager>().FromInstance(newMission);
+    c.Bind<economy::LuckyBetManager>().AsSingle();
+    c.Bind<live_events::MissionsManager>().FromInstance(missions);
+    c.Bind<teams::TeamChestManager>().FromInstance(teamChest);
+    c.Bind<teams::TeamsTournamentManager>().FromInstance(tournament);
+    c.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
+    c.Bind<level::CoreGameProgressManager>().FromInstance(progress);
+    c.Bind<live_events::CatEventManager>().FromInstance(cat);
+    c.Bind<live_events::NLManager>().FromInstance(nl);
+    c.Bind<live_events::MedalRaceManager>().FromInstance(medalRace);
+  }
+
+  app::FashionGameConfig fashion;
+  live_events::FashionGameManager fashionGame;
+  economy::ProgressiveDiscountManager discount;
+  economy::RewardManager rewards;
+  live_events::RocketCannonManager rocketCannon;
+  live_events::ParrotEventManager parrot;
+  live_events::InstantShowDownManager showDown;
+  live_events::SuperBallManager superBall;
+  live_events::SpaceRaceManager spaceRace;
+  live_events::LavaQuestManager lavaQuest;
+  live_events::SeasonPassManager seasonPass;
+  live_events::RewardPassManager rewardPass;
+  live_events::SquidGameMissionsManager squid;
+  live_events::NewSquidGameMissionsManager newSquid;
+  live_events::NewMissionManager newMission;
+  live_events::MissionsManager missions;
+  teams::TeamChestManager teamChest;
+  teams::TeamsTournamentManager tournament;
+  live_events::KnightRaceManager knightRace;
+  RecordingProgress progress;
+  live_events::CatEventManager cat;
+  live_events::NLManager nl;
+  live_events::MedalRaceManager medalRace;
+};
+
+}  // namespace tilvane::board::testing
