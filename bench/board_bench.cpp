@@ -3,7 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include "board/composition/BoardMoves.h"
-#include "board/composition/LevelScopeFixture.h"
+#include "board/composition/LevelScope.h"
+#include "board/systems/GameplayManager.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/Items.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
@@ -18,7 +24,7 @@ using namespace tilvane;
 
 void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
   testing::Harness harness;
-  board::testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  board::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;  // the tutorial system takes part too
   scope.Play();
   harness.RunFrames(2);
@@ -43,7 +49,7 @@ bool Settled(const board::SlotContainer& slots) {
 // rests again. Time per move, and the frames the move takes.
 void BM_OrdinaryMoveSettled(benchmark::State& state) {
   testing::Harness harness;
-  board::testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  board::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
   scope.AddViews();
   scope.Play();
   // Enough moves that the level never runs out during the run.
