@@ -12,6 +12,7 @@
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/ItemType.h"
 #include "board/model/data/LevelLoader.h"
+#include "board/model/data/LevelModel.h"
 #include "board/model/data/LockCause.h"
 #include "board/model/data/SlotEnums.h"
 #include "board/model/data/TileModel.h"
@@ -51,7 +52,9 @@ engine::Camera& PlaceCamera(const board::SlotContainer& slots) {
 std::optional<std::string> BoardScene::CheckLevel(const std::string& levelPath) {
   try {
     const std::unique_ptr<board::Items> items = board::Items::Load();
-    board::LevelLoader::LoadLevelModel(levelPath, *items);
+    const board::LevelModel level = board::LevelLoader::LoadLevelModel(levelPath, *items);
+    if (level.boardSizeX <= 0 || level.boardSizeY <= 0 || level.GetMaximumSlotCountInRegions() == 0)
+      return std::string("the level has no cells");
     return std::nullopt;
   } catch (const std::exception& e) {
     return std::string(e.what());
