@@ -1,11 +1,19 @@
 // The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
-// level with its views, a double bomb from its swap until the board rests again, and match detection alone.
+// level from a settled board to the next, a double bomb from its swap until the board rests again, and match
+// detection alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "board/composition/BoardMoves.h"
-#include "board/composition/LevelScopeFixture.h"
+#include "board/composition/LevelScope.h"
+#include "board/systems/GameplayManager.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/Items.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
@@ -21,7 +29,7 @@ using namespace tilvane;
 
 void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
   testing::Harness harness;
-  board::testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  board::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;  // the tutorial system takes part too
   scope.Play();
   harness.RunFrames(2);
@@ -31,38 +39,43 @@ void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardStepWithEveryGeneralSystem)->Unit(benchmark::kNanosecond);
 
-// Every cell holds a resting, unlocked stack.
+// No stack is falling or locked, and every cell holds one: nothing is left to generate.
 bool Settled(const board::SlotContainer& slots) {
   for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
     const auto& stack = slot->CurrentItemStack;
-    if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() != board::GravityState::Resting)
+    if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling)
       return false;
   }
   return true;
 }
 
-// One move from a settled board to the next, views and all, at 60 frames a second: a swap into a line of three,
-// sent the way the board's touch handling sends it, then the destruction, refill and cascades until every cell
-// rests again. Time per move, and the frames the move takes.
+// One move from a settled board to the next, board steps only (no views: the presentation completes at once;
+// no hit delay), at 60 frames a second: a swap into a line of three, sent the way the board's touch handling
+// sends it, then the destruction, refill and cascades until the board settles again. Time per move, and the
+// frames the move takes. The generation is seeded, so every run plays the same moves.
 void BM_OrdinaryMoveSettled(benchmark::State& state) {
   testing::Harness harness;
-  board::testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
-  scope.AddViews();
+  board::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.animations.itemHitDelay = 0.0f;
   scope.Play();
+  if (auto* generation = scope.manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(12);
   // Enough moves that the level never runs out during the run.
   scope.Session<board::LevelData>().SetRemainingMoves(1'000'000);
   const board::SlotContainer& slots = scope.Get<board::SlotContainer>();
   board::IInputCommandReceiver& input = scope.Get<board::IInputCommandReceiver>();
   board::CommandFactory& commands = scope.Get<board::CommandFactory>();
+  // Frames until the board has moved and settled again; -1 when it never does.
   auto settle = [&] {
-    int frames = 0;
-    for (int calm = 0; calm < 3 && frames < 3000; ++frames) {
+    bool moved = false;
+    for (int frames = 1; frames <= 3000; ++frames) {
       harness.Frame();
-      calm = Settled(slots) ? calm + 1 : 0;
+      const bool settled = Settled(slots);
+      if (moved && settled) return frames;
+      moved = moved || !settled;
     }
-    return frames;
+    return -1;
   };
-  settle();
+  harness.RunUntil([&] { return Settled(slots); }, 3000);
   std::int64_t frames = 0;
   for (auto _ : state) {
     const std::optional<board::testing::Move> move = board::testing::BoardMoves(slots).Find(true);
@@ -74,7 +87,12 @@ void BM_OrdinaryMoveSettled(benchmark::State& state) {
     input.Apply(commands.CreateCommand(
         board::InputCommandType::Swap,
         {{board::Keys::ItemStack, origin.CurrentItemStack}, {board::Keys::Direction, (move->to - move->from).ToStraightSide()}}));
-    frames += settle();
+    const int taken = settle();
+    if (taken < 0) {
+      state.SkipWithError("the board never settled after the move");
+      break;
+    }
+    frames += taken;
   }
   state.counters["frames per move"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

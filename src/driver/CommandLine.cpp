@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "driver/BoardScene.h"
+
 namespace tilvane::driver {
 namespace {
 
@@ -60,6 +62,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       } catch (const std::invalid_argument& e) {
         return result.error = std::string("--server: ") + e.what(), result;
       }
+    } else if (arg == "--board") {
+      // The level is optional: without one the board of the 9x9 level opens.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.board = args[++i];
+      else o.board = BoardScene::DefaultLevel;
     } else if (arg == "--fps") {
       int n = 0;
       if (!value(v)) return result;
@@ -84,6 +90,8 @@ std::string Usage(const std::string& program) {
          "  --screenshot FILE   write the last frame as a PNG when the game ends\n"
          "  --fps N             frames per second (default 60)\n"
          "  --server URL        use the backend at URL (http://host:port or https://host) instead of the embedded one\n"
+         "  --board [LEVEL]     play one level's board alone (a level resource path such as\n"
+         "                      CoreGame\\Levels\\Default\\Level3; default: the 9x9 level)\n"
          "  --help              show this text\n";
 }
 

@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> screenshot;
   int fps = 60;
   std::optional<backend::ServerAddress> server;  // the wire backend; none: the embedded one
+  std::optional<std::string> board;  // a level's resource path: play its board alone
   bool help = false;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "driver/BoardScene.h"
 #include "driver/CommandLine.h"
 #include "driver/UIKitDriver.h"
 #include "driver/ScriptDriver.h"
@@ -94,7 +95,14 @@ class Loop {
         startError = e.what();
       }
     });
-    engine.Scenes().LoadScene(app::StartupSceneName);
+    // With --board a level's board is played alone, in place of the game's scenes.
+    std::unique_ptr<BoardScene> board;
+    if (_options.board) {
+      board = std::make_unique<BoardScene>(*_options.board);
+      driver.AddStateSection("board", [&]() -> nlohmann::json { return board->State(); });
+    } else {
+      engine.Scenes().LoadScene(app::StartupSceneName);
+    }
     driver.AddStateSection("game", [&]() -> nlohmann::json {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
@@ -165,6 +173,8 @@ class Loop {
                   << (left == 1 ? " script line" : " script lines") << " left\n";
     }
     const bool screenshotWritten = !_options.screenshot || TakeScreenshot(engine);
+    // The board's scope ends before its objects, as a level scene's does.
+    board.reset();
     // Scene objects go while the services they were given still exist: their OnDisable and OnDestroy
     // may still unsubscribe from them.
     level::CoreGameScene::End();
@@ -242,6 +252,13 @@ int RunGame(int argc, char** argv) {
   if (options.help) {
     std::cout << Usage(program);
     return 0;
+  }
+  if (options.board) {
+    if (auto error = BoardScene::CheckLevel(*options.board)) {
+      std::cerr << program << ": cannot open the board level \"" << *options.board << "\": " << *error << "\n"
+                << Usage(program);
+      return kExitUsage;
+    }
   }
   device::Application::SetCommandLine(argc, argv);
   if (options.dataDir) device::Application::SetDataPath(*options.dataDir);

@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "board/composition/GameplayInstaller.h"
-#include "board/composition/LevelScopeFixture.h"
+#include "board/composition/LevelScope.h"
+#include "board/systems/GameplayManager.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/Items.h"
 #include "board/mechanics/BlanketSystem.h"
 #include "board/mechanics/CarpetSystem.h"
 #include "board/mechanics/CherrySystem.h"
@@ -60,7 +66,7 @@ std::vector<std::type_index> TypesOf(const std::vector<T*>& objects) {
 
 class CompositionTest : public tilvane::testing::HarnessTest {
  protected:
-  testing::LevelScope scope{"CoreGame\\Levels\\Default\\Level3"};
+  LevelScope scope{"CoreGame\\Levels\\Default\\Level3"};
 };
 
 TEST_F(CompositionTest, HandlerListsReachTheirConsumerInBindingOrder) {
@@ -143,12 +149,12 @@ TEST(CompositionContextTest, TheWinHandlerFollowsTheLevelContext) {
       {app::CoreLevelContext::MedalRace, typeid(MedalRaceContextWinHandler)},
   };
   for (const Case& c : cases) {
-    testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1", c.context);
+    LevelScope scope("CoreGame\\Levels\\Default\\Level1", c.context);
     scope.Build();
     EXPECT_EQ(std::type_index(typeid(scope.Get<WinHandler>())), c.handler) << static_cast<int>(c.context);
   }
   for (app::CoreLevelContext context : {app::CoreLevelContext::None, app::CoreLevelContext::HelpTeamMate}) {
-    testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1", context);
+    LevelScope scope("CoreGame\\Levels\\Default\\Level1", context);
     EXPECT_THROW(scope.Build(), std::out_of_range) << static_cast<int>(context);
   }
 }

@@ -5,7 +5,13 @@
 
 #include "app/services/LogHelper.h"
 #include "board/composition/AllocationCounter.h"
-#include "board/composition/LevelScopeFixture.h"
+#include "board/composition/LevelScope.h"
+#include "board/systems/GameplayManager.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/Items.h"
 #include "board/mechanics/CarpetSystem.h"
 #include "board/mechanics/CherrySystem.h"
 #include "board/mechanics/RocketCannonSystem.h"
@@ -25,7 +31,7 @@ namespace {
 class LevelScopeTest : public tilvane::testing::HarnessTest {};
 
 TEST_F(LevelScopeTest, AMechanicWithoutPiecesInTheLevelIsNotRegistered) {
-  testing::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  LevelScope scope("CoreGame\\Levels\\Default\\Level1");
   scope.Play();
   GameplayManager& manager = *scope.manager;
   EXPECT_EQ(manager.GetSystem<CherrySystem>(), nullptr);
@@ -40,7 +46,7 @@ TEST_F(LevelScopeTest, AMechanicWithoutPiecesInTheLevelIsNotRegistered) {
 }
 
 TEST_F(LevelScopeTest, ALevelWithEveryPieceRegistersEveryContentSystem) {
-  testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;
   scope.Play();
   // Every system of the table but the three live-event ones.
@@ -50,7 +56,7 @@ TEST_F(LevelScopeTest, ALevelWithEveryPieceRegistersEveryContentSystem) {
 }
 
 TEST_F(LevelScopeTest, TheBoardIsBuiltFromTheLevel) {
-  testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.Play();
   SlotContainer& slots = scope.Get<SlotContainer>();
   EXPECT_EQ(slots.GetAllSlots().size(), 80u);
@@ -74,7 +80,7 @@ TEST_F(LevelScopeTest, TheBoardIsBuiltFromTheLevel) {
 }
 
 TEST_F(LevelScopeTest, TheBoardStepsFrameByFrame) {
-  testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.Play();
   std::vector<std::string> errors;
   auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
@@ -89,7 +95,7 @@ TEST_F(LevelScopeTest, TheBoardStepsFrameByFrame) {
 }
 
 TEST_F(LevelScopeTest, AStepWithEmptyQueuesAllocatesNothing) {
-  testing::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;
   scope.Play();
   // The first run, the first activation and the settling of the first pieces (their falls and any matches

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "board/composition/BoardMoves.h"
-#include "board/composition/LevelScopeFixture.h"
+#include "board/composition/LevelScope.h"
+#include "board/systems/GameplayManager.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/Items.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/SlotEnums.h"
 #include "board/model/entities/ItemStack.h"
@@ -90,7 +96,7 @@ class OrdinaryMoveTest : public tilvane::testing::HarnessTest {
 
   // Everything the board writes from its construction on.
   core::LogCapture log;
-  testing::LevelScope scope;
+  LevelScope scope;
   SlotContainer* slots = nullptr;
   engine::Camera* camera = nullptr;
 };

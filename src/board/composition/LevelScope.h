@@ -1,0 +1,100 @@
+// A level's board scope built from a level asset the way the level scene builds it: an application context
+// with the shipped records and the real services the board reaches (saved data, sound, analytics, difficulty
+// adjustment, live events), the level scene's own bindings and the board's composition in the level context,
+// and the scheduler on a scene object. The board-only scene of the driver, the board's tests and the board
+// benchmark build a level through it.
+//
+// Errors: a level or record that cannot be read throws its AssetLoadError from the constructor; a scope that
+// cannot be built throws from Build. Needs a running engine. Main thread only.
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "app/config/DesignConfigs.h"
+#include "app/config/NLConfigs.h"
+#include "app/services/CoreLevelContext.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/TilvaneEventSystemManager.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/data/AnimationsConfig.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/DesignParameters.h"
+#include "board/model/data/GeneralConfig.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/WarningSystemManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
+
+namespace tilvane::app {
+class CoroutineHandler;
+}
+
+namespace tilvane::board {
+
+class GameplayManager;
+class Items;
+
+class LevelScope {
+ public:
+  static constexpr const char* AudioPlayerTemplate = "Audio/AudioManagerItem";
+
+  // levelPath: a level asset's resource path ("CoreGame\Levels\Default\Level3").
+  explicit LevelScope(std::string_view levelPath, app::CoreLevelContext context = app::CoreLevelContext::Main);
+  ~LevelScope();
+  LevelScope(const LevelScope&) = delete;
+  LevelScope& operator=(const LevelScope&) = delete;
+
+  // The board's views too (cells with their touch input, stacks, items, tiles), as the level scene shows them.
+  // Call before Build.
+  void AddViews();
+  // Starts both contexts and puts the scheduler on its scene object; throws when the scope cannot be built.
+  void Build();
+  // The level's creation state: the level's moves, goals, cells, the first region, then the board-creation
+  // event. Without its moves the level would stop at once, out of moves, and lock the board's input.
+  void CreateBoard();
+  // Built, created and set up: the level's gameplay state.
+  void Play();
+
+  template <class T>
+  T& Get() {
+    return scene.Container().Resolve<T>();
+  }
+  template <class T>
+  T& Session() {
+    return Get<SessionDataContainer>().GetData<T>();
+  }
+
+  std::unique_ptr<Items> items;
+  LevelModel level;
+  LayoutsConfig layouts;
+  CoreGamePrefabs prefabs;
+  AnimationsConfig animations;
+  GeneralConfig general;
+  DesignParameters designParameters;
+  app::DesignConfigs designConfigs;
+  app::NLConfigs nlConfigs;
+  app::CoroutineHandler* coroutines = nullptr;
+  app::CoreMetaData coreMetaData;
+  app::TilvaneEventSystemManager eventSystem;
+  live_events::SeasonPassManager seasonPassManager;
+  live_events::RewardPassManager rewardPassManager;
+  level::CoreGameStateManager stateManager;
+  // No advert to offer and no warnings to show.
+  economy::AdNetworkManager adNetworkManager;
+  level::WarningSystemManager warningSystemManager;
+  // Without popup states: a level played here is neither won nor lost into a popup.
+  level::CoreSceneStateManager sceneStateManager;
+  struct WinProgression;
+  std::unique_ptr<WinProgression> winProgression;
+  di::Context application;
+  di::Context scene{&application};
+  GameplayManager* manager = nullptr;
+};
+
+}  // namespace tilvane::board

@@ -1,0 +1,194 @@
+// The board-only scene through the game binary: a script reads the cells, drags a bead with the pointer, and
+// reads the settled board back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+using Json = nlohmann::json;
+using Cell = std::pair<int, int>;
+
+// The bead colour of each cell that holds a single coloured piece.
+std::map<Cell, std::string> Colours(const Json& board) {
+  std::map<Cell, std::string> colours;
+  for (const Json& cell : board["cells"])
+    if (cell.contains("items") && cell["items"].size() == 1 && cell["items"][0]["color"] != "None")
+      colours[{cell["x"].get<int>(), cell["y"].get<int>()}] = cell["items"][0]["color"].get<std::string>();
+  return colours;
+}
+
+bool MakesLine(const std::map<Cell, std::string>& colours, Cell a, Cell b) {
+  auto colourAt = [&](Cell c) -> std::string {
+    if (c == a) c = b;
+    else if (c == b) c = a;
+    auto it = colours.find(c);
+    return it == colours.end() ? "" : it->second;
+  };
+  for (Cell c : {a, b}) {
+    const std::string colour = colourAt(c);
+    for (Cell step : {Cell{1, 0}, Cell{0, 1}}) {
+      int run = 1;
+      for (int s : {-1, 1})
+        for (Cell p{c.first + s * step.first, c.second + s * step.second}; colourAt(p) == colour;
+             p = {p.first + s * step.first, p.second + s * step.second})
+          ++run;
+      if (run >= 3) return true;
+    }
+  }
+  return false;
+}
+
+// The first rightward swap of two different beads that makes (or makes no) line.
+std::optional<std::pair<Cell, Cell>> FindMove(const Json& board, bool makesLine) {
+  const auto colours = Colours(board);
+  for (const auto& [cell, colour] : colours) {
+    const Cell right{cell.first + 1, cell.second};
+    auto other = colours.find(right);
+    if (other == colours.end() || other->second == colour) continue;
+    if (MakesLine(colours, cell, right) == makesLine) return std::make_pair(cell, right);
+  }
+  return std::nullopt;
+}
+
+Json CellAt(const Json& board, Cell c) {
+  for (const Json& cell : board["cells"])
+    if (cell["x"] == c.first && cell["y"] == c.second) return cell;
+  return nullptr;
+}
+
+// Press on one cell, slide to the other over a few frames, release.
+std::string DragScript(const Json& board, std::pair<Cell, Cell> move) {
+  const Json from = CellAt(board, move.first), to = CellAt(board, move.second);
+  const double x0 = from["screenX"], y0 = from["screenY"], x1 = to["screenX"], y1 = to["screenY"];
+  std::ostringstream script;
+  script << Json{{"cmd", "pointer"}, {"phase", "down"}, {"x", x0}, {"y", y0}}.dump() << "\n"
+         << R"({"cmd":"frames","n":1})" << "\n";
+  for (int i = 1; i <= 4; ++i)
+    script << Json{{"cmd", "pointer"}, {"phase", "move"}, {"x", x0 + (x1 - x0) * i / 4}, {"y", y0 + (y1 - y0) * i / 4}}
+                  .dump()
+           << "\n"
+           << R"({"cmd":"frames","n":1})" << "\n";
+  script << Json{{"cmd", "pointer"}, {"phase", "up"}, {"x", x1}, {"y", y1}}.dump() << "\n";
+  return script.str();
+}
+
+std::vector<std::string> Beads(const Json& board) {
+  std::vector<std::string> beads;
+  for (const Json& cell : board["cells"]) beads.push_back(cell.value("items", Json::array()).dump());
+  return beads;
+}
+
+std::size_t FilledCells(const Json& board) {
+  std::size_t filled = 0;
+  for (const Json& cell : board["cells"]) filled += cell.contains("items") ? 1 : 0;
+  return filled;
+}
+
+void ExpectSettled(const Json& board) {
+  for (const Json& cell : board["cells"]) {
+    EXPECT_EQ(cell["lock"], "NotLocked") << cell;
+    if (!cell.contains("items")) continue;
+    EXPECT_EQ(cell["gravity"], "Resting") << cell;
+    EXPECT_EQ(cell["itemLock"], "NotLocked") << cell;
+  }
+}
+
+// One game on the board alone, asked for its board between the script's steps.
+class BoardSceneTest : public ::testing::Test {
+ protected:
+  explicit BoardSceneTest(std::vector<std::string> extra = {}) : game(Args(extra)) {}
+
+  std::vector<std::string> Args(std::vector<std::string> extra) {
+    std::vector<std::string> args{"--headless", "--data-dir", data.Path().string(), "--board", "--script", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+  // Runs the frames, then reads the board from the state answer.
+  Json BoardAfter(int frames) {
+    game.Send(Json{{"cmd", "frames"}, {"n", frames}}.dump());
+    game.Send(R"({"cmd":"state"})");
+    const std::string line = game.ReadLine();
+    if (line.empty()) return nullptr;
+    return Json::parse(line)["board"];
+  }
+  void Drag(const Json& board, std::pair<Cell, Cell> move) {
+    std::istringstream script(DragScript(board, move));
+    for (std::string line; std::getline(script, line);) game.Send(line);
+  }
+
+  TempDir data;
+  GameSession game;
+};
+
+TEST_F(BoardSceneTest, ADragIntoALineOfThreeClearsItAndTheBoardSettlesRefilled) {
+  const Json before = BoardAfter(240);
+  ASSERT_EQ(before["cells"].size(), 81u);
+  ExpectSettled(before);
+  const auto move = FindMove(before, true);
+  ASSERT_TRUE(move) << "the opening board offers no line of three";
+  Drag(before, *move);
+  const Json after = BoardAfter(600);
+  ASSERT_FALSE(after.is_null());
+  ExpectSettled(after);
+  EXPECT_NE(Beads(after), Beads(before)) << "the line was cleared and the columns refilled";
+  EXPECT_GE(FilledCells(after), FilledCells(before));
+  game.Send(R"({"cmd":"quit"})");
+  EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+TEST_F(BoardSceneTest, ADragMakingNoLineIsSwappedBack) {
+  const Json before = BoardAfter(240);
+  const auto move = FindMove(before, false);
+  ASSERT_TRUE(move);
+  Drag(before, *move);
+  const Json after = BoardAfter(600);
+  ASSERT_FALSE(after.is_null());
+  ExpectSettled(after);
+  EXPECT_EQ(Beads(after), Beads(before));
+  game.Send(R"({"cmd":"quit"})");
+  EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+class BoardScreenshotTest : public BoardSceneTest {
+ protected:
+  BoardScreenshotTest() : BoardSceneTest({"--screenshot", (std::filesystem::temp_directory_path() / Name()).string()}) {}
+  static std::string Name() { return "tilvane-board-" + std::to_string(::getpid()) + ".png"; }
+};
+
+TEST_F(BoardScreenshotTest, TheSettledBoardIsWrittenOffscreen) {
+  ASSERT_FALSE(BoardAfter(240).is_null());
+  game.Send(R"({"cmd":"quit"})");
+  ASSERT_EQ(game.Finish().exitCode, 0);
+  const std::filesystem::path shot = std::filesystem::temp_directory_path() / Name();
+  ASSERT_TRUE(std::filesystem::exists(shot));
+  EXPECT_GT(std::filesystem::file_size(shot), 0u);
+  std::filesystem::remove(shot);
+}
+
+TEST(BoardSceneOptionTest, AMissingOrBadLevelIsABadUsageNamingThePath) {
+  TempDir data;
+  for (const std::string level : {"CoreGame\\Levels\\Default\\NoSuchLevel", "config\\board\\GeneralConfig"}) {
+    auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--board", level, "--frames", "1"});
+    EXPECT_EQ(result.exitCode, 2) << level;
+    EXPECT_NE(result.err.find(level), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Usage:"), std::string::npos) << result.err;
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::testing
