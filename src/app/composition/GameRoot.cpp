@@ -112,9 +112,11 @@ void GameRoot::Shutdown() {
 
 bool GameRoot::IsStarted() const { return _context && _context->IsStarted(); }
 
-di::DiContainer& GameRoot::Container() {
+di::DiContainer& GameRoot::Container() { return Context().Container(); }
+
+di::Context& GameRoot::Context() {
   if (!_context) throw std::logic_error("[GameRoot]: the context has not been started");
-  return _context->Container();
+  return *_context;
 }
 
 GameStateManager& GameRoot::StateManager() { return Container().Resolve<GameStateManager>(); }

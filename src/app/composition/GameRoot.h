@@ -49,6 +49,8 @@ class GameRoot {
   // The object that carries the context's components; removed by Shutdown.
   engine::GameObject* RootObject() const { return _root; }
   di::DiContainer& Container();
+  // The parent of every scene's context.
+  di::Context& Context();
   GameStateManager& StateManager();
   // For the scripted driver's state answer.
   GameState CurrentState();
