@@ -88,6 +88,8 @@ class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
 
 }  // namespace
 
+void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
+
 void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
   InstallStates();

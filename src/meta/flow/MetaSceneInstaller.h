@@ -29,7 +29,7 @@ class MetaSceneInstaller final : public di::Installer {
  public:
   using Installer::Installer;
 
-  void Inject(di::Injector& in) { in(_uiPrefabs); }
+  void Inject(di::Injector& in);
   void InstallBindings() override;
 
  private:
