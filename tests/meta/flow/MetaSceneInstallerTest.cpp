@@ -11,7 +11,10 @@
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "meta/flow/CameraMotionController.h"
+#include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
@@ -130,6 +133,43 @@ TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField
     }
     *c.field = kept;
   }
+}
+
+}  // namespace
+}  // namespace tilvane::meta
+
+namespace tilvane::meta {
+namespace {
+
+TEST_F(MetaSceneInstallerTest, ATaskStartedWithinASecondOfTheLastKeepsItsFastForwardControl) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  // The task's part ends at once, so each entry into Task comes straight back to Default.
+  States().ChangeState(MetaSceneState::Task);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+  FastForwardController* first = harness.Engine().FindObjectOfType<FastForwardController>(true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(scene->Container().Resolve<CameraMotionController>().IsLocked()) << "leaving unlocks the camera";
+
+  harness.RunFor(0.5f);
+  States().ChangeState(MetaSceneState::Task);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<FastForwardController>(true), first);
+
+  harness.RunFor(1.5f);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<FastForwardController>(true), nullptr)
+      << "a second on the idle map removes the control";
+}
+
+TEST_F(MetaSceneInstallerTest, TheSquidGameAsksANamelessPlayerForANameFirst) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  States().ChangeState(MetaSceneState::SquidGame);
+  EXPECT_TRUE(scene->Container().Resolve<MetaSceneData>().IsSquidGameShown);
+  NameInputPopupController* nameInput = harness.Engine().FindObjectOfType<NameInputPopupController>(true);
+  ASSERT_NE(nameInput, nullptr);
+  EXPECT_EQ(nameInput->Type(), NameInputType::Player);
+  EXPECT_TRUE(nameInput->IsForce());
+  EXPECT_FALSE(nameInput->IsInTask());
 }
 
 }  // namespace
