@@ -18,13 +18,18 @@
 #include "level_scene/scene/CoreGameScene.h"
 #include "app/composition/GameRoot.h"
 #include "app/services/IServerSession.h"
-#include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
-#include "app/splash/SplashActionsInstaller.h"
-#include "app/splash/SplashActionsManager.h"
 #include "app/states/GameState.h"
 #include "app/states/GameStateManager.h"
+#include "meta/flow/MetaGameStateManager.h"
+#include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/PopupHandler.h"
+#include "meta/flow/PopupManager.h"
+#include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/TypeName.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include <nlohmann/json.hpp>
@@ -53,15 +58,36 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFolderInUse = 3;
 
-// What the map scene does on its first visit in a process: its splash, with the splash actions.
-std::unique_ptr<di::DiContainer> StartMapSplash(app::GameRoot& root) {
-  if (!root.StateManager().IsFirstEntranceInMeta()) return nullptr;
-  auto scene = std::make_unique<di::DiContainer>(&root.Container());
-  scene->Install<app::SplashActionsInstaller>();
-  scene->Resolve<app::SplashActionsManager>().Initialize();
-  root.StateManager().SetIsFirstEntranceInMeta(false);
-  scene->Resolve<app::MetaSceneSplashController::Factory>().Create();
+// The map scene's context, made afresh on every visit of the map: its installer enters the splash on the
+// run's first visit and the idle map otherwise. The map's play button chooses the next level.
+std::unique_ptr<di::Context> StartMapScene(app::GameRoot& root) {
+  auto scene = std::make_unique<di::Context>(&root.RootContext());
+  scene->AddInstaller<meta::MetaSceneInstaller>();
+  scene->Start();
+  if (engine::GameObject* play = engine::GameObject::Find("PlayButton")) {
+    if (auto* button = play->GetComponent<gui::Button>()) {
+      auto& states = scene->Container().Resolve<meta::MetaGameStateManager>();
+      button->onClick.Add([&states] {
+        if (states.CurrentState() == meta::MetaSceneState::Default) states.ChangeState(meta::MetaSceneState::LevelStatus);
+      });
+    }
+  }
   return scene;
+}
+
+// The scripted driver's view of the map: its state, and what the popup queue shows and holds.
+nlohmann::json MapState(di::Context& scene) {
+  auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
+  auto& popups = scene.Container().Resolve<meta::PopupManager>();
+  nlohmann::json queue = nlohmann::json::array();
+  for (const auto& [handler, isAutomatic] : popups.QueuedPopups()) {
+    queue.push_back({{"handler", di::TypeName(typeid(*handler))}, {"automatic", isAutomatic}});
+  }
+  meta::PopupHandler* current = popups.GetCurrentPopup();
+  return {{"state", std::string(meta::ToString(states.CurrentState()))},
+          {"previousState", std::string(meta::ToString(states.PreviousState()))},
+          {"handler", current ? nlohmann::json(di::TypeName(typeid(*current))) : nlohmann::json(nullptr)},
+          {"queue", queue}};
 }
 
 class Loop {
@@ -82,15 +108,19 @@ class Loop {
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
     AddLevelScene(driver, [&root]() { return root.get(); });
-    std::unique_ptr<di::DiContainer> mapScene;
+    std::unique_ptr<di::Context> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
-      if (root || scene.Name() != "MainWorld") return;
+      // The map's objects end with the map: leaving the Map game state loads another scene.
+      mapScene.reset();
+      if (scene.Name() != "MainWorld") return;
       try {
-        auto made = std::make_unique<app::GameRoot>(engine, _options.server);
-        made->Start();
-        root = std::move(made);
-        mapScene = StartMapSplash(*root);
+        if (!root) {
+          auto made = std::make_unique<app::GameRoot>(engine, _options.server);
+          made->Start();
+          root = std::move(made);
+        }
+        mapScene = StartMapScene(*root);
       } catch (const std::exception& e) {
         startError = e.what();
       }
@@ -107,6 +137,7 @@ class Loop {
       if (!root) return nullptr;
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
     });
+    driver.AddStateSection("map", [&]() -> nlohmann::json { return mapScene ? MapState(*mapScene) : nullptr; });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();

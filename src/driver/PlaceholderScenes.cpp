@@ -57,11 +57,9 @@ void BuildMainWorld(engine::Scene&) {
   Place(buttonObject, {520, 160}, {0, -200});
   auto& background = buttonObject.AddComponent<gui::Image>();
   background.sprite = "button_orange";
-  auto& button = buttonObject.AddComponent<gui::Button>();
-  auto& caption = Label(buttonObject, "Label", "Play", 56, {520, 160}, {0, 0});
-
-  auto presses = std::make_shared<int>(0);
-  button.onClick.Add([&caption, presses] { caption.SetText("Pressed " + std::to_string(++*presses)); });
+  buttonObject.SetTag("play_button");
+  buttonObject.AddComponent<gui::Button>();  // the map scene's context wires it
+  Label(buttonObject, "Label", "Play", 56, {520, 160}, {0, 0});
 }
 
 }  // namespace

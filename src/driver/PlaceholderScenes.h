@@ -1,5 +1,5 @@
 // The game's four scenes as they stand until their own screens arrive: each a camera, an event system and a
-// canvas with the scene's title; the map also has a button that counts its presses.
+// canvas with the scene's title; the map also has its play button.
 #pragma once
 
 namespace tilvane::driver {

@@ -83,9 +83,10 @@ TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALeve
   EXPECT_EQ(state["game"]["previousState"], "Map");
   EXPECT_EQ(state["balances"]["coins"], 1000);
   EXPECT_EQ(state["balances"]["lives"], 5);
-  bool pressed = false, splashGone = true;
+  EXPECT_EQ(state["map"]["state"], "Default");
+  const bool pressed = state["map"]["previousState"] == "LevelStatus";
+  bool splashGone = true;
   for (const auto& o : state["objects"]) {
-    if (o["path"] == "Canvas/PlayButton/Label") pressed = o["text"] == "Pressed 1";
     if (o["path"] == "SecondarySplash(Clone)" && o["active"] == true) splashGone = false;
   }
   EXPECT_TRUE(pressed) << lines[2];

@@ -34,19 +34,16 @@ const std::string kScript =
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"quit\"}\n";
 
-std::string MapButtonText(const nlohmann::json& state) {
-  for (const auto& o : state["objects"])
-    if (o["path"] == "Canvas/PlayButton/Label") return o.value("text", "");
-  return "(no map button)";
-}
+// The map's play button chooses the next level; without a pre-level popup the map is idle again at once.
+bool MapPlayPressed(const nlohmann::json& state) { return state["map"].value("previousState", "") == "LevelStatus"; }
 
 void ExpectTheSplashBlocksThePress(const ProcessResult& result) {
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto lines = result.Lines();
   ASSERT_EQ(lines.size(), 2u) << result.out << result.err;
   for (const std::string& line : lines) EXPECT_TRUE(nlohmann::json::accept(line)) << "only JSON lines: " << line;
-  EXPECT_EQ(MapButtonText(nlohmann::json::parse(lines[0])), "Play") << "the press went through the splash";
-  EXPECT_EQ(MapButtonText(nlohmann::json::parse(lines[1])), "Pressed 1") << "the same press on the map";
+  EXPECT_FALSE(MapPlayPressed(nlohmann::json::parse(lines[0]))) << "the press went through the splash";
+  EXPECT_TRUE(MapPlayPressed(nlohmann::json::parse(lines[1]))) << "the same press on the map";
 }
 
 TEST(SplashInputTest, TheSplashTakesPressesMeantForTheMapBelowIt) {

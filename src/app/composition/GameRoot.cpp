@@ -112,10 +112,7 @@ void GameRoot::Shutdown() {
 
 bool GameRoot::IsStarted() const { return _context && _context->IsStarted(); }
 
-di::DiContainer& GameRoot::Container() {
-  if (!_context) throw std::logic_error("[GameRoot]: the context has not been started");
-  return _context->Container();
-}
+di::DiContainer& GameRoot::Container() { return RootContext().Container(); }
 
 di::Context& GameRoot::RootContext() {
   if (!_context) throw std::logic_error("[GameRoot]: the context has not been started");

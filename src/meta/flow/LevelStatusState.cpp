@@ -46,7 +46,7 @@ void LevelStatusState::Initialize() {
     return;
   }
   if (_miniGameManager->HasMiniGameLevel()) {
-    _currentPopup = _miniGamePreLevelFactory->Create([this] { OnClosePopup(); });
+    Hold(_miniGamePreLevelFactory->Create([this] { OnClosePopup(); }));
     return;
   }
   if (!ShouldOfferLuckyBet()) {
@@ -55,7 +55,7 @@ void LevelStatusState::Initialize() {
   }
   _monetizationData->SetLastLevelBetShown(_playerPrefsManager->CoreGameData->CurrentLevel());
   _metaSceneData->IsLuckyBetPopupShown = true;
-  _currentPopup = _luckyBetFactory->Create(false, [this] { MakePreLevelPrefab(); });
+  Hold(_luckyBetFactory->Create(false, [this] { MakePreLevelPrefab(); }));
 }
 
 bool LevelStatusState::ShouldOfferLuckyBet() const {
@@ -70,7 +70,13 @@ void LevelStatusState::MakePreLevelPrefab() {
   PreLevelPopupFactory* factory = difficulty == board::LevelDifficulty::SuperHard ? _superHardPreLevelFactory
                                   : difficulty == board::LevelDifficulty::Hard    ? _hardPreLevelFactory
                                                                                   : _normalPreLevelFactory;
-  _currentPopup = factory->Create(app::CoreLevelContext::Main, [this] { OnClosePopup(); });
+  Hold(factory->Create(app::CoreLevelContext::Main, [this] { OnClosePopup(); }));
+}
+
+void LevelStatusState::Hold(ui::PopupController* popup) {
+  _currentPopup = popup;
+  // A popup that could not be made would leave the map waiting for a close that never comes.
+  if (popup == nullptr) OnClosePopup();
 }
 
 void LevelStatusState::OnClosePopup() {

@@ -48,6 +48,8 @@ class LevelStatusState final : public app::IStateEntity {
   ui::PopupController* CurrentPopup() const { return _currentPopup.Get(); }
 
  private:
+  // Remembers the popup it opened; when none could be made, the map goes back to Default.
+  void Hold(ui::PopupController* popup);
   bool ShouldOfferLuckyBet() const;
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

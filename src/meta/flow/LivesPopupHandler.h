@@ -9,6 +9,7 @@ class LivesPopupHandler final : public PopupHandlerViaFactory<LivesPopupControll
  public:
   bool ShouldShowAutomatically() override { return false; }
   std::int32_t GetPriority() override { return 0; }
+  void OnShow() override {}
 };
 
 }  // namespace tilvane::meta

@@ -2,6 +2,7 @@
 // must not change; there is no 0, which a new state manager holds until its first change.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace tilvane::meta {
 
@@ -17,5 +18,20 @@ enum class MetaSceneState : std::int32_t {
 };
 
 inline constexpr std::int32_t MetaSceneStateCount = 8;
+
+// The state's name; "None" before the first change.
+constexpr std::string_view ToString(MetaSceneState state) {
+  switch (state) {
+    case MetaSceneState::Splash: return "Splash";
+    case MetaSceneState::Default: return "Default";
+    case MetaSceneState::Popup: return "Popup";
+    case MetaSceneState::LevelStatus: return "LevelStatus";
+    case MetaSceneState::Task: return "Task";
+    case MetaSceneState::SquidGame: return "SquidGame";
+    case MetaSceneState::MapItemPreview: return "MapItemPreview";
+    case MetaSceneState::NewSquidGame: return "NewSquidGame";
+  }
+  return "None";
+}
 
 }  // namespace tilvane::meta

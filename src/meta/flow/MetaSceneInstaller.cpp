@@ -1,0 +1,186 @@
+#include "meta/flow/MetaSceneInstaller.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/config/UIPrefabs.h"
+#include "app/services/CoreLevelContext.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/LogHelper.h"
+#include "app/splash/SplashActionsInstaller.h"
+#include "economy/shop/ShopData.h"
+#include "meta/flow/AutomaticActionManager.h"
+#include "meta/flow/CameraMotionController.h"
+#include "meta/flow/DayManager.h"
+#include "meta/flow/DefaultState.h"
+#include "meta/flow/FastForwardController.h"
+#include "meta/flow/LetterManager.h"
+#include "meta/flow/LevelStatusState.h"
+#include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MapItemPreviewManager.h"
+#include "meta/flow/MapItemPreviewState.h"
+#include "meta/flow/MetaGameStateManager.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/MetaSceneTemplates.h"
+#include "meta/flow/MetaTaskManager.h"
+#include "meta/flow/NameInputPopupController.h"
+#include "meta/flow/NewSquidGameMetaManager.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/PopupState.h"
+#include "meta/flow/PreLevelPopupFactory.h"
+#include "meta/flow/RainbowAdPopupHandler.h"
+#include "meta/flow/SplashState.h"
+#include "meta/flow/SquidGameMetaManager.h"
+#include "meta/flow/SquidGameState.h"
+#include "meta/flow/TaskState.h"
+#include "meta/flow/TaskStepManager.h"
+#include "meta/flow/MapItemPreviewController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/Resources.h"
+#include "storage/PlayerPrefsManager.h"
+#include "ui/kit/PopupController.h"
+
+namespace tilvane::meta {
+namespace {
+
+template <class TState>
+void BindState(di::DiContainer& container, MetaSceneState id) {
+  container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle().template WhenInjectedInto<MetaGameStateManager>();
+}
+
+template <class THandler>
+void BindPopupHandler(di::DiContainer& container) {
+  container.Bind<PopupHandler>().To<THandler>().AsSingle();
+}
+
+void ReportUnavailable(const char* popup) {
+  app::LogHelper::WriteError(std::string("[MetaSceneInstaller]: the ") + popup +
+                             " popup is not available in this build; the map stays on its idle state.");
+}
+
+// Until the application binds the popups through which the map starts a level.
+class UnavailablePreLevelPopupFactory final : public PreLevelPopupFactory {
+ public:
+  ui::PopupController* Create(app::CoreLevelContext, std::function<void()>) override {
+    ReportUnavailable("pre-level");
+    return nullptr;
+  }
+};
+
+class UnavailableMiniGamePreLevelPopupFactory final : public MiniGamePreLevelPopupFactory {
+ public:
+  ui::PopupController* Create(std::function<void()>) override {
+    ReportUnavailable("mini-game pre-level");
+    return nullptr;
+  }
+};
+
+class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
+ public:
+  ui::PopupController* Create(bool, std::function<void()>) override {
+    ReportUnavailable("lucky-bet");
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
+
+void MetaSceneInstaller::InstallBindings() {
+  RegisterMetaSceneTemplates(*_uiPrefabs);
+  InstallStates();
+  InstallFactories();
+  InstallManagers();
+  InstallSplashActions();
+  InstallApplicationStandIns();
+}
+
+void MetaSceneInstaller::InstallStates() {
+  Container.BindInterfacesAndSelfTo<MetaGameStateManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<PopupManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
+  BindState<SplashState>(Container, MetaSceneState::Splash);
+  BindState<DefaultState>(Container, MetaSceneState::Default);
+  BindState<PopupState>(Container, MetaSceneState::Popup);
+  BindState<LevelStatusState>(Container, MetaSceneState::LevelStatus);
+  BindState<MapItemPreviewState>(Container, MetaSceneState::MapItemPreview);
+  // The action handlers' slots come first, then the popup handlers in their list order, with the task
+  // state after the fourteenth and the squid-game states after the forty-third.
+  BindPopupHandler<LivesPopupHandler>(Container);       // 1
+  BindPopupHandler<RainbowAdPopupHandler>(Container);   // 10
+  BindState<TaskState>(Container, MetaSceneState::Task);
+  BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
+  BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
+  BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
+}
+
+const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
+  if (path.empty()) {
+    throw std::invalid_argument("[MetaSceneInstaller]: UIPrefabs." + std::string(field) + " names no template");
+  }
+  if (!engine::Resources::HasTemplate(path)) {
+    throw std::invalid_argument("[MetaSceneInstaller]: UIPrefabs." + std::string(field) + " names \"" + path +
+                                "\", which is not a registered template");
+  }
+  return path;
+}
+
+void MetaSceneInstaller::InstallFactories() {
+  const app::UIPrefabs& p = *_uiPrefabs;
+  Container.BindFactory<LivesPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("LivesPopup", p.LivesPopup));
+  Container.BindFactory<NameInputPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("NameInputPopup", p.NameInputPopup));
+  Container.BindFactory<RainbowAdPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("RainbowAdPopup", p.RainbowAdPopup));
+  Container.BindFactory<LevelsComingSoonPopup::Factory>().FromComponentInNewTemplate(
+      TemplatePath("levelsComingSoonPopup", p.levelsComingSoonPopup));
+  Container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("mapItemPreviewController", p.mapItemPreviewController));
+  Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
+}
+
+void MetaSceneInstaller::InstallManagers() {
+  // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
+  Container.BindInterfacesAndSelfTo<MetaTaskManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CameraMotionController>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
+  // New with every visit of the map, so each visit's once-only marks start clear.
+  Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallSplashActions() {
+  // The splash's own factory comes with its actions.
+  TemplatePath("secondarySplash", _uiPrefabs->secondarySplash);
+  Container.Install<app::SplashActionsInstaller>();
+}
+
+void MetaSceneInstaller::InstallApplicationStandIns() {
+  di::DiContainer* application = Container.Parent();
+  auto lacks = [application]<class T>(std::type_identity<T>, di::IdView id = {}) {
+    return application == nullptr || application->TryResolve<T>(id) == nullptr;
+  };
+  if (lacks(std::type_identity<economy::ShopData>{})) Container.Bind<economy::ShopData>().AsSingle();
+  for (const char* id : {PreLevelPopupFactory::NormalId, PreLevelPopupFactory::HardId, PreLevelPopupFactory::SuperHardId}) {
+    if (lacks(std::type_identity<PreLevelPopupFactory>{}, id)) {
+      Container.Bind<PreLevelPopupFactory>().WithId(id).To<UnavailablePreLevelPopupFactory>().AsSingle();
+    }
+  }
+  if (lacks(std::type_identity<MiniGamePreLevelPopupFactory>{})) {
+    Container.Bind<MiniGamePreLevelPopupFactory>().To<UnavailableMiniGamePreLevelPopupFactory>().AsSingle();
+  }
+  if (lacks(std::type_identity<LuckyBetPopupFactory>{})) {
+    Container.Bind<LuckyBetPopupFactory>().To<UnavailableLuckyBetPopupFactory>().AsSingle();
+  }
+}
+
+}  // namespace tilvane::meta

@@ -1,0 +1,15 @@
+// The templates of the map's own popups and views, registered under the paths UIPrefabs names: the lives,
+// rainbow-advert and levels-coming-soon popups (title and close button until their full views arrive),
+// the fast-forward control, the name-input popup and the item preview. The map scene's installer
+// registers them; registering again does nothing.
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+
+namespace tilvane::meta {
+
+void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs);
+
+}  // namespace tilvane::meta

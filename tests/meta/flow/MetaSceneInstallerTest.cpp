@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/composition/GameRoot.h"
+#include "app/config/UIPrefabs.h"
+#include "app/splash/MetaSceneSplashController.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/states/GameStateManager.h"
+#include "meta/flow/CameraMotionController.h"
+#include "meta/flow/FastForwardController.h"
+#include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/NameInputPopupController.h"
+#include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MetaGameStateManager.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/RainbowAdPopupHandler.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "support/Harness.h"
+
+namespace tilvane::meta {
+namespace {
+
+// The map scene composed under the real application-wide context, as each visit of the map makes it.
+class MetaSceneInstallerTest : public ::testing::Test {
+ protected:
+  MetaSceneInstallerTest() {
+    core::Time::Reset();
+    async::Scheduler::Main().Reset();
+    device::Application::Reset();
+    device::PlayerPrefs::Open(harness.DataDir());
+    app::RegisterShellTemplates();
+    root.Start();
+  }
+  ~MetaSceneInstallerTest() override {
+    // The scene's objects go while the services they were given still exist.
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
+        harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+    scene.reset();
+    root.Shutdown();
+    async::Scheduler::Main().Reset();
+    device::PlayerPrefs::Close();
+    device::Application::Reset();
+    core::Time::Reset();
+  }
+
+  void Visit() {
+    scene.reset();
+    scene = std::make_unique<di::Context>(&root.RootContext());
+    scene->AddInstaller<MetaSceneInstaller>();
+    scene->Start();
+  }
+
+  MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
+
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  std::unique_ptr<di::Context> scene;
+};
+
+TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
+  Visit();
+  // The state machine is initialised before the splash actions, so the splash it makes finds them ready.
+  const std::vector<std::string> order = scene->InitializationOrder();
+  ASSERT_FALSE(order.empty());
+  EXPECT_NE(order.front().find("MetaGameStateManager"), std::string::npos) << order.front();
+  EXPECT_NE(order.back().find("SplashActionsManager"), std::string::npos) << order.back();
+
+  std::vector<const std::type_info*> handlers;
+  for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
+  const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
+                                                    &typeid(LevelsComingSoonPopupHandler)};
+  EXPECT_EQ(handlers, expected);
+}
+
+TEST_F(MetaSceneInstallerTest, TheRunsFirstVisitOpensOnTheSplashAndEveryLaterOneOnDefault) {
+  Visit();
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Splash);
+  EXPECT_NE(harness.Engine().FindObjectOfType<app::MetaSceneSplashController>(true), nullptr);
+  EXPECT_FALSE(root.StateManager().IsFirstEntranceInMeta());
+
+  scene->Container().Resolve<MetaSceneData>().IsRainbowAdPopupShown = true;
+  Visit();
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+  EXPECT_FALSE(scene->Container().Resolve<MetaSceneData>().IsRainbowAdPopupShown) << "each visit starts afresh";
+}
+
+TEST_F(MetaSceneInstallerTest, LevelStatusWithoutAPreLevelPopupReturnsToDefault) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  States().ChangeState(MetaSceneState::LevelStatus);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+  EXPECT_EQ(scene->Container().Resolve<PopupManager>().GetCurrentPopup(), nullptr);
+}
+
+TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField) {
+  auto& prefabs = root.Container().Resolve<app::UIPrefabs>();
+  struct Case {
+    std::string* field;
+    std::string value;
+    const char* named;
+  };
+  const std::vector<Case> cases{{&prefabs.LivesPopup, "", "UIPrefabs.LivesPopup"},
+                                {&prefabs.secondarySplash, "UI/NoSuchTemplate", "UIPrefabs.secondarySplash"}};
+  for (const Case& c : cases) {
+    const std::string kept = *c.field;
+    *c.field = c.value;
+    try {
+      Visit();
+      ADD_FAILURE() << c.named << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+    *c.field = kept;
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::meta
+
+namespace tilvane::meta {
+namespace {
+
+TEST_F(MetaSceneInstallerTest, ATaskStartedWithinASecondOfTheLastKeepsItsFastForwardControl) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  // The task's part ends at once, so each entry into Task comes straight back to Default.
+  States().ChangeState(MetaSceneState::Task);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+  FastForwardController* first = harness.Engine().FindObjectOfType<FastForwardController>(true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(scene->Container().Resolve<CameraMotionController>().IsLocked()) << "leaving unlocks the camera";
+
+  harness.RunFor(0.5f);
+  States().ChangeState(MetaSceneState::Task);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<FastForwardController>(true), first);
+
+  harness.RunFor(1.5f);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<FastForwardController>(true), nullptr)
+      << "a second on the idle map removes the control";
+}
+
+TEST_F(MetaSceneInstallerTest, TheSquidGameAsksANamelessPlayerForANameFirst) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  States().ChangeState(MetaSceneState::SquidGame);
+  EXPECT_TRUE(scene->Container().Resolve<MetaSceneData>().IsSquidGameShown);
+  NameInputPopupController* nameInput = harness.Engine().FindObjectOfType<NameInputPopupController>(true);
+  ASSERT_NE(nameInput, nullptr);
+  EXPECT_EQ(nameInput->Type(), NameInputType::Player);
+  EXPECT_TRUE(nameInput->IsForce());
+  EXPECT_FALSE(nameInput->IsInTask());
+}
+
+}  // namespace
+}  // namespace tilvane::meta
