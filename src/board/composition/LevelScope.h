@@ -7,8 +7,10 @@
 // Errors: a level or record that cannot be read throws its AssetLoadError from the constructor; a scope that
 // cannot be built throws from Build. Needs a running engine. Main thread only.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/config/DesignConfigs.h"
 #include "app/config/NLConfigs.h"
@@ -84,7 +86,19 @@ class LevelScope {
   app::TilvaneEventSystemManager eventSystem;
   live_events::SeasonPassManager seasonPassManager;
   live_events::RewardPassManager rewardPassManager;
-  level::CoreGameStateManager stateManager;
+  // Keeps every state the board asks for, in order, and tells `onRequested` first: a level played here shows no
+  // popup, so its result is read from here, in the step that asks for it.
+  class ScopeStateManager final : public level::CoreGameStateManager {
+   public:
+    void ChangeState(level::GameState state, bool ignoreRepetitiousState = false) override {
+      requested.push_back(state);
+      if (onRequested) onRequested(state);
+      CoreGameStateManager::ChangeState(state, ignoreRepetitiousState);
+    }
+    std::vector<level::GameState> requested;
+    std::function<void(level::GameState)> onRequested;
+  };
+  ScopeStateManager stateManager;
   // No advert to offer and no warnings to show.
   economy::AdNetworkManager adNetworkManager;
   level::WarningSystemManager warningSystemManager;

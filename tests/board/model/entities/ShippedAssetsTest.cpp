@@ -70,6 +70,7 @@ TEST_F(ShippedAssetsTest, LevelFixturesLoadAndRoundTrip) {
   const std::vector<std::string> paths = {
       LevelLoader::LevelResourcePath("Default", 1),
       LevelLoader::LevelResourcePath("Default", 2),
+      LevelLoader::LevelResourcePath("Default", 4),
       LevelLoader::MedalRaceLevelResourcePath("Default", 1),
       LevelLoader::CatLevelResourcePath(1, 1),
   };
