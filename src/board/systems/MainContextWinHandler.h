@@ -8,7 +8,8 @@ struct DesignConfigs;
 }
 namespace tilvane::level {
 class CoreGameProgressManager;
-}
+class IPlayerCohort;
+}  // namespace tilvane::level
 namespace tilvane::live_events {
 class KnightRaceManager;
 class MissionsManager;
@@ -32,6 +33,8 @@ class MainContextWinHandler : public WinHandler {
 
  private:
   app::DesignConfigs* _designConfigs = nullptr;
+  // The player's cohort; without one the default cohort's coins are paid.
+  level::IPlayerCohort* _playerCohort = nullptr;
   level::CoreGameProgressManager* _coreGameProgressManager = nullptr;
   teams::TeamsTournamentManager* _teamsTournamentManager = nullptr;
   live_events::KnightRaceManager* _knightRaceManager = nullptr;

@@ -20,7 +20,9 @@
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/RewardManager.h"
+#include "level_scene/CohortEntities.h"
 #include "level_scene/CoreGameProgressManager.h"
+#include "level_scene/IPlayerCohort.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/FashionGameManager.h"
 #include "live_events/InstantShowDownManager.h"
@@ -199,13 +201,17 @@ void WinHandler::ResetHintUsePowerUpLoseCount() { PlayerPrefsManager->MetaGameDa
 
 void MainContextWinHandler::Inject(di::Injector& in) {
   WinHandler::Inject(in);
-  in(_designConfigs)(_coreGameProgressManager)(_teamsTournamentManager)(_knightRaceManager);
+  in(_designConfigs)(_coreGameProgressManager)(_teamsTournamentManager)(_knightRaceManager).Optional(_playerCohort);
 }
 
 void MainContextWinHandler::HandleContextWinScore() {
-  // The player's cohort row is the default one until cohorts are assigned.
-  const app::WinRewardCohort* cohort = app::GetDefaultCohortRow(_designConfigs->winCoinRewardCohorts);
-  const std::int32_t coins = cohort ? cohort->GetCoinCount(ConfigDifficulty(LevelModel->difficulty)) : 0;
+  // The row of the player's cohort, else the default row; no rows at all pay no coins.
+  const auto& rows = _designConfigs->winCoinRewardCohorts;
+  const std::string cohort = _playerCohort != nullptr ? _playerCohort->GetCohort() : std::string();
+  const std::int32_t coins =
+      rows.empty() ? 0
+                   : level::GetCohortEntity(rows, cohort, "DesignConfigs.winCoinRewardCohorts")
+                         .GetCoinCount(ConfigDifficulty(LevelModel->difficulty));
   _levelEndingData->BaseLevelScore = coins;
   _levelEndingData->FinalScore = coins + GetRemainedMovesScore();
 }

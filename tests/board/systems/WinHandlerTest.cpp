@@ -50,6 +50,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
 #include "storage/SquidGameData.h"
+#include "level_scene/IPlayerCohort.h"
 #include "support/Harness.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamsTournamentManager.h"
@@ -62,7 +63,8 @@ using Mission = app::SquidGameMissionType;
 
 // A won level in one context over a one-cell board, with every manager a win reaches.
 struct WonLevel {
-  WonLevel(CoreLevelContext context, LevelDifficulty difficulty, std::int32_t movesLeft, std::int32_t boughtOffers)
+  WonLevel(CoreLevelContext context, LevelDifficulty difficulty, std::int32_t movesLeft, std::int32_t boughtOffers,
+           level::IPlayerCohort* cohort = nullptr)
       : prefs(testing::TestSecurity(), nullptr) {
     designConfigs.winCoinRewardCohorts.resize(1);
     designConfigs.winCoinRewardCohorts[0].levelDifficultyRewards = {{app::LevelDifficulty::Normal, 30},
@@ -90,6 +92,7 @@ struct WonLevel {
     c.Bind<DesignParameters>().FromInstance(design);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
+    if (cohort) c.Bind<level::IPlayerCohort>().FromInstance(*cohort);
     managers.Bind(c);
     analytics.Bind(c);
     if (context == CoreLevelContext::Main) c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
@@ -165,6 +168,39 @@ TEST(WinHandlerTest, TheCoinsAndCashOfAWinFollowTheContextTheDifficultyAndTheMov
       EXPECT_EQ(level.prefs.ProgressionEventsData->LastHintedCashAmount(), k.expected.cash) << k.name;
     }
   }
+}
+
+TEST(WinHandlerTest, AMapLevelPaysTheCoinsOfThePlayersCohortElseOfTheDefaultCohort) {
+  struct Cohort final : level::IPlayerCohort {
+    std::string GetCohort() override { return name; }
+    std::string name;
+  } player;
+  struct Case {
+    const char* cohort;
+    std::int32_t coins;
+  } cases[] = {{"B", 70}, {"C", 45}, {"", 45}};
+  const auto Row = [](const char* cohort, bool isDefault, std::int32_t hardCoins) {
+    app::WinRewardCohort row;
+    row.cohort = cohort;
+    row.useInDefaultCohort = isDefault;
+    row.levelDifficultyRewards = {{app::LevelDifficulty::Hard, hardCoins}};
+    return row;
+  };
+  for (const Case& k : cases) {
+    player.name = k.cohort;
+    WonLevel level(CoreLevelContext::Main, LevelDifficulty::Hard, 0, 0, &player);
+    // The default row is not the first.
+    level.designConfigs.winCoinRewardCohorts = {
+        Row("A", false, 10), Row("B", false, 70), Row("D", true, 45)};
+    level.handler->HandleWinScore();
+    EXPECT_EQ(level.ending->BaseLevelScore, k.coins) << "cohort \"" << k.cohort << "\"";
+  }
+  // No rows at all: no coins, no fault.
+  WonLevel bare(CoreLevelContext::Main, LevelDifficulty::Hard, 2, 0, &player);
+  bare.designConfigs.winCoinRewardCohorts.clear();
+  bare.handler->HandleWinScore();
+  EXPECT_EQ(bare.ending->BaseLevelScore, 0);
+  EXPECT_EQ(bare.ending->FinalScore, 10);
 }
 
 TEST(WinHandlerTest, AWinClearsOnlyItsOwnContextsLoseCountInTheOfferConditions) {
