@@ -107,7 +107,7 @@ void BM_DoubleBombSettled(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto harness = std::make_unique<testing::Harness>(77);
-    auto scope = std::make_unique<board::testing::LevelScope>("CoreGame\\Levels\\Default\\Level1");
+    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level1");
     scope->Play();
     scope->Session<board::LevelData>().SetRemainingMoves(1'000'000);
     const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
