@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// One analytics service's technical events: the application opening. The technical family emitter passes
+// every event to each bound service in binding order; a service overrides only the events it reports.
 #pragma once
 
 namespace tilvane::analytics {
@@ -7,6 +7,10 @@ namespace tilvane::analytics {
 class ITechnicalEventEmitter {
  public:
   virtual ~ITechnicalEventEmitter() = default;
+
+  virtual void OnAppOpen() {}
+  // Once per installation, before that start's OnAppOpen.
+  virtual void OnFirstAppOpen() {}
 };
 
 }  // namespace tilvane::analytics

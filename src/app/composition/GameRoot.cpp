@@ -8,6 +8,8 @@
 #include "app/composition/LocalizationInstaller.h"
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
+#include "app/composition/SessionController.h"
+#include "app/composition/SessionHandler.h"
 #include "app/composition/UIInstaller.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/services/CoroutineHandler.h"
@@ -19,6 +21,7 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -60,6 +63,13 @@ void GameRoot::RegisterTemplates() {
   }
 }
 
+void GameRoot::AddSessionObjects(engine::Engine& engine, engine::GameObject& root, di::DiContainer& container) {
+  // Injected inside the batch, so their Awake sees the saved data.
+  engine::Engine::ActivationBatch batch(engine);
+  container.Inject(engine.CreateGameObject("SessionController", &root.transform()).AddComponent<SessionController>());
+  container.Inject(engine.CreateGameObject("SessionHandler", &root.transform()).AddComponent<SessionHandler>());
+}
+
 void GameRoot::BuildContextObject() {
   // The components authored on the context's own object live as long as the context.
   engine::Engine::ActivationBatch batch(_engine);
@@ -90,6 +100,7 @@ void GameRoot::Start() {
   try {
     context->Start();
     context->Container().Inject(*_root->GetComponent<ProjectDependencyResolver>());
+    AddSessionObjects(_engine, *_root, context->Container());
   } catch (...) {
     context.reset();
     _engine.DestroyImmediate(*_root);

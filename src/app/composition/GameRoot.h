@@ -58,6 +58,9 @@ class GameRoot {
 
   // The object templates the shell itself provides (audio player, purchase manager).
   static void RegisterTemplates();
+  // The session's objects under `root`, injected from the started context: the session figures, and a
+  // level left mid-play settled as lost. They start with the first frame.
+  static void AddSessionObjects(engine::Engine& engine, engine::GameObject& root, di::DiContainer& container);
 
  private:
   class Ticker;

@@ -10,6 +10,7 @@ namespace tilvane::engine {
 namespace {
 int g_width = 720;
 int g_height = 1280;
+int g_sleepTimeout = Screen::SystemSetting;
 }  // namespace
 
 int Screen::Width() { return g_width; }
@@ -18,6 +19,9 @@ void Screen::SetSize(int width, int height) {
   g_width = width > 0 ? width : 1;
   g_height = height > 0 ? height : 1;
 }
+
+int Screen::SleepTimeout() { return g_sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { g_sleepTimeout = timeout; }
 
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;

@@ -583,7 +583,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
 void SdlRenderer::Render(engine::Engine& engine) { _impl->Render(engine); }
 
 void SdlRenderer::PumpEvents(engine::Engine& engine) {
-  if (_impl->window) _impl->Pump(engine);
+  if (!_impl->window) return;
+  // The game asks for an awake screen while it runs; the desktop's screen saver follows that wish.
+  const bool keepAwake = engine::Screen::SleepTimeout() == engine::Screen::NeverSleep;
+  if (keepAwake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+    if (keepAwake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+  _impl->Pump(engine);
 }
 
 bool SdlRenderer::QuitRequested() const { return _impl->quit; }

@@ -16,6 +16,7 @@
 #include "app/composition/LocalizationInstaller.h"
 #include "app/composition/ProjectDependencyResolver.h"
 #include "app/composition/ProjectInstaller.h"
+#include "app/composition/SessionController.h"
 #include "app/composition/UIInstaller.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/services/CoreMetaData.h"
@@ -46,6 +47,7 @@
 #include "server/RemoteContentAdapter.h"
 #include "server/ServerStorageManager.h"
 #include "storage/IServerStorage.h"
+#include "storage/AnalyticsData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "teams/GeneralTeamNetworkManager.h"
@@ -230,6 +232,15 @@ TEST_F(GameRootTest, DependencyResolverHandsOutThePlayerDataStore) {
   EXPECT_EQ(resolver->PlayerPrefsManager(), &store);
   EXPECT_EQ(&store.GetSecurePlayerPrefs(), &container.Resolve<storage::SecurePlayerPrefs>())
       << "the store uses the context's secure preferences";
+}
+
+TEST_F(GameRootTest, FirstFrameCountsTheSession) {
+  storage::AnalyticsData& analytics = *container.Resolve<storage::PlayerPrefsManager>().AnalyticsData;
+  EXPECT_NE(analytics.FirstOpenDate(), SessionController::NoFirstOpenDate);
+  EXPECT_EQ(analytics.Session(), 0);
+  Frame();
+  EXPECT_EQ(analytics.Session(), 1);
+  EXPECT_TRUE(analytics.IsFirstAppOpenDone());
 }
 
 TEST_F(GameRootTest, PlayerDataIsMirroredThroughTheBoundServerStorage) {
