@@ -48,7 +48,6 @@ void UIEventManager::Tick() {
     const std::function<void()> action = _backActions;
     action();
   }
-  if (engine::Input::GetMouseButtonDown(0)) InvokeOnPointerDown();
 }
 
 void UIEventManager::SetButtonListener(gui::Button* button, std::function<void()> callback, bool hasDeActiveDelay,

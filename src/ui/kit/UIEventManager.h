@@ -10,7 +10,8 @@
 //   FinishLoading(false) removes an ordinary overlay, FinishLoading(true) any. Calls are not counted. The
 //   overlay gives up by itself after its time-out, as FinishLoading(false), then tells the player unless it
 //   waited for an advert.
-// - OnPointerDown, raised in every frame in which the primary pointer goes down.
+// - OnPointerDown, raised by InvokeOnPointerDown: the application's pointer handler calls it in every frame
+//   in which the primary pointer goes down, and views with their own pointer events may call it too.
 // - UpdateTextNumber, a counting number that shakes its text.
 // - The music and sound switches, applied to the mixer groups at start and on every change.
 // Main thread only.

@@ -5,6 +5,7 @@
 #include "platform/di/EngineBindings.h"
 #include "ui/kit/BlurBackgroundCameraOverlayController.h"
 #include "ui/kit/LoadingController.h"
+#include "ui/kit/PointerEventHandler.h"
 #include "ui/kit/UIAnimationManager.h"
 #include "ui/kit/UIAudioManager.h"
 #include "ui/kit/UIEffectManager.h"
@@ -18,6 +19,7 @@ void UIKitInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
 
 void UIKitInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<UIEventManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<PointerEventHandler>().FromNewComponentOnNewGameObject().AsSingle();
   Container.BindInterfacesAndSelfTo<UIEffectManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<UIAnimationManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<UIAudioManager>().AsSingle();

@@ -11,11 +11,18 @@
 
 #include "analytics/NotificationManager.h"
 #include "app/services/CoreMetaData.h"
+#include "app/audio/UiSfxManager.h"
 #include "app/services/IStateEntity.h"
+#include "app/services/IsolateModeManager.h"
+#include "economy/shop/ShopData.h"
 #include "app/states/GameStateManager.h"
 #include "live_events/LiveEventCenter.h"
+#include "meta/flow/AutomaticActionManager.h"
+#include "meta/flow/DayManager.h"
+#include "meta/flow/DefaultState.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
+#include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/PopupState.h"
@@ -64,6 +71,21 @@ class RecordingState final : public app::IStateEntity {
   void Dispose() override {}
 };
 
+class RecordingAutomaticActions final : public AutomaticActionManager {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  async::Task<> RunAutomaticAction() override {
+    journal->push_back("automatic action");
+    co_return;
+  }
+};
+
+class RecordingTaskManager final : public MetaTaskManager {
+ public:
+  int initialized = 0;
+  void InitializeTaskManager() override { ++initialized; }
+};
+
 struct MapScene {
   MapScene() {
     for (FakeHandler* handler : std::initializer_list<FakeHandler*>{&a, &b, &c, &d}) handler->journal = &journal;
@@ -71,6 +93,7 @@ struct MapScene {
     b.name = "B";
     c.name = "C";
     d.name = "D";
+    automaticActions.journal = &journal;
     gameStateManager.SetIsFirstEntranceInMeta(false);
   }
 
@@ -85,7 +108,17 @@ struct MapScene {
     container.Bind<MetaSceneData>().FromInstance(metaSceneData);
     container.BindInterfacesAndSelfTo<MetaGameStateManager>().AsSingle();
     container.Bind<PopupManager>().AsSingle();
-    container.Bind<app::IStateEntity>().WithId(MetaSceneState::Default).FromInstance(defaultState);
+    if (bindRealDefault) {
+      container.Bind<app::IStateEntity>().WithId(MetaSceneState::Default).To<DefaultState>().AsSingle();
+      container.Bind<AutomaticActionManager>().FromInstance(automaticActions);
+      container.Bind<app::IsolateModeManager>().FromInstance(isolateModeManager);
+      container.Bind<economy::ShopData>().FromInstance(shopData);
+      container.Bind<MetaTaskManager>().FromInstance(taskManager);
+      container.Bind<DayManager>().FromInstance(dayManager);
+      container.Bind<app::UiSfxManager>().FromInstance(uiSfxManager);
+    } else {
+      container.Bind<app::IStateEntity>().WithId(MetaSceneState::Default).FromInstance(defaultState);
+    }
     container.Bind<app::IStateEntity>().WithId(MetaSceneState::Popup).To<PopupState>().AsSingle();
     if (bindRecordingLevelStatus) {
       container.Bind<app::IStateEntity>().WithId(MetaSceneState::LevelStatus).FromInstance(levelStatusState);
@@ -94,6 +127,8 @@ struct MapScene {
     states = container.TryResolve<MetaGameStateManager>();
     popups = container.TryResolve<PopupManager>();
     defaultState.onEnter = [this] { popups->ShowRemainingPopups(); };
+    // The sound manager here has no audio behind it; the preload sound is the composed scene's to show.
+    states->IsFirstEntranceInDefaultState = false;
     context.Start();
   }
 
@@ -115,6 +150,13 @@ struct MapScene {
   RecordingState defaultState;
   RecordingState levelStatusState;
   bool bindRecordingLevelStatus = true;  // off where a test binds the real one
+  bool bindRealDefault = false;          // the idle map's own state over the recording managers below
+  RecordingAutomaticActions automaticActions;
+  RecordingTaskManager taskManager;
+  app::IsolateModeManager isolateModeManager;
+  economy::ShopData shopData;
+  DayManager dayManager;
+  app::UiSfxManager uiSfxManager;
   app::GameStateManager gameStateManager;
   live_events::LiveEventCenter liveEventCenter;
   analytics::NotificationManager notificationManager;

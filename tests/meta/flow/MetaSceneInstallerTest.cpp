@@ -174,3 +174,145 @@ TEST_F(MetaSceneInstallerTest, TheSquidGameAsksANamelessPlayerForANameFirst) {
 
 }  // namespace
 }  // namespace tilvane::meta
+
+#include "app/services/CoroutineHandler.h"
+#include "app/services/IsolateModeManager.h"
+#include "meta/flow/MapItemPreviewController.h"
+#include "meta/flow/MapItemPreviewManager.h"
+#include "meta/flow/MapItemPreviewState.h"
+#include "meta/flow/NewSquidGameMetaManager.h"
+#include "meta/flow/SquidGameMetaManager.h"
+#include "meta/flow/SquidGameState.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/di/EngineBindings.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SettingsData.h"
+#include "storage/UserData.h"
+
+namespace tilvane::meta {
+namespace {
+
+std::size_t PreloadSounds() {
+  return audio::AudioOutput::Recorder().Count(audio::AudioEventType::Play, "preloadMeta") +
+         audio::AudioOutput::Recorder().Count(audio::AudioEventType::PlayOneShot, "preloadMeta");
+}
+
+TEST_F(MetaSceneInstallerTest, TheMapsPreloadSoundPlaysOnTheFirstIdleMapOfEachSceneLoad) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  audio::AudioOutput::Recorder().Clear();
+  Visit();
+  States().ChangeState(MetaSceneState::Task);  // comes straight back to Default
+  States().ChangeState(MetaSceneState::Task);
+  EXPECT_EQ(PreloadSounds(), 1u) << "three idle-map entries of one load";
+  Visit();
+  EXPECT_EQ(PreloadSounds(), 2u) << "the next load plays it again";
+}
+
+TEST_F(MetaSceneInstallerTest, TheIdleMapShowsItsQueueOutsideTheGeneralIsolateModeOnly) {
+  for (bool isolated : {false, true}) {
+    SCOPED_TRACE(isolated ? "isolated" : "not isolated");
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    root.Container().Resolve<app::IsolateModeManager>().IsGeneralIsolateModeActive = isolated;
+    Visit();
+    PopupManager& popups = scene->Container().Resolve<PopupManager>();
+    ASSERT_TRUE(popups.QueuePopup<LivesPopupHandler>());
+    States().ChangeState(MetaSceneState::Default);
+    harness.RunFrames(2);
+    if (isolated) {
+      EXPECT_EQ(popups.GetCurrentPopup(), nullptr);
+      EXPECT_EQ(popups.GetQueuedPopupsCount(), 1);
+      EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+    } else {
+      ASSERT_NE(popups.GetCurrentPopup(), nullptr);
+      EXPECT_EQ(typeid(*popups.GetCurrentPopup()), typeid(LivesPopupHandler));
+      EXPECT_EQ(States().CurrentState(), MetaSceneState::Popup);
+      popups.ClosePopups(true);
+    }
+  }
+  root.Container().Resolve<app::IsolateModeManager>().IsGeneralIsolateModeActive = false;
+}
+
+class RecordingSquidGame final : public SquidGameMetaManager {
+ public:
+  void OpenPopup() override { ++opened; }
+  int opened = 0;
+};
+class RecordingNewSquidGame final : public NewSquidGameMetaManager {
+ public:
+  void OpenPopup() override { ++opened; }
+  int opened = 0;
+};
+class RecordingPreview final : public MapItemPreviewManager {
+ public:
+  void Close(bool immediately) override { closes.push_back(immediately); }
+  std::vector<bool> closes;
+};
+
+// One state object at a time over the application's real services, with the map managers it calls
+// replaced by recording ones.
+class MapStateObjectsTest : public MetaSceneInstallerTest {
+ protected:
+  MapStateObjectsTest() {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    Visit();  // the map's templates are registered
+    const auto& prefabs = root.Container().Resolve<app::UIPrefabs>();
+    container.Bind<MetaSceneData>().FromInstance(data);
+    container.Bind<SquidGameMetaManager>().FromInstance(squid);
+    container.Bind<NewSquidGameMetaManager>().FromInstance(newSquid);
+    container.Bind<MapItemPreviewManager>().FromInstance(preview);
+    container.BindFactory<NameInputPopupController::Factory>().FromComponentInNewTemplate(prefabs.NameInputPopup);
+    container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
+        prefabs.mapItemPreviewController);
+    container.Bind<SquidGameState>().AsSingle();
+    container.Bind<NewSquidGameState>().AsSingle();
+    container.Bind<MapItemPreviewState>().AsSingle();
+  }
+  storage::PlayerPrefsManager& Prefs() { return root.Container().Resolve<storage::PlayerPrefsManager>(); }
+
+  MetaSceneData data;
+  RecordingSquidGame squid;
+  RecordingNewSquidGame newSquid;
+  RecordingPreview preview;
+  di::DiContainer container{&root.Container()};
+};
+
+TEST_F(MapStateObjectsTest, TheNewSquidGameOpensThreeFramesAfterItsEntry) {
+  Prefs().SettingsData->SetPlayerName("Tara");
+  container.Resolve<NewSquidGameState>().Initialize();
+  EXPECT_TRUE(data.IsNewSquidGameShown);
+  harness.RunFrames(NewSquidGameState::OpenDelayFrames - 1);
+  EXPECT_EQ(newSquid.opened, 0);
+  harness.RunFrames(1);
+  EXPECT_EQ(newSquid.opened, 1);
+  harness.RunFrames(5);
+  EXPECT_EQ(newSquid.opened, 1);
+}
+
+TEST_F(MapStateObjectsTest, APlayerBannedFromTheLeaderboardsSeesNoSquidGame) {
+  Prefs().UserData->SetIsBannedFromLeaderBoard(true);
+  container.Resolve<SquidGameState>().Initialize();
+  container.Resolve<NewSquidGameState>().Initialize();
+  harness.RunFrames(5);
+  EXPECT_EQ(squid.opened + newSquid.opened, 0);
+  EXPECT_FALSE(data.IsSquidGameShown);
+  EXPECT_FALSE(data.IsNewSquidGameShown);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<NameInputPopupController>(true), nullptr) << "nor is asked a name";
+
+  Prefs().UserData->SetIsBannedFromLeaderBoard(false);
+  Prefs().SettingsData->SetPlayerName("Tara");
+  container.Resolve<SquidGameState>().Initialize();
+  EXPECT_EQ(squid.opened, 1) << "a named player's screen opens at once";
+}
+
+TEST_F(MapStateObjectsTest, LeavingTheItemPreviewClosesItAtOnce) {
+  MapItemPreviewState& state = container.Resolve<MapItemPreviewState>();
+  state.Initialize();
+  EXPECT_NE(harness.Engine().FindObjectOfType<MapItemPreviewController>(true), nullptr);
+  EXPECT_TRUE(preview.closes.empty());
+  state.Dispose();
+  EXPECT_EQ(preview.closes, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace tilvane::meta

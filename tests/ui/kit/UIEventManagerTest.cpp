@@ -17,6 +17,7 @@
 #include "storage/SettingsData.h"
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/LoadingController.h"
+#include "ui/kit/PointerEventHandler.h"
 #include "ui/kit/UIMessageText.h"
 
 namespace tilvane::ui {
@@ -99,9 +100,9 @@ TEST_F(UIEventManagerTest, AButtonDestroyedDuringItsBlockIsLeftAloneAndTheGateSt
   EXPECT_EQ(runs, 1);
 }
 
-TEST_F(UIEventManagerTest, BackKeyRunsTheSingleBackActionAndThePointerDownIsAnnounced) {
+TEST_F(UIEventManagerTest, BackKeyRunsTheSingleBackAction) {
   Initialize();
-  int backs = 0, firstBacks = 0, downs = 0;
+  int backs = 0, firstBacks = 0;
   events->SetBackAction([&] { ++firstBacks; });
   events->SetBackAction([&] { ++backs; });
   events->StartLoading();
@@ -111,13 +112,29 @@ TEST_F(UIEventManagerTest, BackKeyRunsTheSingleBackActionAndThePointerDownIsAnno
   events->ResetBackAction();
   PressBack();
   EXPECT_EQ(backs, 1);
+}
 
+TEST_F(UIEventManagerTest, EveryNewTouchOfTheScreenIsAnnouncedOnce) {
+  Initialize();
+  int downs = 0;
   events->OnPointerDown.Add([&] { ++downs; });
-  harness.Engine().Input().QueuePointer(engine::PointerPhase::Down, {10, 10}, 0);
+  auto& input = harness.Engine().Input();
+  input.QueuePointer(engine::PointerPhase::Down, {10, 10}, 0);
   harness.Frame();
-  harness.Engine().Input().QueuePointer(engine::PointerPhase::Up, {10, 10}, 0);
+  EXPECT_EQ(downs, 0) << "no pointer handler, no announcement: the hub itself does not watch the pointer";
+
+  container.Resolve<PointerEventHandler>();
+  input.QueuePointer(engine::PointerPhase::Up, {10, 10}, 0);
+  harness.Frame();
+  input.QueuePointer(engine::PointerPhase::Down, {10, 10}, 0);
+  harness.Frame();
+  harness.Frame();  // held: not a new touch
+  input.QueuePointer(engine::PointerPhase::Up, {10, 10}, 0);
   harness.Frame();
   EXPECT_EQ(downs, 1);
+  input.QueuePointer(engine::PointerPhase::Down, {40, 40}, 0);
+  harness.Frame();
+  EXPECT_EQ(downs, 2);
 }
 
 TEST_F(UIEventManagerTest, LoadingCallsAreNotCountedAndAForcedOverlayNeedsAForcedFinish) {
