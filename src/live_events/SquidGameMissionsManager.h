@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/config/PowerUpType.h"
 #include "app/config/SquidGameConfig.h"
 #include "platform/di/Lifecycle.h"
 
@@ -13,6 +16,8 @@ class SquidGameMissionsManager : public di::IInitializable {
   // Until the event arrives, the progressions are only recorded.
   void HandleMissionProgression(app::SquidGameMissionType type, int value) { Progressions.emplace_back(type, value); }
   std::vector<std::pair<app::SquidGameMissionType, int>> Progressions;
+  void HandleUsePowerUpProgression(app::PowerUpType type) { UsedPowerUps.push_back(type); }
+  std::vector<app::PowerUpType> UsedPowerUps;
 };
 
 }  // namespace tilvane::live_events
