@@ -76,6 +76,7 @@
 #include "board/systems/ItemFactory.h"
 #include "board/systems/LevelContinuingHandler.h"
 #include "board/systems/ParrotLiveOpsHandler.h"
+#include "board/systems/TutorialHandler.h"
 #include "board/systems/LevelStoppingSystem.h"
 #include "board/systems/MainContextWinHandler.h"
 #include "board/systems/MatchHitHandler.h"
@@ -211,6 +212,7 @@ void GameplayInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<RandomSlotSelectionHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<LevelContinuingHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<ParrotLiveOpsHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TutorialHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<BoosterActivationHandler>().AsSingle();
 
   Container.Bind<IDestructionHandler>()
