@@ -1,5 +1,6 @@
 #include "board_view/SlotFacade.h"
 
+#include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/GeneralConfig.h"
 #include "board_view/BoardInputManager.h"
 #include "board_view/FrameController.h"
@@ -10,9 +11,13 @@
 namespace tilvane::board_view {
 
 void SlotFacade::Inject(di::Injector& in) {
-  in.Arg(slot).Optional(_boardInputManager).Optional(_generalConfig);
+  const board::AnimationsConfig* animations = nullptr;
+  in.Arg(slot).Optional(_boardInputManager).Optional(_generalConfig).Optional(animations);
   frameController = gameObject().GetComponentInChildren<FrameController>(true);
-  if (frameController) frameController->HideFrame();
+  if (frameController) {
+    frameController->Setup(animations);
+    frameController->HideFrame();
+  }
   if (!slot) return;
   if (auto* arrow = gameObject().GetComponentInChildren<LandingSlotArrowController>(true)) arrow->Setup(*slot);
   if (auto* input = gameObject().GetComponent<SlotInputController>())
