@@ -4,6 +4,7 @@
 #include "board/model/data/GeneralConfig.h"
 #include "board_view/BoardInputManager.h"
 #include "board_view/FrameController.h"
+#include "board_view/HighlightController.h"
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotInputController.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,10 @@ void SlotFacade::Inject(di::Injector& in) {
   if (frameController) {
     frameController->Setup(animations);
     frameController->HideFrame();
+  }
+  if (auto* highlight = gameObject().GetComponent<HighlightController>()) {
+    highlight->slot = slot;
+    highlight->generalConfig = _generalConfig;
   }
   if (!slot) return;
   if (auto* arrow = gameObject().GetComponentInChildren<LandingSlotArrowController>(true)) arrow->Setup(*slot);
