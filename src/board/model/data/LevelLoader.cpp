@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "board/model/data/EditorLevelLayoutFields.h"
 #include "board/model/data/JsonFields.h"
 
 namespace tilvane::board {
@@ -241,6 +242,7 @@ TILVANE_JSON_RECORD(LevelModel) {
   f("tutorialSteps", r.tutorialSteps);
   f("paperPlaneTargets", r.paperPlaneTargets, Check::InGrid);
   f("minimumRequiredLevelForEvents", r.minimumRequiredLevelForEvents, Check::NonNegative);
+  editor::VisitEditorLevelLayout(f, r.editorLayout);
 }
 
 TILVANE_JSON_RECORD(ModelCohortData) {
