@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/model/data/AssetLoadError.h"
 #include "board/model/data/EditorLevelLayout.h"
 #include "board/model/data/IEntityModelProvider.h"
 #include "board/model/data/ItemModel.h"
@@ -142,6 +143,46 @@ TEST(EditorLevelLayoutTest, ALevelFileWithALayoutIsWrittenBackUnchanged) {
   const auto parsed = nlohmann::ordered_json::parse(json);
   EXPECT_EQ(parsed["Walls"][0]["Slot1Side"], parsed["Rows"][0]["Slots"][0]["IncomingGravityDirection"])
       << "sides are written by name";
+}
+
+TEST(LevelFileChecksTest, BadRegionsTutorialsAndLayoutsAreRefusedNamingTheField) {
+  const NamedModels models;
+  struct Case {
+    const char* name;
+    const char* json;
+    const char* field;  // none: the file loads
+  };
+  const Case cases[] = {
+      {"regions 0 and 2", R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":0},{"index":2}]})", "regions[1].index"},
+      {"region index twice", R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":1},{"index":1}]})",
+       "regions[1].index"},
+      {"highlight off the board",
+       R"({"boardSizeX":3,"boardSizeY":3,"tutorialSteps":[{"SlotsToHighlight":[{"Coord":{"x":3,"y":0}}]}]})",
+       "tutorialSteps[0].SlotsToHighlight[0].Coord"},
+      {"unknown command", R"({"boardSizeX":3,"boardSizeY":3,"tutorialSteps":[{"allowedInputCommand":9}]})",
+       "tutorialSteps[0].allowedInputCommand"},
+      {"layout of the wrong kind", R"({"boardSizeX":3,"boardSizeY":3,"Rows":[{"Slots":[{"HasSlot":"yes"}]}]})",
+       "Rows[0].Slots[0].HasSlot"},
+      {"unknown editor piece", R"({"boardSizeX":3,"boardSizeY":3,"Rows":[{"Slots":[{"Item":{"ItemType":14}}]}]})",
+       "Rows[0].Slots[0].Item.ItemType"},
+      {"regions in any order", R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":1},{"index":0}]})", nullptr},
+      {"no layout", R"({"boardSizeX":3,"boardSizeY":3})", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.field) {
+      const LevelModel level = LevelLoader::ParseLevelModel(c.json, "Level7.json", models);
+      EXPECT_EQ(level.editorLayout, editor::LevelLayout{});
+      continue;
+    }
+    try {
+      (void)LevelLoader::ParseLevelModel(c.json, "Level7.json", models);
+      ADD_FAILURE() << "loaded";
+    } catch (const LevelLoadError& e) {
+      EXPECT_EQ(e.Field(), c.field);
+      EXPECT_NE(std::string(e.what()).find("Level7.json"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
