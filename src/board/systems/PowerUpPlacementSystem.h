@@ -54,6 +54,12 @@ class PowerUpPlacementSystem : public GameplaySystem {
   void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
 
+  // Splits the region's cells that can take a piece into cells apart from each other (A) and their neighbours
+  // (B). Done once per level on the first planting; public for tools and measurements.
+  void FindAvailableCoords();
+  std::size_t CellsApartCount() const { return _slotsForPlantingExplosiveItemsA.size(); }
+  std::size_t NeighbourCellsCount() const { return _slotsForPlantingExplosiveItemsB.size(); }
+
  private:
   void CheckMissions();
   void HandlePowerUps();
@@ -65,7 +71,6 @@ class PowerUpPlacementSystem : public GameplaySystem {
   void PlantParrotExplosiveItems(const std::vector<live_events::ProgressionEventItem>& items);
   void PlantExplosiveItem(ItemType itemType);
   Slot* GetRandomSlotForPlantingExplosiveItem();
-  void FindAvailableCoords();
   bool IsProperSlot(const Slot* slot) const;
   void OnInitializingPowerUpsComplete();
   bool OwnsPowerUp(app::PowerUpType type) const;
