@@ -1,26 +1,35 @@
 // The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
-// level from a settled board to the next, a double bomb from its swap until the board rests again, and match
-// detection alone.
+// level from a settled board to the next, a double bomb from its swap until the board rests again, match
+// detection alone, one whole shuffle of a full 9x9 region, and the split of 81 cells into the power-up planting
+// lists.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "analytics/CoreLevelAnalyticsData.h"
 #include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScope.h"
-#include "board/systems/GameplayManager.h"
-#include "board/systems/ItemGenerationSystem.h"
-#include "board/model/core/SlotContainer.h"
-#include "board/model/core/TargetManager.h"
-#include "board/model/entities/ItemStack.h"
-#include "board/model/entities/Slot.h"
-#include "board/model/entities/Items.h"
 #include "board/model/core/CommandFactory.h"
+#include "board/model/core/HintData.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/MatchData.h"
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/GameplayManager.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "board/systems/ParrotLiveOpsHandler.h"
+#include "board/systems/PowerUpPlacementSystem.h"
+#include "board/systems/ShufflingSystem.h"
+#include "board/testing/ExplosionTestBoard.h"
 #include "board/testing/MatchTestBoard.h"
+#include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/PowerUpPlacementPresentationHandler.h"
+#include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 
 namespace {
@@ -165,5 +174,60 @@ void BM_MatchDetection(benchmark::State& state) {
   state.counters["patterns"] = static_cast<double>(matches.CreatedMatches.size());
 }
 BENCHMARK(BM_MatchDetection)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+namespace {
+
+// One whole shuffle of a dead, full 9x9 region: the 81 coloured pieces collected, permuted along one cycle,
+// locked, and moved by a presentation that completes at once. Each iteration also runs the cheap step in which
+// the search has found a move, which starts the count of shuffles in a row again.
+void BM_ShuffleFullRegion(benchmark::State& state) {
+  testing::Harness harness;
+  board::testing::ExplosionTestBoard board(board::testing::MatchTestBoard::NoThreeRows(), [](tilvane::di::DiContainer& c) {
+    c.BindInterfacesAndSelfTo<board_view::BoardShufflingPresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board::ShufflingSystem>().AsSingle();
+  });
+  board.presentation.shuffleDelay = 1.0f;
+  auto& system = board.System<board::ShufflingSystem>();
+  board.Session<board::SessionStabilityData>().StabilityTime = 2.0f;
+  board::HintData& hints = board.Session<board::HintData>();
+  for (auto _ : state) {
+    hints.IsFindingPatternFinished = true;
+    hints.ShouldShuffleOnNoMoveAvailable = false;
+    system.Update(0.02f);
+    hints.IsFindingPatternFinished = true;
+    hints.ShouldShuffleOnNoMoveAvailable = true;
+    system.Update(0.02f);
+  }
+  state.counters["shuffles in a row"] = static_cast<double>(system.CurrentShufflesCount());
+}
+BENCHMARK(BM_ShuffleFullRegion)->Unit(benchmark::kMicrosecond);
+
+// The split of a full 9x9 region into cells apart from each other and their neighbours, done once per level.
+void BM_PlantingCellsOf81(benchmark::State& state) {
+  testing::Harness harness;
+  auto& manager = engine::GameObject::Create("GameplayManager").AddComponent<board::GameplayManager>();
+  manager.Pause();
+  analytics::CoreLevelAnalyticsData analyticsData;
+  board::testing::ExplosionTestBoard board(board::testing::MatchTestBoard::NoThreeRows(), [&](tilvane::di::DiContainer& c) {
+    c.Bind<board::GameplayManager>().FromInstance(manager);
+    c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(analyticsData);
+    c.BindInterfacesAndSelfTo<board_view::PowerUpPlacementPresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board::ParrotLiveOpsHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board::PowerUpPlacementSystem>().AsSingle();
+  });
+  // Beads that give way to a planted piece.
+  for (board::Slot* slot : board.Slots().GetAllSlots()) {
+    board::ItemModel bead = *slot->CurrentItemStack->TopNonAddOn()->Model();
+    bead.canReplaceByOtherItems = true;
+    board.Put(*slot, board.OwnItemModel(bead));
+  }
+  auto& system = board.System<board::PowerUpPlacementSystem>();
+  for (auto _ : state) system.FindAvailableCoords();
+  state.counters["cells apart"] = static_cast<double>(system.CellsApartCount());
+  state.counters["neighbours"] = static_cast<double>(system.NeighbourCellsCount());
+}
+BENCHMARK(BM_PlantingCellsOf81)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

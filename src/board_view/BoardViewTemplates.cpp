@@ -19,7 +19,9 @@
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/FadeController.h"
 #include "board_view/FrameController.h"
+#include "board_view/HighlightController.h"
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
@@ -87,6 +89,13 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   board_view::Register(prefabs.Slot, [](engine::GameObject& root) {
     root.AddComponent<SlotFacade>();
     AddSprite(root, "Board/Slot");
+    root.AddComponent<HighlightController>().backgroundSprite = root.GetComponent<engine::SpriteRenderer>();
+    // The mask that dims a cell outside the current region; hidden until a region change dims it.
+    auto& mask = engine::GameObject::Create("Mask", &root.transform());
+    AddSprite(mask, "Board/SlotMask");
+    mask.GetComponent<engine::SpriteRenderer>()->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    mask.SetActive(false);
+    root.AddComponent<FadeController>().maskSpriteRenderer = mask.GetComponent<engine::SpriteRenderer>();
     // Touches hit the whole cell.
     root.AddComponent<engine::BoxCollider2D>();
     root.AddComponent<SlotInputController>();

@@ -1,5 +1,5 @@
 // Hides the other regions' cells and moves the camera to the next region. Its presentation arrives with its
-// feature; until then the region intro ends at once.
+// feature; until then the region intro and the move to the next region end at once.
 #pragma once
 #include <functional>
 
@@ -11,6 +11,10 @@ class RegionChangePresentationHandler {
   // Plays the intro of the level's regions and then runs `callback`.
   virtual void ShowRegionsIntro(std::function<void()> callback) {
     if (callback) callback();
+  }
+  // Moves the view to the region just made current and then runs `onComplete`.
+  virtual void ShowNextRegion(std::function<void()> onComplete) {
+    if (onComplete) onComplete();
   }
 };
 

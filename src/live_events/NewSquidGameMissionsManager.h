@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/config/PowerUpType.h"
 #include "app/config/SquidGameConfig.h"
 #include "app/services/CoreLevelContext.h"
 #include "live_events/CollectedPieces.h"
@@ -26,6 +29,8 @@ class NewSquidGameMissionsManager : public di::IInitializable {
   std::vector<CollectedPieces> CollectedBeads;
   std::vector<CollectedPieces> CollectedExplosives;
   std::vector<std::pair<app::SquidGameMissionType, int>> InfiniteProgressions;
+  void HandleUsePowerUpProgression(app::PowerUpType type) { UsedPowerUps.push_back(type); }
+  std::vector<app::PowerUpType> UsedPowerUps;
 };
 
 }  // namespace tilvane::live_events

@@ -1,6 +1,9 @@
 // Application-wide object of the live events; it starts with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <vector>
+
+#include "app/config/PowerUpType.h"
 #include "app/config/SquidGameConfig.h"
 #include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
@@ -16,6 +19,8 @@ class SquidGameMissionsManager : public di::IInitializable {
   std::vector<std::pair<app::SquidGameMissionType, int>> Progressions;
   void HandleCollectedBeadsProgression(const CollectedPieces& collectedBeads) { CollectedBeads.push_back(collectedBeads); }
   std::vector<CollectedPieces> CollectedBeads;
+  void HandleUsePowerUpProgression(app::PowerUpType type) { UsedPowerUps.push_back(type); }
+  std::vector<app::PowerUpType> UsedPowerUps;
 };
 
 }  // namespace tilvane::live_events

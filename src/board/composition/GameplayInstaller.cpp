@@ -75,6 +75,8 @@
 #include "board/systems/HorizontalRocketPaperPlaneCombinationExplosionHandler.h"
 #include "board/systems/ItemFactory.h"
 #include "board/systems/LevelContinuingHandler.h"
+#include "board/systems/ParrotLiveOpsHandler.h"
+#include "board/systems/TutorialHandler.h"
 #include "board/systems/LevelStoppingSystem.h"
 #include "board/systems/MainContextWinHandler.h"
 #include "board/systems/MatchHitHandler.h"
@@ -209,6 +211,8 @@ void GameplayInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<RandomSlotSelectionHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<LevelContinuingHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ParrotLiveOpsHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TutorialHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<BoosterActivationHandler>().AsSingle();
 
   Container.Bind<IDestructionHandler>()

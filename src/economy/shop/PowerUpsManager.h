@@ -21,7 +21,7 @@ class PowerUpsManager : public engine::Component {
   void Inject(di::Injector& in);
 
   // None (or any other value) throws std::out_of_range naming "powerUpType".
-  int GetNumberOfPowerUp(app::PowerUpType powerUpType) const;
+  virtual int GetNumberOfPowerUp(app::PowerUpType powerUpType) const;
   // Zero once the period has ended; None (or any other value) throws std::out_of_range naming "type".
   std::chrono::seconds GetRemainingTime(app::PowerUpType type) const;
 

@@ -35,6 +35,8 @@ class ResourceManager {
   // Changes the coin balance; coins taken count as spent on the main level being attempted.
   virtual void ChangeGemAmount(int amount);
   void ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta);
+  // Takes one power-up of the type from the stock.
+  virtual void ConsumePowerUp(app::PowerUpType powerUpType) { ChangePowerUpAmountOfType(powerUpType, -1); }
   void ConsumeExtraMoveBooster();
   // Adds each item to the balances; a timed kind adds minutes to its infinite period. Kinds kept by other
   // data (the pass tickets, map scenarios) are skipped with a warning.

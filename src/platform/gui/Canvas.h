@@ -6,6 +6,7 @@
 // on top of earlier ones. The layout of every canvas runs once per frame (in LateUpdate, and again before
 // drawing and before a press is hit-tested, so tweens that ran after LateUpdate are seen).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -28,6 +29,8 @@ struct UIDrawItem {
 
 class Canvas final : public engine::Component {
  public:
+  // The world drawing layer a canvas shown over the board belongs to.
+  std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   // For a nested canvas: sort on its own sortingOrder instead of drawing as part of its parent canvas.
   bool overrideSorting = false;

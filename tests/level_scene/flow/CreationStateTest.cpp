@@ -122,7 +122,12 @@ class CreationStateTest : public testing::PlayerDataTest {
   PreLevelData preLevel;
   app::DesignConfigs design;
   app::NLConfigs nl;
-  board::RegionChangerSystem regionChanger;
+  // The board's region changer is not part of this scope: the state only asks for the first region.
+  struct FirstRegionRequests final : board::RegionChangerSystem {
+    void UpdateRegionData(std::int32_t regionIndex) override { requested.push_back(regionIndex); }
+    void OnRegionChanged() override {}
+    std::vector<std::int32_t> requested;
+  } regionChanger;
   server::DDADataManager ddaData;
   FixedParrot parrot;
   FixedSegmentDDA dda;

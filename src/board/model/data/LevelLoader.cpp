@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "board/model/data/EditorLevelLayoutFields.h"
 #include "board/model/data/JsonFields.h"
 
 namespace tilvane::board {
@@ -241,6 +242,7 @@ TILVANE_JSON_RECORD(LevelModel) {
   f("tutorialSteps", r.tutorialSteps);
   f("paperPlaneTargets", r.paperPlaneTargets, Check::InGrid);
   f("minimumRequiredLevelForEvents", r.minimumRequiredLevelForEvents, Check::NonNegative);
+  editor::VisitEditorLevelLayout(f, r.editorLayout);
 }
 
 TILVANE_JSON_RECORD(ModelCohortData) {
@@ -319,6 +321,16 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
   }
   reader.ReadRoot(root, level);
 
+  // Region changes look the next region up by its index.
+  std::vector<bool> indexTaken(level.regions.size(), false);
+  for (std::size_t i = 0; i < level.regions.size(); ++i) {
+    const std::int32_t index = level.regions[i].index;
+    if (index < 0 || static_cast<std::size_t>(index) >= level.regions.size() ||
+        indexTaken[static_cast<std::size_t>(index)])
+      reader.FailAt("regions[" + std::to_string(i) + "].index",
+                    "region indices must be 0 to " + std::to_string(level.regions.size() - 1) + ", each once");
+    indexTaken[static_cast<std::size_t>(index)] = true;
+  }
   // Two records of one cell would build two slots on top of each other.
   std::unordered_set<Int2> seen;
   for (std::size_t i = 0; i < level.slots.size(); ++i)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/model/data/BeadColor.h"
+#include "board/model/data/EditorLevelLayout.h"
 #include "board/model/data/Int2.h"
 #include "board/model/data/ItemGenerationInfo.h"
 #include "board/model/data/LevelEnums.h"
@@ -43,6 +44,8 @@ class LevelModel {
   std::vector<TutorialStep> tutorialSteps;
   std::vector<Int2> paperPlaneTargets;
   std::int32_t minimumRequiredLevelForEvents = 0;
+  // The authoring tool's layout, kept so that the file is written back whole; play never reads it.
+  editor::LevelLayout editorLayout;
 
   // The amount of the first Hotdog goal in targets, or 0.
   std::int32_t GetDropDownsCount() const;
