@@ -90,7 +90,7 @@ class CreationStateTest : public testing::PlayerDataTest {
     c.Bind<PreLevelData>().FromInstance(preLevel);
     c.Bind<app::DesignConfigs>().FromInstance(design);
     c.Bind<app::NLConfigs>().FromInstance(nl);
-    c.Bind<board::RegionChangerSystem>().FromInstance(regionChanger);
+    c.BindInterfacesAndSelfTo<board::RegionChangerSystem>().AsSingle();
     c.Bind<server::DDADataManager>().FromInstance(ddaData);
     c.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
     c.Bind<DDAManager>().FromInstance(dda);
@@ -122,7 +122,6 @@ class CreationStateTest : public testing::PlayerDataTest {
   PreLevelData preLevel;
   app::DesignConfigs design;
   app::NLConfigs nl;
-  board::RegionChangerSystem regionChanger;
   server::DDADataManager ddaData;
   FixedParrot parrot;
   FixedSegmentDDA dda;
@@ -156,6 +155,16 @@ TEST_F(CreationStateTest, StartingMovesAreAppliedInOrderAndEachStepIsAnnounced) 
   EXPECT_EQ(next.entered, 1);
   EXPECT_TRUE(Level().IsInitialGenerationDone);
   EXPECT_TRUE(Level().LevelTimer.IsRunning());
+}
+
+// The board plays in the first region from its creation on: without it no system has cells to work on.
+TEST_F(CreationStateTest, TheFirstRegionIsCurrentOnceTheBoardIsCreated) {
+  scope.level.regions.resize(2);
+  scope.level.regions[0].index = 0;
+  scope.level.regions[1].index = 1;
+  Create();
+  EXPECT_EQ(Level().CurrentRegion, &scope.level.regions[0]);
+  EXPECT_EQ(Level().CurrentRegionIndex, 0);
 }
 
 TEST_F(CreationStateTest, WithoutBonusesTheLevelsOwnMovesStand) {
