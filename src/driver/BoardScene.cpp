@@ -1,5 +1,7 @@
 #include "driver/BoardScene.h"
 
+#include "driver/BoardCells.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -73,34 +75,7 @@ BoardScene::~BoardScene() = default;
 nlohmann::json BoardScene::State() const {
   using nlohmann::json;
   const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
-  json cells = json::array();
-  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
-    // Where a script presses the cell: pixels from the top left, as the pointer command takes them.
-    const engine::Vector3 screen = _camera->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0.0f});
-    json cell{{"x", slot->Coord.x},
-              {"y", slot->Coord.y},
-              {"screenX", screen.x},
-              {"screenY", float(engine::Screen::Height()) - screen.y},
-              {"lock", board::EnumToString(slot->LockState.GetKeyType())}};
-    if (const auto& stack = slot->CurrentItemStack) {
-      json items = json::array();
-      for (const auto& item : stack->Items()) {
-        if (!item || !item->Model()) continue;
-        items.push_back({{"type", board::EnumToString(item->Model()->itemType)},
-                         {"color", board::EnumToString(item->Model()->color)},
-                         {"layer", item->Layer()}});
-      }
-      cell["items"] = std::move(items);
-      cell["gravity"] = board::EnumToString(stack->GravityData.GravityState());
-      cell["itemLock"] = board::EnumToString(stack->LockState.GetKeyType());
-    }
-    json tiles = json::array();
-    for (const auto& tile : slot->Tiles())
-      if (tile && tile->Model())
-        tiles.push_back({{"type", board::EnumToString(tile->Model()->tileType)}, {"layer", tile->Layer()}});
-    cell["tiles"] = std::move(tiles);
-    cells.push_back(std::move(cell));
-  }
+  json cells = BoardCells(slots, *_camera);
   return {{"level", _levelPath},
           {"width", _scope->level.boardSizeX},
           {"height", _scope->level.boardSizeY},

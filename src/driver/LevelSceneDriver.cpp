@@ -4,15 +4,19 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/services/CoreLevelContext.h"
+#include "app/services/UpdateManager.h"
 #include "app/states/GameState.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/TargetItem.h"
+#include "driver/BoardCells.h"
 #include "driver/ScriptDriver.h"
+#include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
@@ -62,6 +66,19 @@ Json LevelSection() {
           {"goals", std::move(goals)}};
 }
 
+// The running level's board as the board-only scene gives it, so one script plays either.
+Json BoardSection() {
+  di::Context* context = level::CoreGameScene::Running();
+  if (context == nullptr) return nullptr;
+  di::DiContainer& c = context->Container();
+  const engine::Camera* camera = c.Resolve<level::CameraController>().Camera;
+  if (camera == nullptr) return nullptr;
+  const auto& level = c.Resolve<board::LevelModel>();
+  return {{"width", level.boardSizeX},
+          {"height", level.boardSizeY},
+          {"cells", BoardCells(c.Resolve<board::SlotContainer>(), *camera)}};
+}
+
 }  // namespace
 
 void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
@@ -73,6 +90,8 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
     app::GameRoot* game = root();
     if (game == nullptr || !game->IsStarted()) return "the game has not started yet";
     if (game->CurrentState() == app::GameState::CoreGame) return "a level is already being played";
+    // The map is free only once its splash has been played through.
+    if (game->Container().Resolve<app::UpdateManager>().IsMapInSplashState) return "the map's splash is still up";
     game->StateManager().ChangeState(app::GameState::CoreGame, app::CoreLevelContext::Main);
     return std::nullopt;
   };
@@ -85,6 +104,7 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
       button->onClick.Add([enterLevel] { enterLevel(); });
   });
   driver.AddStateSection("level", [] { return LevelSection(); });
+  driver.AddStateSection("board", [] { return BoardSection(); });
 }
 
 }  // namespace tilvane::driver

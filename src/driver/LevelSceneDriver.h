@@ -5,6 +5,9 @@
 //
 //   "level": {"flowState":"Gameplay","popupState":"Board","levelNumber":1,"moves":25,
 //             "goals":[{"goal":"Bead","remaining":20}]}      (null outside a level)
+//   "board": {"width","height","cells":[...]}            the level's cells, as BoardCells.h describes them
+//
+// The level command refuses while a level runs, before the game has started and while the map's splash is up.
 #pragma once
 #include <functional>
 

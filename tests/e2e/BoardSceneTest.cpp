@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BoardScript.h"
 #include "GameProcess.h"
 #include "support/TempDir.h"
 
@@ -21,71 +22,6 @@ namespace tilvane::testing {
 namespace {
 
 using Json = nlohmann::json;
-using Cell = std::pair<int, int>;
-
-// The bead colour of each cell that holds a single coloured piece.
-std::map<Cell, std::string> Colours(const Json& board) {
-  std::map<Cell, std::string> colours;
-  for (const Json& cell : board["cells"])
-    if (cell.contains("items") && cell["items"].size() == 1 && cell["items"][0]["color"] != "None")
-      colours[{cell["x"].get<int>(), cell["y"].get<int>()}] = cell["items"][0]["color"].get<std::string>();
-  return colours;
-}
-
-bool MakesLine(const std::map<Cell, std::string>& colours, Cell a, Cell b) {
-  auto colourAt = [&](Cell c) -> std::string {
-    if (c == a) c = b;
-    else if (c == b) c = a;
-    auto it = colours.find(c);
-    return it == colours.end() ? "" : it->second;
-  };
-  for (Cell c : {a, b}) {
-    const std::string colour = colourAt(c);
-    for (Cell step : {Cell{1, 0}, Cell{0, 1}}) {
-      int run = 1;
-      for (int s : {-1, 1})
-        for (Cell p{c.first + s * step.first, c.second + s * step.second}; colourAt(p) == colour;
-             p = {p.first + s * step.first, p.second + s * step.second})
-          ++run;
-      if (run >= 3) return true;
-    }
-  }
-  return false;
-}
-
-// The first rightward swap of two different beads that makes (or makes no) line.
-std::optional<std::pair<Cell, Cell>> FindMove(const Json& board, bool makesLine) {
-  const auto colours = Colours(board);
-  for (const auto& [cell, colour] : colours) {
-    const Cell right{cell.first + 1, cell.second};
-    auto other = colours.find(right);
-    if (other == colours.end() || other->second == colour) continue;
-    if (MakesLine(colours, cell, right) == makesLine) return std::make_pair(cell, right);
-  }
-  return std::nullopt;
-}
-
-Json CellAt(const Json& board, Cell c) {
-  for (const Json& cell : board["cells"])
-    if (cell["x"] == c.first && cell["y"] == c.second) return cell;
-  return nullptr;
-}
-
-// Press on one cell, slide to the other over a few frames, release.
-std::string DragScript(const Json& board, std::pair<Cell, Cell> move) {
-  const Json from = CellAt(board, move.first), to = CellAt(board, move.second);
-  const double x0 = from["screenX"], y0 = from["screenY"], x1 = to["screenX"], y1 = to["screenY"];
-  std::ostringstream script;
-  script << Json{{"cmd", "pointer"}, {"phase", "down"}, {"x", x0}, {"y", y0}}.dump() << "\n"
-         << R"({"cmd":"frames","n":1})" << "\n";
-  for (int i = 1; i <= 4; ++i)
-    script << Json{{"cmd", "pointer"}, {"phase", "move"}, {"x", x0 + (x1 - x0) * i / 4}, {"y", y0 + (y1 - y0) * i / 4}}
-                  .dump()
-           << "\n"
-           << R"({"cmd":"frames","n":1})" << "\n";
-  script << Json{{"cmd", "pointer"}, {"phase", "up"}, {"x", x1}, {"y", y1}}.dump() << "\n";
-  return script.str();
-}
 
 std::vector<std::string> Beads(const Json& board) {
   std::vector<std::string> beads;

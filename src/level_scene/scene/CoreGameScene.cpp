@@ -1,5 +1,6 @@
 #include "level_scene/scene/CoreGameScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "board/model/data/DesignParameters.h"
 #include "board/model/data/GeneralConfig.h"
 #include "board/model/data/LayoutsConfig.h"
+#include "board/model/core/SlotContainer.h"
 #include "board/model/entities/Items.h"
+#include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "level_scene/CameraController.h"
 #include "level_scene/Dispatcher.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelGoalsPanel.h"
@@ -28,11 +32,13 @@
 #include "platform/core/Log.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Lifecycle.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
@@ -71,20 +77,33 @@ class BoardConfigsInstaller final : public di::Installer {
 };
 
 // The scheduler and the scene's own view objects: the board systems' object is the scene's.
+// Gives the scene's board manager its references as the context starts, ahead of the level flow, so the
+// manager hears the board's creation and takes the level's systems.
+struct GameplayManagerHookup final : di::IInitializable {
+  di::DiContainer* container = nullptr;
+  board::GameplayManager* manager = nullptr;
+  void Initialize() override { container->Inject(*manager); }
+};
+
 class SceneObjectsInstaller final : public di::Installer {
  public:
-  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager)
-      : Installer(container), _manager(manager) {}
-  void InstallBindings() override { Container.Bind<board::GameplayManager>().FromInstance(*_manager); }
+  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup)
+      : Installer(container), _manager(manager), _hookup(hookup) {}
+  void InstallBindings() override {
+    Container.Bind<board::GameplayManager>().FromInstance(*_manager);
+    Container.BindInterfacesTo<GameplayManagerHookup>().FromInstance(*_hookup);
+  }
 
  private:
   board::GameplayManager* _manager;
+  GameplayManagerHookup* _hookup;
 };
 
 // Owns the scene's context: ticks it with the scene and ends it with the scene's object.
 class CoreGameSceneContext final : public engine::Component {
  public:
   std::unique_ptr<BoardConfigs> configs;
+  std::unique_ptr<GameplayManagerHookup> hookup;
   std::unique_ptr<di::Context> context;
 
  protected:
@@ -164,23 +183,24 @@ Hud BuildHud() {
   canvas.AddComponent<gui::CanvasScaler>();
   hud.canvas = &canvas;
 
-  GameObject& movesPanel = Panel(canvas, "MovesPanel", "panel_moves", {300, 220}, {-360, 820});
+  GameObject& movesPanel = Panel(canvas, "MovesPanel", "panel", {300, 220}, {-360, 820});
   Label(movesPanel, "Caption", 40, {300, 60}, {0, 60}).SetText("Moves");
   hud.moves = &movesPanel.AddComponent<RemainingMovesController>();
   hud.moves->remainingMovesText = &Label(movesPanel, "MovesText", 96, {300, 120}, {0, -30});
 
-  GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel_goals", {420, 220}, {300, 820});
-  Label(goalsPanel, "Caption", 40, {420, 60}, {0, 60}).SetText("Goals");
+  // Tall enough for a level's three goals under the caption.
+  GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, 780});
+  Label(goalsPanel, "Caption", 40, {420, 60}, {0, 110}).SetText("Goals");
   hud.targets = &GameObject::Create("TargetsContainer", &goalsPanel.transform());
-  Place(*hud.targets, {420, 140}, {0, -30});
+  Place(*hud.targets, {420, 200}, {0, -30});
   hud.goals = &goalsPanel.AddComponent<LevelGoalsPanel>();
-  hud.goals->goalsText = &Label(goalsPanel, "GoalsText", 48, {420, 140}, {0, -30});
+  hud.goals->goalsText = &Label(goalsPanel, "GoalsText", 40, {420, 200}, {0, -30});
 
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
   hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
   auto& settings = GameObject::Create("SettingsButton", &canvas.transform());
   Place(settings, {120, 120}, {-440, -880});
-  settings.AddComponent<gui::Image>().sprite = "button_settings";
+  settings.AddComponent<gui::Image>().sprite = "button_orange";
   hud.canvasController->settingsButton = &settings.AddComponent<gui::Button>();
   Label(settings, "Label", 32, {120, 120}, {0, 0}).SetText("II");
   hud.canvasController->leftSideObjects.push_back(movesPanel.GetComponent<gui::RectTransform>());
@@ -188,7 +208,7 @@ Hud BuildHud() {
   hud.canvasController->sideObjectsOffset = 6.0f;
 
   // The goal popup, over the board while it is open.
-  GameObject& popup = Panel(canvas, "LevelTargetPopup", "popup_goals", {800, 560}, {0, 100});
+  GameObject& popup = Panel(canvas, "LevelTargetPopup", "panel", {800, 560}, {0, 100});
   Label(popup, "Title", 72, {800, 120}, {0, 180}).SetText("Goals");
   hud.popupGoals = &popup.AddComponent<LevelGoalsPanel>();
   hud.popupGoals->goalsText = &Label(popup, "GoalsText", 56, {800, 360}, {0, -60});
@@ -197,12 +217,36 @@ Hud BuildHud() {
   return hud;
 }
 
+// The board sits under the heads-up canvas, between its top panels and the settings button: that band of the
+// 1920-unit reference height is where the camera frames every cell of the current region.
+constexpr float ReferenceHeight = 1920.0f;
+constexpr float BoardBandTop = 600.0f;
+constexpr float BoardBandBottom = -800.0f;
+constexpr float BoardMargin = 0.6f;
+
+void FrameBoard(engine::Camera& camera, const board::SlotContainer& slots) {
+  engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
+    low = {std::min(low.x, slot->Position.x), std::min(low.y, slot->Position.y)};
+    high = {std::max(high.x, slot->Position.x), std::max(high.y, slot->Position.y)};
+  }
+  if (low.x > high.x) low = high = {0.0f, 0.0f};
+  const float aspect = float(engine::Screen::Width()) / float(engine::Screen::Height());
+  const float band = (BoardBandTop - BoardBandBottom) / ReferenceHeight;
+  // Slot positions are cell centres: a cell reaches half a unit past them on every side.
+  const float width = high.x - low.x + 1.0f + BoardMargin, height = high.y - low.y + 1.0f + BoardMargin;
+  camera.orthographicSize = std::max(width / (2.0f * aspect), height / (2.0f * band));
+  const float bandMiddle = (BoardBandTop + BoardBandBottom) * 0.5f / ReferenceHeight;
+  camera.transform().SetPosition(
+      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - bandMiddle * 2.0f * camera.orthographicSize, -10.0f});
+}
+
 }  // namespace
 
 di::Context& CoreGameScene::Build(di::Context& application) {
-  auto& camera = GameObject::Create("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.AddComponent<engine::Camera>();
+  auto& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
   const Hud hud = BuildHud();
 
   auto& sceneObject = GameObject::Create("SceneContext");
@@ -214,9 +258,12 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   owner.configs = std::make_unique<BoardConfigs>();
   board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
   auto context = std::make_unique<di::Context>(&application);
+  owner.hookup = std::make_unique<GameplayManagerHookup>();
+  owner.hookup->container = &context->Container();
+  owner.hookup->manager = &manager;
   context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
   context->AddInstaller<BoardConfigsInstaller>(owner.configs.get());
-  context->AddInstaller<SceneObjectsInstaller>(&manager);
+  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get());
   context->AddInstaller<LevelInstaller>();
   context->AddInstaller<board::GameplayInstaller>(&effects.transform());
   context->AddInstaller<board_view::BoardInstaller>();
@@ -225,7 +272,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   context->AddInstaller<CoreGameInstaller>();
   context->Start();
   di::DiContainer& container = context->Container();
-  container.Inject(manager);
+  container.Resolve<CameraController>().Camera = &camera;
+  FrameBoard(camera, container.Resolve<board::SlotContainer>());
   container.Inject(*hud.moves);
   container.Inject(*hud.goals);
   container.Inject(*hud.canvasController);

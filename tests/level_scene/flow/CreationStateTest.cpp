@@ -163,6 +163,15 @@ TEST_F(CreationStateTest, StartingMovesAreAppliedInOrderAndEachStepIsAnnounced) 
   EXPECT_TRUE(Level().LevelTimer.IsRunning());
 }
 
+// The board plays in the first region from its creation on: without it no system has cells to work on.
+TEST_F(CreationStateTest, TheFirstRegionIsAskedForOnceTheBoardIsCreated) {
+  scope.level.regions.resize(2);
+  scope.level.regions[0].index = 0;
+  scope.level.regions[1].index = 1;
+  Create();
+  EXPECT_EQ(regionChanger.requested, std::vector<std::int32_t>{0});
+}
+
 TEST_F(CreationStateTest, WithoutBonusesTheLevelsOwnMovesStand) {
   // A cohort list for other levels, a parrot that has not passed its second step, a watched advert that is
   // not there and an NL reduction outside NL levels all leave the level's moves.

@@ -1,0 +1,119 @@
+// A level played through the game binary: the map's splash, the level command, the goal popup, then moves
+// dragged on the level's board until they run out.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "BoardScript.h"
+#include "GameProcess.h"
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+class LevelSceneTest : public ::testing::Test {
+ protected:
+  LevelSceneTest() : game({"--headless", "--seed", "7", "--data-dir", data.Path().string(), "--script", "-"}) {}
+
+  Json StateAfter(int frames) {
+    game.Send(Json{{"cmd", "frames"}, {"n", frames}}.dump());
+    game.Send(R"({"cmd":"state"})");
+    const std::string line = game.ReadLine();
+    return line.empty() ? Json() : Json::parse(line);
+  }
+  // The answer to one command that answers only when it fails: null when it was taken.
+  Json Command(const Json& command) {
+    game.Send(command.dump());
+    game.Send(R"({"cmd":"state"})");
+    const Json first = Json::parse(game.ReadLine());
+    if (!first.contains("error")) return nullptr;
+    game.ReadLine();
+    return first;
+  }
+  // Through the start-up screen to the map, past its splash.
+  void ReachTheMap() {
+    StateAfter(450);
+    ASSERT_TRUE(Command({{"cmd", "click"}, {"path", "SecondarySplash(Clone)/Buttons/PlayButton"}}).is_null());
+    StateAfter(120);
+  }
+  // The first state answer, ten frames apart, that is inside the level scene.
+  Json EnterTheLevel() {
+    Json state;
+    for (int step = 0; step < 60 && (state.is_null() || state["level"].is_null()); ++step) state = StateAfter(10);
+    return state;
+  }
+  void Drag(const Json& board, std::pair<Cell, Cell> move) {
+    std::istringstream script(DragScript(board, move));
+    for (std::string line; std::getline(script, line);) game.Send(line);
+  }
+
+  TempDir data;
+  GameSession game;
+};
+
+TEST_F(LevelSceneTest, TheLevelCommandWaitsForTheMapAndItsGoalPopupHandsOverToPlay) {
+  StateAfter(450);
+  const Json early = Command({{"cmd", "level"}});
+  ASSERT_FALSE(early.is_null()) << "the level was entered under the map's splash";
+  EXPECT_NE(early["error"].get<std::string>().find("splash"), std::string::npos) << early;
+  ASSERT_TRUE(Command({{"cmd", "click"}, {"path", "SecondarySplash(Clone)/Buttons/PlayButton"}}).is_null());
+  StateAfter(120);
+  ASSERT_TRUE(Command({{"cmd", "level"}}).is_null());
+
+  // The goal popup is up for its show time; the board does not take moves yet.
+  const Json opening = EnterTheLevel();
+  ASSERT_FALSE(opening["level"].is_null()) << opening.dump();
+  EXPECT_EQ(opening["level"]["flowState"], "WaitForStart");
+  EXPECT_EQ(opening["level"]["popupState"], "LevelTarget");
+  EXPECT_NE(Command({{"cmd", "level"}}), nullptr) << "a second level command while one is played";
+
+  const Json playing = StateAfter(300);
+  const Json& level = playing["level"];
+  EXPECT_EQ(level["flowState"], "Gameplay");
+  EXPECT_EQ(level["popupState"], "Board");
+  EXPECT_EQ(level["levelNumber"], 1);
+  EXPECT_EQ(level["moves"], 25);
+  ASSERT_EQ(level["goals"].size(), 3u) << level;
+  EXPECT_EQ(level["goals"][0], (Json{{"goal", "Box"}, {"remaining", 7}}));
+  EXPECT_EQ(level["goals"][1], (Json{{"goal", "Carpet"}, {"remaining", 8}}));
+  EXPECT_EQ(level["goals"][2]["goal"], "BlueBead");
+  EXPECT_EQ(playing["board"]["cells"].size(), 81u);
+  game.Send(R"({"cmd":"quit"})");
+  EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+// Moves are spent away from the blue beads the level asks for while the board allows, so the moves run out
+// with goals left.
+TEST_F(LevelSceneTest, PlayingEveryMoveWithGoalsLeftLosesTheLevel) {
+  ReachTheMap();
+  ASSERT_TRUE(Command({{"cmd", "level"}}).is_null());
+  EnterTheLevel();
+  Json state = StateAfter(300);
+  ASSERT_EQ(state["level"]["flowState"], "Gameplay") << state["level"];
+  int moves = state["level"]["moves"];
+  for (int attempt = 0; moves > 0 && attempt < 60; ++attempt) {
+    auto move = FindMove(state["board"], true, "Blue");
+    if (!move) move = FindMove(state["board"], true);
+    ASSERT_TRUE(move) << "no line to make with " << moves << " moves left, attempt " << attempt << state["board"].dump().substr(0, 600);
+    Drag(state["board"], *move);
+    state = StateAfter(240);
+    ASSERT_FALSE(state["level"].is_null()) << "the level ended early";
+    const int left = state["level"]["moves"];
+    EXPECT_LE(left, moves);
+    moves = left;
+  }
+  ASSERT_EQ(moves, 0) << "the moves were not all spent";
+  state = StateAfter(240);
+  EXPECT_EQ(state["level"]["flowState"], "Lose") << state["level"];
+  EXPECT_EQ(state["level"]["popupState"], "LosePopup") << state["level"];
+  game.Send(R"({"cmd":"quit"})");
+  EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+}  // namespace
+}  // namespace tilvane::testing
