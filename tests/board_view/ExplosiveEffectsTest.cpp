@@ -5,6 +5,7 @@
 
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/BombEffectController.h"
 #include "board_view/PaperPlaneEffectController.h"
 #include "board_view/RocketEffectController.h"
 #include "app/services/CoroutineHandler.h"
@@ -151,6 +152,38 @@ TEST_F(PaperPlaneFlightTest, TwoPlanesTogetherFlyPlainWithTheDoubleParticles) {
   EXPECT_EQ(plane.skeletonAnimation->GetAnimationState().GetCurrent(0)->AnimationName(), "to_slot");
   EXPECT_TRUE(plane.doubleExplosionParticles->ActiveSelf());
   EXPECT_FALSE(plane.singleExplosionParticles->ActiveSelf());
+}
+
+class BombBlastTest : public testing::HarnessTest {};
+
+TEST_F(BombBlastTest, ABlastStandsOnItsCellLightsItsOwnParticlesAndGoesAfterItsDuration) {
+  engine::Resources::RegisterTemplate("blast", [](engine::GameObject& root) {
+    auto& view = root.AddComponent<BombEffectController>();
+    view.duration = 1.0f;
+    view.singleExplosionParticles = &engine::GameObject::Create("single", &root.transform());
+    view.doubleExplosionParticles = &engine::GameObject::Create("double", &root.transform());
+    view.singleExplosionParticles->SetActive(false);
+    view.doubleExplosionParticles->SetActive(false);
+  });
+  auto& coroutines = engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
+  di::Context context;
+  context.Container().Bind<app::CoroutineHandler>().FromInstance(coroutines);
+  context.Container().BindFactory<BombEffectController::Factory>().FromComponentInNewTemplate("blast");
+  context.Start();
+  board::Slot cell({3, 2});
+  cell.Position = {3.0f, 2.0f};
+  for (bool isDouble : {false, true}) {
+    BombEffectController& blast = *context.Container().Resolve<BombEffectController::Factory>().Create({&cell, isDouble});
+    const engine::Ref<BombEffectController> alive(blast);
+    EXPECT_EQ(blast.transform().Position(), (engine::Vector3{3.0f, 2.0f, 0.0f}));
+    harness.Frame();
+    EXPECT_EQ(blast.singleExplosionParticles->ActiveSelf(), !isDouble);
+    EXPECT_EQ(blast.doubleExplosionParticles->ActiveSelf(), isDouble);
+    harness.RunFor(0.9);
+    EXPECT_TRUE(alive);
+    harness.RunFor(0.2);
+    EXPECT_FALSE(alive) << "double: " << isDouble;
+  }
 }
 
 }  // namespace
