@@ -10,6 +10,7 @@
 #include "board_view/NonPoolableTileSpawner.h"
 #include "board_view/RocketTargetParticleController.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/ShakeController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/ViewTemplateRecipes.h"
@@ -65,6 +66,8 @@ void BoardInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<ViewScopes>().AsSingle();
   // Touches on the cells' views become the board's commands.
   Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();
+  // Explosions and heavy tools push the board view's spring.
+  Container.Bind<ShakeController>().FromNewComponentOnNewGameObject("BoardShake").AsSingle();
   Container.BindFactory<SlotFacade::Factory>().FromComponentInNewTemplate(prefabs.Slot).UnderTransform(_slotContainer);
   Container.BindFactory<BorderPieceFactory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)

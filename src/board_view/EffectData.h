@@ -1,13 +1,17 @@
 // What the board's effect views are made from. Records of effects still to come have no fields yet.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "board/model/data/ExplosionType.h"
 #include "board/model/data/Side.h"
+#include "platform/engine/Math.h"
 
 namespace tilvane::board {
+class ItemModel;
 class Slot;
-}
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
@@ -33,7 +37,19 @@ struct BombEffectData {
 };
 struct RainbowTargetData {};
 struct BonusTimeScoreCoinData {};
-struct ObjectMovementToSlotData {};
+// One flight of an object: the view stands at `initialPosition` and its skeleton's `animName` carries the
+// object to the target bone placed at `targetPosition`. A `duration` below 0 keeps the animation's own length;
+// a flight to a goal icon takes its look from `model` (and `skin`) and starts `delayCoefficient` steps late.
+struct ObjectMovementToSlotData {
+  engine::Vector3 initialPosition;
+  engine::Vector3 targetPosition;
+  std::string animName;
+  std::function<void()> onComplete;
+  const board::ItemModel* model = nullptr;
+  std::string skin;
+  std::int32_t delayCoefficient = 0;
+  float duration = -1.0f;
+};
 struct BorderCreationData {};
 struct LampData {};
 struct VacuumCleanerEffectData {};

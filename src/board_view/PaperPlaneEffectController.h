@@ -1,5 +1,7 @@
 // The flight of a paper plane. The flight animation shows what the plane carries; the skeleton's speed makes
-// the authored flight last the duration the board schedules the landing with.
+// the authored flight last the duration the board schedules the landing with. When the flight animation
+// completes, `OnComplete` runs (the landing's sound and shake), the burst shows at the target and the view goes
+// after the burst's duration. The board never waits for it.
 #pragma once
 #include <string_view>
 
@@ -8,9 +10,18 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
+namespace tilvane::anim {
+class SkeletonAnimation;
+class TrackEntry;
+}  // namespace tilvane::anim
 namespace tilvane::app {
+class CoroutineHandler;
 struct Match3PresentationParameters;
-}
+}  // namespace tilvane::app
+namespace tilvane::engine {
+class GameObject;
+class Transform;
+}  // namespace tilvane::engine
 
 namespace tilvane::board_view {
 
@@ -18,7 +29,15 @@ class PaperPlaneEffectController : public engine::Component {
  public:
   class Factory : public di::PlaceholderFactory<PaperPlaneEffectController*, PaperPlaneEffectData> {};
 
-  void Inject(di::Injector& in) { in.Arg(_data); }
+  // Set by the template; any may be missing.
+  anim::SkeletonAnimation* skeletonAnimation = nullptr;
+  engine::Transform* targetBone = nullptr;
+  engine::GameObject* targetParticle = nullptr;
+  float targetParticleDuration = 1.0f;
+  engine::GameObject* singleExplosionParticles = nullptr;
+  engine::GameObject* doubleExplosionParticles = nullptr;
+
+  void Inject(di::Injector& in);
 
   // "to_slot_with_bomb" for a bomb, "to_slot_with_rocket" for either rocket, otherwise "to_slot".
   static std::string_view FlightAnimationName(board::ExplosionType carried);
@@ -27,8 +46,17 @@ class PaperPlaneEffectController : public engine::Component {
 
   const PaperPlaneEffectData& Data() const { return _data; }
 
+ protected:
+  void Awake() override;
+  void Start() override;
+
  private:
+  void OnAnimationComplete(const anim::TrackEntry& entry);
+
   PaperPlaneEffectData _data{};
+  const app::Match3PresentationParameters* _parameters = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  std::string_view _flightAnimation;
 };
 
 }  // namespace tilvane::board_view

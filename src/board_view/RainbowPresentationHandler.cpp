@@ -4,14 +4,18 @@
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
+#include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
+#include "board_view/TargetObjectPresentationHandler.h"
 #include "platform/async/Waits.h"
 #include "platform/core/Log.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board_view {
 
-void RainbowPresentationHandler::Inject(di::Injector& in) { in(_parameters)(_coroutineHandler); }
+void RainbowPresentationHandler::Inject(di::Injector& in) {
+  in(_parameters)(_coroutineHandler).Optional(_targetObjectPresentationHandler);
+}
 
 void RainbowPresentationHandler::ShowRainbowActivation(board::Slot*, std::shared_ptr<board::Item>,
                                                        std::vector<std::shared_ptr<board::ItemStack>> itemStacks,
@@ -43,9 +47,15 @@ void RainbowPresentationHandler::ShowBeadItem(const std::shared_ptr<board::ItemS
 
 void RainbowPresentationHandler::ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>&) {}
 
-void RainbowPresentationHandler::ShowBeadToTarget(const std::shared_ptr<board::Item>&, board::TargetTracker*,
+void RainbowPresentationHandler::ShowBeadToTarget(const std::shared_ptr<board::Item>& item,
+                                                  board::TargetTracker* targetTracker,
                                                   std::function<void()> onComplete) {
-  if (onComplete) onComplete();
+  // A board without goal views counts the bead at once.
+  if (!_targetObjectPresentationHandler || !item) {
+    if (onComplete) onComplete();
+    return;
+  }
+  _targetObjectPresentationHandler->CreateTargetObject(*item, std::move(onComplete), targetTracker, item->Model(), {});
 }
 
 }  // namespace tilvane::board_view

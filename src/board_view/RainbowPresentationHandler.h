@@ -27,6 +27,8 @@ class TargetTracker;
 
 namespace tilvane::board_view {
 
+class TargetObjectPresentationHandler;
+
 class RainbowPresentationHandler {
  public:
   using ShowAction = std::function<void(board::ExplosionType, const std::shared_ptr<board::ItemStack>&, board::BeadColor)>;
@@ -40,7 +42,7 @@ class RainbowPresentationHandler {
                              std::function<void()> onComplete, bool isSuperRainbowBall);
   void ShowBeadItem(const std::shared_ptr<board::ItemStack>& itemStack);
   void ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>& itemStack);
-  // The bead's flight to its goal icon; completes at once until the goal views fly it.
+  // The bead's look flies to its goal icon; a board without goal views completes at once.
   void ShowBeadToTarget(const std::shared_ptr<board::Item>& item, board::TargetTracker* targetTracker,
                         std::function<void()> onComplete);
 
@@ -51,6 +53,7 @@ class RainbowPresentationHandler {
 
   const app::Match3PresentationParameters* _parameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
+  TargetObjectPresentationHandler* _targetObjectPresentationHandler = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -1,9 +1,19 @@
 #include "board_view/ShakeController.h"
 
+#include "app/config/Match3PresentationParameters.h"
 #include "platform/core/Time.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
+
+void ShakeController::Inject(di::Injector& in) {
+  const app::Match3PresentationParameters* parameters = nullptr;
+  in.Optional(parameters);
+  if (!parameters) return;
+  stiffness = parameters->boardShakeStiffness;
+  damping = parameters->boardShakeDamping;
+}
 
 void ShakeController::Start() { _rest = transform().LocalPosition(); }
 

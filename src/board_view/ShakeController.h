@@ -1,11 +1,18 @@
 // The board view's shake: a damped spring on the board's root object. Each impact pushes the spring's velocity;
 // every frame the spring pulls the root back to where it rests. Impacts are kept in order so that what pushed the
-// board can be read back.
+// board can be read back. The spring's constants come from the board's presentation tuning when it is bound.
 #pragma once
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
@@ -15,6 +22,7 @@ class ShakeController : public engine::Component {
   float stiffness = 180.0f;
   float damping = 14.0f;
 
+  void Inject(di::Injector& in);
   void Start() override;
   void Update() override;
 

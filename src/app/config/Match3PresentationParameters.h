@@ -37,6 +37,9 @@ struct Match3PresentationParameters {
   board::AnimationConfig rainbowTargetAttackAnimation;
   float rocketBombCombinationFirstDelay = 0.1f;
   float rocketBombCombinationSecondDelay = 0.7f;
+  // The board view's shake spring: its pull back to rest per unit of offset and its damping per unit of speed.
+  float boardShakeStiffness = 180.0f;
+  float boardShakeDamping = 14.0f;
   ShakeImpactConfig hammerShake;
   ShakeImpactConfig sledgehammerShake;
   ShakeImpactConfig paperPlaneTargetShake;
@@ -119,6 +122,8 @@ TILVANE_JSON_RECORD(Match3PresentationParameters) {
   f("rainbowTargetAttackAnimation", r.rainbowTargetAttackAnimation);
   f("rocketBombCombinationFirstDelay", r.rocketBombCombinationFirstDelay, json::Check::NonNegative);
   f("rocketBombCombinationSecondDelay", r.rocketBombCombinationSecondDelay, json::Check::NonNegative);
+  f("boardShakeStiffness", r.boardShakeStiffness, json::Check::Positive);
+  f("boardShakeDamping", r.boardShakeDamping, json::Check::NonNegative);
   f("hammerShake", r.hammerShake);
   f("sledgehammerShake", r.sledgehammerShake);
   f("paperPlaneTargetShake", r.paperPlaneTargetShake);

@@ -14,6 +14,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/ExplosionPresentationHandler.h"
 
 namespace tilvane::board {
 
@@ -39,6 +40,8 @@ std::shared_ptr<SlotSet> CauseSetOf(std::shared_ptr<SlotSet> causes) {
 void ExplosionActivationSystem::Inject(di::Injector& in) {
   GameplaySystem::Inject(in);
   in(_boardOperationsValidator)(_boardStabilityHandler);
+  // The board's shake and shockwaves are presentation: a headless board has none.
+  in.Optional(_explosionPresentationHandler);
   // A board without a kind's handler refuses that kind when it fires.
   for (ExplosionType type : kExplosionTypes) in.OptionalWithId(type, _explosionHandlers[Index(type)]);
   for (ExplosionType type : kCombinationTypes) in.OptionalWithId(type, _combinationExplosionHandlers[Index(type)]);
@@ -218,6 +221,7 @@ void ExplosionActivationSystem::Activate(const ExplosionProcessingData& data) {
     throw std::out_of_range(std::string("ExplosionActivationSystem: no handler for explosion type ") +
                             EnumToString(data.ExplosionType));
   handler->HandleExplosion(data);
+  if (_explosionPresentationHandler) _explosionPresentationHandler->Apply(data);
   UpdateExplosionsHitData();
   _collectiveItemsData->AddCollectedExplosive(data.ExplosionType, 1);
 }
@@ -234,6 +238,7 @@ void ExplosionActivationSystem::ActivateCombination(const CombinationExplosionPr
     if (slot) slot->FullyLock(LockCause::RainbowActivation);
   _explosionActivationData->ActivatedCombinations().push_back(data);
   handler->HandleExplosion(data, [this, data] { OnCombinationExplosionFinished(data); });
+  if (_explosionPresentationHandler) _explosionPresentationHandler->Apply(data);
   UpdateExplosionsHitData();
   _collectiveItemsData->AddCollectedExplosive(data.ExplosionType, 1);
 }

@@ -23,6 +23,10 @@
 #include "board/systems/ICombinationExplosionHandler.h"
 #include "board/systems/IExplosionHandler.h"
 
+namespace tilvane::board_view {
+class ExplosionPresentationHandler;
+}
+
 namespace tilvane::board {
 
 class BoardOperationsValidator;
@@ -110,6 +114,7 @@ class ExplosionActivationSystem : public GameplaySystem {
 
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
+  board_view::ExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
   ExplosionActivationData* _explosionActivationData = nullptr;
   UserActionData* _userActionData = nullptr;
   CollectiveItemsData* _collectiveItemsData = nullptr;

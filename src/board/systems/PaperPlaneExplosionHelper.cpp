@@ -13,14 +13,17 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/ExplosionActivationSystem.h"
 #include "board/systems/PaperPlaneTargetSystem.h"
+#include "board_view/ExplosionPresentationHandler.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
 
 void PaperPlaneExplosionHelper::Inject(di::Injector& in) {
-  // The sound is presentation: a headless board plays none.
+  // The sound, the flight and the landing's shake are presentation: a headless board has none.
   in(_slotContainer)(_sessionDataContainer)(_parameters)(_explosionActivationSystem)(_paperPlaneTargetSystem)
-      .Optional(_coreSfxManager);
+      .Optional(_coreSfxManager)
+      .Optional(_explosionPresentationHandler)
+      .Optional(_paperPlaneEffectFactory);
 }
 
 void PaperPlaneExplosionHelper::HitPaperPlane(Slot* paperPlaneSlot, const SlotSet& causeSlots,
@@ -92,10 +95,19 @@ void PaperPlaneExplosionHelper::SendCarryingPlane(Slot* paperPlaneSlot, const Sl
                                                   _parameters->paperPlaneDesiredAnimationDuration);
 }
 
-void PaperPlaneExplosionHelper::CreateFlyingPlane(Slot*, Slot*, ExplosionType) {
+void PaperPlaneExplosionHelper::CreateFlyingPlane(Slot* origin, Slot* target, ExplosionType carried) {
   if (_coreSfxManager) _coreSfxManager->PlayPaperPlaneTakeOffSfx();
-  // The flight view (origin, target, carried piece; the hit sound and the target's shake when it lands)
-  // comes with the board's views.
+  if (!_paperPlaneEffectFactory || !origin || !target) return;
+  // The board does not wait for the flight: the landing's sound and shake are the view's alone.
+  board_view::PaperPlaneEffectData data;
+  data.OriginSlot = origin;
+  data.TargetSlot = target;
+  data.CombinationExplosionType = carried;
+  data.OnComplete = [sfx = _coreSfxManager, presentation = _explosionPresentationHandler, target] {
+    if (sfx) sfx->PlayPaperPlaneHitSfx();
+    if (presentation) presentation->ApplyPaperPlaneTargetExplosion(*target);
+  };
+  _paperPlaneEffectFactory->Create(std::move(data));
 }
 
 }  // namespace tilvane::board

@@ -9,6 +9,7 @@
 
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/ExplosionType.h"
+#include "board_view/PaperPlaneEffectController.h"
 
 namespace tilvane::app {
 class CoreSfxManager;
@@ -16,6 +17,9 @@ struct Match3PresentationParameters;
 }  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::board_view {
+class ExplosionPresentationHandler;
 }
 
 namespace tilvane::board {
@@ -49,6 +53,8 @@ class PaperPlaneExplosionHelper {
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   PaperPlaneTargetSystem* _paperPlaneTargetSystem = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
+  board_view::ExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
+  board_view::PaperPlaneEffectController::Factory* _paperPlaneEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -7,6 +7,8 @@
 #include "board/model/core/HitData.h"
 #include "board/model/core/UserActionData.h"
 #include "board/testing/ExplosionTestBoard.h"
+#include "board_view/ExplosionPresentationHandler.h"
+#include "board_view/ShakeController.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -168,6 +170,26 @@ TEST_F(ExplosionActivationTest, AKindWithoutAHandlerIsRefused) {
   ExplosionTestBoard board;
   board.Explosions().AddDelayedExplosion(&board.SlotAt({1, 1}), {}, ExplosionType::Rocket, 0.0f);
   EXPECT_THROW(board.Step(), std::out_of_range);
+}
+
+TEST_F(ExplosionActivationTest, EveryExplosionAndCombinationShakesTheBoardByItsOwnKind) {
+  auto* shaker = &engine::GameObject::Create("Board").AddComponent<board_view::ShakeController>();
+  ExplosionTestBoard board(ExplosionTestBoard::NoThreeRows(), [shaker](di::DiContainer& c) {
+    c.Bind<board_view::ShakeController>().FromInstance(*shaker);
+    c.BindInterfacesAndSelfTo<board_view::ExplosionPresentationHandler>().AsSingle();
+  });
+  // No camera: a push is the cell's position times the record's intensity.
+  board.presentation.explosionShakes = {{ExplosionType::Bomb, {0.0f, 1.0f, 0.0f}},
+                                        {ExplosionType::DoubleBombCombination, {0.0f, 2.0f, 0.0f}}};
+  for (Int2 coord : {Int2{2, 2}, Int2{6, 6}, Int2{6, 7}}) board.Plant(coord, ExplosionType::Bomb);
+  board.SlotAt({2, 2}).Position = {1.0f, 0.5f};
+  board.SlotAt({6, 6}).Position = {-1.0f, 2.0f};
+  board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({2, 2})] = {};
+  board.Swap({6, 7}, {6, 6});
+  board.Step();
+
+  EXPECT_EQ(shaker->Impulses(), (std::vector<engine::Vector2>{{-2.0f, 4.0f}, {1.0f, 0.5f}}))
+      << "the pair's shake from the destination cell first, then the lone bomb's";
 }
 
 }  // namespace

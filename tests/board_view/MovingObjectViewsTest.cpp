@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/services/CoroutineHandler.h"
+#include "board/model/data/ItemModel.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board_view/ITargetCounterLocator.h"
+#include "board_view/ObjectMovementToSlotController.h"
+#include "board_view/ObjectMovementToTargetController.h"
+#include "board_view/TargetObjectPresentationHandler.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
+#include "platform/di/Context.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board_view {
+namespace {
+
+using engine::Vector3;
+
+constexpr const char* kSkeletons = R"({"skeletons": {
+  "flyer": {"animations": {"to_slot": 1.0, "to_target": 0.5}}}})";
+
+class GoalIcons final : public ITargetCounterLocator {
+ public:
+  bool TryGetCounterPosition(board::TargetItem, Vector3& position) const override {
+    position = {5.0f, 9.0f, 0.0f};
+    return true;
+  }
+};
+
+// Templates of both flying views, each with a skeleton and a target bone, and the goal icons at (5, 9).
+class MovingObjectViewsTest : public testing::HarnessTest {
+ protected:
+  void SetUp() override {
+    anim::SkeletonCatalogue::SetShared(anim::SkeletonCatalogue::Parse(kSkeletons));
+    engine::Resources::RegisterTemplate("flight", [](engine::GameObject& root) { Build<ObjectMovementToSlotController>(root); });
+    engine::Resources::RegisterTemplate("targetObject", [](engine::GameObject& root) {
+      Build<ObjectMovementToTargetController>(root);
+    });
+    coroutines = &engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
+    di::DiContainer& c = context.Container();
+    c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
+    c.Bind<ITargetCounterLocator>().FromInstance(icons);
+    c.BindFactory<ObjectMovementToSlotController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+    c.BindFactory<ObjectMovementToTargetController::Factory>().FromComponentInNewTemplate("targetObject");
+    c.BindInterfacesAndSelfTo<TargetObjectPresentationHandler>().AsSingle();
+    context.Start();
+  }
+  void TearDown() override { anim::SkeletonCatalogue::Reset(); }
+
+  template <class TView>
+  static void Build(engine::GameObject& root) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.skeletonDataName = "flyer";
+    auto& view = root.AddComponent<TView>();
+    view.skeletonAnimation = &skeleton;
+    view.targetBone = &engine::GameObject::Create("target", &root.transform()).transform();
+  }
+
+  GoalIcons icons;
+  di::Context context;
+  app::CoroutineHandler* coroutines = nullptr;
+};
+
+TEST_F(MovingObjectViewsTest, AFlightToACellStretchesItsAnimationToTheDurationAndReportsAtItsEnd) {
+  const struct {
+    float duration;
+    float timeScale;
+    double completesAt;
+  } cases[] = {{0.5f, 2.0f, 0.5}, {-1.0f, 1.0f, 1.0}};
+  for (const auto& c : cases) {
+    int completions = 0;
+    ObjectMovementToSlotData data;
+    data.initialPosition = {1.0f, 2.0f, 0.0f};
+    data.targetPosition = {4.0f, -3.0f, 0.0f};
+    data.animName = "to_slot";
+    data.duration = c.duration;
+    data.onComplete = [&completions] { ++completions; };
+    ObjectMovementToSlotController* view =
+        context.Container().Resolve<ObjectMovementToSlotController::Factory>().Create("flight", data);
+    const engine::Ref<ObjectMovementToSlotController> alive(view);
+    EXPECT_EQ(view->transform().Position(), data.initialPosition);
+    EXPECT_EQ(view->targetBone->Position(), data.targetPosition);
+    harness.Frame();
+    EXPECT_EQ(view->GetSkeletonAnimation()->CurrentAnimationName(), "to_slot");
+    EXPECT_FLOAT_EQ(view->GetSkeletonAnimation()->timeScale, c.timeScale);
+
+    harness.RunFor(c.completesAt - 0.05);
+    EXPECT_EQ(completions, 0) << "duration " << c.duration;
+    harness.RunFor(0.1);
+    EXPECT_EQ(completions, 1) << "duration " << c.duration;
+    harness.Frame();
+    EXPECT_FALSE(alive) << "the view goes when its flight is over";
+  }
+}
+
+TEST_F(MovingObjectViewsTest, FlightsLeavingOneItemTogetherStartAFifthOfASecondApartAndTheNextStartsAtOnceAgain) {
+  board::ItemModel model;
+  model.skeletonDataAsset = "flyer";
+  const board::ItemModel* models[] = {&model};
+  std::shared_ptr<board::ItemStack> stack = board::ItemStack::CreateItemStack(models);
+  stack->Position = {2.0f, 3.0f};
+  const board::Item& item = *stack->Items()[0];
+  auto& handler = context.Container().Resolve<TargetObjectPresentationHandler>();
+
+  std::vector<int> arrived;
+  std::vector<engine::Ref<ObjectMovementToTargetController>> views;
+  for (int i = 0; i < 3; ++i)
+    handler.CreateTargetObject(item, [&arrived, i] { arrived.push_back(i); }, nullptr, &model, {});
+  for (auto* view : harness.Engine().FindObjectsOfType<ObjectMovementToTargetController>()) views.emplace_back(view);
+  ASSERT_EQ(views.size(), 3u);
+  EXPECT_EQ(handler.RunningCount(item), 3);
+  const auto playing = [&views] {
+    int count = 0;
+    for (const auto& view : views)
+      if (view && view->skeletonAnimation->CurrentAnimationName() == "to_target") ++count;
+    return count;
+  };
+  harness.RunFor(0.1);
+  EXPECT_EQ(playing(), 1);
+  harness.RunFor(0.2);
+  EXPECT_EQ(playing(), 2);
+  harness.RunFor(0.15);
+  EXPECT_EQ(playing(), 3);
+  EXPECT_TRUE(arrived.empty());
+  harness.RunFor(0.1);  // 0.55 s: the first has flown its 0.5 s
+  EXPECT_EQ(arrived, (std::vector<int>{0}));
+  harness.RunFor(0.4);  // 0.95 s: the others at 0.7 and 0.9 s
+  EXPECT_EQ(arrived, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(handler.RunningCount(item), 0);
+
+  handler.CreateTargetObject(item, nullptr, nullptr, &model, {});
+  auto* next = harness.Engine().FindObjectsOfType<ObjectMovementToTargetController>().back();
+  EXPECT_EQ(next->Data().delayCoefficient, 0);
+  EXPECT_EQ(next->Data().initialPosition, (Vector3{2.0f, 3.0f, 0.0f}));
+}
+
+}  // namespace
+}  // namespace tilvane::board_view
