@@ -5,7 +5,7 @@ Reads a manifest (assets/art/atlas.json) that names each sprite, its SVG source 
 drawn at; rasterises every distinct (source, size) once with librsvg's rsvg-convert into a single PNG, and
 writes the sprite catalogue the game's sprite loader reads:
 
-  {"sprites": {"Board/Slot": {"file": "atlas.png", "rect": [x, y, w, h], "border": 14}, ...}}
+  {"sprites": {"Board/Slot": {"file": "sprites.png", "rect": [x, y, w, h], "border": 14}, ...}}
 
 Several names may share one source and size: they share one place in the atlas. The sources are laid out as
 nested SVG documents in one page (their ids prefixed so gradients never clash) and rendered in one call, so the
