@@ -8,7 +8,7 @@ TILVANE_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   libsqlite3-dev libssl-dev nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  clang libclang-rt-14-dev xvfb xauth
+  clang libclang-rt-14-dev xvfb xauth librsvg2-bin python3
 )
 
 as_root() {

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -38,6 +42,21 @@ struct SpriteTexture {
   int width = 1, height = 1;
   float border = 0.0f;
 };
+
+// The part of an image a sprite names; empty when it lies outside the image.
+Bitmap Crop(const Bitmap& image, const PixelRect& r) {
+  Bitmap out;
+  if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > image.width || r.y + r.height > image.height) return out;
+  out.width = r.width;
+  out.height = r.height;
+  out.rgba.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4);
+  const std::size_t row = static_cast<std::size_t>(r.width) * 4;
+  for (int y = 0; y < r.height; ++y) {
+    const std::size_t from = (static_cast<std::size_t>(r.y + y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(r.x)) * 4;
+    std::copy_n(image.rgba.begin() + static_cast<std::ptrdiff_t>(from), row, out.rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
+  }
+  return out;
+}
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
@@ -85,6 +104,22 @@ struct SdlRenderer::Impl {
   SpriteCatalogue catalogue;
   std::unordered_map<std::string, SpriteTexture> sprites;
   std::set<std::string, std::less<>> reported;  // sprite names already logged as missing
+  // Image files read for sprites, so the sprites of one atlas read it once (none when it could not be read).
+  std::map<std::filesystem::path, std::optional<Bitmap>> images;
+  // What each skeleton was last drawn with: looked up again only when its skin or data changes.
+  struct SkeletonLook {
+    std::string skin;
+    std::string sprite;
+    const SpriteTexture* texture = nullptr;
+  };
+  std::unordered_map<const anim::SkeletonAnimation*, SkeletonLook> skeletonLooks;
+  std::vector<anim::SkeletonAnimation*> worldSkeletons;
+  struct WorldDrawable {
+    int layer = 0, order = 0;
+    const engine::SpriteRenderer* sprite = nullptr;
+    anim::SkeletonAnimation* skeleton = nullptr;
+  };
+  std::vector<WorldDrawable> worldDrawables;
   std::unique_ptr<TextPainter> text;
   std::vector<gui::UIDrawItem> items;
   std::vector<SDL_Vertex> vertices;
@@ -117,6 +152,8 @@ struct SdlRenderer::Impl {
     for (auto& [name, s] : sprites)
       if (s.texture && s.texture != placeholder && s.texture != white) SDL_DestroyTexture(s.texture);
     sprites.clear();
+    images.clear();
+    skeletonLooks.clear();
     shownValid = false;  // a new texture may come at a dropped one's address
   }
 
@@ -189,9 +226,19 @@ struct SdlRenderer::Impl {
     } else if (const SpriteDefinition* def = catalogue.Find(name)) {
       Bitmap bitmap;
       if (def->shape == SpriteShape::File) {
-        std::string error;
-        if (auto png = Png::Read(def->file, &error)) bitmap = std::move(*png);
-        else core::Log::Warning("Sprite \"" + name + "\": " + error);
+        auto image = images.find(def->file);
+        if (image == images.end()) {
+          std::string error;
+          auto png = Png::Read(def->file, &error);
+          if (!png) core::Log::Warning("Sprite \"" + name + "\": " + error);
+          image = images.emplace(def->file, std::move(png)).first;
+        }
+        if (image->second && def->region) {
+          bitmap = Crop(*image->second, *def->region);
+          if (bitmap.Empty()) core::Log::Warning("Sprite \"" + name + "\": its rect lies outside " + def->file.string());
+        } else if (image->second) {
+          bitmap = *image->second;
+        }
       } else {
         bitmap = SpriteRasterizer::Rasterize(*def);
       }
@@ -214,24 +261,54 @@ struct SdlRenderer::Impl {
     SDL_RenderClear(renderer);
   }
 
+  // A skeleton is drawn as "<sprite>/<skin>" when the catalogue has art for its skin, else as its sprite.
+  const SpriteTexture& SkeletonSprite(anim::SkeletonAnimation& skeleton) {
+    const std::string& skin = skeleton.GetSkeleton().Skin();
+    const std::string& sprite = skeleton.GetSkeletonData().sprite;
+    SkeletonLook& look = skeletonLooks[&skeleton];
+    if (look.texture && look.skin == skin && look.sprite == sprite) return *look.texture;
+    look.skin = skin;
+    look.sprite = sprite;
+    const std::string skinned = sprite + "/" + skin;
+    look.texture = !skin.empty() && catalogue.Find(skinned) ? &Sprite(skinned) : &Sprite(sprite);
+    return *look.texture;
+  }
+
+  void DrawQuad(const engine::Transform& t, const engine::Camera& camera, const SpriteTexture& st, engine::Vector2 size, bool flipX,
+                bool flipY, const engine::Color& color) {
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    auto toScreen = [&](float x, float y) { return camera.WorldToScreenPoint(t.TransformPoint({x, y, 0})).XY(); };
+    const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
+    const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
+    const float v0 = flipY ? 1.0f : 0.0f, v1 = flipY ? 0.0f : 1.0f;
+    list.BeginItem(nullptr);
+    SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(color), height);
+  }
+
+  // Sprites and skeletons together, by sorting layer and order (ties keep sprites first, then creation order).
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
     engine.FindObjectsOfType(worldSprites);
-    std::stable_sort(worldSprites.begin(), worldSprites.end(), [](const engine::SpriteRenderer* a, const engine::SpriteRenderer* b) {
-      const int la = engine::SortingLayer::GetLayerValueFromName(a->sortingLayerName);
-      const int lb = engine::SortingLayer::GetLayerValueFromName(b->sortingLayerName);
-      return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
+    engine.FindObjectsOfType(worldSkeletons);
+    if (skeletonLooks.size() > 4 * worldSkeletons.size() + 256) skeletonLooks.clear();  // views that are gone
+    worldDrawables.clear();
+    for (const engine::SpriteRenderer* sr : worldSprites)
+      worldDrawables.push_back({engine::SortingLayer::GetLayerValueFromName(sr->sortingLayerName), sr->sortingOrder, sr, nullptr});
+    for (anim::SkeletonAnimation* sk : worldSkeletons)
+      if (sk->IsInitialized())  // set up by its view; drawing never sets one up
+        worldDrawables.push_back({engine::SortingLayer::GetLayerValueFromName(sk->sortingLayerName), sk->sortingOrder, nullptr, sk});
+    std::stable_sort(worldDrawables.begin(), worldDrawables.end(), [](const WorldDrawable& a, const WorldDrawable& b) {
+      return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
-    for (const engine::SpriteRenderer* sr : worldSprites) {
-      if (sr->color.a <= 0.002f) continue;
-      const SpriteTexture& st = Sprite(sr->sprite);
-      const engine::Transform& t = sr->transform();
-      const float hx = sr->size.x * 0.5f, hy = sr->size.y * 0.5f;
-      auto toScreen = [&](float x, float y) { return camera.WorldToScreenPoint(t.TransformPoint({x, y, 0})).XY(); };
-      const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
-      const float u0 = sr->flipX ? 1.0f : 0.0f, u1 = sr->flipX ? 0.0f : 1.0f;
-      const float v0 = sr->flipY ? 1.0f : 0.0f, v1 = sr->flipY ? 0.0f : 1.0f;
-      list.BeginItem(nullptr);
-      SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(sr->color), height);
+    for (const WorldDrawable& d : worldDrawables) {
+      if (const engine::SpriteRenderer* sr = d.sprite) {
+        if (sr->color.a <= 0.002f) continue;
+        DrawQuad(sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color);
+      } else {
+        anim::SkeletonAnimation& sk = *d.skeleton;
+        const engine::Color color = sk.DrawColor();
+        if (color.a <= 0.002f) continue;
+        DrawQuad(sk.transform(), camera, SkeletonSprite(sk), sk.size, false, false, color);
+      }
     }
   }
 

@@ -1,4 +1,4 @@
-// Draws the engine's frame with SDL2: world sprites by sorting layer and order through the main camera, then
+// Draws the engine's frame with SDL2: world sprites and skeletons by sorting layer and order through the main camera, then
 // every canvas by sort order (images from the sprite catalogue, labels with SDL2_ttf). Either in a window,
 // whose events it turns into engine input, or offscreen on a software surface (no display needed), which is
 // how headless screenshots and drawing tests work.

@@ -57,6 +57,10 @@ void SpriteCatalogue::Add(SpriteDefinition definition) {
   _sprites[std::move(name)] = std::move(definition);
 }
 
+void SpriteCatalogue::Overlay(const SpriteCatalogue& other) {
+  for (const auto& [name, definition] : other._sprites) _sprites[name] = definition;
+}
+
 const SpriteDefinition* SpriteCatalogue::Find(std::string_view name) const {
   auto it = _sprites.find(name);
   return it == _sprites.end() ? nullptr : &it->second;
@@ -91,6 +95,21 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text, const std::filesys
       }
       def.shape = SpriteShape::File;
       def.file = baseFolder / relative;
+      if (const json::Json* rect = json::Find(entry, "rect")) {
+        std::optional<PixelRect> region;
+        if (rect->is_array() && rect->size() == 4 &&
+            std::all_of(rect->begin(), rect->end(), [](const json::Json& v) { return v.is_number_integer(); })) {
+          const PixelRect r{(*rect)[0].get<int>(), (*rect)[1].get<int>(), (*rect)[2].get<int>(), (*rect)[3].get<int>()};
+          if (r.x >= 0 && r.y >= 0 && r.width >= 1 && r.height >= 1 && r.width <= kMaxSide && r.height <= kMaxSide) region = r;
+        }
+        if (!region) {
+          warn("has a \"rect\" that is not [x, y, width, height] inside an image; skipped");
+          continue;
+        }
+        def.region = region;
+        def.width = region->width;
+        def.height = region->height;
+      }
     } else {
       const auto shape = ShapeFromName(json::GetString(entry, "shape", "rect"));
       if (!shape) {
@@ -140,6 +159,26 @@ SpriteCatalogue SpriteCatalogue::Load(const std::filesystem::path& path) {
   return Parse(text.str(), path.parent_path());
 }
 
-SpriteCatalogue SpriteCatalogue::LoadDefault() { return Load(engine::Resources::AssetsRoot() / "sprites" / "catalogue.json"); }
+std::filesystem::path SpriteCatalogue::ArtCataloguePath() {
+  std::error_code ec;
+  const std::filesystem::path packed = engine::Resources::AssetsRoot() / "art" / "sprites.json";
+  if (std::filesystem::is_regular_file(packed, ec)) return packed;
+#ifdef TILVANE_BUILD_ART_CATALOGUE
+  const std::filesystem::path built = TILVANE_BUILD_ART_CATALOGUE;
+  if (std::filesystem::is_regular_file(built, ec)) return built;
+#endif
+  return {};
+}
+
+SpriteCatalogue SpriteCatalogue::LoadDefault() {
+  SpriteCatalogue catalogue = Load(engine::Resources::AssetsRoot() / "sprites" / "catalogue.json");
+  const std::filesystem::path art = ArtCataloguePath();
+  if (art.empty()) {
+    core::Log::Warning("Sprite catalogue: no art atlas was built; the board is drawn with plain shapes");
+    return catalogue;
+  }
+  catalogue.Overlay(Load(art));
+  return catalogue;
+}
 
 }  // namespace tilvane::render

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/render/Png.h"
@@ -98,6 +100,62 @@ TEST(SpriteCatalogueTest, ImageFilesAreReadDefensively) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(Png::Read(dir.Path() / "absent.png").has_value());
   EXPECT_FALSE(Png::Read(dir.Path() / "tiny.png", nullptr, 1).has_value());  // wider than allowed
+}
+
+TEST(SpriteCatalogueTest, AtlasSpritesNameAPartOfTheirImage) {
+  const char* text = R"({"sprites": {
+    "cell":   {"file": "sprites.png", "rect": [4, 8, 96, 64], "border": 12},
+    "short":  {"file": "sprites.png", "rect": [0, 0, 96]},
+    "float":  {"file": "sprites.png", "rect": [0.5, 0, 96, 96]},
+    "left":   {"file": "sprites.png", "rect": [-1, 0, 96, 96]},
+    "empty":  {"file": "sprites.png", "rect": [0, 0, 0, 96]},
+    "text":   {"file": "sprites.png", "rect": "0 0 96 96"}
+  }})";
+  core::LogCapture log;
+  const SpriteCatalogue c = SpriteCatalogue::Parse(text, "/build/art");
+  EXPECT_EQ(c.Size(), 1u);
+  EXPECT_EQ(log.Count(core::LogLevel::Warning), 5u);
+  const SpriteDefinition* cell = c.Find("cell");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->file, std::filesystem::path("/build/art/sprites.png"));
+  EXPECT_EQ(cell->region, (PixelRect{4, 8, 96, 64}));
+  EXPECT_EQ(cell->width, 96);
+  EXPECT_EQ(cell->height, 64);
+  EXPECT_EQ(cell->border, 12.0f);
+
+  SpriteCatalogue shapes = SpriteCatalogue::Parse(R"({"sprites": {"cell": {"shape": "rect"}, "dim": {"shape": "rect"}}})", "/a");
+  shapes.Overlay(c);
+  EXPECT_EQ(shapes.Size(), 2u);
+  EXPECT_EQ(shapes.Find("cell")->shape, SpriteShape::File);
+  EXPECT_EQ(shapes.Find("dim")->shape, SpriteShape::Rect);
+}
+
+// The built atlas: every sprite lies inside the image and has ink at its heart, and the board's own names
+// are drawn from it rather than from plain shapes.
+TEST(SpriteCatalogueTest, TheBuiltArtAtlasCoversTheBoard) {
+  const std::filesystem::path art = SpriteCatalogue::ArtCataloguePath();
+  ASSERT_FALSE(art.empty()) << "the build made no art atlas";
+  const SpriteCatalogue atlas = SpriteCatalogue::Load(art);
+  ASSERT_FALSE(atlas.Empty());
+  std::string error;
+  std::optional<Bitmap> image;
+  for (const char* name : {"Board/Slot", "Board/Item", "Board/Tile", "Board/Item/Slipper", "Board/Item/Camera",
+                           "Board/Item/Bag", "Board/Item/IcePack", "Board/Item/Hat", "Board/Item/horizontal",
+                           "Board/Item/vertical", "Board/Item/bomb", "Board/Item/rainbow", "Board/Item/paper_plane",
+                           "sprites/RedBeadTarget", "sprites/Box", "sprites/Carpet", "panel_goals", "panel_moves"}) {
+    SCOPED_TRACE(name);
+    const SpriteDefinition* def = atlas.Find(name);
+    ASSERT_NE(def, nullptr);
+    ASSERT_TRUE(def->region.has_value());
+    if (!image) image = Png::Read(def->file, &error);
+    ASSERT_TRUE(image.has_value()) << error;
+    const PixelRect& r = *def->region;
+    ASSERT_LE(r.x + r.width, image->width);
+    ASSERT_LE(r.y + r.height, image->height);
+    const int cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    EXPECT_GT(image->rgba[(static_cast<std::size_t>(cy) * static_cast<std::size_t>(image->width) + static_cast<std::size_t>(cx)) * 4 + 3], 200);
+  }
+  EXPECT_EQ(SpriteCatalogue::LoadDefault().Find("Board/Slot")->shape, SpriteShape::File);
 }
 
 }  // namespace
