@@ -5,10 +5,6 @@
 #include "app/states/TempSplashController.h"
 #include "economy/shop/BuyItemPopupController.h"
 #include "level_scene/UIHelper.h"
-#include "level_scene/popups/PreLevelPopupController.h"
-#include "level_scene/popups/PreLevelPopupInstaller.h"
-#include "level_scene/popups/TargetIconController.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/TypeName.h"
@@ -177,21 +173,8 @@ void UIInstaller::InstallSeasonPass() {
 }
 
 void UIInstaller::InstallPreLevelPopups() {
-  // The pre-level popups' own installer binds the ten layouts by id and the goal icon.
-  level::PreLevelPopupInstaller::Install(Container, *_uiPrefabs);
-  using Popup = level::PreLevelPopupController;
-  using Factory = meta::PreLevelPopupFactory;
-  Record<Popup, Factory>(&UIPrefabs::LevelStatusPopup, "Normal");
-  Record<Popup, Factory>(&UIPrefabs::HardLevelStatusPopup, "Hard");
-  Record<Popup, Factory>(&UIPrefabs::SuperHardLevelStatusPopup, "SuperHard");
-  Record<Popup, Factory>(&UIPrefabs::nlPreLevelPopup, "NLNormal");
-  Record<Popup, Factory>(&UIPrefabs::nlHardPreLevelPopup, "NLHard");
-  Record<Popup, Factory>(&UIPrefabs::nlSuperHardPreLevelPopup, "NLSuperHard");
-  Record<Popup, Factory>(&UIPrefabs::clanHelpTeamMatePreLevelPopup, "ClanHelpTeamMate");
-  Record<Popup, Factory>(&UIPrefabs::medalRaceNormalPreLevel, "MRNormal");
-  Record<Popup, Factory>(&UIPrefabs::medalRaceHardPreLevel, "MRHard");
-  Record<Popup, Factory>(&UIPrefabs::medalRaceSuperHardPreLevel, "MRSuperHard");
-  Record<level::TargetIconController, level::TargetIconController::Factory>(&UIPrefabs::TargetIcon);
+  // The ten pre-level layouts and the goal icon need the objects of the scene that starts the level (its
+  // tutorial among them), so the map and the level scene bind them with their own installer.
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
 }
 

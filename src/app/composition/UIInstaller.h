@@ -1,7 +1,8 @@
 // The interface's part of the application-wide context, in this order: the five interface managers (the
 // event hub, effects, animations, audio and messages), the UI helper, then the factories of the views any
 // scene may open (loading overlays, the scene-loading screen, message and error popups, reward canvases,
-// resource items, pre-level popups and a few feature popups) and the video player's manager.
+// resource items, the mini game's pre-level popup and a few feature popups) and the video player's manager.
+// The level pre-level popups and their goal icons are left to the scenes that start levels.
 //
 // Every factory makes a new view from the template whose path UIPrefabs holds; where several templates
 // serve one view class, each has its own factory under a text id, and a request without id never gets an
