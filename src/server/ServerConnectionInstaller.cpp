@@ -10,8 +10,6 @@
 #include "server/BackendSelection.h"
 #include "server/CohortValidationConfigs.h"
 #include "server/FileAnalyticsRemoteConfig.h"
-#include "ui/AccountInvalidatedPopupController.h"
-#include "ui/EmailSignInPopupController.h"
 
 namespace tilvane::server {
 
@@ -44,9 +42,6 @@ void ServerConnectionInstaller::InstallBindings() {
   Container.Bind<IAnalyticsRemoteConfig>().To<FileAnalyticsRemoteConfig>().AsSingle();
   _cohortValidationConfigs = std::make_unique<CohortValidationConfigs>(CohortValidationConfigs::Load());
   Container.Bind<CohortValidationConfigs>().FromInstance(*_cohortValidationConfigs);
-
-  Container.Bind<ui::EmailSignInPopupController::Factory>().AsSingle();
-  Container.Bind<ui::AccountInvalidatedPopupController::Factory>().AsSingle();
 }
 
 }  // namespace tilvane::server

@@ -1,7 +1,7 @@
 // Binds what the server connection needs beyond the project's own bindings: the backend client factory
 // (embedded by default; the wire client when the backend selection names a server), the Google sign-in of this
-// build, the analytics remote configuration, the cohort validation configs, and the message catalogue and
-// popups of the account flows. Secrets come from assets/settings and are never logged.
+// build, the analytics remote configuration and the cohort validation configs (the account flows' popups
+// come with the interface's other views). Secrets come from assets/settings and are never logged.
 #pragma once
 #include <memory>
 #include "platform/di/Installer.h"

@@ -1,27 +1,193 @@
 #include "app/composition/UIInstaller.h"
 
-#include "app/config/Prefabs.h"
+#include "app/config/UIPrefabs.h"
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
+#include "economy/shop/BuyItemPopupController.h"
 #include "level_scene/UIHelper.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/di/TypeName.h"
+#include "ui/AccountInvalidatedPopupController.h"
+#include "ui/EmailSignInPopupController.h"
+#include "ui/kit/AvatarController.h"
+#include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/CinematicSceneController.h"
+#include "ui/kit/ConfirmationPopupController.h"
+#include "ui/kit/EmailInputPopupController.h"
+#include "ui/kit/ErrorMessageWithCatController.h"
+#include "ui/kit/ErrorPopupController.h"
+#include "ui/kit/FashionOfferPopupController.h"
+#include "ui/kit/InstantShowDownRewardCanvasController.h"
+#include "ui/kit/IslandTreasurePopupController.h"
+#include "ui/kit/LoadingController.h"
+#include "ui/kit/LuckyBetPopupController.h"
+#include "ui/kit/LuckyWheelCustomRewardCanvasController.h"
+#include "ui/kit/MessagePopupController.h"
+#include "ui/kit/MiniGamePreLevelPopupController.h"
+#include "ui/kit/MissionsMainPopupController.h"
+#include "ui/kit/NewDayController.h"
+#include "ui/kit/NewMissionRewardItemController.h"
+#include "ui/kit/NewMissionTargetItemController.h"
+#include "ui/kit/ParrotPopupController.h"
+#include "ui/kit/PurchaseRewardController.h"
+#include "ui/kit/ResourceItemController.h"
+#include "ui/kit/RewardBoxBadgeController.h"
+#include "ui/kit/RewardBoxController.h"
+#include "ui/kit/RewardItemController.h"
+#include "ui/kit/RewardsCanvasController.h"
+#include "ui/kit/RewardsCanvasTeamChestController.h"
+#include "ui/kit/RocketCannonPopupController.h"
+#include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
+#include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
+#include "ui/kit/SimpleMessagePopupController.h"
+#include "ui/kit/SuperBallActivationController.h"
+#include "ui/kit/TermsAndConditionsController.h"
+#include "ui/kit/TermsOfUseAgreementPopupController.h"
+#include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIKitInstaller.h"
+#include "ui/kit/UIKitTemplates.h"
+#include "ui/kit/UIViewTemplates.h"
+#include "ui/kit/UpdatePromptPopupController.h"
+#include "ui/kit/VideoPlayerController.h"
+#include "ui/kit/VideoPlayerManager.h"
 
 namespace tilvane::app {
+namespace {
+
+// The name of a UIPrefabs field, from the record's own field list.
+const char* FieldName(std::string UIPrefabs::*field) {
+#define TILVANE_UI_PREFAB_NAME(name) \
+  if (field == &UIPrefabs::name) return #name;
+  TILVANE_UI_PREFABS_FIELDS(TILVANE_UI_PREFAB_NAME)
+#undef TILVANE_UI_PREFAB_NAME
+  return "";
+}
+
+std::string ClassName(const std::type_info& type) {
+  std::string name = di::TypeName(type);
+  const auto scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace
 
 void UIInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
 
+template <class TView, class TFactory>
+void UIInstaller::Record(std::string UIPrefabs::*field, const char* id) {
+  _viewFactories.push_back({ClassName(typeid(TView)), id ? id : "", FieldName(field), &typeid(TFactory)});
+}
+
+template <class TView>
+void UIInstaller::BindView(std::string UIPrefabs::*field, const char* id) {
+  auto builder = Container.BindFactory<typename TView::Factory>();
+  if (id != nullptr) builder.WithId(id);
+  builder.FromComponentInNewTemplate(_uiPrefabs->*field);
+  Record<TView, typename TView::Factory>(field, id);
+}
+
 void UIInstaller::InstallBindings() {
+  using namespace ui;  // NOLINT: the views of the kit make up most of the list
   InstallManagers();
   Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
-  TempSplashController::RegisterTemplate();
-  Container.BindFactory<TempSplashController::Factory>().FromComponentInNewTemplate(TempSplashController::TemplatePath);
-  // Every Create makes a new screen; it lives under the context's object and so survives the load it starts.
+
+  // The kit's own templates first; the least ones stand only where no view has its own yet.
+  RegisterUIKitTemplates(*_uiPrefabs);
+  RegisterUIViewTemplates(*_uiPrefabs);
+  TempSplashController::RegisterTemplate(_uiPrefabs->tempSplash);
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
-  Container.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate(_uiPrefabs->SceneLoading);
+
+  BindView<LoadingController>(&UIPrefabs::Loading);
+  BindView<TempSplashController>(&UIPrefabs::tempSplash);
+  BindView<LoadingController>(&UIPrefabs::matchMakeLoading, UIEventManager::MatchMakeLoadingId);
+  // These two build their own widgets in code; their factories are plain singles.
+  Container.Bind<AccountInvalidatedPopupController::Factory>().AsSingle();
+  Record<AccountInvalidatedPopupController, AccountInvalidatedPopupController::Factory>(
+      &UIPrefabs::AccountInvalidatedPopup);
+  Container.Bind<EmailSignInPopupController::Factory>().AsSingle();
+  Record<EmailSignInPopupController, EmailSignInPopupController::Factory>(&UIPrefabs::EmailSignInPopup);
+  // The screen lives under the context's object and so survives the load it starts.
+  BindView<SceneLoadingController>(&UIPrefabs::SceneLoading);
+  BindView<EmailInputPopupController>(&UIPrefabs::emailInputPopupCanvas);
+  BindView<MessagePopupController>(&UIPrefabs::MessagePopupCanvas);
+  BindView<SimpleMessagePopupController>(&UIPrefabs::simpleMessagePopupCanvas);
+  BindView<ConfirmationPopupController>(&UIPrefabs::ConfirmationPopupCanvas);
+  BindView<UpdatePromptPopupController>(&UIPrefabs::updatePrompt);
+  BindView<ErrorPopupController>(&UIPrefabs::errorPopupSmall, ErrorPopupController::SmallId);
+  BindView<ErrorPopupController>(&UIPrefabs::errorPopupLarge, ErrorPopupController::LargeId);
+  BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
+  BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
+  BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
+  BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
+  BindView<CinematicSceneController>(&UIPrefabs::cinematic);
+  BindView<RewardsCanvasController>(&UIPrefabs::IslandTreasureRewards);
+  BindView<SuperBallActivationController>(&UIPrefabs::superBallActivationCanvas);
+  BindView<RewardsCanvasTeamChestController>(&UIPrefabs::teamChestRewardCanvas);
+  BindView<InstantShowDownRewardCanvasController>(&UIPrefabs::instantShowDownRewardCanvas);
+  BindView<IslandTreasurePopupController>(&UIPrefabs::IslandTreasurePopup);
+  BindView<RewardsCanvasController>(&UIPrefabs::PrizeInBoxRewardsCanvas, RewardsCanvasController::PrizeInBoxId);
+  BindView<ParrotPopupController>(&UIPrefabs::ParrotProgressionEvent);
+  BindView<LuckyBetPopupController>(&UIPrefabs::luckyBetPopup);
+  BindView<RocketCannonPopupController>(&UIPrefabs::rocketCannonPopup);
+  BindView<MissionsMainPopupController>(&UIPrefabs::missionsMainPopup);
+  BindView<NewDayController>(&UIPrefabs::newDay);
+  BindView<PurchaseRewardController>(&UIPrefabs::FreeResourceAdPopup, PurchaseRewardController::FreeResourceAdId);
+  BindView<ResourceItemController>(&UIPrefabs::resourceItem);
+  BindView<ResourceItemController>(&UIPrefabs::starterOfferItem, ResourceItemController::OfferId);
+  BindView<ResourceItemController>(&UIPrefabs::specialOfferItem, ResourceItemController::SpecialOfferId);
+  BindView<ResourceItemController>(&UIPrefabs::nLItem, ResourceItemController::NLId);
+  BindView<ResourceItemController>(&UIPrefabs::luckyWheelItem, ResourceItemController::LuckyWheelId);
+  BindView<ResourceItemController>(&UIPrefabs::progressiveDiscountItem, ResourceItemController::ProgressiveDiscountId);
+  BindView<ResourceItemController>(&UIPrefabs::missionsItem, ResourceItemController::MissionsId);
+  BindView<ResourceItemController>(&UIPrefabs::chainOfferResourceItem, ResourceItemController::ChainOfferId);
+  BindView<ResourceItemController>(&UIPrefabs::endlessTreasureResourceItem, ResourceItemController::EndlessTreasureId);
+  BindView<ResourceItemController>(&UIPrefabs::rewardBoxResourceItem, ResourceItemController::RewardBoxId);
+  BindView<ResourceItemController>(&UIPrefabs::prizeInBoxResourceItem, ResourceItemController::PrizeInBoxId);
+  BindView<ResourceItemController>(&UIPrefabs::newMissionResourceItem, ResourceItemController::NewMissionId);
+  BindView<RewardItemController>(&UIPrefabs::RewardItem);
+  BindView<RewardBoxController>(&UIPrefabs::rewardBox);
+  BindView<RewardBoxController>(&UIPrefabs::purchaseRewardBox, RewardBoxController::PurchaseRewardId);
+  BindView<PurchaseRewardController>(&UIPrefabs::purchaseReward);
+  BindView<RewardBoxBadgeController>(&UIPrefabs::rewardBoxBadge);
+  BindView<AvatarController>(&UIPrefabs::profileAvatar);
+  BindView<LuckyWheelCustomRewardCanvasController>(&UIPrefabs::luckyWheelRewardCanvas);
+
+  InstallSeasonPass();
+  InstallPreLevelPopups();
+  InstallFashion();
+  InstallVideoPlayerUtility();
+  InstallNewMission();
 }
 
 void UIInstaller::InstallManagers() { Container.Install<ui::UIKitInstaller>(); }
+
+void UIInstaller::InstallSeasonPass() {
+  using ui::BaseSeasonPassPurchasePopupController;
+  BindView<ui::SeasonPassExtraMoveBoosterPopupController>(&UIPrefabs::seasonPassExtraMoveBoosterPopup);
+  BindView<ui::SeasonPassLifeLimitIncreasePopupController>(&UIPrefabs::seasonPassLifeLimitIncreasePopup);
+  BindView<BaseSeasonPassPurchasePopupController>(&UIPrefabs::seasonPassPurchasePopup,
+                                                  BaseSeasonPassPurchasePopupController::SeasonPassId);
+  BindView<BaseSeasonPassPurchasePopupController>(&UIPrefabs::rewardPassPurchasePopup,
+                                                  BaseSeasonPassPurchasePopupController::RewardPassId);
+}
+
+void UIInstaller::InstallPreLevelPopups() {
+  // The ten pre-level layouts and the goal icon need the objects of the scene that starts the level (its
+  // tutorial among them), so the map and the level scene bind them with their own installer.
+  BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
+}
+
+void UIInstaller::InstallFashion() { BindView<ui::FashionOfferPopupController>(&UIPrefabs::fashionOfferPopup); }
+
+void UIInstaller::InstallVideoPlayerUtility() {
+  BindView<ui::VideoPlayerController>(&UIPrefabs::videoPlayerPrefab);
+  Container.BindInterfacesAndSelfTo<ui::VideoPlayerManager>().AsSingle();
+}
+
+void UIInstaller::InstallNewMission() {
+  BindView<ui::NewMissionTargetItemController>(&UIPrefabs::newMissionTargetItem);
+  BindView<ui::NewMissionRewardItemController>(&UIPrefabs::newMissionRewardItem);
+}
 
 }  // namespace tilvane::app

@@ -1,7 +1,8 @@
-// The interface kit's part of the application-wide context: the event hub, the popup animations and
-// effects, the interface audio and the message catalogue, then the factories of the loading overlays, the
-// message popups and the camera-overlay backdrop, each making a new view from its template in UIPrefabs
-// (registered here, built from the sprite catalogue).
+// The interface kit's managers in the application-wide context: the event hub, the popup effects and
+// animations, the interface audio and the message catalogue, then the pointer handler that tells the hub
+// of every touch and the camera-overlay backdrop's factory. The kit's view templates are registered here
+// (built from the sprite catalogue); the factories of the views themselves belong to the application's
+// interface installer.
 #pragma once
 #include "platform/di/Installer.h"
 

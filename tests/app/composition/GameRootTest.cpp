@@ -101,7 +101,7 @@ const std::vector<std::string> kNotificationProviders = {
 const std::vector<std::string> kSponsoringAndOtherInstallers = {
     "HudButtonSponsoringManager", "LetterSponsoringManager", "MapObjectSponsoringManager", "VideoAdSponsoringManager",
     "TaskListSideBannerSponsoringManager", "TaskListBannerSponsoringManager", "SplashSponsoringManager",
-    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "PointerEventHandler", "UIAudioManager", "UIMessageManager",
+    "LuckyWheelSponsoringManager", "RemoteTaskManager", "LocalizationManager", "UIEventManager", "UIAudioManager", "UIMessageManager", "PointerEventHandler",
     "UIHelper", "AppsFlyerEventEmitter"};
 
 // The classes the context starts (or ticks), in the order it does so.

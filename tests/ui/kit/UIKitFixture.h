@@ -24,7 +24,15 @@
 #include "platform/gui/EventSystem.h"
 #include "server/ConfigsManager.h"
 #include "storage/PlayerPrefsManager.h"
+#include "platform/di/EngineBindings.h"
+#include "ui/kit/ConfirmationPopupController.h"
+#include "ui/kit/EmailInputPopupController.h"
+#include "ui/kit/ErrorMessageWithCatController.h"
+#include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/IMapTutorialState.h"
+#include "ui/kit/LoadingController.h"
+#include "ui/kit/MessagePopupController.h"
+#include "ui/kit/SimpleMessagePopupController.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIKitInstaller.h"
 #include "ui/kit/UIMessageManager.h"
@@ -74,11 +82,34 @@ class UIKitFixture : public app::AudioFixture {
     container.Bind<app::UiSfxManager>().AsSingle();
     container.Bind<IMapTutorialState>().FromInstance(tutorial);
     container.Install<UIKitInstaller>();
+    BindKitViews();
     events = &container.Resolve<UIEventManager>();
     messages = &container.Resolve<UIMessageManager>();
     engine::Engine::ActivationBatch batch(harness.Engine());
     engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
     engine::GameObject::Create("Ticker").AddComponent<HubTicker>().events = events;
+  }
+
+  // The kit's views as the application binds them, each from its template.
+  void BindKitViews() {
+    container.BindFactory<LoadingController::Factory>().FromComponentInNewTemplate(prefabs.Loading);
+    container.BindFactory<LoadingController::Factory>()
+        .WithId(UIEventManager::MatchMakeLoadingId)
+        .FromComponentInNewTemplate(prefabs.matchMakeLoading);
+    container.BindFactory<MessagePopupController::Factory>().FromComponentInNewTemplate(prefabs.MessagePopupCanvas);
+    container.BindFactory<SimpleMessagePopupController::Factory>().FromComponentInNewTemplate(
+        prefabs.simpleMessagePopupCanvas);
+    container.BindFactory<ConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+        prefabs.ConfirmationPopupCanvas);
+    container.BindFactory<ErrorPopupController::Factory>()
+        .WithId(ErrorPopupController::SmallId)
+        .FromComponentInNewTemplate(prefabs.errorPopupSmall);
+    container.BindFactory<ErrorPopupController::Factory>()
+        .WithId(ErrorPopupController::LargeId)
+        .FromComponentInNewTemplate(prefabs.errorPopupLarge);
+    container.BindFactory<ErrorMessageWithCatController::Factory>().FromComponentInNewTemplate(prefabs.errorPopupCat);
+    container.BindFactory<EmailInputPopupController::Factory>().FromComponentInNewTemplate(
+        prefabs.emailInputPopupCanvas);
   }
 
   // What the container's start does for the hub and the catalogue.

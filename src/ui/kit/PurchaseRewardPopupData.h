@@ -1,0 +1,16 @@
+// What the reward popup of a purchase or a watched advert shows and runs when the player claims.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "app/config/ShopItem.h"
+
+namespace tilvane::ui {
+
+struct PurchaseRewardPopupData {
+  std::vector<app::ShopItem> ShopItems;
+  std::function<void()> OnRewardClaimed;
+  bool ShouldSendPurchaseRewardClaimEvent = false;
+};
+
+}  // namespace tilvane::ui

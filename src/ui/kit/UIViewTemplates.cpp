@@ -1,0 +1,105 @@
+#include "ui/kit/UIViewTemplates.h"
+
+#include <string>
+
+#include "app/config/UIPrefabs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/kit/AvatarController.h"
+#include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/CinematicSceneController.h"
+#include "ui/kit/FashionOfferPopupController.h"
+#include "ui/kit/InstantShowDownRewardCanvasController.h"
+#include "ui/kit/IslandTreasurePopupController.h"
+#include "ui/kit/LuckyBetPopupController.h"
+#include "ui/kit/LuckyWheelCustomRewardCanvasController.h"
+#include "ui/kit/MiniGamePreLevelPopupController.h"
+#include "ui/kit/MissionsMainPopupController.h"
+#include "ui/kit/NewDayController.h"
+#include "ui/kit/NewMissionRewardItemController.h"
+#include "ui/kit/NewMissionTargetItemController.h"
+#include "ui/kit/ParrotPopupController.h"
+#include "ui/kit/PurchaseRewardController.h"
+#include "ui/kit/ResourceItemController.h"
+#include "ui/kit/RewardBoxBadgeController.h"
+#include "ui/kit/RewardBoxController.h"
+#include "ui/kit/RewardItemController.h"
+#include "ui/kit/RewardsCanvasController.h"
+#include "ui/kit/RewardsCanvasTeamChestController.h"
+#include "ui/kit/RocketCannonPopupController.h"
+#include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
+#include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
+#include "ui/kit/SuperBallActivationController.h"
+#include "ui/kit/TermsAndConditionsController.h"
+#include "ui/kit/TermsOfUseAgreementPopupController.h"
+#include "ui/kit/UpdatePromptPopupController.h"
+#include "ui/kit/VideoPlayerController.h"
+
+namespace tilvane::ui {
+namespace {
+
+// Screens of their own draw with the popups, above the map and the level.
+constexpr int ScreenSortingOrder = 500;
+
+template <class TView>
+void Least(const std::string& path, bool ownCanvas) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  engine::Resources::RegisterTemplate(path, [ownCanvas](engine::GameObject& root) {
+    root.AddComponent<gui::RectTransform>();
+    if (ownCanvas) root.AddComponent<gui::Canvas>().sortingOrder = ScreenSortingOrder;
+    root.AddComponent<TView>();
+  });
+}
+
+}  // namespace
+
+void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
+  Least<UpdatePromptPopupController>(prefabs.updatePrompt, true);
+  Least<TermsAndConditionsController>(prefabs.termsAndConditionPopup, true);
+  Least<TermsOfUseAgreementPopupController>(prefabs.termsAndConditionAgreementPopup, true);
+  Least<CinematicSceneController>(prefabs.cinematic, true);
+  Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
+  Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
+  Least<RewardsCanvasTeamChestController>(prefabs.teamChestRewardCanvas, true);
+  Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
+  Least<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, true);
+  Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
+  Least<ParrotPopupController>(prefabs.ParrotProgressionEvent, true);
+  Least<LuckyBetPopupController>(prefabs.luckyBetPopup, true);
+  Least<RocketCannonPopupController>(prefabs.rocketCannonPopup, true);
+  Least<MissionsMainPopupController>(prefabs.missionsMainPopup, true);
+  Least<NewDayController>(prefabs.newDay, true);
+  Least<PurchaseRewardController>(prefabs.FreeResourceAdPopup, true);
+  Least<ResourceItemController>(prefabs.resourceItem, false);
+  Least<ResourceItemController>(prefabs.starterOfferItem, false);
+  Least<ResourceItemController>(prefabs.specialOfferItem, false);
+  Least<ResourceItemController>(prefabs.nLItem, false);
+  Least<ResourceItemController>(prefabs.luckyWheelItem, false);
+  Least<ResourceItemController>(prefabs.progressiveDiscountItem, false);
+  Least<ResourceItemController>(prefabs.missionsItem, false);
+  Least<ResourceItemController>(prefabs.chainOfferResourceItem, false);
+  Least<ResourceItemController>(prefabs.endlessTreasureResourceItem, false);
+  Least<ResourceItemController>(prefabs.rewardBoxResourceItem, false);
+  Least<ResourceItemController>(prefabs.prizeInBoxResourceItem, false);
+  Least<ResourceItemController>(prefabs.newMissionResourceItem, false);
+  Least<RewardItemController>(prefabs.RewardItem, false);
+  Least<RewardBoxController>(prefabs.rewardBox, false);
+  Least<RewardBoxController>(prefabs.purchaseRewardBox, false);
+  Least<PurchaseRewardController>(prefabs.purchaseReward, true);
+  Least<RewardBoxBadgeController>(prefabs.rewardBoxBadge, false);
+  Least<AvatarController>(prefabs.profileAvatar, false);
+  Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);
+  Least<SeasonPassExtraMoveBoosterPopupController>(prefabs.seasonPassExtraMoveBoosterPopup, true);
+  Least<SeasonPassLifeLimitIncreasePopupController>(prefabs.seasonPassLifeLimitIncreasePopup, true);
+  Least<BaseSeasonPassPurchasePopupController>(prefabs.seasonPassPurchasePopup, true);
+  Least<BaseSeasonPassPurchasePopupController>(prefabs.rewardPassPurchasePopup, true);
+  Least<MiniGamePreLevelPopupController>(prefabs.miniGamePreLevelPopup, true);
+  Least<FashionOfferPopupController>(prefabs.fashionOfferPopup, true);
+  Least<VideoPlayerController>(prefabs.videoPlayerPrefab, true);
+  Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
+  Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);
+}
+
+}  // namespace tilvane::ui

@@ -1,0 +1,15 @@
+// The least templates of the application-wide views whose art and layout arrive with their features: a
+// rectangle holding the view's controller, on a canvas of its own for popups and full-screen canvases.
+// Each is registered under its path in UIPrefabs only where no template is there yet, so a feature's own
+// template, registered before or after, is the one that is made.
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+
+namespace tilvane::ui {
+
+void RegisterUIViewTemplates(const app::UIPrefabs& prefabs);
+
+}  // namespace tilvane::ui
