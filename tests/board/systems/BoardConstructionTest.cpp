@@ -8,6 +8,9 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/DefaultItemStrategy.h"
+#include "board/model/entities/ExplosiveItemStrategy.h"
+#include "board/model/entities/ItemFacade.h"
 #include "board/model/entities/ItemStrategyHelper.h"
 #include "board/model/entities/TileStrategyHelper.h"
 #include "board/systems/BoardBorderFactory.h"
@@ -19,8 +22,16 @@
 #include "board/testing/BoardTestScope.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/ItemFacadeView.h"
+#include "board_view/ItemInstaller.h"
+#include "board_view/NonPoolableItemSpawner.h"
+#include "board_view/PoolableItemSpawner.h"
+#include "board_view/ViewScope.h"
 #include "board_view/SlotFacade.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "support/HarnessTest.h"
@@ -162,6 +173,78 @@ TEST_F(BoardConstructionTest, AStackInAnOccupiedSlotReplacesTheOldOne) {
   creation.ReplaceWithColoredItemInItemStack(scope.OwnItemModel(bead), *second);
   EXPECT_EQ(second->Items().size(), 2u);
   EXPECT_FALSE(second->IsDestroyed());
+}
+
+TEST_F(BoardConstructionTest, ItemTemplatesGetTheirKindsStrategyAndSpawner) {
+  struct Case {
+    ItemType itemType;
+    bool defaultStrategy, explosiveStrategy, pooled;
+  };
+  const Case cases[] = {
+      {ItemType::Butterfly, true, false, false},
+      {ItemType::Rocket, true, false, false},
+      {ItemType::SuperRainbowBall, true, false, false},
+      {ItemType::Rainbow, false, true, true},
+      {ItemType::BlueBead, false, false, true},
+      {ItemType::Box, true, false, false},
+  };
+  Items templates;
+  std::vector<ItemModel> models;
+  models.reserve(std::size(cases));
+  for (const Case& k : cases) {
+    ItemModel& model = models.emplace_back();
+    model.itemType = k.itemType;
+    model.parentItemType = k.itemType;
+    model.prefab = "Test\\Kind" + std::to_string(static_cast<int>(k.itemType));
+  }
+  for (const ItemModel& model : models) templates.allItems.push_back(&model);
+  board_view::BoardViewTemplates::Register(prefabs, templates);
+  auto& views = scope.Get<board_view::ViewScopes>();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    engine::GameObject& root = engine::Resources::Instantiate(models[i].prefab, nullptr);
+    di::DiContainer& view = views.Build<board_view::ItemInstaller>(root, scope.Container());
+    const int kind = static_cast<int>(k.itemType);
+    EXPECT_EQ(view.TryResolve<board_view::PoolableItemSpawner>() != nullptr, k.pooled) << kind;
+    EXPECT_EQ(view.TryResolve<board_view::NonPoolableItemSpawner>() != nullptr, !k.pooled) << kind;
+    const IItemStrategy* strategy = view.Resolve<ItemFacade>().Strategy;
+    ASSERT_NE(strategy, nullptr) << kind;
+    EXPECT_EQ(typeid(*strategy) == typeid(DefaultItemStrategy), k.defaultStrategy) << kind;
+    EXPECT_EQ(typeid(*strategy) == typeid(ExplosiveItemStrategy), k.explosiveStrategy) << kind;
+  }
+}
+
+TEST_F(BoardConstructionTest, OnlyItemsMadeAfterTheFirstFillPlayCreation) {
+  anim::SkeletonCatalogue::SetShared(
+      anim::SkeletonCatalogue::Parse(R"({"skeletons": {"box": {"animations": {"idle_1": 1.0, "creation": 0.2}}}})"));
+  for (Int2 coord : {Int2(0, 0), Int2(1, 0)}) Cell(coord);
+  scope.Get<SlotFactory>().Generate();
+  ItemModel box;
+  box.itemType = ItemType::Box;
+  box.layer = 1;
+  box.prefab = "Test\\Box";
+  box.skeletonDataAsset = "box";
+  ItemModel& model = scope.OwnItemModel(box);
+  scope.items.allItems.push_back(&model);
+  board_view::BoardViewTemplates::Register(prefabs, scope.items);
+  const ItemModel* models[] = {&model};
+  auto create = [&](Int2 coord) {
+    return scope.Get<EntityCreationHandler>().CreateItemStackForSlot(scope.Slots().Get(coord), models);
+  };
+  auto track1 = [](const ItemStack& stack) {
+    auto* view = dynamic_cast<board_view::ItemFacadeView*>(stack.Top()->Facade);
+    auto* skeleton = view ? view->gameObject().GetComponentInChildren<anim::SkeletonAnimation>(true) : nullptr;
+    auto* entry = skeleton ? skeleton->GetAnimationState().GetCurrent(1) : nullptr;
+    return entry ? entry->AnimationName() : std::string();
+  };
+  auto first = create({0, 0});
+  EXPECT_EQ(track1(*first), "") << "the first fill shows its items as they are";
+  scope.Session<LevelData>().IsInitialGenerationDone = true;
+  auto later = create({1, 0});
+  EXPECT_EQ(track1(*later), "creation");
+  harness.RunFor(0.3);
+  EXPECT_EQ(track1(*later), "") << "the track is emptied once creation has played";
+  anim::SkeletonCatalogue::Reset();
 }
 
 }  // namespace
