@@ -1,10 +1,12 @@
 // The board's step on the 9x9 fixture level with every general system registered, a whole move on the fixture
-// level from a settled board to the next, a double bomb from its swap until the board rests again, match
-// detection alone, one whole shuffle of a full 9x9 region, and the split of 81 cells into the power-up planting
-// lists.
+// level from a settled board to the next, a double bomb from its swap until the board rests again, a whole
+// level of twenty moves from its first swap to its result, match detection alone, one whole shuffle of a full
+// 9x9 region, and the split of 81 cells into the power-up planting lists.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "board/composition/BoardMoves.h"
@@ -29,6 +31,7 @@
 #include "board/testing/MatchTestBoard.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
+#include "level_scene/CoreGameStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 
@@ -151,6 +154,84 @@ void BM_DoubleBombSettled(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DoubleBombSettled)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A swap that makes a line of a colour other than blue, the short level's goal colour; none when the board
+// offers no such line (it is then refilling or shuffling).
+std::optional<board::testing::Move> OtherThanBlue(const board::SlotContainer& slots) {
+  const board::testing::BoardMoves moves(slots);
+  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
+    for (board::Int2 step : {board::Int2{1, 0}, board::Int2{0, 1}}) {
+      const board::testing::Move move{slot->Coord, {slot->Coord.x + step.x, slot->Coord.y + step.y}};
+      if (!slots.IsInRange(move.to.x, move.to.y)) continue;
+      const board::BeadColor a = moves.ColorAt(move.from, {}), b = moves.ColorAt(move.to, {});
+      if (a == board::BeadColor::None || b == board::BeadColor::None || a == b) continue;
+      const bool lineFrom = !moves.LineThrough(move.from, move).empty();
+      const bool lineTo = !moves.LineThrough(move.to, move).empty();
+      if (!lineFrom && !lineTo) continue;
+      if ((lineFrom && b == board::BeadColor::Blue) || (lineTo && a == board::BeadColor::Blue)) continue;
+      return move;
+    }
+  }
+  return std::nullopt;
+}
+
+// The short blue-bead level given twenty moves, without views (every presentation completes at once), played by
+// twenty swaps that match no blue, sent the way the board's touch handling sends them, from the first swap until
+// the board has asked for the level's result (a loss: the blue beads stay). Only the frames count (the time the
+// board's steps take at 60 frames a second); the level's loading and the search for each swap do not. The board's
+// own refills are seeded, so every run plays the same level.
+void BM_TwentyMoveLevel(benchmark::State& state) {
+  using Steady = std::chrono::steady_clock;
+  std::int64_t frames = 0, swaps = 0, moves = 0;
+  for (auto _ : state) {
+    auto harness = std::make_unique<testing::Harness>(20);
+    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level4");
+    scope->level.moves = 20;
+    scope->Play();
+    const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
+    board::IInputCommandReceiver& input = scope->Get<board::IInputCommandReceiver>();
+    board::CommandFactory& commands = scope->Get<board::CommandFactory>();
+    auto ended = [&] {
+      const level::GameState result = scope->stateManager.CurrentState();
+      return result == level::GameState::Win || result == level::GameState::Lose;
+    };
+    harness->RunUntil([&] { return Settled(slots); }, 3000);
+    Steady::duration stepping{};
+    auto frame = [&] {
+      const Steady::time_point start = Steady::now();
+      harness->Frame();
+      stepping += Steady::now() - start;
+      ++frames;
+    };
+    for (int guard = 0; !ended() && guard < 20000; ++guard) {
+      const std::optional<board::testing::Move> move = Settled(slots) ? OtherThanBlue(slots) : std::nullopt;
+      if (!move) {
+        frame();
+        continue;
+      }
+      input.Apply(commands.CreateCommand(
+          board::InputCommandType::Swap,
+          {{board::Keys::ItemStack, slots[move->from]->CurrentItemStack},
+           {board::Keys::Direction, (move->to - move->from).ToStraightSide()}}));
+      ++swaps;
+      // The swap first unsettles the board; the next one waits until it rests again.
+      for (int start = 0; Settled(slots) && !ended() && start < 100; ++start) frame();
+    }
+    if (!ended()) {
+      state.SkipWithError("the level never asked for its result");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(stepping).count());
+    moves += scope->level.moves - scope->Session<board::LevelData>().RemainingMoves();
+    scope.reset();
+    harness.reset();
+  }
+  state.counters["moves"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+  // A swap sent while the board still held its input is not a move.
+  state.counters["swaps"] = benchmark::Counter(static_cast<double>(swaps), benchmark::Counter::kAvgIterations);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TwentyMoveLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -6,8 +6,12 @@
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/LogHelper.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/DefaultItemStrategy.h"
+#include "board/model/entities/ExplosiveItemStrategy.h"
+#include "board/model/entities/ItemFacade.h"
 #include "board/model/entities/ItemStrategyHelper.h"
 #include "board/model/entities/TileStrategyHelper.h"
 #include "board/systems/BoardBorderFactory.h"
@@ -19,8 +23,20 @@
 #include "board/testing/BoardTestScope.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/AppleBasketTargetController.h"
+#include "board_view/ItemFacadeView.h"
+#include "board_view/ItemInstaller.h"
+#include "board_view/NonPoolableItemSpawner.h"
+#include "board_view/PoolableItemSpawner.h"
+#include "board_view/ViewItemStrategies.h"
+#include "board_view/ViewScope.h"
+#include "board_view/WoolController.h"
+#include "board_view/WoolPresentationHandler.h"
 #include "board_view/SlotFacade.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "support/HarnessTest.h"
@@ -44,6 +60,8 @@ class BoardConstructionTest : public tilvane::testing::HarnessTest {
     prefabs.itemStack = "Test\\ItemStack";
     prefabs.beadItem = "Test\\BeadItem";
     prefabs.explosiveItem = "Test\\ExplosiveItem";
+    // A level with regions pre-makes its rocket particles.
+    prefabs.rocketTargetParticle = "Test\\RocketTarget";
     di::DiContainer& c = scope.Container();
     c.Bind<LayoutsConfig>().FromInstance(layouts);
     c.Bind<CoreGamePrefabs>().FromInstance(prefabs);
@@ -162,6 +180,174 @@ TEST_F(BoardConstructionTest, AStackInAnOccupiedSlotReplacesTheOldOne) {
   creation.ReplaceWithColoredItemInItemStack(scope.OwnItemModel(bead), *second);
   EXPECT_EQ(second->Items().size(), 2u);
   EXPECT_FALSE(second->IsDestroyed());
+}
+
+TEST_F(BoardConstructionTest, ItemTemplatesGetTheirKindsStrategyAndSpawner) {
+  struct Case {
+    ItemType itemType;
+    bool defaultStrategy, explosiveStrategy, pooled;
+  };
+  const Case cases[] = {
+      {ItemType::Butterfly, true, false, false},
+      {ItemType::Rocket, true, false, false},
+      {ItemType::SuperRainbowBall, true, false, false},
+      {ItemType::Rainbow, false, true, true},
+      {ItemType::BlueBead, false, false, true},
+      {ItemType::Box, true, false, false},
+  };
+  Items templates;
+  std::vector<ItemModel> models;
+  models.reserve(std::size(cases));
+  for (const Case& k : cases) {
+    ItemModel& model = models.emplace_back();
+    model.itemType = k.itemType;
+    model.parentItemType = k.itemType;
+    model.prefab = "Test\\Kind" + std::to_string(static_cast<int>(k.itemType));
+  }
+  for (const ItemModel& model : models) templates.allItems.push_back(&model);
+  board_view::BoardViewTemplates::Register(prefabs, templates);
+  auto& views = scope.Get<board_view::ViewScopes>();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    engine::GameObject& root = engine::Resources::Instantiate(models[i].prefab, nullptr);
+    di::DiContainer& view = views.Build<board_view::ItemInstaller>(root, scope.Container());
+    const int kind = static_cast<int>(k.itemType);
+    EXPECT_EQ(view.TryResolve<board_view::PoolableItemSpawner>() != nullptr, k.pooled) << kind;
+    EXPECT_EQ(view.TryResolve<board_view::NonPoolableItemSpawner>() != nullptr, !k.pooled) << kind;
+    const IItemStrategy* strategy = view.Resolve<ItemFacade>().Strategy;
+    ASSERT_NE(strategy, nullptr) << kind;
+    EXPECT_EQ(typeid(*strategy) == typeid(DefaultItemStrategy), k.defaultStrategy) << kind;
+    EXPECT_EQ(typeid(*strategy) == typeid(ExplosiveItemStrategy), k.explosiveStrategy) << kind;
+  }
+}
+
+TEST_F(BoardConstructionTest, OnlyItemsMadeAfterTheFirstFillPlayCreation) {
+  anim::SkeletonCatalogue::SetShared(
+      anim::SkeletonCatalogue::Parse(R"({"skeletons": {"box": {"animations": {"idle_1": 1.0, "creation": 0.2}}}})"));
+  for (Int2 coord : {Int2(0, 0), Int2(1, 0)}) Cell(coord);
+  scope.Get<SlotFactory>().Generate();
+  ItemModel box;
+  box.itemType = ItemType::Box;
+  box.layer = 1;
+  box.prefab = "Test\\Box";
+  box.skeletonDataAsset = "box";
+  ItemModel& model = scope.OwnItemModel(box);
+  scope.items.allItems.push_back(&model);
+  board_view::BoardViewTemplates::Register(prefabs, scope.items);
+  const ItemModel* models[] = {&model};
+  auto create = [&](Int2 coord) {
+    return scope.Get<EntityCreationHandler>().CreateItemStackForSlot(scope.Slots().Get(coord), models);
+  };
+  auto track1 = [](const ItemStack& stack) {
+    auto* view = dynamic_cast<board_view::ItemFacadeView*>(stack.Top()->Facade);
+    auto* skeleton = view ? view->gameObject().GetComponentInChildren<anim::SkeletonAnimation>(true) : nullptr;
+    auto* entry = skeleton ? skeleton->GetAnimationState().GetCurrent(1) : nullptr;
+    return entry ? entry->AnimationName() : std::string();
+  };
+  auto first = create({0, 0});
+  EXPECT_EQ(track1(*first), "") << "the first fill shows its items as they are";
+  scope.Session<LevelData>().IsInitialGenerationDone = true;
+  auto later = create({1, 0});
+  EXPECT_EQ(track1(*later), "creation");
+  harness.RunFor(0.3);
+  EXPECT_EQ(track1(*later), "") << "the track is emptied once creation has played";
+  anim::SkeletonCatalogue::Reset();
+}
+
+// The wool mechanic's list of path pieces, and apples flying out of baskets, as counts.
+struct WoolPaths final : board_view::IWoolPathRegistry {
+  void AddPathObjectController(Int2 coord, engine::Component*) override { cells.push_back(coord); }
+  std::vector<Int2> cells;
+};
+struct AppleFlights final : di::IFactory<board_view::AppleBasketTargetController*, engine::Vector3> {
+  explicit AppleFlights(int& count) : _count(count) {}
+  board_view::AppleBasketTargetController* Create(engine::Vector3) override {
+    ++_count;
+    return nullptr;
+  }
+  int& _count;
+};
+
+class ObstacleViewTest : public BoardConstructionTest {
+ protected:
+  ObstacleViewTest() {
+    di::DiContainer& c = scope.Container();
+    c.BindInterfacesAndSelfTo<board_view::WoolPresentationHandler>().AsSingle();
+    c.Bind<board_view::IWoolPathRegistry>().FromInstance(paths);
+    c.BindFactory<board_view::AppleBasketTargetController::Factory>().FromRecipe(
+        [this](di::DiContainer&) { return std::make_unique<AppleFlights>(apples); });
+    for (int x = 0; x < 6; ++x)
+      for (int y = 0; y < 6; ++y) Cell({x, y});
+  }
+
+  // A view of the kind in the cell, through the board's own creation.
+  Item* Make(ItemType itemType, Int2 coord, std::int32_t layer, Side direction = Side::Null) {
+    if (!_generated) {
+      board_view::BoardViewTemplates::Register(prefabs, scope.items);
+      scope.Get<SlotFactory>().Generate();
+      _generated = true;
+    }
+    ItemModel model;
+    model.itemType = itemType;
+    model.layer = layer;
+    model.prefab = "Test\\Kind" + std::to_string(static_cast<int>(itemType));
+    ItemModel& owned = scope.OwnItemModel(model);
+    Items kind;
+    kind.allItems.push_back(&owned);
+    board_view::BoardViewTemplates::Register(prefabs, kind);
+    const ItemModel* models[] = {&owned};
+    const std::vector<CustomItemData> custom{{itemType, direction, layer}};
+    return scope.Get<EntityCreationHandler>().CreateItemStackForSlot(scope.Slots().Get(coord), custom, models)->Top();
+  }
+  static engine::GameObject& ViewOf(const Item& item) {
+    return dynamic_cast<board_view::ItemFacadeView&>(*item.Facade).gameObject();
+  }
+
+  WoolPaths paths;
+  int apples = 0;
+
+ private:
+  bool _generated = false;
+};
+
+TEST_F(ObstacleViewTest, AWoolWithoutARecordForItsCellLogsAndLaysNoPath) {
+  scope.level.levelNumber = 7;
+  Region& region = scope.level.regions.emplace_back();
+  for (int x = 0; x < 6; ++x)
+    for (int y = 0; y < 6; ++y) region.slotsCoord.push_back({x, y});
+  region.woolsData.push_back({{1, 1}, {4, 1}, {{2, 1}, {3, 1}}});
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
+  Make(ItemType::Wool, {0, 5}, 1);
+  app::LogHelper::SetSink(previous);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("(0, 5)"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("level 7"), std::string::npos) << errors[0];
+  EXPECT_TRUE(paths.cells.empty());
+
+  auto wool = Make(ItemType::Wool, {1, 1}, 1);
+  EXPECT_EQ(paths.cells, (std::vector<Int2>{{2, 1}, {3, 1}}));
+  EXPECT_EQ(ViewOf(*wool).GetComponentInChildren<board_view::WoolController>(true)->TailSide, Side::Right);
+}
+
+TEST_F(ObstacleViewTest, AnAppleBasketSendsAnAppleForEachLayerFromSevenDown) {
+  auto full = Make(ItemType::AppleBasket, {0, 0}, 9);
+  full->SetLayer(8);
+  EXPECT_EQ(apples, 0) << "nine and eight layers send none";
+  auto basket = Make(ItemType::AppleBasket, {1, 0}, 8);
+  basket->SetLayer(7);
+  EXPECT_EQ(apples, 1);
+}
+
+TEST_F(ObstacleViewTest, ARollerShutterTurnsToFaceItsSide) {
+  const std::pair<Side, int> cases[] = {{Side::Left, 270}, {Side::Top, 180}, {Side::Right, 90}, {Side::Bottom, 0}};
+  int x = 0;
+  for (const auto& [side, degrees] : cases) {
+    auto shutter = Make(ItemType::RollerShutter, {x++, 0}, 1, side);
+    EXPECT_EQ(static_cast<int>(ViewOf(*shutter).transform().LocalRotation()), degrees) << static_cast<int>(side);
+  }
 }
 
 }  // namespace

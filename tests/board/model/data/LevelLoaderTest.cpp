@@ -220,6 +220,20 @@ TEST(LevelLoaderTest, BadInputNamesFileAndField) {
       {"object for a list", [](Json& j) { j["slots"] = Json::object(); }, "slots", "expected a list"},
       {"two records of one cell", [](Json& j) { j["slots"][1]["coord"] = j["slots"][0]["coord"]; }, "slots[1].coord",
        "a second record of cell (0, 0)"},
+      {"wall missing from walls",
+       [](Json& j) {
+         j["walls"] = Json::parse(R"([{"id": 6, "type": 1}])");
+         j["slots"][4]["attachments"] = Json::parse(R"([{"id": 2, "type": 3}, {"id": 5, "type": 1}])");
+       },
+       "slots[4].attachments[1].id", "wall 5 is not in walls"},
+      {"generator attachment without its generator",
+       [](Json& j) {
+         j["generators"] = Json::parse(R"([{"type": 4, "coord": {"x": 0, "y": 0}}])");
+         j["slots"][2]["attachments"] = Json::parse(R"([{"type": 4}])");
+       },
+       "slots[2].attachments[0].type", "no generator in generators for cell (2, 0)"},
+      {"attachment of no known kind", [](Json& j) { j["slots"][0]["attachments"] = Json::parse(R"([{"type": 0}])"); },
+       "slots[0].attachments[0].type", "not a wall, portal or generator"},
   };
 
   Json base = Json::parse(R"({"levelNumber": 3, "moves": 10, "boardSizeX": 3, "boardSizeY": 2, "slots": [], "regions": [{"slotsCoord": []}]})");
@@ -230,6 +244,11 @@ TEST(LevelLoaderTest, BadInputNamesFileAndField) {
     }
   const FakeModels models;
   ASSERT_NO_THROW(LevelLoader::ParseLevelModel(base.dump(), "Level3.json", models));
+  Json attached = base;
+  attached["walls"] = Json::parse(R"([{"id": 5, "type": 1}])");
+  attached["generators"] = Json::parse(R"([{"type": 4, "coord": {"x": 2, "y": 0}}])");
+  attached["slots"][2]["attachments"] = Json::parse(R"([{"type": 4}, {"id": 5, "type": 1}])");
+  EXPECT_NO_THROW(LevelLoader::ParseLevelModel(attached.dump(), "Level3.json", models)) << "listed wall and generator";
 
   for (const Case& c : cases) {
     Json bad = base;

@@ -57,6 +57,11 @@ TEST_F(TileStrategyTest, CeramicAndWaterSwapTheirModelPerLayer) {
     tile->Hit(HitType::Direct, HitCause::Match);
     EXPECT_EQ(tile->Model(), Model(type, 3));
   }
+  // Water has no explosion to show: the destruction goes on at once.
+  WaterTileStrategy water(items);
+  int exploded = 0;
+  water.PlayExplosionEffect([&] { ++exploded; });
+  EXPECT_EQ(exploded, 1);
 }
 
 TEST_F(TileStrategyTest, DefaultExplosionPlaysAndFades) {
