@@ -61,23 +61,25 @@ bool Settled(const board::SlotContainer& slots) {
   return true;
 }
 
-// One move from a settled board to the next, board steps only (no views: the presentation completes at once;
-// no hit delay), at 60 frames a second: a swap into a line of three, sent the way the board's touch handling
-// sends it, then the destruction, refill and cascades until the board settles again. Time per move, and the
-// frames the move takes. The generation is seeded, so every run plays the same moves.
-void BM_OrdinaryMoveSettled(benchmark::State& state) {
-  testing::Harness harness;
-  board::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
-  scope.animations.itemHitDelay = 0.0f;
-  scope.Play();
-  if (auto* generation = scope.manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(12);
-  // Enough moves that the level never runs out during the run.
-  scope.Session<board::LevelData>().SetRemainingMoves(1'000'000);
-  const board::SlotContainer& slots = scope.Get<board::SlotContainer>();
-  board::IInputCommandReceiver& input = scope.Get<board::IInputCommandReceiver>();
-  board::CommandFactory& commands = scope.Get<board::CommandFactory>();
-  // Frames until the board has moved and settled again; -1 when it never does.
-  auto settle = [&] {
+// One level of the fixture, stepped without views (the presentation completes at once) and without hit delay,
+// its generation seeded and its moves unlimited.
+struct SettledMoveGame {
+  explicit SettledMoveGame(std::uint64_t seed) : harness(seed), scope("CoreGame\\Levels\\Default\\Level1") {
+    scope.animations.itemHitDelay = 0.0f;
+    scope.Play();
+    if (auto* generation = scope.manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
+    scope.Session<board::LevelData>().SetRemainingMoves(1'000'000);
+    harness.RunUntil([&] { return Settled(Slots()); }, 3000);
+  }
+  const board::SlotContainer& Slots() { return scope.Get<board::SlotContainer>(); }
+  // Sends the swap the way the board's touch handling does, then runs frames until the board has moved and
+  // settled again: the frames taken, -1 when it never does.
+  int Play(const board::testing::Move& move) {
+    const board::SlotContainer& slots = Slots();
+    board::Slot& origin = *slots[move.from];
+    scope.Get<board::IInputCommandReceiver>().Apply(scope.Get<board::CommandFactory>().CreateCommand(
+        board::InputCommandType::Swap, {{board::Keys::ItemStack, origin.CurrentItemStack},
+                                        {board::Keys::Direction, (move.to - move.from).ToStraightSide()}}));
     bool moved = false;
     for (int frames = 1; frames <= 3000; ++frames) {
       harness.Frame();
@@ -86,20 +88,35 @@ void BM_OrdinaryMoveSettled(benchmark::State& state) {
       moved = moved || !settled;
     }
     return -1;
-  };
-  harness.RunUntil([&] { return Settled(slots); }, 3000);
-  std::int64_t frames = 0;
+  }
+
+  testing::Harness harness;
+  board::LevelScope scope;
+};
+
+// One move from a settled board to the next, board steps only, at 60 frames a second: a swap into a line of
+// three, then the destruction, refill and cascades until the board settles again. Time per move, and the frames
+// the move takes. When the board offers no line of three, a new level is built (untimed) on the next seed, so
+// every run plays the same moves however long it is.
+void BM_OrdinaryMoveSettled(benchmark::State& state) {
+  std::uint64_t seed = 12;
+  auto game = std::make_unique<SettledMoveGame>(seed);
+  std::int64_t frames = 0, levels = 1;
   for (auto _ : state) {
-    const std::optional<board::testing::Move> move = board::testing::BoardMoves(slots).Find(true);
+    std::optional<board::testing::Move> move = board::testing::BoardMoves(game->Slots()).Find(true);
     if (!move) {
-      state.SkipWithError("the settled board offers no line of three");
-      break;
+      state.PauseTiming();
+      game.reset();
+      game = std::make_unique<SettledMoveGame>(++seed);
+      ++levels;
+      move = board::testing::BoardMoves(game->Slots()).Find(true);
+      state.ResumeTiming();
+      if (!move) {
+        state.SkipWithError("a fresh board offers no line of three");
+        break;
+      }
     }
-    board::Slot& origin = *slots[move->from];
-    input.Apply(commands.CreateCommand(
-        board::InputCommandType::Swap,
-        {{board::Keys::ItemStack, origin.CurrentItemStack}, {board::Keys::Direction, (move->to - move->from).ToStraightSide()}}));
-    const int taken = settle();
+    const int taken = game->Play(*move);
     if (taken < 0) {
       state.SkipWithError("the board never settled after the move");
       break;
@@ -108,8 +125,9 @@ void BM_OrdinaryMoveSettled(benchmark::State& state) {
   }
   state.counters["frames per move"] =
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["levels"] = static_cast<double>(levels);
 }
-BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond)->Iterations(12);
+BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
 
 // Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
 // at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack

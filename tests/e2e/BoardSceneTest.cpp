@@ -44,28 +44,35 @@ void ExpectSettled(const Json& board) {
   }
 }
 
-// One game on the board alone, asked for its board between the script's steps.
+// Runs the frames, then reads the board from the state answer.
+Json BoardOf(GameSession& session, int frames) {
+  session.Send(Json{{"cmd", "frames"}, {"n", frames}}.dump());
+  session.Send(R"({"cmd":"state"})");
+  const std::string line = session.ReadLine();
+  if (line.empty()) return nullptr;
+  return Json::parse(line)["board"];
+}
+
+void SendDrag(GameSession& session, const Json& board, std::pair<Cell, Cell> move) {
+  std::istringstream script(DragScript(board, move));
+  for (std::string line; std::getline(script, line);) session.Send(line);
+}
+
+constexpr const char* kSeed = "20260";
+
+// One game on the board alone, on a fixed seed, asked for its board between the script's steps.
 class BoardSceneTest : public ::testing::Test {
  protected:
   explicit BoardSceneTest(std::vector<std::string> extra = {}) : game(Args(extra)) {}
 
   std::vector<std::string> Args(std::vector<std::string> extra) {
-    std::vector<std::string> args{"--headless", "--data-dir", data.Path().string(), "--board", "--script", "-"};
+    std::vector<std::string> args{"--headless", "--data-dir", data.Path().string(), "--board", "--script", "-",
+                                  "--seed", kSeed};
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
   }
-  // Runs the frames, then reads the board from the state answer.
-  Json BoardAfter(int frames) {
-    game.Send(Json{{"cmd", "frames"}, {"n", frames}}.dump());
-    game.Send(R"({"cmd":"state"})");
-    const std::string line = game.ReadLine();
-    if (line.empty()) return nullptr;
-    return Json::parse(line)["board"];
-  }
-  void Drag(const Json& board, std::pair<Cell, Cell> move) {
-    std::istringstream script(DragScript(board, move));
-    for (std::string line; std::getline(script, line);) game.Send(line);
-  }
+  Json BoardAfter(int frames) { return BoardOf(game, frames); }
+  void Drag(const Json& board, std::pair<Cell, Cell> move) { SendDrag(game, board, move); }
 
   TempDir data;
   GameSession game;
@@ -98,6 +105,27 @@ TEST_F(BoardSceneTest, ADragMakingNoLineIsSwappedBack) {
   EXPECT_EQ(Beads(after), Beads(before));
   game.Send(R"({"cmd":"quit"})");
   EXPECT_EQ(game.Finish().exitCode, 0);
+}
+
+TEST_F(BoardSceneTest, TheSameSeedDealsTheSameBoardAndTheSameRefill) {
+  TempDir twinData;
+  GameSession twin({"--headless", "--data-dir", twinData.Path().string(), "--board", "--script", "-", "--seed", kSeed});
+  const Json before = BoardAfter(240), twinBefore = BoardOf(twin, 240);
+  ASSERT_FALSE(before.is_null());
+  ASSERT_FALSE(twinBefore.is_null());
+  EXPECT_EQ(Beads(twinBefore), Beads(before));
+  const auto move = FindMove(before, true);
+  ASSERT_TRUE(move);
+  Drag(before, *move);
+  SendDrag(twin, twinBefore, *move);
+  const Json after = BoardAfter(600), twinAfter = BoardOf(twin, 600);
+  ASSERT_FALSE(after.is_null());
+  EXPECT_NE(Beads(after), Beads(before));
+  EXPECT_EQ(Beads(twinAfter), Beads(after)) << "the columns refill alike on one seed";
+  for (GameSession* session : {&game, &twin}) {
+    session->Send(R"({"cmd":"quit"})");
+    EXPECT_EQ(session->Finish().exitCode, 0);
+  }
 }
 
 class BoardScreenshotTest : public BoardSceneTest {

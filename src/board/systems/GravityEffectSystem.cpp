@@ -116,9 +116,9 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
 
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   const ItemStack* stack = slot.CurrentItemStack.get();
-  if (!stack || stack->IsDepleted()) return true;
-  if (!stack->TopNonAddOn()->Model()->isAffectedByGravity) return true;
-  return !stack->LockState.IsFreeOrLockedBy(LockCause::Gravity);
+  // The lock is the stack's own field, read before its pieces.
+  if (!stack || !stack->LockState.IsFreeOrLockedBy(LockCause::Gravity) || stack->IsDepleted()) return true;
+  return !stack->TopNonAddOn()->Model()->isAffectedByGravity;
 }
 
 void GravityEffectSystem::Update(float) {
@@ -133,15 +133,19 @@ void GravityEffectSystem::Update(float) {
 
 void GravityEffectSystem::UpdateSlot(Slot& slot) {
   if (IsSkipped(slot)) return;
-  const std::shared_ptr<ItemStack> stack = slot.CurrentItemStack;
-  ItemStackGravityData& gravity = stack->GravityData;
+  // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
+  ItemStack& stack = *slot.CurrentItemStack;
+  ItemStackGravityData& gravity = stack.GravityData;
   const bool falling = gravity.GravityState() == GravityState::Falling;
   if (falling && !gravity.HasReachedTarget) return;
   if (Slot* destination = FindDestination(slot)) {
-    StartMove(*stack, slot, *destination);
+    StartMove(stack, slot, *destination);
     return;
   }
-  if (falling) Land(*stack, slot);
+  if (falling) {
+    const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
+    Land(stack, slot);
+  }
 }
 
 Slot* GravityEffectSystem::FindDestination(Slot& slot) {

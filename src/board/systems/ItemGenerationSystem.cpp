@@ -20,17 +20,11 @@
 #include "level_scene/DDAManager.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
-#include "platform/core/Clock.h"
 
 namespace tilvane::board {
 
-namespace {
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(core::Clock::Current().UtcNow().time_since_epoch().count());
-}
-}  // namespace
-
-ItemGenerationSystem::ItemGenerationSystem() : _random(ClockSeed()) {}
+// Drawn from the engine's shared generator, so a game started with a fixed seed refills its boards alike.
+ItemGenerationSystem::ItemGenerationSystem() : _random(core::Random::Shared().NextU64()) {}
 ItemGenerationSystem::~ItemGenerationSystem() = default;
 
 void ItemGenerationSystem::Inject(di::Injector& in) {

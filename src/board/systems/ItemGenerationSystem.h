@@ -4,8 +4,9 @@
 // default item picked by weight while avoiding long runs of one kind. The stack is created one slot upstream of the
 // generator and handed to gravity in this step's ItemGenerationData.
 //
-// Its own generator is seeded from the clock (SeedRandom for tests and replays). When every candidate has reached
-// the repetition limit (a one-colour level, say) the unfiltered list is used, so a generator never stalls.
+// Its own generator is seeded from the engine's shared Random when the system is built, so a fixed game seed makes
+// refills repeatable (SeedRandom for tests and replays). When every candidate has reached the repetition limit (a
+// one-colour level, say) the unfiltered list is used, so a generator never stalls.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -93,7 +93,9 @@ std::uint8_t MatchDetectionSystem::KeyOf(const Slot& slot) {
 }
 
 std::uint8_t MatchDetectionSystem::WorkOutKey(const Slot& slot) {
-  if (slot.IsMatchingBlocked() || !IsFreeForMatching(*slot.CurrentItemStack)) return NotMatching;
+  // The lock is the stack's own field; the blocking pieces and tiles are further away.
+  if (!slot.CurrentItemStack || !IsFreeForMatching(*slot.CurrentItemStack) || slot.IsMatchingBlocked())
+    return NotMatching;
   const ItemStack::ItemList& items = slot.CurrentItemStack->Items();
   if (items.size() != 1) return Composite;
   const Item* item = items.front().get();

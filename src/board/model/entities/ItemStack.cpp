@@ -164,6 +164,8 @@ Item* ItemStack::Top() const {
 }
 
 Item* ItemStack::TopNonAddOn() const {
+  // Most stacks hold one piece: gravity and matching ask this of every stack each frame.
+  if (_items.size() == 1 && _items.front()) return _items.front().get();
   Item* top = Top();
   if (CountItems() < 2 || !top->Model()->isItemAddOn) return top;
   bool passedTop = false;
@@ -303,8 +305,17 @@ void ItemStack::DestroyItemStackObject() {
 }
 
 void ItemStack::ClearMatchingData() {
-  CountOfCurrentMatchingAdjacents = FreshMatchingCounts();
-  CurrentMatchChunk->clear();
+  // Match detection clears every stack of the region each frame and only ever sets the four straight sides:
+  // while those are the keys, zeroing them in place leaves the same map.
+  static constexpr Side kFreshOrder[] = {Side::Top, Side::Right, Side::Left, Side::Bottom};
+  bool freshKeys = CountOfCurrentMatchingAdjacents.Count() == std::size(kFreshOrder);
+  for (std::size_t i = 0; freshKeys && i < std::size(kFreshOrder); ++i)
+    freshKeys = CountOfCurrentMatchingAdjacents.begin()[i].key == kFreshOrder[i];
+  if (freshKeys)
+    for (auto& entry : CountOfCurrentMatchingAdjacents) entry.value = 0;
+  else
+    CountOfCurrentMatchingAdjacents = FreshMatchingCounts();
+  if (!CurrentMatchChunk->empty()) CurrentMatchChunk->clear();
 }
 
 }  // namespace tilvane::board

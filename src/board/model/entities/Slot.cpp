@@ -142,14 +142,15 @@ void Slot::RemoveAttachment(const SlotAttachment* attachment) {
 }
 
 bool Slot::IsFullyFree() const {
-  return LockState.IsFree() && (!CurrentItemStack || CurrentItemStack->IsDepleted() || CurrentItemStack->IsFree());
+  // The stack's lock before its pieces: the board's stability asks this of every cell each frame.
+  return LockState.IsFree() && (!CurrentItemStack || CurrentItemStack->IsFree() || CurrentItemStack->IsDepleted());
 }
 
 bool Slot::IsFullyFreeOrLockedBy(std::span<const LockCause> causes) const {
   if (causes.empty()) return false;
   const LockCause cause = causes.front();
   return LockState.IsFreeOrLockedBy(cause) &&
-         (!CurrentItemStack || CurrentItemStack->IsDepleted() || CurrentItemStack->LockState.IsFreeOrLockedBy(cause));
+         (!CurrentItemStack || CurrentItemStack->LockState.IsFreeOrLockedBy(cause) || CurrentItemStack->IsDepleted());
 }
 
 void Slot::FullyLock(LockCause cause) {

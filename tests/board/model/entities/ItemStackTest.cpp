@@ -214,6 +214,19 @@ TEST(ItemStackTest, ClearingMatchingDataEmptiesTheSharedChunk) {
   EXPECT_EQ(keys, (std::vector<Side>{Side::Top, Side::Right, Side::Left, Side::Bottom}));
 }
 
+TEST(ItemStackTest, ClearingMatchingDataRestoresTheFourStraightSidesWhateverWasSet) {
+  const SideMap<std::int32_t> fresh = ItemStack::CreateItemStack()->CountOfCurrentMatchingAdjacents;
+  SideMap<std::int32_t> extraSide = fresh;
+  extraSide.Set(Side::TopRight, 3);
+  SideMap<std::int32_t> reordered{{Side::Right, 1}, {Side::Top, 2}, {Side::Left, 0}, {Side::Bottom, 4}};
+  for (const SideMap<std::int32_t>& counts : {SideMap<std::int32_t>{}, extraSide, reordered}) {
+    auto stack = ItemStack::CreateItemStack();
+    stack->CountOfCurrentMatchingAdjacents = counts;
+    stack->ClearMatchingData();
+    EXPECT_TRUE(stack->CountOfCurrentMatchingAdjacents == fresh) << counts.Count();
+  }
+}
+
 class FakeStackView : public IItemStackController {
  public:
   void DisposeItemStack() override { ++disposed; }
