@@ -44,21 +44,41 @@ void Register(const std::string& path, engine::Resources::Builder builder) {
   engine::Resources::RegisterTemplate(path, std::move(builder));
 }
 
-void AddSprite(engine::GameObject& root, std::string sprite) {
-  root.AddComponent<engine::SpriteRenderer>().sprite = std::move(sprite);
+engine::SpriteRenderer& AddSprite(engine::GameObject& root, std::string sprite) {
+  auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = std::move(sprite);
+  return renderer;
 }
+
+// Where an entity's view lies among the board's drawings: its models' sorting, so tiles lie under items and
+// covers over them.
+struct Sorting {
+  std::string layer = "Default";
+  int order = 0;
+};
 
 // A view whose models name a skeleton draws and animates through the skeletal player, which takes its data
 // from the model when the entity is set up; the others draw a plain sprite.
-void AddLook(engine::GameObject& root, bool skeletal, std::string sprite) {
-  if (skeletal)
-    root.AddComponent<anim::SkeletonAnimation>();
-  else
-    AddSprite(root, std::move(sprite));
+void AddLook(engine::GameObject& root, bool skeletal, std::string sprite, const Sorting& sorting) {
+  if (skeletal) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.sortingLayerName = sorting.layer;
+    skeleton.sortingOrder = sorting.order;
+  } else {
+    auto& renderer = AddSprite(root, std::move(sprite));
+    renderer.sortingLayerName = sorting.layer;
+    renderer.sortingOrder = sorting.order;
+  }
 }
 
-void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal) {
-  Register(path, [itemType, skeletal](engine::GameObject& root) {
+// A plain sprite view draws the art named for its template: "Board/Item/Box" for "CoreGame\\Items\\Box".
+std::string SpriteFor(const char* kind, const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return std::string("Board/") + kind + "/" + (cut == std::string::npos ? path : path.substr(cut + 1));
+}
+
+void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
+  Register(path, [path, itemType, skeletal, sorting](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
     if (ItemInstaller::IsPoolable(itemType))
       root.AddComponent<PoolableItemSpawner>();
@@ -69,7 +89,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
-    AddLook(root, skeletal, "Board/Item");
+    AddLook(root, skeletal, SpriteFor("Item", path), sorting);
   });
 }
 
@@ -107,7 +127,8 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     arrow.SetActive(false);
     root.AddComponent<LandingSlotArrowController>().arrow = &arrow;
   });
-  board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}); });
+  // The frame's pieces lie under the cells, whose edges cover their inner rims.
+  board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}).sortingOrder = -1; });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
   board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
     root.AddComponent<RocketTargetParticleController>();
@@ -118,30 +139,42 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   std::map<std::string, board::ItemType> familyByPath;
   std::set<std::string> skeletalPaths;
   std::set<board::ItemType> skeletalFamilies;
+  std::map<std::string, Sorting> sortingByPath;
+  std::map<board::ItemType, Sorting> sortingByFamily;
   for (const board::ItemModel* model : items.allItems) {
     kindsByPath[model->prefab].insert(model->itemType);
     familyByPath[model->prefab] = model->parentItemType;
+    const Sorting sorting{model->visualSortingLayerName.empty() ? "Default" : model->visualSortingLayerName,
+                          model->visualSortingOrder};
+    sortingByPath.try_emplace(model->prefab, sorting);
+    sortingByFamily.try_emplace(model->parentItemType, sorting);
     if (model->skeletonDataAsset.empty()) continue;
     skeletalPaths.insert(model->prefab);
     skeletalFamilies.insert(model->itemType);
     skeletalFamilies.insert(model->parentItemType);
   }
-  RegisterItemView(prefabs.beadItem, board::ItemType::Bead, skeletalFamilies.contains(board::ItemType::Bead));
+  RegisterItemView(prefabs.beadItem, board::ItemType::Bead, skeletalFamilies.contains(board::ItemType::Bead),
+                   sortingByFamily[board::ItemType::Bead]);
   RegisterItemView(prefabs.explosiveItem, board::ItemType::ExplosiveItem,
-                   skeletalFamilies.contains(board::ItemType::ExplosiveItem));
+                   skeletalFamilies.contains(board::ItemType::ExplosiveItem),
+                   sortingByFamily[board::ItemType::ExplosiveItem]);
   for (const auto& [path, kinds] : kindsByPath)
-    RegisterItemView(path, kinds.size() > 1 ? familyByPath[path] : *kinds.begin(), skeletalPaths.contains(path));
+    RegisterItemView(path, kinds.size() > 1 ? familyByPath[path] : *kinds.begin(), skeletalPaths.contains(path),
+                     sortingByPath[path]);
   for (const board::TileModel* model : items.allTiles)
     if (!model->skeletonDataAsset.empty()) skeletalPaths.insert(model->prefab);
   for (const board::TileModel* model : items.allTiles) {
     const board::TileType type = model->tileType;
     const bool skeletal = skeletalPaths.contains(model->prefab);
-    board_view::Register(model->prefab, [type, skeletal](engine::GameObject& root) {
+    const Sorting sorting{model->visualSortingLayerName.empty() ? "Default" : model->visualSortingLayerName,
+                          model->visualSortingOrder};
+    board_view::Register(model->prefab, [type, skeletal, sorting, sprite = SpriteFor("Tile", model->prefab)](
+                                            engine::GameObject& root) {
       root.AddComponent<TileInstaller>().tileType = type;
       root.AddComponent<NonPoolableTileSpawner>();
       root.AddComponent<TileFacadeView>();
       root.AddComponent<TileController>();
-      AddLook(root, skeletal, "Board/Tile");
+      AddLook(root, skeletal, sprite, sorting);
     });
   }
 

@@ -149,8 +149,11 @@ struct SdlRenderer::Impl {
   }
 
   void DropSprites() {
+    // A kind drawn as its family shares the family's texture: each is destroyed once.
+    std::set<SDL_Texture*> textures;
     for (auto& [name, s] : sprites)
-      if (s.texture && s.texture != placeholder && s.texture != white) SDL_DestroyTexture(s.texture);
+      if (s.texture && s.texture != placeholder && s.texture != white) textures.insert(s.texture);
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
     sprites.clear();
     images.clear();
     skeletonLooks.clear();
@@ -248,6 +251,11 @@ struct SdlRenderer::Impl {
         st.height = bitmap.height;
         st.border = def->border;
       }
+    } else if (const std::size_t cut = name.rfind('/'); cut != std::string::npos && cut > 0) {
+      // A kind without art of its own ("Board/Item/Nest") draws as its family ("Board/Item").
+      core::Log::Warning("Sprite \"" + name + "\" has no art; drawn as \"" + name.substr(0, cut) + "\"");
+      const SpriteTexture family = Sprite(name.substr(0, cut));
+      return sprites.emplace(name, family).first->second;
     } else {
       core::Log::Warning("Sprite \"" + name + "\" is not in the sprite catalogue; drawn as a placeholder");
     }
