@@ -22,8 +22,9 @@ class LevelModel;
 class SessionDataContainer;
 }  // namespace tilvane::board
 namespace tilvane::di {
+class DiContainer;
 class Injector;
-}
+}  // namespace tilvane::di
 namespace tilvane::economy {
 class AdNetworkManager;
 class PiggyBankManager;
@@ -140,6 +141,8 @@ class RetryOfferState : public CoreSceneStateBase {
 
  private:
   bool _isPreRetry;
+  // The pre-level popups are bound by variant, which is known only on entry.
+  di::DiContainer* _container = nullptr;
   CoreSceneData* _coreSceneData = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/config/UIPrefabs.h"
+#include "economy/shop/BuyItemPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
@@ -48,6 +49,7 @@ void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs)
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {
   RegisterPreLevelPopupTemplates(prefabs);
   container.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(prefabs.TargetIcon);
+  container.BindFactory<economy::BuyItemPopupController::Factory>().FromComponentInNewTemplate(prefabs.BuyItemPopup);
   for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
     container.BindFactory<meta::PreLevelPopupFactory>()
         .WithId(std::string(id))

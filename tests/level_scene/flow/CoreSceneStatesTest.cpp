@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
+#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
 
@@ -52,6 +55,25 @@ class RecordingMedalRace final : public live_events::MedalRaceManager {
   int initialised = 0;
 };
 
+// Every pre-level popup the scene asks for, by the id it was asked under.
+class RecordingPreLevelPopups final : public meta::PreLevelPopupFactory {
+ public:
+  struct Made {
+    std::string id;
+    CoreLevelContext context;
+    std::function<void()> onClose;
+  };
+  RecordingPreLevelPopups(std::string id, std::vector<Made>& made) : _id(std::move(id)), _made(made) {}
+  ui::PopupController* Create(CoreLevelContext context, std::function<void()> onClose) override {
+    _made.push_back({_id, context, std::move(onClose)});
+    return nullptr;
+  }
+
+ private:
+  std::string _id;
+  std::vector<Made>& _made;
+};
+
 class RecordingNL final : public live_events::NLManager {
  public:
   void InitializeData() override { ++initialised; }
@@ -72,6 +94,10 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
     c.Bind<app::CoroutineHandler>().FromInstance(
         engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     c.Bind<LevelPopups>().AsSingle();
+    for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
+      preLevelFactories.push_back(std::make_unique<RecordingPreLevelPopups>(std::string(id), preLevels));
+      c.Bind<meta::PreLevelPopupFactory>().WithId(std::string(id)).FromInstance(*preLevelFactories.back());
+    }
     c.Bind<CoreSceneData>().AsSingle();
     c.Bind<CoreGameStateManager>().AsSingle();
     auto state = [&c]<class T>(CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
@@ -112,6 +138,8 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
   OfferingHint hint;
   RecordingMedalRace medalRace;
   RecordingNL nl;
+  std::vector<RecordingPreLevelPopups::Made> preLevels;
+  std::vector<std::unique_ptr<RecordingPreLevelPopups>> preLevelFactories;
 };
 
 TEST(LevelPopupVariantsTest, VariantsFollowTheContextAndDifficulty) {
@@ -213,12 +241,11 @@ TEST_F(CoreSceneStatesTest, PreRetryOffersTheRainbowOnceThenTheHintOnceThenThePr
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
-  const LevelPopups::Popup* top = Popups().Top();
-  ASSERT_NE(top, nullptr);
-  EXPECT_EQ(PopupName(top->kind, top->variant), PopupName(LevelPopup::PreLevel, "Normal"));
-  EXPECT_TRUE(top->showsSadCharacter);
+  ASSERT_EQ(preLevels.size(), 1u);
+  EXPECT_EQ(preLevels[0].id, "Normal");
+  EXPECT_EQ(preLevels[0].context, CoreLevelContext::Main);
   // Closing it without playing leaves the level.
-  Popups().Close(top->id);
+  preLevels[0].onClose();
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
 }
 
@@ -229,9 +256,8 @@ TEST_F(CoreSceneStatesTest, RetryAfterAWatchedRainbowSkipsTheHint) {
   CoreSceneStateManager& scene = Scene();
   scene.ChangeState(CoreSceneState::RetryLevelPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::RetryLevelPopup);
-  ASSERT_NE(Popups().Top(), nullptr);
-  EXPECT_EQ(Popups().Top()->kind, LevelPopup::PreLevel);
-  EXPECT_FALSE(Popups().Top()->showsSadCharacter);
+  ASSERT_EQ(preLevels.size(), 1u);
+  EXPECT_EQ(preLevels[0].id, "Normal");
   // The pre-retry path still offers it.
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
@@ -245,6 +271,7 @@ TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::CatEventLevel, ""));
+  EXPECT_TRUE(preLevels.empty());
 }
 
 }  // namespace
