@@ -1,0 +1,177 @@
+#include "level_scene/popups/PreLevelPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/GameRoot.h"
+#include "app/config/UIPrefabs.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/IStateEntity.h"
+#include "app/splash/ShellTemplates.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/PreLevelData.h"
+#include "level_scene/popups/PreLevelLostHeartController.h"
+#include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/testing/ApplicationStates.h"
+#include "meta/flow/PreLevelPopupFactory.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "storage/CoreGameData.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+#include "support/Harness.h"
+#include "ui/kit/PopupUIController.h"
+
+namespace tilvane::level {
+namespace {
+
+using app::CoreLevelContext;
+using app::PowerUpType;
+
+class RecordingLivesPopup final : public app::IStateEntity {
+ public:
+  void Initialize() override { ++entered; }
+  void Dispose() override {}
+  int entered = 0;
+};
+
+// The real application-wide context under a scene that records the game's state changes and holds the
+// level scene's popup machine, with the pre-level popups bound in the scene as the level scene binds them.
+class PreLevelPopupControllerTest : public ::testing::Test {
+ protected:
+  PreLevelPopupControllerTest() {
+    core::Time::Reset();
+    async::Scheduler::Main().Reset();
+    device::Application::Reset();
+    device::PlayerPrefs::Open(harness.DataDir());
+    app::RegisterShellTemplates();
+    root.Start();
+    sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
+    di::DiContainer& scene = *sceneContainer;
+    testing::BindApplicationStates(scene);
+    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::LivesPopup).FromInstance(livesPopup);
+    scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+    PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
+    Prefs().CoreGameData->SetCurrentLevel(20);
+  }
+  ~PreLevelPopupControllerTest() override {
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
+        harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+    sceneContainer.reset();
+    root.Shutdown();
+    async::Scheduler::Main().Reset();
+    device::PlayerPrefs::Close();
+    device::Application::Reset();
+    core::Time::Reset();
+  }
+
+  storage::PlayerPrefsManager& Prefs() { return root.Container().Resolve<storage::PlayerPrefsManager>(); }
+  app::GameStateManager& Game() { return sceneContainer->Resolve<app::GameStateManager>(); }
+  std::vector<std::string>& Journal() { return sceneContainer->Resolve<testing::StateJournal>().entries; }
+
+  // Opens the layout `id` in `context` with the game in `state`, once its entry has run.
+  PreLevelPopupController& Open(const char* id, CoreLevelContext context, app::GameState state) {
+    Game().ChangeState(state, CoreLevelContext::Main);
+    Journal().clear();
+    auto* popup = static_cast<PreLevelPopupController*>(
+        sceneContainer->ResolveId<meta::PreLevelPopupFactory>(id).Create(context, [this] { ++closedWithoutPlay; }));
+    harness.RunFor(1.0);
+    return *popup;
+  }
+  static bool IsClosing(PreLevelPopupController& popup) {
+    return popup.gameObject().IsDestroying() || popup.gameObject().GetComponent<ui::PopupUIController>()->IsClosing();
+  }
+
+  tilvane::testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  std::unique_ptr<di::DiContainer> sceneContainer;
+  RecordingLivesPopup livesPopup;
+  int closedWithoutPlay = 0;
+};
+
+TEST_F(PreLevelPopupControllerTest, PlayOnTheMapEntersTheLevelInThePopupsContextAndRunsNoCloseAction) {
+  PreLevelPopupController& popup = Open("NLNormal", CoreLevelContext::NL, app::GameState::Map);
+  popup.OnPlayButtonClick();
+  EXPECT_TRUE(IsClosing(popup));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"leave Map", "enter CoreGame"}));
+  EXPECT_EQ(sceneContainer->Resolve<app::CoreMetaData>().CoreLevelContext, CoreLevelContext::NL);
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 0);
+}
+
+TEST_F(PreLevelPopupControllerTest, AMedalRaceLevelShortOfTheBoostersPriceOpensTheShopAndStays) {
+  sceneContainer->Resolve<app::CoreMetaData>().SelectedBoosterCoinPrice = 300;
+  Prefs().ResourcesData->SetCoins(299);
+  PreLevelPopupController& popup = Open("MRNormal", CoreLevelContext::MedalRace, app::GameState::Map);
+  popup.OnPlayButtonClick();
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  EXPECT_EQ(shop.OpenedSources(), (std::vector<economy::ShopOpenSource>{economy::ShopOpenSource::MedalRacePreLevel}));
+  EXPECT_EQ(static_cast<int>(economy::ShopOpenSource::MedalRacePreLevel), 19);
+  EXPECT_FALSE(IsClosing(popup));
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_EQ(Prefs().ResourcesData->Coins(), 299);
+  // With the coins the price is paid and the race's level starts.
+  Prefs().ResourcesData->SetCoins(350);
+  popup.OnPlayButtonClick();
+  EXPECT_EQ(Prefs().ResourcesData->Coins(), 50);
+  EXPECT_EQ(Journal().back(), "enter CoreGame");
+}
+
+TEST_F(PreLevelPopupControllerTest, ARetryWithoutALifeShowsTheLivesPopupInsteadOfTheLevel) {
+  Prefs().ResourcesData->SetLives(0);
+  PreLevelPopupController& popup = Open("Hard", CoreLevelContext::Main, app::GameState::CoreGame);
+  popup.OnPlayButtonClick();
+  EXPECT_TRUE(IsClosing(popup));
+  EXPECT_EQ(livesPopup.entered, 1);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::LivesPopup);
+  EXPECT_TRUE(Journal().empty());
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 0);
+}
+
+TEST_F(PreLevelPopupControllerTest, TheHintsPowerUpIsSettledByPlayAndTakenBackByAClose) {
+  auto grantRainbow = [this] {
+    Prefs().ResourcesData->SetRainbowPowerUpCount(1);
+    Prefs().MetaGameData->SetRetrieveHintUseFreePowerUp(PowerUpType::Rainbow);
+    auto& preLevel = root.Container().Resolve<PreLevelData>();
+    preLevel.IsPowerUpSelected[PowerUpType::Rainbow] = true;
+    preLevel.LockFreeUseFreePowerUp = PowerUpType::Rainbow;
+  };
+  grantRainbow();
+  Open("Normal", CoreLevelContext::Main, app::GameState::Map).OnPlayButtonClick();
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+  harness.RunFor(1.0);
+  EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 1) << "a played power-up is never taken back";
+
+  grantRainbow();
+  PreLevelPopupController& popup = Open("Normal", CoreLevelContext::Main, app::GameState::Map);
+  popup.ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 1);
+  EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 0);
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+}
+
+}  // namespace
+}  // namespace tilvane::level
