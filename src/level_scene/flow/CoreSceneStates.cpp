@@ -22,6 +22,7 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"
@@ -246,10 +247,10 @@ void LivesPopupsState::Initialize() { Open("Core"); }
 HintUsePowerUpState::HintUsePowerUpState() : CoreSceneStateBase(LevelPopup::HintUsePowerUp) {}
 void HintUsePowerUpState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_hintUsePowerUpManager);
+  in(_hintUsePowerUpManager)(_hintPopupFactory);
 }
 void HintUsePowerUpState::Initialize() {
-  Open(std::to_string(static_cast<int>(_hintUsePowerUpManager->GetSegmentConfig().powerUpType)));
+  _hintPopupFactory->Create(_hintUsePowerUpManager->GetSegmentConfig().powerUpType);
 }
 
 }  // namespace tilvane::level

@@ -9,6 +9,7 @@
 #include "app/services/IStateEntity.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/LevelEnums.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 
 namespace tilvane::analytics {
 class AnalyticsEventEmitter;
@@ -238,10 +239,12 @@ class HintUsePowerUpState final : public CoreSceneStateBase {
  public:
   HintUsePowerUpState();
   void Inject(di::Injector& in);
+  // Opens the hint popup for the player's segment's power-up; its closing moves on to the pre-retry popup.
   void Initialize() override;
 
  private:
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
+  HintUsePowerUpPopupController::Factory* _hintPopupFactory = nullptr;
 };
 
 }  // namespace tilvane::level

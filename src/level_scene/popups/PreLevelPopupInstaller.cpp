@@ -8,6 +8,7 @@
 
 #include "app/config/UIPrefabs.h"
 #include "economy/shop/BuyItemPopupController.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
@@ -50,6 +51,8 @@ void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPr
   RegisterPreLevelPopupTemplates(prefabs);
   container.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(prefabs.TargetIcon);
   container.BindFactory<economy::BuyItemPopupController::Factory>().FromComponentInNewTemplate(prefabs.BuyItemPopup);
+  container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
+      prefabs.hintUsePowerUpPopup);
   for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
     container.BindFactory<meta::PreLevelPopupFactory>()
         .WithId(std::string(id))

@@ -9,6 +9,7 @@
 #include "economy/offers/LuckyBetBadgeController.h"
 #include "economy/offers/PreLevelPopupAdController.h"
 #include "economy/shop/BuyItemPopupController.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
@@ -303,6 +304,45 @@ void BuildBuyItemPopup(GameObject& root) {
   popup.priceText = &Label(popup.buyButton->gameObject(), "Price", 52, {240, 120}, {40, 0}, Color::White());
 }
 
+void BuildHintUsePowerUpPopup(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& group = root.AddComponent<gui::CanvasGroup>();
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  ui.CanvasGroup = &group;
+  auto& popup = root.AddComponent<HintUsePowerUpPopupController>();
+
+  GameObject& backdrop = Child(root, "BlurBackground");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
+  backdrop.AddComponent<gui::Button>();
+  backdrop.AddComponent<ui::BlurBackgroundController>();
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {800, 820});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {640, 120}, {0, 350});
+  Picture(header, "header");
+  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText("Free power-up!");
+  Label(panel, "Text", 34, {680, 120}, {0, 230}).SetText("Take it into your next try, on us.");
+
+  GameObject& close = Child(panel, "CloseButton");
+  auto& closeRect = Place(close, {100, 100});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  ui._closeButton = &close.AddComponent<gui::Button>();
+
+  GameObject& icon = Child(panel, "PowerUp");
+  Place(icon, {240, 240}, {0, 20});
+  popup.image = &Picture(icon, "circle");
+
+  popup.usePowerUpButton = &PressButton(panel, "UseButton", "button_green", {420, 130}, {0, -260});
+  Label(popup.usePowerUpButton->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("Use");
+}
+
 void BuildTargetIcon(GameObject& root) {
   Place(root, {160, 180});
   auto& icon = root.AddComponent<TargetIconController>();
@@ -358,6 +398,9 @@ PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std:
 void RegisterPreLevelPopupTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.TargetIcon)) {
     engine::Resources::RegisterTemplate(prefabs.TargetIcon, BuildTargetIcon);
+  }
+  if (!engine::Resources::HasTemplate(prefabs.hintUsePowerUpPopup)) {
+    engine::Resources::RegisterTemplate(prefabs.hintUsePowerUpPopup, BuildHintUsePowerUpPopup);
   }
   if (!engine::Resources::HasTemplate(prefabs.BuyItemPopup)) {
     engine::Resources::RegisterTemplate(prefabs.BuyItemPopup, BuildBuyItemPopup);

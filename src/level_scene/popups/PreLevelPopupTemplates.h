@@ -1,5 +1,5 @@
-// The templates of the pre-level popup's ten layouts, of its goal icon and of the buy popup its power-up
-// buttons open, registered under the paths the interface's prefab table names. What tells the layouts
+// The templates of the pre-level popup's ten layouts, of its goal icon, of the buy popup its power-up
+// buttons open and of the power-up hint before a retry, registered under the paths the interface's prefab table names. What tells the layouts
 // apart (title, header colour, the advert button, the NL reward, the races' mini popups) is authored in
 // ui/PreLevelPopupLayouts; the controllers are the same in all of them.
 //

@@ -18,6 +18,7 @@
 #include "app/config/DesignConfigs.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/MedalRaceManager.h"
@@ -74,6 +75,18 @@ class RecordingPreLevelPopups final : public meta::PreLevelPopupFactory {
   std::vector<Made>& _made;
 };
 
+// The power-ups the hint popups were opened for.
+std::vector<app::PowerUpType>* hintPopups = nullptr;
+
+class RecordingHintPopups final : public HintUsePowerUpPopupController::Factory::Recipe {
+ public:
+  void Inject(di::Injector&) {}
+  HintUsePowerUpPopupController* Create(app::PowerUpType type) override {
+    hintPopups->push_back(type);
+    return nullptr;
+  }
+};
+
 class RecordingNL final : public live_events::NLManager {
  public:
   void InitializeData() override { ++initialised; }
@@ -98,6 +111,8 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
       preLevelFactories.push_back(std::make_unique<RecordingPreLevelPopups>(std::string(id), preLevels));
       c.Bind<meta::PreLevelPopupFactory>().WithId(std::string(id)).FromInstance(*preLevelFactories.back());
     }
+    hintPopups = &hinted;
+    c.BindFactory<HintUsePowerUpPopupController::Factory>().FromFactory<RecordingHintPopups>();
     c.Bind<CoreSceneData>().AsSingle();
     c.Bind<CoreGameStateManager>().AsSingle();
     auto state = [&c]<class T>(CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
@@ -138,7 +153,10 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
   OfferingHint hint;
   RecordingMedalRace medalRace;
   RecordingNL nl;
+  ~CoreSceneStatesTest() override { hintPopups = nullptr; }
+
   std::vector<RecordingPreLevelPopups::Made> preLevels;
+  std::vector<app::PowerUpType> hinted;
   std::vector<std::unique_ptr<RecordingPreLevelPopups>> preLevelFactories;
 };
 
@@ -237,8 +255,10 @@ TEST_F(CoreSceneStatesTest, PreRetryOffersTheRainbowOnceThenTheHintOnceThenThePr
   CoreSceneStateManager& scene = Scene();
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::RainbowAdPopup);
+  hint.segment.powerUpType = app::PowerUpType::DoubleRocket;
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+  EXPECT_EQ(hinted, std::vector<app::PowerUpType>{app::PowerUpType::DoubleRocket});
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
   ASSERT_EQ(preLevels.size(), 1u);

@@ -15,8 +15,10 @@
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/PreLevelData.h"
-#include "level_scene/popups/PreLevelLostHeartController.h"
+#include "level_scene/UIHelper.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "meta/flow/PreLevelPopupFactory.h"
@@ -27,6 +29,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Image.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -40,7 +43,7 @@ namespace {
 using app::CoreLevelContext;
 using app::PowerUpType;
 
-class RecordingLivesPopup final : public app::IStateEntity {
+class RecordingState final : public app::IStateEntity {
  public:
   void Initialize() override { ++entered; }
   void Dispose() override {}
@@ -62,6 +65,7 @@ class PreLevelPopupControllerTest : public ::testing::Test {
     di::DiContainer& scene = *sceneContainer;
     testing::BindApplicationStates(scene);
     scene.Bind<app::IStateEntity>().WithId(CoreSceneState::LivesPopup).FromInstance(livesPopup);
+    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
     Prefs().CoreGameData->SetCurrentLevel(20);
@@ -104,7 +108,8 @@ class PreLevelPopupControllerTest : public ::testing::Test {
   tilvane::testing::Harness harness;
   app::GameRoot root{harness.Engine()};
   std::unique_ptr<di::DiContainer> sceneContainer;
-  RecordingLivesPopup livesPopup;
+  RecordingState livesPopup;
+  RecordingState preRetryPopup;
   int closedWithoutPlay = 0;
 };
 
@@ -171,6 +176,33 @@ TEST_F(PreLevelPopupControllerTest, TheHintsPowerUpIsSettledByPlayAndTakenBackBy
   EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 0);
   EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
   EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+}
+
+// The hint offered before a retry hands its power-up to the pre-level popup that follows it.
+TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedThenMovesToThePreRetryPopup) {
+  auto& hint = root.Container().Resolve<HintUsePowerUpManager>();
+  const PowerUpType offered = hint.GetPowerUpReward();
+  ASSERT_NE(offered, PowerUpType::None);
+  Prefs().ResourcesData->SetBombBlasterPowerUpCount(0);
+  Prefs().ResourcesData->SetRainbowPowerUpCount(0);
+  Prefs().ResourcesData->SetDoubleRocketPowerUpCount(0);
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  HintUsePowerUpPopupController& popup =
+      *sceneContainer->Resolve<HintUsePowerUpPopupController::Factory>().Create(offered);
+  harness.RunFor(1.0);
+  EXPECT_EQ(popup.image->sprite, root.Container().Resolve<UIHelper>().GetPowerUpPopupSprite(offered));
+
+  popup.OnUsePowerUpClick();
+  popup.OnUsePowerUpClick();
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), offered);
+  auto& preLevel = root.Container().Resolve<PreLevelData>();
+  EXPECT_TRUE(preLevel.IsPowerUpSelected[offered]);
+  EXPECT_EQ(preLevel.LockFreeUseFreePowerUp, offered);
+  EXPECT_EQ(Prefs().CoreGameData->HintUsePowerupData().usedInADayCount, 1) << "one grant for a double tap";
+  EXPECT_EQ(preRetryPopup.entered, 0);
+  harness.RunFor(1.0);
+  EXPECT_EQ(preRetryPopup.entered, 1);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::PreRetryPopup);
 }
 
 }  // namespace
