@@ -13,15 +13,23 @@
 #include "app/splash/ShellTemplates.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
+#include "board/model/data/LevelModel.h"
+#include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/PreLevelData.h"
 #include "level_scene/UIHelper.h"
+#include "level_scene/flow/CoreSceneStates.h"
+#include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "meta/flow/PreLevelPopupFactory.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -203,6 +211,39 @@ TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedT
   harness.RunFor(1.0);
   EXPECT_EQ(preRetryPopup.entered, 1);
   EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::PreRetryPopup);
+}
+
+// A retry after losing a life opens the pre-level popup of the level's difficulty in its lost-heart mode.
+TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHeart) {
+  board::LevelModel level;
+  level.difficulty = board::LevelDifficulty::Hard;
+  di::DiContainer retry(sceneContainer.get());
+  retry.Bind<board::LevelModel>().FromInstance(level);
+  retry.Bind<LevelPopups>().AsSingle();
+  retry.Bind<CoreSceneData>().AsSingle();
+  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
+  RecordingState exit;
+  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
+  retry.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+  // The free-rainbow advert and the hint were offered already this level.
+  retry.Resolve<CoreSceneData>().IsRainbowAdPopupShown = true;
+  retry.Resolve<CoreSceneData>().IsHintUsePowerUpPopupShown = true;
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  retry.Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PreRetryPopup);
+  harness.RunFor(1.0);
+  auto* popup = harness.Engine().FindObjectOfType<PreLevelPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->gameObject().Name(), "HardLevelStatusPopup(Clone)");
+  PreLevelLostHeartController& heart = *popup->lostHeart;
+  EXPECT_TRUE(heart.retryText->ActiveSelf());
+  EXPECT_TRUE(heart.loseHeartBubble->ActiveSelf());
+  anim::TrackEntry* entry = heart.characters.front()->GetAnimationState().GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->AnimationName(), "lose");
+  // Closed without Play: the level is left.
+  popup->ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(exit.entered, 1);
 }
 
 }  // namespace
