@@ -8,6 +8,7 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/TargetItemController.h"
+#include "level_scene/boosters/BoosterBarInstaller.h"
 #include "level_scene/flow/CoreSceneStates.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -65,6 +66,9 @@ void CoreSceneInstaller::InstallFactories() {
   Container.BindFactory<TargetItemController::Factory>();
 }
 
-void CoreSceneInstaller::InstallHandlers() { Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle(); }
+void CoreSceneInstaller::InstallHandlers() {
+  Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  Container.Install<BoosterBarInstaller>(_coreGameCanvas);
+}
 
 }  // namespace tilvane::level

@@ -15,9 +15,13 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/boosters/BoosterBarController.h"
+#include "level_scene/boosters/BoosterBarInstaller.h"
 #include "level_scene/boosters/BoostersBlurController.h"
+#include "level_scene/boosters/SelectedBoosterController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -256,6 +260,33 @@ TEST_F(BoosterButtonControllerTest, ArmingDimsTheLevelAboveTheBoardAndDisarmingR
   EXPECT_EQ(views.coreCanvas->sortingOrder, 100);
 
   EXPECT_THROW(overlay.EnableBoosterUI(3), std::out_of_range);
+}
+
+TEST_F(BoosterButtonControllerTest, TheBarOnTheLevelCanvasHandsItsOverlayToTheHandler) {
+  BoosterBarInstaller::RegisterTemplate();
+  auto& canvas = engine::GameObject::Create("CoreGameCanvas").AddComponent<gui::Canvas>();
+  canvas.sortingOrder = 100;
+  di::Placement placement;
+  placement.parent = &canvas.gameObject().transform();
+  auto& bar = di::detail::InstantiateInjected<BoosterBarController>(scope.Container(), BoosterBarInstaller::TemplatePath,
+                                                                    placement);
+  const BoosterUIHandler::Views& views = scope.Get<BoosterUIHandler>().GetViews();
+  EXPECT_EQ(views.coreCanvas, &canvas);
+  EXPECT_EQ(views.blurImage, bar.blurImage);
+  EXPECT_EQ(views.selectedMarkers[1], bar.selectedMarkers[1]);
+  ASSERT_EQ(bar.buttons[2]->boosterType, Booster::Hammer);
+
+  prefs->ResourcesData->SetHammerBoosterCount(1);
+  flow.ChangeState(GameState::Gameplay);
+  bar.buttons[2]->OnClick();
+  EXPECT_TRUE(bar.blurImage->ActiveSelf());
+  EXPECT_TRUE(bar.selectedMarkers[2]->ActiveSelf());
+  EXPECT_EQ(canvas.sortingOrder, 0);
+  // The armed booster's marker disarms it.
+  bar.selectedMarkers[2]->GetComponent<SelectedBoosterController>()->OnClick();
+  EXPECT_EQ(Armed(), Booster::None);
+  EXPECT_FALSE(bar.blurImage->ActiveSelf());
+  EXPECT_EQ(canvas.sortingOrder, 100);
 }
 
 }  // namespace
