@@ -10,7 +10,10 @@
 #include "board_view/PaperPlaneEffectController.h"
 #include "board_view/PowerUpPlacementEffectController.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
+#include "board_view/CounterBadgeController.h"
 #include "board_view/RainbowEffectController.h"
+#include "board_view/RainbowPresentationHandler.h"
+#include "board/model/entities/ItemStack.h"
 #include "board_view/RainbowTargetController.h"
 #include "board_view/RocketEffectController.h"
 #include "app/services/CoroutineHandler.h"
@@ -248,6 +251,7 @@ class ExplosiveViewTest : public testing::HarnessTest {
     c.BindFactory<RainbowTargetController::Factory>().FromComponentInNewTemplate("ray");
     c.BindFactory<PowerUpPlacementEffectController::Factory>().FromComponentInNewTemplate("marker");
     c.Bind<PowerUpPlacementPresentationHandler>().AsSingle();
+    c.Bind<RainbowPresentationHandler>().AsSingle();
     context.Start();
   }
   void TearDown() override { anim::SkeletonCatalogue::Reset(); }
@@ -389,6 +393,66 @@ TEST_F(ExplosiveViewTest, APowerUpsMarkerStandsOnItsCellForTwoSeconds) {
   EXPECT_TRUE(alive);
   harness.RunFor(0.2);
   EXPECT_FALSE(alive);
+}
+
+TEST_F(ExplosiveViewTest, AStrikeSendsARayFromItsGlowToEachLivePieceActsOnArrivalAndBurstsThemTogether) {
+  parameters.rainbowDelay = 0.5f;
+  parameters.rainbowDestroyDelay = 0.5f;
+  board::Slot rainbowCell({0, 0});
+  board::Slot first({3, 0});
+  board::Slot second({6, 0});
+  first.Position = {3.0f, 0.0f};
+  second.Position = {6.0f, 0.0f};
+  auto firstStack = board::ItemStack::CreateItemStack();
+  auto secondStack = board::ItemStack::CreateItemStack();
+  firstStack->SetParentSlot(&first);
+  secondStack->SetParentSlot(&second);
+  std::vector<board::Slot*> arrived;
+  bool completed = false;
+  Resolve<RainbowPresentationHandler>().ShowRainbowActivation(
+      &rainbowCell, nullptr, {firstStack, secondStack}, board::BeadColor::Blue, ExplosionType::Rainbow,
+      [&](ExplosionType, const std::shared_ptr<board::ItemStack>& stack, board::BeadColor) {
+        arrived.push_back(stack->ParentSlot());
+      },
+      [&] { completed = true; }, false);
+  auto* glow = engine::Engine::Current().FindObjectOfType<RainbowEffectController>();
+  ASSERT_NE(glow, nullptr);
+  const engine::Ref<RainbowEffectController> glowAlive(*glow);
+  harness.RunFor(0.45);
+  EXPECT_EQ(arrived, (std::vector<board::Slot*>{&first})) << "the first ray lands after its 0.4 s flight";
+  const auto rays = engine::Engine::Current().FindObjectsOfType<RainbowTargetController>();
+  ASSERT_EQ(rays.size(), 1u);
+  EXPECT_EQ(rays[0]->Data().Color, board::BeadColor::Blue);
+  harness.RunFor(0.5);
+  EXPECT_EQ(arrived, (std::vector<board::Slot*>{&first, &second}));
+  harness.RunFor(0.4);
+  EXPECT_FALSE(completed);
+  harness.RunFor(0.2);
+  EXPECT_TRUE(completed) << "two targets and the destroy delay: 1.5 s";
+  for (RainbowTargetController* ray : engine::Engine::Current().FindObjectsOfType<RainbowTargetController>())
+    EXPECT_TRUE(ray->targetExplosionEffect->ActiveSelf());
+  harness.RunFor(0.6);
+  EXPECT_FALSE(glowAlive) << "the glow ends with its explosion";
+  EXPECT_TRUE(engine::Engine::Current().FindObjectsOfType<RainbowTargetController>().empty());
+}
+
+TEST_F(ExplosiveViewTest, EveryDropOfAnIceBombsCountdownPulsesItsNumberOnceBackToItsScale) {
+  auto& root = engine::GameObject::Create("iceBomb");
+  auto& badge = root.AddComponent<IceBombController>();
+  badge.backImage = &engine::GameObject::Create("back", &root.transform()).transform();
+  badge.scaleAnim.Duration = 0.2f;
+  badge.scaleAnim.Degree = 1.5f;
+  badge.SetLayerText(3);
+  EXPECT_EQ(badge.Text, "3");
+  harness.RunFor(0.21);
+  EXPECT_GT(badge.backImage->LocalScale().x, 1.3f) << "grown toward 1.5";
+  harness.RunFor(0.25);
+  EXPECT_FLOAT_EQ(badge.backImage->LocalScale().x, 1.0f);
+  badge.SetLayerText(2);
+  harness.RunFor(0.1);
+  badge.SetLayerText(1);
+  harness.RunFor(0.5);
+  EXPECT_FLOAT_EQ(badge.backImage->LocalScale().x, 1.0f) << "a pulse cut short never leaves the number grown";
 }
 
 }  // namespace
