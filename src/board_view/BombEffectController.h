@@ -26,6 +26,8 @@ class BombEffectController : public engine::Component {
 
   void Inject(di::Injector& in);
 
+  const BombEffectData& Data() const { return _data; }
+
  protected:
   void Awake() override;
   void Start() override;

@@ -1,10 +1,16 @@
 // The number badge on an alarm clock or ice bomb: shows the piece's counter and pulses on each change. The
-// pulse and the fade are counted and applied at once until the badge's tweens arrive with its art.
+// fade is applied at once; the ice bomb's badge pulses its number's background, the alarm clock's counts its pulses.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "board/model/data/AnimationConfig.h"
 #include "platform/engine/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace tilvane::engine {
+class Transform;
+}
 
 namespace tilvane::board_view {
 
@@ -13,7 +19,7 @@ class CounterBadgeController : public engine::Component {
   // Stops a fade in flight, shows the badge fully opaque and sets the number.
   void Setup(std::int32_t layer);
   // The number in decimal, then a pulse of the badge.
-  void SetLayerText(std::int32_t layer);
+  virtual void SetLayerText(std::int32_t layer);
   // Fades the badge out over half the pulse's duration.
   void Destroy();
   void FadeOutText() { Alpha = 0.0f; }
@@ -34,6 +40,21 @@ class AlarmClockController final : public CounterBadgeController {
   std::int32_t CanvasSortingOrder = 0;
 };
 
-class IceBombController final : public CounterBadgeController {};
+// The ice bomb's countdown: on every drop its number's background grows by `scaleAnim.Degree` of the view's scale
+// over `scaleAnim.Duration` and shrinks back over the same time, a pulse a change.
+class IceBombController final : public CounterBadgeController {
+ public:
+  // Set by the template; without a background the pulse is only counted.
+  engine::Transform* backImage = nullptr;
+  board::AnimationConfig scaleAnim{.Duration = 0.2f, .Degree = 1.2f};
+
+  void SetLayerText(std::int32_t layer) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  tween::Tween _tweener;
+};
 
 }  // namespace tilvane::board_view

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
 #include "board/model/data/Side.h"
 #include "platform/engine/Math.h"
@@ -35,7 +36,25 @@ struct BombEffectData {
   board::Slot* OriginSlot = nullptr;
   bool IsDoubleExplosion = false;
 };
-struct RainbowTargetData {};
+// A rainbow's glow at `Position`: an optional start animation, then `AnimationName` (looping or once). The double
+// rainbow's glow goes by itself; a single one that does not loop goes when its animation ends. `DestroyOnComplete`
+// lets the strike end it with its "explosion"; a view that stays (an ice cream's own) is ended by its owner.
+struct RainbowEffectData {
+  engine::Vector3 Position;
+  std::string StartAnimationName;
+  std::string AnimationName;
+  bool HasLoopAnimation = false;
+  bool DestroyOnComplete = false;
+  bool IsDoubleCombination = false;
+  board::BeadColor Color = board::BeadColor::None;
+  bool IsSuperRainbow = false;
+};
+// A ray from a rainbow's glow at `Position` to the struck piece's cell, in the strike's colour.
+struct RainbowTargetData {
+  engine::Vector3 Position;
+  board::Slot* Slot = nullptr;
+  board::BeadColor Color = board::BeadColor::None;
+};
 struct BonusTimeScoreCoinData {};
 // One flight of an object: the view stands at `initialPosition` and its skeleton's `animName` carries the
 // object to the target bone placed at `targetPosition`. A `duration` below 0 keeps the animation's own length;

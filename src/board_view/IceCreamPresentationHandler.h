@@ -1,8 +1,22 @@
-// Presents ice creams firing and refilling. Its presentation arrives with its feature.
+// An ice cream fires like a rainbow but stays on the board: its own view serves as the rainbow's glow, starting
+// with "action_start" and looping "action_loop" in place, and the strike never ends it. When the ice cream's
+// work is over, `PlayEndAnimation` plays its "action_end".
 #pragma once
+
+namespace tilvane::board {
+class Item;
+}
 
 namespace tilvane::board_view {
 
-class IceCreamPresentationHandler {};
+class RainbowEffectController;
+
+class IceCreamPresentationHandler {
+ public:
+  virtual ~IceCreamPresentationHandler() = default;
+  // The glow on the ice cream's view, set up for the strike; none when its view has no glow.
+  virtual RainbowEffectController* GetEffectController(board::Item& item);
+  virtual void PlayEndAnimation(board::Item& item);
+};
 
 }  // namespace tilvane::board_view

@@ -1,4 +1,4 @@
-// The effect where a power-up is placed. Its presentation arrives with its feature.
+// The marker over the cell where a power-up is placed; its handler places it and takes it away.
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"

@@ -1,7 +1,9 @@
 // Shows a rainbow's strike: a ray to each struck piece in turn, `rainbowDelay` apart, then the burst after
 // `rainbowDestroyDelay`, and only then `onComplete`, so the board stays locked while it plays. `showAction` runs
 // as each ray arrives. A piece destroyed before its turn is skipped at once (an error is logged) and costs no
-// wait. The effect and ray views, and the struck look, come with the board's effect views.
+// wait. The glow stands on the rainbow (an ice cream's own view serves as its glow) and each ray flies from it to
+// its piece, `showAction` running as the ray arrives; the rays burst together at the end. A board without the
+// glow's and rays' views still strikes with the same timing, each piece acted on as its turn comes.
 #pragma once
 #include <functional>
 #include <memory>
@@ -9,9 +11,12 @@
 
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
+#include "board_view/RainbowEffectController.h"
+#include "board_view/RainbowTargetController.h"
 #include "platform/async/Task.h"
 
 namespace tilvane::app {
+class CoreSfxManager;
 class CoroutineHandler;
 struct Match3PresentationParameters;
 }  // namespace tilvane::app
@@ -27,6 +32,8 @@ class TargetTracker;
 
 namespace tilvane::board_view {
 
+class IceCreamPresentationHandler;
+class RainbowEffectController;
 class TargetObjectPresentationHandler;
 
 class RainbowPresentationHandler {
@@ -41,19 +48,28 @@ class RainbowPresentationHandler {
                              board::ExplosionType explosionType, ShowAction showAction,
                              std::function<void()> onComplete, bool isSuperRainbowBall);
   void ShowBeadItem(const std::shared_ptr<board::ItemStack>& itemStack);
+  // The struck look on a stack's coloured piece, and its clearing.
   void ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>& itemStack);
+  void ResetItemStacksShowEffect(const std::vector<std::shared_ptr<board::ItemStack>>& itemStacks);
   // The bead's look flies to its goal icon; a board without goal views completes at once.
   void ShowBeadToTarget(const std::shared_ptr<board::Item>& item, board::TargetTracker* targetTracker,
                         std::function<void()> onComplete);
 
  private:
-  async::Task<> Strike(std::vector<std::shared_ptr<board::ItemStack>> itemStacks, board::BeadColor color,
-                           board::ExplosionType explosionType, ShowAction showAction,
-                           std::function<void()> onComplete);
+  // The glow for this strike: the ice cream's own, else a new one; none on a board without the glow's view.
+  RainbowEffectController* CreateEffect(board::Slot* slot, const std::shared_ptr<board::Item>& item,
+                                        board::BeadColor color, bool isSuperRainbowBall);
+  async::Task<> Strike(RainbowEffectController* effect, std::vector<std::shared_ptr<board::ItemStack>> itemStacks,
+                       board::BeadColor color, board::ExplosionType explosionType, ShowAction showAction,
+                       std::function<void()> onComplete);
 
   const app::Match3PresentationParameters* _parameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   TargetObjectPresentationHandler* _targetObjectPresentationHandler = nullptr;
+  app::CoreSfxManager* _coreSfxManager = nullptr;
+  IceCreamPresentationHandler* _iceCreamPresentationHandler = nullptr;
+  RainbowEffectController::Factory* _effectFactory = nullptr;
+  RainbowTargetController::Factory* _targetFactory = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -16,6 +16,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/WidgetTweens.h"
+#include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
 
@@ -53,6 +55,22 @@ void CounterBadgeController::SetLayerText(std::int32_t layer) {
 }
 
 void CounterBadgeController::Destroy() { Alpha = 0.0f; }
+
+void IceBombController::SetLayerText(std::int32_t layer) {
+  CounterBadgeController::SetLayerText(layer);
+  if (!backImage) return;
+  // A pulse still running ends at rest, so pulses never stack up on the scale.
+  _tweener.Kill();
+  const engine::Vector3 rest = transform().LocalScale();
+  backImage->SetLocalScale(rest);
+  auto pulse = [this](engine::Vector3 to, tween::TweenCallback then) {
+    _tweener = gui::DOScale(*backImage, to, scaleAnim.Duration).OnComplete(std::move(then));
+    if (scaleAnim.Easing != board::Ease::Unset) _tweener.SetEase(scaleAnim.Easing);
+  };
+  pulse(rest * scaleAnim.Degree, [this, rest, pulse] { pulse(rest, {}); });
+}
+
+void IceBombController::OnDestroy() { _tweener.Kill(); }
 
 void AlarmClockStrategy::OnSpawn(board::Item& item) {
   _alarmClockController = FindBadge<AlarmClockController>(_itemFacade);

@@ -113,7 +113,7 @@ class VirtualDisplay {
   std::string _display;
 };
 
-// The first level entered from the map in a window: its board has a frame, cells, tiles and obstacles, all
+// The first level entered from the map through its pre-level popup, in a window: its board has a frame, cells, tiles and obstacles, all
 // drawn from art.
 TEST(BoardArtTest, TheFirstLevelInAWindowIsDrawnFromArt) {
   VirtualDisplay display;
@@ -125,6 +125,8 @@ TEST(BoardArtTest, TheFirstLevelInAWindowIsDrawnFromArt) {
       "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
       "{\"cmd\":\"frames\",\"n\":120}\n"
       "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":30}\n"
+      "{\"cmd\":\"click\",\"path\":\"LevelStatusPopup(Clone)/Panel/Content/PlayButton\"}\n"
       "{\"cmd\":\"frames\",\"n\":400}\n"
       "{\"cmd\":\"quit\"}\n";
   // Under a real X server the GL driver keeps memory to the end; leaks are checked by the headless runs.

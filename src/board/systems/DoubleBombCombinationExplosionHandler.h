@@ -1,6 +1,7 @@
 // Two bombs: the pieces are released and hit first, then the double bomb shape around the combination cell, each ring one propagation delay later.
 #pragma once
 #include "board/systems/ICombinationExplosionHandler.h"
+#include "board_view/BombEffectController.h"
 
 namespace tilvane::di {
 class Injector;
@@ -25,6 +26,7 @@ class DoubleBombCombinationExplosionHandler : public ICombinationExplosionHandle
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   const AnimationsConfig* _animationsConfig = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
+  board_view::BombEffectController::Factory* _bombEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -34,7 +34,8 @@ constexpr float DoubleRocketDelay = 0.1f;
 }  // namespace
 
 void BombExplosionHandler::Inject(di::Injector& in) {
-  in(_slotContainer)(_explosionActivationSystem)(_parameters).Optional(_coreSfxManager);
+  // The sound and the blast's view are presentation: a headless board has none.
+  in(_slotContainer)(_explosionActivationSystem)(_parameters).Optional(_coreSfxManager).Optional(_bombEffectFactory);
 }
 
 void BombExplosionHandler::HandleExplosion(const ExplosionProcessingData& data) {
@@ -49,6 +50,7 @@ void BombExplosionHandler::HandleExplosion(const ExplosionProcessingData& data) 
                                              cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombSfx();
+  if (_bombEffectFactory) _bombEffectFactory->Create({data.Slot, false});
 }
 
 void VerticalRocketExplosionHandler::Inject(di::Injector& in) { in(_slotContainer)(_rocketExplosionHelper); }
@@ -66,7 +68,10 @@ void HorizontalRocketExplosionHandler::HandleExplosion(const ExplosionProcessing
 void DoubleBombCombinationExplosionHandler::Inject(di::Injector& in) {
   // Without the editor's animation asset the double bomb keeps the asset's defaults.
   static const AnimationsConfig defaults;
-  in(_slotContainer)(_explosionActivationSystem).Optional(_animationsConfig).Optional(_coreSfxManager);
+  in(_slotContainer)(_explosionActivationSystem)
+      .Optional(_animationsConfig)
+      .Optional(_coreSfxManager)
+      .Optional(_bombEffectFactory);
   if (!_animationsConfig) _animationsConfig = &defaults;
 }
 
@@ -84,6 +89,7 @@ void DoubleBombCombinationExplosionHandler::HandleExplosion(const CombinationExp
         _animationsConfig->bombExplosionPropagationDelay * static_cast<float>(distance), cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombBombCombinationSfx();
+  if (_bombEffectFactory) _bombEffectFactory->Create({data.Slot, true});
 }
 
 void DoubleRocketCombinationExplosionHandler::Inject(di::Injector& in) { in(_explosionActivationSystem); }

@@ -16,8 +16,8 @@
 namespace tilvane::board {
 
 void RocketExplosionHelper::Inject(di::Injector& in) {
-  // The sound is presentation: a headless board plays none.
-  in(_parameters)(_slotContainer)(_explosionActivationSystem).Optional(_coreSfxManager);
+  // The sound and the flying halves are presentation: a headless board has none.
+  in(_parameters)(_slotContainer)(_explosionActivationSystem).Optional(_coreSfxManager).Optional(_rocketEffectFactory);
 }
 
 void RocketExplosionHelper::HitLineSlots(const ExplosionProcessingData& data, Direction direction,
@@ -33,6 +33,8 @@ void RocketExplosionHelper::HitHalf(const ExplosionProcessingData& data, Side si
   const Int2 step = SideUtil::ToInt2(side);
   const std::array<Side, 2> hitSides{side, SideUtil::MirrorSide(side)};
   Int2 coord = data.Slot->Coord;
+  Slot* lastSlot = data.Slot;
+  bool stopped = false;
   for (std::int32_t k = 1; k <= range; ++k) {
     coord = coord + step;
     Slot* slot = (*_slotContainer)[coord];
@@ -44,9 +46,13 @@ void RocketExplosionHelper::HitHalf(const ExplosionProcessingData& data, Side si
         _parameters->rocketExplosionPropagationDelay * static_cast<float>(distance) +
             _parameters->rocketExplosionInitialDelay,
         hitSides);
-    if (slot->HasAnyItem() && slot->CurrentItemStack->TopNonAddOn()->Model()->isRocketBlocker) break;
+    lastSlot = slot;
+    if (slot->HasAnyItem() && slot->CurrentItemStack->TopNonAddOn()->Model()->isRocketBlocker) {
+      stopped = true;
+      break;
+    }
   }
-  // The rocket's flight view (origin, last cell reached, side, stopped or not) comes with the board's views.
+  if (_rocketEffectFactory) _rocketEffectFactory->Create({data.Slot, lastSlot, side, stopped});
 }
 
 }  // namespace tilvane::board

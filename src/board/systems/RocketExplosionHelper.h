@@ -1,11 +1,13 @@
 // A rocket's line: its own cell, then each half (Right then Left, or Top then Bottom) cell after cell up to
 // `range` steps, each cell one propagation delay later. A step onto a missing cell or one outside the current
 // region hits nothing but still counts. A half stops at a piece that stops rockets, after hitting it. Every
-// hit names the explosion's causes plus every cell the half has passed. Locked cells are hit too.
+// hit names the explosion's causes plus every cell the half has passed. Locked cells are hit too. Each half
+// sends its flying view (when the board has views) to the last cell it reached.
 #pragma once
 #include <cstdint>
 
 #include "board/model/data/Side.h"
+#include "board_view/RocketEffectController.h"
 
 namespace tilvane::app {
 class CoreSfxManager;
@@ -34,6 +36,7 @@ class RocketExplosionHelper {
   SlotContainer* _slotContainer = nullptr;
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
+  board_view::RocketEffectController::Factory* _rocketEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

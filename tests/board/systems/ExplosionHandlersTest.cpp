@@ -7,6 +7,10 @@
 #include "board/model/core/HitData.h"
 #include "board/systems/ExplosionPatterns.h"
 #include "board/testing/ExplosionTestBoard.h"
+#include "board_view/BombEffectController.h"
+#include "board_view/RocketEffectController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -155,6 +159,77 @@ TEST_F(ExplosionHandlersTest, ARocketHitsToTheRegionsEdgeCountingHolesAsStepsAnd
       EXPECT_FLOAT_EQ(hits[i].Delay, 0.1f * static_cast<float>(expected[i].second) + 0.05f) << i;
     }
     EXPECT_EQ(hits[3].HitData->CauseSlots->size(), 3u) << "the three cells passed up to (4, 8), itself included";
+  }
+}
+
+// The board's flying views, made bare from their templates, so a test reads what each was sent to show.
+void BindEffectViews(di::DiContainer& c) {
+  engine::Resources::RegisterTemplate("rocketHalf", [](engine::GameObject& root) {
+    root.AddComponent<board_view::RocketEffectController>();
+  });
+  engine::Resources::RegisterTemplate("blast", [](engine::GameObject& root) {
+    root.AddComponent<board_view::BombEffectController>();
+  });
+  c.BindFactory<board_view::RocketEffectController::Factory>().FromComponentInNewTemplate("rocketHalf");
+  c.BindFactory<board_view::BombEffectController::Factory>().FromComponentInNewTemplate("blast");
+}
+
+template <class T>
+std::vector<T*> Views() {
+  return engine::Engine::Current().FindObjectsOfType<T>(true);
+}
+
+TEST_F(ExplosionHandlersTest, EachRocketHalfFliesToTheLastCellItsLineReachedAndStopsOnlyAtABlocker) {
+  ExplosionTestBoard board(ExplosionTestBoard::NoThreeRows(), BindEffectViews);
+  ItemModel box = test::Plain(ItemType::Box);
+  box.isRocketBlocker = true;
+  board.Put(board.SlotAt({4, 2}), board.OwnItemModel(box));
+  board.Plant({4, 4}, ExplosionType::VerticalRocket);
+  board.Plant({0, 4}, ExplosionType::HorizontalRocket);
+  board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({4, 4})] = {};
+  board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({0, 4})] = {};
+  board.Step();
+  struct Half {
+    Int2 origin;
+    Side side;
+    Int2 last;
+    bool stops;
+  };
+  const std::vector<Half> expected = {{{4, 4}, Side::Top, {4, 8}, false},
+                                      {{4, 4}, Side::Bottom, {4, 2}, true},
+                                      {{0, 4}, Side::Right, {8, 4}, false},
+                                      {{0, 4}, Side::Left, {0, 4}, false}};
+  const auto halves = Views<board_view::RocketEffectController>();
+  ASSERT_EQ(halves.size(), expected.size());
+  for (const Half& half : expected) {
+    const auto it = std::find_if(halves.begin(), halves.end(), [&](const board_view::RocketEffectController* view) {
+      return view->Data().OriginSlot->Coord == half.origin && view->Data().Direction == half.side;
+    });
+    ASSERT_NE(it, halves.end()) << half.origin.ToString();
+    EXPECT_EQ((*it)->Data().LastSlot->Coord, half.last) << half.origin.ToString();
+    EXPECT_EQ((*it)->Data().ShouldStopOnDestination, half.stops) << half.origin.ToString();
+  }
+}
+
+TEST_F(ExplosionHandlersTest, ABombShowsASingleBlastAndTwoBombsOneDoubleBlastOnTheCombinationCell) {
+  for (bool pair : {false, true}) {
+    ExplosionTestBoard board(ExplosionTestBoard::NoThreeRows(), BindEffectViews);
+    board.Plant({4, 4}, ExplosionType::Bomb);
+    if (pair) {
+      board.Plant({4, 5}, ExplosionType::Bomb);
+      board.Swap({4, 5}, {4, 4});
+    } else {
+      board.Frame<ExplosionActivationData>().TargetItemStacksToCauses[board.StackAt({4, 4})] = {};
+    }
+    board.Step();
+    const auto blasts = Views<board_view::BombEffectController>();
+    ASSERT_EQ(blasts.size(), 1u) << "pair " << pair;
+    EXPECT_EQ(blasts[0]->transform().Position(), (engine::Vector3{board.SlotAt({4, 4}).Position.x,
+                                                                  board.SlotAt({4, 4}).Position.y, 0.0f}));
+    EXPECT_EQ(blasts[0]->Data().IsDoubleExplosion, pair);
+    harness.Frame();
+    for (auto* blast : Views<board_view::BombEffectController>()) engine::Destroy(blast->gameObject());
+    harness.Frame();
   }
 }
 
