@@ -57,8 +57,9 @@ class LevelSceneTest : public ::testing::Test {
 };
 
 TEST_F(LevelSceneTest, TheLevelCommandEntersEvenUnderTheMapsSplashAndItsGoalPopupHandsOverToPlay) {
-  StateAfter(200);  // the map's splash is still scrolling
-  ASSERT_TRUE(Command({{"cmd", "level"}}).is_null());
+  StateAfter(450);  // the map's splash is up
+  const Json underTheSplash = Command({{"cmd", "level"}});
+  ASSERT_TRUE(underTheSplash.is_null()) << underTheSplash;
 
   // The goal popup is up for its show time; the board does not take moves yet.
   const Json opening = EnterTheLevel();
