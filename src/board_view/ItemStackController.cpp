@@ -28,6 +28,11 @@ void ItemStackController::Update() {
   CheckSelfRemoval();
 }
 
+void ItemStackController::OnDestroy() {
+  if (_itemStack && _itemStack->ItemStackController == this) _itemStack->ItemStackController = nullptr;
+  _itemStack = nullptr;
+}
+
 void ItemStackController::UpdatePosition() {
   if (!_shouldUpdateToLogicalPosition || !_itemStack) return;
   transform().SetPosition({_itemStack->Position.x, _itemStack->Position.y, 0.0f});

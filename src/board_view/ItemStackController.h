@@ -55,6 +55,8 @@ class ItemStackController final : public engine::Component, public board::IItemS
 
  protected:
   void Update() override;
+  // A view that goes with its scene while the board still holds its stack: the stack forgets it.
+  void OnDestroy() override;
 
  private:
   void UpdatePosition();

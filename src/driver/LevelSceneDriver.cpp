@@ -4,7 +4,6 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/services/CoreLevelContext.h"
-#include "app/services/UpdateManager.h"
 #include "app/states/GameState.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/LevelData.h"
@@ -86,8 +85,7 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
     app::GameRoot* game = root();
     if (game == nullptr || !game->IsStarted()) return "the game has not started yet";
     if (game->CurrentState() == app::GameState::CoreGame) return "a level is already being played";
-    // The map is free only once its splash has been played through.
-    if (game->Container().Resolve<app::UpdateManager>().IsMapInSplashState) return "the map's splash is still up";
+    // Under the map's splash too: the splash goes with the map scene.
     game->StateManager().ChangeState(app::GameState::CoreGame, app::CoreLevelContext::Main);
     return std::nullopt;
   };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
 
 namespace tilvane::level {
@@ -122,6 +123,16 @@ const std::string& UIHelper::GetPowerUpPopupSprite(app::PowerUpType type) const 
     default: break;
   }
   throw std::out_of_range("type");
+}
+
+const std::string& UIHelper::GetShopPackageSprite(const app::ShopPackage& package, app::PackageType type) const {
+  static const std::string none;
+  if (type == app::PackageType::Coin) return _sprites->coinPackage;
+  if (type != app::PackageType::Bundle) return none;
+  const auto& icons = _sprites->shopBundleIcons;
+  const int index = package.SortOrder - 1;
+  if (index < 0 || index >= static_cast<int>(icons.size())) throw std::out_of_range("SortOrder");
+  return icons[static_cast<std::size_t>(index)];
 }
 
 const std::string& UIHelper::GetItemSprite(board::ItemType itemType) const {

@@ -13,7 +13,9 @@
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
+struct ShopPackage;
 struct Sprites;
+enum class PackageType;
 }
 
 namespace tilvane::level {
@@ -29,6 +31,9 @@ class UIHelper : public di::IInitializable {
   // Power-ups, boosters and the infinite life only.
   const std::string& GetPowerUpPopupSprite(app::ResourceType type) const;
   const std::string& GetPowerUpPopupSprite(app::PowerUpType type) const;
+  // Coin packages share one icon; a bundle shows the bundle icon of its place in the shop (its sort order,
+  // counting from 1, raising naming "SortOrder" past the list); other packages have none (an empty name).
+  const std::string& GetShopPackageSprite(const app::ShopPackage& package, app::PackageType type) const;
   // The collectables of the pass events.
   const std::string& GetItemSprite(board::ItemType itemType) const;
 

@@ -1,5 +1,5 @@
-// A level played through the game binary: the map's splash, the level command, the goal popup, then moves
-// dragged on the level's board until they run out.
+// A level played through the game binary: the level command (taken under the map's splash too), the goal
+// popup, then moves dragged on the level's board until they run out.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -56,14 +56,10 @@ class LevelSceneTest : public ::testing::Test {
   GameSession game;
 };
 
-TEST_F(LevelSceneTest, TheLevelCommandWaitsForTheMapAndItsGoalPopupHandsOverToPlay) {
-  StateAfter(450);
-  const Json early = Command({{"cmd", "level"}});
-  ASSERT_FALSE(early.is_null()) << "the level was entered under the map's splash";
-  EXPECT_NE(early["error"].get<std::string>().find("splash"), std::string::npos) << early;
-  ASSERT_TRUE(Command({{"cmd", "click"}, {"path", "SecondarySplash(Clone)/Buttons/PlayButton"}}).is_null());
-  StateAfter(120);
-  ASSERT_TRUE(Command({{"cmd", "level"}}).is_null());
+TEST_F(LevelSceneTest, TheLevelCommandEntersEvenUnderTheMapsSplashAndItsGoalPopupHandsOverToPlay) {
+  StateAfter(450);  // the map's splash is up
+  const Json underTheSplash = Command({{"cmd", "level"}});
+  ASSERT_TRUE(underTheSplash.is_null()) << underTheSplash;
 
   // The goal popup is up for its show time; the board does not take moves yet.
   const Json opening = EnterTheLevel();
@@ -71,6 +67,8 @@ TEST_F(LevelSceneTest, TheLevelCommandWaitsForTheMapAndItsGoalPopupHandsOverToPl
   EXPECT_EQ(opening["level"]["flowState"], "WaitForStart");
   EXPECT_EQ(opening["level"]["popupState"], "LevelTarget");
   EXPECT_NE(Command({{"cmd", "level"}}), nullptr) << "a second level command while one is played";
+  EXPECT_NE(Command({{"cmd", "click"}, {"path", "SecondarySplash(Clone)/Buttons/PlayButton"}}), nullptr)
+      << "the splash went with the map";
 
   const Json playing = StateAfter(300);
   const Json& level = playing["level"];

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/async/Waits.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 #include "platform/text/Utf8.h"
 #include "platform/tween/Tweens.h"
 
@@ -156,16 +158,36 @@ void RebuildText(TText& text, const std::string& value) {
   text.SetText(value);
   if constexpr (requires { text.ForceMeshUpdate(); }) text.ForceMeshUpdate();
 }
+
+// Whether a text written later is still there: a scene's text may go with its scene while the writing waits
+// on the application's routines.
+template <class TText>
+class TextHandle {
+ public:
+  explicit TextHandle(TText& text) : _text(&text) {
+    if constexpr (std::is_base_of_v<engine::Object, TText>) _ref = engine::Ref<TText>(&text);
+  }
+  TText* Get() const {
+    if constexpr (std::is_base_of_v<engine::Object, TText>) return _ref.Get();
+    return _text;
+  }
+
+ private:
+  TText* _text;
+  engine::Ref<TText> _ref;
+};
 }  // namespace detail
 
 template <TextTarget TText>
 async::Task<> Utils::SetRTLMPTextCoroutine(TText& text, std::string value, int delay) {
+  const detail::TextHandle<TText> handle(text);
   co_await async::Delay(delay / 1000.0);
-  detail::RebuildText(text, value);
-  co_await async::Delay(0.01);
-  detail::RebuildText(text, value);
-  co_await async::Delay(0.01);
-  detail::RebuildText(text, value);
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass > 0) co_await async::Delay(0.01);
+    TText* target = handle.Get();
+    if (target == nullptr) co_return;
+    detail::RebuildText(*target, value);
+  }
 }
 
 template <TextTarget TText>

@@ -44,12 +44,20 @@ void MetaSceneSplashController::Awake() {
   SetLoginButtonVisibility();
 }
 
+void MetaSceneSplashController::OnMapSceneGone() {
+  _splashActionsManager = nullptr;
+  _updateManager->IsMapInSplashState = false;
+  engine::Destroy(gameObject());
+}
+
 void MetaSceneSplashController::Start() {
+  if (_splashActionsManager == nullptr) return;
   _splashActionsManager->HandleActions(SplashActionExecutionTime::BeforeScrollDown, [this] { ScrollDown(); });
 }
 
 void MetaSceneSplashController::ScrollDown() {
   const auto afterScroll = [this] {
+    if (_splashActionsManager == nullptr) return;
     _splashActionsManager->HandleActions(SplashActionExecutionTime::AfterScrollDown, [this] { ShowButtons(); });
   };
   if (backgroundScrollView == nullptr) {
@@ -71,7 +79,7 @@ void MetaSceneSplashController::ShowButtons() {
 }
 
 void MetaSceneSplashController::OnPlayButtonClicked() {
-  if (_playPressed) return;
+  if (_playPressed || _splashActionsManager == nullptr) return;
   _playPressed = true;
   if (buttonsContainer != nullptr) buttonsContainer->SetActive(false);
   _splashActionsManager->HandleActions(SplashActionExecutionTime::OnPlayButtonClicked, [this] {

@@ -54,6 +54,10 @@ class MetaSceneSplashController final : public engine::Component {
   void ShowBlackOverlay();
   void HideBlackOverlay();
 
+  // Its map scene is going (a level was entered while the splash was up): the splash forgets the scene's
+  // actions manager, stops its steps and removes itself; the map is no longer in its splash.
+  void OnMapSceneGone();
+
   // Raised once the splash has faded out, as the map's state machine leaves its splash state.
   SharedEvent<> OnSplashFinished;
 

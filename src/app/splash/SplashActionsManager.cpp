@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/services/LogHelper.h"
+#include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/SplashAction.h"
 
 namespace tilvane::app {
@@ -14,6 +15,14 @@ void SplashActionsManager::Inject(di::Injector& in) { in(_actions); }
 void SplashActionsManager::Initialize() {
   _timeToActions.clear();
   for (SplashAction* action : _actions) _timeToActions[action->GetExecutionTime()].push_back(action);
+}
+
+void SplashActionsManager::Dispose() {
+  _onComplete = nullptr;
+  _actionsToRun.clear();
+  _runningActions.clear();
+  if (app::MetaSceneSplashController* splash = MetaSceneSplashController.Get()) splash->OnMapSceneGone();
+  MetaSceneSplashController.Reset();
 }
 
 void SplashActionsManager::HandleActions(SplashActionExecutionTime time, std::function<void()> onComplete) {

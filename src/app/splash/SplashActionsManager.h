@@ -16,12 +16,14 @@ namespace tilvane::app {
 class MetaSceneSplashController;
 class SplashAction;
 
-class SplashActionsManager : public di::IInitializable {
+class SplashActionsManager : public di::IInitializable, public di::IDisposable {
  public:
   void Inject(di::Injector& in);
 
   // Sorts the actions by moment, in binding order.
   void Initialize() override;
+  // The map scene is going: a splash still up has nothing left to run its moments and goes with it.
+  void Dispose() override;
 
   // Runs the actions of one moment and calls `onComplete` when they are done (at once when none wants to run).
   void HandleActions(SplashActionExecutionTime time, std::function<void()> onComplete);

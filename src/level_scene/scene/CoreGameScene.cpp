@@ -105,6 +105,15 @@ class CoreGameSceneContext final : public engine::Component {
   std::unique_ptr<BoardConfigs> configs;
   std::unique_ptr<GameplayManagerHookup> hookup;
   std::unique_ptr<di::Context> context;
+  // The scene's objects that hold the context's services (the heads-up canvas, the board's manager and
+  // effects): they stop before the context ends, so none of their frames reaches a service that is gone.
+  std::vector<engine::Ref<GameObject>> clients;
+
+  void StopClients() {
+    for (const engine::Ref<GameObject>& client : clients)
+      if (GameObject* object = client.Get()) object->SetActive(false);
+    clients.clear();
+  }
 
  protected:
   void Update() override {
@@ -121,13 +130,14 @@ class CoreGameSceneContext final : public engine::Component {
   void OnDestroy() override {
     // Not disposed here: disposing destroys the board's views, which must not happen in the middle of the
     // engine destroying the scene.
-    if (context) Retired().push_back(Ended{std::move(context), std::move(configs)});
+    if (context) Retired().push_back(Ended{std::move(configs), std::move(context)});
   }
 
  public:
+  // The context is declared last so that it goes first: its objects may read the records to the end.
   struct Ended {
-    std::unique_ptr<di::Context> context;
     std::unique_ptr<BoardConfigs> configs;
+    std::unique_ptr<di::Context> context;
   };
   static std::vector<Ended>& Retired() {
     static std::vector<Ended> retired;
@@ -280,6 +290,7 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   container.Inject(*hud.popupGoals);
   container.Inject(*hud.levelTarget);
   owner.context = std::move(context);
+  owner.clients = {hud.canvas, &manager.gameObject(), &effects};
   return *owner.context;
 }
 
@@ -293,6 +304,7 @@ void CoreGameScene::End() {
   if (!engine::Engine::HasCurrent()) return;
   auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>();
   if (owner == nullptr || !owner->context) return;
+  owner->StopClients();
   std::unique_ptr<di::Context> context = std::move(owner->context);
   std::unique_ptr<BoardConfigs> configs = std::move(owner->configs);
   context->Dispose();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,46 @@ TEST_F(SplashScreensTest, MapSplashScrollsRunsItsMomentsAndHandsOverAfterPlay) {
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(updates.IsMapInSplashState);
   EXPECT_EQ(manager.MetaSceneSplashController.Get(), nullptr) << "the handle reports the splash gone";
+}
+
+// A level entered while the splash scrolls takes the map scene, and the scene's actions manager, with it: the
+// splash, which outlives scene loads, must not run the manager's steps afterwards.
+TEST_F(SplashScreensTest, MapSplashGoesWithItsMapSceneWhileItIsStillScrolling) {
+  BuildConfigs build;
+  std::vector<std::string> log;
+  HeldAction after(SplashActionExecutionTime::AfterScrollDown, log, "after scroll");
+  di::DiContainer application;
+  application.Bind<BuildConfigs>().FromInstance(build);
+  application.Bind<ProjectData>().AsSingle();
+  application.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
+  application.Bind<UpdateManager>().AsSingle();
+  application.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
+  application.Bind<LocationHelper>().AsSingle();
+  application.Bind<IsolateModeManager>().AsSingle();
+  auto& updates = application.Resolve<UpdateManager>();
+  auto map = std::make_unique<di::DiContainer>(&application);
+  map->Bind<SplashActionsManager>().AsSingle();
+  map->Bind<SplashAction>().FromInstance(after).WhenInjectedInto<SplashActionsManager>();
+  map->Inject(after);
+  auto& manager = map->Resolve<SplashActionsManager>();
+  manager.Initialize();
+
+  MetaSceneSplashController& splash =
+      di::detail::InstantiateInjected<MetaSceneSplashController>(*map, SecondarySplashTemplate, {});
+  int finished = 0;
+  splash.OnSplashFinished.Add([&] { ++finished; });
+  engine::Ref<engine::GameObject> object(splash.gameObject());
+  harness.RunFor(splash.animationConfig.duration * 0.5);
+  ASSERT_TRUE(object.IsAlive());
+  ASSERT_GT(splash.backgroundScrollView->VerticalNormalizedPosition(), 0.0f) << "still scrolling";
+
+  manager.Dispose();
+  map.reset();
+  harness.RunFor(splash.animationConfig.duration + 0.5);
+  EXPECT_FALSE(object.IsAlive());
+  EXPECT_TRUE(log.empty()) << "no step of the gone scene runs";
+  EXPECT_FALSE(updates.IsMapInSplashState) << "the next scene is not held for a splash that is gone";
+  EXPECT_EQ(finished, 0) << "the map it would hand over to is gone";
 }
 
 }  // namespace

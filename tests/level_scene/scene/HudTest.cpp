@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config/ConfigAssets.h"
+#include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetTracker.h"
@@ -55,6 +56,19 @@ TEST_F(HudTest, IconTablesPickTheirSpritesAndNameTheArgumentOfAKindWithout) {
   EXPECT_TRUE(raisesNaming([&] { Helper().GetResourceTypeSprite(ResourceType::None); }, "type"));
   EXPECT_TRUE(raisesNaming([&] { Helper().GetPowerUpPopupSprite(ResourceType::Life); }, "type"));
   EXPECT_TRUE(raisesNaming([&] { Helper().GetItemSprite(board::ItemType::Bead); }, "itemType"));
+}
+
+TEST_F(HudTest, ShopPackagesShowTheCoinIconOrTheBundleIconOfTheirPlace) {
+  ASSERT_GE(sprites.shopBundleIcons.size(), 2u);
+  app::ShopPackage package;
+  package.SortOrder = 2;
+  EXPECT_EQ(Helper().GetShopPackageSprite(package, app::PackageType::Coin), sprites.coinPackage);
+  EXPECT_EQ(Helper().GetShopPackageSprite(package, app::PackageType::Bundle), sprites.shopBundleIcons[1]);
+  EXPECT_EQ(Helper().GetShopPackageSprite(package, app::PackageType::StarterOffer), "");
+  for (int place : {0, static_cast<int>(sprites.shopBundleIcons.size()) + 1}) {
+    package.SortOrder = place;
+    EXPECT_THROW(Helper().GetShopPackageSprite(package, app::PackageType::Bundle), std::out_of_range) << place;
+  }
 }
 
 TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {

@@ -1,0 +1,139 @@
+#include "level_scene/scene/CoreGameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/composition/GameRoot.h"
+#include "app/services/CoreMetaData.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/AnimationsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "level_scene/CameraController.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/GameState.h"
+#include "level_scene/hud/LevelTargetController.h"
+#include "platform/di/Context.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::level {
+namespace {
+
+// The level scene built over the started application, as the game enters a level from the map.
+class CoreGameSceneTest : public tilvane::testing::HarnessTest {
+ protected:
+  CoreGameSceneTest() {
+    app::GameRoot::RegisterTemplates();
+    root.Start();
+    auto& scenes = harness.Engine().Scenes();
+    scenes.RegisterScene("Elsewhere", [](engine::Scene&) {});
+    scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { CoreGameScene::EndRetired(); });
+  }
+  ~CoreGameSceneTest() override {
+    CoreGameScene::End();
+    LeaveTheScene();
+    CoreGameScene::EndRetired();
+  }
+
+  void LeaveTheScene() {
+    harness.Engine().Scenes().LoadScene("Elsewhere");
+    harness.RunUntil([&] { return !harness.Engine().Scenes().IsLoading(); }, 60);
+  }
+
+  di::DiContainer& Level() { return CoreGameScene::Running()->Container(); }
+  CoreSceneState PopupState() { return Level().Resolve<CoreSceneStateManager>().CurrentState(); }
+  GameState FlowState() { return Level().Resolve<CoreGameStateManager>().CurrentState(); }
+  static std::string TextOf(const char* path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    return object != nullptr ? object->GetComponent<gui::Text>()->GetText() : "<missing>";
+  }
+  static engine::GameObject& Object(const char* path) {
+    engine::GameObject* object = engine::Engine::Current().Find(path, true);
+    EXPECT_NE(object, nullptr) << path;
+    return *object;
+  }
+  // Runs until the goal popup has closed itself and the board is being played.
+  void PlayPastTheGoalPopup() {
+    ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::Board; }, 600));
+  }
+
+  app::GameRoot root{harness.Engine()};
+};
+
+TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
+  ASSERT_EQ(CoreGameScene::Running(), nullptr);
+  di::Context& scene = CoreGameScene::Build(root.RootContext());
+  ASSERT_EQ(CoreGameScene::Running(), &scene);
+
+  const auto& level = Level().Resolve<board::LevelModel>();
+  EXPECT_EQ(level.levelNumber, 1);
+  EXPECT_EQ(Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots().size(),
+            static_cast<std::size_t>(level.boardSizeX * level.boardSizeY));
+  EXPECT_NE(Level().Resolve<CameraController>().Camera, nullptr);
+
+  // The HUD reads the built level at once: its number, its moves and its goals.
+  const int moves = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves();
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ(TextOf("CoreGameCanvas/MovesPanel/MovesText"), std::to_string(moves));
+  harness.RunFrames(12);  // the level number is written a few frames in, as every right-to-left text
+  EXPECT_EQ(TextOf("CoreGameCanvas/LevelNumber"), "1");
+  EXPECT_NE(TextOf("CoreGameCanvas/GoalsPanel/GoalsText"), "");
+  EXPECT_EQ(TextOf("CoreGameCanvas/LevelTargetPopup/GoalsText"), TextOf("CoreGameCanvas/GoalsPanel/GoalsText"));
+
+  // The goal popup is up and the level waits for it; it closes itself after its show time.
+  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
+  EXPECT_EQ(FlowState(), GameState::WaitForStart);
+  EXPECT_TRUE(Object("CoreGameCanvas/LevelTargetPopup").ActiveSelf());
+  const float shown = Level().Resolve<board::AnimationsConfig>().LevelTargetShowDuration;
+  harness.RunFor(shown * 0.5);
+  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
+  PlayPastTheGoalPopup();
+  EXPECT_EQ(FlowState(), GameState::Gameplay);
+  harness.Frame();
+  EXPECT_FALSE(Object("CoreGameCanvas/LevelTargetPopup").ActiveSelf());
+}
+
+TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlayed) {
+  CoreGameScene::Build(root.RootContext());
+  gui::Button& settings = *Object("CoreGameCanvas/SettingsButton").GetComponent<gui::Button>();
+  settings.onClick.Invoke();
+  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
+
+  PlayPastTheGoalPopup();
+  settings.onClick.Invoke();
+  EXPECT_EQ(PopupState(), CoreSceneState::Settings);
+}
+
+TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  CoreGameScene::End();
+  EXPECT_EQ(CoreGameScene::Running(), nullptr);
+  // The HUD outlives the context for a moment: its frames must not reach the level's gone objects.
+  harness.RunFrames(3);
+  LeaveTheScene();
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas"), nullptr);
+}
+
+TEST_F(CoreGameSceneTest, LeavingByASceneLoadEndsTheLevelOnceTheNextSceneIsIn) {
+  for (int entry = 0; entry < 2; ++entry) {
+    CoreGameScene::Build(root.RootContext());
+    PlayPastTheGoalPopup();
+    LeaveTheScene();
+    EXPECT_EQ(CoreGameScene::Running(), nullptr) << "entry " << entry;
+    EXPECT_EQ(engine::GameObject::Find("GameplayManager"), nullptr) << "entry " << entry;
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::level
