@@ -24,10 +24,6 @@
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/gui/Button.h"
 
 namespace tilvane::driver {
 namespace {
@@ -96,13 +92,6 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
     return std::nullopt;
   };
   driver.RegisterCommand("level", [enterLevel](const Json&) { return enterLevel(); });
-  // The map's Play button plays the player's current level.
-  engine::Engine::Current().Scenes().sceneLoaded.Add([enterLevel](engine::Scene& scene, engine::LoadSceneMode) {
-    if (scene.Name() != "MainWorld") return;
-    engine::GameObject* play = engine::GameObject::Find("PlayButton");
-    if (auto* button = play != nullptr ? play->GetComponent<gui::Button>() : nullptr)
-      button->onClick.Add([enterLevel] { enterLevel(); });
-  });
   driver.AddStateSection("level", [] { return LevelSection(); });
   driver.AddStateSection("board", [] { return BoardSection(); });
 }

@@ -62,7 +62,7 @@ namespace {
 TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALevel) {
   TempDir data;
   // The start-up screen loads the map; the map's splash waits for its play button before the map is free,
-  // and the map's own play button then starts the player's level.
+  // the map's own play button opens the pre-level popup, and its Play starts the player's level.
   auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
                         "{\"cmd\":\"frames\",\"n\":2}\n"
                         "{\"cmd\":\"state\"}\n"
@@ -71,25 +71,34 @@ TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALeve
                         "{\"cmd\":\"frames\",\"n\":120}\n"
                         "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"Canvas/NoSuchButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":30}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"LevelStatusPopup(Clone)/Panel/Content/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":60}\n"
                         "{\"cmd\":\"state\"}\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   auto lines = result.Lines();
-  ASSERT_EQ(lines.size(), 3u) << result.out;
+  ASSERT_EQ(lines.size(), 4u) << result.out;
   EXPECT_EQ(nlohmann::json::parse(lines[0])["scene"], "Splash");
   EXPECT_EQ(nlohmann::json::parse(lines[1])["line"], 7);
-  auto state = nlohmann::json::parse(lines[2]);
-  EXPECT_EQ(state["scene"], "MainWorld");
+  // Until its Play is pressed the pre-level popup holds the map on the level's status.
+  auto popup = nlohmann::json::parse(lines[2]);
+  EXPECT_EQ(popup["game"]["state"], "Map");
+  EXPECT_EQ(popup["map"]["state"], "LevelStatus");
+  ASSERT_EQ(popup["popups"].size(), 1u) << lines[2];
+  EXPECT_EQ(popup["popups"][0]["type"], "PreLevelPopupController");
+  auto state = nlohmann::json::parse(lines[3]);
+  EXPECT_EQ(state["scene"], "CoreGame");
   EXPECT_EQ(state["game"]["state"], "CoreGame");
   EXPECT_EQ(state["game"]["previousState"], "Map");
+  EXPECT_EQ(state["level"]["levelNumber"], 1);
   EXPECT_EQ(state["balances"]["coins"], 1000);
   EXPECT_EQ(state["balances"]["lives"], 5);
-  EXPECT_EQ(state["map"]["state"], "Default");
-  const bool pressed = state["map"]["previousState"] == "LevelStatus";
+  EXPECT_TRUE(state["popups"].empty()) << lines[3];
   bool splashGone = true;
   for (const auto& o : state["objects"]) {
     if (o["path"] == "SecondarySplash(Clone)" && o["active"] == true) splashGone = false;
   }
-  EXPECT_TRUE(pressed) << lines[2];
   EXPECT_TRUE(splashGone);
 }
 

@@ -34,8 +34,11 @@ const std::string kScript =
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"quit\"}\n";
 
-// The map's play button chooses the next level; without a pre-level popup the map is idle again at once.
-bool MapPlayPressed(const nlohmann::json& state) { return state["map"].value("previousState", "") == "LevelStatus"; }
+// The map's play button chooses the next level: the map holds on the level's status while the pre-level
+// popup is open (and is idle again once it closes).
+bool MapPlayPressed(const nlohmann::json& state) {
+  return state["map"].value("state", "") == "LevelStatus" || state["map"].value("previousState", "") == "LevelStatus";
+}
 
 void ExpectTheSplashBlocksThePress(const ProcessResult& result) {
   ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -5,6 +5,8 @@
 #include "app/states/TempSplashController.h"
 #include "economy/shop/BuyItemPopupController.h"
 #include "level_scene/UIHelper.h"
+#include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "meta/flow/TutorialManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/TypeName.h"
@@ -173,8 +175,10 @@ void UIInstaller::InstallSeasonPass() {
 }
 
 void UIInstaller::InstallPreLevelPopups() {
-  // The ten pre-level layouts and the goal icon need the objects of the scene that starts the level (its
-  // tutorial among them), so the map and the level scene bind them with their own installer.
+  // The map starts a level through the pre-level popup; the level scene binds its own for its retries.
+  // The power-up tutorial it starts is the player's, whichever scene opened it.
+  Container.Bind<meta::TutorialManager>().AsSingle();
+  Container.Install<level::PreLevelPopupInstaller>();
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
 }
 

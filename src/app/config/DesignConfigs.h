@@ -3,6 +3,7 @@
 // bound by its installer.
 #pragma once
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/config/CohortEntity.h"
@@ -116,6 +117,16 @@ struct DesignConfigs {
   int customWarningCount = 0;
   std::vector<WinRewardCohort> winCoinRewardCohorts;
   std::vector<HintPowerUpCohort> hintUsePowerUpCohorts;
+
+  // A hint cohort falls back on its first segment, so one without segments could never be asked.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const DesignConfigs& configs) {
+    for (std::size_t i = 0; i < configs.hintUsePowerUpCohorts.size(); ++i) {
+      if (configs.hintUsePowerUpCohorts[i].hintUsePowerUpSegments.empty()) {
+        reader.FailAt("hintUsePowerUpCohorts[" + std::to_string(i) + "].hintUsePowerUpSegments", "the list is empty");
+      }
+    }
+  }
 
   // The next backend reconnection wait from the last one (milliseconds; the first wait starts from 1).
   int GetNextReconnectionDelay(int lastDelay) const {

@@ -22,9 +22,13 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
+#include "meta/flow/PreLevelPopupFactory.h"
+#include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 #include "storage/AdZone.h"
 #include "storage/CoreGameData.h"
@@ -136,10 +140,11 @@ void LosePopupState::Dispose() {
   _popupId = 0;
 }
 
-RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::PreLevel), _isPreRetry(isPreRetry) {}
+RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::CatEventLevel), _isPreRetry(isPreRetry) {}
 void RetryOfferState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreSceneData)(_adNetworkManager)(_hintUsePowerUpManager)(_levelModel).Optional(_levelModelManager);
+  _container = &in.Container();
 }
 void RetryOfferState::Initialize() {
   const CoreLevelContext context = Context();
@@ -165,9 +170,15 @@ void RetryOfferState::Initialize() {
   if (_levelModelManager != nullptr) {
     if (const auto summary = _levelModelManager->GetCurrentLevelData(context)) difficulty = summary->difficulty;
   }
-  const std::int32_t id = _popups->Open(LevelPopup::PreLevel, PreLevelPopupVariant(context, difficulty),
-                                        [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
-  if (_isPreRetry) _popups->ShowSadCharacterLoseHeart(id);
+  const std::string variant = PreLevelPopupVariant(context, difficulty);
+  auto* factory = _container->TryResolve<meta::PreLevelPopupFactory>(variant);
+  if (factory == nullptr) {
+    throw std::out_of_range("[RetryOfferState]: no pre-level popup is bound as \"" + variant + "\"");
+  }
+  ui::PopupController* popup =
+      factory->Create(context, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
+  if (!_isPreRetry) return;
+  if (auto* preLevel = dynamic_cast<PreLevelPopupController*>(popup)) preLevel->ShowSadCharacterLoseHeart();
 }
 
 ExitConfirmationPopupState::ExitConfirmationPopupState() : CoreSceneStateBase(LevelPopup::Exit) {}
@@ -236,10 +247,10 @@ void LivesPopupsState::Initialize() { Open("Core"); }
 HintUsePowerUpState::HintUsePowerUpState() : CoreSceneStateBase(LevelPopup::HintUsePowerUp) {}
 void HintUsePowerUpState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_hintUsePowerUpManager);
+  in(_hintUsePowerUpManager)(_hintPopupFactory);
 }
 void HintUsePowerUpState::Initialize() {
-  Open(std::to_string(static_cast<int>(_hintUsePowerUpManager->GetSegmentConfig().powerUpType)));
+  _hintPopupFactory->Create(_hintUsePowerUpManager->GetSegmentConfig().powerUpType);
 }
 
 }  // namespace tilvane::level

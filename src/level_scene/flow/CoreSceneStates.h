@@ -9,6 +9,7 @@
 #include "app/services/IStateEntity.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/LevelEnums.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 
 namespace tilvane::analytics {
 class AnalyticsEventEmitter;
@@ -22,8 +23,9 @@ class LevelModel;
 class SessionDataContainer;
 }  // namespace tilvane::board
 namespace tilvane::di {
+class DiContainer;
 class Injector;
-}
+}  // namespace tilvane::di
 namespace tilvane::economy {
 class AdNetworkManager;
 class PiggyBankManager;
@@ -140,6 +142,8 @@ class RetryOfferState : public CoreSceneStateBase {
 
  private:
   bool _isPreRetry;
+  // The pre-level popups are bound by variant, which is known only on entry.
+  di::DiContainer* _container = nullptr;
   CoreSceneData* _coreSceneData = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
@@ -235,10 +239,12 @@ class HintUsePowerUpState final : public CoreSceneStateBase {
  public:
   HintUsePowerUpState();
   void Inject(di::Injector& in);
+  // Opens the hint popup for the player's segment's power-up; its closing moves on to the pre-retry popup.
   void Initialize() override;
 
  private:
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
+  HintUsePowerUpPopupController::Factory* _hintPopupFactory = nullptr;
 };
 
 }  // namespace tilvane::level

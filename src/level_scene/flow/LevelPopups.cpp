@@ -29,10 +29,6 @@ bool LevelPopups::IsOpen(std::int32_t id) const {
   return false;
 }
 
-void LevelPopups::ShowSadCharacterLoseHeart(std::int32_t id) {
-  if (Popup* popup = Find(id)) popup->showsSadCharacter = true;
-}
-
 const LevelPopups::Popup* LevelPopups::Top() const {
   for (auto it = _popups.rbegin(); it != _popups.rend(); ++it) {
     if (it->isOpen) return &*it;

@@ -15,7 +15,6 @@ enum class LevelPopup {
   Win,
   Lose,
   Exit,
-  PreLevel,
   CatEventLevel,
   RainbowAd,
   ExtraMoveAd,
@@ -34,7 +33,6 @@ class LevelPopups {
     std::string variant;
     std::function<void()> onClose;
     bool isOpen = true;
-    bool showsSadCharacter = false;
   };
 
   virtual ~LevelPopups() = default;
@@ -44,8 +42,6 @@ class LevelPopups {
   // Closes an open popup and then runs its close callback; a closed or unknown one is left alone.
   virtual void Close(std::int32_t id);
   bool IsOpen(std::int32_t id) const;
-  // The pre-level popup of a retry shows the character losing a heart.
-  void ShowSadCharacterLoseHeart(std::int32_t id);
 
   // Every popup opened in this scene, oldest first; the last open one is on top.
   const std::vector<Popup>& Popups() const { return _popups; }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
@@ -48,6 +49,8 @@ void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs)
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {
   RegisterPreLevelPopupTemplates(prefabs);
   container.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(prefabs.TargetIcon);
+  container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
+      prefabs.hintUsePowerUpPopup);
   for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
     container.BindFactory<meta::PreLevelPopupFactory>()
         .WithId(std::string(id))

@@ -1,6 +1,7 @@
 // Binds the pre-level popup where a level can be started from: the map and the level scene (its retries).
 // Each of the ten layouts is a PreLevelPopupFactory under its id, making its template with the popup's
-// context and close action; the goal icons' factory comes with them. The templates are registered here.
+// context and close action; the factories of the goal icons, of the buy popup and of the power-up hint
+// (which leads into a retry's pre-level popup) come with them. The templates are registered here.
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/Installer.h"

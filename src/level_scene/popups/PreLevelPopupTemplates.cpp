@@ -8,6 +8,8 @@
 #include "app/config/UIPrefabs.h"
 #include "economy/offers/LuckyBetBadgeController.h"
 #include "economy/offers/PreLevelPopupAdController.h"
+#include "economy/shop/BuyItemPopupController.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
@@ -39,6 +41,8 @@ using engine::Vector2;
 constexpr const char* LayoutsPath = "ui/PreLevelPopupLayouts";
 // Drawn by the main camera on the interface's layer, above the map's screens.
 constexpr int SortingOrder = 20;
+// The buy popup opens over the pre-level popup and over the level's booster bar.
+constexpr int BuyItemSortingOrder = 30;
 const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
 
 GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
@@ -258,6 +262,87 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
   }
 }
 
+void BuildBuyItemPopup(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = BuyItemSortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& group = root.AddComponent<gui::CanvasGroup>();
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  ui.CanvasGroup = &group;
+  auto& popup = root.AddComponent<economy::BuyItemPopupController>();
+
+  GameObject& backdrop = Child(root, "BlurBackground");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
+  backdrop.AddComponent<gui::Button>();
+  backdrop.AddComponent<ui::BlurBackgroundController>();
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {760, 720});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {600, 120}, {0, 300});
+  Picture(header, "header");
+  popup.titleText = &Label(header, "Title", 44, {560, 110}, {}, Color::White());
+
+  GameObject& close = Child(panel, "CloseButton");
+  auto& closeRect = Place(close, {100, 100});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  ui._closeButton = &close.AddComponent<gui::Button>();
+
+  GameObject& item = Child(panel, "Item");
+  Place(item, {220, 220}, {0, 90});
+  Picture(item, "circle", Color{0.95f, 0.8f, 0.45f, 1.0f});
+  popup.countText = &Label(item, "Count", 48, {200, 70}, {0, -90});
+
+  popup.buyButton = &PressButton(panel, "BuyButton", "button_green", {420, 130}, {0, -220});
+  GameObject& coin = Child(popup.buyButton->gameObject(), "Coin");
+  Place(coin, {70, 70}, {-120, 0});
+  Picture(coin, "icon_coin");
+  popup.priceText = &Label(popup.buyButton->gameObject(), "Price", 52, {240, 120}, {40, 0}, Color::White());
+}
+
+void BuildHintUsePowerUpPopup(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& group = root.AddComponent<gui::CanvasGroup>();
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  ui.CanvasGroup = &group;
+  auto& popup = root.AddComponent<HintUsePowerUpPopupController>();
+
+  GameObject& backdrop = Child(root, "BlurBackground");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
+  backdrop.AddComponent<gui::Button>();
+  backdrop.AddComponent<ui::BlurBackgroundController>();
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {800, 820});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {640, 120}, {0, 350});
+  Picture(header, "header");
+  Label(header, "Title", 44, {600, 110}, {}, Color::White()).SetText("Free power-up!");
+  Label(panel, "Text", 34, {680, 120}, {0, 230}).SetText("Take it into your next try, on us.");
+
+  GameObject& close = Child(panel, "CloseButton");
+  auto& closeRect = Place(close, {100, 100});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  ui._closeButton = &close.AddComponent<gui::Button>();
+
+  GameObject& icon = Child(panel, "PowerUp");
+  Place(icon, {240, 240}, {0, 20});
+  popup.image = &Picture(icon, "circle");
+
+  popup.usePowerUpButton = &PressButton(panel, "UseButton", "button_green", {420, 130}, {0, -260});
+  Label(popup.usePowerUpButton->gameObject(), "Label", 52, {400, 120}, {}, Color::White()).SetText("Use");
+}
+
 void BuildTargetIcon(GameObject& root) {
   Place(root, {160, 180});
   auto& icon = root.AddComponent<TargetIconController>();
@@ -313,6 +398,12 @@ PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std:
 void RegisterPreLevelPopupTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.TargetIcon)) {
     engine::Resources::RegisterTemplate(prefabs.TargetIcon, BuildTargetIcon);
+  }
+  if (!engine::Resources::HasTemplate(prefabs.hintUsePowerUpPopup)) {
+    engine::Resources::RegisterTemplate(prefabs.hintUsePowerUpPopup, BuildHintUsePowerUpPopup);
+  }
+  if (!engine::Resources::HasTemplate(prefabs.BuyItemPopup)) {
+    engine::Resources::RegisterTemplate(prefabs.BuyItemPopup, BuildBuyItemPopup);
   }
   if (engine::Resources::HasTemplate(prefabs.LevelStatusPopup)) return;
   const auto text = engine::Resources::LoadText(LayoutsPath);

@@ -1,7 +1,7 @@
-// The templates of the pre-level popup's ten layouts and of its goal icon, registered under the paths the
-// interface's prefab table names. What tells the layouts apart (title, header colour, the advert button,
-// the NL reward, the races' mini popups) is authored in ui/PreLevelPopupLayouts; the controllers are the
-// same in all of them.
+// The templates of the pre-level popup's ten layouts, of its goal icon, of the buy popup its power-up
+// buttons open and of the power-up hint before a retry, registered under the paths the interface's prefab table names. What tells the layouts
+// apart (title, header colour, the advert button, the NL reward, the races' mini popups) is authored in
+// ui/PreLevelPopupLayouts; the controllers are the same in all of them.
 //
 // The layout file is read when the templates are registered: a missing file, an unknown layout id or a
 // layout missing for one of the ten ids fails there with the file and field named, never when a popup

@@ -8,8 +8,10 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/TargetItemController.h"
+#include "level_scene/boosters/BoosterBarInstaller.h"
 #include "level_scene/flow/CoreSceneStates.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "platform/di/DiContainer.h"
 
 namespace tilvane::level {
@@ -59,9 +61,14 @@ void CoreSceneInstaller::InstallStates() {
 void CoreSceneInstaller::InstallFactories() {
   // The popups of the level: each kind and variant is opened by name, from the layout its variant names.
   Container.Bind<LevelPopups>().AsSingle();
+  // A retry's pre-level popup is made here, so its Play reaches this scene's popup states.
+  Container.Install<PreLevelPopupInstaller>();
   Container.BindFactory<TargetItemController::Factory>();
 }
 
-void CoreSceneInstaller::InstallHandlers() { Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle(); }
+void CoreSceneInstaller::InstallHandlers() {
+  Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  Container.Install<BoosterBarInstaller>(_coreGameCanvas);
+}
 
 }  // namespace tilvane::level

@@ -110,6 +110,9 @@ TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
   EXPECT_NE(ParseError<ShopPackages>(R"({"DailyRewards": [{},{},{},{},{},{},{}]})").find("ExtraMoveOffers: the list is empty"),
             std::string::npos);
   EXPECT_NE(ParseError<ChainOfferConfigs>("{}").find("chainOfferGroups"), std::string::npos);
+  EXPECT_NE(ParseError<DesignConfigs>(R"({"hintUsePowerUpCohorts": [{"hintUsePowerUpSegments": [{}]}, {}]})")
+                .find("hintUsePowerUpCohorts[1].hintUsePowerUpSegments: the list is empty"),
+            std::string::npos);
 }
 
 TEST(ConfigInstallers, BindEveryRecordAsASingleOfItsOwnType) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,10 +18,12 @@
 #include "app/config/DesignConfigs.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
+#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
 
@@ -52,6 +56,37 @@ class RecordingMedalRace final : public live_events::MedalRaceManager {
   int initialised = 0;
 };
 
+// Every pre-level popup the scene asks for, by the id it was asked under.
+class RecordingPreLevelPopups final : public meta::PreLevelPopupFactory {
+ public:
+  struct Made {
+    std::string id;
+    CoreLevelContext context;
+    std::function<void()> onClose;
+  };
+  RecordingPreLevelPopups(std::string id, std::vector<Made>& made) : _id(std::move(id)), _made(made) {}
+  ui::PopupController* Create(CoreLevelContext context, std::function<void()> onClose) override {
+    _made.push_back({_id, context, std::move(onClose)});
+    return nullptr;
+  }
+
+ private:
+  std::string _id;
+  std::vector<Made>& _made;
+};
+
+// The power-ups the hint popups were opened for.
+std::vector<app::PowerUpType>* hintPopups = nullptr;
+
+class RecordingHintPopups final : public HintUsePowerUpPopupController::Factory::Recipe {
+ public:
+  void Inject(di::Injector&) {}
+  HintUsePowerUpPopupController* Create(app::PowerUpType type) override {
+    hintPopups->push_back(type);
+    return nullptr;
+  }
+};
+
 class RecordingNL final : public live_events::NLManager {
  public:
   void InitializeData() override { ++initialised; }
@@ -72,6 +107,12 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
     c.Bind<app::CoroutineHandler>().FromInstance(
         engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     c.Bind<LevelPopups>().AsSingle();
+    for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
+      preLevelFactories.push_back(std::make_unique<RecordingPreLevelPopups>(std::string(id), preLevels));
+      c.Bind<meta::PreLevelPopupFactory>().WithId(std::string(id)).FromInstance(*preLevelFactories.back());
+    }
+    hintPopups = &hinted;
+    c.BindFactory<HintUsePowerUpPopupController::Factory>().FromFactory<RecordingHintPopups>();
     c.Bind<CoreSceneData>().AsSingle();
     c.Bind<CoreGameStateManager>().AsSingle();
     auto state = [&c]<class T>(CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
@@ -112,6 +153,11 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
   OfferingHint hint;
   RecordingMedalRace medalRace;
   RecordingNL nl;
+  ~CoreSceneStatesTest() override { hintPopups = nullptr; }
+
+  std::vector<RecordingPreLevelPopups::Made> preLevels;
+  std::vector<app::PowerUpType> hinted;
+  std::vector<std::unique_ptr<RecordingPreLevelPopups>> preLevelFactories;
 };
 
 TEST(LevelPopupVariantsTest, VariantsFollowTheContextAndDifficulty) {
@@ -209,16 +255,17 @@ TEST_F(CoreSceneStatesTest, PreRetryOffersTheRainbowOnceThenTheHintOnceThenThePr
   CoreSceneStateManager& scene = Scene();
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::RainbowAdPopup);
+  hint.segment.powerUpType = app::PowerUpType::DoubleRocket;
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+  EXPECT_EQ(hinted, std::vector<app::PowerUpType>{app::PowerUpType::DoubleRocket});
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
-  const LevelPopups::Popup* top = Popups().Top();
-  ASSERT_NE(top, nullptr);
-  EXPECT_EQ(PopupName(top->kind, top->variant), PopupName(LevelPopup::PreLevel, "Normal"));
-  EXPECT_TRUE(top->showsSadCharacter);
+  ASSERT_EQ(preLevels.size(), 1u);
+  EXPECT_EQ(preLevels[0].id, "Normal");
+  EXPECT_EQ(preLevels[0].context, CoreLevelContext::Main);
   // Closing it without playing leaves the level.
-  Popups().Close(top->id);
+  preLevels[0].onClose();
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
 }
 
@@ -229,9 +276,8 @@ TEST_F(CoreSceneStatesTest, RetryAfterAWatchedRainbowSkipsTheHint) {
   CoreSceneStateManager& scene = Scene();
   scene.ChangeState(CoreSceneState::RetryLevelPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::RetryLevelPopup);
-  ASSERT_NE(Popups().Top(), nullptr);
-  EXPECT_EQ(Popups().Top()->kind, LevelPopup::PreLevel);
-  EXPECT_FALSE(Popups().Top()->showsSadCharacter);
+  ASSERT_EQ(preLevels.size(), 1u);
+  EXPECT_EQ(preLevels[0].id, "Normal");
   // The pre-retry path still offers it.
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
@@ -245,6 +291,7 @@ TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
   scene.ChangeState(CoreSceneState::PreRetryPopup);
   EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::CatEventLevel, ""));
+  EXPECT_TRUE(preLevels.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/splash/MetaSceneSplashController.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "level_scene/popups/PreLevelPopupController.h"
 #include "meta/flow/CameraMotionController.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
@@ -105,12 +106,19 @@ TEST_F(MetaSceneInstallerTest, TheRunsFirstVisitOpensOnTheSplashAndEveryLaterOne
   EXPECT_FALSE(scene->Container().Resolve<MetaSceneData>().IsRainbowAdPopupShown) << "each visit starts afresh";
 }
 
-TEST_F(MetaSceneInstallerTest, LevelStatusWithoutAPreLevelPopupReturnsToDefault) {
+TEST_F(MetaSceneInstallerTest, LevelStatusHoldsTheMapUntilThePreLevelPopupClosesWithoutPlay) {
   root.StateManager().SetIsFirstEntranceInMeta(false);
   Visit();
   States().ChangeState(MetaSceneState::LevelStatus);
+  auto* popup = harness.Engine().FindObjectOfType<level::PreLevelPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetCoreLevelContext(), app::CoreLevelContext::Main);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::LevelStatus);
+  popup->ClosePopup();
+  harness.RunFor(1.0);
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
-  EXPECT_EQ(scene->Container().Resolve<PopupManager>().GetCurrentPopup(), nullptr);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<level::PreLevelPopupController>(), nullptr);
+  EXPECT_EQ(root.CurrentState(), app::GameState::Map);
 }
 
 TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField) {

@@ -1,0 +1,172 @@
+#include "level_scene/boosters/BoosterBarInstaller.h"
+
+#include <array>
+
+#include "board/model/core/Booster.h"
+#include "level_scene/boosters/BoosterBarController.h"
+#include "level_scene/boosters/BoosterButtonController.h"
+#include "level_scene/boosters/BoostersBlurController.h"
+#include "level_scene/boosters/SelectedBoosterController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/di/FactoryBuilder.h"
+#include "platform/di/Injector.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::level {
+namespace {
+
+using board::Booster;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
+
+GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
+
+gui::RectTransform& Place(GameObject& go, Vector2 size, Vector2 at = {}) {
+  auto& rect = go.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = size;
+  rect.anchoredPosition = at;
+  return rect;
+}
+
+gui::Image& Picture(GameObject& go, const char* sprite, Color color = Color::White(), bool raycastTarget = false) {
+  auto& image = go.AddComponent<gui::Image>();
+  image.sprite = sprite;
+  image.color = color;
+  image.raycastTarget = raycastTarget;
+  return image;
+}
+
+gui::Text& Label(GameObject& parent, const char* name, int size, Vector2 box, Vector2 at, Color color = Ink) {
+  GameObject& go = Child(parent, name);
+  Place(go, box, at);
+  auto& text = go.AddComponent<gui::Text>();
+  text.fontSize = size;
+  text.alignment = gui::TextAnchor::MiddleCenter;
+  text.color = color;
+  text.raycastTarget = false;
+  return text;
+}
+
+GameObject& Hidden(GameObject& go) {
+  go.SetActive(false);
+  return go;
+}
+
+struct BoosterLook {
+  Booster type;
+  const char* name;
+  const char* description;
+  Color color;
+  float x;
+};
+
+constexpr float BarY = -700;
+const std::array<BoosterLook, 3> Boosters{{
+    {Booster::Glove, "GloveButton", "Swap any two neighbouring pieces.", Color{0.95f, 0.75f, 0.45f, 1.0f}, -220},
+    {Booster::Sledgehammer, "SledgehammerButton", "Clear a whole row.", Color{0.55f, 0.65f, 0.9f, 1.0f}, 0},
+    {Booster::Hammer, "HammerButton", "Break one piece or obstacle.", Color{0.85f, 0.45f, 0.4f, 1.0f}, 220},
+}};
+
+BoosterButtonController& BuildButton(GameObject& bar, const BoosterLook& look) {
+  GameObject& root = Child(bar, look.name);
+  Place(root, {180, 180}, {look.x, BarY});
+  auto& b = root.AddComponent<BoosterButtonController>();
+  b.boosterType = look.type;
+  b.backgroundImage = &Picture(root, "panel_light", Color::White(), true);
+  b.hardLevelBackground = "panel";
+  b.superHardLevelBackground = "panel";
+  b.button = &root.AddComponent<gui::Button>();
+  GameObject& icon = Child(root, "Icon");
+  Place(icon, {120, 120});
+  Picture(icon, "circle", look.color);
+  b.countFrame = &Child(root, "CountFrame");
+  Place(*b.countFrame, {64, 64}, {60, -60});
+  Picture(*b.countFrame, "dot", Color{0.2f, 0.5f, 0.9f, 1.0f});
+  b.countText = &Label(*b.countFrame, "Count", 34, {64, 64}, {}, Color::White());
+  b.plusButton = &Hidden(Child(root, "Plus"));
+  Place(*b.plusButton, {64, 64}, {60, -60});
+  Picture(*b.plusButton, "dot", Color{0.3f, 0.75f, 0.3f, 1.0f});
+  Label(*b.plusButton, "Label", 40, {64, 64}, {}, Color::White()).SetText("+");
+  b.lockMask = &Hidden(Child(root, "Lock"));
+  Place(*b.lockMask, {180, 180});
+  Picture(*b.lockMask, "panel_light", Color{0, 0, 0, 0.55f});
+  GameObject& lockButton = Child(*b.lockMask, "LockButton");
+  Place(lockButton, {180, 180});
+  Picture(lockButton, "white", Color{0, 0, 0, 0}, true);
+  b.lockDescriptionButton = &lockButton.AddComponent<gui::Button>();
+  b.lockDescription = &Hidden(Child(root, "LockDescription"));
+  Place(*b.lockDescription, {320, 110}, {0, 160});
+  Picture(*b.lockDescription, "panel");
+  b.lockDescriptionText = &Label(*b.lockDescription, "Text", 30, {300, 100}, {});
+  return b;
+}
+
+void BuildBoosterBar(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().StretchToParent();
+  auto& bar = root.AddComponent<BoosterBarController>();
+
+  // Over the level while a booster is armed; a press on it disarms.
+  bar.blurImage = &Hidden(Child(root, "BoostersBlur"));
+  bar.blurImage->AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(*bar.blurImage, "white", Color{0, 0, 0, 0.6f}, true);
+  bar.blurImage->AddComponent<BoostersBlurController>().button = &bar.blurImage->AddComponent<gui::Button>();
+
+  bar.boostersMask = &Hidden(Child(root, "BoostersMask"));
+  Place(*bar.boostersMask, {700, 220}, {0, BarY});
+  Picture(*bar.boostersMask, "panel", Color{1, 1, 1, 0.35f});
+
+  for (std::size_t i = 0; i < Boosters.size(); ++i) {
+    const BoosterLook& look = Boosters[i];
+    bar.buttons[i] = &BuildButton(root, look);
+    GameObject& marker = Hidden(Child(bar.buttons[i]->gameObject(), "Selected"));
+    Place(marker, {200, 200});
+    Picture(marker, "ring", Color{1.0f, 0.85f, 0.2f, 1.0f}, true);
+    marker.AddComponent<SelectedBoosterController>().button = &marker.AddComponent<gui::Button>();
+    bar.selectedMarkers[i] = &marker;
+    GameObject& description = Hidden(Child(root, "Description"));
+    Place(description, {700, 140}, {0, BarY + 200});
+    Picture(description, "panel");
+    Label(description, "Text", 36, {660, 120}, {}).SetText(look.description);
+    bar.descriptions[i] = &description;
+  }
+  for (BoosterButtonController* button : bar.buttons) {
+    for (BoosterButtonController* other : bar.buttons) {
+      if (other != button) button->otherButtons.push_back(other);
+    }
+  }
+}
+
+// Makes the bar once the scene's bindings are all in place.
+class BoosterBarMaker final : public di::IInitializable {
+ public:
+  void Inject(di::Injector& in) { in(_factory); }
+  void Initialize() override { _factory->Create(); }
+
+ private:
+  BoosterBarController::Factory* _factory = nullptr;
+};
+
+}  // namespace
+
+void BoosterBarInstaller::RegisterTemplate() {
+  if (!engine::Resources::HasTemplate(TemplatePath)) engine::Resources::RegisterTemplate(TemplatePath, BuildBoosterBar);
+}
+
+void BoosterBarInstaller::InstallBindings() {
+  RegisterTemplate();
+  Container.BindFactory<BoosterBarController::Factory>().FromComponentInNewTemplate(TemplatePath).UnderTransform(
+      _coreGameCanvas);
+  Container.BindInterfacesTo<BoosterBarMaker>().AsSingle();
+}
+
+}  // namespace tilvane::level

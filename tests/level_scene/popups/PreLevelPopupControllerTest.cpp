@@ -1,0 +1,250 @@
+#include "level_scene/popups/PreLevelPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/GameRoot.h"
+#include "app/config/UIPrefabs.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/IStateEntity.h"
+#include "app/splash/ShellTemplates.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
+#include "board/model/data/LevelModel.h"
+#include "level_scene/CoreSceneData.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/HintUsePowerUpManager.h"
+#include "level_scene/PreLevelData.h"
+#include "level_scene/UIHelper.h"
+#include "level_scene/flow/CoreSceneStates.h"
+#include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/PreLevelLostHeartController.h"
+#include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/testing/ApplicationStates.h"
+#include "meta/flow/PreLevelPopupFactory.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Image.h"
+#include "storage/CoreGameData.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+#include "support/Harness.h"
+#include "ui/kit/PopupUIController.h"
+
+namespace tilvane::level {
+namespace {
+
+using app::CoreLevelContext;
+using app::PowerUpType;
+
+class RecordingState final : public app::IStateEntity {
+ public:
+  void Initialize() override { ++entered; }
+  void Dispose() override {}
+  int entered = 0;
+};
+
+// The real application-wide context under a scene that records the game's state changes and holds the
+// level scene's popup machine, with the pre-level popups bound in the scene as the level scene binds them.
+class PreLevelPopupControllerTest : public ::testing::Test {
+ protected:
+  PreLevelPopupControllerTest() {
+    core::Time::Reset();
+    async::Scheduler::Main().Reset();
+    device::Application::Reset();
+    device::PlayerPrefs::Open(harness.DataDir());
+    app::RegisterShellTemplates();
+    root.Start();
+    sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
+    di::DiContainer& scene = *sceneContainer;
+    testing::BindApplicationStates(scene);
+    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::LivesPopup).FromInstance(livesPopup);
+    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
+    scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+    PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
+    Prefs().CoreGameData->SetCurrentLevel(20);
+  }
+  ~PreLevelPopupControllerTest() override {
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
+        harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+    sceneContainer.reset();
+    root.Shutdown();
+    async::Scheduler::Main().Reset();
+    device::PlayerPrefs::Close();
+    device::Application::Reset();
+    core::Time::Reset();
+  }
+
+  storage::PlayerPrefsManager& Prefs() { return root.Container().Resolve<storage::PlayerPrefsManager>(); }
+  app::GameStateManager& Game() { return sceneContainer->Resolve<app::GameStateManager>(); }
+  std::vector<std::string>& Journal() { return sceneContainer->Resolve<testing::StateJournal>().entries; }
+
+  // Opens the layout `id` in `context` with the game in `state`, once its entry has run.
+  PreLevelPopupController& Open(const char* id, CoreLevelContext context, app::GameState state) {
+    Game().ChangeState(state, CoreLevelContext::Main);
+    Journal().clear();
+    auto* popup = static_cast<PreLevelPopupController*>(
+        sceneContainer->ResolveId<meta::PreLevelPopupFactory>(id).Create(context, [this] { ++closedWithoutPlay; }));
+    harness.RunFor(1.0);
+    return *popup;
+  }
+  static bool IsClosing(PreLevelPopupController& popup) {
+    return popup.gameObject().IsDestroying() || popup.gameObject().GetComponent<ui::PopupUIController>()->IsClosing();
+  }
+
+  tilvane::testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  std::unique_ptr<di::DiContainer> sceneContainer;
+  RecordingState livesPopup;
+  RecordingState preRetryPopup;
+  int closedWithoutPlay = 0;
+};
+
+TEST_F(PreLevelPopupControllerTest, PlayOnTheMapEntersTheLevelInThePopupsContextAndRunsNoCloseAction) {
+  PreLevelPopupController& popup = Open("NLNormal", CoreLevelContext::NL, app::GameState::Map);
+  popup.OnPlayButtonClick();
+  EXPECT_TRUE(IsClosing(popup));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"leave Map", "enter CoreGame"}));
+  EXPECT_EQ(sceneContainer->Resolve<app::CoreMetaData>().CoreLevelContext, CoreLevelContext::NL);
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 0);
+}
+
+TEST_F(PreLevelPopupControllerTest, AMedalRaceLevelShortOfTheBoostersPriceOpensTheShopAndStays) {
+  sceneContainer->Resolve<app::CoreMetaData>().SelectedBoosterCoinPrice = 300;
+  Prefs().ResourcesData->SetCoins(299);
+  PreLevelPopupController& popup = Open("MRNormal", CoreLevelContext::MedalRace, app::GameState::Map);
+  popup.OnPlayButtonClick();
+  auto& shop = root.Container().Resolve<economy::ShopStateManager>();
+  EXPECT_EQ(shop.OpenedSources(), (std::vector<economy::ShopOpenSource>{economy::ShopOpenSource::MedalRacePreLevel}));
+  EXPECT_EQ(static_cast<int>(economy::ShopOpenSource::MedalRacePreLevel), 19);
+  EXPECT_FALSE(IsClosing(popup));
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_EQ(Prefs().ResourcesData->Coins(), 299);
+  // With the coins the price is paid and the race's level starts.
+  Prefs().ResourcesData->SetCoins(350);
+  popup.OnPlayButtonClick();
+  EXPECT_EQ(Prefs().ResourcesData->Coins(), 50);
+  EXPECT_EQ(Journal().back(), "enter CoreGame");
+}
+
+TEST_F(PreLevelPopupControllerTest, ARetryWithoutALifeShowsTheLivesPopupInsteadOfTheLevel) {
+  Prefs().ResourcesData->SetLives(0);
+  PreLevelPopupController& popup = Open("Hard", CoreLevelContext::Main, app::GameState::CoreGame);
+  popup.OnPlayButtonClick();
+  EXPECT_TRUE(IsClosing(popup));
+  EXPECT_EQ(livesPopup.entered, 1);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::LivesPopup);
+  EXPECT_TRUE(Journal().empty());
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 0);
+}
+
+TEST_F(PreLevelPopupControllerTest, TheHintsPowerUpIsSettledByPlayAndTakenBackByAClose) {
+  auto grantRainbow = [this] {
+    Prefs().ResourcesData->SetRainbowPowerUpCount(1);
+    Prefs().MetaGameData->SetRetrieveHintUseFreePowerUp(PowerUpType::Rainbow);
+    auto& preLevel = root.Container().Resolve<PreLevelData>();
+    preLevel.IsPowerUpSelected[PowerUpType::Rainbow] = true;
+    preLevel.LockFreeUseFreePowerUp = PowerUpType::Rainbow;
+  };
+  grantRainbow();
+  Open("Normal", CoreLevelContext::Main, app::GameState::Map).OnPlayButtonClick();
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+  harness.RunFor(1.0);
+  EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 1) << "a played power-up is never taken back";
+
+  grantRainbow();
+  PreLevelPopupController& popup = Open("Normal", CoreLevelContext::Main, app::GameState::Map);
+  popup.ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(closedWithoutPlay, 1);
+  EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 0);
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+}
+
+// The hint offered before a retry hands its power-up to the pre-level popup that follows it.
+TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedThenMovesToThePreRetryPopup) {
+  auto& hint = root.Container().Resolve<HintUsePowerUpManager>();
+  const PowerUpType offered = hint.GetPowerUpReward();
+  ASSERT_NE(offered, PowerUpType::None);
+  Prefs().ResourcesData->SetBombBlasterPowerUpCount(0);
+  Prefs().ResourcesData->SetRainbowPowerUpCount(0);
+  Prefs().ResourcesData->SetDoubleRocketPowerUpCount(0);
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  HintUsePowerUpPopupController& popup =
+      *sceneContainer->Resolve<HintUsePowerUpPopupController::Factory>().Create(offered);
+  harness.RunFor(1.0);
+  EXPECT_EQ(popup.image->sprite, root.Container().Resolve<UIHelper>().GetPowerUpPopupSprite(offered));
+
+  popup.OnUsePowerUpClick();
+  popup.OnUsePowerUpClick();
+  EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), offered);
+  auto& preLevel = root.Container().Resolve<PreLevelData>();
+  EXPECT_TRUE(preLevel.IsPowerUpSelected[offered]);
+  EXPECT_EQ(preLevel.LockFreeUseFreePowerUp, offered);
+  EXPECT_EQ(Prefs().CoreGameData->HintUsePowerupData().usedInADayCount, 1) << "one grant for a double tap";
+  EXPECT_EQ(preRetryPopup.entered, 0);
+  harness.RunFor(1.0);
+  EXPECT_EQ(preRetryPopup.entered, 1);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::PreRetryPopup);
+}
+
+// A retry after losing a life opens the pre-level popup of the level's difficulty in its lost-heart mode.
+TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHeart) {
+  board::LevelModel level;
+  level.difficulty = board::LevelDifficulty::Hard;
+  di::DiContainer retry(sceneContainer.get());
+  retry.Bind<board::LevelModel>().FromInstance(level);
+  retry.Bind<LevelPopups>().AsSingle();
+  retry.Bind<CoreSceneData>().AsSingle();
+  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
+  RecordingState exit;
+  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
+  retry.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+  // The free-rainbow advert and the hint were offered already this level.
+  retry.Resolve<CoreSceneData>().IsRainbowAdPopupShown = true;
+  retry.Resolve<CoreSceneData>().IsHintUsePowerUpPopupShown = true;
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  retry.Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PreRetryPopup);
+  harness.RunFor(1.0);
+  auto* popup = harness.Engine().FindObjectOfType<PreLevelPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->gameObject().Name(), "HardLevelStatusPopup(Clone)");
+  PreLevelLostHeartController& heart = *popup->lostHeart;
+  EXPECT_TRUE(heart.retryText->ActiveSelf());
+  EXPECT_TRUE(heart.loseHeartBubble->ActiveSelf());
+  anim::TrackEntry* entry = heart.characters.front()->GetAnimationState().GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->AnimationName(), "lose");
+  // Closed without Play: the level is left.
+  popup->ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(exit.entered, 1);
+}
+
+}  // namespace
+}  // namespace tilvane::level
