@@ -9,6 +9,7 @@
 #include "app/config/UIConfig.h"
 #include "app/config/UIAnimationsConfig.h"
 #include "app/config/Prefabs.h"
+#include "app/config/ScriptableObjectUtility.h"
 #include "app/config/Settings.h"
 #include "platform/engine/Resources.h"
 #include "support/TempDir.h"
@@ -176,6 +177,25 @@ TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
   const UIConfig config = ConfigAssets::Load<UIConfig>("config/app/UIConfig.json");
   EXPECT_FLOAT_EQ(config.BlurTransparency, 0.5f);
   EXPECT_FLOAT_EQ(config.waitingPopupTimeout, UIConfig{}.waitingPopupTimeout) << "a missing field keeps its default";
+}
+
+TEST(ScriptableObjectUtility, TextRoundTripsAndReadingStartsFromAFreshRecord) {
+  UIConfig edited;
+  edited.BlurTransparency = 0.4f;
+  edited.waitingPopupTimeout = 30.0f;
+  const std::string text = ScriptableObjectUtility::SerializeToJson(edited);
+  const UIConfig back = ScriptableObjectUtility::DeserializeFromJson<UIConfig>(text);
+  EXPECT_FLOAT_EQ(back.BlurTransparency, 0.4f);
+  EXPECT_FLOAT_EQ(back.waitingPopupTimeout, 30.0f);
+
+  const UIConfig partial = ScriptableObjectUtility::DeserializeFromJson<UIConfig>(R"({"BlurTransparency": 0.4})");
+  EXPECT_FLOAT_EQ(partial.waitingPopupTimeout, UIConfig{}.waitingPopupTimeout);
+  try {
+    ScriptableObjectUtility::DeserializeFromJson<UIConfig>(R"({"BlurTransparency": 2})");
+    ADD_FAILURE() << "a share above 1 is refused";
+  } catch (const ConfigLoadError& error) {
+    EXPECT_NE(std::string(error.what()).find("BlurTransparency"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
