@@ -1,8 +1,40 @@
-// Presents jam jars taking colour and opening. Its presentation arrives with its feature.
+// Shows a jam jar taking the colour of its first match, and an opened jar flying to its goal icon in that
+// colour. Keeps no state; every call acts at once.
 #pragma once
+#include <functional>
+#include <string>
+
+#include "board/model/data/BeadColor.h"
+
+namespace tilvane::board {
+class Item;
+class ItemModel;
+class TargetTracker;
+}  // namespace tilvane::board
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
-class JamJarPresentationHandler {};
+class TargetObjectPresentationHandler;
+
+class JamJarPresentationHandler {
+ public:
+  virtual ~JamJarPresentationHandler() = default;
+  void Inject(di::Injector& in);
+
+  // The jar skin of a bead colour; "Empty" for no colour.
+  static std::string GetSkinName(board::BeadColor color);
+  // The jar's view takes the colour's skin and plays "not_matched".
+  virtual void PlayFirstMatchAnimation(const board::Item& jamJar, board::BeadColor color);
+  // The flying jar wears the colour's skin; `onComplete` runs when it reaches the goal icon.
+  virtual void PlayTargetAnimation(const board::Item& jamJar, const board::TargetTracker* targetTracker,
+                                   const board::ItemModel* itemModel, board::BeadColor color,
+                                   std::function<void()> onComplete);
+
+ private:
+  TargetObjectPresentationHandler* _targetObjectPresentationHandler = nullptr;
+};
 
 }  // namespace tilvane::board_view

@@ -1,13 +1,55 @@
-// Grows clown hats back after moves that did not hit them. Its frame work arrives with its mechanic.
+// Clown hats grow back. Every hit takes one layer off a hat (its model ignores ordinary layer loss, so this
+// system is the one that lowers it); after each move in which a hat was not hit, the hat regains a layer, up
+// to three, once the board has settled. A hat that loses its last layer leaves with a mechanic hit and its
+// clown flies to the clown goal while that goal is still open. Runs in every level: without hats it only
+// watches for moves.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+
 #include "board/model/core/GameplaySystem.h"
+
+namespace tilvane::board_view {
+class ClownPresentationHandler;
+}
 
 namespace tilvane::board {
 
+class BoardStabilityHandler;
+class HitData;
+class Item;
+class MechanicHitActivationSystem;
+class TargetManager;
+class TargetTracker;
+class UserActionData;
+
 class ClownSystem : public GameplaySystem {
  public:
+  static constexpr std::int32_t MaxLayer = 3;
+
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void OnRegionChange(const Region* currentRegion) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Update(float dt) override;
+
+ private:
+  void TakeLayerOff(const std::shared_ptr<Item>& hat);
+  void GrowLayer(Item& hat);
+  void CollectClown(const Item& hat);
+
+  board_view::ClownPresentationHandler* _presentationHandler = nullptr;
+  MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
+  BoardStabilityHandler* _boardStabilityHandler = nullptr;
+  TargetManager* _targetManager = nullptr;
+  HitData* _hitData = nullptr;
+  UserActionData* _userActionData = nullptr;
+  TargetTracker* _targetTracker = nullptr;
+  std::unordered_set<std::shared_ptr<Item>> _clownHats;
+  // Hit since the last move; these do not grow at the end of it.
+  std::unordered_set<std::shared_ptr<Item>> _hitClownHats;
+  bool _waitingForClownHatHit = false;
 };
 
 }  // namespace tilvane::board
