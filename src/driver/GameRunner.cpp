@@ -10,6 +10,7 @@
 
 #include "driver/BoardScene.h"
 #include "driver/CommandLine.h"
+#include "driver/DirectMessageDriver.h"
 #include "driver/UIKitDriver.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
@@ -108,6 +109,7 @@ class Loop {
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
     AddLevelScene(driver, [&root]() { return root.get(); });
+    DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
@@ -119,6 +121,7 @@ class Loop {
           auto made = std::make_unique<app::GameRoot>(engine, _options.server);
           made->Start();
           root = std::move(made);
+          directMessages.Attach(*root);
         }
         mapScene = StartMapScene(*root);
       } catch (const std::exception& e) {
@@ -221,6 +224,7 @@ class Loop {
     }
     level::CoreGameScene::EndRetired();
     mapScene.reset();
+    directMessages.Detach();
     root.reset();
     engine.SetRenderer(nullptr);
     if (_window) audio::AudioOutput::DisableSdl();
