@@ -10,12 +10,9 @@
 #include <set>
 #include <string>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "GameProcess.h"
+#include "VirtualDisplay.h"
 #include "platform/render/Png.h"
 #include "support/TempDir.h"
 
@@ -72,49 +69,8 @@ TEST(BoardArtTest, EveryCellOfTheDefaultBoardIsDrawnFromArt) {
   ExpectEveryCellDrawnFromArt(*image, 0, image->height, 0.0f);
 }
 
-// An X server of its own for the windowed run, on the free display number it reports when it is ready.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    std::fflush(nullptr);
-    _pid = fork();
-    if (_pid == 0) {
-      close(ready[0]);
-      std::freopen("/dev/null", "w", stderr);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    if (_pid < 0) {
-      close(ready[0]);
-      return;
-    }
-    std::string number;
-    pollfd waiting{ready[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (c == '\n' && !number.empty()) _display = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (_pid > 0) {
-      kill(_pid, SIGTERM);
-      waitpid(_pid, nullptr, 0);
-    }
-  }
-  const std::string& Display() const { return _display; }
-
- private:
-  pid_t _pid = -1;
-  std::string _display;
-};
-
-// The first level entered from the map through its pre-level popup, in a window: its board has a frame, cells, tiles and obstacles, all
-// drawn from art.
+// The first level entered from the map through its pre-level popup, in a window: its board has a frame, cells,
+// tiles and obstacles, all drawn from art.
 TEST(BoardArtTest, TheFirstLevelInAWindowIsDrawnFromArt) {
   VirtualDisplay display;
   if (display.Display().empty()) GTEST_SKIP() << "Xvfb is not available";

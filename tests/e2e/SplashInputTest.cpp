@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +7,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "VirtualDisplay.h"
 #include "support/TempDir.h"
 
 namespace tilvane::testing {
@@ -54,50 +51,6 @@ TEST(SplashInputTest, TheSplashTakesPressesMeantForTheMapBelowIt) {
   ExpectTheSplashBlocksThePress(
       RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, kScript));
 }
-
-// An X server of its own for the windowed run; skipped where Xvfb is not installed. Xvfb picks a free
-// display number itself and writes it when it is ready to take clients, so runs side by side (or a stale
-// server on a guessed number) never meet.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    std::fflush(nullptr);
-    _pid = fork();
-    if (_pid == 0) {
-      close(ready[0]);
-      freopen("/dev/null", "w", stderr);
-      const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    if (_pid < 0) {
-      close(ready[0]);
-      return;
-    }
-    std::string number;
-    pollfd waiting{ready[0], POLLIN, 0};
-    char c = 0;
-    // Up to ten seconds for a first start on a cold machine; Xvfb closes the pipe if it fails.
-    while (poll(&waiting, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (c == '\n' && !number.empty()) _display = ":" + number;
-  }
-  ~VirtualDisplay() {
-    if (_pid > 0) {
-      kill(_pid, SIGTERM);
-      waitpid(_pid, nullptr, 0);
-    }
-  }
-  const std::string& Display() const { return _display; }
-
- private:
-  pid_t _pid = -1;
-  std::string _display;
-};
 
 TEST(SplashInputTest, OneScriptPressesTheSameSpotInAWindow) {
   VirtualDisplay display;
