@@ -1,35 +1,11 @@
 #include "board/composition/LevelScope.h"
 
-#include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AnalyticsEventEmitter.h"
-#include "analytics/BusinessEventEmitter.h"
-#include "analytics/CatEventEmitter.h"
-#include "analytics/ChainOfferEventEmitter.h"
-#include "analytics/CoreGameEventEmitter.h"
+#include "analytics/EventEmitterFamilies.h"
 #include "analytics/CoreLevelAnalyticsData.h"
-#include "analytics/DesignEventEmitter.h"
 #include "analytics/AdjustCoreGameEventEmitter.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/ICoreGameEventEmitter.h"
-#include "analytics/LiveOpsEventEmitter.h"
-#include "analytics/LuckyBetEventEmitter.h"
-#include "analytics/MedalRaceEventEmitter.h"
-#include "analytics/MetaProgressEventEmitter.h"
-#include "analytics/MiniGameEventEmitter.h"
-#include "analytics/MissionsEventEmitter.h"
-#include "analytics/NLEventEmitter.h"
-#include "analytics/NewSquidGameEventEmitter.h"
-#include "analytics/ParrotEventEmitter.h"
-#include "analytics/ProgressiveDiscountEventEmitter.h"
-#include "analytics/ResourceEventEmitter.h"
-#include "analytics/RewardPassEventEmitter.h"
-#include "analytics/RocketCannonEventEmitter.h"
-#include "analytics/SeasonPassEventEmitter.h"
-#include "analytics/SponsoringEventEmitter.h"
-#include "analytics/SquidGameEventEmitter.h"
-#include "analytics/TechnicalEventEmitter.h"
-#include "analytics/TutorialEventEmitter.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/RewardManager.h"
@@ -207,31 +183,7 @@ class BoardApplicationInstaller final : public di::Installer {
 
   void InstallAnalytics() {
     Container.Bind<services::AnalyticsRecorder>().AsSingle();
-    Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
-    Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::CoreGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::BusinessEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::ResourceEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::TechnicalEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::DesignEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::AdNetworkEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::SponsoringEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::MiniGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.BindInterfacesAndSelfTo<analytics::LiveOpsEventEmitter>().AsSingle();
-    Container.Bind<analytics::NLEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::SeasonPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::RewardPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ChainOfferEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::CatEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ProgressiveDiscountEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::LuckyBetEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::MissionsEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::RocketCannonEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ParrotEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::SquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::NewSquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::MedalRaceEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+    analytics::BindEventEmitterFamilies(Container);
     // A level's start and end reach every analytics service.
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
