@@ -3,10 +3,12 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/EditorLevelLayout.h"
 #include "board/model/data/IEntityModelProvider.h"
+#include "board/model/data/LevelContainer.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/data/LevelModel.h"
@@ -16,6 +18,9 @@ namespace tilvane::board {
 namespace {
 
 using editor::BoardSlot;
+
+// The tool's records are plain values it copies between its lists.
+static_assert(std::is_copy_constructible_v<editor::LevelInstaller>);
 
 class NamedModels : public IEntityModelProvider {
  public:
