@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two one-layer compasses, facing the line the first swap makes between them.
         MechanicLevel{"Compass", "CoreGame\\Levels\\Default\\Level5", {{{3, 2}, {4, 2}}}},
         // A crown box under the opening swap's line; its pins are then chased down.
-        MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}},
+        // A two-layer steam pot under the opening swap's line, spreading steam between moves.
+        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
