@@ -22,6 +22,9 @@
 #include "board_view/FadeController.h"
 #include "board_view/FrameController.h"
 #include "board_view/HighlightController.h"
+#include "board_view/ItemBorderController.h"
+#include "board_view/ObjectMovementToSlotController.h"
+#include "board_view/TileBorderController.h"
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
@@ -185,6 +188,34 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   RegisterAttachmentView(prefabs.verticalWallPrefab, SlotAttachmentType::Wall);
   RegisterAttachmentView(prefabs.staticWallPrefab, SlotAttachmentType::Wall);
   RegisterAttachmentView(prefabs.generatorPrefab, SlotAttachmentType::Generator);
+
+  // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
+  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"}}) {
+    board_view::Register(path, [skeleton](engine::GameObject& root) {
+      root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
+      root.AddComponent<ObjectMovementToSlotController>();
+    });
+  }
+  // Outline pieces: one sprite, turned and pushed into their quarter.
+  auto outline = [](auto* kind, const char* sprites) {
+    return [sprites](engine::GameObject& root) {
+      using Piece = std::remove_pointer_t<decltype(kind)>;
+      auto& piece = root.AddComponent<Piece>();
+      piece.spriteRenderer = &root.AddComponent<engine::SpriteRenderer>();
+      piece.straightSprite = std::string(sprites) + "Straight";
+      piece.edgeSprite = std::string(sprites) + "Edge";
+      piece.cornerSprite = std::string(sprites) + "Corner";
+      piece.generalOffset = 0.0f;
+      piece.straightOffset = 0.25f;
+      piece.edgeOffset = 0.25f;
+      piece.cornerOffset = 0.25f;
+    };
+  };
+  board_view::Register(prefabs.carpetBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/CarpetBorder"));
+  board_view::Register(prefabs.oilBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/OilBorder"));
+  board_view::Register(prefabs.waterBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder"));
+  board_view::Register(prefabs.blanketBorder,
+                       outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder"));
 }
 
 }  // namespace tilvane::board_view
