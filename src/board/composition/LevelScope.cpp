@@ -35,7 +35,9 @@
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/services/CoroutineHandler.h"
+#include "board/composition/CoreGamePrefabsInstaller.h"
 #include "board/composition/GameplayInstaller.h"
+#include "board/composition/ItemConfigInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
@@ -114,14 +116,11 @@ class BoardApplicationInstaller final : public di::Installer {
     Container.BindInterfacesAndSelfTo<storage::PlayerPrefsManager>().AsSingle();
     Container.Bind<app::CoreMetaData>().FromInstance(_scope.coreMetaData);
     Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
-    Container.Bind<CoreGamePrefabs>().FromInstance(_scope.prefabs);
-    Container.Bind<LayoutsConfig>().FromInstance(_scope.layouts);
-    Container.Bind<AnimationsConfig>().FromInstance(_scope.animations);
-    Container.Bind<GeneralConfig>().FromInstance(_scope.general);
-    Container.Bind<DesignParameters>().FromInstance(_scope.designParameters);
+    Container.Install<GameConfigInstaller>(&_scope.gameConfigs);
+    Container.Install<ItemConfigInstaller>(_scope.items.get());
+    Container.Install<CoreGamePrefabsInstaller>(&_scope.prefabs);
     Container.Bind<app::DesignConfigs>().FromInstance(_scope.designConfigs);
     Container.Bind<app::NLConfigs>().FromInstance(_scope.nlConfigs);
-    Container.Bind<Items>().FromInstance(*_scope.items);
     Container.Bind<app::CoroutineHandler>().FromInstance(*_scope.coroutines);
     Container.Bind<app::TilvaneEventSystemManager>().FromInstance(_scope.eventSystem);
     Container.Bind<live_events::SeasonPassManager>().FromInstance(_scope.seasonPassManager);
@@ -217,11 +216,8 @@ class LevelSceneBindings final : public di::Installer {
 LevelScope::LevelScope(std::string_view levelPath, app::CoreLevelContext context)
     : items(Items::Load()),
       level(LevelLoader::LoadLevelModel(levelPath, *items)),
-      layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
+      gameConfigs(GameConfigs::Load()),
       prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
-      animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
-      general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
-      designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)),
       coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
       winProgression(std::make_unique<WinProgression>()) {
   coreMetaData.CoreLevelContext = context;
