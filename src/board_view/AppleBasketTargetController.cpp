@@ -17,7 +17,7 @@ void AppleBasketTargetController::Inject(di::Injector& in) { in.Arg(_initialPosi
 void AppleBasketTargetController::Awake() {
   const float r = core::Random::Value();
   transform().SetPosition({_initialPosition.x + r, _initialPosition.y + r, _initialPosition.z + r});
-  targetTracker = _targetManager->GetTargetTracker(board::TargetItem::AppleBasket);
+  targetTracker = _targetManager ? _targetManager->GetTargetTracker(board::TargetItem::AppleBasket) : nullptr;
   if (!targetTracker) {
     engine::Destroy(gameObject());
     return;
