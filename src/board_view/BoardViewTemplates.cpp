@@ -99,6 +99,9 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
+    // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
+    if (itemType == board::ItemType::IceCream)
+      root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
   });
 }
 

@@ -17,6 +17,8 @@
 #include "board_view/PowerUpPlacementEffectController.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "board_view/CounterBadgeController.h"
+#include "board_view/IceCreamPresentationHandler.h"
+#include "board_view/ItemFacadeView.h"
 #include "board_view/RainbowEffectController.h"
 #include "board_view/RainbowPresentationHandler.h"
 #include "board/model/entities/ItemStack.h"
@@ -555,6 +557,35 @@ TEST_F(ShippedEffectTemplatesTest, TheIceCreamShowsItsOwnSkeletonWithItsRainbowA
   const auto data = anim::SkeletonCatalogue::Shared()->Find(iceCream->skeletonDataAsset);
   for (std::string_view name : {"action_start", "action_loop", "action_end"})
     EXPECT_NE(data->FindAnimation(name), nullptr) << name;
+
+  BoardViewTemplates::Register(prefabs, *shipped);
+  engine::GameObject& view = engine::Resources::Instantiate(iceCream->prefab);
+  const auto* glow = view.GetComponent<RainbowEffectController>();
+  ASSERT_NE(glow, nullptr) << "the ice cream's own view serves as its rainbow glow";
+  EXPECT_EQ(glow->skeletonAnimation, view.GetComponent<anim::SkeletonAnimation>());
+
+  // Fired, it glows in place: "action_start" once, then "action_loop" over and over, and it stays.
+  const board::ItemModel* models[] = {iceCream};
+  std::shared_ptr<board::ItemStack> stack = board::ItemStack::CreateItemStack(models);
+  board::Item& item = *stack->Items()[0];
+  item.Facade = view.GetComponent<ItemFacadeView>();
+  // The view takes the model's skeleton when its entity is set up.
+  view.GetComponent<anim::SkeletonAnimation>()->skeletonDataName = iceCream->skeletonDataAsset;
+  view.GetComponent<anim::SkeletonAnimation>()->Initialize(true);
+  IceCreamPresentationHandler handler;
+  RainbowEffectController* effect = handler.GetEffectController(item);
+  ASSERT_EQ(effect, glow);
+  const engine::Ref<RainbowEffectController> alive(effect);
+  effect->StartAction();
+  harness.Frame();
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_start");
+  harness.RunFor(0.6);
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_loop");
+  harness.RunFor(2.0);
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_loop");
+  effect->DestroyEffect();
+  harness.Frame();
+  EXPECT_TRUE(alive) << "the strike's end leaves the ice cream on the board";
 }
 
 }  // namespace
