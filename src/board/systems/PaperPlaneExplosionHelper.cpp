@@ -81,6 +81,7 @@ void PaperPlaneExplosionHelper::HandleTargetHit(Slot* paperPlaneSlot, const Slot
 void PaperPlaneExplosionHelper::SendSimplePlane(Slot* paperPlaneSlot, const SlotSet& causes,
                                                 std::int32_t distanceToFirstCause) {
   Slot* target = GetTargetSlot(paperPlaneSlot);
+  if (!target) return;  // a plane with nowhere to land is spent on its own cross
   CreateFlyingPlane(paperPlaneSlot, target, ExplosionType::None);
   // The hit lands when the flight view, stretched to this duration, reaches the target.
   _explosionActivationSystem->AddSlotToHit(target, causes, HitCause::ExplosiveItem, distanceToFirstCause,
@@ -90,6 +91,7 @@ void PaperPlaneExplosionHelper::SendSimplePlane(Slot* paperPlaneSlot, const Slot
 void PaperPlaneExplosionHelper::SendCarryingPlane(Slot* paperPlaneSlot, const SlotSet& causes,
                                                   ExplosionType carried) {
   Slot* target = GetTargetSlot(paperPlaneSlot);
+  if (!target) return;
   CreateFlyingPlane(paperPlaneSlot, target, carried);
   _explosionActivationSystem->AddDelayedExplosion(target, causes, carried,
                                                   _parameters->paperPlaneDesiredAnimationDuration);

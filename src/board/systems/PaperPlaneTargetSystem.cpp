@@ -124,6 +124,8 @@ Slot* PaperPlaneTargetSystem::GetTargetSlot(Slot* paperPlaneSlot) {
   } else if (!_randomSelectionListWithPriority2.empty()) {
     if (Slot* slot = RandomAwayFrom(_randomSelectionListWithPriority2, paperPlaneSlot)) return slot;
   }
+  // Nothing ranked and no cell to draw from (no region worked out yet): the plane has nowhere to go.
+  if (_randomSelectionListWithPriority1.empty() && _randomSelectionListWithPriority2.empty()) return nullptr;
   return app::Utils::Random(_randomSelectionListWithPriority1.empty() ? _randomSelectionListWithPriority2
                                                                       : _randomSelectionListWithPriority1);
 }

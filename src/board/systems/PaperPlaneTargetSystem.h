@@ -40,7 +40,7 @@ class PaperPlaneTargetSystem : public GameplaySystem {
   void Update(float dt) override;
 
   // The target of a plane leaving the cell; a ranked or listed target is used up until the next ranking.
-  // Throws std::out_of_range when the region has no cell at all.
+  // Null when there is no cell to draw from yet (no region worked out): the plane is then spent on its cross.
   Slot* GetTargetSlot(Slot* paperPlaneSlot);
   void ForceUpdateSorting() { _shouldSortSlots = true; }
 

@@ -114,6 +114,12 @@ TEST_F(PaperPlaneTest, WithNothingScoringAPlaneFliesToARandomCellOffItsCellAndIt
   EXPECT_EQ(seen.size(), 4u) << "every corner can be drawn";
 }
 
+TEST_F(PaperPlaneTest, BeforeAnyRegionIsWorkedOutAPlaneHasNoTargetRatherThanFailing) {
+  ExplosionTestBoard board({"brg", "gbr", "rgb"});
+  PaperPlaneTargetSystem& targeting = board.System<PaperPlaneTargetSystem>();
+  EXPECT_EQ(targeting.GetTargetSlot(&board.SlotAt({1, 1})), nullptr);
+}
+
 TEST_F(PaperPlaneTest, ScoresAreWorkedOutAgainOnlyAfterTheBoardRestedSixtyStepsSinceThePlayerActed) {
   ExplosionTestBoard board;
   const ItemModel& box = BoxGoal(board, 20);
