@@ -11,6 +11,7 @@
 #include "app/services/CacheManagerConstants.h"
 #include "app/services/ICacheKeyStore.h"
 #include "platform/json/Json.h"
+#include "server/PlayerPrefsConfigCacheProvider.h"
 #include "support/Harness.h"
 
 namespace tilvane::server {
@@ -138,6 +139,20 @@ TEST_F(CacheFileConfigCacheProviderTest, UnreadableFilesCountAsAbsentAndAreRepla
   EXPECT_EQ(cache.GetConfigHash("PaymentsConfig"), std::nullopt);
   cache.SetConfig("SibAppIds", "{}", "i", 1);
   EXPECT_EQ(CacheFileConfigCacheProvider(files).GetConfigHash("SibAppIds"), "i");
+}
+
+TEST(PlayerPrefsConfigCacheProviderTest, KeepsAnyDocumentInMemoryWithoutAGeneration) {
+  PlayerPrefsConfigCacheProvider cache;
+  cache.SetVersion(4);
+  EXPECT_EQ(cache.GetVersion(), 0);
+  cache.SetConfig("ShopPackages", std::string(CacheFileConfigCacheProvider::JsonLengthLimit + 1, ' '), "s", 2);
+  cache.SetConfig("PaymentsConfig", "{}", "p", 1);
+  EXPECT_EQ(cache.GetConfigVersion("ShopPackages"), 2) << "no length limit";
+  cache.ClearCache([](const std::string& id) { return id == "PaymentsConfig"; });
+  EXPECT_EQ(cache.GetConfigHash("PaymentsConfig"), std::nullopt);
+  EXPECT_EQ(cache.GetConfigHash("ShopPackages"), "s");
+  cache.ClearCache();
+  EXPECT_EQ(cache.GetConfigJson("ShopPackages"), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "server/HybridConfigsConfig.h"
 #include "server/LiveEventsRemoteConfigContainer.h"
 #include "server/PaymentsConfigContainer.h"
 #include "server/ShopPackagesConfigContainer.h"
@@ -70,6 +71,48 @@ TEST(ConfigFamiliesTest, DocumentsReadIntoTheirFamilyAndWrongTypesKeepTheRecord)
   roundTrip(shop);
   roundTrip(sibApp);
   roundTrip(live);
+}
+
+}  // namespace
+}  // namespace tilvane::server
+
+namespace tilvane::server {
+namespace {
+
+TEST(HybridConfigsConfigTest, TheShippedAssetHoldsEveryFamilyAndTheRemoteSettings) {
+  const HybridConfigsConfig config = HybridConfigsConfig::Load();
+  EXPECT_FALSE(config.backendCollection.empty());
+  EXPECT_FALSE(config.backendMainConfigKey.empty());
+  std::vector<std::string> ids;
+  for (const auto& asset : config.configs) ids.push_back(asset->GetConfigID());
+  EXPECT_EQ(ids, (std::vector<std::string>{"PaymentsConfig", "ShopPackages", "SibAppIds", "LiveEventsRemoteConfig"}));
+  PaymentsConfigContainer payments;
+  payments.FromConfigAsset(config.configs.at(0).get());
+  ASSERT_TRUE(payments.Record());
+  for (const auto& market : payments.Record()->GetPaymentMarketConfig(1).paymentMarkets)
+    EXPECT_FALSE(market.paymentMethods.empty());
+}
+
+TEST(HybridConfigsConfigTest, AnAssetOfAnUnknownFamilyOrWrongTypesNamesTheField) {
+  struct Case {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {R"({"configs":[{"configId":"Sponsors","config":{}}]})", "configs[0].configId"},
+      {R"({"configs":[{"configId":"SibAppIds","config":{"sibAppSkuIds":3}}]})", "sibAppSkuIds"},
+      {R"({"configs":[{"configId":"SibAppIds","configMode":3,"config":{}}]})", "configMode"},
+      {R"({"configs":[{"configId":"SibAppIds"}]})", "configs[0]"},
+      {R"({"remoteConfigFetchRetries":-1})", "remoteConfigFetchRetries"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      (void)HybridConfigsConfig::Parse(c.text, "asset");
+      ADD_FAILURE() << "read";
+    } catch (const ConfigDocumentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
