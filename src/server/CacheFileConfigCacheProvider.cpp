@@ -1,5 +1,7 @@
 #include "server/CacheFileConfigCacheProvider.h"
 
+#include <filesystem>
+
 #include "app/services/CacheManager.h"
 #include "app/services/LogHelper.h"
 #include "platform/di/Injector.h"
@@ -16,10 +18,22 @@ class CacheFileError : public std::runtime_error {
       : std::runtime_error(source + ": " + field + ": " + problem) {}
 };
 
+// A cache folder that cannot be read or written leaves the cache working in memory for the run: a disk
+// failure must not stop start-up or the remote pass.
+template <class F>
+void Guarded(const char* what, F&& operation) {
+  try {
+    operation();
+  } catch (const std::filesystem::filesystem_error& e) {
+    app::LogHelper::WriteError(std::string("[CacheFileConfigCacheProvider]: Could not ") + what + ": " + e.what());
+  }
+}
+
 // A file that is missing, does not decrypt or is not the record counts as absent.
 template <class T>
 std::optional<T> ReadFile(app::CacheManager& cache, const std::string& name) {
-  const std::optional<json::Json> node = cache.ReadJsonEncrypted(Location, name);
+  std::optional<json::Json> node;
+  Guarded("read a cache file", [&] { node = cache.ReadJsonEncrypted(Location, name); });
   if (!node) return std::nullopt;
   try {
     json::FieldReader<CacheFileError> reader(name);
@@ -36,7 +50,7 @@ std::optional<T> ReadFile(app::CacheManager& cache, const std::string& name) {
 
 template <class T>
 void WriteFile(app::CacheManager& cache, const std::string& name, const T& record) {
-  cache.WriteJsonEncrypted(Location, name, json::FieldWriter<>().WriteRoot(record));
+  Guarded("write a cache file", [&] { cache.WriteJsonEncrypted(Location, name, json::FieldWriter<>().WriteRoot(record)); });
 }
 
 }  // namespace
@@ -53,16 +67,20 @@ void CacheFileConfigCacheProvider::Load() {
   }
   DeleteUnlistedEntries();
   const std::string prefix = EntryCacheNamePrefix;
-  _cacheManager->Clear(Location, [&prefix](const std::string& name) {
-    return !name.starts_with(prefix) && name != MainCacheName;
+  Guarded("clean the cache folder", [&] {
+    _cacheManager->Clear(Location, [&prefix](const std::string& name) {
+      return !name.starts_with(prefix) && name != MainCacheName;
+    });
   });
 }
 
 void CacheFileConfigCacheProvider::DeleteUnlistedEntries() {
   const std::string prefix = EntryCacheNamePrefix;
-  _cacheManager->Clear(Location, [&](const std::string& name) {
-    return name.starts_with(prefix) && name.size() > prefix.size() &&
-           !_idToConfigCacheEntry.contains(name.substr(prefix.size()));
+  Guarded("clean the cache folder", [&] {
+    _cacheManager->Clear(Location, [&](const std::string& name) {
+      return name.starts_with(prefix) && name.size() > prefix.size() &&
+             !_idToConfigCacheEntry.contains(name.substr(prefix.size()));
+    });
   });
 }
 
@@ -85,7 +103,7 @@ void CacheFileConfigCacheProvider::SaveEntryFile(const std::string& configId) {
   if (found != _idToConfigCacheEntry.end())
     WriteFile(*_cacheManager, EntryCacheNamePrefix + configId, found->second);
   else
-    _cacheManager->Delete(Location, EntryCacheNamePrefix + configId);
+    Guarded("delete a cache file", [&] { _cacheManager->Delete(Location, EntryCacheNamePrefix + configId); });
 }
 
 void CacheFileConfigCacheProvider::SaveEntry(const std::string& configId) {

@@ -6,7 +6,8 @@
 // other file (entry files of unlisted ids, foreign files) is deleted. A file named just "CacheEntry" is left.
 // Every change writes through. A document longer than JsonLengthLimit characters is never cached (its older
 // entry goes too), and a file that does not decrypt or parse counts as absent and is replaced at the next
-// save. Main thread only.
+// save. A folder that cannot be read or written is logged and the cache keeps its entries in memory for the
+// run. Main thread only.
 #pragma once
 #include <map>
 #include <optional>

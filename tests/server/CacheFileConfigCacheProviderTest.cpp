@@ -141,6 +141,18 @@ TEST_F(CacheFileConfigCacheProviderTest, UnreadableFilesCountAsAbsentAndAreRepla
   EXPECT_EQ(CacheFileConfigCacheProvider(files).GetConfigHash("SibAppIds"), "i");
 }
 
+TEST_F(CacheFileConfigCacheProviderTest, AFolderThatCannotBeMadeLeavesTheCacheInMemory) {
+  fs::create_directories(Folder().parent_path());
+  std::ofstream(Folder()) << "a file where the folder belongs";
+  CacheFileConfigCacheProvider cache(files);
+  cache.SetVersion(2);
+  cache.SetConfig("ShopPackages", "{}", "s", 1);
+  EXPECT_EQ(cache.GetVersion(), 2);
+  EXPECT_EQ(cache.GetConfigHash("ShopPackages"), "s");
+  cache.ClearCache();
+  EXPECT_EQ(cache.GetConfigHash("ShopPackages"), std::nullopt);
+}
+
 TEST(PlayerPrefsConfigCacheProviderTest, KeepsAnyDocumentInMemoryWithoutAGeneration) {
   PlayerPrefsConfigCacheProvider cache;
   cache.SetVersion(4);
