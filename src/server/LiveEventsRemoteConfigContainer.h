@@ -1,19 +1,14 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature: until then it names its family's id and holds no record.
+// The live events' remote schedules family: its id, the asset the build ships and the container the hybrid configuration fills.
 #pragma once
-#include "server/ConfigContainer.h"
+#include "server/GeneralConfigContainer.h"
+#include "server/LiveEventsRemoteConfig.h"
 
 namespace tilvane::server {
 
-class LiveEventsRemoteConfigContainer : public ConfigContainer {
- public:
+struct LiveEventsRemoteConfigId : ConfigIdContainer {
   std::string GetConfigID() const override { return "LiveEventsRemoteConfig"; }
-  std::shared_ptr<const BaseConfig> GetConfig() const override { return nullptr; }
-  void FromConfigAsset(const ConfigAsset*) override {}
-  bool FromJson(std::string_view) override { return false; }
-  std::string ToJson() const override { return {}; }
-  const std::type_info& GetConfigType() const override { return typeid(LiveEventsRemoteConfigContainer); }
-  const std::type_info& GetConfigAssetType() const override { return typeid(LiveEventsRemoteConfigContainer); }
 };
+class LiveEventsRemoteConfigAsset : public GeneralConfigAsset<LiveEventsRemoteConfig, LiveEventsRemoteConfigId> {};
+class LiveEventsRemoteConfigContainer : public GeneralConfigContainer<LiveEventsRemoteConfig, LiveEventsRemoteConfigId, LiveEventsRemoteConfigAsset> {};
 
 }  // namespace tilvane::server

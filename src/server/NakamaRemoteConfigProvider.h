@@ -1,16 +1,9 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature: until then it reads no index, so no remote document applies.
+// The composition root's name for the backend's remote configuration provider: the same object.
 #pragma once
-#include "server/RemoteConfigProvider.h"
+#include "server/BackendRemoteConfigProvider.h"
 
 namespace tilvane::server {
 
-class NakamaRemoteConfigProvider : public RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
+using NakamaRemoteConfigProvider = BackendRemoteConfigProvider;
 
 }  // namespace tilvane::server

@@ -9,6 +9,7 @@
 #include "server/BackendClientFactories.h"
 #include "server/BackendSelection.h"
 #include "server/CohortValidationConfigs.h"
+#include "server/HybridConfigsConfig.h"
 #include "server/FileAnalyticsRemoteConfig.h"
 
 namespace tilvane::server {
@@ -42,6 +43,8 @@ void ServerConnectionInstaller::InstallBindings() {
   Container.Bind<IAnalyticsRemoteConfig>().To<FileAnalyticsRemoteConfig>().AsSingle();
   _cohortValidationConfigs = std::make_unique<CohortValidationConfigs>(CohortValidationConfigs::Load());
   Container.Bind<CohortValidationConfigs>().FromInstance(*_cohortValidationConfigs);
+  _hybridConfigsConfig = std::make_unique<HybridConfigsConfig>(HybridConfigsConfig::Load());
+  Container.Bind<HybridConfigsConfig>().FromInstance(*_hybridConfigsConfig);
 }
 
 }  // namespace tilvane::server

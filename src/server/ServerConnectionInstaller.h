@@ -19,6 +19,7 @@ namespace tilvane::server {
 struct BackendSelection;
 class IBackendClientFactory;
 struct CohortValidationConfigs;
+struct HybridConfigsConfig;
 
 class ServerConnectionInstaller final : public di::Installer {
  public:
@@ -32,6 +33,7 @@ class ServerConnectionInstaller final : public di::Installer {
   std::unique_ptr<IBackendClientFactory> _clientFactory;
   std::unique_ptr<backend::IGoogleSignIn> _googleSignIn;
   std::unique_ptr<CohortValidationConfigs> _cohortValidationConfigs;
+  std::unique_ptr<HybridConfigsConfig> _hybridConfigsConfig;
 };
 
 }  // namespace tilvane::server

@@ -1,19 +1,14 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature: until then it names its family's id and holds no record.
+// The shop packages family: its id, the asset the build ships and the container the hybrid configuration fills.
 #pragma once
-#include "server/ConfigContainer.h"
+#include "server/GeneralConfigContainer.h"
+#include "server/ShopPackagesConfig.h"
 
 namespace tilvane::server {
 
-class ShopPackagesConfigContainer : public ConfigContainer {
- public:
+struct ShopPackagesConfigId : ConfigIdContainer {
   std::string GetConfigID() const override { return "ShopPackages"; }
-  std::shared_ptr<const BaseConfig> GetConfig() const override { return nullptr; }
-  void FromConfigAsset(const ConfigAsset*) override {}
-  bool FromJson(std::string_view) override { return false; }
-  std::string ToJson() const override { return {}; }
-  const std::type_info& GetConfigType() const override { return typeid(ShopPackagesConfigContainer); }
-  const std::type_info& GetConfigAssetType() const override { return typeid(ShopPackagesConfigContainer); }
 };
+class ShopPackagesConfigAsset : public GeneralConfigAsset<ShopPackagesConfig, ShopPackagesConfigId> {};
+class ShopPackagesConfigContainer : public GeneralConfigContainer<ShopPackagesConfig, ShopPackagesConfigId, ShopPackagesConfigAsset> {};
 
 }  // namespace tilvane::server

@@ -1,19 +1,14 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature: until then it names its family's id and holds no record.
+// The SibApp product ids family: its id, the asset the build ships and the container the hybrid configuration fills.
 #pragma once
-#include "server/ConfigContainer.h"
+#include "server/GeneralConfigContainer.h"
+#include "server/ShopPackagesConfig.h"
 
 namespace tilvane::server {
 
-class SibAppIdsConfigContainer : public ConfigContainer {
- public:
+struct SibAppIdsConfigId : ConfigIdContainer {
   std::string GetConfigID() const override { return "SibAppIds"; }
-  std::shared_ptr<const BaseConfig> GetConfig() const override { return nullptr; }
-  void FromConfigAsset(const ConfigAsset*) override {}
-  bool FromJson(std::string_view) override { return false; }
-  std::string ToJson() const override { return {}; }
-  const std::type_info& GetConfigType() const override { return typeid(SibAppIdsConfigContainer); }
-  const std::type_info& GetConfigAssetType() const override { return typeid(SibAppIdsConfigContainer); }
 };
+class SibAppIdsConfigAsset : public GeneralConfigAsset<SibAppIdsConfig, SibAppIdsConfigId> {};
+class SibAppIdsConfigContainer : public GeneralConfigContainer<SibAppIdsConfig, SibAppIdsConfigId, SibAppIdsConfigAsset> {};
 
 }  // namespace tilvane::server
