@@ -92,7 +92,7 @@ TEST_F(ShippedAssetsTest, LevelFixturesLoadAndRoundTrip) {
   // The levels that introduce an obstacle each ask for its goal.
   const std::pair<std::int32_t, TargetItem> obstacleLevels[] = {
       {5, TargetItem::Clown}, {6, TargetItem::JamJar}, {7, TargetItem::Cherry},
-      {8, TargetItem::BombBombCombination}, {9, TargetItem::Cat}};
+      {8, TargetItem::BombBombCombination}, {9, TargetItem::Cat}, {10, TargetItem::Cookie}};
   for (const auto& [number, goal] : obstacleLevels) {
     SCOPED_TRACE(number);
     const LevelModel level = LevelLoader::LoadLevelModel(LevelLoader::LevelResourcePath("Default", number), *items);
