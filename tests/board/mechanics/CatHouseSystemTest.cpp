@@ -209,6 +209,15 @@ TEST_F(CatHouseSystemTest, AFullHouseRunningOutPassesItsCatOnOrFreesItToTheGoal)
   presentation.flights.front()();
 }
 
+TEST_F(CatHouseSystemTest, WithoutACatGoalAFreedCatStillLeavesItsHouseButFliesNowhere) {
+  House house = Put(Side::Null, 0, true);
+  Start(false);
+  Frame({}, {&house});
+  EXPECT_FALSE(system().IsFull(*house.item));
+  EXPECT_TRUE(presentation.flights.empty());
+  EXPECT_EQ(MechanicHitsNextFrame(), 1u);
+}
+
 TEST_F(CatHouseSystemTest, AnEmptyHouseRunningOutIsSimplyDestroyed) {
   House house = Put(Side::Null, 0, false);
   House neighbour = Put(Side::Left, 0, true);
