@@ -1,8 +1,32 @@
-// Presents cookies thrown from cookie boxes. Its presentation arrives with its feature.
+// Shows cookies thrown from a cookie box flying to their cells; the flight lasts its animation's own length.
 #pragma once
+#include <functional>
+
+#include "board_view/ObjectMovementToSlotController.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::board {
+class Slot;
+struct CoreGamePrefabs;
+}  // namespace tilvane::board
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
-class CookiePresentationHandler {};
+class CookiePresentationHandler {
+ public:
+  virtual ~CookiePresentationHandler() = default;
+  void Inject(di::Injector& in);
+
+  // `onArrival` runs when the cookie has reached the cell.
+  virtual void CreateCookie(const board::Slot& targetSlot, engine::Vector3 cookieBoxPosition,
+                            std::function<void()> onArrival);
+
+ private:
+  ObjectMovementToSlotController::Factory* _objectMovementToSlotFactory = nullptr;
+  board::CoreGamePrefabs* _prefabs = nullptr;
+};
 
 }  // namespace tilvane::board_view

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,18 @@ TEST_F(ShippedAssetsTest, LevelFixturesLoadAndRoundTrip) {
   EXPECT_EQ(first.boardSizeX, 9);
   EXPECT_EQ(first.GetMaximumSlotCountInRegions(), 81);
   EXPECT_EQ(first.GetSlot({2, 2})->items.front()->itemType, ItemType::Box);
+
+  // The levels that introduce an obstacle each ask for its goal.
+  const std::pair<std::int32_t, TargetItem> obstacleLevels[] = {
+      {5, TargetItem::Clown}, {6, TargetItem::JamJar}, {7, TargetItem::Cherry},
+      {8, TargetItem::BombBombCombination}, {9, TargetItem::Cat}, {10, TargetItem::Cookie}};
+  for (const auto& [number, goal] : obstacleLevels) {
+    SCOPED_TRACE(number);
+    const LevelModel level = LevelLoader::LoadLevelModel(LevelLoader::LevelResourcePath("Default", number), *items);
+    EXPECT_EQ(level.slots.size(), static_cast<std::size_t>(level.boardSizeX * level.boardSizeY));
+    EXPECT_TRUE(std::any_of(level.targets.begin(), level.targets.end(), [goal](const auto& t) { return t.type == goal; }));
+    EXPECT_EQ(LevelLoader::ParseLevelModel(LevelLoader::LevelModelToJson(level), "back", *items), level);
+  }
 
   const LevelModel second = LevelLoader::LoadLevelModel(LevelLoader::LevelResourcePath("Default", 2), *items);
   EXPECT_EQ(second.regions.size(), 2u);
