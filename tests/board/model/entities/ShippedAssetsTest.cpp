@@ -91,8 +91,8 @@ TEST_F(ShippedAssetsTest, LevelFixturesLoadAndRoundTrip) {
 
   // The levels that introduce an obstacle each ask for its goal.
   const std::pair<std::int32_t, TargetItem> obstacleLevels[] = {
-      {5, TargetItem::Clown}, {6, TargetItem::JamJar}, {7, TargetItem::Cherry},
-      {8, TargetItem::BombBombCombination}, {9, TargetItem::Cat}, {10, TargetItem::Cookie}};
+      {8, TargetItem::Clown}, {9, TargetItem::JamJar}, {10, TargetItem::Cherry},
+      {11, TargetItem::BombBombCombination}, {12, TargetItem::Cat}, {13, TargetItem::Cookie}};
   for (const auto& [number, goal] : obstacleLevels) {
     SCOPED_TRACE(number);
     const LevelModel level = LevelLoader::LoadLevelModel(LevelLoader::LevelResourcePath("Default", number), *items);
