@@ -142,4 +142,22 @@ const std::string& UIHelper::GetItemSprite(board::ItemType itemType) const {
   throw std::out_of_range("itemType");
 }
 
+const std::string& UIHelper::GetLiveEventIcon(live_events::LiveEventType type) const {
+  using live_events::LiveEventType;
+  static const std::string none;
+  const app::Sprites& s = *_sprites;
+  switch (type) {
+    case LiveEventType::SeasonPass: return s.seasonPassCollectiveItemAddOn;
+    case LiveEventType::RewardPass: return s.rewardPassCollectiveItemAddOn;
+    case LiveEventType::RocketCannon: return s.rocketCannonIcon;
+    case LiveEventType::TeamsTournament:
+    case LiveEventType::TeamChest: return s.teamChestIcon;
+    case LiveEventType::KnightRace: return s.knightRaceIcon;
+    case LiveEventType::SpaceRace: return s.spaceRaceIcon;
+    case LiveEventType::SuperBall: return s.superBallIcon;
+    case LiveEventType::LavaQuest: return s.lavaQuestIcon;
+    default: return none;
+  }
+}
+
 }  // namespace tilvane::level

@@ -71,6 +71,30 @@ TEST_F(HudTest, ShopPackagesShowTheCoinIconOrTheBundleIconOfTheirPlace) {
   }
 }
 
+TEST_F(HudTest, LiveEventsShowTheirOwnIconAndKindsWithoutOneShowNothing) {
+  using live_events::LiveEventType;
+  const struct {
+    LiveEventType type;
+    const std::string& sprite;
+  } cases[] = {
+      {LiveEventType::SeasonPass, sprites.seasonPassCollectiveItemAddOn},
+      {LiveEventType::RewardPass, sprites.rewardPassCollectiveItemAddOn},
+      {LiveEventType::RocketCannon, sprites.rocketCannonIcon},
+      {LiveEventType::TeamsTournament, sprites.teamChestIcon},
+      {LiveEventType::TeamChest, sprites.teamChestIcon},
+      {LiveEventType::KnightRace, sprites.knightRaceIcon},
+      {LiveEventType::SpaceRace, sprites.spaceRaceIcon},
+      {LiveEventType::SuperBall, sprites.superBallIcon},
+      {LiveEventType::LavaQuest, sprites.lavaQuestIcon},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(c.sprite, "") << static_cast<int>(c.type);
+    EXPECT_EQ(Helper().GetLiveEventIcon(c.type), c.sprite) << static_cast<int>(c.type);
+  }
+  EXPECT_EQ(Helper().GetLiveEventIcon(LiveEventType::None), "");
+  EXPECT_EQ(Helper().GetLiveEventIcon(static_cast<LiveEventType>(24)), "");
+}
+
 TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {
   board::TargetTracker tracker(TargetItem::RedBead, board::TargetCategory::DestructionBased,
                                scope.Get<board::SessionDataContainer>());
