@@ -40,6 +40,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
@@ -221,9 +222,15 @@ Hud BuildHud() {
   GameObject& popup = Panel(canvas, "LevelTargetPopup", "panel", {800, 560}, {0, 100});
   Label(popup, "Title", 72, {800, 120}, {0, 180}).SetText("Goals");
   hud.popupGoals = &popup.AddComponent<LevelGoalsPanel>();
-  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 56, {800, 360}, {0, -60});
+  auto& icons = GameObject::Create("Targets", &popup.transform());
+  Place(icons, {760, 200}, {0, 20});
+  auto& row = icons.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 30;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 40, {800, 160}, {0, -180});
   hud.levelTarget = &canvas.AddComponent<LevelTargetController>();
   hud.levelTarget->popupObject = &popup;
+  hud.levelTarget->targetsContainer = &icons.transform();
   return hud;
 }
 
