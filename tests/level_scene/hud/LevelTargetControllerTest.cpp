@@ -13,7 +13,6 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/UIHelper.h"
 #include "level_scene/flow/LevelPopups.h"
-#include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
