@@ -4,6 +4,7 @@
 
 #include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
+#include "platform/engine/Transform.h"
 
 namespace tilvane::level {
 
@@ -140,6 +141,14 @@ const std::string& UIHelper::GetItemSprite(board::ItemType itemType) const {
   if (itemType == board::ItemType::SeasonPassItem) return s.seasonPassCollectiveItemAddOn;
   if (itemType == board::ItemType::RewardPassItem) return s.rewardPassCollectiveItemAddOn;
   throw std::out_of_range("itemType");
+}
+
+void UIHelper::SetItemParent(engine::Transform& child, engine::Transform& parent) const {
+  const engine::Vector3 position = child.LocalPosition();
+  const engine::Vector3 scale = child.LocalScale();
+  child.SetParent(&parent, false);
+  child.SetLocalPosition(position);
+  child.SetLocalScale(scale);
 }
 
 const std::string& UIHelper::GetLiveEventIcon(live_events::LiveEventType type) const {

@@ -19,6 +19,10 @@ struct Sprites;
 enum class PackageType;
 }
 
+namespace tilvane::engine {
+class Transform;
+}
+
 namespace tilvane::level {
 
 class UIHelper : public di::IInitializable {
@@ -37,6 +41,8 @@ class UIHelper : public di::IInitializable {
   const std::string& GetShopPackageSprite(const app::ShopPackage& package, app::PackageType type) const;
   // The collectables of the pass events.
   const std::string& GetItemSprite(board::ItemType itemType) const;
+  // Moves a view under `parent` keeping its local position and local scale (not its place on screen).
+  void SetItemParent(engine::Transform& child, engine::Transform& parent) const;
   // The icon of a live event's collectable or badge; kinds without one give an empty name.
   const std::string& GetLiveEventIcon(live_events::LiveEventType type) const;
 
