@@ -6,6 +6,8 @@
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Items.h"
+#include "board_view/AppleBasketTargetController.h"
+#include "board_view/BombEffectController.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -14,14 +16,23 @@
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/ObjectMovementToTargetController.h"
+#include "board_view/PaperPlaneEffectController.h"
 #include "board_view/RocketTargetParticleController.h"
 #include "board_view/PoolableItemSpawner.h"
+#include "board_view/PowerUpPlacementEffectController.h"
+#include "board_view/RainbowEffectController.h"
+#include "board_view/RainbowTargetController.h"
+#include "board_view/RocketEffectController.h"
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstaller.h"
 #include "board_view/FadeController.h"
 #include "board_view/FrameController.h"
 #include "board_view/HighlightController.h"
+#include "board_view/ItemBorderController.h"
+#include "board_view/ObjectMovementToSlotController.h"
+#include "board_view/TileBorderController.h"
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
@@ -29,6 +40,7 @@
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/WoolController.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
@@ -90,6 +102,9 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
+    // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
+    if (itemType == board::ItemType::IceCream)
+      root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
   });
 }
 
@@ -100,6 +115,95 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
     root.AddComponent<SlotAttachmentFacadeView>();
     root.AddComponent<SlotAttachmentController>();
     AddSprite(root, "Board/Attachment");
+  });
+}
+
+// Effects draw over the pieces they burst from.
+constexpr int kEffectSortingOrder = 100;
+
+anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
+  auto& animation = root.AddComponent<anim::SkeletonAnimation>();
+  animation.skeletonDataName = std::move(skeleton);
+  animation.sortingOrder = kEffectSortingOrder;
+  return animation;
+}
+
+// A part of an effect view: a child object, hidden until the view shows it, with a burst of the named effect.
+engine::GameObject& AddPart(engine::GameObject& root, const char* name, std::string effect, bool active = false) {
+  auto& part = engine::GameObject::Create(name, &root.transform());
+  if (!effect.empty()) {
+    auto& particles = part.AddComponent<anim::ParticleSystem>();
+    particles.effectName = std::move(effect);
+    particles.sortingOrder = kEffectSortingOrder;
+  }
+  part.SetActive(active);
+  return part;
+}
+
+engine::Transform& AddTargetBone(engine::GameObject& root) {
+  return engine::GameObject::Create("target", &root.transform()).transform();
+}
+
+// The views that fly, burst and glow over the board when explosives fire and goals are gathered.
+void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
+  Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
+    auto& skeleton = AddSkeleton(root, "paper_plane");
+    auto& view = root.AddComponent<PaperPlaneEffectController>();
+    view.skeletonAnimation = &skeleton;
+    view.targetBone = &AddTargetBone(root);
+    view.targetParticle = &AddPart(root, "TargetBurst", "explosion_burst");
+    view.targetParticleDuration = 1.0f;
+    view.singleExplosionParticles = &AddPart(root, "SingleTrail", "hit_spark");
+    view.doubleExplosionParticles = &AddPart(root, "DoubleTrail", "fireworks");
+  });
+  Register(prefabs.rocketEffect, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<RocketEffectController>();
+    view.skeletonAnimation = &AddSkeleton(engine::GameObject::Create("Rocket", &root.transform()), "rocket");
+    view.trail = &AddPart(root, "Trail", "rocket_trail", true);
+    view.flame = &AddPart(root, "Flame", "hit_spark", true);
+  });
+  Register(prefabs.bombEffect, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<BombEffectController>();
+    view.duration = 2.0f;
+    view.singleExplosionParticles = &AddPart(root, "Single", "explosion_burst");
+    view.doubleExplosionParticles = &AddPart(root, "Double", "fireworks");
+  });
+  const std::string singleBurst = prefabs.rainbowEffect + "SingleBurst";
+  const std::string doubleBurst = prefabs.rainbowEffect + "DoubleBurst";
+  Register(singleBurst, [](engine::GameObject& root) { AddPart(root, "Burst", "explosion_burst", true); });
+  Register(doubleBurst, [](engine::GameObject& root) { AddPart(root, "Burst", "fireworks", true); });
+  Register(prefabs.rainbowEffect, [singleBurst, doubleBurst](engine::GameObject& root) {
+    auto& skeleton = AddSkeleton(root, "rainbow");
+    auto& view = root.AddComponent<RainbowEffectController>();
+    view.skeletonAnimation = &skeleton;
+    view.singleRainbowEffect = singleBurst;
+    view.doubleRainbowEffect = doubleBurst;
+    view.doubleRainbowDestroyDelay = 1.0f;
+    view.superRainbowBallAnimation = "super_rainbow_ball";
+  });
+  Register(prefabs.rainbowTarget, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<RainbowTargetController>();
+    view.rayEffect = &AddPart(root, "Ray", "rocket_trail");
+    view.targetIdleEffect = &AddPart(root, "Idle", "hit_spark");
+    view.targetIdleParticleSystem = view.targetIdleEffect->GetComponent<anim::ParticleSystem>();
+    view.targetExplosionEffect = &AddPart(root, "Burst", "explosion_burst");
+  });
+  Register(prefabs.powerUpPlacementEffect, [](engine::GameObject& root) {
+    root.AddComponent<PowerUpPlacementEffectController>();
+    AddPart(root, "Marker", "placement", true);
+  });
+  // The flying look is the gathered item's own skeleton, taken when the flight starts.
+  Register(prefabs.targetObject, [](engine::GameObject& root) {
+    auto& skeleton = AddSkeleton(root, "item");
+    auto& view = root.AddComponent<ObjectMovementToTargetController>();
+    view.skeletonAnimation = &skeleton;
+    view.targetBone = &AddTargetBone(root);
+  });
+  Register(prefabs.appleBasketTarget, [](engine::GameObject& root) {
+    auto& skeleton = AddSkeleton(root, "apple_target");
+    auto& view = root.AddComponent<AppleBasketTargetController>();
+    view.skeletonAnimation = &skeleton;
+    view.targetBone = &AddTargetBone(root);
   });
 }
 
@@ -134,6 +238,7 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     root.AddComponent<RocketTargetParticleController>();
     AddSprite(root, "Board/RocketTarget");
   });
+  RegisterEffects(prefabs);
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;
@@ -185,6 +290,34 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   RegisterAttachmentView(prefabs.verticalWallPrefab, SlotAttachmentType::Wall);
   RegisterAttachmentView(prefabs.staticWallPrefab, SlotAttachmentType::Wall);
   RegisterAttachmentView(prefabs.generatorPrefab, SlotAttachmentType::Generator);
+
+  // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
+  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"}}) {
+    board_view::Register(path, [skeleton](engine::GameObject& root) {
+      root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
+      root.AddComponent<ObjectMovementToSlotController>();
+    });
+  }
+  // Outline pieces: one sprite, turned and pushed into their quarter.
+  auto outline = [](auto* kind, const char* sprites) {
+    return [sprites](engine::GameObject& root) {
+      using Piece = std::remove_pointer_t<decltype(kind)>;
+      auto& piece = root.AddComponent<Piece>();
+      piece.spriteRenderer = &root.AddComponent<engine::SpriteRenderer>();
+      piece.straightSprite = std::string(sprites) + "Straight";
+      piece.edgeSprite = std::string(sprites) + "Edge";
+      piece.cornerSprite = std::string(sprites) + "Corner";
+      piece.generalOffset = 0.0f;
+      piece.straightOffset = 0.25f;
+      piece.edgeOffset = 0.25f;
+      piece.cornerOffset = 0.25f;
+    };
+  };
+  board_view::Register(prefabs.carpetBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/CarpetBorder"));
+  board_view::Register(prefabs.oilBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/OilBorder"));
+  board_view::Register(prefabs.waterBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder"));
+  board_view::Register(prefabs.blanketBorder,
+                       outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder"));
 }
 
 }  // namespace tilvane::board_view

@@ -1,8 +1,59 @@
-// Presents crown pins thrown and returning. Its presentation arrives with its feature.
+// Shows crown boxes and their pins: the box's skin by pin colour, its fill state ("idle_{n}", "transition_{n+1}_to_
+// {n}", 5 when full), and pins flying from the box to their cells ("to_slot") and back ("to_box") over the tuned
+// flight time. The simulation keeps the cells locked and goes on in the completion callbacks.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "board/model/data/LevelEnums.h"
+#include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
+namespace tilvane::board {
+class Item;
+class Slot;
+struct CoreGamePrefabs;
+struct LayoutsConfig;
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
-class CrownBoxPresentationHandler {};
+class CrownBoxPresentationHandler {
+ public:
+  static constexpr float TransitionDuration = 0.2f;
+  static constexpr const char* GreenSkin = "Green";
+  static constexpr const char* PurpleSkin = "Purple";
+
+  virtual ~CrownBoxPresentationHandler() = default;
+  // The flights are optional: a board without views lands every pin at once.
+  void Inject(di::Injector& in);
+
+  static const char* GetSkin(board::CrownPinColor color) {
+    return color == board::CrownPinColor::Green ? GreenSkin : PurpleSkin;
+  }
+  virtual void SetupSkin(board::Item& item, board::CrownPinColor color);
+  virtual void SetupCrownInitialState(board::Item& item, board::CrownPinColor color);
+  virtual void PlayTransition(board::Item& item, std::int32_t count);
+  // Starts the box's emptying and calls onComplete at once: the pins leave with it.
+  virtual void EmptyCrownBox(board::Item& item, std::function<void()> onComplete);
+  virtual void UpdateCrownAnimation(board::Item& item, std::int32_t count);
+  virtual void MovePinsFromCrownToSlots(board::Item& crownBox, board::Slot& targetSlot, board::CrownPinColor color,
+                                        std::function<void()> onComplete);
+  virtual void MovePinToCrown(board::Item& pin, board::Slot& crownSlot, board::CrownPinColor color,
+                              std::function<void()> onComplete);
+
+ private:
+  void Fly(board::Item& from, board::Slot& to, const char* animation, board::CrownPinColor color,
+           std::function<void()> onComplete);
+
+  board::LayoutsConfig* _layoutsConfig = nullptr;
+  app::Match3PresentationParameters* _parameters = nullptr;
+  board::CoreGamePrefabs* _prefabs = nullptr;
+  ObjectMovementToSlotController::Factory* _objectMovementFactory = nullptr;
+};
 
 }  // namespace tilvane::board_view

@@ -14,6 +14,10 @@ class ItemModel;
 class Slot;
 }  // namespace tilvane::board
 
+namespace tilvane::engine {
+class Transform;
+}  // namespace tilvane::engine
+
 namespace tilvane::board_view {
 
 // A paper plane's flight from its cell to its target, with the explosive it carries (None when it carries
@@ -69,7 +73,19 @@ struct ObjectMovementToSlotData {
   std::int32_t delayCoefficient = 0;
   float duration = -1.0f;
 };
-struct BorderCreationData {};
+// The kinds of outline piece: an outer corner is an Edge, an inner one a Corner.
+enum class BorderType : std::int32_t { None = 0, Straight = 1, Edge = 2, Corner = 3, Connect = 4 };
+// One outline piece: hung under Parent at the cell's border origin, pushed into the quarter (X, Y), each +1 or -1,
+// and turned by ZRotation degrees. PlacementSide is the side a straight piece belongs to, Null for the others.
+struct BorderCreationData {
+  BorderType Type = BorderType::None;
+  board::Side PlacementSide = board::Side::Null;
+  engine::Transform* Parent = nullptr;
+  float ZRotation = 0.0f;
+  engine::Vector3 Position;
+  std::int32_t X = 1;
+  std::int32_t Y = 1;
+};
 struct LampData {};
 struct VacuumCleanerEffectData {};
 

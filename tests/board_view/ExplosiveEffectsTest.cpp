@@ -4,13 +4,21 @@
 #include <string_view>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "board/model/data/BoardConfigLoader.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/entities/Items.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/AppleBasketTargetController.h"
+#include "board_view/BoardViewTemplates.h"
 #include "board_view/BombEffectController.h"
+#include "board_view/ObjectMovementToTargetController.h"
 #include "board_view/PaperPlaneEffectController.h"
 #include "board_view/PowerUpPlacementEffectController.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "board_view/CounterBadgeController.h"
+#include "board_view/IceCreamPresentationHandler.h"
+#include "board_view/ItemFacadeView.h"
 #include "board_view/RainbowEffectController.h"
 #include "board_view/RainbowPresentationHandler.h"
 #include "board/model/entities/ItemStack.h"
@@ -18,6 +26,7 @@
 #include "board_view/RocketEffectController.h"
 #include "app/services/CoroutineHandler.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
@@ -453,6 +462,130 @@ TEST_F(ExplosiveViewTest, EveryDropOfAnIceBombsCountdownPulsesItsNumberOnceBackT
   badge.SetLayerText(1);
   harness.RunFor(0.5);
   EXPECT_FLOAT_EQ(badge.backImage->LocalScale().x, 1.0f) << "a pulse cut short never leaves the number grown";
+}
+
+// The game's own effect templates, at the paths its prefab table names, each make their view with a skeleton
+// of the shipped catalogue that has the animations the view plays.
+class ShippedEffectTemplatesTest : public testing::HarnessTest {
+ protected:
+  void SetUp() override {
+    anim::SkeletonCatalogue::Reset();
+    prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+    BoardViewTemplates::Register(prefabs, items);
+  }
+  void TearDown() override { anim::SkeletonCatalogue::Reset(); }
+
+  static void ExpectAnimations(const anim::SkeletonAnimation* skeleton, std::initializer_list<std::string_view> names,
+                               const std::string& path) {
+    ASSERT_NE(skeleton, nullptr) << path;
+    ASSERT_TRUE(anim::SkeletonCatalogue::Shared()->Contains(skeleton->skeletonDataName)) << path;
+    const auto data = anim::SkeletonCatalogue::Shared()->Find(skeleton->skeletonDataName);
+    for (std::string_view name : names) EXPECT_NE(data->FindAnimation(name), nullptr) << path << ": " << name;
+  }
+
+  board::CoreGamePrefabs prefabs;
+  board::Items items;
+};
+
+TEST_F(ShippedEffectTemplatesTest, EachEffectViewIsMadeWithASkeletonThatHasItsAnimations) {
+  using Names = std::initializer_list<std::string_view>;
+  {
+    auto& root = engine::Resources::Instantiate(prefabs.paperPlaneEffect);
+    auto* view = root.GetComponent<PaperPlaneEffectController>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->targetBone, nullptr);
+    ExpectAnimations(view->skeletonAnimation, Names{"to_slot", "to_slot_with_bomb", "to_slot_with_rocket", "cw", "ccw"},
+                     prefabs.paperPlaneEffect);
+  }
+  {
+    auto& root = engine::Resources::Instantiate(prefabs.rainbowEffect);
+    auto* view = root.GetComponent<RainbowEffectController>();
+    ASSERT_NE(view, nullptr);
+    ExpectAnimations(view->skeletonAnimation, Names{"explosion_loop", "explosion_double", "explosion"},
+                     prefabs.rainbowEffect);
+    EXPECT_TRUE(engine::Resources::HasTemplate(view->singleRainbowEffect));
+    EXPECT_TRUE(engine::Resources::HasTemplate(view->doubleRainbowEffect));
+    ASSERT_TRUE(anim::SkeletonCatalogue::Shared()->Contains(view->superRainbowBallAnimation));
+    EXPECT_NE(anim::SkeletonCatalogue::Shared()->Find(view->superRainbowBallAnimation)->FindAnimation("explosion_loop"),
+              nullptr);
+  }
+  {
+    auto& root = engine::Resources::Instantiate(prefabs.appleBasketTarget);
+    auto* view = root.GetComponent<AppleBasketTargetController>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->targetBone, nullptr);
+    ExpectAnimations(view->skeletonAnimation, Names{"to_target"}, prefabs.appleBasketTarget);
+  }
+  {
+    auto& root = engine::Resources::Instantiate(prefabs.targetObject);
+    auto* view = root.GetComponent<ObjectMovementToTargetController>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->targetBone, nullptr);
+    EXPECT_NE(view->skeletonAnimation, nullptr);
+  }
+  {
+    auto* rocket = engine::Resources::Instantiate(prefabs.rocketEffect).GetComponent<RocketEffectController>();
+    ASSERT_NE(rocket, nullptr);
+    ExpectAnimations(rocket->skeletonAnimation, Names{}, prefabs.rocketEffect);
+    EXPECT_NE(rocket->trail, nullptr);
+    EXPECT_NE(rocket->flame, nullptr);
+  }
+  {
+    auto* bomb = engine::Resources::Instantiate(prefabs.bombEffect).GetComponent<BombEffectController>();
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_NE(bomb->singleExplosionParticles, nullptr);
+    EXPECT_NE(bomb->doubleExplosionParticles, nullptr);
+  }
+  {
+    auto* ray = engine::Resources::Instantiate(prefabs.rainbowTarget).GetComponent<RainbowTargetController>();
+    ASSERT_NE(ray, nullptr);
+    EXPECT_NE(ray->rayEffect, nullptr);
+    EXPECT_NE(ray->targetIdleParticleSystem, nullptr);
+    EXPECT_NE(ray->targetExplosionEffect, nullptr);
+  }
+  EXPECT_NE(engine::Resources::Instantiate(prefabs.powerUpPlacementEffect).GetComponent<PowerUpPlacementEffectController>(),
+            nullptr);
+}
+
+TEST_F(ShippedEffectTemplatesTest, TheIceCreamShowsItsOwnSkeletonWithItsRainbowAnimations) {
+  const auto shipped = board::Items::Load();
+  const board::ItemModel* iceCream = nullptr;
+  for (const board::ItemModel* model : shipped->allItems)
+    if (model->itemType == board::ItemType::IceCream) iceCream = model;
+  ASSERT_NE(iceCream, nullptr);
+  ASSERT_TRUE(anim::SkeletonCatalogue::Shared()->Contains(iceCream->skeletonDataAsset));
+  const auto data = anim::SkeletonCatalogue::Shared()->Find(iceCream->skeletonDataAsset);
+  for (std::string_view name : {"action_start", "action_loop", "action_end"})
+    EXPECT_NE(data->FindAnimation(name), nullptr) << name;
+
+  BoardViewTemplates::Register(prefabs, *shipped);
+  engine::GameObject& view = engine::Resources::Instantiate(iceCream->prefab);
+  const auto* glow = view.GetComponent<RainbowEffectController>();
+  ASSERT_NE(glow, nullptr) << "the ice cream's own view serves as its rainbow glow";
+  EXPECT_EQ(glow->skeletonAnimation, view.GetComponent<anim::SkeletonAnimation>());
+
+  // Fired, it glows in place: "action_start" once, then "action_loop" over and over, and it stays.
+  const board::ItemModel* models[] = {iceCream};
+  std::shared_ptr<board::ItemStack> stack = board::ItemStack::CreateItemStack(models);
+  board::Item& item = *stack->Items()[0];
+  item.Facade = view.GetComponent<ItemFacadeView>();
+  // The view takes the model's skeleton when its entity is set up.
+  view.GetComponent<anim::SkeletonAnimation>()->skeletonDataName = iceCream->skeletonDataAsset;
+  view.GetComponent<anim::SkeletonAnimation>()->Initialize(true);
+  IceCreamPresentationHandler handler;
+  RainbowEffectController* effect = handler.GetEffectController(item);
+  ASSERT_EQ(effect, glow);
+  const engine::Ref<RainbowEffectController> alive(effect);
+  effect->StartAction();
+  harness.Frame();
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_start");
+  harness.RunFor(0.6);
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_loop");
+  harness.RunFor(2.0);
+  EXPECT_EQ(effect->skeletonAnimation->CurrentAnimationName(), "action_loop");
+  effect->DestroyEffect();
+  harness.Frame();
+  EXPECT_TRUE(alive) << "the strike's end leaves the ice cream on the board";
 }
 
 }  // namespace

@@ -5,15 +5,20 @@
 #include <vector>
 
 #include "app/services/CoroutineHandler.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/testing/BoardTestScope.h"
+#include "board_view/AppleBasketTargetController.h"
 #include "board_view/ITargetCounterLocator.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/ObjectMovementToTargetController.h"
 #include "board_view/TargetObjectPresentationHandler.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
+#include "platform/core/Random.h"
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
@@ -142,6 +147,75 @@ TEST_F(MovingObjectViewsTest, FlightsLeavingOneItemTogetherStartAFifthOfASecondA
   auto* next = harness.Engine().FindObjectsOfType<ObjectMovementToTargetController>().back();
   EXPECT_EQ(next->Data().delayCoefficient, 0);
   EXPECT_EQ(next->Data().initialPosition, (Vector3{2.0f, 3.0f, 0.0f}));
+}
+
+// The apple's view made the way a basket losing a layer makes it, in a level with or without the apple goal.
+class AppleBasketTargetTest : public testing::HarnessTest {
+ protected:
+  void SetUp() override {
+    anim::SkeletonCatalogue::SetShared(anim::SkeletonCatalogue::Parse(kSkeletons));
+    engine::Resources::RegisterTemplate("appleBasketTarget", [](engine::GameObject& root) {
+      auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+      skeleton.skeletonDataName = "flyer";
+      auto& view = root.AddComponent<AppleBasketTargetController>();
+      view.skeletonAnimation = &skeleton;
+      view.targetBone = &engine::GameObject::Create("target", &root.transform()).transform();
+    });
+    scope.Container().BindFactory<AppleBasketTargetController::Factory>().FromComponentInNewTemplate(
+        "appleBasketTarget");
+    core::Random::InitState(7);
+  }
+  void TearDown() override { anim::SkeletonCatalogue::Reset(); }
+
+  level::TargetItemController* Goal(board::TargetItem kind) {
+    scope.level.nonRegionSpecificTargets = {{kind, 3, 0}};
+    scope.Get<board::TargetManager>().GenerateTargets();
+    board::TargetTracker* tracker = scope.Get<board::TargetManager>().GetTargetTracker(kind);
+    level::TargetItemController* icon = tracker ? tracker->GetTargetPresentationController() : nullptr;
+    if (icon) icon->WorldPosition = {5.0f, 9.0f, 0.0f};
+    return icon;
+  }
+  AppleBasketTargetController* Apple() {
+    return scope.Get<AppleBasketTargetController::Factory>().Create({1.0f, 2.0f, 0.0f});
+  }
+
+  board::testing::BoardTestScope scope;
+};
+
+TEST_F(AppleBasketTargetTest, AnAppleFliesFromNearItsBasketToTheGoalIconWhichCountsItPendingUntilItArrives) {
+  level::TargetItemController* icon = Goal(board::TargetItem::AppleBasket);
+  ASSERT_NE(icon, nullptr);
+  AppleBasketTargetController* apple = Apple();
+  const engine::Ref<AppleBasketTargetController> alive(apple);
+  const Vector3 at = apple->transform().Position();
+  const float r = at.x - 1.0f;
+  EXPECT_GE(r, 0.0f);
+  EXPECT_LE(r, 1.0f);
+  EXPECT_FLOAT_EQ(at.y, 2.0f + r) << "one step on every axis";
+  EXPECT_FLOAT_EQ(at.z, r);
+  EXPECT_EQ(apple->targetBone->Position(), (Vector3{5.0f, 9.0f, 0.0f}));
+  EXPECT_EQ(icon->PendingGatherings(), 1);
+  EXPECT_EQ(icon->CountText(), "4") << "the goal shows the apple until it lands";
+
+  harness.Frame();
+  EXPECT_EQ(apple->skeletonAnimation->CurrentAnimationName(), "to_target");
+  harness.RunFor(0.4);
+  EXPECT_EQ(icon->PendingGatherings(), 1);
+  harness.RunFor(0.2);
+  EXPECT_EQ(icon->PendingGatherings(), 0);
+  EXPECT_EQ(icon->CountText(), "3");
+  harness.Frame();
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(AppleBasketTargetTest, WithoutTheAppleGoalTheViewGoesAtOnceAndNoGoalIsTouched) {
+  level::TargetItemController* boxes = Goal(board::TargetItem::Box);
+  ASSERT_NE(boxes, nullptr);
+  const engine::Ref<AppleBasketTargetController> alive(Apple());
+  harness.Frame();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(boxes->PendingGatherings(), 0);
+  EXPECT_EQ(boxes->CountText(), "3");
 }
 
 }  // namespace

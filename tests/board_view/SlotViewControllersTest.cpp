@@ -14,6 +14,7 @@
 #include "board_view/TileFacadeView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/gui/Canvas.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board_view {
@@ -164,6 +165,26 @@ TEST_F(HighlightControllerTest, ASpriteOrderOfMinusOneTakesTheLayersOwn) {
   EXPECT_EQ(sprite.sortingOrder, 12);
   HighlightController::SetSpriteLayer(sprite, {"Over", 12}, 4);
   EXPECT_EQ(sprite.sortingOrder, 4);
+}
+
+TEST_F(HighlightControllerTest, EveryCanvasUnderTheCellTakesTheLayerAndOrder) {
+  auto& label = engine::GameObject::Create("Label", &highlight->gameObject().transform());
+  auto& nested = engine::GameObject::Create("Badge", &label.transform());
+  gui::Canvas* canvases[] = {&label.AddComponent<gui::Canvas>(), &nested.AddComponent<gui::Canvas>()};
+  auto& elsewhere = engine::GameObject::Create("Elsewhere").AddComponent<gui::Canvas>();
+  elsewhere.sortingLayerName = "Hud";
+
+  highlight->SetCanvasesLayer({"Over", 12});
+  for (gui::Canvas* canvas : canvases) {
+    EXPECT_EQ(canvas->sortingLayerName, "Over");
+    EXPECT_EQ(canvas->sortingOrder, 12) << "-1 takes the layer's own order";
+  }
+  highlight->SetCanvasesLayer({"Under", 12}, 5);
+  for (gui::Canvas* canvas : canvases) {
+    EXPECT_EQ(canvas->sortingLayerName, "Under");
+    EXPECT_EQ(canvas->sortingOrder, 5);
+  }
+  EXPECT_EQ(elsewhere.sortingLayerName, "Hud") << "only canvases under the cell view";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "app/states/MapState.h"
 #include "app/states/MiniGameState.h"
 #include "economy/shop/SponsoringInstaller.h"
-#include "analytics/AdNetworkEventEmitter.h"
+#include "analytics/EventEmitterFamilies.h"
 #include "analytics/AdjustAdNetworkEventEmitter.h"
 #include "analytics/AdjustCatEventEmitter.h"
 #include "analytics/AdjustChainOfferEventEmitter.h"
@@ -48,18 +48,12 @@
 #include "analytics/AdjustSquidGameEventEmitter.h"
 #include "analytics/AdjustTechnicalEventEmitter.h"
 #include "analytics/AdjustTutorialEventEmitter.h"
-#include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/AnalyticsServiceHelper.h"
-#include "analytics/BusinessEventEmitter.h"
-#include "analytics/CatEventEmitter.h"
-#include "analytics/ChainOfferEventEmitter.h"
 #include "analytics/ChainOfferFinalScenarioNotificationProvider.h"
 #include "analytics/ChainOfferNotificationProvider.h"
 #include "analytics/ConditionlessNotificationProvider.h"
-#include "analytics/CoreGameEventEmitter.h"
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/DailyRewardNotificationProvider.h"
-#include "analytics/DesignEventEmitter.h"
 #include "analytics/DoubleCoinLiveEventNotificationProvider.h"
 #include "analytics/EndlessTreasureLiveEventNotificationProvider.h"
 #include "analytics/FashionGameNotificationProvider.h"
@@ -103,21 +97,13 @@
 #include "analytics/InfiniteLifeNotificationProvider.h"
 #include "analytics/LevelBasedNotificationProvider.h"
 #include "analytics/LifeNotificationProvider.h"
-#include "analytics/LiveOpsEventEmitter.h"
 #include "analytics/LocalNotificationManager.h"
-#include "analytics/LuckyBetEventEmitter.h"
 #include "analytics/LuckyBetLiveEventNotificationProvider.h"
 #include "analytics/LuckyWheelNotificationProvider.h"
 #include "analytics/MagicBoxLiveEventNotificationProvider.h"
-#include "analytics/MedalRaceEventEmitter.h"
 #include "analytics/MedalRaceLiveEventNotificationProvider.h"
-#include "analytics/MetaProgressEventEmitter.h"
-#include "analytics/MiniGameEventEmitter.h"
-#include "analytics/MissionsEventEmitter.h"
 #include "analytics/MissionsLiveEventNotificationProvider.h"
-#include "analytics/NLEventEmitter.h"
 #include "analytics/NLLiveEventNotificationProvider.h"
-#include "analytics/NewSquidGameEventEmitter.h"
 #include "analytics/NewSquidGameLiveEventNotificationProvider.h"
 #include "analytics/NotificationAdapter.h"
 #include "analytics/NotificationManager.h"
@@ -148,24 +134,14 @@
 #include "analytics/NuvelaTechnicalEvent.h"
 #include "analytics/NuvelaTutorialEvent.h"
 #include "analytics/OfferNotificationProvider.h"
-#include "analytics/ParrotEventEmitter.h"
 #include "analytics/ParrotLiveEventNotificationProvider.h"
-#include "analytics/ProgressiveDiscountEventEmitter.h"
 #include "analytics/ProgressiveDiscountLiveEventNotificationProvider.h"
-#include "analytics/ResourceEventEmitter.h"
-#include "analytics/RewardPassEventEmitter.h"
-#include "analytics/RocketCannonEventEmitter.h"
 #include "analytics/RocketCannonLiveEventNotificationProvider.h"
-#include "analytics/SeasonPassEventEmitter.h"
 #include "analytics/SeasonPassNotificationProvider.h"
-#include "analytics/SponsoringEventEmitter.h"
-#include "analytics/SquidGameEventEmitter.h"
 #include "analytics/SquidGameLiveEventNotificationProvider.h"
 #include "analytics/TaskBasedNotificationProvider.h"
 #include "analytics/TeamsTournamentLiveEventNotificationProvider.h"
-#include "analytics/TechnicalEventEmitter.h"
 #include "analytics/TestNotificationProvider.h"
-#include "analytics/TutorialEventEmitter.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
 #include "app/services/ICacheKeyStore.h"
@@ -659,31 +635,7 @@ void ProjectInstaller::InstallHelpers() {
 void ProjectInstaller::InstallAnalyticsManager() {
   Container.Bind<services::AnalyticsRecorder>().AsSingle();
   Container.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
-  Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
-  Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::CoreGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::BusinessEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::ResourceEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::TechnicalEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::DesignEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::AdNetworkEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::SponsoringEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.Bind<analytics::MiniGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-  Container.BindInterfacesAndSelfTo<analytics::LiveOpsEventEmitter>().AsSingle();
-  Container.Bind<analytics::NLEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::SeasonPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::RewardPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::ChainOfferEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::CatEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::ProgressiveDiscountEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::LuckyBetEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::MissionsEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::RocketCannonEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::ParrotEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::SquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::NewSquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-  Container.Bind<analytics::MedalRaceEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+  analytics::BindEventEmitterFamilies(Container);
   Container.BindInterfacesAndSelfTo<analytics::AdjustEventEmitter>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AdjustEventHelper>().AsSingle();
   Container.Bind<analytics::ITutorialEventEmitter>().To<analytics::AdjustTutorialEventEmitter>().AsSingle();

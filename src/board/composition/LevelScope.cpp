@@ -1,35 +1,11 @@
 #include "board/composition/LevelScope.h"
 
-#include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AnalyticsEventEmitter.h"
-#include "analytics/BusinessEventEmitter.h"
-#include "analytics/CatEventEmitter.h"
-#include "analytics/ChainOfferEventEmitter.h"
-#include "analytics/CoreGameEventEmitter.h"
+#include "analytics/EventEmitterFamilies.h"
 #include "analytics/CoreLevelAnalyticsData.h"
-#include "analytics/DesignEventEmitter.h"
 #include "analytics/AdjustCoreGameEventEmitter.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/ICoreGameEventEmitter.h"
-#include "analytics/LiveOpsEventEmitter.h"
-#include "analytics/LuckyBetEventEmitter.h"
-#include "analytics/MedalRaceEventEmitter.h"
-#include "analytics/MetaProgressEventEmitter.h"
-#include "analytics/MiniGameEventEmitter.h"
-#include "analytics/MissionsEventEmitter.h"
-#include "analytics/NLEventEmitter.h"
-#include "analytics/NewSquidGameEventEmitter.h"
-#include "analytics/ParrotEventEmitter.h"
-#include "analytics/ProgressiveDiscountEventEmitter.h"
-#include "analytics/ResourceEventEmitter.h"
-#include "analytics/RewardPassEventEmitter.h"
-#include "analytics/RocketCannonEventEmitter.h"
-#include "analytics/SeasonPassEventEmitter.h"
-#include "analytics/SponsoringEventEmitter.h"
-#include "analytics/SquidGameEventEmitter.h"
-#include "analytics/TechnicalEventEmitter.h"
-#include "analytics/TutorialEventEmitter.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/RewardManager.h"
@@ -59,7 +35,9 @@
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/services/CoroutineHandler.h"
+#include "board/composition/CoreGamePrefabsInstaller.h"
 #include "board/composition/GameplayInstaller.h"
+#include "board/composition/ItemConfigInstaller.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
@@ -138,14 +116,11 @@ class BoardApplicationInstaller final : public di::Installer {
     Container.BindInterfacesAndSelfTo<storage::PlayerPrefsManager>().AsSingle();
     Container.Bind<app::CoreMetaData>().FromInstance(_scope.coreMetaData);
     Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
-    Container.Bind<CoreGamePrefabs>().FromInstance(_scope.prefabs);
-    Container.Bind<LayoutsConfig>().FromInstance(_scope.layouts);
-    Container.Bind<AnimationsConfig>().FromInstance(_scope.animations);
-    Container.Bind<GeneralConfig>().FromInstance(_scope.general);
-    Container.Bind<DesignParameters>().FromInstance(_scope.designParameters);
+    Container.Install<GameConfigInstaller>(&_scope.gameConfigs);
+    Container.Install<ItemConfigInstaller>(_scope.items.get());
+    Container.Install<CoreGamePrefabsInstaller>(&_scope.prefabs);
     Container.Bind<app::DesignConfigs>().FromInstance(_scope.designConfigs);
     Container.Bind<app::NLConfigs>().FromInstance(_scope.nlConfigs);
-    Container.Bind<Items>().FromInstance(*_scope.items);
     Container.Bind<app::CoroutineHandler>().FromInstance(*_scope.coroutines);
     Container.Bind<app::TilvaneEventSystemManager>().FromInstance(_scope.eventSystem);
     Container.Bind<live_events::SeasonPassManager>().FromInstance(_scope.seasonPassManager);
@@ -207,31 +182,7 @@ class BoardApplicationInstaller final : public di::Installer {
 
   void InstallAnalytics() {
     Container.Bind<services::AnalyticsRecorder>().AsSingle();
-    Container.BindInterfacesAndSelfTo<analytics::AnalyticsEventEmitter>().AsSingle();
-    Container.Bind<analytics::TutorialEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::MetaProgressEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::CoreGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::BusinessEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::ResourceEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::TechnicalEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::DesignEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::AdNetworkEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::SponsoringEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.Bind<analytics::MiniGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::AnalyticsEventEmitter>();
-    Container.BindInterfacesAndSelfTo<analytics::LiveOpsEventEmitter>().AsSingle();
-    Container.Bind<analytics::NLEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::SeasonPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::RewardPassEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ChainOfferEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::CatEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ProgressiveDiscountEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::LuckyBetEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::MissionsEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::RocketCannonEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::ParrotEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::SquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::NewSquidGameEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
-    Container.Bind<analytics::MedalRaceEventEmitter>().AsSingle().WhenInjectedInto<analytics::LiveOpsEventEmitter>();
+    analytics::BindEventEmitterFamilies(Container);
     // A level's start and end reach every analytics service.
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
@@ -265,11 +216,8 @@ class LevelSceneBindings final : public di::Installer {
 LevelScope::LevelScope(std::string_view levelPath, app::CoreLevelContext context)
     : items(Items::Load()),
       level(LevelLoader::LoadLevelModel(levelPath, *items)),
-      layouts(BoardConfigLoader::Load<LayoutsConfig>(BoardConfigLoader::LayoutsConfigPath)),
+      gameConfigs(GameConfigs::Load()),
       prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
-      animations(BoardConfigLoader::Load<AnimationsConfig>(BoardConfigLoader::AnimationsConfigPath)),
-      general(BoardConfigLoader::Load<GeneralConfig>(BoardConfigLoader::GeneralConfigPath)),
-      designParameters(BoardConfigLoader::Load<DesignParameters>(BoardConfigLoader::DesignParametersPath)),
       coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
       winProgression(std::make_unique<WinProgression>()) {
   coreMetaData.CoreLevelContext = context;

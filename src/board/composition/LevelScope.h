@@ -18,11 +18,8 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "board/model/core/SessionDataContainer.h"
-#include "board/model/data/AnimationsConfig.h"
+#include "board/composition/GameConfigInstaller.h"
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board/model/data/DesignParameters.h"
-#include "board/model/data/GeneralConfig.h"
-#include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -74,11 +71,13 @@ class LevelScope {
 
   std::unique_ptr<Items> items;
   LevelModel level;
-  LayoutsConfig layouts;
+  // The board's tuning as shipped; a caller may change a record before Build.
+  GameConfigs gameConfigs;
+  LayoutsConfig& layouts = gameConfigs.layouts;
+  AnimationsConfig& animations = gameConfigs.animations;
+  GeneralConfig& general = gameConfigs.general;
+  DesignParameters& designParameters = gameConfigs.designParameters;
   CoreGamePrefabs prefabs;
-  AnimationsConfig animations;
-  GeneralConfig general;
-  DesignParameters designParameters;
   app::DesignConfigs designConfigs;
   app::NLConfigs nlConfigs;
   app::CoroutineHandler* coroutines = nullptr;

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "board/composition/CoreGamePrefabsInstaller.h"
+#include "board/composition/GameConfigInstaller.h"
 #include "board/composition/GameplayInstaller.h"
-#include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board/model/data/DesignParameters.h"
-#include "board/model/data/GeneralConfig.h"
-#include "board/model/data/LayoutsConfig.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
@@ -57,26 +55,8 @@ using engine::GameObject;
 
 // The board's configuration records, read once per entry of the scene and kept as long as its context.
 struct BoardConfigs {
+  board::GameConfigs game = board::GameConfigs::Load();
   board::CoreGamePrefabs prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
-  board::LayoutsConfig layouts = board::BoardConfigLoader::Load<board::LayoutsConfig>(board::BoardConfigLoader::LayoutsConfigPath);
-  board::AnimationsConfig animations = board::BoardConfigLoader::Load<board::AnimationsConfig>(board::BoardConfigLoader::AnimationsConfigPath);
-  board::GeneralConfig general = board::BoardConfigLoader::Load<board::GeneralConfig>(board::BoardConfigLoader::GeneralConfigPath);
-  board::DesignParameters design = board::BoardConfigLoader::Load<board::DesignParameters>(board::BoardConfigLoader::DesignParametersPath);
-};
-
-class BoardConfigsInstaller final : public di::Installer {
- public:
-  BoardConfigsInstaller(di::DiContainer& container, BoardConfigs* configs) : Installer(container), _configs(configs) {}
-  void InstallBindings() override {
-    Container.Bind<board::CoreGamePrefabs>().FromInstance(_configs->prefabs);
-    Container.Bind<board::LayoutsConfig>().FromInstance(_configs->layouts);
-    Container.Bind<board::AnimationsConfig>().FromInstance(_configs->animations);
-    Container.Bind<board::GeneralConfig>().FromInstance(_configs->general);
-    Container.Bind<board::DesignParameters>().FromInstance(_configs->design);
-  }
-
- private:
-  BoardConfigs* _configs;
 };
 
 // The scheduler and the scene's own view objects: the board systems' object is the scene's.
@@ -314,7 +294,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   owner.hookup->container = &context->Container();
   owner.hookup->manager = &manager;
   context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
-  context->AddInstaller<BoardConfigsInstaller>(owner.configs.get());
+  context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
+  context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
   context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get());
   context->AddInstaller<LevelInstaller>();
   context->AddInstaller<board::GameplayInstaller>(&effects.transform());

@@ -57,6 +57,7 @@ TEST(PreLevelPopupLayoutsTest, EachIdHasItsOwnTemplatePath) {
   EXPECT_EQ(PreLevelPopupPath(prefabs, "Normal"), prefabs.LevelStatusPopup);
   EXPECT_EQ(PreLevelPopupPath(prefabs, "NLSuperHard"), prefabs.nlSuperHardPreLevelPopup);
   EXPECT_EQ(PreLevelPopupPath(prefabs, "MRNormal"), prefabs.medalRaceNormalPreLevel);
+  EXPECT_EQ(PreLevelPopupPath(prefabs, "MRHard"), prefabs.medalRaceHardPreLevel);
   EXPECT_EQ(PreLevelPopupPath(prefabs, "ClanHelpTeamMate"), prefabs.clanHelpTeamMatePreLevelPopup);
   EXPECT_THROW(PreLevelPopupPath(prefabs, "CatEvent"), std::out_of_range);
 }

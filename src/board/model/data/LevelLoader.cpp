@@ -331,6 +331,36 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
                     "region indices must be 0 to " + std::to_string(level.regions.size() - 1) + ", each once");
     indexTaken[static_cast<std::size_t>(index)] = true;
   }
+  // Crown boxes and bookshelves throw by their records, and gramophones count by theirs: a piece without its record,
+  // or a gramophone with nothing to count, would reach play half-read.
+  const auto holds = [&level](Int2 coord, ItemType type) {
+    const SlotModel* slot = level.GetSlot(coord);
+    return slot && std::any_of(slot->items.begin(), slot->items.end(),
+                               [type](const ItemModel* model) { return model && model->itemType == type; });
+  };
+  for (std::size_t i = 0; i < level.regions.size(); ++i) {
+    const Region& region = level.regions[i];
+    const std::string at = "regions[" + std::to_string(i) + "].";
+    for (std::size_t j = 0; j < region.gramaphonesData.size(); ++j)
+      if (region.gramaphonesData[j].numbersOfButterflies.empty())
+        reader.FailAt(at + "gramaphonesData[" + std::to_string(j) + "].numbersOfButterflies",
+                      "a gramophone releases at least one count of butterflies");
+  }
+  for (std::size_t i = 0; i < level.slots.size(); ++i) {
+    const Int2 coord = level.slots[i].coord;
+    const auto listed = [&](auto member) {
+      return std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
+        const auto& records = region.*member;
+        return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.coord == coord; });
+      });
+    };
+    if (holds(coord, ItemType::CrownBox) && !listed(&Region::crownBoxData))
+      reader.FailAt("slots[" + std::to_string(i) + "].items", "the crown box on cell " + coord.ToString() +
+                                                                  " has no record in crownBoxData");
+    if (holds(coord, ItemType::Bookshelf) && !listed(&Region::bookshelfData))
+      reader.FailAt("slots[" + std::to_string(i) + "].items", "the bookshelf on cell " + coord.ToString() +
+                                                                  " has no record in bookshelfData");
+  }
   // Two records of one cell would build two slots on top of each other.
   std::unordered_set<Int2> seen;
   for (std::size_t i = 0; i < level.slots.size(); ++i)

@@ -3,10 +3,12 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/EditorLevelLayout.h"
 #include "board/model/data/IEntityModelProvider.h"
+#include "board/model/data/LevelContainer.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/data/LevelModel.h"
@@ -17,17 +19,25 @@ namespace {
 
 using editor::BoardSlot;
 
+// The tool's records are plain values it copies between its lists.
+static_assert(std::is_copy_constructible_v<editor::LevelInstaller>);
+
 class NamedModels : public IEntityModelProvider {
  public:
   NamedModels() {
     bead.name = "RedBead";
     ceramic.name = "Ceramic1";
+    crownBox.name = "CrownBox";
+    crownBox.itemType = ItemType::CrownBox;
   }
-  const ItemModel* FindItemModel(std::string_view name) const override { return name == bead.name ? &bead : nullptr; }
+  const ItemModel* FindItemModel(std::string_view name) const override {
+    return name == bead.name ? &bead : name == crownBox.name ? &crownBox : nullptr;
+  }
   const TileModel* FindTileModel(std::string_view name) const override {
     return name == ceramic.name ? &ceramic : nullptr;
   }
   ItemModel bead;
+  ItemModel crownBox;
   TileModel ceramic;
 };
 
@@ -145,7 +155,7 @@ TEST(EditorLevelLayoutTest, ALevelFileWithALayoutIsWrittenBackUnchanged) {
       << "sides are written by name";
 }
 
-TEST(LevelFileChecksTest, BadRegionsTutorialsAndLayoutsAreRefusedNamingTheField) {
+TEST(LevelFileChecksTest, BadRegionsTutorialsLayoutsAndMechanicRecordsAreRefusedNamingTheField) {
   const NamedModels models;
   struct Case {
     const char* name;
@@ -165,6 +175,16 @@ TEST(LevelFileChecksTest, BadRegionsTutorialsAndLayoutsAreRefusedNamingTheField)
        "Rows[0].Slots[0].HasSlot"},
       {"unknown editor piece", R"({"boardSizeX":3,"boardSizeY":3,"Rows":[{"Slots":[{"Item":{"ItemType":14}}]}]})",
        "Rows[0].Slots[0].Item.ItemType"},
+      {"crown box without its record",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["CrownBox"]}],"regions":[{"index":0}]})",
+       "slots[0].items"},
+      {"gramophone counting nothing",
+       R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":0,"gramaphonesData":[{"coord":{"x":1,"y":1}}]}]})",
+       "regions[0].gramaphonesData[0].numbersOfButterflies"},
+      {"crown box with its record",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["CrownBox"]}],
+           "regions":[{"index":0,"crownBoxData":[{"coord":{"x":1,"y":1},"spawnCoords":[],"color":1}]}]})",
+       nullptr},
       {"regions in any order", R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":1},{"index":0}]})", nullptr},
       {"no layout", R"({"boardSizeX":3,"boardSizeY":3})", nullptr},
   };

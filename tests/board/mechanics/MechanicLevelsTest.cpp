@@ -1,0 +1,138 @@
+// The shipped levels built around one mechanic, each played headless from its asset: the authored opening moves,
+// then the first line-making swap the board offers, until the level ends. Each must be won within its moves.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/composition/BoardMoves.h"
+#include "board/composition/LevelScope.h"
+#include "board/model/core/Command.h"
+#include "board/model/core/CommandFactory.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/InputSystem.h"
+#include "platform/core/Log.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+using level::GameState;
+using testing::BoardMoves;
+using testing::Move;
+
+struct MechanicLevel {
+  const char* name;
+  const char* path;
+  std::vector<Move> opening;
+};
+
+// One level per run: a level scope's engine objects go with its run's engine.
+class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testing::WithParamInterface<MechanicLevel> {
+ protected:
+  static bool Settled(const SlotContainer& slots) {
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      const auto& stack = slot->CurrentItemStack;
+      if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() != GravityState::Resting) return false;
+    }
+    return true;
+  }
+  static bool Ended(const LevelScope& scope) {
+    const GameState state = scope.stateManager.CurrentState();
+    return state == GameState::Win || state == GameState::Lose;
+  }
+  bool RunUntilCalm(LevelScope& scope, const SlotContainer& slots) {
+    for (int calm = 0, frames = 0; frames < 3000; ++frames) {
+      if (Ended(scope)) return true;
+      calm = Settled(slots) ? calm + 1 : 0;
+      if (calm == 40) return true;
+      harness.Frame();
+    }
+    return false;
+  }
+  // The line-making swap whose lines touch the most pieces that are not beads (obstacles, pins, goals); the first
+  // line-making swap when none does.
+  static std::optional<Move> BestMove(const SlotContainer& slots) {
+    const BoardMoves moves(slots);
+    std::optional<Move> best;
+    int bestScore = -1;
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
+        const Move move{slot->Coord, {slot->Coord.x + step.x, slot->Coord.y + step.y}};
+        const BeadColor a = moves.ColorAt(move.from, {}), b = moves.ColorAt(move.to, {});
+        if (a == BeadColor::None || b == BeadColor::None || a == b) continue;
+        std::vector<Int2> cells = moves.LineThrough(move.from, move);
+        const std::vector<Int2> other = moves.LineThrough(move.to, move);
+        cells.insert(cells.end(), other.begin(), other.end());
+        if (cells.empty()) continue;
+        int score = 0;
+        for (Int2 c : cells)
+          for (Int2 n : Int2::GetAdjacentCoords(c)) {
+            const Slot* near = slots.IsInRange(n.x, n.y) ? slots[n] : nullptr;
+            if (near && near->HasAnyItem() && near->GetMatchableItemColor() == BeadColor::None) ++score;
+          }
+        if (score > bestScore) {
+          bestScore = score;
+          best = move;
+        }
+      }
+    }
+    return best;
+  }
+  static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
+    const Side direction = move.to.x > move.from.x ? Side::Right : Side::Top;
+    scope.Get<InputSystem>().Apply(scope.Get<CommandFactory>().CreateCommand(
+        InputCommandType::Swap, {{Keys::ItemStack, slots[move.from]->CurrentItemStack}, {Keys::Direction, direction}}));
+  }
+};
+
+TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
+  const MechanicLevel& level = GetParam();
+  core::LogCapture log;
+  // The first error of the run, for the failure message.
+  const auto firstError = [&log] {
+    for (const core::LogEntry& entry : log.Entries())
+      if (entry.level == core::LogLevel::Error) return entry.message;
+    return std::string();
+  };
+  {
+    SCOPED_TRACE(level.path);
+    LevelScope scope(level.path);
+    scope.Play();
+    const SlotContainer& slots = scope.Get<SlotContainer>();
+    std::size_t next = 0;
+    for (int move = 0; move < 60 && !Ended(scope); ++move) {
+      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError();
+      if (Ended(scope)) break;
+      std::optional<Move> chosen;
+      if (next < level.opening.size())
+        chosen = level.opening[next++];
+      else
+        chosen = BestMove(slots);
+      ASSERT_TRUE(chosen) << "the board offers a line";
+      Swap(scope, slots, *chosen);
+      harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
+    }
+    ASSERT_TRUE(harness.RunUntil([&] { return Ended(scope); }, 8000));
+    EXPECT_EQ(scope.stateManager.CurrentState(), GameState::Win);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << firstError();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MechanicLevelsTest,
+    ::testing::Values(
+        // Two one-layer compasses, facing the line the first swap makes between them.
+        MechanicLevel{"Compass", "CoreGame\\Levels\\Default\\Level5", {{{3, 2}, {4, 2}}}},
+        // A crown box under the opening swap's line; its pins are then chased down.
+        MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}},
+        // A two-layer steam pot under the opening swap's line, spreading steam between moves.
+        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}}),
+    [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tilvane::board
