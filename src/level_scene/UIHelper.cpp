@@ -4,6 +4,7 @@
 
 #include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
+#include "platform/engine/Transform.h"
 
 namespace tilvane::level {
 
@@ -140,6 +141,32 @@ const std::string& UIHelper::GetItemSprite(board::ItemType itemType) const {
   if (itemType == board::ItemType::SeasonPassItem) return s.seasonPassCollectiveItemAddOn;
   if (itemType == board::ItemType::RewardPassItem) return s.rewardPassCollectiveItemAddOn;
   throw std::out_of_range("itemType");
+}
+
+void UIHelper::SetItemParent(engine::Transform& child, engine::Transform& parent) const {
+  const engine::Vector3 position = child.LocalPosition();
+  const engine::Vector3 scale = child.LocalScale();
+  child.SetParent(&parent, false);
+  child.SetLocalPosition(position);
+  child.SetLocalScale(scale);
+}
+
+const std::string& UIHelper::GetLiveEventIcon(live_events::LiveEventType type) const {
+  using live_events::LiveEventType;
+  static const std::string none;
+  const app::Sprites& s = *_sprites;
+  switch (type) {
+    case LiveEventType::SeasonPass: return s.seasonPassCollectiveItemAddOn;
+    case LiveEventType::RewardPass: return s.rewardPassCollectiveItemAddOn;
+    case LiveEventType::RocketCannon: return s.rocketCannonIcon;
+    case LiveEventType::TeamsTournament:
+    case LiveEventType::TeamChest: return s.teamChestIcon;
+    case LiveEventType::KnightRace: return s.knightRaceIcon;
+    case LiveEventType::SpaceRace: return s.spaceRaceIcon;
+    case LiveEventType::SuperBall: return s.superBallIcon;
+    case LiveEventType::LavaQuest: return s.lavaQuestIcon;
+    default: return none;
+  }
 }
 
 }  // namespace tilvane::level

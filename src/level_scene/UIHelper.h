@@ -9,6 +9,7 @@
 #include "app/config/ResourceType.h"
 #include "board/model/data/ItemType.h"
 #include "board/model/data/TargetItem.h"
+#include "live_events/LiveEventType.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
 
@@ -16,6 +17,10 @@ namespace tilvane::app {
 struct ShopPackage;
 struct Sprites;
 enum class PackageType;
+}
+
+namespace tilvane::engine {
+class Transform;
 }
 
 namespace tilvane::level {
@@ -36,6 +41,10 @@ class UIHelper : public di::IInitializable {
   const std::string& GetShopPackageSprite(const app::ShopPackage& package, app::PackageType type) const;
   // The collectables of the pass events.
   const std::string& GetItemSprite(board::ItemType itemType) const;
+  // Moves a view under `parent` keeping its local position and local scale (not its place on screen).
+  void SetItemParent(engine::Transform& child, engine::Transform& parent) const;
+  // The icon of a live event's collectable or badge; kinds without one give an empty name.
+  const std::string& GetLiveEventIcon(live_events::LiveEventType type) const;
 
  private:
   app::Sprites* _sprites = nullptr;

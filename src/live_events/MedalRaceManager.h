@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
+#include "app/services/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -24,6 +25,12 @@ class MedalRaceManager : public di::IInitializable, public di::ITickable {
     if (onComplete) onComplete();
   }
   int InitializeDataCalls = 0;
+  // Until the event arrives its activity is set by the caller; the race plays in medal-race levels only.
+  virtual bool IsEventActive() const { return IsActive; }
+  virtual bool IsEventActiveInContext(app::CoreLevelContext context) const {
+    return IsActive && context == app::CoreLevelContext::MedalRace;
+  }
+  bool IsActive = false;
   // Whether the map should open the medal-race popup first on return.
   virtual bool ShouldGoStraightToMedalRacePopup() { return false; }
 

@@ -20,7 +20,9 @@
 #include "level_scene/Dispatcher.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelGoalsPanel.h"
+#include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/LevelTargetController.h"
+#include "level_scene/hud/MedalRaceMessageController.h"
 #include "level_scene/hud/RemainingMovesController.h"
 #include "level_scene/scene/CoreGameInstaller.h"
 #include "level_scene/scene/CoreSceneInstaller.h"
@@ -38,6 +40,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
@@ -160,6 +163,8 @@ struct Hud {
   LevelGoalsPanel* goals = nullptr;
   LevelGoalsPanel* popupGoals = nullptr;
   LevelTargetController* levelTarget = nullptr;
+  LevelStatusPanelController* movesPanel = nullptr;
+  MedalRaceMessageController* medalBanner = nullptr;
 };
 
 // The heads-up canvas over the top of the board: moves on the left, the level number in the middle, the
@@ -177,6 +182,13 @@ Hud BuildHud() {
   Label(movesPanel, "Caption", 40, {300, 60}, {0, 60}).SetText("Moves");
   hud.moves = &movesPanel.AddComponent<RemainingMovesController>();
   hud.moves->remainingMovesText = &Label(movesPanel, "MovesText", 96, {300, 120}, {0, -30});
+  hud.movesPanel = &movesPanel.AddComponent<LevelStatusPanelController>();
+  hud.movesPanel->backgroundImage = movesPanel.GetComponent<gui::Image>();
+  hud.movesPanel->movesCount = hud.moves->remainingMovesText;
+  hud.movesPanel->hardLevelBackground = "button_orange";
+  hud.movesPanel->superHardLevelBackground = "button_red";
+  hud.movesPanel->hardMoveColor = {1.0f, 0.86f, 0.55f, 1.0f};
+  hud.movesPanel->superHardMoveColor = {1.0f, 0.72f, 0.78f, 1.0f};
 
   // Tall enough for a level's three goals under the caption.
   GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, 780});
@@ -201,9 +213,39 @@ Hud BuildHud() {
   GameObject& popup = Panel(canvas, "LevelTargetPopup", "panel", {800, 560}, {0, 100});
   Label(popup, "Title", 72, {800, 120}, {0, 180}).SetText("Goals");
   hud.popupGoals = &popup.AddComponent<LevelGoalsPanel>();
-  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 56, {800, 360}, {0, -60});
+  auto& icons = GameObject::Create("Targets", &popup.transform());
+  Place(icons, {760, 200}, {0, 20});
+  auto& row = icons.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 30;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 40, {800, 160}, {0, -180});
   hud.levelTarget = &canvas.AddComponent<LevelTargetController>();
   hud.levelTarget->popupObject = &popup;
+  hud.levelTarget->targetsContainer = &icons.transform();
+
+  // The medal banner of medal-race levels drops in from above the screen; it blocks presses while it shows.
+  auto& bannerRoot = GameObject::Create("MedalRaceMessage", &canvas.transform());
+  Place(bannerRoot, {1080, 1920}, {0, 0});
+  hud.medalBanner = &bannerRoot.AddComponent<MedalRaceMessageController>();
+  auto& blocker = GameObject::Create("CloseBlocker", &bannerRoot.transform());
+  Place(blocker, {1080, 1920}, {0, 0});
+  blocker.AddComponent<gui::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+  hud.medalBanner->closeBlocker = &blocker;
+  GameObject& message = Panel(bannerRoot, "Message", "panel", {640, 220}, {0, 1200});
+  Label(message, "Caption", 44, {400, 80}, {-80, 0}).SetText("Medal race");
+  const engine::Color medalColours[] = {
+      {1.0f, 0.8f, 0.2f, 1.0f}, {0.78f, 0.8f, 0.84f, 1.0f}, {0.8f, 0.5f, 0.25f, 1.0f}, {0.55f, 0.6f, 0.7f, 1.0f}};
+  GameObject** medals[] = {&hud.medalBanner->goldMedal, &hud.medalBanner->silverMedal,
+                           &hud.medalBanner->bronzeMedal, &hud.medalBanner->forthMedal};
+  for (int i = 0; i < 4; ++i) {
+    GameObject& medal = Panel(message, "Medal", "circle", {140, 140}, {200, 0});
+    medal.GetComponent<gui::Image>()->color = medalColours[i];
+    *medals[i] = &medal;
+  }
+  hud.medalBanner->messageObject = &message;
+  hud.medalBanner->startPos = {0.0f, 1200.0f, 0.0f};
+  hud.medalBanner->endPos = {0.0f, 600.0f, 0.0f};
+  hud.medalBanner->animationConfig = {0.5f, 0.3f, 0.0f, tween::Ease::OutBack};
   return hud;
 }
 
@@ -270,6 +312,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   container.Inject(*hud.canvasController);
   container.Inject(*hud.popupGoals);
   container.Inject(*hud.levelTarget);
+  container.Inject(*hud.movesPanel);
+  container.Inject(*hud.medalBanner);
   owner.context = std::move(context);
   owner.clients = {hud.canvas, &manager.gameObject(), &effects};
   return *owner.context;

@@ -13,6 +13,7 @@
 #include "board/model/data/LevelModel.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/popups/TargetIconController.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/GameState.h"
@@ -94,6 +95,13 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
   EXPECT_EQ(FlowState(), GameState::WaitForStart);
   EXPECT_TRUE(Object("CoreGameCanvas/LevelTargetPopup").ActiveSelf());
+  const auto icons = Object("CoreGameCanvas/LevelTargetPopup/Targets").transform().Children();
+  ASSERT_EQ(icons.size(), level.targets.size()) << "one goal icon per goal";
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const auto* icon = icons[i]->gameObject().GetComponent<TargetIconController>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Target(), level.targets[i]) << "in the level's order";
+  }
   const float shown = Level().Resolve<board::AnimationsConfig>().LevelTargetShowDuration;
   harness.RunFor(shown * 0.5);
   EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);

@@ -11,6 +11,9 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/UIHelper.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/Harness.h"
 
 namespace tilvane::level {
 namespace {
@@ -69,6 +72,47 @@ TEST_F(HudTest, ShopPackagesShowTheCoinIconOrTheBundleIconOfTheirPlace) {
     package.SortOrder = place;
     EXPECT_THROW(Helper().GetShopPackageSprite(package, app::PackageType::Bundle), std::out_of_range) << place;
   }
+}
+
+TEST_F(HudTest, LiveEventsShowTheirOwnIconAndKindsWithoutOneShowNothing) {
+  using live_events::LiveEventType;
+  const struct {
+    LiveEventType type;
+    const std::string& sprite;
+  } cases[] = {
+      {LiveEventType::SeasonPass, sprites.seasonPassCollectiveItemAddOn},
+      {LiveEventType::RewardPass, sprites.rewardPassCollectiveItemAddOn},
+      {LiveEventType::RocketCannon, sprites.rocketCannonIcon},
+      {LiveEventType::TeamsTournament, sprites.teamChestIcon},
+      {LiveEventType::TeamChest, sprites.teamChestIcon},
+      {LiveEventType::KnightRace, sprites.knightRaceIcon},
+      {LiveEventType::SpaceRace, sprites.spaceRaceIcon},
+      {LiveEventType::SuperBall, sprites.superBallIcon},
+      {LiveEventType::LavaQuest, sprites.lavaQuestIcon},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(c.sprite, "") << static_cast<int>(c.type);
+    EXPECT_EQ(Helper().GetLiveEventIcon(c.type), c.sprite) << static_cast<int>(c.type);
+  }
+  EXPECT_EQ(Helper().GetLiveEventIcon(LiveEventType::None), "");
+  EXPECT_EQ(Helper().GetLiveEventIcon(static_cast<LiveEventType>(24)), "");
+}
+
+TEST_F(HudTest, ReparentedItemsKeepTheirLocalPlaceAndScale) {
+  tilvane::testing::Harness harness;
+  auto& from = engine::GameObject::Create("From");
+  from.transform().SetPosition({5.0f, 5.0f, 0.0f});
+  from.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+  auto& to = engine::GameObject::Create("To");
+  to.transform().SetPosition({-3.0f, 1.0f, 0.0f});
+  auto& item = engine::GameObject::Create("Item", &from.transform());
+  item.transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
+  item.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+
+  Helper().SetItemParent(item.transform(), to.transform());
+  EXPECT_EQ(item.transform().Parent(), &to.transform());
+  EXPECT_EQ(item.transform().LocalPosition(), (engine::Vector3{1.0f, 2.0f, 0.0f}));
+  EXPECT_EQ(item.transform().LocalScale(), (engine::Vector3{0.5f, 0.5f, 1.0f}));
 }
 
 TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {
