@@ -10,7 +10,10 @@
 #include "board/model/data/LevelModel.h"
 #include "board/testing/BoardTestScope.h"
 #include "economy/offers/LuckyBetManager.h"
+#include "level_scene/popups/WinCanvasCoinController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -19,12 +22,13 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
-#include "support/HarnessTest.h"
+#include "storage/ResourcesData.h"
+#include "ui/kit/CoinBarController.h"
 
 namespace tilvane::level {
 namespace {
 
-class WinCanvasesTest : public tilvane::testing::HarnessTest {
+class WinCanvasesTest : public testing::PlayerDataTest {
  protected:
   WinCanvasesTest() {
     container.Bind<board::LevelModel>().FromInstance(level);
@@ -32,6 +36,7 @@ class WinCanvasesTest : public tilvane::testing::HarnessTest {
     container.Bind<app::CoreMetaData>().FromInstance(meta);
     container.Bind<app::LuckyBetConfig>().FromInstance(luckyBetConfig);
     container.Bind<economy::LuckyBetManager>().AsSingle();
+    container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     meta.CoreLevelContext = app::CoreLevelContext::Main;
   }
 
@@ -143,6 +148,52 @@ TEST_F(WinCanvasesTest, WithoutARunningBetTheDoublingGroupsGo) {
   harness.Frame();
   for (const auto& group : groups) EXPECT_FALSE(group.IsAlive());
   EXPECT_EQ(canvas.x2CoinContainer, nullptr);
+}
+
+// The win handler has added the level's coins, tripled by the bet, before the popup opens.
+TEST_F(WinCanvasesTest, TheCoinBarStartsBeforeTheRewardAndCountsUpAfterContinue) {
+  RunBet(3);
+  Ending().FinalScore = 40;
+  prefs->ResourcesData->SetCoins(500);
+  auto& barObject = engine::GameObject::Create("CoinBar");
+  barObject.AddComponent<gui::RectTransform>();
+  auto& bar = barObject.AddComponent<ui::CoinBarController>();
+  bar.coinText = &barObject.AddComponent<gui::Text>();
+  auto& go = engine::GameObject::Create("Coins");
+  go.AddComponent<gui::RectTransform>();
+  auto& canvas = go.AddComponent<WinCanvasCoinController>();
+  canvas.amountText = &go.AddComponent<gui::Text>();
+  canvas.coinBar = &bar;
+  canvas.animationLength = 0.8f;
+  container.Inject(canvas);
+  harness.Frame();
+  EXPECT_EQ(canvas.amountText->GetText(), "40");
+  EXPECT_EQ(bar.coinText->GetText(), "380");
+
+  canvas.OnContinueButtonClick();
+  harness.RunFor(0.5);
+  EXPECT_EQ(bar.ShownValue(), 380) << "the bar waits before counting";
+  harness.RunFor(0.4);
+  EXPECT_GT(bar.ShownValue(), 380);
+  EXPECT_LT(bar.ShownValue(), 500);
+  harness.RunFor(0.5);
+  EXPECT_EQ(bar.coinText->GetText(), "500");
+}
+
+TEST_F(WinCanvasesTest, TheCoinsExitSpinsForItsLengthThenCompletes) {
+  auto& go = engine::GameObject::Create("Coins");
+  go.AddComponent<gui::RectTransform>();
+  auto& canvas = go.AddComponent<WinCanvasCoinController>();
+  canvas.coinAnimation = &go.AddComponent<anim::SkeletonAnimation>();
+  canvas.animationLength = 0.8f;
+  container.Inject(canvas);
+  harness.Frame();
+  int completed = 0;
+  canvas.PlayAnimationOnExit([&] { ++completed; });
+  harness.RunFor(0.7);
+  EXPECT_EQ(completed, 0);
+  harness.RunFor(0.2);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(WinCanvasesTest, TicketsShowTheRacesMedalAndTheExtraOrTheMultiplier) {
