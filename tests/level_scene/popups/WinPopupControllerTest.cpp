@@ -12,7 +12,20 @@
 #include "economy/shop/AdNetworkManager.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/PiggyBankConfigs.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "board/testing/BoardTestScope.h"
+#include "economy/shop/PiggyBankManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
+#include "platform/core/Time.h"
+#include "platform/gui/Text.h"
+#include "storage/MonetizationEventsData.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/DiContainer.h"
@@ -63,6 +76,7 @@ class WinPopupControllerTest : public testing::PlayerDataTest {
     container.Bind<economy::AdNetworkManager>().FromInstance(ads);
     container.Bind<app::IStateEntity>().WithId(CoreSceneState::ExtraGemAdPopup).FromInstance(extraGemAd);
     container.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
+    container.Bind<app::IStateEntity>().WithId(CoreSceneState::WinPopup).FromInstance(winPopup);
     container.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     container.Resolve<app::CoreMetaData>().CoreLevelContext = app::CoreLevelContext::Main;
     animations.WinContinueButtonDelay = 1.0f;
@@ -106,6 +120,7 @@ class WinPopupControllerTest : public testing::PlayerDataTest {
   ExtraGemAds ads;
   RecordingState extraGemAd;
   RecordingState exit;
+  RecordingState winPopup;
   std::vector<std::string> journal;
   RecordingCanvas* coins = nullptr;
   RecordingCanvas* stars = nullptr;
@@ -156,6 +171,84 @@ TEST_F(WinPopupControllerTest, AMiniGameWinGoesStraightBackToTheMap) {
   EXPECT_EQ(container.Resolve<testing::StateJournal>().entries.back(), "enter Map");
   EXPECT_EQ(extraGemAd.entered + exit.entered, 0);
   EXPECT_FALSE(popup.continueButton->interactable);
+}
+
+constexpr const char* kPiggyBank = R"({"skeletons": {"piggy": {"animations": {"piggy_bank": 2.0, "full_attach": 0.5}}}})";
+
+// The bank holds 300 coins; a pack doubles each level's coins up to 1000.
+class PiggyBankRewardTest : public WinPopupControllerTest {
+ protected:
+  PiggyBankRewardTest() {
+    container.Bind<board::LevelModel>().FromInstance(level);
+    board::testing::BindRecords(container);
+    container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    configs.packs = {app::PiggyBankPack{.frequency = 1, .coinMin = 0, .coinMax = 1000, .multiplyFactor = 2}};
+    container.Bind<app::PiggyBankConfigs>().FromInstance(configs);
+    presentation.piggyBankAnimationTimeScale = 1.0f;
+    container.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    bank = &engine::GameObject::Create("Bank").AddComponent<economy::PiggyBankManager>();
+    container.Inject(*bank);
+    container.Bind<economy::PiggyBankManager>().FromInstance(*bank);
+    animations.fastForwardTimeScale = 4.0f;
+    prefs->MonetizationEventsData->SetPiggyBankCoin(300);
+    container.Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  }
+  ~PiggyBankRewardTest() override { core::Time::SetTimeScale(1.0f); }
+
+  PiggyBankRewardController& MakeView() {
+    auto& go = engine::GameObject::Create("PiggyBankReward");
+    go.AddComponent<gui::RectTransform>();
+    auto& view = go.AddComponent<PiggyBankRewardController>();
+    view.rewardText = &Child(go, "Reward").AddComponent<gui::Text>();
+    view.totalText = &Child(go, "Total").AddComponent<gui::Text>();
+    view.fullText = &Child(go, "Full").AddComponent<gui::Text>();
+    view.fastForwardButton = &Child(go, "FastForward").AddComponent<gui::Button>();
+    view.piggyBank = &Child(go, "Piggy").AddComponent<anim::SkeletonAnimation>();
+    view.piggyBank->SetSkeletonData(anim::SkeletonCatalogue::Parse(kPiggyBank)->Find("piggy"));
+    container.Inject(view);
+    harness.Frame();
+    return view;
+  }
+
+  board::LevelModel level;
+  app::PiggyBankConfigs configs;
+  app::Match3PresentationParameters presentation;
+  economy::PiggyBankManager* bank = nullptr;
+};
+
+TEST_F(PiggyBankRewardTest, FastForwardSpeedsTheGameUntilTheBankIsFilledThenTheWinPopupOpensAtNormalSpeed) {
+  PiggyBankRewardController& view = MakeView();
+  engine::Ref<engine::GameObject> object(view.gameObject());
+  EXPECT_EQ(view.rewardText->GetText(), "80");
+  EXPECT_EQ(view.totalText->GetText(), "300");
+  EXPECT_FALSE(view.fullText->gameObject().ActiveSelf());
+  view.fastForwardButton->onClick.Invoke();
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 4.0f);
+  harness.RunFor(0.45);  // 1.8 s of the bank's 2 s at four times the speed
+  EXPECT_EQ(winPopup.entered, 0);
+  EXPECT_EQ(view.rewardText->GetText(), "0");
+  harness.RunFor(0.1);
+  EXPECT_EQ(winPopup.entered, 1);
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  harness.Frame();
+  EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(PiggyBankRewardTest, AViewRemovedEarlyLeavesTheGameAtNormalSpeed) {
+  PiggyBankRewardController& view = MakeView();
+  view.OnFastForwardClick();
+  harness.Frame();
+  harness.Engine().DestroyImmediate(view.gameObject());
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(winPopup.entered, 0);
+}
+
+TEST_F(PiggyBankRewardTest, AFullBankShowsTheFullTextAndItsAttachment) {
+  prefs->MonetizationEventsData->SetPiggyBankCoin(1000);
+  PiggyBankRewardController& view = MakeView();
+  EXPECT_TRUE(view.fullText->gameObject().ActiveSelf());
+  EXPECT_FALSE(view.totalText->gameObject().ActiveSelf());
+  EXPECT_EQ(view.piggyBank->CurrentAnimationName(), "full_attach");
 }
 
 }  // namespace
