@@ -8,6 +8,7 @@
 #include "board/model/core/LevelEndingData.h"
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/BaseWarningEntity.h"
+#include "level_scene/WarningController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -133,6 +134,28 @@ TEST_F(WarningSystemManagerTest, AResetClosesTheCardOnScreenAndShowsNoMore) {
   EXPECT_FALSE(card.IsAlive());
   EXPECT_EQ(shown, (std::vector<std::string>{"SeasonPass"}));
   EXPECT_FALSE(manager.IsShowingWarnings());
+}
+
+TEST_F(WarningSystemManagerTest, APlainWarningFadesInAndItsButtonFadesItOutAndRemovesIt) {
+  auto& go = engine::GameObject::Create("Warning");
+  go.AddComponent<gui::RectTransform>();
+  auto& warning = go.AddComponent<WarningController>();
+  warning.canvasGroup = &go.AddComponent<gui::CanvasGroup>();
+  warning.button = &go.AddComponent<gui::Button>();
+  engine::Ref<engine::GameObject> card(go);
+  harness.Frame();
+  EXPECT_LT(warning.canvasGroup->alpha, 0.1f);
+  harness.RunFor(0.5);
+  const float halfway = warning.canvasGroup->alpha;
+  EXPECT_GT(halfway, 0.2f);
+  EXPECT_LT(halfway, 0.8f);
+  warning.button->onClick.Invoke();
+  warning.button->onClick.Invoke();
+  harness.RunFor(0.3);
+  EXPECT_TRUE(card.IsAlive());
+  EXPECT_LT(warning.canvasGroup->alpha, halfway) << "the fade-in gives way to the fade-out";
+  harness.RunFor(0.3);
+  EXPECT_FALSE(card.IsAlive());
 }
 
 }  // namespace
