@@ -1,7 +1,10 @@
-// Warns a player about to give up a level of what the loss would cost (live-event progress, streaks). This
-// least form shows nothing: it records each request and answers with `WarningsToShow`, so the level's lose
-// handling can be driven either way until the warning views arrive.
+// Warns a player about to give up a level of what the loss would cost in the running live events. A
+// request picks the warnings that apply (the single-event ones by urgency, capped by the design's
+// `customWarningCount`, then the combined cards) and shows them one after another, each closed by the
+// player. A level scene without warning entities answers with `WarningsToShow` (false unless a test or a
+// driver sets it) and shows nothing.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "app/services/CoreLevelContext.h"
@@ -12,18 +15,39 @@ class LevelEndingData;
 
 namespace tilvane::level {
 
+class BaseWarningController;
+class BaseWarningEntity;
+
 class WarningSystemManager {
  public:
   virtual ~WarningSystemManager() = default;
 
-  // True when it has put warnings on screen; false when a sequence is already running or nothing applies.
-  virtual bool FindAndDisplayWarnings(app::CoreLevelContext context, const board::LevelEndingData& /*ending*/) {
-    Requests.push_back(context);
-    return WarningsToShow;
-  }
+  // The level scene's entities, in their binding order, and the design's cap.
+  void SetWarnings(std::vector<BaseWarningEntity*> warnings, std::int32_t customWarningCount);
+
+  // True when it has put a warning on screen; false when a sequence is already running or nothing applies.
+  virtual bool FindAndDisplayWarnings(app::CoreLevelContext context, const board::LevelEndingData& ending);
+  bool IsAnyWarningAvailable(app::CoreLevelContext context, const board::LevelEndingData& ending);
+  // Shows the next warning, or ends the sequence when none is left.
+  void ShowNextWarning();
+  // Ends the sequence; the warning on screen, if any, closes.
+  void ResetWarningSystem();
+  std::size_t GetRemainingWarningsCount() const { return _eligibleWarnings.size(); }
+  BaseWarningController* CurrentDisplayingWarning() const { return _currentDisplayingWarning; }
+  bool IsShowingWarnings() const { return _isShowingWarnings; }
+
+  // A warning card has faded out: the next one follows, unless the sequence was ended meanwhile.
+  void OnWarningClosed(BaseWarningController* warning);
 
   bool WarningsToShow = false;
   std::vector<app::CoreLevelContext> Requests;
+
+ private:
+  std::vector<BaseWarningEntity*> _warnings;
+  std::int32_t _customWarningCount = 0;
+  std::vector<BaseWarningEntity*> _eligibleWarnings;
+  BaseWarningController* _currentDisplayingWarning = nullptr;
+  bool _isShowingWarnings = false;
 };
 
 }  // namespace tilvane::level

@@ -37,6 +37,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -44,6 +45,7 @@
 #include "storage/ResourcesData.h"
 #include "support/Harness.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
 namespace {
@@ -71,7 +73,7 @@ class PreLevelPopupControllerTest : public ::testing::Test {
     root.Start();
     sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
     di::DiContainer& scene = *sceneContainer;
-    testing::BindApplicationStates(scene);
+    testing::BindApplicationStates(scene, /*silentEventHub=*/false);
     scene.Bind<app::IStateEntity>().WithId(CoreSceneState::LivesPopup).FromInstance(livesPopup);
     scene.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
@@ -211,6 +213,36 @@ TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedT
   harness.RunFor(1.0);
   EXPECT_EQ(preRetryPopup.entered, 1);
   EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::PreRetryPopup);
+}
+
+// A tap on Use shuts every wired button for half a second, so a quick second tap on Use or on the popup's
+// close button cannot act while the popup closes.
+TEST_F(PreLevelPopupControllerTest, TheHintsUseTapShutsTheButtonsForHalfASecond) {
+  const PowerUpType offered = root.Container().Resolve<HintUsePowerUpManager>().GetPowerUpReward();
+  ASSERT_NE(offered, PowerUpType::None);
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  HintUsePowerUpPopupController& popup =
+      *sceneContainer->Resolve<HintUsePowerUpPopupController::Factory>().Create(offered);
+  harness.RunFor(1.0);
+  gui::Button* use = popup.usePowerUpButton;
+  ASSERT_NE(use, nullptr);
+  engine::Ref<gui::Button> useRef(use);
+  auto& events = root.Container().Resolve<ui::UIEventManager>();
+
+  use->onClick.Invoke();
+  EXPECT_EQ(Prefs().CoreGameData->HintUsePowerupData().usedInADayCount, 1);
+  EXPECT_TRUE(events.IsButtonGateClosed());
+  EXPECT_FALSE(use->interactable);
+  use->onClick.Invoke();
+  EXPECT_EQ(Prefs().CoreGameData->HintUsePowerupData().usedInADayCount, 1);
+
+  harness.RunFor(0.4);
+  EXPECT_TRUE(events.IsButtonGateClosed()) << "still shut before half a second";
+  harness.RunFor(0.2);
+  EXPECT_FALSE(events.IsButtonGateClosed());
+  if (gui::Button* b = useRef.Get()) {
+    EXPECT_TRUE(b->interactable);
+  }
 }
 
 // A retry after losing a life opens the pre-level popup of the level's difficulty in its lost-heart mode.

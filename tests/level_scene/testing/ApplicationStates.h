@@ -48,11 +48,12 @@ class SilentEventHub final : public ui::UIEventManager {
   void FinishLoading(bool) override {}
 };
 
-// Binds GameStateManager, its four states, CoreMetaData and the UI event hub it needs.
-inline void BindApplicationStates(di::DiContainer& c) {
+// Binds GameStateManager, its four states, CoreMetaData and, unless the parent's real one serves (its button
+// guard and click sounds), the silent UI event hub.
+inline void BindApplicationStates(di::DiContainer& c, bool silentEventHub = true) {
   c.Bind<StateJournal>().AsSingle();
   c.Bind<app::CoreMetaData>().AsSingle();
-  c.Bind<ui::UIEventManager>().To<SilentEventHub>().AsSingle();
+  if (silentEventHub) c.Bind<ui::UIEventManager>().To<SilentEventHub>().AsSingle();
   c.Bind<app::MapState>().To<RecordingState<app::MapState>>().AsSingle();
   c.Bind<app::CoreGameState>().To<RecordingState<app::CoreGameState>>().AsSingle();
   c.Bind<app::FashionGameState>().To<RecordingState<app::FashionGameState>>().AsSingle();

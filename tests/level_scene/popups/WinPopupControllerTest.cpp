@@ -1,0 +1,255 @@
+#include "level_scene/popups/WinPopupController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/services/CoreMetaData.h"
+#include "app/services/IStateEntity.h"
+#include "board/model/data/AnimationsConfig.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
+#include "level_scene/popups/WinCanvasRewardController.h"
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/PiggyBankConfigs.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "board/testing/BoardTestScope.h"
+#include "economy/shop/PiggyBankManager.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
+#include "platform/core/Time.h"
+#include "platform/gui/Text.h"
+#include "storage/MonetizationEventsData.h"
+#include "level_scene/testing/ApplicationStates.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/RectTransform.h"
+#include "storage/AdZone.h"
+
+namespace tilvane::level {
+namespace {
+
+class RecordingState final : public app::IStateEntity {
+ public:
+  void Initialize() override { ++entered; }
+  void Dispose() override {}
+  int entered = 0;
+};
+
+class ExtraGemAds final : public economy::AdNetworkManager {
+ public:
+  void Inject(di::Injector&) {}
+  bool HasAdCondition(storage::AdZone zone, std::optional<app::DateTime>, std::optional<app::CoreLevelContext>) override {
+    return zone == storage::AdZone::ExtraGem && extraGem;
+  }
+  bool extraGem = false;
+};
+
+// A canvas whose exit completes when the test says.
+class RecordingCanvas final : public WinCanvasRewardController {
+ public:
+  void OnContinueButtonClick() override { journal->push_back(name + " continue"); }
+  void PlayAnimationOnExit(std::function<void()> onComplete) override {
+    journal->push_back(name + " exit");
+    complete = std::move(onComplete);
+  }
+  std::string name;
+  std::vector<std::string>* journal = nullptr;
+  std::function<void()> complete;
+};
+
+class WinPopupControllerTest : public testing::PlayerDataTest {
+ protected:
+  WinPopupControllerTest() {
+    testing::BindApplicationStates(container);
+    container.Bind<board::AnimationsConfig>().FromInstance(animations);
+    container.Bind<economy::AdNetworkManager>().FromInstance(ads);
+    container.Bind<app::IStateEntity>().WithId(CoreSceneState::ExtraGemAdPopup).FromInstance(extraGemAd);
+    container.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
+    container.Bind<app::IStateEntity>().WithId(CoreSceneState::WinPopup).FromInstance(winPopup);
+    container.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+    container.Resolve<app::CoreMetaData>().CoreLevelContext = app::CoreLevelContext::Main;
+    animations.WinContinueButtonDelay = 1.0f;
+  }
+
+  engine::GameObject& Child(engine::GameObject& parent, const char* name) {
+    auto& go = engine::GameObject::Create(name);
+    go.AddComponent<gui::RectTransform>();
+    go.transform().SetParent(&parent.transform());
+    return go;
+  }
+  RecordingCanvas& Canvas(engine::GameObject& parent, const char* name, bool main) {
+    auto& canvas = Child(parent, name).AddComponent<RecordingCanvas>();
+    canvas.name = name;
+    canvas.journal = &journal;
+    canvas.isMainReward = main;
+    return canvas;
+  }
+  // Coins (the main reward) and stars, as a level's layout has them.
+  WinPopupController& Make(bool forMiniGame = false) {
+    auto& go = engine::GameObject::Create("WinPopup");
+    go.AddComponent<gui::RectTransform>();
+    auto& popup = go.AddComponent<WinPopupController>();
+    popup.isForMiniGame = forMiniGame;
+    popup.popupGroup = &go.AddComponent<gui::CanvasGroup>();
+    popup.contents = &Child(go, "Contents").AddComponent<gui::CanvasGroup>();
+    coins = &Canvas(popup.contents->gameObject(), "coins", true);
+    stars = &Canvas(popup.contents->gameObject(), "stars", false);
+    popup.rewardControllers = {stars, coins};
+    auto& button = Child(go, "Continue");
+    popup.continueButton = &button.AddComponent<gui::Button>();
+    popup.continueText = &Child(button, "Text").AddComponent<gui::CanvasGroup>();
+    container.Inject(popup);
+    harness.Frame();
+    return popup;
+  }
+  void Tap(WinPopupController& popup) { popup.continueButton->onClick.Invoke(); }
+
+  di::DiContainer container;
+  board::AnimationsConfig animations;
+  ExtraGemAds ads;
+  RecordingState extraGemAd;
+  RecordingState exit;
+  RecordingState winPopup;
+  std::vector<std::string> journal;
+  RecordingCanvas* coins = nullptr;
+  RecordingCanvas* stars = nullptr;
+};
+
+TEST_F(WinPopupControllerTest, ContinueWaitsForTheDelayThenPlaysTheCanvasesOutAndTheMainOneGoesOn) {
+  for (const bool extraGem : {false, true}) {
+    SCOPED_TRACE(extraGem);
+    ads.extraGem = extraGem;
+    journal.clear();
+    extraGemAd.entered = exit.entered = 0;
+    WinPopupController& popup = Make();
+    EXPECT_FALSE(popup.continueButton->interactable);
+    Tap(popup);
+    EXPECT_TRUE(journal.empty()) << "no continue during the delay";
+
+    harness.RunFor(1.6);
+    EXPECT_TRUE(popup.continueButton->interactable);
+    EXPECT_FLOAT_EQ(popup.continueText->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(popup.popupGroup->alpha, 1.0f);
+    Tap(popup);
+    EXPECT_EQ(journal, (std::vector<std::string>{"stars continue", "coins continue", "stars exit", "coins exit"}));
+    EXPECT_FALSE(popup.continueButton->interactable);
+    Tap(popup);
+    EXPECT_EQ(journal.size(), 4u) << "a second tap while the canvases play does nothing";
+
+    stars->complete();
+    harness.RunFor(0.5);
+    EXPECT_EQ(exit.entered + extraGemAd.entered, 0) << "only the main reward goes on";
+    coins->complete();
+    harness.RunFor(0.1);
+    EXPECT_EQ(exit.entered + extraGemAd.entered, 0) << "the contents fade out first";
+    harness.RunFor(0.2);
+    EXPECT_FALSE(popup.contents->gameObject().ActiveSelf());
+    EXPECT_EQ(extraGemAd.entered, extraGem ? 1 : 0);
+    EXPECT_EQ(exit.entered, extraGem ? 0 : 1);
+    harness.Engine().DestroyImmediate(popup.gameObject());
+  }
+}
+
+TEST_F(WinPopupControllerTest, AMiniGameWinGoesStraightBackToTheMap) {
+  ads.extraGem = true;
+  WinPopupController& popup = Make(/*forMiniGame=*/true);
+  harness.RunFor(0.1);  // the mini-game's own delay is none here
+  Tap(popup);
+  coins->complete();
+  harness.RunFor(0.3);
+  EXPECT_EQ(container.Resolve<testing::StateJournal>().entries.back(), "enter Map");
+  EXPECT_EQ(extraGemAd.entered + exit.entered, 0);
+  EXPECT_FALSE(popup.continueButton->interactable);
+}
+
+constexpr const char* kPiggyBank = R"({"skeletons": {"piggy": {"animations": {"piggy_bank": 2.0, "full_attach": 0.5}}}})";
+
+// The bank holds 300 coins; a pack doubles each level's coins up to 1000.
+class PiggyBankRewardTest : public WinPopupControllerTest {
+ protected:
+  PiggyBankRewardTest() {
+    container.Bind<board::LevelModel>().FromInstance(level);
+    board::testing::BindRecords(container);
+    container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    configs.packs = {app::PiggyBankPack{.frequency = 1, .coinMin = 0, .coinMax = 1000, .multiplyFactor = 2}};
+    container.Bind<app::PiggyBankConfigs>().FromInstance(configs);
+    presentation.piggyBankAnimationTimeScale = 1.0f;
+    container.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    bank = &engine::GameObject::Create("Bank").AddComponent<economy::PiggyBankManager>();
+    container.Inject(*bank);
+    container.Bind<economy::PiggyBankManager>().FromInstance(*bank);
+    animations.fastForwardTimeScale = 4.0f;
+    prefs->MonetizationEventsData->SetPiggyBankCoin(300);
+    container.Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  }
+  ~PiggyBankRewardTest() override { core::Time::SetTimeScale(1.0f); }
+
+  PiggyBankRewardController& MakeView() {
+    auto& go = engine::GameObject::Create("PiggyBankReward");
+    go.AddComponent<gui::RectTransform>();
+    auto& view = go.AddComponent<PiggyBankRewardController>();
+    view.rewardText = &Child(go, "Reward").AddComponent<gui::Text>();
+    view.totalText = &Child(go, "Total").AddComponent<gui::Text>();
+    view.fullText = &Child(go, "Full").AddComponent<gui::Text>();
+    view.fastForwardButton = &Child(go, "FastForward").AddComponent<gui::Button>();
+    view.piggyBank = &Child(go, "Piggy").AddComponent<anim::SkeletonAnimation>();
+    view.piggyBank->SetSkeletonData(anim::SkeletonCatalogue::Parse(kPiggyBank)->Find("piggy"));
+    container.Inject(view);
+    harness.Frame();
+    return view;
+  }
+
+  board::LevelModel level;
+  app::PiggyBankConfigs configs;
+  app::Match3PresentationParameters presentation;
+  economy::PiggyBankManager* bank = nullptr;
+};
+
+TEST_F(PiggyBankRewardTest, FastForwardSpeedsTheGameUntilTheBankIsFilledThenTheWinPopupOpensAtNormalSpeed) {
+  PiggyBankRewardController& view = MakeView();
+  engine::Ref<engine::GameObject> object(view.gameObject());
+  EXPECT_EQ(view.rewardText->GetText(), "80");
+  EXPECT_EQ(view.totalText->GetText(), "300");
+  EXPECT_FALSE(view.fullText->gameObject().ActiveSelf());
+  view.fastForwardButton->onClick.Invoke();
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 4.0f);
+  harness.RunFor(0.45);  // 1.8 s of the bank's 2 s at four times the speed
+  EXPECT_EQ(winPopup.entered, 0);
+  EXPECT_EQ(view.rewardText->GetText(), "0");
+  harness.RunFor(0.1);
+  EXPECT_EQ(winPopup.entered, 1);
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  harness.Frame();
+  EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(PiggyBankRewardTest, AViewRemovedEarlyLeavesTheGameAtNormalSpeed) {
+  PiggyBankRewardController& view = MakeView();
+  view.OnFastForwardClick();
+  harness.Frame();
+  harness.Engine().DestroyImmediate(view.gameObject());
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(winPopup.entered, 0);
+}
+
+TEST_F(PiggyBankRewardTest, AFullBankShowsTheFullTextAndItsAttachment) {
+  prefs->MonetizationEventsData->SetPiggyBankCoin(1000);
+  PiggyBankRewardController& view = MakeView();
+  EXPECT_TRUE(view.fullText->gameObject().ActiveSelf());
+  EXPECT_FALSE(view.totalText->gameObject().ActiveSelf());
+  EXPECT_EQ(view.piggyBank->CurrentAnimationName(), "full_attach");
+}
+
+}  // namespace
+}  // namespace tilvane::level
