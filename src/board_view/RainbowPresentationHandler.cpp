@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
@@ -63,7 +64,7 @@ RainbowEffectController* RainbowPresentationHandler::CreateEffect(board::Slot* s
   if (item && item->Model() && item->Model()->IsTypeOf({board::ItemType::IceCream}))
     return _iceCreamPresentationHandler ? _iceCreamPresentationHandler->GetEffectController(*item) : nullptr;
   if (!_effectFactory) return nullptr;
-  RainbowEffectController* effect = _effectFactory->Create();
+  RainbowEffectController* effect = TryCreateEffect(_effectFactory);
   if (!effect) return nullptr;
   RainbowEffectData data;
   if (auto* view = item ? dynamic_cast<ItemFacadeView*>(item->Facade) : nullptr) {
@@ -103,7 +104,7 @@ async::Task<> RainbowPresentationHandler::Strike(RainbowEffectController* effect
     };
     RainbowTargetController* ray =
         _targetFactory && effect
-            ? _targetFactory->Create({effect->transform().Position(), stack->ParentSlot(), color})
+            ? TryCreateEffect(_targetFactory, RainbowTargetData{effect->transform().Position(), stack->ParentSlot(), color})
             : nullptr;
     if (ray) {
       ray->AttackTarget(std::move(arrive));

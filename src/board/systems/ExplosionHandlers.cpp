@@ -1,5 +1,6 @@
 // The handlers of the single special pieces and of the combinations that need no rainbow or paper plane.
 #include "app/audio/CoreSfxManager.h"
+#include "board_view/EffectViews.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/core/SlotContainer.h"
@@ -50,7 +51,7 @@ void BombExplosionHandler::HandleExplosion(const ExplosionProcessingData& data) 
                                              cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombSfx();
-  if (_bombEffectFactory) _bombEffectFactory->Create({data.Slot, false});
+  board_view::TryCreateEffect(_bombEffectFactory, board_view::BombEffectData{data.Slot, false});
 }
 
 void VerticalRocketExplosionHandler::Inject(di::Injector& in) { in(_slotContainer)(_rocketExplosionHelper); }
@@ -89,7 +90,7 @@ void DoubleBombCombinationExplosionHandler::HandleExplosion(const CombinationExp
         _animationsConfig->bombExplosionPropagationDelay * static_cast<float>(distance), cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombBombCombinationSfx();
-  if (_bombEffectFactory) _bombEffectFactory->Create({data.Slot, true});
+  board_view::TryCreateEffect(_bombEffectFactory, board_view::BombEffectData{data.Slot, true});
 }
 
 void DoubleRocketCombinationExplosionHandler::Inject(di::Injector& in) { in(_explosionActivationSystem); }

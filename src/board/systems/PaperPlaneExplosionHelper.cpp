@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -109,7 +110,7 @@ void PaperPlaneExplosionHelper::CreateFlyingPlane(Slot* origin, Slot* target, Ex
     if (sfx) sfx->PlayPaperPlaneHitSfx();
     if (presentation) presentation->ApplyPaperPlaneTargetExplosion(*target);
   };
-  _paperPlaneEffectFactory->Create(std::move(data));
+  board_view::TryCreateEffect(_paperPlaneEffectFactory, std::move(data));
 }
 
 }  // namespace tilvane::board

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/ExplosionRecords.h"
@@ -52,7 +53,7 @@ void RocketExplosionHelper::HitHalf(const ExplosionProcessingData& data, Side si
       break;
     }
   }
-  if (_rocketEffectFactory) _rocketEffectFactory->Create({data.Slot, lastSlot, side, stopped});
+  board_view::TryCreateEffect(_rocketEffectFactory, board_view::RocketEffectData{data.Slot, lastSlot, side, stopped});
 }
 
 }  // namespace tilvane::board
