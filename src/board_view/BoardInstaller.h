@@ -1,9 +1,9 @@
 // The level scene's board view bindings: the factories that make the cells' views, the border pieces, the
 // stack views, and the tile, item and attachment views (each from its template, with the view's own scope),
-// the two memory pools of bead and special-piece views and the pool of rocket-target markers. The pools
-// pre-make their views when the scope starts: a bead per cell of the level's largest region, half as many
-// special pieces, and that count divided by the level's bead colours of markers. A level scope without these bindings builds the
-// board without views, as the bots and the benchmarks run it.
+// the two memory pools of bead and explosive views and the pool of rocket-target markers. The pools pre-make
+// their views when the scope starts: a bead per cell of the level's largest region, half as many explosives,
+// and that count divided by the level's bead colours of markers. A level scope without these bindings builds
+// the board without views, as the bots and the benchmarks run it.
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/Installer.h"

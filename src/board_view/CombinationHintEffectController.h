@@ -1,4 +1,4 @@
-// The hint of two special pieces that can be combined. Its presentation arrives with its feature.
+// The hint of two explosives that can be combined. Its presentation arrives with its feature.
 #pragma once
 #include "board/model/data/Int2.h"
 #include "platform/di/Injector.h"

@@ -1,4 +1,4 @@
-// The flash where a special piece is created. Its presentation arrives with its feature.
+// The flash where an explosive is created. Its presentation arrives with its feature.
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"

@@ -1,4 +1,4 @@
-// The spawner component of pooled item views (beads and special pieces): the pool hands it each item it shows,
+// The spawner component of pooled item views (beads and explosives): the pool hands it each item it shows,
 // and disposing the item returns the view to the pool it came from.
 #pragma once
 #include "board/model/entities/ItemFacade.h"

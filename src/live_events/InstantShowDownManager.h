@@ -14,7 +14,7 @@ class InstantShowDownManager : public di::IInitializable, public di::ITickable {
   void Initialize() override;
   void Tick() override;
 
-  // Until the event arrives, a won level's context and special pieces are only recorded here.
+  // Until the event arrives, a won level's context and explosives are only recorded here.
   void OnLevelWin(app::CoreLevelContext context, const CollectedPieces& collectedExplosives) {
     LevelWins.push_back(context);
     LastCollectedExplosives = collectedExplosives;

@@ -12,14 +12,14 @@
 
 namespace tilvane::live_events {
 
-// A special piece the parrot brings to the board; explosiveItemType is the board's explosion kind, by its
+// An explosive the parrot brings to the board; explosiveItemType is the board's explosion kind, by its
 // stored number.
 struct ProgressionEventItem {
   std::int32_t explosiveItemType = 0;
 };
 
 // One step of the parrot's progression: the extra moves a level starts with once the step is passed, and the
-// special pieces it plants.
+// explosives it plants.
 struct ParrotStep {
   int move = 0;
   std::vector<ProgressionEventItem> items;

@@ -28,7 +28,7 @@ void CoreSfxManager::PlayPaperPlaneTakeOffSfx() { _audioManager->PlayCoreSfx(Ite
 void CoreSfxManager::PlayPaperPlaneHitSfx() { _audioManager->PlayCoreSfx(ItemOf(_audioItems->CoreSFX.paperPlaneHit)); }
 void CoreSfxManager::PlayRocketSfx() { _audioManager->PlayCoreSfx(ItemOf(_audioItems->CoreSFX.rocket)); }
 
-// Kinds without an entry (the coloured ice bombs, clocks and balloons, beads, special pieces) are silent
+// Kinds without an entry (the coloured ice bombs, clocks and balloons, beads, explosives) are silent
 // rather than an authoring fault.
 void CoreSfxManager::PlayKind(const AudioItem* item) {
   if (item != nullptr) _audioManager->PlayCoreSfx(item);

@@ -1,4 +1,4 @@
-// Localized names of resources and special pieces, and default leaderboard names. A lookup without an entry
+// Localized names of resources and explosives, and default leaderboard names. A lookup without an entry
 // gives the empty text, which resolves to "".
 #pragma once
 #include <vector>

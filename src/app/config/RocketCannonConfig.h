@@ -1,4 +1,4 @@
-// The rocket cannon: its bar is charged by every special piece fired in a level, and wins in a row grant
+// The rocket cannon: its bar is charged by every explosive fired in a level, and wins in a row grant
 // rockets.
 #pragma once
 #include <algorithm>
@@ -31,7 +31,7 @@ struct RocketCannonConfig {
   // Rockets for a run of consecutive wins, counted up to three.
   int GetRocketCount(int consecutiveWins) const { return std::min(consecutiveWins, MaxCountedWins) * oneWinIncrease; }
 
-  // The charge one fired special piece adds to the bar. Throws std::invalid_argument for a kind that does not
+  // The charge one fired explosive adds to the bar. Throws std::invalid_argument for a kind that does not
   // charge the cannon.
   float GetChargeIncrease(board::ExplosionType type) const { return GetWeight(type) / weightSum; }
 

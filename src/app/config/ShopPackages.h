@@ -13,7 +13,7 @@
 
 namespace tilvane::app {
 
-// An offer to continue a lost level: moves and special pieces for coins.
+// An offer to continue a lost level: moves and explosives for coins.
 struct ExtraMoveOffer {
   int Price = 0;
   int Moves = 0;

@@ -18,7 +18,7 @@ enum class SquidGameMissionType { InvitationMessage = 1, Instagram = 2, WinsInAR
 
 enum class SquidGameMissionCardColor { Yellow = 0, Pink = 1 };
 
-// Type, target number, bead colour, special piece and power-up identify the mission's saved progress.
+// Type, target number, bead colour, explosive and power-up identify the mission's saved progress.
 struct SquidGameMission {
   SquidGameMissionType type = SquidGameMissionType::Wins;
   LocalizationEntry localizedTitle;

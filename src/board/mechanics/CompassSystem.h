@@ -1,5 +1,5 @@
 // Compasses: obstacles whose hand points to one straight side. A neighbouring match damages one only from the side
-// the hand faces (with two layers left, also from the opposite side); special pieces, boosters and full hits damage
+// the hand faces (with two layers left, also from the opposite side); explosives, boosters and full hits damage
 // it from anywhere. Every successful move turns each remaining hand a quarter clockwise, after the move's own hits
 // were judged. The compass's model ignores ordinary layer loss, so this system alone lowers its layer and then asks
 // for the follow-up hit that finishes it; within one move a compass loses at most one layer to anything but a

@@ -1,4 +1,4 @@
-// The bonus time's state that fires the placed special pieces. Owned and driven by BonusTimeSystem; never registered
+// The bonus time's state that fires the placed explosives. Owned and driven by BonusTimeSystem; never registered
 // with the scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"

@@ -1,4 +1,4 @@
-// The bonus time's state that turns moves left into special pieces. Owned and driven by BonusTimeSystem; never
+// The bonus time's state that turns moves left into explosives. Owned and driven by BonusTimeSystem; never
 // registered with the scheduler. Its frame work arrives with its feature.
 #pragma once
 #include "board/model/core/GameplaySystem.h"

@@ -1,4 +1,4 @@
-// Runs the bonus time after a win: the moves left become special pieces that fire. Until the sequence arrives
+// Runs the bonus time after a win: the moves left become explosives that fire. Until the sequence arrives
 // it ends the bonus time in its first step.
 #pragma once
 #include "board/model/core/GameplaySystem.h"

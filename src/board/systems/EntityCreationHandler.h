@@ -1,5 +1,5 @@
 // The one place through which the board creates and destroys items, item stacks and tiles while a level runs:
-// the initial fill, special pieces made by matches, pieces planted by power-ups, shuffles and extra moves, and
+// the initial fill, explosives made by matches, pieces planted by power-ups, shuffles and extra moves, and
 // what the mechanics spawn or remove. Besides building the entity and asking the factories for its view it
 // records every creation in this step's CreatedObjectsData (which feeds the goals), remembers the kinds that
 // appeared in the level, marks the step as changed for the hint search, and turns rainbows into super rainbow

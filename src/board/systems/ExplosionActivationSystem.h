@@ -1,5 +1,5 @@
-// Fires special pieces and their combinations, once per board step (after the boosters and the super ball,
-// before the hit queues and hit generation). Pieces fire on a tap, on a swap (two swapped special pieces fire
+// Fires explosives and their combinations, once per board step (after the boosters and the super ball,
+// before the hit queues and hit generation). Pieces fire on a tap, on a swap (two swapped explosives fire
 // together as one combination, from the swap's destination), when another system lists them in the step's
 // TargetItemStacksToCauses, when hit generation catches them in a hit, and when an earlier explosion reaches
 // them. The shapes belong to the handlers, which call back AddSlotToHit and AddDelayedExplosion; each
@@ -59,12 +59,12 @@ class ExplosionActivationSystem : public GameplaySystem {
                                                                    ExplosionType::HorizontalRocketPaperPlaneCombination,
                                                                    ExplosionType::VerticalRocketPaperPlaneCombination};
 
-  // A handler's hit on a cell (the causes are copied). A special piece on the cell fires in this step, unless
+  // A handler's hit on a cell (the causes are copied). An explosive on the cell fires in this step, unless
   // the hit is delayed: then the piece fires when the delay has run out, from whatever the cell holds then, and
   // the hit is published at that moment.
   void AddSlotToHit(Slot* slot, const SlotSet& causeSlots, HitCause hitCause, std::int32_t distanceFromFirstCause,
                     float delay, std::span<const Side> sidesToExplode);
-  // The hit only: a special piece on the cell is not fired.
+  // The hit only: an explosive on the cell is not fired.
   void AddSlotToNonExplosiveHit(Slot* slot, HitCause hitCause, float delay, const SlotSet& causeSlots,
                                 std::span<const Side> sidesToExplode);
   // An explosion of that kind from the cell after `delay`, whatever the cell holds by then.
@@ -80,7 +80,7 @@ class ExplosionActivationSystem : public GameplaySystem {
 
   // The hits collected for the explosion being fired, in request order.
   const std::vector<DelayedSlotHitData>& ToHitSlots() const { return _toHitSlots; }
-  // Explosions waiting for their delay, and special pieces a delayed hit reaches later; both last the level.
+  // Explosions waiting for their delay, and explosives a delayed hit reaches later; both last the level.
   const std::vector<DelayedExplosionHitData>& ScheduledExplosiveActivations() const {
     return _scheduledExplosiveActivations;
   }

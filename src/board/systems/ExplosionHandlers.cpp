@@ -1,4 +1,4 @@
-// The handlers of the single special pieces and of the combinations that need no rainbow or paper plane.
+// The handlers of the single explosives and of the combinations that need no rainbow or paper plane.
 #include "app/audio/CoreSfxManager.h"
 #include "board_view/EffectViews.h"
 #include "app/config/Match3PresentationParameters.h"

@@ -1,4 +1,4 @@
-// Turns this step's special-shaped matches into special pieces on their key slots: a paper plane, a rocket of
+// Turns this step's special-shaped matches into explosives on their key slots: a paper plane, a rocket of
 // the match's direction, a bomb, or a rainbow (the super rainbow ball while the super-ball event runs in the
 // level's context). The piece takes the place of the key stack's coloured item, with the creation sound. A key
 // stack still locked (usually by the match's own hits) keeps the placement pending; it is tried again later in
@@ -26,7 +26,7 @@ class Items;
 class MatchData;
 class Pattern;
 
-// A special piece waiting for its key stack to be free.
+// An explosive waiting for its key stack to be free.
 struct ExplosivePlacementData {
   board::Slot* Slot = nullptr;
   const board::ItemModel* ItemModel = nullptr;

@@ -1,4 +1,4 @@
-// The explosion of one combination of two special pieces. The handler calls onFinished exactly once, when it
+// The explosion of one combination of two explosives. The handler calls onFinished exactly once, when it
 // chooses (at once, or when its presentation ends frames later); until then both pieces stay locked.
 #pragma once
 #include <functional>

@@ -23,7 +23,7 @@ class ItemFactory {
   void Inject(di::Injector& in);
 
   void CreateItemStackObject(ItemStack& stack);
-  // Beads and the pooled special pieces come from the level's two pools; every other kind with a template
+  // Beads and the pooled explosives come from the level's two pools; every other kind with a template
   // from its model's template; a kind without one gets no view.
   void CreateItem(Item& item);
   void SetupItemStackCompositionData(ItemStack& stack);

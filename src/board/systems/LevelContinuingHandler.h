@@ -1,5 +1,5 @@
 // Puts a lost level back into play after extra moves were bought or earned from an advert: the moves are
-// added, the offer's special pieces are planted on free cells a moment later, and the board's systems and
+// added, the offer's explosives are planted on free cells a moment later, and the board's systems and
 // input come back. Lives for one board.
 #pragma once
 #include <vector>

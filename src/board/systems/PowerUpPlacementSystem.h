@@ -1,4 +1,4 @@
-// Spends the power-ups the player chose before the level and plants their special pieces, once per level, when
+// Spends the power-ups the player chose before the level and plants their explosives, once per level, when
 // the board is first ready for play (after the tutorial, if the level has one): bomb blaster a bomb and a
 // rocket, rainbow (chosen or paid by an advert; never both) a rainbow, double rocket doubles the paper planes.
 // The parrot event's pieces follow after its entrance. Pieces go to random cells of the region, cells not next

@@ -1,4 +1,4 @@
-// Swaps back the executed swaps of this step that produced nothing: no match on either side, no special piece
+// Swaps back the executed swaps of this step that produced nothing: no match on either side, no explosive
 // on either side and no rainbow paired with a piece it matches. Runs right after match detection. A restored
 // swap keeps both cells locked by SwapRestoration until its return animation ends and is never a move; a
 // successful one resets the stability count and is listed in SuccessfulSwaps.

@@ -60,7 +60,7 @@ TEST(ShippedRecords, AreCompleteForTheLookupsThatIndexThem) {
   const auto medalRace = ConfigAssets::Load<MedalRaceConfig>();
   for (int day = 1; day <= 7; ++day) EXPECT_GE(medalRace.GetCurrentDayBoosterCoefficient(day), 1) << "day " << day;
 
-  // A name for every special piece the lose popup may offer and every kind the buy-item popup sells.
+  // A name for every explosive the lose popup may offer and every kind the buy-item popup sells.
   const auto names = ConfigAssets::Load<LocalizationConfigs>();
   for (const auto& offer : packages.ExtraMoveOffers)
     for (auto type : offer.explosiveItemTypes) EXPECT_FALSE(names.GetExplosiveItemName(type).tableEntryReference.IsEmpty());

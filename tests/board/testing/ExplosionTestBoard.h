@@ -85,7 +85,7 @@ class ExplosionTestBoard : public ExplosionTuning, public MatchTestBoard {
   const ItemModel& Special(ExplosionType type) const {
     for (const ItemModel* model : _specials)
       if (model->explosionType == type) return *model;
-    throw std::out_of_range("No special piece of that kind");
+    throw std::out_of_range("No explosive of that kind");
   }
   ItemStack& Plant(Int2 coord, ExplosionType type) { return Put(SlotAt(coord), Special(type)); }
 

@@ -1,4 +1,4 @@
-// How many coloured pieces of each colour and special pieces of each kind the level has destroyed or fired;
+// How many coloured pieces of each colour and explosives of each kind the level has destroyed or fired;
 // live events read it when the level is won.
 #pragma once
 #include <cstdint>

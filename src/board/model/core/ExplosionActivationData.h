@@ -1,4 +1,4 @@
-// The explosions activated in this board step: special pieces to fire, rainbow targets and combinations.
+// The explosions activated in this board step: explosives to fire, rainbow targets and combinations.
 #pragma once
 #include <memory>
 #include <vector>

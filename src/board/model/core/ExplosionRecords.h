@@ -62,7 +62,7 @@ struct DelayedPossibleExplosionHitData {
   std::vector<Side> SidesToExplode;
 };
 
-// Two special pieces fired together, with the one that leads the combination first.
+// Two explosives fired together, with the one that leads the combination first.
 struct CombinationExplosionProcessingData {
   // Works out the combination from both orders of the two pieces; the cause set holds their cells.
   CombinationExplosionProcessingData(board::Slot* slot, std::shared_ptr<Item> explosiveItem1,

@@ -1,4 +1,4 @@
-// The hint search's findings: possible moves, special pieces that can be fired, and the search's state.
+// The hint search's findings: possible moves, explosives that can be fired, and the search's state.
 #pragma once
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@ namespace tilvane::board {
 class ItemStack;
 class Slot;
 
-// Two neighbouring special pieces that can be combined, and the direction in which each would be swapped.
+// Two neighbouring explosives that can be combined, and the direction in which each would be swapped.
 struct CombinationExplosiveItemHint {
   std::shared_ptr<ItemStack> ItemStack1;
   std::shared_ptr<ItemStack> ItemStack2;
@@ -28,7 +28,7 @@ class HintData final : public IData {
   bool ShouldShuffleOnNoMoveAvailable = false;
   bool IsShuffling = false;
   std::vector<std::shared_ptr<Pattern>> HintPatterns;
-  // Found moves that create a special piece, and those that only match.
+  // Found moves that create an explosive, and those that only match.
   std::vector<std::shared_ptr<Pattern>> NonSimpleHintPatterns;
   std::vector<std::shared_ptr<Pattern>> SimpleHintPatterns;
   std::vector<Slot*> SingleExplosiveItemHints;

@@ -6,7 +6,7 @@
 
 namespace tilvane::board {
 
-// The explosion a special piece, or a combination of two, makes.
+// The explosion an explosive, or a combination of two, makes.
 enum class ExplosionType : std::int32_t {
   None = 0,
   Rainbow = 1,

@@ -1,4 +1,4 @@
-// One generation rule for special pieces, level-wide or for one region. A new rule has every number 0 and the
+// One generation rule for explosives, level-wide or for one region. A new rule has every number 0 and the
 // model's own layer (-1); a total of 0 or less is derived from the board.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The strategy of special pieces.
+// The strategy of explosives.
 #pragma once
 #include "board/model/entities/DefaultItemStrategy.h"
 

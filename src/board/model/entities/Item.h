@@ -1,4 +1,4 @@
-// One piece on the board: a bead, a special piece, or an obstacle or goal object. It lives in an item stack
+// One piece on the board: a bead, an explosive, or an obstacle or goal object. It lives in an item stack
 // and points at its model; composite obstacles are a master item plus slave items in the covered cells.
 #pragma once
 #include <initializer_list>

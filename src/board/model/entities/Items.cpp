@@ -183,7 +183,7 @@ const ItemModel* Items::GetExplosiveItemFromPattern(PatternType patternType, boo
                                 BeadColor::None);
     default: break;
   }
-  throw std::out_of_range("patternType: " + EnumToString(patternType) + " makes no special piece");
+  throw std::out_of_range("patternType: " + EnumToString(patternType) + " makes no explosive");
 }
 
 ItemType Items::GetItemTypeFromExplosiveItemType(ExplosionType explosionType) {

@@ -1,5 +1,5 @@
 // One match, or one possible move, found by the matching and hint systems: its kind, the key slot where a
-// special piece is made (and where matched pieces fly to), its pieces in the order they were added, and
+// explosive is made (and where matched pieces fly to), its pieces in the order they were added, and
 // the key piece's colour when it was found.
 #pragma once
 #include <memory>
