@@ -194,15 +194,15 @@ std::optional<board::testing::Move> OtherThanBlue(const board::SlotContainer& sl
 }
 
 // The short blue-bead level given twenty moves, without views (every presentation completes at once), played by
-// twenty swaps that match no blue, sent the way the board's touch handling sends them, from the first swap until
-// the board has asked for the level's result (a loss: the blue beads stay). Only the frames count (the time the
-// board's steps take at 60 frames a second); the level's loading and the search for each swap do not. The board's
-// own refills are seeded, so every run plays the same level.
+// twenty swaps that match no blue where the board offers one, sent the way the board's touch handling sends
+// them, from the first swap until the board has asked for the level's result. Only the frames count (the time
+// the board's steps take at 60 frames a second); the level's loading and the search for each swap do not. The
+// board's own refills are seeded, so every run plays the same level.
 void BM_TwentyMoveLevel(benchmark::State& state) {
   using Steady = std::chrono::steady_clock;
   std::int64_t frames = 0, swaps = 0, moves = 0;
   for (auto _ : state) {
-    auto harness = std::make_unique<testing::Harness>(20);
+    auto harness = std::make_unique<testing::Harness>(21);
     auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level4");
     scope->level.moves = 20;
     scope->Play();
@@ -222,7 +222,9 @@ void BM_TwentyMoveLevel(benchmark::State& state) {
       ++frames;
     };
     for (int guard = 0; !ended() && guard < 20000; ++guard) {
-      const std::optional<board::testing::Move> move = Settled(slots) ? OtherThanBlue(slots) : std::nullopt;
+      std::optional<board::testing::Move> move = Settled(slots) ? OtherThanBlue(slots) : std::nullopt;
+      // A resting board whose only lines are blue still plays on: the level must come to its result.
+      if (!move && Settled(slots)) move = board::testing::BoardMoves(slots).Find(true);
       if (!move) {
         frame();
         continue;
