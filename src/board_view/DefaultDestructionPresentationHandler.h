@@ -1,4 +1,4 @@
-// Presents the plain removal of a destroyed entity. An item's view explodes (or, for a piece of a special-piece
+// Presents the plain removal of a destroyed entity. An item's view explodes (or, for a piece of a explosive
 // pattern, flies to the key slot) and is disposed when that ends; the simulation's completion comes itemHitDelay
 // seconds after the call, independently of the animation, so the board never waits for a long effect.
 #pragma once

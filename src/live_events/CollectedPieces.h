@@ -1,4 +1,4 @@
-// The pieces a won level collected, as the live events count them: by bead colour number, or by special-piece
+// The pieces a won level collected, as the live events count them: by bead colour number, or by explosive
 // kind number, to the amount collected.
 #pragma once
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Counts the special-piece combinations a level asks for: each combination fired in a frame counts one toward
+// Counts the explosive combinations a level asks for: each combination fired in a frame counts one toward
 // the goal of its kind, when the level has that goal. Counting goes on past a reached goal, as the goal's own
 // count does. Shows nothing: the goal view follows its tracker.
 #pragma once

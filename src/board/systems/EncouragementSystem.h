@@ -1,4 +1,4 @@
-// Praises strong moves. Certain special-piece combinations show the combination message where they go off; a
+// Praises strong moves. Certain explosive combinations show the combination message where they go off; a
 // double rainbow shows the well-done message at its cell; and one move that gathers more than nine goal pieces, or
 // more than one drop-down piece, shows the well-done message once. The counts start anew with every move. Runs
 // late in the step, so that it sees every combination and goal piece of the step.

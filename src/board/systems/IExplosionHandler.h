@@ -1,4 +1,4 @@
-// The explosion of one special-piece kind: turns it into cell hits and further explosions, requested from the
+// The explosion of one explosive kind: turns it into cell hits and further explosions, requested from the
 // explosion activation system while it runs. Keeps no state between explosions.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Refills the board from its generators. Each step it visits every generator slot in a freshly shuffled order and,
 // where the slot is empty and can pass a piece on, builds one new stack: the generator's scripted initial items
-// first, else a special item the level wants and its limits allow (an add-on one on top of a default item), else a
+// first, else a rule-limited item the level wants and its limits allow (an add-on one on top of a default item), else a
 // default item picked by weight while avoiding long runs of one kind. The stack is created one slot upstream of the
 // generator and handed to gravity in this step's ItemGenerationData.
 //

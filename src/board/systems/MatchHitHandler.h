@@ -1,6 +1,6 @@
 // The hits of the frame's patterns, each pattern one group and one match sound: every piece's slot and
 // stack take a direct Match hit, which spreads side hits to the neighbours of pieces that propagate them.
-// Pieces of a special-piece pattern are marked as patterned and fly to its key slot.
+// Pieces of an explosive pattern are marked as patterned and fly to its key slot.
 #pragma once
 #include "board/systems/HitHandler.h"
 

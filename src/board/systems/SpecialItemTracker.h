@@ -1,4 +1,4 @@
-// Counts the special items the level generates (kinds named in the level-wide or a region's generation rules, by
+// Counts the rule-limited items the level generates (kinds named in the level-wide or a region's generation rules, by
 // parent kind): how many are on the board now and how many may still be generated, level-wide and per region. Item
 // generation asks it whether a kind may come, and tells it what it made; destruction's list tells it what went.
 #pragma once

@@ -40,7 +40,7 @@ struct ItemStackHitData {
   std::shared_ptr<board::ItemStack> ItemStack;
   board::HitCause HitCause;
   board::HitType HitType;
-  // The hit comes from a match that forms a special-piece pattern.
+  // The hit comes from a match that forms an explosive pattern.
   bool IsPatternedMatch;
   // Where a matched piece moves before it disappears, or none.
   Slot* DestinationSlot;
