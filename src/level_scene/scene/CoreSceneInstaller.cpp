@@ -4,6 +4,7 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "level_scene/BoosterUIHandler.h"
+#include "level_scene/CoreMessageExhibitionsManager.h"
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
@@ -68,6 +69,8 @@ void CoreSceneInstaller::InstallFactories() {
 
 void CoreSceneInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  // The level's messages of each stage; no live event binds one yet.
+  Container.Bind<CoreMessageExhibitionsManager>().AsSingle();
   Container.Install<BoosterBarInstaller>(_coreGameCanvas);
 }
 
