@@ -4,6 +4,7 @@
 // at once. Showing a stage while another's queue runs replaces that queue: the running message finishes on
 // its own, the rest of the old stage is dropped. Scene-scoped.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "level_scene/CoreMessageHandler.h"
@@ -21,10 +22,13 @@ class CoreMessageExhibitionsManager : public di::IInjectable {
 
   // The messages still to finish, the running one first.
   const std::vector<CoreMessageHandler*>& Queue() const { return _queue; }
+  // Expires with the manager: a delayed call that outlives the scene checks it first.
+  std::weak_ptr<const int> Lifetime() const { return _lifetime; }
 
  private:
   std::vector<CoreMessageHandler*> _handlers;
   std::vector<CoreMessageHandler*> _queue;
+  std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 }  // namespace tilvane::level
