@@ -275,6 +275,7 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server/HybridConfigManager.h"
 #include "server/LiveEventsRemoteConfigContainer.h"
+#include "server/LiveEventConfigReceivers.h"
 #include "server/LiveGeneralConfigManager.h"
 #include "server/MiniGameRemoteContentPreloadProvider.h"
 #include "server/MiniGameRemoteContentProvider.h"
@@ -401,6 +402,7 @@ void ProjectInstaller::InstallNetworkManager() {
   Container.BindInterfacesAndSelfTo<server::APIService>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::PellionRequestManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::LiveGeneralConfigManager>().AsSingle();
+  Container.Bind<server::LiveEventConfigReceivers>().AsSingle();
 }
 
 void ProjectInstaller::InstallPlayerPrefs() {
