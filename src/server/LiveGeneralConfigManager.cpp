@@ -34,10 +34,11 @@ void LiveGeneralConfigManager::Inject(di::Injector& in) {
 void LiveGeneralConfigManager::Initialize() {
   if (_fetchStarted) return;
   _fetchStarted = true;
-  FetchEverything();
+  // Subscribed before the fetch starts, so a reply that comes back at once is still heard.
   OnBackendConfigsReceived.Add([selection = _remoteConfigSelection](const PellionInfoConfig& config, bool fromBackend) {
     selection->OnReceivedConfig(config, fromBackend);
   });
+  FetchEverything();
 }
 
 std::string LiveGeneralConfigManager::GetGeneralConfigKey() const {
