@@ -1,11 +1,25 @@
 #include "server/APIService.h"
 
 #include "app/config/SecurityConfig.h"
+#include "app/config/Settings.h"
 #include "platform/di/Injector.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
 namespace tilvane::server {
+
+ApiRequest PellionPaths::Request(RequestMethod method, const char* path) {
+  ApiRequest request;
+  request.Method = method;
+  request.EndPoint = app::Settings::RequireString("backend", "configServiceBaseAddress") + path;
+  return request;
+}
+
+ApiRequest PellionPaths::ServerAddresses() {
+  ApiRequest request = Request(RequestMethod::GET, PellionServerAddressURL);
+  request.Params["gameId"] = app::Settings::RequireString("backend", "configServiceGameId");
+  return request;
+}
 
 void APIService::Inject(di::Injector& in) {
   in.Optional(_transport);

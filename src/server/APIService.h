@@ -45,11 +45,17 @@ class ApiError : public std::runtime_error {
   std::string Status;
 };
 
-// The paths of the makers' config service, relative to its base address (a setting).
+// The paths of the makers' config service, relative to its base address. The address and the game's id in
+// that service are settings (settings/backend.json: configServiceBaseAddress, configServiceGameId).
 struct PellionPaths {
   static constexpr const char* PellionInfoURL = "/info";
   static constexpr const char* PellionUseGiftCodeURL = "/gift-code/player/use";
   static constexpr const char* PellionServerAddressURL = "/server-address/get-all";
+
+  // A request of `path` at the configured base address; std::runtime_error when the setting is missing.
+  static ApiRequest Request(RequestMethod method, const char* path);
+  // The list of the game's server addresses, for the configured game id.
+  static ApiRequest ServerAddresses();
 };
 
 struct ApiTransportRequest {

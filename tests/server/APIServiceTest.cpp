@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/config/Settings.h"
 #include "platform/async/Task.h"
 
 namespace tilvane::server {
@@ -86,6 +87,16 @@ TEST(APIServiceTest, AFailedExchangeGivesTheServicesMessageAndTheDigitsOfItsData
       EXPECT_EQ(e.Status, c.status) << c.reply.Body;
     }
   }
+}
+
+TEST(APIServiceTest, TheConfigServicesAddressAndGameIdComeFromTheSettings) {
+  ScriptedTransport transport;
+  APIService service(transport, 5);
+  Finish(service.PublicApiRequest(PellionPaths::ServerAddresses()));
+  const std::string base = app::Settings::RequireString("backend", "configServiceBaseAddress");
+  const std::string gameId = app::Settings::RequireString("backend", "configServiceGameId");
+  EXPECT_EQ(gameId.size(), 24u);
+  EXPECT_EQ(transport.sent.at(0).Url, base + "/server-address/get-all?gameId=" + gameId);
 }
 
 }  // namespace
