@@ -58,7 +58,16 @@ void MetaTaskManager::OnTaskDone(const TaskModel* taskModel, bool showTaskList) 
   // The heads-up display moves back in, the task-list slider and the avatar unlocks follow their features.
 }
 
-void MetaTaskManager::ShowTaskList() { _popupManager->ShowPopup<TaskListPopupHandler>(false); }
+void MetaTaskManager::ShowTaskList() {
+  // Without a task list on this map the task ends on the idle map, never held in Task.
+  if (!_popupManager->QueuePopupNext<TaskListPopupHandler>(false)) {
+    if (_metaGameStateManager->CurrentState() != MetaSceneState::Default)
+      _metaGameStateManager->ChangeState(MetaSceneState::Default);
+    return;
+  }
+  if (PopupHandler* current = _popupManager->GetCurrentPopup()) current->Close();
+  _popupManager->ShowRemainingPopups();
+}
 
 int MetaTaskManager::GetLastDoneTaskNumber() { return _playerPrefsManager->TasksData->LastDoneTaskNumber(); }
 
