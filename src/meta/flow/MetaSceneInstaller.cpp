@@ -37,6 +37,7 @@
 #include "meta/flow/TaskState.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/flow/MapItemPreviewController.h"
+#include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/tasks/MetaConfigInstallers.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
@@ -159,6 +160,7 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
   Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
   // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();

@@ -7,6 +7,7 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
@@ -23,7 +24,7 @@ namespace tilvane::meta {
 
 void MetaTaskManager::Inject(di::Injector& in) {
   in(_taskData)(_taskModelManager)(_resourceManager)(_playerPrefsManager)(_metaGameStateManager)(_popupManager)(
-      _metaSceneData)(_dayManager)(_tutorialConfigs)(_mapData);
+      _metaSceneData)(_dayManager)(_tutorialConfigs)(_mapData)(_mapObjectsManager);
   in.Optional(_redesignTabManager);
 }
 
@@ -126,8 +127,8 @@ int MetaTaskManager::GetObjectVariationIndex(const std::string& objectName) {
 }
 
 void MetaTaskManager::SetSelectedVariationsData() {
-  // The extra variations unlocked during the task are stored with the objects' choices once the map
-  // objects keep them; the choices themselves are saved here.
+  for (const app::ObjectUnlockedVariationsData& unlocked : _mapData->UnlockedExtraVariations)
+    for (const std::string& id : unlocked.ExtraVariationIds) _mapObjectsManager->AddUnlockedExtraVariation(unlocked.ObjectName, id);
   for (const app::ObjectSelectedVariationData& choice : _mapData->SelectedVariations) {
     if (choice.IsExtraVariation) SetObjectVariation(choice.ObjectName, choice.ExtraVariationId, false);
     else SetObjectVariation(choice.ObjectName, choice.VariationIndex, false);
@@ -141,13 +142,14 @@ void MetaTaskManager::SetObjectVariation(const std::string& objectName, int vari
     _mapData->SetObjectSelectedVariation(objectName, variationIndex, false, "");
     return;
   }
+  _mapObjectsManager->RemoveExtraVariation(objectName);
   _playerPrefsManager->MetaGameData->SetObjectVariation(objectName, variationIndex);
 }
 
 void MetaTaskManager::SetObjectVariation(const std::string& objectName, const std::string& extraVariationId,
                                          bool isRunningInTask) {
   if (isRunningInTask) _mapData->SetObjectSelectedVariation(objectName, -1, true, extraVariationId);
-  // Outside a task the choice goes to the map objects, which keep the extra variations.
+  else _mapObjectsManager->ChooseExtraVariation(objectName, extraVariationId);
 }
 
 bool MetaTaskManager::HasObjectVariation(const std::string& objectName) {

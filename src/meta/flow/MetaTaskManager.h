@@ -21,6 +21,7 @@ class PlayerPrefsManager;
 namespace tilvane::meta {
 
 class DayManager;
+class MapObjectsManager;
 class MetaGameStateManager;
 class MetaSceneData;
 class PopupManager;
@@ -70,6 +71,7 @@ class MetaTaskManager : public TaskManager {
   DayManager* _dayManager = nullptr;
   const TutorialConfigs* _tutorialConfigs = nullptr;
   app::MapData* _mapData = nullptr;
+  MapObjectsManager* _mapObjectsManager = nullptr;
 };
 
 }  // namespace tilvane::meta

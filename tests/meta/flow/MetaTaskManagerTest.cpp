@@ -10,6 +10,7 @@
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskModelManager.h"
@@ -58,6 +59,7 @@ class MetaTaskManagerTest : public level::testing::PlayerDataTest, protected fix
     c.Bind<TutorialConfigs>().FromInstance(tutorials);
     c.Bind<app::MapData>().FromInstance(mapData);
     c.Bind<DayManager>().FromInstance(dayManager);
+    c.Bind<MapObjectsManager>().AsSingle();
     c.Bind<ObservedTaskManager>().AsSingle();
     c.Bind<app::IStateEntity>().WithId(MetaSceneState::Task).FromInstance(taskState);
     Start();
@@ -220,8 +222,17 @@ TEST_F(MetaTaskManagerTest, VariationsChosenDuringATaskAreSavedWhenThePartEnds) 
   manager->DoTask(2, TaskContext::MetaGameStory, {});
   manager->OnTaskDone(taskData.TaskModel, false);
   EXPECT_EQ(prefs->MetaGameData->GetObjectVariation("Sofa"), 2);
+  MapObjectsManager& objects = context.Container().Resolve<MapObjectsManager>();
+  EXPECT_TRUE(objects.IsExtraVariationUnlocked("Sofa", "Velvet"));
   EXPECT_TRUE(mapData.SelectedVariations.empty());
   EXPECT_TRUE(mapData.UnlockedExtraVariations.empty());
+
+  // Outside a task a choice is saved at once; a plain index leaves the extra look.
+  manager->SetObjectVariation("Sofa", std::string("Velvet"), false);
+  EXPECT_TRUE(objects.IsObjectInExtraVariationMode("Sofa"));
+  manager->SetObjectVariation("Sofa", 1, false);
+  EXPECT_FALSE(objects.IsObjectInExtraVariationMode("Sofa"));
+  EXPECT_EQ(manager->GetObjectVariationIndex("Sofa"), 1);
 }
 
 }  // namespace
