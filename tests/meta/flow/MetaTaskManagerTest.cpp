@@ -171,6 +171,18 @@ TEST_F(MetaTaskManagerTest, AFreshPlayerStartsTheStoryWithTaskOne) {
   EXPECT_EQ(Tasks().LastDoneTaskNumber(), 1);
 }
 
+TEST_F(MetaTaskManagerTest, SavedProgressWithUnknownOrRepeatedNumbersIsTakenAsItIs) {
+  for (int n = 1; n <= 5; ++n) Add(Story(n));
+  prefs->TasksData->SetIncompleteDoublePartTasks({77, 77});
+  StartScene(1, {3, 3, 999, -8});
+  EXPECT_EQ(Numbers(taskData.CurrentTasks), (std::vector<int>{2, 4, 5}));
+  Play(2);
+  EXPECT_EQ(Tasks().LastDoneTaskNumber(), 3) << "runs on through 3";
+  EXPECT_EQ(Tasks().OutOfOrderDoneTasks(), (std::vector<int>{3, 999, -8})) << "one 3 was taken";
+  Play(4);
+  EXPECT_EQ(Tasks().LastDoneTaskNumber(), 4);
+}
+
 TEST_F(MetaTaskManagerTest, TheEndOfATaskRunsItsActionOrOpensTheListOrReturnsToDefault) {
   for (int n = 6; n <= 10; ++n) Add(Story(n));
   StartScene(5);
