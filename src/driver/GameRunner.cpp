@@ -25,7 +25,13 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/map/objects/MapObjectHelper.h"
+#include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/objects/ObjectLook.h"
 #include "meta/map/tasks/TaskData.h"
+#include "app/config/MapObjectsContainer.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/di/Context.h"
@@ -99,6 +105,51 @@ nlohmann::json TasksState(di::Context& scene) {
           {"incomplete", manager->GetInCompleteDoublePartTasks()}};
 }
 
+// The objects of the default cohort's maps as saved progress makes them look: "Before", "After",
+// "Variation_<n>", "Extra:<id>" or none, and whether their colliders are on.
+nlohmann::json MapObjectsState(di::Context& scene) {
+  auto& c = scene.Container();
+  auto* maps = c.TryResolve<app::MapObjectsContainer>();
+  auto* manager = c.TryResolve<meta::MetaTaskManager>();
+  auto* data = c.TryResolve<meta::TaskData>();
+  auto* extras = c.TryResolve<meta::MapObjectsManager>();
+  auto* prefs = c.TryResolve<storage::PlayerPrefsManager>();
+  const app::MapCohort* cohort = maps != nullptr ? maps->GetDefaultCohort() : nullptr;
+  if (cohort == nullptr || manager == nullptr || data == nullptr || extras == nullptr || prefs == nullptr) return nullptr;
+  const meta::TaskProgress progress{manager->GetLastDoneTaskNumber(), &manager->GetOutOfOrderDoneTasks(),
+                                    &manager->GetInCompleteDoublePartTasks()};
+  nlohmann::json objects = nlohmann::json::array();
+  for (const app::MapConfig& map : cohort->maps)
+    for (const app::MapObjectData& object : map.objects) {
+      const auto related = data->ObjectNameToRelatedTasks.find(object.name);
+      const bool done = related != data->ObjectNameToRelatedTasks.end() &&
+                        meta::MapObjectHelper::IsFirstObjectTransformationDone(related->second, progress);
+      const bool second = related != data->ObjectNameToRelatedTasks.end() &&
+                          meta::MapObjectHelper::IsSecondObjectTransformationDone(related->second, progress, true);
+      const std::string& variationOwner =
+          object.transformationType == app::TransformationType::RenovateWithRelatedVariations
+              ? object.variationalParentObjectName
+              : object.name;
+      const meta::ObjectLook look = meta::ObjectLook::For(object.name, object.transformationType, meta::ObjectType::Default,
+                                                          done, second, prefs->MetaGameData->GetObjectVariation(variationOwner));
+      nlohmann::json shown = nullptr;
+      if (done && extras->IsObjectInExtraVariationMode(object.name)) {
+        shown = "Extra:" + extras->GetObjectExtraVariationId(object.name).value_or("");
+      } else if (look.shown == meta::ObjectChildType::Before) {
+        shown = "Before";
+      } else if (look.shown == meta::ObjectChildType::After) {
+        shown = "After";
+      } else if (look.shown == meta::ObjectChildType::AfterVariations) {
+        shown = "Variation_" + std::to_string(look.variationIndex + 1);
+      }
+      objects.push_back({{"name", object.name},
+                         {"type", static_cast<int>(object.transformationType)},
+                         {"look", shown},
+                         {"colliders", look.collidersActive}});
+    }
+  return objects;
+}
+
 // The scripted driver's view of the map: its state, and what the popup queue shows and holds.
 nlohmann::json MapState(di::Context& scene) {
   auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
@@ -112,7 +163,8 @@ nlohmann::json MapState(di::Context& scene) {
           {"previousState", std::string(meta::ToString(states.PreviousState()))},
           {"handler", current ? nlohmann::json(di::TypeName(typeid(*current))) : nlohmann::json(nullptr)},
           {"queue", queue},
-          {"tasks", TasksState(scene)}};
+          {"tasks", TasksState(scene)},
+          {"mapObjects", MapObjectsState(scene)}};
 }
 
 class Loop {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 
 #include "GameProcess.h"
@@ -40,6 +41,16 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheMapReturnsToIdle) {
   EXPECT_EQ(after["state"], "Default");
   EXPECT_EQ(after["tasks"]["lastDone"], 2);
   EXPECT_EQ(after["tasks"]["new"], nlohmann::json::array({3}));
+
+  // The looks follow the recorded tasks: the fence renovated, the sofa on its first variation, the
+  // fountain not there yet.
+  std::map<std::string, nlohmann::json> looks;
+  for (const auto& object : after["mapObjects"]) looks[object["name"]] = object;
+  EXPECT_EQ(looks["Map0_Fence"]["look"], "After");
+  EXPECT_EQ(looks["Map0_Sofa"]["look"], "Variation_1");
+  EXPECT_EQ(looks["Map0_Sofa"]["colliders"], true);
+  EXPECT_EQ(looks["Map0_Bench"]["look"], "Before");
+  EXPECT_TRUE(looks["Map0_Fountain"]["look"].is_null());
 }
 
 }  // namespace
