@@ -24,6 +24,14 @@
 #include "app/states/GameStateManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/MetaTaskManager.h"
+#include "meta/map/objects/MapObjectHelper.h"
+#include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/objects/ObjectLook.h"
+#include "meta/map/tasks/TaskData.h"
+#include "app/config/MapObjectsContainer.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/di/Context.h"
@@ -76,6 +84,72 @@ std::unique_ptr<di::Context> StartMapScene(app::GameRoot& root) {
   return scene;
 }
 
+// The story's progress as the map shows it: the tasks offered with the stars of the part due, the last task
+// done in order, and the tasks done out of order or half done.
+nlohmann::json TasksState(di::Context& scene) {
+  auto* manager = scene.Container().TryResolve<meta::MetaTaskManager>();
+  auto* data = scene.Container().TryResolve<meta::TaskData>();
+  if (manager == nullptr || data == nullptr) return nullptr;
+  nlohmann::json current = nlohmann::json::array();
+  for (const meta::TaskModel* model : data->CurrentTasks) {
+    const bool second = model->isDoublePart && manager->IsTaskIncomplete(model->number);
+    current.push_back({{"number", model->number}, {"stars", second ? model->secondPart.stars : model->firstPart.stars},
+                       {"secondPart", second}});
+  }
+  nlohmann::json fresh = nlohmann::json::array();
+  for (const meta::TaskModel* model : data->NewTasks) fresh.push_back(model->number);
+  return {{"current", current},
+          {"new", fresh},
+          {"lastDone", manager->GetLastDoneTaskNumber()},
+          {"outOfOrder", manager->GetOutOfOrderDoneTasks()},
+          {"incomplete", manager->GetInCompleteDoublePartTasks()}};
+}
+
+// The objects of the default cohort's maps as saved progress makes them look: "Before", "After",
+// "Variation_<n>", "Extra:<id>" or none, and whether their colliders are on.
+nlohmann::json MapObjectsState(di::Context& scene) {
+  auto& c = scene.Container();
+  auto* maps = c.TryResolve<app::MapObjectsContainer>();
+  auto* manager = c.TryResolve<meta::MetaTaskManager>();
+  auto* data = c.TryResolve<meta::TaskData>();
+  auto* extras = c.TryResolve<meta::MapObjectsManager>();
+  auto* prefs = c.TryResolve<storage::PlayerPrefsManager>();
+  const app::MapCohort* cohort = maps != nullptr ? maps->GetDefaultCohort() : nullptr;
+  if (cohort == nullptr || manager == nullptr || data == nullptr || extras == nullptr || prefs == nullptr) return nullptr;
+  const meta::TaskProgress progress{manager->GetLastDoneTaskNumber(), &manager->GetOutOfOrderDoneTasks(),
+                                    &manager->GetInCompleteDoublePartTasks()};
+  nlohmann::json objects = nlohmann::json::array();
+  for (const app::MapConfig& map : cohort->maps)
+    for (const app::MapObjectData& object : map.objects) {
+      const auto related = data->ObjectNameToRelatedTasks.find(object.name);
+      const bool done = related != data->ObjectNameToRelatedTasks.end() &&
+                        meta::MapObjectHelper::IsFirstObjectTransformationDone(related->second, progress);
+      const bool second = related != data->ObjectNameToRelatedTasks.end() &&
+                          meta::MapObjectHelper::IsSecondObjectTransformationDone(related->second, progress, true);
+      const std::string& variationOwner =
+          object.transformationType == app::TransformationType::RenovateWithRelatedVariations
+              ? object.variationalParentObjectName
+              : object.name;
+      const meta::ObjectLook look = meta::ObjectLook::For(object.name, object.transformationType, meta::ObjectType::Default,
+                                                          done, second, prefs->MetaGameData->GetObjectVariation(variationOwner));
+      nlohmann::json shown = nullptr;
+      if (done && extras->IsObjectInExtraVariationMode(object.name)) {
+        shown = "Extra:" + extras->GetObjectExtraVariationId(object.name).value_or("");
+      } else if (look.shown == meta::ObjectChildType::Before) {
+        shown = "Before";
+      } else if (look.shown == meta::ObjectChildType::After) {
+        shown = "After";
+      } else if (look.shown == meta::ObjectChildType::AfterVariations) {
+        shown = "Variation_" + std::to_string(look.variationIndex + 1);
+      }
+      objects.push_back({{"name", object.name},
+                         {"type", static_cast<int>(object.transformationType)},
+                         {"look", shown},
+                         {"colliders", look.collidersActive}});
+    }
+  return objects;
+}
+
 // The scripted driver's view of the map: its state, and what the popup queue shows and holds.
 nlohmann::json MapState(di::Context& scene) {
   auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
@@ -88,7 +162,9 @@ nlohmann::json MapState(di::Context& scene) {
   return {{"state", std::string(meta::ToString(states.CurrentState()))},
           {"previousState", std::string(meta::ToString(states.PreviousState()))},
           {"handler", current ? nlohmann::json(di::TypeName(typeid(*current))) : nlohmann::json(nullptr)},
-          {"queue", queue}};
+          {"queue", queue},
+          {"tasks", TasksState(scene)},
+          {"mapObjects", MapObjectsState(scene)}};
 }
 
 class Loop {
@@ -141,6 +217,19 @@ class Loop {
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
     });
     driver.AddStateSection("map", [&]() -> nlohmann::json { return mapScene ? MapState(*mapScene) : nullptr; });
+    // Starts a story task by number, as the task list's do-task button does.
+    driver.RegisterCommand("task", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      if (!mapScene) return "the map is not loaded";
+      const auto number = command.find("number");
+      if (number == command.end() || !number->is_number_integer()) return "\"task\" needs an integer \"number\"";
+      try {
+        mapScene->Container().Resolve<meta::MetaTaskManager>().DoTask(number->get<int>(),
+                                                                        meta::TaskContext::MetaGameStory, {});
+      } catch (const std::exception& e) {
+        return e.what();
+      }
+      return std::nullopt;
+    });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();

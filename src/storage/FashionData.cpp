@@ -48,8 +48,8 @@ void FashionData::ClearObjectVariationsList() {
   SaveJsonObject(false);
 }
 
-void FashionData::AddOutOfOrderTask(const meta::TaskModel& taskModel) {
-  DataModel.outOfOrderDoneTasks.push_back(taskModel.number);
+void FashionData::AddOutOfOrderTask(int taskNumber) {
+  DataModel.outOfOrderDoneTasks.push_back(taskNumber);
   SaveJsonObject(false);
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/services/SharedEvent.h"
-#include "meta/map/TaskModel.h"
 #include "storage/DatabaseModel.h"
 #include "storage/FashionDataModel.h"
 
@@ -33,7 +32,7 @@ class FashionData final : public DatabaseModel<FashionDataModel> {
   void ClearObjectVariationsList();
 
   // Appends the number of a task done ahead of its turn, and saves.
-  void AddOutOfOrderTask(const meta::TaskModel& taskModel);
+  void AddOutOfOrderTask(int taskNumber);
   // Removes the first occurrence, if any, and saves in either case.
   void RemoveOutOfOrderDoneTask(int taskNumber);
   // Appends the number of a two-part task with one part done, and saves.

@@ -42,9 +42,7 @@ TEST_F(FashionAndWardrobeDataTest, VariationsAreKeptByExactObjectName) {
 
 TEST_F(FashionAndWardrobeDataTest, TaskListsSaveOnEveryChangeButNotWhenReplaced) {
   FashionData& fashion = *manager->FashionData;
-  meta::TaskModel task;
-  task.number = 30004;
-  fashion.AddOutOfOrderTask(task);
+  fashion.AddOutOfOrderTask(30004);
   fashion.AddIncompleteTask(30007);
   const std::size_t writes = WritesOf("FashionData");
   fashion.RemoveOutOfOrderDoneTask(31000);

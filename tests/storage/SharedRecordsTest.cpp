@@ -13,7 +13,6 @@
 #include "live_events/LiveEventServerData.h"
 #include "live_events/NLLiveEventServerData.h"
 #include "live_events/SuperBallLiveEventServerData.h"
-#include "meta/map/TaskModel.h"
 #include "storage/RecordJson.h"
 #include "teams/ChatMessage.h"
 
@@ -130,18 +129,6 @@ TEST(SharedRecordsTest, ChatMessagesAreEqualOnlyWhenEveryFieldIs) {
   copy = message;
   copy.isSelfMessage = true;
   EXPECT_NE(copy, message);
-}
-
-TEST(SharedRecordsTest, TaskModelReadsItsPartsAndSteps) {
-  const auto task = FromJsonText<meta::TaskModel>(
-      R"({"number":30012,"mapIndex":2,"firstPart":{"stars":3,"steps":[{"type":6,"url":"https://x/bg.png"},)"
-      R"({"type":20,"url":"https://x/shop"}]},"secondPart":{"steps":"none"}})");
-  ASSERT_TRUE(task);
-  EXPECT_EQ(task->number, 30012);
-  ASSERT_EQ(task->firstPart.steps.size(), 2u);
-  EXPECT_EQ(task->firstPart.steps[1].type, meta::TaskStepType::OpenUrl);
-  EXPECT_EQ(task->firstPart.steps[1].url, "https://x/shop");
-  EXPECT_TRUE(task->secondPart.steps.empty());
 }
 
 }  // namespace

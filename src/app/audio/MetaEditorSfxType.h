@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/json/JsonRecord.h"
+
 namespace tilvane::app {
 
 enum class MetaEditorSfxType : std::int32_t {
@@ -52,3 +54,5 @@ enum class MetaEditorSfxType : std::int32_t {
 };
 
 }  // namespace tilvane::app
+
+TILVANE_JSON_ENUM_RANGE(tilvane::app::MetaEditorSfxType, 0, 42)

@@ -13,22 +13,23 @@ enum class TransformationType { None = 0, Renovate = 1, RenovateWithVariations =
 
 enum class TaskContext { None = 0, Main = 1, Fashion = 2 };
 
-// A story task that transforms a map object, and the variation it leaves.
-struct MapObjectTaskLink {
+// One renovation of a map object: the task, and which of its parts, that transforms it. An object lists one
+// or two.
+struct ObjectRelatedTaskData {
   int taskNumber = 0;
-  int variationIndex = 0;
+  bool isSecondPartOfTheTask = false;
 };
 
-TILVANE_JSON_RECORD(MapObjectTaskLink) {
+TILVANE_JSON_RECORD(ObjectRelatedTaskData) {
   f("taskNumber", r.taskNumber, json::Check::NonNegative);
-  f("variationIndex", r.variationIndex);
+  f("isSecondPartOfTheTask", r.isSecondPartOfTheTask);
 }
 
 struct MapObjectData {
   std::string name;
   std::string variationalParentObjectName;
   TransformationType transformationType = TransformationType::None;
-  std::vector<MapObjectTaskLink> relatedTaskNumbers;
+  std::vector<ObjectRelatedTaskData> relatedTaskNumbers;
   TaskContext relatedTaskContext = TaskContext::None;
   int mapIndex = 0;
 };

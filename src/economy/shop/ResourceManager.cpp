@@ -34,6 +34,16 @@ void ExtendInfinite(storage::ResourcesData& data, std::int64_t currentEnd, Sette
 
 void ResourceManager::Inject(di::Injector& in) { in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager); }
 
+void ResourceManager::ConsumeStar(int taskStars) {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  r.SetStars(r.Stars() - taskStars);
+}
+
+void ResourceManager::ConsumeCash(int taskCash) {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  r.SetCash(r.Cash() - taskCash);
+}
+
 bool ResourceManager::Buy(int coins, ShopOpenSource shopOpenSource) {
   if (_playerPrefsManager->ResourcesData->Coins() < coins) {
     _shopStateManager->OpenShopOnDemand(shopOpenSource);

@@ -42,6 +42,9 @@ class ResourceManager {
   // data (the pass tickets, map scenarios) are skipped with a warning.
   void GrantItems(const std::vector<app::ShopItem>& items);
   void GrantItem(const app::ShopItem& item);
+  // A finished task part's price: lowers the saved stars (story map) or the saved cash (fashion side).
+  virtual void ConsumeStar(int taskStars);
+  virtual void ConsumeCash(int taskCash);
 
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

@@ -8,6 +8,9 @@ class DayManager {
  public:
   virtual ~DayManager() = default;
   virtual void Initialize() {}
+  // A finished task part's stars count towards the day.
+  virtual void UpdateStars(int /*stars*/) {}
+  virtual void CheckForGoingToNextDay() {}
 };
 
 }  // namespace tilvane::meta

@@ -37,6 +37,12 @@
 #include "meta/flow/TaskState.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/flow/MapItemPreviewController.h"
+#include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/tasks/MetaConfigInstallers.h"
+#include "meta/map/tasks/RedesignTabManager.h"
+#include "meta/map/tasks/TaskData.h"
+#include "meta/map/tasks/TaskListData.h"
+#include "meta/map/tasks/TaskModelManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/Resources.h"
@@ -146,8 +152,17 @@ void MetaSceneInstaller::InstallFactories() {
 }
 
 void MetaSceneInstaller::InstallManagers() {
+  // The map game's records, the task catalogue and the scene's run-time task state.
+  Container.Install<MetaConfigsInstaller>();
+  Container.Install<TaskContainerInstaller>();
+  Container.Install<SupportQuestionsContainerInstaller>();
+  Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
   // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
-  Container.BindInterfacesAndSelfTo<MetaTaskManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<CameraMotionController>().AsSingle();

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/config/BuildConfigs.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopStateManager.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "meta/map/tasks/FashionTaskManager.h"
+#include "meta/map/tasks/TaskData.h"
+#include "meta/map/tasks/TaskModelManager.h"
+#include "platform/di/Context.h"
+#include "server/DDADataManager.h"
+#include "side_games/FashionGameStateManager.h"
+#include "side_games/FashionHudController.h"
+#include "side_games/FashionSceneData.h"
+#include "side_games/RoomMenuController.h"
+#include "storage/FashionData.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::meta {
+namespace {
+
+class RecordingRooms final : public side_games::RoomMenuController {
+ public:
+  std::vector<int> changed;
+  void ChangeRoom(int roomType) override { changed.push_back(roomType); }
+};
+
+class FashionTaskManagerTest : public level::testing::PlayerDataTest {
+ protected:
+  FashionTaskManagerTest() {
+    for (int n : {30001, 30002}) {
+      TaskModel model;
+      model.number = n;
+      model.context = TaskContext::FashionGame;
+      model.firstPart.stars = 40;
+      model.customNumberParameter = 2.7f;
+      container.taskModelVersions.push_back({n, {{"", model}}});
+    }
+    ddaDataManager.SetPlayerPrefsManager(*prefs);
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
+    c.Bind<economy::ShopStateManager>().FromInstance(shop);
+    c.Bind<economy::ResourceManager>().AsSingle();
+    c.Bind<TaskData>().FromInstance(taskData);
+    c.Bind<TaskModelManager>().FromInstance(models);
+    c.Bind<side_games::FashionGameStateManager>().FromInstance(states);
+    c.Bind<side_games::FashionSceneData>().FromInstance(sceneData);
+    c.Bind<side_games::FashionHudController>().FromInstance(hud);
+    c.Bind<side_games::RoomMenuController>().FromInstance(rooms);
+    c.Bind<FashionTaskManager>().AsSingle();
+    context.Start();
+    manager = &c.Resolve<FashionTaskManager>();
+  }
+
+  TaskContainer container;
+  app::BuildConfigs build;
+  TaskModelManager models{&container, &build, [] { return std::string(); }};
+  TaskData taskData;
+  server::DDADataManager ddaDataManager;
+  economy::ShopStateManager shop;
+  side_games::FashionGameStateManager states;
+  side_games::FashionSceneData sceneData;
+  side_games::FashionHudController hud;
+  RecordingRooms rooms;
+  di::Context context;
+  FashionTaskManager* manager = nullptr;
+};
+
+TEST_F(FashionTaskManagerTest, AFashionTaskIsPaidInCashOpensItsRoomAndReturnsToTheList) {
+  storage::FashionData& saved = *prefs->FashionData;
+  saved.SetLastDoneTaskNumber(30000);
+  prefs->ResourcesData->SetCash(100);
+  const int bar = saved.LastDoneTaskNumberInProgressBar();
+  manager->InitializeTaskManager();
+  ASSERT_EQ(taskData.CurrentTasks.size(), 2u);
+
+  manager->DoTask(30001, TaskContext::FashionGame, {});
+  EXPECT_EQ(states.CurrentState(), side_games::FashionState::Task);
+  EXPECT_EQ(rooms.changed, (std::vector<int>{2})) << "the room number, truncated";
+  EXPECT_TRUE(sceneData.LockRotation);
+  manager->OnTaskDone(taskData.TaskModel, true);
+  EXPECT_EQ(states.CurrentState(), side_games::FashionState::TaskList);
+  EXPECT_EQ(prefs->ResourcesData->Cash(), 60);
+  EXPECT_EQ(saved.LastDoneTaskNumber(), 30001);
+  EXPECT_EQ(saved.LastDoneTaskNumberInProgressBar(), bar + 1);
+  EXPECT_FALSE(sceneData.LockRotation);
+
+  sceneData.IsTutorialTask = true;
+  manager->DoTask(30002, TaskContext::FashionGame, {});
+  manager->OnTaskDone(taskData.TaskModel, false);
+  EXPECT_EQ(states.CurrentState(), side_games::FashionState::Default);
+  EXPECT_EQ(saved.LastDoneTaskNumberInProgressBar(), bar + 1) << "a tutorial task leaves the bar";
+  EXPECT_FALSE(sceneData.IsTutorialTask);
+}
+
+}  // namespace
+}  // namespace tilvane::meta
