@@ -1,5 +1,6 @@
 #include "board_view/ChocolatePresentationHandler.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/config/Match3PresentationParameters.h"
@@ -9,6 +10,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/EffectData.h"
+#include "board_view/EffectViews.h"
 #include "board_view/EntitySpineAnimationController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -26,10 +28,15 @@ void ChocolatePresentationHandler::CreateChocolate(const board::Slot& targetSlot
   data.initialPosition = chocolatePosition;
   data.targetPosition = {targetSlot.Position.x, targetSlot.Position.y, 0.0f};
   data.animName = "to_slot";
-  data.onComplete = std::move(onArrival);
   data.duration = _match3PresentationParameters->chocolateMovementDuration;
   data.skin = skin;
-  _chocolateCreationFactory->Create(_prefabs->chocolateCreation, std::move(data));
+  // Without its view the chocolate lands at once: the box's cell must not stay locked.
+  auto arrival = std::make_shared<std::function<void()>>(std::move(onArrival));
+  data.onComplete = [arrival] {
+    if (*arrival) std::exchange(*arrival, {})();
+  };
+  if (!TryCreateEffect(_chocolateCreationFactory, _prefabs->chocolateCreation, std::move(data)) && *arrival)
+    std::exchange(*arrival, {})();
 }
 
 void ChocolatePresentationHandler::SetFullAnimation(const board::Item& box, const board::ItemModel& chocolate) {
@@ -42,7 +49,7 @@ void ChocolatePresentationHandler::SetFullAnimation(const board::Item& box, cons
 
 ChocolateBoxBorderController* ChocolatePresentationHandler::CreateBorder(const board::Item& box, board::Side side,
                                                                          bool isInteriorBorder) {
-  ChocolateBoxBorderController* border = _chocolateBoxBorderFactory->Create();
+  ChocolateBoxBorderController* border = TryCreateEffect(_chocolateBoxBorderFactory);
   if (!border) return nullptr;
   auto* view = dynamic_cast<engine::Component*>(box.GetEntityFacade());
   border->Setup(view ? &view->transform() : nullptr, side, isInteriorBorder);

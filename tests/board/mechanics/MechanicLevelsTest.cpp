@@ -41,6 +41,18 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     }
     return true;
   }
+  // The cells that keep the board from resting, with their locks, for the failure message.
+  static std::string Unsettled(const SlotContainer& slots) {
+    std::string cells;
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      const auto& stack = slot->CurrentItemStack;
+      if (stack && stack->IsFullyFree() && stack->GravityData.GravityState() == GravityState::Resting) continue;
+      cells += slot->Coord.ToString() + " slot lock " + std::to_string(int(slot->LockState.GetKeyType()));
+      if (stack) cells += " stack lock " + std::to_string(int(stack->LockState.GetKeyType()));
+      cells += "; ";
+    }
+    return cells;
+  }
   static bool Ended(const LevelScope& scope) {
     const GameState state = scope.stateManager.CurrentState();
     return state == GameState::Win || state == GameState::Lose;
@@ -106,7 +118,7 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
     const SlotContainer& slots = scope.Get<SlotContainer>();
     std::size_t next = 0;
     for (int move = 0; move < 60 && !Ended(scope); ++move) {
-      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError();
+      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError() << Unsettled(slots);
       if (Ended(scope)) break;
       std::optional<Move> chosen;
       if (next < level.opening.size())
@@ -131,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A crown box under the opening swap's line; its pins are then chased down.
         MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}},
         // A two-layer steam pot under the opening swap's line, spreading steam between moves.
-        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}},
+        MechanicLevel{"Level8", "CoreGame\\Levels\\Default\\Level8", {}},
+        MechanicLevel{"Level9", "CoreGame\\Levels\\Default\\Level9", {}},
+        MechanicLevel{"Level10", "CoreGame\\Levels\\Default\\Level10", {}},
+        MechanicLevel{"Level11", "CoreGame\\Levels\\Default\\Level11", {{{3, 3}, {4, 3}}}},
+        MechanicLevel{"Level12", "CoreGame\\Levels\\Default\\Level12", {}},
+        // A row of chocolate boxes at the bottom, a row of chocolates above them to be broken by matches.
+        MechanicLevel{"Chocolate", "CoreGame\\Levels\\Default\\Level56", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
