@@ -6,6 +6,7 @@
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board_view/ChocolateBoxBorderController.h"
+#include "board_view/IvyHitEffectController.h"
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
@@ -301,6 +302,10 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
       root.AddComponent<ObjectMovementToSlotController>();
     });
   }
+  board_view::Register(prefabs.ivyEffect, [](engine::GameObject& root) {
+    root.AddComponent<IvyHitEffectController>();
+    AddPart(root, "Leaves", "hit_spark", true);
+  });
   board_view::Register(prefabs.chocolateBoxBorder, [](engine::GameObject& root) {
     auto& piece = root.AddComponent<ChocolateBoxBorderController>();
     piece.spriteRenderer = &AddSprite(root, {});

@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A row of chocolate boxes at the bottom, a row of chocolates above them to be broken by matches.
         MechanicLevel{"Chocolate", "CoreGame\\Levels\\Default\\Level56", {}},
         // A hotdog maker low on the board; its hotdogs land just above the bottom row of landing cells.
-        MechanicLevel{"Hotdog", "CoreGame\\Levels\\Default\\Level57", {}}),
+        MechanicLevel{"Hotdog", "CoreGame\\Levels\\Default\\Level57", {}},
+        // Two groups of flower pots on the bottom row and a creeping ivy pot between them growing right.
+        MechanicLevel{"FlowerPotAndIvy", "CoreGame\\Levels\\Default\\Level58", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
