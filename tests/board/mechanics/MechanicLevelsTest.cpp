@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A hotdog maker low on the board; its hotdogs land just above the bottom row of landing cells.
         MechanicLevel{"Hotdog", "CoreGame\\Levels\\Default\\Level57", {}},
         // Two groups of flower pots on the bottom row and a creeping ivy pot between them growing right.
-        MechanicLevel{"FlowerPotAndIvy", "CoreGame\\Levels\\Default\\Level58", {}}),
+        MechanicLevel{"FlowerPotAndIvy", "CoreGame\\Levels\\Default\\Level58", {}},
+        // Two ice bombs counting down from three; the ice they leave is the goal.
+        MechanicLevel{"IceBomb", "CoreGame\\Levels\\Default\\Level59", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
