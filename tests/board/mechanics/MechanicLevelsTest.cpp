@@ -179,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two groups of flower pots on the bottom row and a creeping ivy pot between them growing right.
         MechanicLevel{"FlowerPotAndIvy", "CoreGame\\Levels\\Default\\Level58", {}},
         // Two ice bombs counting down from three; the ice they leave is the goal.
-        MechanicLevel{"IceBomb", "CoreGame\\Levels\\Default\\Level59", {}}),
+        MechanicLevel{"IceBomb", "CoreGame\\Levels\\Default\\Level59", {}},
+        // A two-layer ice cream low on the board, firing rainbows at the red beads the goal asks for.
+        MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
