@@ -341,6 +341,17 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
   for (std::size_t i = 0; i < level.regions.size(); ++i) {
     const Region& region = level.regions[i];
     const std::string at = "regions[" + std::to_string(i) + "].";
+    for (std::size_t j = 0; j < region.lollipopsData.size(); ++j) {
+      const LollipopsData& data = region.lollipopsData[j];
+      const std::string record = at + "lollipopsData[" + std::to_string(j) + "].";
+      if (!holds(data.coord, ItemType::Lollipops))
+        reader.FailAt(record + "coord", "no lollipops piece on cell " + data.coord.ToString());
+      for (std::size_t k = 0; k < data.colors.size(); ++k) {
+        const auto color = static_cast<std::int32_t>(data.colors[k]);
+        if (color < 1 || color > 6)
+          reader.FailAt(record + "colors[" + std::to_string(k) + "]", "a lollipop's colour is 1 to 6");
+      }
+    }
     for (std::size_t j = 0; j < region.gramaphonesData.size(); ++j)
       if (region.gramaphonesData[j].numbersOfButterflies.empty())
         reader.FailAt(at + "gramaphonesData[" + std::to_string(j) + "].numbersOfButterflies",
