@@ -181,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two ice bombs counting down from three; the ice they leave is the goal.
         MechanicLevel{"IceBomb", "CoreGame\\Levels\\Default\\Level59", {}},
         // A two-layer ice cream low on the board, firing rainbows at the red beads the goal asks for.
-        MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}}),
+        MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}},
+        // Two lollipops pieces of three lollipops each near the bottom; every lollipop is the goal.
+        MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
