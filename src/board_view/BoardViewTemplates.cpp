@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board_view/ChocolateBoxBorderController.h"
+#include "board_view/IvyHitEffectController.h"
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
@@ -292,12 +294,24 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   RegisterAttachmentView(prefabs.generatorPrefab, SlotAttachmentType::Generator);
 
   // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
-  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"}}) {
+  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"},
+                                       std::pair{prefabs.chocolateCreation, "CoreGame\\Spine\\Chocolate"},
+                                       std::pair{prefabs.hotdogCreation, "CoreGame\\Spine\\Hotdog"}}) {
     board_view::Register(path, [skeleton](engine::GameObject& root) {
       root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
       root.AddComponent<ObjectMovementToSlotController>();
     });
   }
+  board_view::Register(prefabs.ivyEffect, [](engine::GameObject& root) {
+    root.AddComponent<IvyHitEffectController>();
+    AddPart(root, "Leaves", "hit_spark", true);
+  });
+  board_view::Register(prefabs.chocolateBoxBorder, [](engine::GameObject& root) {
+    auto& piece = root.AddComponent<ChocolateBoxBorderController>();
+    piece.spriteRenderer = &AddSprite(root, {});
+    piece.interiorBorder = "Board/ChocolateBoxBorderInterior";
+    piece.exteriorBorder = "Board/ChocolateBoxBorderExterior";
+  });
   // Outline pieces: one sprite, turned and pushed into their quarter.
   auto outline = [](auto* kind, const char* sprites) {
     return [sprites](engine::GameObject& root) {

@@ -1,5 +1,6 @@
 // The shipped levels built around one mechanic, each played headless from its asset: the authored opening moves,
-// then the first line-making swap the board offers, until the level ends. Each must be won within its moves.
+// then the best line-making swap the board offers (an explosive swapped when there is none), until the level ends.
+// Each must be won within its moves.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,6 +13,8 @@
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/InputSystem.h"
@@ -40,6 +43,18 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
       if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() != GravityState::Resting) return false;
     }
     return true;
+  }
+  // The cells that keep the board from resting, with their locks, for the failure message.
+  static std::string Unsettled(const SlotContainer& slots) {
+    std::string cells;
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      const auto& stack = slot->CurrentItemStack;
+      if (stack && stack->IsFullyFree() && stack->GravityData.GravityState() == GravityState::Resting) continue;
+      cells += slot->Coord.ToString() + " slot lock " + std::to_string(int(slot->LockState.GetKeyType()));
+      if (stack) cells += " stack lock " + std::to_string(int(stack->LockState.GetKeyType()));
+      cells += "; ";
+    }
+    return cells;
   }
   static bool Ended(const LevelScope& scope) {
     const GameState state = scope.stateManager.CurrentState();
@@ -83,6 +98,18 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     }
     return best;
   }
+  // With no line to make, the first explosive that can be swapped to its right or top is fired by the swap.
+  static std::optional<Move> ExplosiveMove(const SlotContainer& slots) {
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      if (!slot->CurrentItemStack || !slot->CurrentItemStack->HasItemOfParentType({ItemType::ExplosiveItem})) continue;
+      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
+        const Int2 to{slot->Coord.x + step.x, slot->Coord.y + step.y};
+        const Slot* near = slots.IsInRange(to.x, to.y) ? slots[to] : nullptr;
+        if (near && near->HasAnyItem() && near->GetMatchableItemColor() != BeadColor::None) return Move{slot->Coord, to};
+      }
+    }
+    return std::nullopt;
+  }
   static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
     const Side direction = move.to.x > move.from.x ? Side::Right : Side::Top;
     scope.Get<InputSystem>().Apply(scope.Get<CommandFactory>().CreateCommand(
@@ -106,19 +133,27 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
     const SlotContainer& slots = scope.Get<SlotContainer>();
     std::size_t next = 0;
     for (int move = 0; move < 60 && !Ended(scope); ++move) {
-      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError();
+      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError() << Unsettled(slots);
       if (Ended(scope)) break;
       std::optional<Move> chosen;
       if (next < level.opening.size())
         chosen = level.opening[next++];
       else
         chosen = BestMove(slots);
+      if (!chosen) chosen = ExplosiveMove(slots);
       ASSERT_TRUE(chosen) << "the board offers a line";
       Swap(scope, slots, *chosen);
       harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
     }
     ASSERT_TRUE(harness.RunUntil([&] { return Ended(scope); }, 8000));
-    EXPECT_EQ(scope.stateManager.CurrentState(), GameState::Win);
+    std::string remaining;
+    for (const TargetTracker* goal : scope.Get<TargetManager>().GetRemainedTargets())
+      remaining += "goal " + std::to_string(int(goal->Type)) + " lacks " + std::to_string(goal->TotalRemainingAmount()) + "; ";
+    for (Slot* slot : slots.GetCurrentRegionSlots())
+      if (slot->CurrentItemStack && slot->GetMatchableItemColor() == BeadColor::None)
+        for (const auto& item : slot->CurrentItemStack->Items())
+          remaining += item->Model()->name + " " + std::to_string(item->Layer()) + " on " + slot->Coord.ToString() + "; ";
+    EXPECT_EQ(scope.stateManager.CurrentState(), GameState::Win) << remaining;
   }
   EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << firstError();
 }
@@ -131,7 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
         // A crown box under the opening swap's line; its pins are then chased down.
         MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}},
         // A two-layer steam pot under the opening swap's line, spreading steam between moves.
-        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}},
+        MechanicLevel{"Level8", "CoreGame\\Levels\\Default\\Level8", {}},
+        MechanicLevel{"Level9", "CoreGame\\Levels\\Default\\Level9", {}},
+        MechanicLevel{"Level10", "CoreGame\\Levels\\Default\\Level10", {}},
+        MechanicLevel{"Level11", "CoreGame\\Levels\\Default\\Level11", {{{3, 3}, {4, 3}}}},
+        MechanicLevel{"Level12", "CoreGame\\Levels\\Default\\Level12", {}},
+        // A row of chocolate boxes at the bottom, a row of chocolates above them to be broken by matches.
+        MechanicLevel{"Chocolate", "CoreGame\\Levels\\Default\\Level56", {}},
+        // A hotdog maker low on the board; its hotdogs land just above the bottom row of landing cells.
+        MechanicLevel{"Hotdog", "CoreGame\\Levels\\Default\\Level57", {}},
+        // Two groups of flower pots on the bottom row and a creeping ivy pot between them growing right.
+        MechanicLevel{"FlowerPotAndIvy", "CoreGame\\Levels\\Default\\Level58", {}},
+        // Two ice bombs counting down from three; the ice they leave is the goal.
+        MechanicLevel{"IceBomb", "CoreGame\\Levels\\Default\\Level59", {}},
+        // A two-layer ice cream low on the board, firing rainbows at the red beads the goal asks for.
+        MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}},
+        // Two lollipops pieces of three lollipops each near the bottom; every lollipop is the goal.
+        MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -331,7 +331,7 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
                     "region indices must be 0 to " + std::to_string(level.regions.size() - 1) + ", each once");
     indexTaken[static_cast<std::size_t>(index)] = true;
   }
-  // Crown boxes and bookshelves throw by their records, and gramophones count by theirs: a piece without its record,
+  // Crown boxes, bookshelves and hotdog makers throw by their records, and gramophones count by theirs: a piece without its record,
   // or a gramophone with nothing to count, would reach play half-read.
   const auto holds = [&level](Int2 coord, ItemType type) {
     const SlotModel* slot = level.GetSlot(coord);
@@ -341,6 +341,17 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
   for (std::size_t i = 0; i < level.regions.size(); ++i) {
     const Region& region = level.regions[i];
     const std::string at = "regions[" + std::to_string(i) + "].";
+    for (std::size_t j = 0; j < region.lollipopsData.size(); ++j) {
+      const LollipopsData& data = region.lollipopsData[j];
+      const std::string record = at + "lollipopsData[" + std::to_string(j) + "].";
+      if (!holds(data.coord, ItemType::Lollipops))
+        reader.FailAt(record + "coord", "no lollipops piece on cell " + data.coord.ToString());
+      for (std::size_t k = 0; k < data.colors.size(); ++k) {
+        const auto color = static_cast<std::int32_t>(data.colors[k]);
+        if (color < 1 || color > 6)
+          reader.FailAt(record + "colors[" + std::to_string(k) + "]", "a lollipop's colour is 1 to 6");
+      }
+    }
     for (std::size_t j = 0; j < region.gramaphonesData.size(); ++j)
       if (region.gramaphonesData[j].numbersOfButterflies.empty())
         reader.FailAt(at + "gramaphonesData[" + std::to_string(j) + "].numbersOfButterflies",
@@ -360,6 +371,13 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
     if (holds(coord, ItemType::Bookshelf) && !listed(&Region::bookshelfData))
       reader.FailAt("slots[" + std::to_string(i) + "].items", "the bookshelf on cell " + coord.ToString() +
                                                                   " has no record in bookshelfData");
+    const bool makerListed = std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
+      return std::any_of(region.hotdogMakers.begin(), region.hotdogMakers.end(),
+                         [&](const HotdogMaker& r) { return r.mainCoord == coord; });
+    });
+    if (holds(coord, ItemType::HotdogMaker) && !makerListed)
+      reader.FailAt("slots[" + std::to_string(i) + "].items", "the hotdog maker on cell " + coord.ToString() +
+                                                                  " has no record in hotdogMakers");
   }
   // Two records of one cell would build two slots on top of each other.
   std::unordered_set<Int2> seen;

@@ -29,8 +29,14 @@ class NamedModels : public IEntityModelProvider {
     ceramic.name = "Ceramic1";
     crownBox.name = "CrownBox";
     crownBox.itemType = ItemType::CrownBox;
+    hotdogMaker.name = "HotdogMaker";
+    hotdogMaker.itemType = ItemType::HotdogMaker;
+    lollipops.name = "Lollipops";
+    lollipops.itemType = ItemType::Lollipops;
   }
   const ItemModel* FindItemModel(std::string_view name) const override {
+    if (name == hotdogMaker.name) return &hotdogMaker;
+    if (name == lollipops.name) return &lollipops;
     return name == bead.name ? &bead : name == crownBox.name ? &crownBox : nullptr;
   }
   const TileModel* FindTileModel(std::string_view name) const override {
@@ -38,6 +44,8 @@ class NamedModels : public IEntityModelProvider {
   }
   ItemModel bead;
   ItemModel crownBox;
+  ItemModel hotdogMaker;
+  ItemModel lollipops;
   TileModel ceramic;
 };
 
@@ -178,6 +186,21 @@ TEST(LevelFileChecksTest, BadRegionsTutorialsLayoutsAndMechanicRecordsAreRefused
       {"crown box without its record",
        R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["CrownBox"]}],"regions":[{"index":0}]})",
        "slots[0].items"},
+      {"hotdog maker without its record",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["HotdogMaker"]}],
+           "regions":[{"index":0,"hotdogMakers":[{"mainCoord":{"x":0,"y":1},"spawnCoords":[],"iterations":2}]}]})",
+       "slots[0].items"},
+      {"hotdog maker with its record",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["HotdogMaker"]}],
+           "regions":[{"index":0,"hotdogMakers":[{"mainCoord":{"x":1,"y":1},"spawnCoords":[],"iterations":2}]}]})",
+       nullptr},
+      {"lollipops record on an empty cell",
+       R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":0,"lollipopsData":[{"coord":{"x":1,"y":1},"colors":[1,2]}]}]})",
+       "regions[0].lollipopsData[0].coord"},
+      {"lollipop of no bead colour",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["Lollipops"]}],
+           "regions":[{"index":0,"lollipopsData":[{"coord":{"x":1,"y":1},"colors":[1,7]}]}]})",
+       "regions[0].lollipopsData[0].colors[1]"},
       {"gramophone counting nothing",
        R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":0,"gramaphonesData":[{"coord":{"x":1,"y":1}}]}]})",
        "regions[0].gramaphonesData[0].numbersOfButterflies"},

@@ -25,18 +25,21 @@ class FakeModels : public IEntityModelProvider {
     blueBead.itemType = ItemType::BlueBead;
     box.name = "Box2";
     box.itemType = ItemType::Box;
+    lollipops.name = "Lollipops";
+    lollipops.itemType = ItemType::Lollipops;
     carpet.name = "Carpet";
     carpet.tileType = TileType::Carpet;
   }
   const ItemModel* FindItemModel(std::string_view name) const override {
     if (name == blueBead.name) return &blueBead;
     if (name == box.name) return &box;
+    if (name == lollipops.name) return &lollipops;
     return nullptr;
   }
   const TileModel* FindTileModel(std::string_view name) const override {
     return name == carpet.name ? &carpet : nullptr;
   }
-  ItemModel blueBead, box;
+  ItemModel blueBead, box, lollipops;
   TileModel carpet;
 };
 
@@ -52,6 +55,7 @@ LevelModel FullLevel(const FakeModels& models) {
   level.boardSizeY = 3;
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) level.slots.emplace_back(Int2{x, y});
+  level.slots[3].items = {&models.lollipops};
   SlotModel& s = level.slots[5];
   s.tiles = {&models.carpet};
   s.items = {&models.box, &models.blueBead};

@@ -1,0 +1,78 @@
+#include "board/mechanics/FlowerPotSystem.h"
+
+#include <algorithm>
+
+#include "board/model/core/HitData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/ItemModel.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/MechanicHitActivationSystem.h"
+#include "board_view/FlowerPotPresentationHandler.h"
+
+namespace tilvane::board {
+namespace {
+
+const std::string& SkinOf(const Item& pot) {
+  static const std::string none;
+  return pot.Model() ? pot.Model()->skin : none;
+}
+
+}  // namespace
+
+void FlowerPotSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_mechanicHitActivationSystem)(_flowerPotPresentationHandler);
+}
+
+void FlowerPotSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _hitData = &GetFrameData<HitData>();
+}
+
+void FlowerPotSystem::OnBoardCreationComplete() {
+  for (Slot* slot : SlotContainer->GetAllSlots())
+    if (slot->CurrentItemStack && slot->CurrentItemStack->HasItemOfType(ItemType::FlowerPot))
+      _flowerPotPresentationHandler->SetupItemBackground(*slot);
+}
+
+void FlowerPotSystem::OnRegionChange(const Region* currentRegion) {
+  GameplaySystem::OnRegionChange(currentRegion);
+  _groupA = {};
+  _groupB = {};
+  _firstSkin.clear();
+  for (Slot* slot : *Slots) {
+    if (!slot->CurrentItemStack) continue;
+    for (const std::shared_ptr<Item>& item : slot->CurrentItemStack->Items()) {
+      if (!item->IsTypeOf({ItemType::FlowerPot})) continue;
+      if (_firstSkin.empty()) _firstSkin = SkinOf(*item);
+      Group& group = GroupOf(*item);
+      if (item->Layer() >= 2) group.pending.push_back(item.get());
+      group.all.push_back(item);
+    }
+  }
+}
+
+FlowerPotSystem::Group& FlowerPotSystem::GroupOf(const Item& pot) {
+  return SkinOf(pot) == _firstSkin ? _groupA : _groupB;
+}
+
+void FlowerPotSystem::Update(float) {
+  for (const std::shared_ptr<ItemHitData>& hit : _hitData->ItemsStartedBeingHit) {
+    if (!hit || !hit->Item || !hit->Item->IsTypeOf({ItemType::FlowerPot}) || hit->Item->Layer() > 1) continue;
+    Group& group = GroupOf(*hit->Item);
+    std::erase(group.pending, hit->Item.get());
+    if (!group.pending.empty()) continue;
+    for (const std::shared_ptr<Item>& pot : group.all) {
+      ItemStack* stack = pot->Parent();
+      // A pot taken off the board by other means has nothing left to clear.
+      if (!stack || !stack->ParentSlot()) continue;
+      _mechanicHitActivationSystem->ActiveItemStackHit(stack->shared_from_this());
+      _flowerPotPresentationHandler->DestroyItemBackground(*pot);
+    }
+    group.all.clear();
+  }
+}
+
+}  // namespace tilvane::board
