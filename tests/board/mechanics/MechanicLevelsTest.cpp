@@ -113,7 +113,7 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
         chosen = level.opening[next++];
       else
         chosen = BestMove(slots);
-      ASSERT_TRUE(chosen) << "the board offers a line";
+      ASSERT_TRUE(chosen) << "the board offers a line at move " << move;
       Swap(scope, slots, *chosen);
       harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
     }
@@ -131,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A crown box under the opening swap's line; its pins are then chased down.
         MechanicLevel{"CrownBox", "CoreGame\\Levels\\Default\\Level6", {{{3, 2}, {4, 2}}}},
         // A two-layer steam pot under the opening swap's line, spreading steam between moves.
-        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}},
+        // Three clocks counting down from ten while six red beads are gathered.
+        MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
