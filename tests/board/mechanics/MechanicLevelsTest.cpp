@@ -133,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A two-layer steam pot under the opening swap's line, spreading steam between moves.
         MechanicLevel{"SteamPot", "CoreGame\\Levels\\Default\\Level7", {{{3, 2}, {4, 2}}}},
         // Three clocks counting down from ten while six red beads are gathered.
-        MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}},
+        // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.
+        MechanicLevel{"Balloons", "CoreGame\\Levels\\Default\\Level47", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
