@@ -36,6 +36,7 @@
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
+#include "board_view/StitchController.h"
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
@@ -318,6 +319,13 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   board_view::Register(prefabs.waterBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder"));
   board_view::Register(prefabs.blanketBorder,
                        outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder"));
+  // A stitch sits just above the blanket piece it holds down.
+  board_view::Register(prefabs.stitch, [](engine::GameObject& root) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.skeletonDataName = "CoreGame\\Spine\\Stitch";
+    skeleton.sortingOrder = 20;
+    root.AddComponent<StitchController>().skeletonAnimation = &skeleton;
+  });
 }
 
 }  // namespace tilvane::board_view

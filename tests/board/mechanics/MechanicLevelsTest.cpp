@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Three clocks counting down from ten while six red beads are gathered.
         MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}},
         // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.
-        MechanicLevel{"Balloons", "CoreGame\\Levels\\Default\\Level47", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"Balloons", "CoreGame\\Levels\\Default\\Level47", {{{3, 2}, {4, 2}}}},
+        // A 2x2 blanket stitched on its top under the opening swap's line; it comes off once unpicked.
+        MechanicLevel{"Blanket", "CoreGame\\Levels\\Default\\Level48", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
