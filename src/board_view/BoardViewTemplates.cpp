@@ -293,7 +293,8 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   RegisterAttachmentView(prefabs.generatorPrefab, SlotAttachmentType::Generator);
 
   // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
-  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"}}) {
+  for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"},
+                                        std::pair{prefabs.bookshelfBookCreation, "CoreGame\\Spine\\Book"}}) {
     board_view::Register(path, [skeleton](engine::GameObject& root) {
       root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
       root.AddComponent<ObjectMovementToSlotController>();

@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.
         MechanicLevel{"Balloons", "CoreGame\\Levels\\Default\\Level47", {{{3, 2}, {4, 2}}}},
         // A 2x2 blanket stitched on its top under the opening swap's line; it comes off once unpicked.
-        MechanicLevel{"Blanket", "CoreGame\\Levels\\Default\\Level48", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"Blanket", "CoreGame\\Levels\\Default\\Level48", {{{3, 2}, {4, 2}}}},
+        // A bookshelf opened by the rocket above it; its three books are then matched away.
+        MechanicLevel{"Bookshelf", "CoreGame\\Levels\\Default\\Level49", {{{1, 2}, {1, 3}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
