@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A 2x2 blanket stitched on its top under the opening swap's line; it comes off once unpicked.
         MechanicLevel{"Blanket", "CoreGame\\Levels\\Default\\Level48", {{{3, 2}, {4, 2}}}},
         // A bookshelf opened by the rocket above it; its three books are then matched away.
-        MechanicLevel{"Bookshelf", "CoreGame\\Levels\\Default\\Level49", {{{1, 2}, {1, 3}}}}),
+        MechanicLevel{"Bookshelf", "CoreGame\\Levels\\Default\\Level49", {{{1, 2}, {1, 3}}}},
+        // A closed bread basket opened by the rocket above it; matches beside it then take its two loaves.
+        MechanicLevel{"BreadBasket", "CoreGame\\Levels\\Default\\Level50", {{{1, 2}, {1, 3}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
