@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A bookshelf opened by the rocket above it; its three books are then matched away.
         MechanicLevel{"Bookshelf", "CoreGame\\Levels\\Default\\Level49", {{{1, 2}, {1, 3}}}},
         // A closed bread basket opened by the rocket above it; matches beside it then take its two loaves.
-        MechanicLevel{"BreadBasket", "CoreGame\\Levels\\Default\\Level50", {{{1, 2}, {1, 3}}}}),
+        MechanicLevel{"BreadBasket", "CoreGame\\Levels\\Default\\Level50", {{{1, 2}, {1, 3}}}},
+        // A canned pineapple under the opening swap's line, emptied ring by ring by the matches beside it.
+        MechanicLevel{"CannedPineapple", "CoreGame\\Levels\\Default\\Level51", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
