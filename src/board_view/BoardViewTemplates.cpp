@@ -295,7 +295,8 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
   for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"},
                                         std::pair{prefabs.bookshelfBookCreation, "CoreGame\\Spine\\Book"},
-                                        std::pair{prefabs.pineappleTarget, "CoreGame\\Spine\\PineappleRing"}}) {
+                                        std::pair{prefabs.pineappleTarget, "CoreGame\\Spine\\PineappleRing"},
+                                        std::pair{prefabs.butterflyCreation, "CoreGame\\Spine\\Butterfly"}}) {
     board_view::Register(path, [skeleton](engine::GameObject& root) {
       root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
       root.AddComponent<ObjectMovementToSlotController>();

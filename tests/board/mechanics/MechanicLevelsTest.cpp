@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A closed bread basket opened by the rocket above it; matches beside it then take its two loaves.
         MechanicLevel{"BreadBasket", "CoreGame\\Levels\\Default\\Level50", {{{1, 2}, {1, 3}}}},
         // A canned pineapple under the opening swap's line, emptied ring by ring by the matches beside it.
-        MechanicLevel{"CannedPineapple", "CoreGame\\Levels\\Default\\Level51", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"CannedPineapple", "CoreGame\\Levels\\Default\\Level51", {{{3, 2}, {4, 2}}}},
+        // A gramophone under the opening swap's line; the butterflies it releases are then matched away.
+        MechanicLevel{"Gramophone", "CoreGame\\Levels\\Default\\Level52", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
