@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A canned pineapple under the opening swap's line, emptied ring by ring by the matches beside it.
         MechanicLevel{"CannedPineapple", "CoreGame\\Levels\\Default\\Level51", {{{3, 2}, {4, 2}}}},
         // A gramophone under the opening swap's line; the butterflies it releases are then matched away.
-        MechanicLevel{"Gramophone", "CoreGame\\Levels\\Default\\Level52", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"Gramophone", "CoreGame\\Levels\\Default\\Level52", {{{3, 2}, {4, 2}}}},
+        // A canned-fish box under the opening swap's line; its packs and then their fish are chased down.
+        MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
