@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A gramophone under the opening swap's line; the butterflies it releases are then matched away.
         MechanicLevel{"Gramophone", "CoreGame\\Levels\\Default\\Level52", {{{3, 2}, {4, 2}}}},
         // A canned-fish box under the opening swap's line; its packs and then their fish are chased down.
-        MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
+        // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
+        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
