@@ -38,6 +38,7 @@
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
+#include "board_view/StitchController.h"
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
@@ -296,7 +297,10 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
   for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"},
                                        std::pair{prefabs.chocolateCreation, "CoreGame\\Spine\\Chocolate"},
-                                       std::pair{prefabs.hotdogCreation, "CoreGame\\Spine\\Hotdog"}}) {
+                                       std::pair{prefabs.hotdogCreation, "CoreGame\\Spine\\Hotdog"},
+                                       std::pair{prefabs.bookshelfBookCreation, "CoreGame\\Spine\\Book"},
+                                       std::pair{prefabs.pineappleTarget, "CoreGame\\Spine\\PineappleRing"},
+                                       std::pair{prefabs.butterflyCreation, "CoreGame\\Spine\\Butterfly"}}) {
     board_view::Register(path, [skeleton](engine::GameObject& root) {
       root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
       root.AddComponent<ObjectMovementToSlotController>();
@@ -332,6 +336,13 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   board_view::Register(prefabs.waterBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder"));
   board_view::Register(prefabs.blanketBorder,
                        outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder"));
+  // A stitch sits just above the blanket piece it holds down.
+  board_view::Register(prefabs.stitch, [](engine::GameObject& root) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.skeletonDataName = "CoreGame\\Spine\\Stitch";
+    skeleton.sortingOrder = 20;
+    root.AddComponent<StitchController>().skeletonAnimation = &skeleton;
+  });
 }
 
 }  // namespace tilvane::board_view

@@ -1,8 +1,34 @@
-// Presents canned pineapples opening. Its presentation arrives with its feature.
+// Shows canned pineapples: the rings left in the can ("pineapple_{n}" on track 2), the can healing a half-hit
+// ("transition_{n-1}_to_{n}" then the new idle), and each ring flying to the pineapple goal ("to_target"). A board
+// without the flight's view lands the ring at once.
 #pragma once
+#include <cstdint>
+#include <functional>
+
+#include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::board {
+class Item;
+class TargetTracker;
+struct CoreGamePrefabs;
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
-class CannedPineapplePresentationHandler {};
+class CannedPineapplePresentationHandler {
+ public:
+  virtual ~CannedPineapplePresentationHandler() = default;
+  void Inject(di::Injector& in);
+
+  virtual void SetupPineapplesAnimation(board::Item& item, std::int32_t remainingCount);
+  virtual void ChangeItemLayer(board::Item& item, std::int32_t layer);
+  virtual void HitPineapple(board::Item& item, const board::TargetTracker* tracker, std::int32_t remainingCount,
+                            std::function<void()> onComplete);
+
+ private:
+  board::CoreGamePrefabs* _prefabs = nullptr;
+  ObjectMovementToSlotController::Factory* _objectMovementToSlotFactory = nullptr;
+};
 
 }  // namespace tilvane::board_view

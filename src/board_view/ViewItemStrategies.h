@@ -29,6 +29,7 @@ engine::GameObject* ViewObjectOf(board::ItemFacade* facade);
 
 class AlarmClockStrategy final : public board::DefaultItemStrategy {
  public:
+  using DefaultItemStrategy::DefaultItemStrategy;
   // The badge shows the clock's counter one sorting order above the clock.
   void OnSpawn(board::Item& item) override;
   void PlayExplosionEffect(board::Action onComplete) override;

@@ -1,31 +1,53 @@
-// Spreads carpet over the cells of matches that touch carpet. Its frame work arrives with its mechanic.
+// Carpet spreads: a cell hit by a move or an effect one of whose cause cells carries carpet is carpeted too,
+// unless its tiles refuse carpet. Side hits alone spread carpet only to a cell without a piece; direct, side-touch
+// and full hits spread it. Carpet rolls lay theirs through AddCarpet. The outline is drawn again in any frame that
+// added carpet.
 #pragma once
+#include <unordered_set>
+
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 #include "board_view/TileBorderPresentationHandler.h"
 
 namespace tilvane::board {
 
+struct CoreGamePrefabs;
+class EntityCreationHandler;
+class HitData;
+class Items;
+class Tile;
+
 class CarpetSystem : public GameplaySystem {
  public:
-  void Inject(di::Injector& in) {
-    GameplaySystem::Inject(in);
-    in(_tileBorderPresentationHandler);
-  }
+  void Inject(di::Injector& in);
 
   bool IsSystemActiveInLevel() override {
     return SystemActivationHelper->DoesLevelContainsTileSystem({TileType::Carpet}) ||
            SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::CarpetRoll});
   }
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Initialize() override;
+  void OnBoardCreationComplete() override;
+  void OnRegionChange(const Region* currentRegion) override;
+  void Update(float dt) override;
+
+  // Lays carpet on the cell; it tests nothing, callers do.
+  void AddCarpet(Slot& slot);
 
   board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
     return _tileBorderPresentationHandler;
   }
 
  private:
+  bool IsSpreadingHit(Slot& slot) const;
+
   board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
+  EntityCreationHandler* _entityCreationHandler = nullptr;
+  Items* _items = nullptr;
+  const CoreGamePrefabs* _prefabs = nullptr;
+  HitData* _hitData = nullptr;
+  std::unordered_set<Tile*> _addedCarpets;
+  std::vector<Slot*> _allCarpets;
 };
 
 }  // namespace tilvane::board

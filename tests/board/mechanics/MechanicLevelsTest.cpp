@@ -141,7 +141,7 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
       else
         chosen = BestMove(slots);
       if (!chosen) chosen = ExplosiveMove(slots);
-      ASSERT_TRUE(chosen) << "the board offers a line";
+      ASSERT_TRUE(chosen) << "the board offers a line at move " << move;
       Swap(scope, slots, *chosen);
       harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
     }
@@ -183,7 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A two-layer ice cream low on the board, firing rainbows at the red beads the goal asks for.
         MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}},
         // Two lollipops pieces of three lollipops each near the bottom; every lollipop is the goal.
-        MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}}),
+        MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}},
+        // Three clocks counting down from ten while six red beads are gathered.
+        MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}},
+        // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.
+        MechanicLevel{"Balloons", "CoreGame\\Levels\\Default\\Level47", {{{3, 2}, {4, 2}}}},
+        // A 2x2 blanket stitched on its top under the opening swap's line; it comes off once unpicked.
+        MechanicLevel{"Blanket", "CoreGame\\Levels\\Default\\Level48", {{{3, 2}, {4, 2}}}},
+        // A bookshelf opened by the rocket above it; its three books are then matched away.
+        MechanicLevel{"Bookshelf", "CoreGame\\Levels\\Default\\Level49", {{{1, 2}, {1, 3}}}},
+        // A closed bread basket opened by the rocket above it; matches beside it then take its two loaves.
+        MechanicLevel{"BreadBasket", "CoreGame\\Levels\\Default\\Level50", {{{1, 2}, {1, 3}}}},
+        // A canned pineapple under the opening swap's line, emptied ring by ring by the matches beside it.
+        MechanicLevel{"CannedPineapple", "CoreGame\\Levels\\Default\\Level51", {{{3, 2}, {4, 2}}}},
+        // A gramophone under the opening swap's line; the butterflies it releases are then matched away.
+        MechanicLevel{"Gramophone", "CoreGame\\Levels\\Default\\Level52", {{{3, 2}, {4, 2}}}},
+        // A canned-fish box under the opening swap's line; its packs and then their fish are chased down.
+        MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
+        // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
+        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@ class RecordingSpinePlayer final : public IEntitySpineAnimationController {
   std::vector<std::string> skins;
   std::set<std::string> missing;
   float duration = 1.0f;
+  std::int32_t sortingOrder = 0;
 
   void Setup(std::string_view, std::string_view skin) override { skins.emplace_back(skin); }
   void Play(std::string_view name, Action, bool loop, std::int32_t track) override {
@@ -34,7 +35,7 @@ class RecordingSpinePlayer final : public IEntitySpineAnimationController {
   float GetAnimationDuration(std::string_view) const override { return duration; }
   SortingLayerData GetSortingLayerData() const override { return {}; }
   void ChangeSortingLayerAndOrder(std::string_view, std::int32_t) override {}
-  void ChangeSortingOrder(std::int32_t) override {}
+  void ChangeSortingOrder(std::int32_t order) override { sortingOrder = order; }
   void SetupTargetBone(EntityFacade&, TargetItem) override {}
   void SetEmptyAnimation(std::int32_t track) override { played.push_back("<empty>@" + std::to_string(track)); }
 };
