@@ -112,10 +112,12 @@ bool BotGame::Ended() const {
   return state == level::GameState::Win || state == level::GameState::Lose;
 }
 
+// Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
+// from resting.
 bool BotGame::Settled() const {
   for (board::Slot* slot : _scope->Get<board::SlotContainer>().GetCurrentRegionSlots()) {
     const auto& stack = slot->CurrentItemStack;
-    if (!stack || !stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling)
+    if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
       return false;
   }
   return true;
