@@ -18,6 +18,70 @@
 #include "platform/engine/Screen.h"
 
 namespace tilvane::driver {
+namespace {
+
+// FNV-1a, 64 bits: stable across runs, builds and platforms, unlike std::hash.
+class Fnv {
+ public:
+  void Add(std::int64_t value) {
+    for (int i = 0; i < 8; ++i) {
+      _hash ^= static_cast<std::uint64_t>(value >> (8 * i)) & 0xffu;
+      _hash *= 0x100000001b3ull;
+    }
+  }
+  std::string Hex() const {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 0; i < 16; ++i) text[15 - i] = digits[(_hash >> (4 * i)) & 0xfu];
+    return text;
+  }
+
+ private:
+  std::uint64_t _hash = 0xcbf29ce484222325ull;
+};
+
+}  // namespace
+
+nlohmann::json BoardGrid(const board::SlotContainer& slots, std::int32_t width, std::int32_t height) {
+  using nlohmann::json;
+  if (width <= 0 || height <= 0) return json::array();
+  json grid = json::array();
+  for (std::int32_t y = 0; y < height; ++y) grid.push_back(json(static_cast<std::size_t>(width), nullptr));
+  for (const board::Slot* slot : slots.GetAllSlots()) {
+    if (slot->Coord.x < 0 || slot->Coord.x >= width || slot->Coord.y < 0 || slot->Coord.y >= height) continue;
+    const board::Item* top = slot->CurrentItemStack ? slot->CurrentItemStack->Top() : nullptr;
+    grid[static_cast<std::size_t>(slot->Coord.y)][static_cast<std::size_t>(slot->Coord.x)] =
+        top && top->Model() ? board::EnumToString(top->Model()->itemType) : std::string();
+  }
+  return grid;
+}
+
+std::string BoardHash(const board::SlotContainer& slots, const std::vector<std::int32_t>& counts) {
+  Fnv hash;
+  for (const std::int32_t count : counts) hash.Add(count);
+  for (const board::Slot* slot : slots.GetAllSlots()) {
+    hash.Add(slot->Coord.x);
+    hash.Add(slot->Coord.y);
+    hash.Add(static_cast<std::int64_t>(slot->LockState.GetKeyType()));
+    if (const auto& stack = slot->CurrentItemStack) {
+      hash.Add(static_cast<std::int64_t>(stack->LockState.GetKeyType()));
+      for (const auto& item : stack->Items()) {
+        if (!item || !item->Model()) continue;
+        hash.Add(static_cast<std::int64_t>(item->Model()->itemType));
+        hash.Add(static_cast<std::int64_t>(item->Model()->color));
+        hash.Add(item->Layer());
+      }
+    } else {
+      hash.Add(-1);
+    }
+    for (const auto& tile : slot->Tiles())
+      if (tile && tile->Model()) {
+        hash.Add(static_cast<std::int64_t>(tile->Model()->tileType));
+        hash.Add(tile->Layer());
+      }
+  }
+  return hash.Hex();
+}
 
 nlohmann::json BoardCells(const board::SlotContainer& slots, const engine::Camera& camera) {
   using nlohmann::json;

@@ -1,6 +1,7 @@
 #include "driver/BoardScene.h"
 
 #include "driver/BoardCells.h"
+#include "driver/BoardSwap.h"
 
 #include <algorithm>
 #include <exception>
@@ -25,7 +26,9 @@
 #include "board/model/entities/Tile.h"
 #include "board/systems/GameplayManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 
 namespace tilvane::driver {
@@ -79,7 +82,13 @@ nlohmann::json BoardScene::State() const {
   return {{"level", _levelPath},
           {"width", _scope->level.boardSizeX},
           {"height", _scope->level.boardSizeY},
+          {"grid", BoardGrid(slots, _scope->level.boardSizeX, _scope->level.boardSizeY)},
+          {"hash", BoardHash(slots, {})},
           {"cells", std::move(cells)}};
+}
+
+std::optional<std::string> BoardScene::Swap(const nlohmann::json& command) {
+  return QueueSwap(command, _scope->Get<board::SlotContainer>(), *_camera, engine::Engine::Current().Input());
 }
 
 }  // namespace tilvane::driver

@@ -34,7 +34,10 @@ class BoardScene {
   // {"level", "width", "height", "cells": [{"x", "y", "screenX", "screenY" (pointer pixels), "lock", "items": [{"type", "color", "layer"}], "gravity",
   // "itemLock", "tiles": [{"type", "layer"}]}]}, cells in the region's order; a cell without a stack has no
   // "items", "gravity" or "itemLock".
+  // With "grid" and "hash" as BoardCells.h describes them.
   nlohmann::json State() const;
+  // The scripted swap on this board (driver/BoardSwap.h).
+  std::optional<std::string> Swap(const nlohmann::json& command);
 
  private:
   std::string _levelPath;

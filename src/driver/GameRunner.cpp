@@ -209,6 +209,7 @@ class Loop {
     if (_options.board) {
       board = std::make_unique<BoardScene>(*_options.board);
       driver.AddStateSection("board", [&]() -> nlohmann::json { return board->State(); });
+      driver.RegisterCommand("swap", [&](const nlohmann::json& command) { return board->Swap(command); });
     } else {
       engine.Scenes().LoadScene(app::StartupSceneName);
     }

@@ -14,6 +14,7 @@
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/TargetItem.h"
 #include "driver/BoardCells.h"
+#include "driver/BoardSwap.h"
 #include "driver/ScriptDriver.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -23,6 +24,8 @@
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 
 namespace tilvane::driver {
 namespace {
@@ -61,7 +64,19 @@ Json LevelSection() {
           {"goals", std::move(goals)}};
 }
 
-// The running level's board as the board-only scene gives it, so one script plays either.
+// What the level asked of a goal kind, level-wide and in every region.
+std::int32_t GoalTotal(const board::LevelModel& level, board::TargetItem type) {
+  std::int32_t total = 0;
+  for (const auto& target : level.nonRegionSpecificTargets)
+    if (target.type == type) total += target.amount;
+  for (const auto& region : level.regions)
+    for (const auto& target : region.targets)
+      if (target.type == type) total += target.amount;
+  return total;
+}
+
+// The running level's board as the board-only scene gives it, so one script plays either, with the level's
+// counts, the grid of item kinds and the hash a replay compares.
 Json BoardSection() {
   di::Context* context = level::CoreGameScene::Running();
   if (context == nullptr) return nullptr;
@@ -69,9 +84,38 @@ Json BoardSection() {
   const engine::Camera* camera = c.Resolve<level::CameraController>().Camera;
   if (camera == nullptr) return nullptr;
   const auto& level = c.Resolve<board::LevelModel>();
-  return {{"width", level.boardSizeX},
+  auto& session = c.Resolve<board::SessionDataContainer>();
+  const auto& levelData = session.GetData<board::LevelData>();
+  const auto& slots = c.Resolve<board::SlotContainer>();
+  Json goals = Json::array();
+  std::vector<std::int32_t> counts{levelData.RemainingMoves(), levelData.CurrentRegionIndex};
+  for (const auto& tracker : session.GetData<board::session::TargetData>().TargetTrackers) {
+    const std::int32_t total = GoalTotal(level, tracker->Type);
+    const std::int32_t remaining = tracker->TotalRemainingAmount();
+    goals.push_back({{"goal", board::EnumTraits<board::TargetItem>::Names()[static_cast<int>(tracker->Type)]},
+                     {"gathered", total - remaining},
+                     {"total", total}});
+    counts.push_back(remaining);
+  }
+  return {{"level", level.levelNumber},
+          {"region", levelData.CurrentRegionIndex},
+          {"regions", level.regions.size()},
+          {"movesLeft", levelData.RemainingMoves()},
+          {"goals", std::move(goals)},
+          {"width", level.boardSizeX},
           {"height", level.boardSizeY},
-          {"cells", BoardCells(c.Resolve<board::SlotContainer>(), *camera)}};
+          {"grid", BoardGrid(slots, level.boardSizeX, level.boardSizeY)},
+          {"hash", BoardHash(slots, counts)},
+          {"cells", BoardCells(slots, *camera)}};
+}
+
+std::optional<std::string> Swap(const Json& command) {
+  di::Context* context = level::CoreGameScene::Running();
+  if (context == nullptr) return "\"swap\" needs a level being played";
+  di::DiContainer& c = context->Container();
+  const engine::Camera* camera = c.Resolve<level::CameraController>().Camera;
+  if (camera == nullptr) return "\"swap\": the level's board is not shown yet";
+  return QueueSwap(command, c.Resolve<board::SlotContainer>(), *camera, engine::Engine::Current().Input());
 }
 
 }  // namespace
@@ -90,6 +134,7 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
     return std::nullopt;
   };
   driver.RegisterCommand("level", [enterLevel](const Json&) { return enterLevel(); });
+  driver.RegisterCommand("swap", [](const Json& command) { return Swap(command); });
   driver.AddStateSection("level", [] { return LevelSection(); });
   driver.AddStateSection("board", [] { return BoardSection(); });
 }

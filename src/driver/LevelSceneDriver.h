@@ -5,7 +5,8 @@
 //
 //   "level": {"flowState":"Gameplay","popupState":"Board","levelNumber":1,"moves":25,
 //             "goals":[{"goal":"Bead","remaining":20}]}      (null outside a level)
-//   "board": {"width","height","cells":[...]}            the level's cells, as BoardCells.h describes them
+//   "board": {"level","region","regions","movesLeft","goals":[{"goal","gathered","total"}],"width","height",
+//             "grid","hash","cells":[...]}      the level's board, as BoardCells.h describes grid, hash and cells
 //
 // The level command refuses while a level runs, before the game has started and while the map's splash is up.
 #pragma once

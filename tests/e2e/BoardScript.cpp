@@ -54,6 +54,18 @@ std::optional<std::pair<Cell, Cell>> FindMove(const Json& board, bool makesLine,
   return std::nullopt;
 }
 
+std::vector<std::pair<Cell, Cell>> LineMoves(const Json& board) {
+  const auto colours = Colours(board);
+  std::vector<std::pair<Cell, Cell>> moves;
+  for (const auto& [cell, colour] : colours)
+    for (const Cell& next : {Cell{cell.first + 1, cell.second}, Cell{cell.first, cell.second + 1}}) {
+      auto other = colours.find(next);
+      if (other != colours.end() && other->second != colour && MakesLine(colours, cell, next))
+        moves.emplace_back(cell, next);
+    }
+  return moves;
+}
+
 Json CellAt(const Json& board, Cell c) {
   for (const Json& cell : board["cells"])
     if (cell["x"] == c.first && cell["y"] == c.second) return cell;

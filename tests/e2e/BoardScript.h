@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,10 @@ using Cell = std::pair<int, int>;
 // The first swap of two different beads, one with its right or upper neighbour, that makes (or makes no) line; beads of the colour `avoid`
 // are left where they are.
 std::optional<std::pair<Cell, Cell>> FindMove(const nlohmann::json& board, bool makesLine, const std::string& avoid = "");
+
+// Every swap of two different beads, one with its right or upper neighbour, that makes a line, in the order
+// FindMove looks.
+std::vector<std::pair<Cell, Cell>> LineMoves(const nlohmann::json& board);
 
 nlohmann::json CellAt(const nlohmann::json& board, Cell c);
 

@@ -1,0 +1,79 @@
+// The bot binary: a game per seed with its summary, a one-move budget that loses the first level, and records
+// that replay to their hashes while a changed one is refused naming its move.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+struct BotRun {
+  int exitCode = -1;
+  std::vector<Json> lines;  // the JSON lines only; the game's log lines are left out
+};
+
+BotRun RunBot(const std::string& args) {
+  BotRun run;
+  FILE* out = ::popen((std::string(TILVANE_BOT_BINARY) + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!out) return run;
+  std::string line;
+  for (int c; (c = std::fgetc(out)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    if (!line.empty() && line.front() == '{') run.lines.push_back(Json::parse(line));
+    line.clear();
+  }
+  const int status = ::pclose(out);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
+  const BotRun short_ = RunBot("--level 1 --seeds 2 --moves 1");
+  ASSERT_EQ(short_.exitCode, 0);
+  ASSERT_EQ(short_.lines.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(short_.lines[i]["won"], false);
+    EXPECT_EQ(short_.lines[i]["movesUsed"], 1);
+    EXPECT_EQ(short_.lines[i]["movesLeft"], 0);
+    EXPECT_GT(short_.lines[i]["goalsLeft"], 0);
+  }
+  EXPECT_EQ(short_.lines[2]["summary"]["games"], 2);
+
+  TempDir dir;
+  const std::string records = (dir.Path() / "games.jsonl").string();
+  ASSERT_EQ(RunBot("--level 4 --seeds 2 --record " + records).exitCode, 0);
+  const BotRun replayed = RunBot("--replay " + records);
+  ASSERT_EQ(replayed.exitCode, 0);
+  ASSERT_EQ(replayed.lines.size(), 2u);
+  for (const Json& line : replayed.lines) EXPECT_FALSE(line.contains("error")) << line;
+
+  // A record whose second hash differs from the game's, and one whose first move is cut short.
+  std::ifstream in(records);
+  std::string first;
+  std::getline(in, first);
+  Json record = Json::parse(first);
+  ASSERT_GE(record["moves"].size(), 2u);
+  record["moves"][1]["hash"] = "0000000000000000";
+  const std::string changed = (dir.Path() / "changed.jsonl").string();
+  std::ofstream(changed) << record.dump() << "\n" << Json{{"level", 4}, {"seed", 1}, {"moves", {{{"from", {0, 0}}}}}}.dump() << "\n";
+  const BotRun refused = RunBot("--replay " + changed);
+  EXPECT_EQ(refused.exitCode, 1);
+  ASSERT_EQ(refused.lines.size(), 2u);
+  EXPECT_EQ(refused.lines[0]["error"].get<std::string>().rfind("move 2 gave the board hash", 0), 0u) << refused.lines[0];
+  EXPECT_EQ(refused.lines[1]["error"].get<std::string>().rfind("move 1:", 0), 0u) << refused.lines[1];
+}
+
+}  // namespace
+}  // namespace tilvane::testing

@@ -1,0 +1,203 @@
+#include "BotGame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/composition/BoardMoves.h"
+#include "board/composition/LevelScope.h"
+#include "board/model/core/CommandFactory.h"
+#include "board/model/core/IInputCommandReceiver.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetData.h"
+#include "board/model/data/LevelLoader.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/systems/GameplayManager.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "driver/BoardCells.h"
+#include "level_scene/CoreGameStateManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/device/Application.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameServices.h"
+#include "platform/engine/Renderer.h"
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace tilvane::bot {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Frames a move may take to settle, and a level to come to its result, before the game is given up.
+constexpr int kMaxFramesPerMove = 3000;
+constexpr int kMaxFramesPerLevel = 200000;
+
+}  // namespace
+
+// A data folder of the bot's own, removed when the game ends.
+struct DataFolder {
+  DataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tilvane-bot-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("the bot cannot make its data folder");
+    path = pattern;
+  }
+  ~DataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  const std::filesystem::path& Path() const { return path; }
+  std::filesystem::path path;
+};
+
+struct BotEngine::Parts {
+  explicit Parts(std::uint64_t seed) : scopedClock(clock) {
+    core::Time::Reset();
+    core::Random::InitState(seed);
+    engine::FrameServices::Reset();
+    device::Application::Reset();
+    device::Application::SetDataPath(dataDir.Path());
+    device::PlayerPrefs::Open(dataDir.Path());
+    engine = std::make_unique<engine::Engine>();
+    engine->SetRenderer(&renderer);
+  }
+  ~Parts() {
+    engine.reset();
+    engine::FrameServices::Reset();
+    device::PlayerPrefs::Close();
+    device::Application::Reset();
+    core::Time::Reset();
+  }
+  DataFolder dataDir;
+  core::ManualClock clock;
+  core::ScopedClock scopedClock;
+  engine::NullRenderer renderer;
+  std::unique_ptr<engine::Engine> engine;
+};
+
+BotEngine::BotEngine(std::uint64_t seed) : _parts(std::make_unique<Parts>(seed)) {}
+BotEngine::~BotEngine() = default;
+
+void BotEngine::Frame() {
+  _parts->clock.AdvanceSeconds(kFrame);
+  _parts->engine->Frame(kFrame);
+  ++_frames;
+}
+
+std::optional<Cells> ChooseMove(const board::SlotContainer& slots) {
+  const std::optional<board::testing::Move> move = board::testing::BoardMoves(slots).Find(true);
+  if (!move) return std::nullopt;
+  return Cells{move->from.x, move->from.y, move->to.x, move->to.y};
+}
+
+BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget)
+    : _level(level), _seed(seed), _engine(seed) {
+  _scope = std::make_unique<board::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level));
+  if (budget) _scope->level.moves = *budget;
+  _scope->animations.itemHitDelay = 0.0f;
+  _scope->Play();
+  if (auto* generation = _scope->manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
+  _moves = _scope->Session<board::LevelData>().RemainingMoves();
+  for (int i = 0; i < kMaxFramesPerMove && !Settled(); ++i) _engine.Frame();
+}
+
+BotGame::~BotGame() = default;
+
+bool BotGame::Ended() const {
+  const level::GameState state = _scope->stateManager.CurrentState();
+  return state == level::GameState::Win || state == level::GameState::Lose;
+}
+
+// Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
+// from resting.
+bool BotGame::Settled() const {
+  for (board::Slot* slot : _scope->Get<board::SlotContainer>().GetCurrentRegionSlots()) {
+    const auto& stack = slot->CurrentItemStack;
+    if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
+      return false;
+  }
+  return true;
+}
+
+bool BotGame::Swap(const Cells& move) {
+  const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
+  const board::Int2 from{move.fromX, move.fromY}, to{move.toX, move.toY};
+  _scope->Get<board::IInputCommandReceiver>().Apply(_scope->Get<board::CommandFactory>().CreateCommand(
+      board::InputCommandType::Swap,
+      {{board::Keys::ItemStack, slots[from]->CurrentItemStack}, {board::Keys::Direction, (to - from).ToStraightSide()}}));
+  bool moved = false;
+  for (int frames = 0; frames < kMaxFramesPerMove; ++frames) {
+    _engine.Frame();
+    const bool settled = Settled();
+    if ((moved && settled) || Ended()) return true;
+    moved = moved || !settled;
+  }
+  return false;
+}
+
+std::string BotGame::Hash() const {
+  const auto& levelData = _scope->Session<board::LevelData>();
+  std::vector<std::int32_t> counts{levelData.RemainingMoves(), levelData.CurrentRegionIndex};
+  for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
+    counts.push_back(tracker->TotalRemainingAmount());
+  return driver::BoardHash(_scope->Get<board::SlotContainer>(), counts);
+}
+
+GameResult BotGame::Result() const {
+  GameResult result{_level, _seed};
+  result.won = _scope->stateManager.CurrentState() == level::GameState::Win;
+  result.movesLeft = _scope->Session<board::LevelData>().RemainingMoves();
+  result.movesUsed = _moves - result.movesLeft;
+  for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
+    result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
+  result.steps = _engine.Frames();
+  return result;
+}
+
+GameResult BotGame::Play(driver::GameRecord* record) {
+  if (record) *record = driver::GameRecord{_level, _seed, {}};
+  while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
+    const std::optional<Cells> move = Settled() ? ChooseMove(_scope->Get<board::SlotContainer>()) : std::nullopt;
+    if (!move) {
+      // Refilling or shuffling: the board offers its next move when it rests.
+      _engine.Frame();
+      continue;
+    }
+    const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
+    if (!Swap(*move)) break;
+    if (record && _scope->Session<board::LevelData>().RemainingMoves() < before)
+      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash()});
+  }
+  return Result();
+}
+
+std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
+  if (record.level != _level)
+    return "the record is of level " + std::to_string(record.level) + ", not level " + std::to_string(_level) +
+           "; move 1 is refused";
+  const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
+  for (std::size_t i = 0; i < record.moves.size(); ++i) {
+    const driver::RecordedMove& move = record.moves[i];
+    const std::string which = "move " + std::to_string(i + 1);
+    if (Ended()) return which + " comes after the level's end";
+    for (int frames = 0; frames < kMaxFramesPerMove && !Settled(); ++frames) _engine.Frame();
+    const board::Int2 from{move.from[0], move.from[1]}, to{move.to[0], move.to[1]};
+    const bool beside = (std::abs(from.x - to.x) + std::abs(from.y - to.y)) == 1;
+    if (!beside || !slots.IsInRange(from.x, from.y) || !slots.IsInRange(to.x, to.y) || !slots[from] || !slots[to] ||
+        !slots[from]->CurrentItemStack)
+      return which + " is not legal: its cells are not two neighbouring cells of the board";
+    const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
+    if (!Swap({from.x, from.y, to.x, to.y})) return which + " never came to rest";
+    if (_scope->Session<board::LevelData>().RemainingMoves() >= before)
+      return which + " is not legal: the board did not take it";
+    if (const std::string hash = Hash(); !move.hash.empty() && hash != move.hash)
+      return which + " gave the board hash " + hash + ", the record has " + move.hash;
+  }
+  return std::nullopt;
+}
+
+}  // namespace tilvane::bot

@@ -1,0 +1,79 @@
+// One level played headless by the bot: the level's board scope without views (every presentation completes at
+// once), its refills seeded, each move chosen by ChooseMove and sent as the board's touch handling sends a
+// swap, until the level asks for its result. A game can be recorded, and a record replayed, move by move with
+// the board hash after each.
+//
+// Errors: a level that cannot be read throws its load error from the constructor. Needs the engine BotEngine
+// makes. Main thread only.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "driver/GameRecord.h"
+
+namespace tilvane::board {
+class LevelScope;
+class SlotContainer;
+}  // namespace tilvane::board
+namespace tilvane::bot {
+
+// An engine on a manual clock with a null renderer and a fresh data folder, for the bot's games.
+class BotEngine {
+ public:
+  explicit BotEngine(std::uint64_t seed);
+  ~BotEngine();
+  void Frame();
+  std::int64_t Frames() const { return _frames; }
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> _parts;
+  std::int64_t _frames = 0;
+};
+
+struct Cells {
+  std::int32_t fromX, fromY, toX, toY;
+};
+
+// The one place the bot decides: the swap it plays on a resting board, or none when the board offers none.
+std::optional<Cells> ChooseMove(const board::SlotContainer& slots);
+
+struct GameResult {
+  std::int32_t level = 0;
+  std::uint64_t seed = 0;
+  bool won = false;
+  std::int32_t movesUsed = 0;
+  std::int32_t movesLeft = 0;
+  std::int32_t goalsLeft = 0;
+  std::int64_t steps = 0;
+};
+
+class BotGame {
+ public:
+  // budget: the moves the level gives, in place of its own.
+  BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget);
+  ~BotGame();
+
+  // Plays the level to its result; the moves go into the record.
+  GameResult Play(driver::GameRecord* record);
+  // Plays the record's moves: the refusal naming the move, or nothing when each gave its recorded hash.
+  std::optional<std::string> Replay(const driver::GameRecord& record);
+
+ private:
+  bool Ended() const;
+  bool Settled() const;
+  // Sends the swap and steps until the board rests again; false when it never does.
+  bool Swap(const Cells& move);
+  std::string Hash() const;
+  GameResult Result() const;
+
+  std::int32_t _level;
+  std::uint64_t _seed;
+  BotEngine _engine;
+  std::unique_ptr<board::LevelScope> _scope;
+  std::int32_t _moves = 0;
+};
+
+}  // namespace tilvane::bot

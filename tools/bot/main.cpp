@@ -1,0 +1,228 @@
+// The headless player.
+//
+//   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--record FILE]
+//   tilvane-bot --all [--seeds K] [--markdown FILE]
+//   tilvane-bot --replay FILE
+//
+// One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
+// frames a second), then a summary line. --all plays every level of the main level index and writes the win
+// rate and mean moves left of each as a Markdown table. --record writes each game's record, one a line;
+// --replay plays the records of a file and prints, for each, whether it replays to its hashes. Exit status 0,
+// 1 when a level could not be played or a record did not replay, 2 for bad arguments.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "BotGame.h"
+#include "board/model/data/LevelDataContainer.h"
+#include "board/model/data/LevelLoader.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using namespace tilvane;
+
+struct Options {
+  std::optional<std::int32_t> level;
+  bool all = false;
+  std::int64_t seeds = 10;
+  std::uint64_t firstSeed = 1;
+  std::optional<std::int32_t> moves;
+  std::optional<std::string> record, replay, markdown;
+};
+
+std::optional<std::int64_t> Whole(const std::string& text, std::int64_t min, std::int64_t max) {
+  try {
+    std::size_t used = 0;
+    const long long value = std::stoll(text, &used);
+    if (used != text.size() || value < min || value > max) return std::nullopt;
+    return value;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, Options& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto number = [&](std::int64_t min, std::int64_t max) -> std::optional<std::int64_t> {
+      const auto text = value();
+      return text ? Whole(*text, min, max) : std::nullopt;
+    };
+    if (arg == "--all") {
+      options.all = true;
+    } else if (arg == "--level") {
+      const auto n = number(1, 1'000'000);
+      if (!n) return "--level needs a level number from 1";
+      options.level = static_cast<std::int32_t>(*n);
+    } else if (arg == "--seeds") {
+      const auto n = number(1, 100'000);
+      if (!n) return "--seeds needs a count from 1 to 100000";
+      options.seeds = *n;
+    } else if (arg == "--first-seed") {
+      const auto n = number(0, INT64_MAX);
+      if (!n) return "--first-seed needs a whole number from 0";
+      options.firstSeed = static_cast<std::uint64_t>(*n);
+    } else if (arg == "--moves") {
+      const auto n = number(1, 10'000);
+      if (!n) return "--moves needs a count from 1 to 10000";
+      options.moves = static_cast<std::int32_t>(*n);
+    } else if (arg == "--record" || arg == "--replay" || arg == "--markdown") {
+      const auto path = value();
+      if (!path) return arg + " needs a file";
+      (arg == "--record" ? options.record : arg == "--replay" ? options.replay : options.markdown) = *path;
+    } else {
+      return "unknown argument \"" + arg + "\"";
+    }
+  }
+  const int modes = (options.level ? 1 : 0) + (options.all ? 1 : 0) + (options.replay ? 1 : 0);
+  if (modes != 1) return "give one of --level N, --all or --replay FILE";
+  return std::nullopt;
+}
+
+Json Line(const bot::GameResult& r) {
+  return {{"level", r.level},        {"seed", r.seed},           {"won", r.won},
+          {"movesUsed", r.movesUsed}, {"movesLeft", r.movesLeft}, {"goalsLeft", r.goalsLeft},
+          {"steps", r.steps},         {"seconds", static_cast<double>(r.steps) / 60.0}};
+}
+
+struct Tally {
+  std::int64_t games = 0, won = 0, movesLeft = 0, moves = 0, steps = 0;
+  void Add(const bot::GameResult& r) {
+    ++games;
+    if (r.won) {
+      ++won;
+      movesLeft += r.movesLeft;
+    }
+    moves += r.movesUsed;
+    steps += r.steps;
+  }
+  double WinRate() const { return games ? static_cast<double>(won) / static_cast<double>(games) : 0.0; }
+  double MeanMovesLeft() const { return won ? static_cast<double>(movesLeft) / static_cast<double>(won) : 0.0; }
+};
+
+// Plays one level on its seeds; false when the level could not be played.
+bool PlayLevel(std::int32_t level, const Options& options, Tally& tally, std::ostream* records) {
+  for (std::int64_t i = 0; i < options.seeds; ++i) {
+    const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
+    try {
+      bot::BotGame game(level, seed, options.moves);
+      driver::GameRecord record;
+      const bot::GameResult result = game.Play(records ? &record : nullptr);
+      tally.Add(result);
+      std::cout << Line(result).dump() << std::endl;
+      if (records) *records << driver::ToJson(record).dump() << "\n";
+    } catch (const std::exception& e) {
+      std::cout << Json{{"level", level}, {"seed", seed}, {"error", e.what()}}.dump() << std::endl;
+      return false;
+    }
+  }
+  return true;
+}
+
+int Replay(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "tilvane-bot: cannot open \"" << path << "\"\n";
+    return 1;
+  }
+  int failed = 0;
+  long number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    Json answer{{"record", number}};
+    const Json json = Json::parse(line, nullptr, false);
+    const auto read = driver::ReadGameRecord(json);
+    if (json.is_discarded()) {
+      answer["error"] = "not JSON";
+    } else if (const auto* error = std::get_if<std::string>(&read)) {
+      answer["error"] = *error;
+    } else {
+      const auto& record = std::get<driver::GameRecord>(read);
+      try {
+        bot::BotGame game(record.level, record.seed, std::nullopt);
+        if (auto refused = game.Replay(record)) answer["error"] = *refused;
+        else answer["replayed"] = record.moves.size();
+      } catch (const std::exception& e) {
+        answer["error"] = e.what();
+      }
+    }
+    if (answer.contains("error")) ++failed;
+    std::cout << answer.dump() << std::endl;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto error = Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
+    std::cerr << "tilvane-bot: " << *error << "\n";
+    return 2;
+  }
+  if (options.replay) return Replay(*options.replay);
+
+  std::unique_ptr<std::ofstream> records;
+  if (options.record) {
+    records = std::make_unique<std::ofstream>(*options.record);
+    if (!*records) {
+      std::cerr << "tilvane-bot: cannot write \"" << *options.record << "\"\n";
+      return 2;
+    }
+  }
+  std::vector<std::int32_t> levels;
+  if (options.level) {
+    levels.push_back(*options.level);
+  } else {
+    try {
+      for (const auto& entry : board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer").levelData)
+        levels.push_back(entry.levelNumber);
+    } catch (const std::exception& e) {
+      std::cerr << "tilvane-bot: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  Tally total;
+  std::vector<std::pair<std::int32_t, Tally>> perLevel;
+  bool ok = true;
+  for (std::int32_t level : levels) {
+    Tally tally;
+    ok = PlayLevel(level, options, tally, records.get()) && ok;
+    total.games += tally.games;
+    total.won += tally.won;
+    total.movesLeft += tally.movesLeft;
+    total.moves += tally.moves;
+    total.steps += tally.steps;
+    perLevel.emplace_back(level, tally);
+  }
+  std::cout << Json{{"summary",
+                     {{"games", total.games}, {"won", total.won}, {"winRate", total.WinRate()},
+                      {"meanMovesLeft", total.MeanMovesLeft()},
+                      {"stepsPerMove", total.moves ? static_cast<double>(total.steps) / static_cast<double>(total.moves) : 0.0}}}}
+                   .dump()
+            << std::endl;
+  if (options.all) {
+    std::ofstream file;
+    if (options.markdown) file.open(*options.markdown);
+    std::ostream& out = options.markdown ? static_cast<std::ostream&>(file) : std::cout;
+    out << "| Level | Win rate | Mean moves left |\n|---:|---:|---:|\n";
+    for (const auto& [level, tally] : perLevel) {
+      char row[96];
+      std::snprintf(row, sizeof row, "| %d | %.0f%% | %.1f |\n", level, tally.WinRate() * 100.0, tally.MeanMovesLeft());
+      out << row;
+    }
+  }
+  return ok ? 0 : 1;
+}
