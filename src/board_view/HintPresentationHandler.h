@@ -1,29 +1,52 @@
-// Shows the hinted move: wiggles the stack to move, makes the group glow, and frames two explosives that can be
-// combined. Until its animation arrives, a hint is only remembered.
+// Shows the hinted move after the hint delay: the piece to move wiggles towards its target, the pieces of the
+// group it would make play their hint animation, and two explosives to combine get a frame around both slots.
+// Stop takes everything down at once, including a show still waiting for its delay.
 #pragma once
+#include "app/services/CoroutineHandler.h"
+#include "board_view/CombinationHintEffectController.h"
 #include "board_view/Hint.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
 
 namespace tilvane::board_view {
 
 class HintPresentationHandler {
  public:
+  static constexpr int GlowTrack = 4;
+  static constexpr const char* GlowAnimation = "hint";
+  static constexpr const char* IdleAnimation = "idle_1";
+
   virtual ~HintPresentationHandler() = default;
 
-  virtual void Apply(const Hint& hint) {
-    _hint = hint;
-    _isShowing = true;
-  }
-  // Takes the hint down at once.
-  virtual void Stop() {
-    _hint.Clear();
-    _isShowing = false;
-  }
+  void Inject(di::Injector& in);
+
+  // Shows the hint once `hintDelay` seconds have passed.
+  virtual void Apply(const Hint& hint);
+  virtual void Stop();
+  void ShowHint(const Hint& hint);
 
   bool IsShowing() const { return _isShowing; }
-  const Hint& CurrentHint() const { return _hint; }
+  const Hint& CurrentHint() const { return _currentHint; }
+  const CombinationHintEffectController* CombinationHint() const { return _combinationHint; }
 
  private:
-  Hint _hint;
+  static void ApplyItemStackMovement(board::ItemStack& itemStack, board::Side moveDirection);
+  static void StopItemStackMovement(board::ItemStack& itemStack);
+  static void ApplyItemStackGlow(board::ItemStack& itemStack);
+  static void StopItemStackGlow(board::ItemStack& itemStack);
+  void ApplySlotBorder(board::Slot& firstSlot, board::Slot& secondSlot);
+  void StopSlotBorderEffect();
+
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  const app::Match3PresentationParameters* _parameters = nullptr;
+  CombinationHintEffectController::Factory* _combinationHintFactory = nullptr;
+  CombinationHintEffectController* _combinationHint = nullptr;
+  Hint _currentHint;
+  Hint _pendingHint;
+  app::Coroutine _pendingShow;
   bool _isShowing = false;
 };
 
