@@ -129,7 +129,7 @@ void HammerBoosterSystem::Update(float) {
   for (Slot* slot : _frameBoosterData->HammerTargets) {
     if (!IsHammerTarget(slot) || !SlotContainer->IsInRegionRange(slot)) continue;
     StartStrike(*slot);
-    _presentationHandler->ApplyHammer(*slot, [this, slot] {
+    _presentationHandler->HandleHammerPresentation(*slot, [this, slot] {
       _sessionInputData->RemoveLockedBy(LockCause::Booster);
       _boosterActivationSystem->ApplyBoosterHitOn(*slot, SlotSet{slot}, 0.0f, {});
       if (_coreSfxManager) _coreSfxManager->PlayHammerSfx();
@@ -151,7 +151,7 @@ void SledgehammerBoosterSystem::Update(float) {
     // An empty slot or one outside the region is no target.
     if (!slot || !slot->HasAnyItem() || !SlotContainer->IsInRegionRange(slot)) continue;
     StartStrike(*slot);
-    _presentationHandler->ApplySledgehammer(*slot, [this, slot] { OnHit(*slot); });
+    _presentationHandler->HandleSledgehammerPresentation(*slot, [this, slot] { OnHit(*slot); });
     if (_coreSfxManager) _coreSfxManager->PlaySledgehammerSfx();
     _boosterActivationSystem->OnBoosterActionComplete(Booster::Sledgehammer);
   }

@@ -33,8 +33,8 @@ class RecordedStock final : public economy::ResourceManager {
 // Keeps each strike until the test lets it land.
 class HeldStrikes final : public board_view::BoosterPresentationHandler {
  public:
-  void ApplyHammer(Slot& slot, std::function<void()> onHit) override { held.push_back({&slot, std::move(onHit)}); }
-  void ApplySledgehammer(Slot& slot, std::function<void()> onHit) override {
+  void HandleHammerPresentation(Slot& slot, std::function<void()> onHit) override { held.push_back({&slot, std::move(onHit)}); }
+  void HandleSledgehammerPresentation(Slot& slot, std::function<void()> onHit) override {
     held.push_back({&slot, std::move(onHit)});
   }
   void LandAll() {
