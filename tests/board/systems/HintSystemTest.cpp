@@ -123,6 +123,46 @@ TEST_F(HintSystemTest, AMatchingBlockedCornerMakesNoSquare) {
   for (const auto& pattern : Search(*board)) EXPECT_NE(pattern->type, PatternType::PaperPlane);
 }
 
+// Hand-made findings: the system picks among them as if the search had found them.
+TEST_F(HintSystemTest, TheBestKindWinsThenTheMostHintPointsThenTheSeededRandom) {
+  auto board = Board(DeadRows());
+  ItemModel pointed = board->Bead(BeadColor::Red);
+  pointed.hintPoint = 1;
+  const ItemModel& model = board->OwnItemModel(pointed);
+  const auto pattern = [&](PatternType type, Int2 key, int pieces) {
+    auto stacks = std::make_shared<Pattern::ItemStackList>();
+    for (int i = 0; i < pieces; ++i) {
+      Int2 at{(key.x + i) % 4, key.y};
+      stacks->push_back(board->StackAt(at));
+      if (board->StackAt(at)->Items().front()->Model() != &model) board->Put(board->SlotAt(at), model);
+      stacks->back() = board->StackAt(at);
+    }
+    auto made = std::make_shared<Pattern>(type, &board->SlotAt(key), stacks);
+    made->hintMoveDirection = Side::Top;
+    return made;
+  };
+  const auto pick = [&](std::vector<std::shared_ptr<Pattern>> found) {
+    auto& data = board->Session<HintData>();
+    data.Clear();
+    data.NonSimpleHintPatterns = found;
+    data.HintPatterns = found;
+    data.IsFindingPatternFinished = true;
+    board->System<HintSystem>().Reset();
+    StableFrame(*board);
+    return presentation.CurrentHint().ItemStacksToMove.front().first->ParentSlot()->Coord;
+  };
+  EXPECT_EQ(pick({pattern(PatternType::VerticalRocket, {0, 0}, 4), pattern(PatternType::Bomb, {0, 1}, 3)}),
+            (Int2{0, 1}));
+  EXPECT_EQ(pick({pattern(PatternType::Bomb, {0, 2}, 3), pattern(PatternType::Bomb, {0, 3}, 4)}), (Int2{0, 3}));
+  // Equal points: the seeded random decides, the same way for the same seed.
+  std::vector<Int2> picks;
+  for (int round = 0; round < 2; ++round) {
+    core::Random::InitState(21);
+    picks.push_back(pick({pattern(PatternType::Bomb, {0, 2}, 3), pattern(PatternType::Bomb, {0, 3}, 3)}));
+  }
+  EXPECT_EQ(picks[0], picks[1]);
+}
+
 TEST_F(HintSystemTest, ADeadBoardAsksForAShuffleOutsideATutorialOnly) {
   for (const bool inTutorial : {false, true}) {
     SCOPED_TRACE(inTutorial ? "tutorial" : "play");
