@@ -4,6 +4,8 @@
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
+#include "board/mechanics/RecordingSpinePlayer.h"
+#include "board/model/data/ItemModel.h"
 #include "board/model/entities/ItemStack.h"
 #include "board_view/HintPresentationHandler.h"
 #include "platform/di/Context.h"
@@ -65,6 +67,23 @@ TEST_F(HintPresentationTest, ASecondApplyReplacesThePendingShow) {
   harness.RunFor(0.3);
   ASSERT_TRUE(handler->IsShowing());
   EXPECT_EQ(handler->CurrentHint().ItemStacksToMove.front().second, board::Side::Null);
+}
+
+TEST_F(HintPresentationTest, GlowingPiecesWithAHintAnimationPlayItAndGoBackToIdleOnStop) {
+  board::ItemModel glowing;
+  glowing.hasHintAnimation = true;
+  board::ItemModel plain;
+  auto stack = board::ItemStack::CreateItemStack();
+  board::testing::RecordedView glowingView, plainView;
+  glowingView.AttachTo(*stack->AddItem(glowing));
+  plainView.AttachTo(*stack->AddItem(plain));
+  Hint glow;
+  glow.ItemStacksToGlow.push_back(stack);
+  handler->ShowHint(glow);
+  EXPECT_EQ(glowingView.player.played, (std::vector<std::string>{"hint@4~"}));
+  handler->Stop();
+  EXPECT_EQ(glowingView.player.played, (std::vector<std::string>{"hint@4~", "idle_1@4~"}));
+  EXPECT_TRUE(plainView.player.played.empty());
 }
 
 }  // namespace
