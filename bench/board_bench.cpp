@@ -4,9 +4,13 @@
 // 9x9 region, and the split of 81 cells into the power-up planting lists.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "board/composition/BoardMoves.h"
@@ -23,6 +27,8 @@
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
+#include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintPatternHandler.h"
 #include "board/systems/ItemGenerationSystem.h"
 #include "board/systems/ParrotLiveOpsHandler.h"
 #include "board/systems/PowerUpPlacementSystem.h"
@@ -330,5 +336,82 @@ void BM_PlantingCellsOf81(benchmark::State& state) {
   state.counters["neighbours"] = static_cast<double>(system.NeighbourCellsCount());
 }
 BENCHMARK(BM_PlantingCellsOf81)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A 9x9 region without any move: four colours, each row shifted by two.
+const std::vector<std::string_view>& DeadNineByNine() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> rows;
+    for (int y = 8; y >= 0; --y) {
+      std::string& row = rows.emplace_back();
+      for (int x = 0; x < 9; ++x) row += "rgby"[(x + 2 * y) % 4];
+    }
+    return rows;
+  }();
+  static const std::vector<std::string_view> views(texts.begin(), texts.end());
+  return views;
+}
+
+std::unique_ptr<board::testing::ExplosionTestBoard> HintBoard(bool withMoves) {
+  return std::make_unique<board::testing::ExplosionTestBoard>(
+      withMoves ? board::testing::MatchTestBoard::NoThreeRows() : DeadNineByNine(), [](tilvane::di::DiContainer& c) {
+        c.BindInterfacesAndSelfTo<board::HintPatternHandler>().AsSingle();
+        c.BindInterfacesAndSelfTo<board::HintPatternFinder>().AsSingle();
+      });
+}
+
+// The hint search on a still 9x9 board with a few moves (arg 0) and with none (arg 1), started on its worker
+// thread and polled until it has finished, as the hint system does; each iteration clears the results first.
+void BM_HintSearch(benchmark::State& state) {
+  testing::Harness harness;
+  auto board = HintBoard(state.range(0) == 0);
+  auto& finder = board->Get<board::HintPatternFinder>();
+  board::HintData& hints = board->Session<board::HintData>();
+  for (auto _ : state) {
+    hints.Clear();
+    finder.FindAHint();
+    while (!finder.PollFinished()) {
+    }
+  }
+  state.counters["patterns"] = static_cast<double>(hints.HintPatterns.size());
+}
+BENCHMARK(BM_HintSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same search on the calling thread, as a bot asks for it.
+void BM_HintSearchSynchronous(benchmark::State& state) {
+  testing::Harness harness;
+  auto board = HintBoard(state.range(0) == 0);
+  auto& finder = board->Get<board::HintPatternFinder>();
+  std::vector<std::shared_ptr<board::Pattern>> patterns;
+  for (auto _ : state) {
+    patterns.clear();
+    finder.FindPatterns(patterns);
+    benchmark::DoNotOptimize(patterns.data());
+  }
+  state.counters["patterns"] = static_cast<double>(patterns.size());
+}
+BENCHMARK(BM_HintSearchSynchronous)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// From the main thread's cancel of a running search until its worker has been joined (thread start excluded).
+void BM_HintSearchCancelToJoined(benchmark::State& state) {
+  testing::Harness harness;
+  auto board = HintBoard(true);
+  auto& finder = board->Get<board::HintPatternFinder>();
+  std::atomic<bool> inside = false;
+  finder.SetLineHook([&](const async::CancellationToken&) { inside = true; });
+  for (auto _ : state) {
+    inside = false;
+    finder.FindAHint();
+    while (!inside) {
+    }
+    const auto start = std::chrono::steady_clock::now();
+    finder.Cancel();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_HintSearchCancelToJoined)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

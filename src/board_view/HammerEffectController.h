@@ -1,25 +1,19 @@
-// The hammer booster striking a cell. Its presentation arrives with its feature.
+// The hammer booster striking a cell.
 #pragma once
-#include "board/model/entities/IEntityStrategy.h"
-#include "platform/di/Injector.h"
+#include "app/config/Match3PresentationParameters.h"
+#include "board_view/BoosterEffectController.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Component.h"
-
-namespace tilvane::board {
-class Slot;
-}
 
 namespace tilvane::board_view {
 
-class HammerEffectController : public engine::Component {
+class HammerEffectController : public BoosterEffectController {
  public:
   class Factory : public di::PlaceholderFactory<HammerEffectController*, board::Slot*, board::Action> {};
 
-  void Inject(di::Injector& in) { in.Arg(_slot).Arg(_onComplete); }
-
- private:
-  board::Slot* _slot = nullptr;
-  board::Action _onComplete{};
+ protected:
+  float TimeScale(const app::Match3PresentationParameters& parameters) const override {
+    return parameters.hammerTimeScale;
+  }
 };
 
 }  // namespace tilvane::board_view

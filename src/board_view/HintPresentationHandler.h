@@ -1,8 +1,53 @@
-// Shows the hinted move. Its presentation arrives with its feature.
+// Shows the hinted move after the hint delay: the piece to move wiggles towards its target, the pieces of the
+// group it would make play their hint animation, and two explosives to combine get a frame around both slots.
+// Stop takes everything down at once, including a show still waiting for its delay.
 #pragma once
+#include "app/services/CoroutineHandler.h"
+#include "board_view/CombinationHintEffectController.h"
+#include "board_view/Hint.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
 
 namespace tilvane::board_view {
 
-class HintPresentationHandler {};
+class HintPresentationHandler {
+ public:
+  static constexpr int GlowTrack = 4;
+  static constexpr const char* GlowAnimation = "hint";
+  static constexpr const char* IdleAnimation = "idle_1";
+
+  virtual ~HintPresentationHandler() = default;
+
+  void Inject(di::Injector& in);
+
+  // Shows the hint once `hintDelay` seconds have passed.
+  virtual void Apply(const Hint& hint);
+  virtual void Stop();
+  void ShowHint(const Hint& hint);
+
+  bool IsShowing() const { return _isShowing; }
+  const Hint& CurrentHint() const { return _currentHint; }
+  const CombinationHintEffectController* CombinationHint() const { return _combinationHint; }
+
+ private:
+  static void ApplyItemStackMovement(board::ItemStack& itemStack, board::Side moveDirection);
+  static void StopItemStackMovement(board::ItemStack& itemStack);
+  static void ApplyItemStackGlow(board::ItemStack& itemStack);
+  static void StopItemStackGlow(board::ItemStack& itemStack);
+  void ApplySlotBorder(board::Slot& firstSlot, board::Slot& secondSlot);
+  void StopSlotBorderEffect();
+
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  const app::Match3PresentationParameters* _parameters = nullptr;
+  CombinationHintEffectController::Factory* _combinationHintFactory = nullptr;
+  CombinationHintEffectController* _combinationHint = nullptr;
+  Hint _currentHint;
+  Hint _pendingHint;
+  app::Coroutine _pendingShow;
+  bool _isShowing = false;
+};
 
 }  // namespace tilvane::board_view

@@ -1,25 +1,19 @@
-// The sledgehammer booster striking a cell. Its presentation arrives with its feature.
+// The sledgehammer booster striking a cell, before its row and column.
 #pragma once
-#include "board/model/entities/IEntityStrategy.h"
-#include "platform/di/Injector.h"
+#include "app/config/Match3PresentationParameters.h"
+#include "board_view/BoosterEffectController.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "platform/engine/Component.h"
-
-namespace tilvane::board {
-class Slot;
-}
 
 namespace tilvane::board_view {
 
-class SledgehammerEffectController : public engine::Component {
+class SledgehammerEffectController : public BoosterEffectController {
  public:
   class Factory : public di::PlaceholderFactory<SledgehammerEffectController*, board::Slot*, board::Action> {};
 
-  void Inject(di::Injector& in) { in.Arg(_slot).Arg(_onComplete); }
-
- private:
-  board::Slot* _slot = nullptr;
-  board::Action _onComplete{};
+ protected:
+  float TimeScale(const app::Match3PresentationParameters& parameters) const override {
+    return parameters.sledgehammerTimeScale;
+  }
 };
 
 }  // namespace tilvane::board_view

@@ -1,8 +1,126 @@
-// Finds the possible moves for the hint search. Its work arrives with its feature.
+// Searches the current region for every swap that would make a group, and turns each into a pattern through
+// the hint shape rules. Each row is walked both ways and each column up and down, following chains of one
+// colour; a slot where a neighbouring piece of the chain's colour could be swapped in is a candidate (a
+// "gap"), and the chain runs on through it. The candidates of each slot are rated by HintPatternHandler.
+//
+// Two ways in. FindPatterns is the plain synchronous search (board in, patterns out), for callers that need
+// an answer now. FindAHint runs the same search on a worker thread: the slots are read into a snapshot on the
+// main thread first, the worker walks only that snapshot, and PollFinished (main thread) turns the finished
+// walk into patterns and writes them to the level's HintData. Cancel stops and joins the worker; a cancelled
+// search leaves nothing behind. Storage is kept from search to search, so a warm search allocates nothing.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "board/model/data/BeadColor.h"
+#include "board/model/data/Int2.h"
+#include "board/model/data/Side.h"
+#include "board/model/entities/Pattern.h"
+#include "board/systems/HintPatternHandler.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::async {
+class Worker;
+}
 
 namespace tilvane::board {
 
-class HintPatternFinder {};
+class BoardOperationsValidator;
+class HintData;
+class SessionDataContainer;
+class Slot;
+class SlotContainer;
+
+class HintPatternFinder {
+ public:
+  using PatternList = std::vector<std::shared_ptr<Pattern>>;
+
+  HintPatternFinder();
+  // Cancels and joins a running search.
+  ~HintPatternFinder();
+  HintPatternFinder(const HintPatternFinder&) = delete;
+  HintPatternFinder& operator=(const HintPatternFinder&) = delete;
+
+  void Inject(di::Injector& in);
+  void Initialize();
+
+  // The whole search on the calling thread: every pattern found, slot by slot, in region order.
+  void FindPatterns(PatternList& patterns);
+  // The same patterns, best first: by kind (Rainbow, Bomb, VerticalRocket, HorizontalRocket, PaperPlane,
+  // Simple), then by hint points, keeping the search order among equals.
+  void FindRankedPatterns(PatternList& patterns);
+  static void RankPatterns(PatternList& patterns);
+  static std::int32_t GetPatternPoint(const Pattern& pattern);
+
+  // Starts the search on a worker thread. A search still running is cancelled first.
+  void FindAHint();
+  // Main thread, once per frame: when the worker is done, joins it, writes the found patterns to HintData,
+  // clears IsFindingPattern and sets IsFindingPatternFinished. True once the search has finished.
+  bool PollFinished();
+  // Stops a running search and waits for its thread; nothing of it reaches HintData.
+  void Cancel();
+  bool IsSearching() const;
+
+  // Test seam: runs on the worker before each line it walks, with the search's token.
+  void SetLineHook(std::function<void(const async::CancellationToken&)> hook) { _lineHook = std::move(hook); }
+
+ private:
+  struct Cell {
+    Slot* slot = nullptr;
+    BeadColor color = BeadColor::None;
+    bool exists = false;
+    bool matchingBlocked = false;
+    bool validForHint = false;
+    bool validForHintWithFake = false;
+    bool validForSwapping = false;
+    // Bit per straight side (Right, Top, Left, Bottom): a swap towards it is valid.
+    std::uint8_t swapSides = 0;
+  };
+  struct Pending {
+    bool present = false;
+    Int2 coord;
+    BeadColor color = BeadColor::None;
+    Side sideToSwap = Side::Null;
+  };
+
+  void TakeSnapshot();
+  // The walk, on the snapshot only; false when cancelled.
+  bool FindPossibleChunks(const async::CancellationToken& token);
+  void FindHintChunks();
+  void MakePatterns(PatternList& patterns);
+
+  void SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration);
+  void SaveFakeCoordsData(Pending& pending, Int2 lastCoord, std::int32_t chainCount, Side iterationSide);
+  void AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side sideToSwap, Side iterationSide, Int2 lastCoord,
+                        std::int32_t count);
+  bool HasEntry(Int2 coord, BeadColor color, Side sideToSwap) const;
+
+  bool InBounds(Int2 c) const {
+    return c.x >= _minX && c.x <= _maxX && c.y >= _minY && c.y <= _maxY;
+  }
+  std::size_t Index(Int2 c) const {
+    return static_cast<std::size_t>((c.y - _minY) * _width + (c.x - _minX));
+  }
+  const Cell* CellAt(Int2 c) const { return InBounds(c) && _cells[Index(c)].exists ? &_cells[Index(c)] : nullptr; }
+  bool CanSwap(const Cell* cell, Side side) const;
+
+  SlotContainer* _slotContainer = nullptr;
+  BoardOperationsValidator* _boardOperationsValidator = nullptr;
+  HintPatternHandler* _hintPatternHandler = nullptr;
+  SessionDataContainer* _sessionDataContainer = nullptr;
+  HintData* _hintData = nullptr;
+
+  std::int32_t _minX = 0, _maxX = -1, _minY = 0, _maxY = -1, _width = 0;
+  std::vector<Cell> _cells;
+  // The candidates of each cell, by cell index.
+  std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
+  std::unique_ptr<async::Worker> _worker;
+  bool _walkCompleted = false;
+  std::function<void(const async::CancellationToken&)> _lineHook;
+  async::CancellationToken _token;
+};
 
 }  // namespace tilvane::board

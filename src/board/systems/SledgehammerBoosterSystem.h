@@ -1,14 +1,25 @@
-// Strikes a cell and its surroundings with the sledgehammer booster. Owned and driven by BoosterActivationSystem; never
-// registered with the scheduler. Its frame work arrives with its feature.
+// Strikes a slot with the sledgehammer and then its whole row and column, outwards one slot per propagation
+// delay in all four directions at once. A ray skips holes and slots outside the current region, and ends after
+// hitting a rocket blocker. Owned and driven by BoosterActivationSystem; never registered with the scheduler.
 #pragma once
-#include "board/model/core/GameplaySystem.h"
+#include "board/model/data/Side.h"
+#include "board/systems/HammerBoosterSystem.h"
 
 namespace tilvane::board {
 
-class SledgehammerBoosterSystem : public GameplaySystem {
+class AnimationsConfig;
+
+class SledgehammerBoosterSystem : public HammerBoosterSystem {
  public:
-  GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
-  void Update(float) override {}
+  void Inject(di::Injector& in);
+  void Update(float dt) override;
+
+  void HitSideColumn(Slot& target, Side side, std::int32_t range);
+
+ private:
+  void OnHit(Slot& target);
+
+  const AnimationsConfig* _animationsConfig = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -84,6 +84,20 @@ void ResourceManager::ConsumeExtraMoveBooster() {
   r.SetExtraMoveBoosterCount(std::max(0, r.ExtraMoveBoosterCount() - 1));
 }
 
+void ResourceManager::ConsumeBooster(app::ResourceType booster) {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  switch (booster) {
+    case app::ResourceType::HammerBooster: r.SetHammerBoosterCount(std::max(0, r.HammerBoosterCount() - 1)); break;
+    case app::ResourceType::HandBooster: r.SetHandBoosterCount(std::max(0, r.HandBoosterCount() - 1)); break;
+    case app::ResourceType::LineBlastBooster:
+      r.SetLineBlastBoosterCount(std::max(0, r.LineBlastBoosterCount() - 1));
+      break;
+    default:
+      app::LogHelper::WriteWarning("[ResourceManager]: not an in-level booster: " +
+                                   std::to_string(static_cast<int>(booster)));
+  }
+}
+
 void ResourceManager::GrantItems(const std::vector<app::ShopItem>& items) {
   for (const app::ShopItem& item : items) GrantItem(item);
 }

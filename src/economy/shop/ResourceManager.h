@@ -38,6 +38,8 @@ class ResourceManager {
   // Takes one power-up of the type from the stock.
   virtual void ConsumePowerUp(app::PowerUpType powerUpType) { ChangePowerUpAmountOfType(powerUpType, -1); }
   void ConsumeExtraMoveBooster();
+  // Takes one in-level booster (hammer, glove or sledgehammer, by its resource) from the stock; never below 0.
+  virtual void ConsumeBooster(app::ResourceType booster);
   // Adds each item to the balances; a timed kind adds minutes to its infinite period. Kinds kept by other
   // data (the pass tickets, map scenarios) are skipped with a warning.
   void GrantItems(const std::vector<app::ShopItem>& items);

@@ -20,6 +20,8 @@
 #include "board/systems/BonusTimeWaitingSystem.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintPatternHandler.h"
+#include "board_view/HintPresentationHandler.h"
 #include "board/systems/HintSystem.h"
 #include "board/systems/InputSystem.h"
 #include "board/systems/LevelEndingSystem.h"
@@ -97,6 +99,9 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
     manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     c.Bind<GameplayManager>().FromInstance(*manager);
     c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle().WhenInjectedInto<HintSystem>();
+    // What the hint system works with.
+    c.BindInterfacesAndSelfTo<HintPatternHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::HintPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<BonusTimeIdleSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimeActivatingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();
     c.BindInterfacesAndSelfTo<BonusTimePlacingSystem>().AsSingle().WhenInjectedInto<BonusTimeSystem>();

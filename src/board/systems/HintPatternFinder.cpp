@@ -1,0 +1,320 @@
+#include "board/systems/HintPatternFinder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "board/model/core/BoardOperationsValidator.h"
+#include "board/model/core/HintData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "platform/async/Worker.h"
+
+namespace tilvane::board {
+
+namespace {
+
+Int2 Step(Int2 c, Side side) {
+  const Int2 d = SideUtil::ToInt2(side);
+  return {c.x + d.x, c.y + d.y};
+}
+
+std::uint8_t SideBit(Side side) { return static_cast<std::uint8_t>(1u << SideUtil::ToStraightSideIndex(side)); }
+
+std::int32_t KindRank(PatternType type) {
+  switch (type) {
+    case PatternType::Rainbow: return 0;
+    case PatternType::Bomb: return 1;
+    case PatternType::VerticalRocket: return 2;
+    case PatternType::HorizontalRocket: return 3;
+    case PatternType::PaperPlane: return 4;
+    default: return 5;
+  }
+}
+
+}  // namespace
+
+HintPatternFinder::HintPatternFinder() : _worker(std::make_unique<async::Worker>()) {}
+
+HintPatternFinder::~HintPatternFinder() { Cancel(); }
+
+void HintPatternFinder::Inject(di::Injector& in) {
+  in(_slotContainer)(_boardOperationsValidator)(_hintPatternHandler)(_sessionDataContainer);
+}
+
+void HintPatternFinder::Initialize() {
+  if (!_hintData) _hintData = &_sessionDataContainer->GetData<HintData>();
+}
+
+bool HintPatternFinder::CanSwap(const Cell* cell, Side side) const {
+  return cell && (cell->swapSides & SideBit(side)) != 0;
+}
+
+void HintPatternFinder::TakeSnapshot() {
+  // The region's box is re-read every time, so a region change needs no notice.
+  _minX = _slotContainer->CurrentRegionMinWidth;
+  _maxX = _slotContainer->CurrentRegionMaxWidth;
+  _minY = _slotContainer->CurrentRegionMinHeight;
+  _maxY = _slotContainer->CurrentRegionMaxHeight;
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  for (const Slot* slot : slots) {
+    if (!slot) continue;
+    _minX = std::min(_minX, slot->Coord.x);
+    _maxX = std::max(_maxX, slot->Coord.x);
+    _minY = std::min(_minY, slot->Coord.y);
+    _maxY = std::max(_maxY, slot->Coord.y);
+  }
+  _width = std::max(0, _maxX - _minX + 1);
+  const auto count = static_cast<std::size_t>(_width * std::max(0, _maxY - _minY + 1));
+  _cells.assign(count, Cell{});
+  if (_slotToHintData.size() < count) _slotToHintData.resize(count);
+  for (auto& entries : _slotToHintData) entries.clear();
+  for (Slot* slot : slots) {
+    if (!slot) continue;
+    Cell& cell = _cells[Index(slot->Coord)];
+    cell.slot = slot;
+    cell.exists = true;
+    cell.color = slot->GetMatchableItemColor();
+    cell.matchingBlocked = slot->IsMatchingBlocked();
+    cell.validForHint = _boardOperationsValidator->IsValidForHint(slot, false);
+    cell.validForHintWithFake = _boardOperationsValidator->IsValidForHint(slot, true);
+    cell.validForSwapping = _boardOperationsValidator->IsValidForSwapping(slot, Side::Null);
+    for (Side side : SideUtil::StraightSides)
+      if (_boardOperationsValidator->IsValidForSwapping(slot, side)) cell.swapSides |= SideBit(side);
+  }
+}
+
+bool HintPatternFinder::FindPossibleChunks(const async::CancellationToken& token) {
+  // Rows, then columns; each line once forwards and once backwards between its outermost slots.
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool rows = pass == 0;
+    const std::int32_t lineFrom = rows ? _minY : _minX, lineTo = rows ? _maxY : _maxX;
+    const std::int32_t alongFrom = rows ? _minX : _minY, alongTo = rows ? _maxX : _maxY;
+    for (std::int32_t line = lineFrom; line <= lineTo; ++line) {
+      if (_lineHook) _lineHook(token);
+      if (token.IsCancellationRequested()) return false;
+      auto at = [&](std::int32_t along) { return rows ? Int2{along, line} : Int2{line, along}; };
+      std::int32_t first = alongTo + 1, last = alongFrom - 1;
+      for (std::int32_t along = alongFrom; along <= alongTo; ++along)
+        if (CellAt(at(along))) {
+          first = std::min(first, along);
+          last = std::max(last, along);
+        }
+      if (first > last) continue;
+      SetLineHintData(at(first), at(last), rows ? Side::Right : Side::Top, false);
+      SetLineHintData(at(last), at(first), rows ? Side::Left : Side::Bottom, true);
+    }
+  }
+  return !token.IsCancellationRequested();
+}
+
+void HintPatternFinder::SetLineHintData(Int2 initial, Int2 last, Side side, bool isReverseIteration) {
+  const Int2 d = SideUtil::ToInt2(side);
+  const auto beyondLast = [&](Int2 c) { return (c.x - last.x) * d.x + (c.y - last.y) * d.y > 0; };
+  const Side cameFrom = SideUtil::MirrorSide(side);
+
+  Int2 coord = initial;
+  std::int32_t chainCount = 0;
+  bool hasGap = false;
+  Int2 gapCoord = initial;
+  BeadColor gapColor = BeadColor::None;
+  Pending pending;
+  // A chain that ends after a gap starts again from the gap, so that the gap's own piece can begin the next.
+  const auto reset = [&] {
+    chainCount = 0;
+    if (hasGap) coord = gapCoord;
+    hasGap = false;
+    gapColor = BeadColor::None;
+  };
+  const auto closeChainAndMoveTo = [&](Int2 lastCoord, Int2 next) {
+    SaveFakeCoordsData(pending, lastCoord, chainCount, side);
+    coord = next;
+    reset();
+  };
+
+  // Each gap can send the walk back once, so a line is never walked more than twice over.
+  const std::int32_t length = std::abs(last.x - initial.x) + std::abs(last.y - initial.y) + 1;
+  for (std::int32_t steps = 0; !beyondLast(coord) && steps < 3 * length + 4; ++steps) {
+    const Cell* current = CellAt(coord);
+    if (!current || !(hasGap ? current->validForHintWithFake : current->validForHint)) {
+      closeChainAndMoveTo(coord, Step(coord, side));
+      continue;
+    }
+    const BeadColor color = hasGap && gapColor != BeadColor::None ? gapColor : current->color;
+    const Int2 nextCoord = Step(coord, side);
+    const Cell* next = beyondLast(nextCoord) ? nullptr : CellAt(nextCoord);
+    if (!next) {
+      closeChainAndMoveTo(coord, nextCoord);
+      continue;
+    }
+    if (color != BeadColor::None && next->color == color && !next->matchingBlocked && next->validForHint) {
+      ++chainCount;
+      gapColor = BeadColor::None;
+      coord = nextCoord;
+      continue;
+    }
+    if (hasGap || !next->validForSwapping || color == BeadColor::None) {
+      closeChainAndMoveTo(coord, nextCoord);
+      continue;
+    }
+    // The next slot could take a piece of the chain's colour from one of its other sides.
+    bool taken = false;
+    for (Side around : SideUtil::StraightSides) {
+      if (around == cameFrom) continue;
+      const Cell* neighbour = CellAt(Step(nextCoord, around));
+      if (!neighbour || neighbour->color != color || !CanSwap(neighbour, SideUtil::MirrorSide(around))) continue;
+      if (around == side) {
+        AddFakeCoordData(nextCoord, color, side, side, nextCoord, chainCount + 1);
+        continue;
+      }
+      if (isReverseIteration && HasEntry(nextCoord, color, side)) continue;
+      pending = Pending{true, nextCoord, color, around};
+      taken = true;
+      break;
+    }
+    if (taken) {
+      hasGap = true;
+      gapCoord = nextCoord;
+      gapColor = color;
+      ++chainCount;
+      coord = nextCoord;
+      continue;
+    }
+    coord = nextCoord;
+    reset();
+  }
+  SaveFakeCoordsData(pending, coord, chainCount, side);
+}
+
+void HintPatternFinder::SaveFakeCoordsData(Pending& pending, Int2 lastCoord, std::int32_t chainCount,
+                                           Side iterationSide) {
+  if (!pending.present) return;
+  AddFakeCoordData(pending.coord, pending.color, pending.sideToSwap, iterationSide, lastCoord, chainCount);
+  pending.present = false;
+}
+
+bool HintPatternFinder::HasEntry(Int2 coord, BeadColor color, Side sideToSwap) const {
+  for (const FakeSlotHintData& entry : _slotToHintData[Index(coord)])
+    if (entry.FakeColor == color && entry.SideToSwap == sideToSwap) return true;
+  return false;
+}
+
+void HintPatternFinder::AddFakeCoordData(Int2 fakeSlot, BeadColor color, Side sideToSwap, Side iterationSide,
+                                         Int2 lastCoord, std::int32_t count) {
+  // `beyond` pieces of the chain lie past the slot in the walk's direction, the rest before it.
+  const std::int32_t beyond = std::abs(lastCoord.x - fakeSlot.x) + std::abs(lastCoord.y - fakeSlot.y);
+  const Side behind = SideUtil::MirrorSide(iterationSide);
+  auto& entries = _slotToHintData[Index(fakeSlot)];
+  for (FakeSlotHintData& entry : entries) {
+    if (entry.FakeColor != color || entry.SideToSwap != sideToSwap) continue;
+    // The first count recorded for a side stays.
+    if (!entry.SideToChainCount.ContainsKey(behind)) entry.SideToChainCount.Set(behind, count - beyond);
+    if (!entry.SideToChainCount.ContainsKey(iterationSide)) entry.SideToChainCount.Set(iterationSide, beyond);
+    return;
+  }
+  FakeSlotHintData& entry = entries.emplace_back();
+  entry.FakeColor = color;
+  entry.SideToSwap = sideToSwap;
+  entry.SideToChainCount.Set(behind, count - beyond);
+  entry.SideToChainCount.Set(iterationSide, beyond);
+}
+
+void HintPatternFinder::FindHintChunks() {
+  for (std::size_t i = 0; i < _cells.size(); ++i) {
+    auto& entries = _slotToHintData[i];
+    std::erase_if(entries, [](FakeSlotHintData& entry) {
+      std::int32_t size = 1;
+      for (const auto& chain : entry.SideToChainCount) size += chain.value;
+      entry.ChunkSize = size;
+      if (size < 3) return true;
+      for (Side side : SideUtil::StraightSides)
+        if (!entry.SideToChainCount.ContainsKey(side)) entry.SideToChainCount.Set(side, 0);
+      return false;
+    });
+  }
+}
+
+void HintPatternFinder::MakePatterns(PatternList& patterns) {
+  for (std::size_t i = 0; i < _cells.size(); ++i) {
+    const auto& entries = _slotToHintData[i];
+    if (entries.empty() || !_cells[i].slot) continue;
+    if (auto pattern = _hintPatternHandler->GetChunkHintPattern(*_cells[i].slot, entries))
+      patterns.push_back(std::move(pattern));
+  }
+}
+
+void HintPatternFinder::FindPatterns(PatternList& patterns) {
+  Cancel();
+  TakeSnapshot();
+  FindPossibleChunks(async::CancellationToken::None());
+  FindHintChunks();
+  MakePatterns(patterns);
+}
+
+std::int32_t HintPatternFinder::GetPatternPoint(const Pattern& pattern) {
+  std::int32_t point = 0;
+  for (const auto& stack : *pattern.itemStacks)
+    if (stack) point += stack->GetHintPoint();
+  return point;
+}
+
+void HintPatternFinder::RankPatterns(PatternList& patterns) {
+  // Insertion sort: stable, in place, and the lists are short.
+  const auto before = [](const Pattern& a, const Pattern& b) {
+    const std::int32_t ra = KindRank(a.type), rb = KindRank(b.type);
+    return ra != rb ? ra < rb : GetPatternPoint(a) > GetPatternPoint(b);
+  };
+  for (std::size_t i = 1; i < patterns.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(*patterns[j], *patterns[j - 1]); --j) std::swap(patterns[j], patterns[j - 1]);
+}
+
+void HintPatternFinder::FindRankedPatterns(PatternList& patterns) {
+  FindPatterns(patterns);
+  RankPatterns(patterns);
+}
+
+void HintPatternFinder::FindAHint() {
+  Initialize();
+  Cancel();
+  TakeSnapshot();
+  _walkCompleted = false;
+  _worker->Start([this](async::CancellationToken token) {
+    if (!FindPossibleChunks(token)) return;
+    FindHintChunks();
+    _walkCompleted = true;
+  });
+}
+
+bool HintPatternFinder::PollFinished() {
+  Initialize();
+  if (_hintData->IsFindingPatternFinished) return true;
+  if (!_worker->IsJoinable() || !_worker->IsFinished()) return false;
+  _worker->Join();
+  if (!_walkCompleted) return false;
+  _walkCompleted = false;
+  // The board has not changed since the snapshot: any change would have cancelled the search.
+  const std::size_t from = _hintData->HintPatterns.size();
+  MakePatterns(_hintData->HintPatterns);
+  for (std::size_t i = from; i < _hintData->HintPatterns.size(); ++i) {
+    const auto& pattern = _hintData->HintPatterns[i];
+    (pattern->type == PatternType::Simple ? _hintData->SimpleHintPatterns : _hintData->NonSimpleHintPatterns)
+        .push_back(pattern);
+  }
+  _hintData->IsFindingPattern = false;
+  _hintData->IsFindingPatternFinished = true;
+  return true;
+}
+
+void HintPatternFinder::Cancel() {
+  if (!_worker->IsJoinable()) return;
+  _worker->Cancel();
+  _worker->Join();
+  _walkCompleted = false;
+}
+
+bool HintPatternFinder::IsSearching() const { return _worker->IsJoinable(); }
+
+}  // namespace tilvane::board

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "board/model/core/FrameStabilityData.h"
+#include "board/model/core/HintData.h"
+#include "board/model/core/SessionStabilityData.h"
+#include "board/model/core/TutorialData.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/data/SideUtil.h"
+#include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintPatternHandler.h"
+#include "board/systems/HintSystem.h"
+#include "board/testing/ExplosionTestBoard.h"
+#include "board_view/HintPresentationHandler.h"
+#include "platform/core/Random.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+using testing::ExplosionTestBoard;
+
+// Four colours laid so that no swap makes a group of three or a square.
+std::vector<std::string_view> DeadRows() { return {"byrg", "rgby", "byrg", "rgby"}; }
+
+class RecordingHintPresentation final : public board_view::HintPresentationHandler {
+ public:
+  void Apply(const board_view::Hint& hint) override {
+    ++applied;
+    HintPresentationHandler::Apply(hint);
+  }
+  int applied = 0;
+};
+
+class HintSystemTest : public tilvane::testing::HarnessTest {
+ protected:
+  HintSystemTest() { core::Random::InitState(5); }
+
+  std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows) {
+    auto board = std::make_unique<ExplosionTestBoard>(std::move(rows), [this](di::DiContainer& c) {
+      c.BindInterfacesAndSelfTo<HintPatternHandler>().AsSingle();
+      c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle();
+      c.Bind<board_view::HintPresentationHandler>().FromInstance(presentation);
+      c.BindInterfacesAndSelfTo<HintSystem>().AsSingle();
+    });
+    board->presentation.hintNotReadyStateCheckingDelayFrames = 3;
+    return board;
+  }
+
+  static std::vector<std::shared_ptr<Pattern>> Search(ExplosionTestBoard& board) {
+    std::vector<std::shared_ptr<Pattern>> patterns;
+    board.Get<HintPatternFinder>().FindRankedPatterns(patterns);
+    return patterns;
+  }
+
+  // One frame of a still board that has been stable for long enough.
+  static void StableFrame(ExplosionTestBoard& board) {
+    board.Session<SessionStabilityData>().StabilityFrames = 10;
+    board.Frame<FrameStabilityData>().IsBoardStableInLastCheck = true;
+    board.System<HintSystem>().Update(0.02f);
+  }
+  // Stable frames until the search has finished (it runs on its own thread).
+  static void RunUntilFinished(ExplosionTestBoard& board) {
+    for (int frame = 0; frame < 2000 && !board.Session<HintData>().IsFindingPatternFinished; ++frame) {
+      StableFrame(board);
+      if (!board.Session<HintData>().IsFindingPatternFinished) std::this_thread::yield();
+    }
+    ASSERT_TRUE(board.Session<HintData>().IsFindingPatternFinished);
+  }
+
+  RecordingHintPresentation presentation;
+};
+
+TEST_F(HintSystemTest, TheBestMoveOfEachBoardHasItsShapeKeyAndDirection) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> rows;
+    PatternType type;
+    Int2 key;
+    Side direction;
+    std::vector<Int2> nodes;
+  };
+  const std::vector<Case> cases = {
+      // The red above the green would make four in a row with itself at the end: a plain match of the two
+      // nearest reds, not a rocket.
+      {"end of four", {"gbyr", "rrrg"}, PatternType::Simple, {3, 1}, Side::Bottom, {{3, 1}, {2, 0}, {1, 0}}},
+      // Second of four in a row: the rocket across the row.
+      {"second of four", {"yrbg", "rgrr"}, PatternType::VerticalRocket, {1, 1}, Side::Bottom,
+       {{1, 1}, {2, 0}, {3, 0}, {0, 0}}},
+      // The red on the right closes a square whose far corner is red.
+      {"square", {"rr ", "rgr"}, PatternType::PaperPlane, {2, 0}, Side::Left, {{2, 0}, {0, 0}, {1, 1}, {0, 1}}},
+      // Without the corner's colour only the red above can make a row of three.
+      {"square without corner", {"br ", "rgr"}, PatternType::Simple, {1, 1}, Side::Bottom,
+       {{1, 1}, {0, 0}, {2, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto board = Board(c.rows);
+    const auto patterns = Search(*board);
+    ASSERT_FALSE(patterns.empty());
+    const Pattern& best = *patterns.front();
+    EXPECT_EQ(best.type, c.type);
+    ASSERT_NE(best.keyNode, nullptr);
+    EXPECT_EQ(best.keyNode->Coord, c.key);
+    EXPECT_EQ(best.hintMoveDirection, c.direction);
+    std::vector<Int2> nodes;
+    for (const auto& stack : *best.itemStacks) nodes.push_back(stack->ParentSlot()->Coord);
+    EXPECT_EQ(nodes, c.nodes);
+  }
+}
+
+TEST_F(HintSystemTest, AMatchingBlockedCornerMakesNoSquare) {
+  auto board = Board({"rr ", "rgr"});
+  TileModel blocker = test::TileOf(TileType::Ceramic);
+  blocker.canContainItem = true;
+  blocker.doesBlockMatching = true;
+  board->SlotAt({0, 1}).AddTile(blocker);
+  for (const auto& pattern : Search(*board)) EXPECT_NE(pattern->type, PatternType::PaperPlane);
+}
+
+// Hand-made findings: the system picks among them as if the search had found them.
+TEST_F(HintSystemTest, TheBestKindWinsThenTheMostHintPointsThenTheSeededRandom) {
+  auto board = Board(DeadRows());
+  ItemModel pointed = board->Bead(BeadColor::Red);
+  pointed.hintPoint = 1;
+  const ItemModel& model = board->OwnItemModel(pointed);
+  const auto pattern = [&](PatternType type, Int2 key, int pieces) {
+    auto stacks = std::make_shared<Pattern::ItemStackList>();
+    for (int i = 0; i < pieces; ++i) {
+      Int2 at{(key.x + i) % 4, key.y};
+      stacks->push_back(board->StackAt(at));
+      if (board->StackAt(at)->Items().front()->Model() != &model) board->Put(board->SlotAt(at), model);
+      stacks->back() = board->StackAt(at);
+    }
+    auto made = std::make_shared<Pattern>(type, &board->SlotAt(key), stacks);
+    made->hintMoveDirection = Side::Top;
+    return made;
+  };
+  const auto pick = [&](std::vector<std::shared_ptr<Pattern>> found) {
+    auto& data = board->Session<HintData>();
+    data.Clear();
+    data.NonSimpleHintPatterns = found;
+    data.HintPatterns = found;
+    data.IsFindingPatternFinished = true;
+    board->System<HintSystem>().Reset();
+    StableFrame(*board);
+    return presentation.CurrentHint().ItemStacksToMove.front().first->ParentSlot()->Coord;
+  };
+  EXPECT_EQ(pick({pattern(PatternType::VerticalRocket, {0, 0}, 4), pattern(PatternType::Bomb, {0, 1}, 3)}),
+            (Int2{0, 1}));
+  EXPECT_EQ(pick({pattern(PatternType::Bomb, {0, 2}, 3), pattern(PatternType::Bomb, {0, 3}, 4)}), (Int2{0, 3}));
+  // Equal points: the seeded random decides, the same way for the same seed.
+  std::vector<Int2> picks;
+  for (int round = 0; round < 2; ++round) {
+    core::Random::InitState(21);
+    picks.push_back(pick({pattern(PatternType::Bomb, {0, 2}, 3), pattern(PatternType::Bomb, {0, 3}, 3)}));
+  }
+  EXPECT_EQ(picks[0], picks[1]);
+}
+
+TEST_F(HintSystemTest, ADeadBoardAsksForAShuffleOutsideATutorialOnly) {
+  for (const bool inTutorial : {false, true}) {
+    SCOPED_TRACE(inTutorial ? "tutorial" : "play");
+    auto board = Board(DeadRows());
+    EXPECT_TRUE(Search(*board).empty());
+    auto& tutorial = board->Session<TutorialData>();
+    tutorial.HasTutorial = inTutorial;
+    RunUntilFinished(*board);
+    EXPECT_EQ(board->Session<HintData>().ShouldShuffleOnNoMoveAvailable, !inTutorial);
+    EXPECT_EQ(presentation.applied, 0);
+    EXPECT_EQ(board->System<HintSystem>().State(), HintSystemState::NotReady);
+  }
+}
+
+TEST_F(HintSystemTest, NoSearchStartsBeforeTheBoardHasBeenStillLongEnough) {
+  auto board = Board({"gbyr", "rrrg"});
+  board->Session<SessionStabilityData>().StabilityFrames = 2;
+  board->Frame<FrameStabilityData>().IsBoardStableInLastCheck = true;
+  board->System<HintSystem>().Update(0.02f);
+  EXPECT_FALSE(board->Session<HintData>().IsFindingPattern);
+  EXPECT_FALSE(board->Get<HintPatternFinder>().IsSearching());
+}
+
+TEST_F(HintSystemTest, AFoundMoveIsHandedToThePresentationOnce) {
+  auto board = Board({"gbyr", "rrrg"});
+  RunUntilFinished(*board);
+  StableFrame(*board);
+  ASSERT_EQ(presentation.applied, 1);
+  const board_view::Hint& hint = presentation.CurrentHint();
+  ASSERT_EQ(hint.ItemStacksToMove.size(), 1u);
+  EXPECT_EQ(hint.ItemStacksToMove.front().first, board->StackAt({3, 1}));
+  EXPECT_EQ(hint.ItemStacksToMove.front().second, Side::Bottom);
+  EXPECT_EQ(hint.ItemStacksToGlow.size(), 3u);
+  EXPECT_TRUE(hint.SlotsToShowBorder.empty());
+  EXPECT_EQ(board->System<HintSystem>().State(), HintSystemState::Ready);
+  EXPECT_FALSE(board->Session<HintData>().ShouldShuffleOnNoMoveAvailable);
+
+  // A new piece takes the hint down and clears what was found.
+  board->Frame<FrameStabilityData>().HasChangesInItemStack = true;
+  board->System<HintSystem>().Update(0.02f);
+  EXPECT_FALSE(presentation.IsShowing());
+  EXPECT_TRUE(board->Session<HintData>().HintPatterns.empty());
+  EXPECT_EQ(board->System<HintSystem>().State(), HintSystemState::NotReady);
+  EXPECT_FALSE(board->Frame<FrameStabilityData>().HasChangesInItemStack);
+}
+
+TEST_F(HintSystemTest, NeighbouringExplosivesOnADeadBoardAreHintedAsACombination) {
+  struct Case {
+    const char* name;
+    Int2 second;
+    Side firstMoves;
+  };
+  for (const Case& c : {Case{"side by side", {2, 1}, Side::Right}, Case{"one above the other", {1, 2}, Side::Top}}) {
+    SCOPED_TRACE(c.name);
+    auto board = Board(DeadRows());
+    board->Plant({1, 1}, ExplosionType::Bomb);
+    board->Plant(c.second, ExplosionType::VerticalRocket);
+    RunUntilFinished(*board);
+    StableFrame(*board);
+    const auto& data = board->Session<HintData>();
+    ASSERT_EQ(data.CombinationExplosiveItemHints.size(), 1u);
+    EXPECT_EQ(data.SingleExplosiveItemHints.size(), 2u);
+    const board_view::Hint& hint = presentation.CurrentHint();
+    ASSERT_EQ(hint.ItemStacksToMove.size(), 2u);
+    EXPECT_EQ(hint.ItemStacksToMove[0].second, c.firstMoves);
+    EXPECT_EQ(hint.ItemStacksToMove[1].second, SideUtil::MirrorSide(c.firstMoves));
+    EXPECT_EQ(hint.SlotsToShowBorder, (std::vector<Slot*>{&board->SlotAt({1, 1}), &board->SlotAt(c.second)}));
+  }
+}
+
+TEST_F(HintSystemTest, ALoneExplosiveWigglesInPlace) {
+  auto board = Board(DeadRows());
+  board->Plant({2, 2}, ExplosionType::Bomb);
+  RunUntilFinished(*board);
+  StableFrame(*board);
+  const board_view::Hint& hint = presentation.CurrentHint();
+  ASSERT_EQ(hint.ItemStacksToMove.size(), 1u);
+  EXPECT_EQ(hint.ItemStacksToMove.front().second, Side::Null);
+  EXPECT_TRUE(hint.ItemStacksToGlow.empty());
+  EXPECT_TRUE(hint.SlotsToShowBorder.empty());
+}
+
+TEST_F(HintSystemTest, ATutorialHintsOnlyAPatternLyingOnTheHighlightedSlots) {
+  struct Case {
+    const char* name;
+    std::vector<Int2> highlighted;
+    bool hinted;
+  };
+  const std::vector<Case> cases = {
+      {"the whole move", {{3, 1}, {2, 0}, {1, 0}}, true},
+      {"part of it and a coordinate without a slot", {{3, 1}, {2, 0}, {9, 9}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto board = Board({"gbyr", "rrrg"});
+    LevelModel& level = board->Get<LevelModel>();
+    TutorialStep step;
+    step.IsInteractable = true;
+    for (Int2 coord : c.highlighted) step.SlotsToHighlight.push_back({coord, true});
+    level.tutorialSteps = {step};
+    board->Session<TutorialData>().HasTutorial = true;
+    RunUntilFinished(*board);
+    StableFrame(*board);
+    EXPECT_EQ(presentation.applied > 0, c.hinted);
+    EXPECT_FALSE(board->Session<HintData>().ShouldShuffleOnNoMoveAvailable);
+    presentation.applied = 0;
+  }
+}
+
+TEST_F(HintSystemTest, AnInstabilityCancelsAndJoinsAHeldSearchAndTheNextStillPeriodSearchesAgain) {
+  auto board = Board({"gbyr", "rrrg"});
+  std::atomic<bool> hold = true;
+  std::atomic<bool> held = false;
+  board->Get<HintPatternFinder>().SetLineHook([&](const async::CancellationToken& token) {
+    if (!hold) return;
+    held = true;
+    while (!token.IsCancellationRequested()) std::this_thread::yield();
+  });
+  StableFrame(*board);
+  while (!held) std::this_thread::yield();
+
+  // A stack starts to fall: the main thread waits for the worker before anything moves.
+  board->Frame<FrameStabilityData>().IsBoardStableInLastCheck = false;
+  board->System<HintSystem>().Update(0.02f);
+  EXPECT_FALSE(board->Get<HintPatternFinder>().IsSearching());
+  const auto& data = board->Session<HintData>();
+  EXPECT_FALSE(data.IsFindingPattern);
+  EXPECT_FALSE(data.IsFindingPatternFinished);
+  EXPECT_TRUE(data.HintPatterns.empty());
+  EXPECT_EQ(presentation.applied, 0);
+
+  hold = false;
+  RunUntilFinished(*board);
+  const auto found = data.HintPatterns;
+  std::vector<std::shared_ptr<Pattern>> single;
+  board->Get<HintPatternFinder>().FindPatterns(single);
+  ASSERT_EQ(found.size(), single.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_EQ(found[i]->type, single[i]->type);
+    EXPECT_EQ(found[i]->keyNode, single[i]->keyNode);
+    EXPECT_EQ(*found[i]->itemStacks, *single[i]->itemStacks);
+  }
+}
+
+}  // namespace
+}  // namespace tilvane::board
