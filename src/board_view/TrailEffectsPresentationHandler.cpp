@@ -4,6 +4,8 @@
 
 namespace tilvane::board_view {
 
+void TrailEffectsPresentationHandler::Inject(di::Injector& in) { in(_coroutineHandler); }
+
 void TrailEffectsPresentationHandler::ShowItemGenerationTrailEffect(engine::Vector3, engine::Vector3,
                                                                      std::function<void()> callback, float duration,
                                                                      int) {

@@ -16,7 +16,7 @@ class TrailEffectsPresentationHandler {
  public:
   static constexpr float DefaultDuration = 0.5f;
 
-  void Inject(di::Injector& in) { in(_coroutineHandler); }
+  void Inject(di::Injector& in);
 
   // A piece made at a distance (bonus time, surprise box); `animationNumber` picks nothing yet.
   void ShowItemGenerationTrailEffect(engine::Vector3 startPosition, engine::Vector3 targetPosition,
