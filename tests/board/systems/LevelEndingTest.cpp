@@ -223,9 +223,12 @@ TEST_F(LevelEndingTest, SkippingThePreWinAsksTheBonusTimeToSkip) {
   system.Update(0.1f);
   EXPECT_EQ(system.CurrentState(), LevelEndingState::WaitingForBonusTime);
   auto& preWin = scope.Get<board_view::LevelPreWinPresentationHandler>();
-  ASSERT_TRUE(preWin.LastSkipAction);
-  preWin.LastSkipAction();
+  EXPECT_TRUE(preWin.IsBannerShown());
+  EXPECT_FALSE(preWin.IsSkipButtonShown()) << "the button follows the banner";
+  ASSERT_TRUE(harness.RunUntil([&] { return preWin.IsSkipButtonShown(); }, 30));
+  preWin.OnSkipButtonClicked();
   EXPECT_TRUE(scope.Get<BonusTimeSystem>().IsSkipped());
+  EXPECT_FALSE(preWin.IsSkipButtonShown());
   EXPECT_NE(stateManager.CurrentState(), level::GameState::Win) << "the win state waits for the board to go";
 }
 
