@@ -4,26 +4,39 @@
 
 namespace tilvane::board_view {
 
-void TrailEffectsPresentationHandler::Inject(di::Injector& in) { in(_coroutineHandler); }
+void TrailEffectsPresentationHandler::Inject(di::Injector& in) {
+  in(_coroutineHandler);
+  in.OptionalWithId(PointTrail, _pointTrailEffectController);
+  in.OptionalWithId(ItemTrail, _itemTrailEffectController);
+}
 
-void TrailEffectsPresentationHandler::ShowItemGenerationTrailEffect(engine::Vector3, engine::Vector3,
+void TrailEffectsPresentationHandler::ShowItemGenerationTrailEffect(engine::Vector3 startPosition,
+                                                                     engine::Vector3 targetPosition,
                                                                      std::function<void()> callback, float duration,
                                                                      int) {
-  Launch(std::move(callback), duration);
+  Launch(_itemTrailEffectController, startPosition, targetPosition, std::move(callback), duration);
 }
 
-void TrailEffectsPresentationHandler::ShowSparkleTrailEffect(engine::Vector3, engine::Vector3,
+void TrailEffectsPresentationHandler::ShowSparkleTrailEffect(engine::Vector3 startPosition,
+                                                              engine::Vector3 targetPosition,
                                                               std::function<void()> callback, float duration, int) {
-  Launch(std::move(callback), duration);
+  Launch(_pointTrailEffectController, startPosition, targetPosition, std::move(callback), duration);
 }
 
-void TrailEffectsPresentationHandler::ShowMagicHatTrailEffect(engine::Vector3, engine::Vector3,
+void TrailEffectsPresentationHandler::ShowMagicHatTrailEffect(engine::Vector3 startPosition,
+                                                               engine::Vector3 targetPosition,
                                                                std::function<void()> callback, float duration, int) {
-  Launch(std::move(callback), duration);
+  Launch(_pointTrailEffectController, startPosition, targetPosition, std::move(callback), duration);
 }
 
-void TrailEffectsPresentationHandler::Launch(std::function<void()> callback, float duration) {
-  // The arrival is timed on game time, so it comes whether or not a view is drawn for the trail.
+void TrailEffectsPresentationHandler::Launch(EffectMovementController::Factory* factory,
+                                             engine::Vector3 startPosition, engine::Vector3 targetPosition,
+                                             std::function<void()> callback, float duration) {
+  if (factory) {
+    factory->Create(EffectMovementData{startPosition, targetPosition, std::move(callback), duration});
+    return;
+  }
+  // No trail view on this board: the arrival is still timed on game time.
   _coroutineHandler->ActionAfterDelay(duration, std::move(callback));
 }
 

@@ -1,8 +1,10 @@
 // Launches trail effects: a small effect that travels from a start to a target position and calls back once when
-// it arrives, after `duration` seconds of game time. Every trail is independent of the others.
+// it arrives, after `duration` seconds of game time. Every trail is its own view (an item trail or a point trail);
+// a board without trail views still calls back on time.
 #pragma once
 #include <functional>
 
+#include "board_view/EffectMovementController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Math.h"
 
@@ -15,6 +17,9 @@ namespace tilvane::board_view {
 class TrailEffectsPresentationHandler {
  public:
   static constexpr float DefaultDuration = 0.5f;
+  // The factories' ids.
+  static constexpr const char* PointTrail = "pointTrail";
+  static constexpr const char* ItemTrail = "itemTrail";
 
   void Inject(di::Injector& in);
 
@@ -31,9 +36,12 @@ class TrailEffectsPresentationHandler {
                                int animationNumber = 1);
 
  private:
-  void Launch(std::function<void()> callback, float duration);
+  void Launch(EffectMovementController::Factory* factory, engine::Vector3 startPosition, engine::Vector3 targetPosition,
+              std::function<void()> callback, float duration);
 
   app::CoroutineHandler* _coroutineHandler = nullptr;
+  EffectMovementController::Factory* _pointTrailEffectController = nullptr;
+  EffectMovementController::Factory* _itemTrailEffectController = nullptr;
 };
 
 }  // namespace tilvane::board_view
