@@ -34,6 +34,7 @@
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/TileBorderController.h"
 #include "board_view/LandingSlotArrowController.h"
+#include "board_view/EffectMovementController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
 #include "board_view/TileController.h"
@@ -146,6 +147,16 @@ engine::Transform& AddTargetBone(engine::GameObject& root) {
 
 // The views that fly, burst and glow over the board when explosives fire and goals are gathered.
 void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
+  // Trails: a spark that flies on a bend and bursts where it lands.
+  for (const std::string* path : {&prefabs.itemTrailEffect, &prefabs.pointTrailEffect}) {
+    Register(*path, [](engine::GameObject& root) {
+      AddPart(root, "Trail", "hit_spark", true);
+      auto& view = root.AddComponent<EffectMovementController>();
+      view.controlPointOffsetRange = {-1.0f, 1.0f};
+      view.destroyDelay = 0.5f;
+      view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
+    });
+  }
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
     auto& view = root.AddComponent<PaperPlaneEffectController>();
