@@ -34,6 +34,7 @@
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/TileBorderController.h"
 #include "board_view/LandingSlotArrowController.h"
+#include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "board_view/EffectMovementController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
@@ -147,6 +148,16 @@ engine::Transform& AddTargetBone(engine::GameObject& root) {
 
 // The views that fly, burst and glow over the board when explosives fire and goals are gathered.
 void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
+  // A bonus-time coin with its sparkle, flying to the coin counter.
+  Register(prefabs.bonusTimeScoreCoinEffect, [](engine::GameObject& root) {
+    AddSprite(root, "coin");
+    auto& view = root.AddComponent<BonusTimeScoreCoinEffectController>();
+    view.moveSpeed = 12.0f;
+    view.controlPointOffsetRange = {-1.5f, 1.5f};
+    view.destroyDelay = 0.3f;
+    auto& sparkle = AddPart(root, "Sparkle", "hit_spark", true);
+    view.coinParticle = sparkle.GetComponent<anim::ParticleSystem>();
+  });
   // Trails: a spark that flies on a bend and bursts where it lands.
   for (const std::string* path : {&prefabs.itemTrailEffect, &prefabs.pointTrailEffect}) {
     Register(*path, [](engine::GameObject& root) {

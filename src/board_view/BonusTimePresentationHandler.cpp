@@ -9,12 +9,14 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
 
 namespace tilvane::board_view {
 
 void BonusTimePresentationHandler::Inject(di::Injector& in) {
   in(_match3PresentationParameters)(_coroutineHandler)(_sessionDataContainer)(_trailEffectsPresentationHandler);
+  in.Optional(_coinEffectFactory);
 }
 
 void BonusTimePresentationHandler::HandleActivation() {
@@ -51,8 +53,14 @@ void BonusTimePresentationHandler::HandleScoreAddition(std::int32_t scoreAmount,
   engine::Vector3 start = BonusCoinsPosition;
   if (const board::ItemStack* stack = item.Parent())
     if (const board::Slot* slot = stack->ParentSlot()) start = {slot->Position.x, slot->Position.y, 0.0f};
+  auto land = [this, scoreAmount] { AddCoin(scoreAmount); };
+  if (_coinEffectFactory) {
+    _coinEffectFactory->Create(BonusTimeScoreCoinData{start, BonusCoinsPosition, std::move(land)});
+    return;
+  }
+  // No coin view on this board: the coin still lands after its flight time.
   const float flight = CoinMoveSpeed > 0.0f ? engine::Vector3::Distance(start, BonusCoinsPosition) / CoinMoveSpeed : 0.0f;
-  _coroutineHandler->ActionAfterDelay(flight, [this, scoreAmount] { AddCoin(scoreAmount); });
+  _coroutineHandler->ActionAfterDelay(flight, std::move(land));
 }
 
 void BonusTimePresentationHandler::AddCoin(std::int32_t amount) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Math.h"
 
@@ -52,7 +53,7 @@ class BonusTimePresentationHandler {
   // Where trails start and coins land; the level's view sets them.
   engine::Vector3 MovesCountPosition{};
   engine::Vector3 BonusCoinsPosition{};
-  // World units per second of a coin's flight.
+  // World units per second of a coin's flight when the board has no coin view.
   float CoinMoveSpeed = 10.0f;
 
  private:
@@ -60,6 +61,7 @@ class BonusTimePresentationHandler {
   app::CoroutineHandler* _coroutineHandler = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  BonusTimeScoreCoinEffectController::Factory* _coinEffectFactory = nullptr;
   std::int32_t _currentCoinAmount = 0;
   bool _isCurrentCoinAmountFinalized = false;
   bool _isGoalPanelShown = true;

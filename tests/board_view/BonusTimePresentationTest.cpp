@@ -9,7 +9,10 @@
 #include "board/testing/BoardTestScope.h"
 #include "board_view/BonusTimePresentationHandler.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
+#include "platform/di/Context.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board_view {
@@ -91,6 +94,32 @@ TEST_F(BonusTimePresentationTest, TheCounterShowsTheBaseScorePlusLandedCoinsAlso
   Handler().UpdateCoins(true);
   Handler().AddCoin(50);
   EXPECT_EQ(Handler().CoinText(), "112") << "a final amount takes no more";
+}
+
+// With the coin view: a flight of distance over speed on a bend, landing once.
+TEST_F(BonusTimePresentationTest, ACoinViewFliesForItsDistanceOverItsSpeedAndLandsOnce) {
+  engine::Resources::RegisterTemplate("coinEffect", [](engine::GameObject& root) {
+    auto& coin = root.AddComponent<BonusTimeScoreCoinEffectController>();
+    coin.moveSpeed = 10.0f;
+    coin.controlPointOffsetRange = {0.5f, 0.5f};
+  });
+  di::Context viewScope(&scope.context);
+  viewScope.Container().BindFactory<BonusTimeScoreCoinEffectController::Factory>().FromComponentInNewTemplate(
+      "coinEffect");
+  viewScope.Container().BindInterfacesAndSelfTo<BonusTimePresentationHandler>().AsSingle();
+  viewScope.Start();
+  auto& handler = viewScope.Container().Resolve<BonusTimePresentationHandler>();
+  handler.BonusCoinsPosition = {2.0f, 0.0f, 0.0f};
+  handler.HandleScoreAddition(5, ItemAt(2));
+  harness.RunFrames(2);
+  EXPECT_EQ(handler.CurrentCoinAmount(), 5) << "from the counter itself: no flight";
+  handler.HandleScoreAddition(7, ItemAt(0));
+  harness.RunFor(0.15);
+  EXPECT_EQ(handler.CurrentCoinAmount(), 5);
+  harness.RunFor(0.1);
+  EXPECT_EQ(handler.CurrentCoinAmount(), 12);
+  harness.RunFor(1.0);
+  EXPECT_EQ(handler.CurrentCoinAmount(), 12);
 }
 
 }  // namespace
