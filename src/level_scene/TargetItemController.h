@@ -1,17 +1,29 @@
 // The counter of one level goal in the heads-up display. A gathered piece counts as remaining until its
 // flight to the counter ends, so the counter shows the tracker's remaining amount plus the pieces in flight.
 // At 0 with nothing in flight the number gives way to the tick; a rise (a goal that grows again) brings the
-// number back. Header-only: the board's goal tracker, which sits above this library, makes the counters.
+// number back. The counter's view parts are set by whatever shows it: a gathered piece pulses the icon (up to
+// its scale times `Degree` and back, each half over `Duration` after `Delay`; a pulse while one runs is
+// skipped), and reaching the goal hides the number and plays the tick's "goal_complete" once, then "idle".
+// A counter without view parts keeps its state only.
 #pragma once
-#include <charconv>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "board/model/core/TargetTracker.h"
+#include "board/model/data/AnimationConfig.h"
 #include "level_scene/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Math.h"
+
+namespace tilvane::anim {
+class SkeletonAnimation;
+}
+namespace tilvane::engine {
+class GameObject;
+class Transform;
+}  // namespace tilvane::engine
 
 namespace tilvane::level {
 
@@ -45,24 +57,7 @@ class TargetItemController {
 
   std::int32_t ShownAmount() const { return _tracker->TotalRemainingAmount() + _pendingGatherings; }
 
-  void UpdateRemainingAmount() {
-    const std::int32_t amount = ShownAmount();
-    if (_isReached && amount > 0) {
-      _isReached = false;
-      _tickShown = false;
-    }
-    if (!_isReached && amount < 1) {
-      _isReached = true;
-      _tickShown = true;
-      ++_goalCompleteCount;
-    }
-    // A label that is not a number yet (the first refresh) plays no gathered animation.
-    std::int32_t previous = 0;
-    const char* end = _countText.data() + _countText.size();
-    const bool readable = !_countText.empty() && std::from_chars(_countText.data(), end, previous).ptr == end;
-    if (readable && amount < previous) ++_gatheredAnimations;
-    _countText = std::to_string(amount);
-  }
+  void UpdateRemainingAmount();
 
   board::TargetTracker* Tracker() const { return _tracker; }
   const std::string& Icon() const { return _icon; }
@@ -76,7 +71,17 @@ class TargetItemController {
   // Where flights to the goal aim, in world units.
   engine::Vector3 WorldPosition;
 
+  // The view, when the counter is shown.
+  engine::Transform* icon = nullptr;
+  engine::GameObject* countObject = nullptr;
+  anim::SkeletonAnimation* tickSkeleton = nullptr;
+  board::AnimationConfig animationConfig;
+
  private:
+  void ShowNumber();
+  void PlayGoalReached();
+  void PlayGatheredAnimation();
+
   board::TargetTracker* _tracker = nullptr;
   UIHelper* _uiHelper = nullptr;
   std::string _icon;
@@ -86,6 +91,8 @@ class TargetItemController {
   bool _tickShown = false;
   std::int32_t _goalCompleteCount = 0;
   std::int32_t _gatheredAnimations = 0;
+  // Shared with the running pulse, which may outlast the counter.
+  std::shared_ptr<bool> _isPlayingAnimation = std::make_shared<bool>(false);
 };
 
 }  // namespace tilvane::level

@@ -11,6 +11,7 @@
 #include "server/CohortValidationConfigs.h"
 #include "server/HybridConfigsConfig.h"
 #include "server/FileAnalyticsRemoteConfig.h"
+#include "server/HttpApiTransport.h"
 
 namespace tilvane::server {
 
@@ -41,6 +42,7 @@ void ServerConnectionInstaller::InstallBindings() {
   Container.Bind<backend::IGoogleSignIn>().FromInstance(*_googleSignIn);
 
   Container.Bind<IAnalyticsRemoteConfig>().To<FileAnalyticsRemoteConfig>().AsSingle();
+  Container.Bind<IApiTransport>().To<HttpApiTransport>().AsSingle();
   _cohortValidationConfigs = std::make_unique<CohortValidationConfigs>(CohortValidationConfigs::Load());
   Container.Bind<CohortValidationConfigs>().FromInstance(*_cohortValidationConfigs);
   _hybridConfigsConfig = std::make_unique<HybridConfigsConfig>(HybridConfigsConfig::Load());

@@ -19,6 +19,7 @@
 #include "platform/backend/BackendTypes.h"
 #include "platform/core/Clock.h"
 #include "server/LockFreeEvent.h"
+#include "server/PellionInfoConfig.h"
 #include "server/ReconnectionDelay.h"
 
 namespace tilvane::app {
@@ -70,6 +71,8 @@ class ServerData {
   bool IsServerWriteLocked = false;
   int ServerWriteToken = 0;
   int socketConnectionTestCount = 0;
+  // The live general configuration of this run; none before it arrives or when the market has none.
+  std::optional<PellionInfoConfig> BackendGeneralConfigData;
 
   void SetAuthData(std::optional<backend::Session> session, storage::PlayerPrefsManager* playerPrefsManager,
                    bool isGuest, bool isInitialConnection);

@@ -63,7 +63,9 @@ class NetworkData final : public DatabaseModel<NetworkDataModel> {
 
   template <class TConfig>
   static const TConfig* Cached(std::any& cache, const std::string& text) {
-    if (!cache.has_value()) {
+    // The server layer stores the record and another layer may read the same text as its own record
+    // type: a kept record of another type is read again from the stored text.
+    if (!cache.has_value() || cache.type() != typeid(std::optional<TConfig>)) {
       std::optional<TConfig> parsed;
       if (!text.empty()) parsed = FromJsonText<TConfig>(text);
       cache = std::move(parsed);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/config/ConfigAssets.h"
+#include "app/config/ConfigLoadError.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/core/SlotContainer.h"
@@ -159,6 +163,40 @@ TEST_F(ExplosionPresentationTest, TheShakenBoardSpringsBackToRest) {
   EXPECT_GT(shaker->transform().LocalPosition().x, 0.01f);
   harness.RunFor(3.0);
   EXPECT_NEAR(shaker->transform().LocalPosition().x, 0.0f, 1e-3f);
+}
+
+// A tuning file with a bad shake or wave gives no tuning at all, and its error names the file and the field.
+TEST(ImpactTuningTest, ABadShakeOrWaveRecordIsRefusedNamingTheFileAndTheField) {
+  struct Case {
+    const char* text;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"explosionShakes": [{"explosionType": 2, "impact": {}}, {"explosionType": 40, "impact": {}}]})",
+       "explosionShakes[1].explosionType: 40 is not an ExplosionType"},
+      {R"({"explosionShockwaves": [{"explosionType": -1, "impact": {"radius": 2}}]})",
+       "explosionShockwaves[0].explosionType: -1 is not an ExplosionType"},
+      {R"({"explosionShockwaves": [{"explosionType": 2, "impact": {"radius": 0}}]})",
+       "explosionShockwaves[0].impact.radius: value 0 is not above 0"},
+      {R"({"sledgehammerShockwaves": [{"radius": 2}, {"radius": -1.5}]})", "sledgehammerShockwaves[1].radius"},
+      {R"({"hammerShockwave": {"radius": 2, "propagationDelay": -0.1}})", "hammerShockwave.propagationDelay: negative"},
+      {R"({"magicHatShake": {"delay": -1}})", "magicHatShake.delay: negative value -1"},
+      {R"({"explosionShakes": [{"explosionType": 2, "impact": {"delay": -0.25}}]})",
+       "explosionShakes[0].impact.delay: negative"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::optional<app::Match3PresentationParameters> tuning;
+    std::string error;
+    try {
+      tuning = app::ConfigAssets::Parse<app::Match3PresentationParameters>(c.text, "config/app/Match3Presentation.json");
+    } catch (const app::ConfigLoadError& e) {
+      error = e.what();
+    }
+    EXPECT_FALSE(tuning.has_value());
+    EXPECT_NE(error.find("config/app/Match3Presentation.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALeve
   EXPECT_EQ(state["level"]["levelNumber"], 1);
   EXPECT_EQ(state["balances"]["coins"], 1000);
   EXPECT_EQ(state["balances"]["lives"], 5);
-  EXPECT_TRUE(state["popups"].empty()) << lines[3];
+  // The level opens on its goal popup.
+  ASSERT_EQ(state["popups"].size(), 1u) << lines[3];
+  EXPECT_EQ(state["popups"][0]["type"], "LevelTargetController") << lines[3];
   bool splashGone = true;
   for (const auto& o : state["objects"]) {
     if (o["path"] == "SecondarySplash(Clone)" && o["active"] == true) splashGone = false;

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchFolder.h"
 #include "app/services/CacheManager.h"
 #include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
@@ -31,8 +31,7 @@ class FixedKeyStore final : public app::ICacheKeyStore {
 
 app::CacheManager& Cache() {
   static app::CacheManager* cache = [] {
-    device::Application::SetDataPath(std::filesystem::temp_directory_path() /
-                                     ("tilvane-fuzz-cache-" + std::to_string(::getpid())));
+    device::Application::SetDataPath(tilvane::fuzz::ScratchFolder("tilvane-fuzz-cache-"));
     app::LogHelper::SetSink([](core::LogLevel, std::string_view) {});
     static FixedKeyStore keys;
     return new app::CacheManager(keys);

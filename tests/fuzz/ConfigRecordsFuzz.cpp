@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigsContainer.h"
@@ -44,7 +44,7 @@ void Board(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path root = [] {
-    auto folder = std::filesystem::temp_directory_path() / ("tilvane-fuzz-config-" + std::to_string(::getpid()));
+    auto folder = tilvane::fuzz::ScratchFolder("tilvane-fuzz-config-");
     std::filesystem::create_directories(folder / "config");
     engine::Resources::SetAssetsRoot(folder);
     return folder;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
+#include "ScratchFolder.h"
 #include "app/config/SecurityConfig.h"
 #include "platform/device/PlayerPrefs.h"
 #include "storage/RecordJson.h"
@@ -20,7 +20,7 @@ using namespace tilvane;
 
 storage::SecurePlayerPrefs& Prefs() {
   static storage::SecurePlayerPrefs* prefs = [] {
-    const auto folder = std::filesystem::temp_directory_path() / ("tilvane-fuzz-" + std::to_string(::getpid()));
+    const auto folder = tilvane::fuzz::ScratchFolder("tilvane-fuzz-");
     device::PlayerPrefs::Open(folder);
     app::SecurityConfig config;
     config.PlayerPrefsEncryptRandomKeyName = "InstallKey";

@@ -257,6 +257,7 @@
 #include "live_events/TournamentsData.h"
 #include "live_events/WardrobeManager.h"
 #include "server/APIService.h"
+#include "server/AnalyticsServiceRemoteConfigProvider.h"
 #include "server/AccountManager.h"
 #include "server/AccountProvider.h"
 #include "server/AddressablesAdapter.h"
@@ -275,6 +276,7 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server/HybridConfigManager.h"
 #include "server/LiveEventsRemoteConfigContainer.h"
+#include "server/LiveEventConfigReceivers.h"
 #include "server/LiveGeneralConfigManager.h"
 #include "server/MiniGameRemoteContentPreloadProvider.h"
 #include "server/MiniGameRemoteContentProvider.h"
@@ -401,6 +403,7 @@ void ProjectInstaller::InstallNetworkManager() {
   Container.BindInterfacesAndSelfTo<server::APIService>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::PellionRequestManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::LiveGeneralConfigManager>().AsSingle();
+  Container.Bind<server::LiveEventConfigReceivers>().AsSingle();
 }
 
 void ProjectInstaller::InstallPlayerPrefs() {
@@ -527,6 +530,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<server::ConfigCacheProvider>().To<server::CacheFileConfigCacheProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RemoteConfigSelectionManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<server::AnalyticsServiceRemoteConfigProvider>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::PaymentsConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::ShopPackagesConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::LiveEventsRemoteConfigContainer>().AsSingle();

@@ -16,7 +16,10 @@ void UpdatePromptSplashAction::Inject(di::Injector& in) {
   in(_serverData)(_updateManager)(_projectData);
 }
 
-const storage::UpdateData* UpdatePromptSplashAction::LiveUpdateData() { return nullptr; }
+const storage::UpdateData* UpdatePromptSplashAction::LiveUpdateData() {
+  const auto& config = _serverData->BackendGeneralConfigData;
+  return config ? &config->updateData : nullptr;
+}
 
 bool UpdatePromptSplashAction::CanRun() {
   const storage::UpdateData* updateData = LiveUpdateData();

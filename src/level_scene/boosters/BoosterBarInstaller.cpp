@@ -18,49 +18,16 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::level {
 namespace {
 
+using namespace gui::widgets;
 using board::Booster;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-
-const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
-
-GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
-
-gui::RectTransform& Place(GameObject& go, Vector2 size, Vector2 at = {}) {
-  auto& rect = go.AddComponent<gui::RectTransform>();
-  rect.sizeDelta = size;
-  rect.anchoredPosition = at;
-  return rect;
-}
-
-gui::Image& Picture(GameObject& go, const char* sprite, Color color = Color::White(), bool raycastTarget = false) {
-  auto& image = go.AddComponent<gui::Image>();
-  image.sprite = sprite;
-  image.color = color;
-  image.raycastTarget = raycastTarget;
-  return image;
-}
-
-gui::Text& Label(GameObject& parent, const char* name, int size, Vector2 box, Vector2 at, Color color = Ink) {
-  GameObject& go = Child(parent, name);
-  Place(go, box, at);
-  auto& text = go.AddComponent<gui::Text>();
-  text.fontSize = size;
-  text.alignment = gui::TextAnchor::MiddleCenter;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
-
-GameObject& Hidden(GameObject& go) {
-  go.SetActive(false);
-  return go;
-}
 
 struct BoosterLook {
   Booster type;

@@ -95,10 +95,12 @@ std::int32_t CoreSceneStateBase::Open(std::string variant) { return _popups->Ope
 LevelTargetState::LevelTargetState() : CoreSceneStateBase(LevelPopup::LevelTarget) {}
 void LevelTargetState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_coreGameStateManager);
+  in(_coreGameStateManager).Optional(_levelTargetFactory);
 }
 void LevelTargetState::Initialize() {
   _popups->Open(LevelPopup::LevelTarget, {}, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Board); });
+  // The view follows the record it finds open; a scene without views (tools, tests) has the record alone.
+  if (_levelTargetFactory != nullptr) _levelTargetFactory->Create();
 }
 void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
 

@@ -9,6 +9,7 @@
 #include "app/services/IStateEntity.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/LevelEnums.h"
+#include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 
 namespace tilvane::analytics {
@@ -88,6 +89,7 @@ class LevelTargetState final : public CoreSceneStateBase {
 
  private:
   CoreGameStateManager* _coreGameStateManager = nullptr;
+  LevelTargetPopup::Factory* _levelTargetFactory = nullptr;
 };
 
 class BoardState final : public app::IStateEntity {

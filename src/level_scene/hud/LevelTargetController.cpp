@@ -1,46 +1,52 @@
 #include "level_scene/hud/LevelTargetController.h"
 
-#include "app/config/UIPrefabs.h"
-#include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
-#include "level_scene/LevelSceneBindings.h"
+#include "level_scene/CoreMessageExhibitionsManager.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::level {
 
 void LevelTargetController::Inject(di::Injector& in) {
-  in(_popups)(_animationsConfig)(_uiTemplates)(_coreMetaData);
-  in.Optional(_levelModel).Optional(_targetIconFactory);
-  _templatePath = &LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates);
+  in(_popups)(_animationsConfig)(_coroutineHandler);
+  in.Optional(_coreMessageExhibitionsManager).Optional(_levelModel).Optional(_targetIconFactory);
+}
+
+void LevelTargetController::Start() {
+  // The popup stands for the goal popup record the state has just opened.
+  const LevelPopups::Popup* top = _popups->Top();
+  if (top != nullptr && top->kind == LevelPopup::LevelTarget) _popupId = top->id;
+  ShowTargets();
 }
 
 void LevelTargetController::Update() {
-  if (_popups == nullptr) return;
-  const LevelPopups::Popup* top = _popups->Top();
-  const bool open = top != nullptr && top->kind == LevelPopup::LevelTarget;
-  if (popupObject != nullptr && popupObject->ActiveSelf() != open) popupObject->SetActive(open);
-  if (!open) return;
-  if (top->id != _popupId) {
-    // A new goal popup (a retry's) is shown for the whole duration again.
-    _popupId = top->id;
-    _shownFor = 0.0f;
-    ShowTargets();
+  if (_isClosing) return;
+  if (!_popups->IsOpen(_popupId)) {
+    ClosePopup();
     return;
   }
   _shownFor += core::Time::DeltaTime();
-  if (_shownFor >= _animationsConfig->LevelTargetShowDuration) _popups->Close(_popupId);
+  if (_shownFor >= _animationsConfig->LevelTargetShowDuration) ClosePopup();
 }
 
+void LevelTargetController::OnClose() {
+  _isClosing = true;
+  if (_coreMessageExhibitionsManager == nullptr) return;
+  // The wait may outlive the popup and, if the level is left at once, the scene's manager too.
+  CoreMessageExhibitionsManager* messages = _coreMessageExhibitionsManager;
+  _coroutineHandler->ActionAfterDelay(CoreMessagesDelay, [messages, alive = messages->Lifetime()] {
+    if (!alive.expired()) messages->ShowCoreMessages(CoreMessageStage::LevelTarget);
+  });
+}
+
+void LevelTargetController::OnCloseComplete() { _popups->Close(_popupId); }
+
 void LevelTargetController::ShowTargets() {
-  for (const auto& icon : _icons)
-    if (TargetIconController* gone = icon.Get()) engine::Destroy(gone->gameObject());
-  _icons.clear();
   if (_levelModel == nullptr || _targetIconFactory == nullptr) return;
   for (const board::TargetData& goal : _levelModel->targets) {
     TargetIconController* icon = _targetIconFactory->Create(goal);

@@ -1,51 +1,55 @@
-// The goals popup at the start of a level: shown while the level's popup state is the goal popup, it lists
-// the level's goals (one goal icon each, in the level's order) and closes itself after the configured show
-// duration, counted afresh for each popup opened (a retry's too); its closing moves the popup state
-// on to the board (which starts the play). The layout it is made from depends on the level's context.
+// The goals popup at the start of a level, made by its factory from the layout of the level's context each
+// time the popup state opens the goal popup (a retry's too). It lists the level's goals (one goal icon each,
+// in the level's order) and closes itself after the configured show duration, or earlier on its close
+// button. Half a second after it starts closing the level's messages of the goal stage are shown; once it has
+// closed, the goal popup's record is closed, which moves the popup state on to the board and starts the play.
+// A record closed from elsewhere (the level left early) closes the view with it.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "platform/di/IInjectable.h"
+#include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/popups/TargetIconController.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
 namespace tilvane::app {
-class CoreMetaData;
-struct UIPrefabs;
-}  // namespace tilvane::app
+class CoroutineHandler;
+}
 namespace tilvane::board {
 class LevelModel;
 struct AnimationsConfig;
 }  // namespace tilvane::board
 namespace tilvane::engine {
-class GameObject;
 class Transform;
-}  // namespace tilvane::engine
+}
 
 namespace tilvane::level {
 
+class CoreMessageExhibitionsManager;
 class LevelPopups;
 
-class LevelTargetController : public engine::Component, public di::IInjectable {
+class LevelTargetController : public LevelTargetPopup {
  public:
-  // Set by the scene: the popup's own object, shown while the goal popup is open.
-  engine::GameObject* popupObject = nullptr;
-  // Where the goal icons go.
+  // From the start of the close to the goal stage's messages.
+  static constexpr float CoreMessagesDelay = 0.5f;
+
+  // Set by the template: where the goal icons go.
   engine::Transform* targetsContainer = nullptr;
 
   void Inject(di::Injector& in) override;
 
-  // The layout of the goal popup for the level's context.
-  const std::string& TemplatePath() const { return *_templatePath; }
-  // Seconds the open goal popup has been shown.
+  // Seconds the popup has been shown.
   float ShownFor() const { return _shownFor; }
-  // The goal icons of the open popup.
+  bool IsClosing() const { return _isClosing; }
+  // The goal icons of the popup.
   std::vector<TargetIconController*> TargetIcons() const;
 
+  void OnEnterComplete() override {}
+  void OnClose() override;
+  void OnCloseComplete() override;
+
  protected:
+  void Start() override;
   void Update() override;
 
  private:
@@ -53,14 +57,14 @@ class LevelTargetController : public engine::Component, public di::IInjectable {
 
   LevelPopups* _popups = nullptr;
   board::AnimationsConfig* _animationsConfig = nullptr;
-  app::UIPrefabs* _uiTemplates = nullptr;
-  app::CoreMetaData* _coreMetaData = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  CoreMessageExhibitionsManager* _coreMessageExhibitionsManager = nullptr;
   board::LevelModel* _levelModel = nullptr;
   TargetIconController::Factory* _targetIconFactory = nullptr;
   std::vector<engine::Ref<TargetIconController>> _icons;
-  const std::string* _templatePath = nullptr;
   std::int32_t _popupId = 0;
   float _shownFor = 0.0f;
+  bool _isClosing = false;
 };
 
 }  // namespace tilvane::level

@@ -27,6 +27,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "platform/json/JsonFields.h"
 #include "ui/kit/BlurBackgroundController.h"
 #include "ui/kit/PopupUIController.h"
@@ -34,6 +35,7 @@
 namespace tilvane::level {
 namespace {
 
+using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -43,48 +45,6 @@ constexpr const char* LayoutsPath = "ui/PreLevelPopupLayouts";
 constexpr int SortingOrder = 20;
 // The buy popup opens over the pre-level popup and over the level's booster bar.
 constexpr int BuyItemSortingOrder = 30;
-const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
-
-GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
-
-gui::RectTransform& Place(GameObject& go, Vector2 size, Vector2 at = {}) {
-  auto& rect = go.AddComponent<gui::RectTransform>();
-  rect.sizeDelta = size;
-  rect.anchoredPosition = at;
-  return rect;
-}
-
-gui::Image& Picture(GameObject& go, const char* sprite, Color color = Color::White(), bool raycastTarget = false) {
-  auto& image = go.AddComponent<gui::Image>();
-  image.sprite = sprite;
-  image.color = color;
-  image.raycastTarget = raycastTarget;
-  return image;
-}
-
-gui::Text& Label(GameObject& parent, const char* name, int size, Vector2 box, Vector2 at, Color color = Ink) {
-  GameObject& go = Child(parent, name);
-  Place(go, box, at);
-  auto& text = go.AddComponent<gui::Text>();
-  text.fontSize = size;
-  text.alignment = gui::TextAnchor::MiddleCenter;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
-
-gui::Button& PressButton(GameObject& parent, const char* name, const std::string& sprite, Vector2 size, Vector2 at) {
-  GameObject& go = Child(parent, name);
-  Place(go, size, at);
-  Picture(go, sprite.c_str(), Color::White(), true);
-  return go.AddComponent<gui::Button>();
-}
-
-GameObject& Hidden(GameObject& go) {
-  go.SetActive(false);
-  return go;
-}
-
 struct PowerUpLook {
   app::PowerUpType type;
   const char* name;

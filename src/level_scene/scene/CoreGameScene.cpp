@@ -21,7 +21,6 @@
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelGoalsPanel.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
-#include "level_scene/hud/LevelTargetController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
 #include "level_scene/hud/RemainingMovesController.h"
 #include "level_scene/scene/CoreGameInstaller.h"
@@ -40,7 +39,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
@@ -161,8 +159,6 @@ struct Hud {
   CoreSceneCanvasController* canvasController = nullptr;
   RemainingMovesController* moves = nullptr;
   LevelGoalsPanel* goals = nullptr;
-  LevelGoalsPanel* popupGoals = nullptr;
-  LevelTargetController* levelTarget = nullptr;
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
 };
@@ -208,20 +204,6 @@ Hud BuildHud() {
   hud.canvasController->leftSideObjects.push_back(movesPanel.GetComponent<gui::RectTransform>());
   hud.canvasController->rightSideObjects.push_back(goalsPanel.GetComponent<gui::RectTransform>());
   hud.canvasController->sideObjectsOffset = 6.0f;
-
-  // The goal popup, over the board while it is open.
-  GameObject& popup = Panel(canvas, "LevelTargetPopup", "panel", {800, 560}, {0, 100});
-  Label(popup, "Title", 72, {800, 120}, {0, 180}).SetText("Goals");
-  hud.popupGoals = &popup.AddComponent<LevelGoalsPanel>();
-  auto& icons = GameObject::Create("Targets", &popup.transform());
-  Place(icons, {760, 200}, {0, 20});
-  auto& row = icons.AddComponent<gui::HorizontalLayoutGroup>();
-  row.spacing = 30;
-  row.childAlignment = gui::TextAnchor::MiddleCenter;
-  hud.popupGoals->goalsText = &Label(popup, "GoalsText", 40, {800, 160}, {0, -180});
-  hud.levelTarget = &canvas.AddComponent<LevelTargetController>();
-  hud.levelTarget->popupObject = &popup;
-  hud.levelTarget->targetsContainer = &icons.transform();
 
   // The medal banner of medal-race levels drops in from above the screen; it blocks presses while it shows.
   auto& bannerRoot = GameObject::Create("MedalRaceMessage", &canvas.transform());
@@ -310,8 +292,6 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   container.Inject(*hud.moves);
   container.Inject(*hud.goals);
   container.Inject(*hud.canvasController);
-  container.Inject(*hud.popupGoals);
-  container.Inject(*hud.levelTarget);
   container.Inject(*hud.movesPanel);
   container.Inject(*hud.medalBanner);
   owner.context = std::move(context);

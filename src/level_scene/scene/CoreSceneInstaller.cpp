@@ -4,15 +4,22 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "level_scene/BoosterUIHandler.h"
+#include "level_scene/CoreMessageExhibitionsManager.h"
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/boosters/BoosterBarInstaller.h"
 #include "level_scene/flow/CoreSceneStates.h"
+#include "level_scene/LevelSceneBindings.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/flow/LevelTargetPopup.h"
+#include "level_scene/hud/ItemBadgeController.h"
+#include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/di/FactoryBuilder.h"
 
 namespace tilvane::level {
 
@@ -64,10 +71,18 @@ void CoreSceneInstaller::InstallFactories() {
   // A retry's pre-level popup is made here, so its Play reaches this scene's popup states.
   Container.Install<PreLevelPopupInstaller>();
   Container.BindFactory<TargetItemController::Factory>();
+  RegisterLevelHudTemplates(*_uiTemplates);
+  // The goal popup's layout is the level context's, chosen once for the scene.
+  Container.BindFactory<LevelTargetPopup::Factory>()
+      .FromComponentInNewTemplate(LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates))
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<ItemBadgeController::Factory>().FromComponentInNewTemplate(_uiTemplates->ItemBadge);
 }
 
 void CoreSceneInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  // The level's messages of each stage; no live event binds one yet.
+  Container.Bind<CoreMessageExhibitionsManager>().AsSingle();
   Container.Install<BoosterBarInstaller>(_coreGameCanvas);
 }
 

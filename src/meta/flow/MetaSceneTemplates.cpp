@@ -18,47 +18,19 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta {
 namespace {
 
+using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
 // Above the map's screens, below the loading overlay, like every popup.
 constexpr int PopupSortingOrder = 500;
-const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
-
-GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
-
-gui::RectTransform& Place(GameObject& go, Vector2 size, Vector2 at = {}) {
-  auto& rect = go.AddComponent<gui::RectTransform>();
-  rect.sizeDelta = size;
-  rect.anchoredPosition = at;
-  return rect;
-}
-
-gui::Image& Picture(GameObject& go, const char* sprite, bool raycastTarget) {
-  auto& image = go.AddComponent<gui::Image>();
-  image.sprite = sprite;
-  image.raycastTarget = raycastTarget;
-  return image;
-}
-
-gui::Text& Label(GameObject& parent, const char* name, const char* text, int size, Vector2 box, Vector2 at, Color color) {
-  GameObject& go = Child(parent, name);
-  Place(go, box, at);
-  auto& label = go.AddComponent<gui::Text>();
-  label.fontSize = size;
-  label.alignment = gui::TextAnchor::MiddleCenter;
-  label.color = color;
-  label.raycastTarget = false;
-  label.SetText(text);
-  return label;
-}
-
 // A popup's canvas, panel, title and corner close button.
 template <class TPopup>
 void TitledPopup(GameObject& root, const char* title) {
@@ -69,15 +41,15 @@ void TitledPopup(GameObject& root, const char* title) {
   popupUI.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
   GameObject& panel = Child(root, "Panel");
   Place(panel, {880, 640});
-  Picture(panel, "popup_bg", true);
-  Label(panel, "Title", title, 60, {760, 140}, {0, 200}, Ink);
+  Picture(panel, "popup_bg", Color::White(), true);
+  Label(panel, "Title", 60, {760, 140}, {0, 200}, Ink).SetText(title);
   GameObject& close = Child(panel, "CloseButton");
   auto& closeRect = Place(close, {110, 110});
   closeRect.anchorMin = closeRect.anchorMax = {1, 1};
   closeRect.anchoredPosition = {-30, -30};
-  Picture(close, "icon_close", true);
+  Picture(close, "icon_close", Color::White(), true);
   popupUI._closeButton = &close.AddComponent<gui::Button>();
-  Label(close, "X", "X", 56, {110, 110}, {}, Color::White());
+  Label(close, "X", 56, {110, 110}, {}, Color::White()).SetText("X");
   root.AddComponent<TPopup>();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gui/InputField.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/BlurBackgroundCameraOverlayController.h"
 #include "ui/kit/BlurBackgroundController.h"
 #include "ui/kit/ConfirmationPopupController.h"
@@ -27,6 +28,7 @@
 namespace tilvane::ui {
 namespace {
 
+using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
@@ -34,51 +36,6 @@ using engine::Vector2;
 // Popups draw above the screens, the loading overlay above the popups.
 constexpr int PopupSortingOrder = 500;
 constexpr int LoadingSortingOrder = 1000;
-const Color Ink{0.25f, 0.18f, 0.12f, 1.0f};
-
-GameObject& Child(GameObject& parent, const char* name) { return GameObject::Create(name, &parent.transform()); }
-
-gui::RectTransform& Place(GameObject& go, Vector2 size, Vector2 at = {}) {
-  auto& rect = go.AddComponent<gui::RectTransform>();
-  rect.sizeDelta = size;
-  rect.anchoredPosition = at;
-  return rect;
-}
-
-gui::Image& Picture(GameObject& go, const char* sprite, Color color = Color::White(), bool raycastTarget = false) {
-  auto& image = go.AddComponent<gui::Image>();
-  image.sprite = sprite;
-  image.color = color;
-  image.raycastTarget = raycastTarget;
-  return image;
-}
-
-gui::Text& Label(GameObject& parent, const char* name, int size, Vector2 box, Vector2 at, Color color = Ink) {
-  GameObject& go = Child(parent, name);
-  Place(go, box, at);
-  auto& text = go.AddComponent<gui::Text>();
-  text.fontSize = size;
-  text.alignment = gui::TextAnchor::MiddleCenter;
-  text.color = color;
-  text.raycastTarget = false;
-  return text;
-}
-
-gui::Button& PressButton(GameObject& parent, const char* name, const char* sprite, Vector2 size, Vector2 at) {
-  GameObject& go = Child(parent, name);
-  Place(go, size, at);
-  Picture(go, sprite, Color::White(), true);
-  return go.AddComponent<gui::Button>();
-}
-
-// A full-screen canvas of its own with the group the fades drive.
-gui::CanvasGroup& ScreenRoot(GameObject& root, int sortingOrder) {
-  root.AddComponent<gui::RectTransform>();
-  root.AddComponent<gui::Canvas>().sortingOrder = sortingOrder;
-  root.AddComponent<gui::CanvasScaler>();
-  return root.AddComponent<gui::CanvasGroup>();
-}
-
 // The dim that stands in for the blurred backdrop: transparent until it fades in; a tap on it closes.
 void Backdrop(GameObject& root) {
   GameObject& go = Child(root, "BlurBackground");

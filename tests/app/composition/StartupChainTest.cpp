@@ -19,6 +19,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerSimulation.h"
+#include "server/ServerData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
@@ -75,8 +76,10 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
   EXPECT_TRUE(prefs.SettingsData->IsTermsShown()) << "accepted before the scroll";
   EXPECT_EQ(accepted, 1);
   ASSERT_TRUE(harness.RunUntil([&] { return splash.buttonsContainer->ActiveSelf(); }, 600)) << "scrolled down";
-  EXPECT_TRUE(app.Resolve<ProjectData>().IsUpdatePromptEncounteredNull)
-      << "no live configuration yet: the prompt is left for when it arrives";
+  EXPECT_TRUE(app.Resolve<server::ServerData>().BackendGeneralConfigData.has_value())
+      << "the backend's live configuration arrived during start-up";
+  EXPECT_FALSE(app.Resolve<ProjectData>().IsUpdatePromptEncounteredNull)
+      << "the splash found the live configuration, so it offered the prompt itself";
   EXPECT_TRUE(app.Resolve<UpdateManager>().IsMapInSplashState);
 
   ASSERT_EQ(gui::Click(splash.playButton->gameObject()), gui::ClickResult::Clicked);

@@ -6,6 +6,7 @@
 #include "board/model/core/ExplosionActivationData.h"
 #include "board/model/core/HitData.h"
 #include "board/systems/ExplosionPatterns.h"
+#include "board/systems/ICombinationExplosionHandler.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/BombEffectController.h"
 #include "board_view/RocketEffectController.h"
@@ -30,6 +31,52 @@ class ExplosionHandlersTest : public tilvane::testing::HarnessTest {
     return nullptr;
   }
 };
+
+// Both pieces stay locked until their handler lets them go: a handler that finishes twice releases cells
+// another explosion may already hold, one that never finishes leaves the board locked for good.
+TEST_F(ExplosionHandlersTest, EveryCombinationFinishesExactlyOnce) {
+  struct Case {
+    ExplosionType primary;
+    ExplosionType partner;
+    ExplosionType combination;
+  };
+  const Case cases[] = {
+      {ExplosionType::Bomb, ExplosionType::Bomb, ExplosionType::DoubleBombCombination},
+      {ExplosionType::VerticalRocket, ExplosionType::HorizontalRocket, ExplosionType::DoubleRocketCombination},
+      {ExplosionType::Bomb, ExplosionType::VerticalRocket, ExplosionType::RocketBombCombination},
+      {ExplosionType::PaperPlane, ExplosionType::PaperPlane, ExplosionType::DoublePaperPlaneCombination},
+      {ExplosionType::PaperPlane, ExplosionType::Bomb, ExplosionType::BombPaperPlaneCombination},
+      {ExplosionType::PaperPlane, ExplosionType::VerticalRocket, ExplosionType::VerticalRocketPaperPlaneCombination},
+      {ExplosionType::PaperPlane, ExplosionType::HorizontalRocket,
+       ExplosionType::HorizontalRocketPaperPlaneCombination},
+      {ExplosionType::Rainbow, ExplosionType::Rainbow, ExplosionType::DoubleRainbowCombination},
+      {ExplosionType::Rainbow, ExplosionType::Bomb, ExplosionType::RainbowBombCombination},
+      {ExplosionType::Rainbow, ExplosionType::HorizontalRocket, ExplosionType::RainbowRocketCombination},
+      {ExplosionType::Rainbow, ExplosionType::PaperPlane, ExplosionType::RainbowPaperPlaneCombination},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.combination));
+    ExplosionTestBoard board;
+    board.presentation.rainbowDelay = 0.02f;
+    board.presentation.rainbowDestroyDelay = 0.1f;
+    board.presentation.paperPlaneHitDelay = 0.05f;
+    board.presentation.paperPlaneDesiredAnimationDuration = 0.5f;
+    board.animations.doubleRainbowInitialDelay = 0.2f;
+    board.level.beadColors = {BeadColor::Blue, BeadColor::Red, BeadColor::Green};
+    board.Plant({4, 4}, c.primary);
+    board.Plant({4, 5}, c.partner);
+    CombinationExplosionProcessingData data(&board.SlotAt({4, 4}), board.StackAt({4, 4})->Items()[0],
+                                            board.StackAt({4, 5})->Items()[0]);
+    ASSERT_EQ(data.ExplosionType, c.combination);
+    ICombinationExplosionHandler* handler = board.Explosions().GetCombinationExplosionHandler(c.combination);
+    ASSERT_NE(handler, nullptr);
+    int finished = 0;
+    handler->HandleExplosion(data, [&finished] { ++finished; });
+    EXPECT_LE(finished, 1);
+    harness.RunFor(6.0);
+    EXPECT_EQ(finished, 1);
+  }
+}
 
 TEST_F(ExplosionHandlersTest, BombShapesListTheirCellsInFiringOrderWithTheSidesFacingTheShape) {
   const auto bomb = ExplosionPatterns::BombPattern();

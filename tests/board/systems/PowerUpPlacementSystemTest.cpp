@@ -13,11 +13,14 @@
 #include "board/systems/GameplayManager.h"
 #include "board/systems/ParrotLiveOpsHandler.h"
 #include "board/systems/PowerUpPlacementSystem.h"
+#include "board/model/core/GameplayEventsData.h"
 #include "board/testing/ExplosionTestBoard.h"
+#include "board/testing/SystemTable.h"
 #include "board/testing/TestSecurity.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "economy/shop/PowerUpsManager.h"
 #include "economy/shop/ResourceManager.h"
+#include "level_scene/CoreGameStateManager.h"
 #include "level_scene/PreLevelData.h"
 #include "live_events/ParrotConfig.h"
 #include "live_events/ParrotEntranceAnimationFactory.h"
@@ -75,8 +78,9 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
     powerUps = &engine::GameObject::Create("PowerUps").AddComponent<OwnedPowerUps>();
   }
 
-  std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows) {
-    auto board = std::make_unique<ExplosionTestBoard>(std::move(rows), [this](di::DiContainer& c) {
+  // scheduled: the system is an entry of the scheduler's table, as in a level, instead of stepped by hand.
+  std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows, bool scheduled = false) {
+    auto board = std::make_unique<ExplosionTestBoard>(std::move(rows), [this, scheduled](di::DiContainer& c) {
       c.Bind<GameplayManager>().FromInstance(*manager);
       c.Bind<level::PreLevelData>().FromInstance(preLevel);
       c.Bind<economy::PowerUpsManager>().FromInstance(*powerUps);
@@ -88,7 +92,12 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
       c.Bind<live_events::ParrotEntranceAnimationFactory>().FromInstance(entrance);
       c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
       c.BindInterfacesAndSelfTo<ParrotLiveOpsHandler>().AsSingle();
-      c.BindInterfacesAndSelfTo<PowerUpPlacementSystem>().AsSingle();
+      if (scheduled) {
+        c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+        testing::AddTableSystem<PowerUpPlacementSystem>(c);
+      } else {
+        c.BindInterfacesAndSelfTo<PowerUpPlacementSystem>().AsSingle();
+      }
     });
     // Plain beads give way to a planted piece.
     for (Slot* slot : board->Slots().GetAllSlots()) {
@@ -127,6 +136,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
   live_events::ParrotConfig parrotConfig{2.0f};
   live_events::ParrotEntranceAnimationFactory entrance;
   storage::PlayerPrefsManager prefs{testing::TestSecurity(), nullptr};
+  level::CoreGameStateManager stateManager;
 };
 
 TEST_F(PowerUpPlacementSystemTest, BombBlasterOnTwoCellsPlantsBombAndRocketEachAfterItsEffect) {
@@ -159,6 +169,35 @@ TEST_F(PowerUpPlacementSystemTest, BombBlasterOnTwoCellsPlantsBombAndRocketEachA
   system.Update(0.02f);
   system.Update(0.02f);
   EXPECT_EQ(placement.effects.size(), 2u);
+}
+
+TEST_F(PowerUpPlacementSystemTest, AfterTheLevelContinuesNothingIsPlantedAgain) {
+  Select(PowerUpType::Rainbow, 2);
+  Select(PowerUpType::BombBlaster, 2);
+  auto board = Board({"brgb", "gbrg", "rgbr"}, true);
+  auto& system = board->System<PowerUpPlacementSystem>();
+  board->Container().Inject(*manager);
+  board->Session<GameplayEventsData>().OnBoardCreationComplete.Invoke();
+  manager->Setup();
+  manager->Resume();
+  harness.RunFor(0.6);
+  ASSERT_EQ(CellsWith(*board, ItemType::Rainbow).size(), 1u);
+  ASSERT_EQ(CellsWith(*board, ItemType::Bomb).size(), 1u);
+  ASSERT_EQ(resources.consumed.size(), 2u);
+  EXPECT_FALSE(manager->IsActive(&system)) << "its work is done";
+
+  // Out of moves, the player buys more: the general phase starts over with the power-ups chosen again.
+  Select(PowerUpType::Rainbow, 1);
+  Select(PowerUpType::BombBlaster, 1);
+  manager->ContinueGame();
+  EXPECT_TRUE(manager->IsActive(&system));
+  harness.RunFor(0.6);
+  EXPECT_EQ(placement.effects.size(), 3u);
+  EXPECT_EQ(CellsWith(*board, ItemType::Rainbow).size(), 1u);
+  EXPECT_EQ(CellsWith(*board, ItemType::Bomb).size(), 1u);
+  EXPECT_EQ(resources.consumed.size(), 2u);
+  EXPECT_TRUE(preLevel.IsPowerUpSelected[PowerUpType::Rainbow]);
+  EXPECT_FALSE(manager->IsActive(&system));
 }
 
 TEST_F(PowerUpPlacementSystemTest, PiecesOnARoomyBoardNeverTouch) {

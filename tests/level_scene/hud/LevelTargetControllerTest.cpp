@@ -2,69 +2,98 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/config/ConfigAssets.h"
-#include "app/config/Sprites.h"
+#include "app/composition/GameRoot.h"
 #include "app/config/UIPrefabs.h"
-#include "app/services/CoreMetaData.h"
 #include "board/model/data/AnimationsConfig.h"
+#include "board/model/core/SessionDataContainer.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/model/data/LevelModel.h"
+#include "level_scene/CoreMessageExhibitionsManager.h"
 #include "level_scene/UIHelper.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/core/Time.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
 #include "support/HarnessTest.h"
+#include "ui/kit/PopupUIController.h"
 
 namespace tilvane::level {
 namespace {
 
-using app::CoreLevelContext;
 using board::TargetData;
 using board::TargetItem;
 
 constexpr const char* IconTemplate = "Test/GoalIcon";
 
-// The goal popup over the level's popups, with goal icons made from a bare template.
+// The goal popup made as the level scene makes it, over the started application (its popups need the
+// interface's event and effect services), with goal icons from a bare template and the goal stage's messages
+// recorded.
 class LevelTargetControllerTest : public tilvane::testing::HarnessTest {
  protected:
+  class RecordedMessage final : public CoreMessageHandler {
+   public:
+    std::int32_t GetPriority() const override { return 1; }
+    CoreMessageStage GetStage() const override { return CoreMessageStage::LevelTarget; }
+    bool CheckCondition() const override { return true; }
+    void Execute() override { shownAt.push_back(core::Time::CurrentTime()); }
+    std::vector<double> shownAt;
+  };
+
   LevelTargetControllerTest() {
+    app::GameRoot::RegisterTemplates();
+    root.Start();
     if (!engine::Resources::HasTemplate(IconTemplate))
       engine::Resources::RegisterTemplate(IconTemplate, [](engine::GameObject& root) {
         root.AddComponent<gui::RectTransform>();
         root.AddComponent<TargetIconController>();
       });
+    const auto& templates = root.Container().Resolve<app::UIPrefabs>();
+    RegisterLevelHudTemplates(templates);
     animations.LevelTargetShowDuration = 2.0f;
-    templates.LevelTargetCanvas = "UI/LevelTargetCanvas";
-    templates.nlLevelTargetCanvas = "UI/NlLevelTargetCanvas";
-    templates.catLevelTargetCanvas = "UI/CatLevelTargetCanvas";
-    di::DiContainer& c = scope.Container();
+    scene = std::make_unique<di::DiContainer>(&root.Container());
+    di::DiContainer& c = *scene;
     c.Bind<LevelPopups>().FromInstance(popups);
     c.Bind<board::AnimationsConfig>().FromInstance(animations);
-    c.Bind<app::UIPrefabs>().FromInstance(templates);
-    c.Bind<app::CoreMetaData>().FromInstance(meta);
-    c.Bind<app::Sprites>().FromInstance(sprites);
+    c.Bind<board::LevelModel>().FromInstance(level);
     c.Bind<UIHelper>().AsSingle();
+    // The popup's goals text reads the level's goal records.
+    c.Bind<board::SessionDataContainer>().FromInstance(board.Get<board::SessionDataContainer>());
+    c.Bind<CoreMessageHandler>().FromInstance(message);
+    c.Bind<CoreMessageExhibitionsManager>().AsSingle();
     c.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(IconTemplate);
+    c.BindFactory<LevelTargetPopup::Factory>().FromComponentInNewTemplate(templates.LevelTargetCanvas);
+  }
+  ~LevelTargetControllerTest() override {
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
+        harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+    scene.reset();
+    root.Shutdown();
   }
 
-  LevelTargetController& Make() {
-    auto& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<gui::RectTransform>();
-    auto& popup = engine::GameObject::Create("Popup", &canvas.transform());
-    popup.AddComponent<gui::RectTransform>();
-    auto& targets = engine::GameObject::Create("Targets", &popup.transform());
-    targets.AddComponent<gui::RectTransform>();
-    auto& view = canvas.AddComponent<LevelTargetController>();
-    view.popupObject = &popup;
-    view.targetsContainer = &targets.transform();
-    scope.Container().Inject(view);
-    return view;
+  // The popup state's opening: the record, then its view.
+  LevelTargetController& Open(int& closes) {
+    popups.Open(LevelPopup::LevelTarget, {}, [&closes] { ++closes; });
+    auto* view = dynamic_cast<LevelTargetController*>(scene->Resolve<LevelTargetPopup::Factory>().Create());
+    EXPECT_NE(view, nullptr);
+    harness.Frame();
+    return *view;
   }
   std::vector<TargetData> Shown(const LevelTargetController& view) {
     std::vector<TargetData> goals;
@@ -75,66 +104,70 @@ class LevelTargetControllerTest : public tilvane::testing::HarnessTest {
     }
     return goals;
   }
+  bool RunUntilClosed(const int& closes, int before) {
+    return harness.RunUntil([&] { return closes > before; }, 240);
+  }
 
+  app::GameRoot root{harness.Engine()};
+  board::testing::BoardTestScope board;
+  std::unique_ptr<di::DiContainer> scene;
   LevelPopups popups;
   board::AnimationsConfig animations;
-  app::UIPrefabs templates;
-  app::CoreMetaData meta;
-  app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
-  board::testing::BoardTestScope scope;
+  board::LevelModel level;
+  RecordedMessage message;
 };
 
-TEST_F(LevelTargetControllerTest, LayoutFollowsTheLevelContext) {
-  const struct {
-    CoreLevelContext context;
-    const std::string& path;
-  } cases[] = {
-      {CoreLevelContext::NL, templates.nlLevelTargetCanvas},
-      {CoreLevelContext::CatEvent, templates.catLevelTargetCanvas},
-      {CoreLevelContext::MedalRace, templates.LevelTargetCanvas},
-      {CoreLevelContext::Main, templates.LevelTargetCanvas},
-  };
-  for (const auto& c : cases) {
-    meta.CoreLevelContext = c.context;
-    EXPECT_EQ(Make().TemplatePath(), c.path) << static_cast<int>(c.context);
-  }
-}
-
-TEST_F(LevelTargetControllerTest, ListsTheGoalsInOrderAndClosesAfterItsShowTimeMovingThePopupsOn) {
-  scope.level.targets = {{TargetItem::Box, 12, 0}, {TargetItem::BlueBead, 30, 0}, {TargetItem::Ice, 8, 0}};
-  LevelTargetController& view = Make();
-  int closed = 0;
-  popups.Open(LevelPopup::LevelTarget, {}, [&] { ++closed; });
-  harness.Frame();
-  EXPECT_TRUE(view.popupObject->ActiveSelf());
-  EXPECT_EQ(Shown(view), scope.level.targets);
+TEST_F(LevelTargetControllerTest, ListsTheGoalsClosesAfterItsShowTimeThenShowsTheGoalStagesMessages) {
+  level.targets = {{TargetItem::Box, 12, 0}, {TargetItem::BlueBead, 30, 0}, {TargetItem::Ice, 8, 0}};
+  int closes = 0;
+  LevelTargetController& view = Open(closes);
+  const engine::Ref<LevelTargetController> handle(&view);
+  EXPECT_EQ(Shown(view), level.targets);
+  ASSERT_NE(view.GetPopupUIController(), nullptr);
+  EXPECT_NE(view.GetPopupUIController()->_closeButton, nullptr);
 
   harness.RunFor(1.5);
-  EXPECT_EQ(closed, 0);
-  harness.RunFor(0.6);
-  EXPECT_EQ(closed, 1);
-  harness.Frame();
-  EXPECT_FALSE(view.popupObject->ActiveSelf());
+  EXPECT_FALSE(view.IsClosing());
+  harness.RunUntil([&] { return handle.Get() == nullptr || handle.Get()->IsClosing(); }, 120);
+  const double closedAt = core::Time::CurrentTime();
+  EXPECT_NEAR(closedAt, 2.0, 0.1);
+  EXPECT_TRUE(message.shownAt.empty()) << "the messages wait half a second";
+  ASSERT_TRUE(RunUntilClosed(closes, 0)) << "the record closes once the view has";
+  harness.RunFor(0.7);
+  ASSERT_EQ(message.shownAt.size(), 1u);
+  EXPECT_NEAR(message.shownAt[0] - closedAt, LevelTargetController::CoreMessagesDelay, 0.05);
+  EXPECT_EQ(handle.Get(), nullptr) << "the popup is gone";
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(LevelTargetControllerTest, TheCloseButtonEndsThePopupEarly) {
+  level.targets = {{TargetItem::Cookie, 5, 0}};
+  int closes = 0;
+  LevelTargetController& view = Open(closes);
+  harness.RunFor(0.5);
+  view.GetPopupUIController()->_closeButton->onClick.Invoke();
+  ASSERT_TRUE(RunUntilClosed(closes, 0));
+  EXPECT_LT(core::Time::CurrentTime(), 1.9);
 }
 
 TEST_F(LevelTargetControllerTest, ARetrysNewGoalPopupIsShownForTheWholeTimeAgain) {
-  scope.level.targets = {{TargetItem::Cookie, 5, 0}};
-  LevelTargetController& view = Make();
+  level.targets = {{TargetItem::Cookie, 5, 0}};
   int closes = 0;
-  const std::int32_t first = popups.Open(LevelPopup::LevelTarget, {}, [&] { ++closes; });
+  LevelTargetController& first = Open(closes);
+  const engine::Ref<LevelTargetController> firstHandle(&first);
   harness.RunFor(1.5);
-  // The level is left and retried before the first one timed out: the retry opens a new goal popup.
-  popups.Close(first);
-  popups.Open(LevelPopup::LevelTarget, {}, [&] { ++closes; });
-  harness.Frame();
+  // The level is left and retried before the first one timed out: its record is closed from elsewhere.
+  popups.Close(popups.Top()->id);
   EXPECT_EQ(closes, 1);
-  EXPECT_LT(view.ShownFor(), 0.1f);
-  EXPECT_EQ(Shown(view).size(), 1u) << "the first popup's icons are gone";
+  harness.RunUntil([&] { return firstHandle.Get() == nullptr; }, 120);
+  EXPECT_EQ(firstHandle.Get(), nullptr) << "the view goes with its record";
+  EXPECT_EQ(closes, 1) << "a closed record does not run its close again";
 
-  harness.RunFor(1.5);
-  EXPECT_EQ(closes, 1) << "not closed on what was left of the first popup's time";
-  harness.RunFor(0.6);
-  EXPECT_EQ(closes, 2);
+  LevelTargetController& second = Open(closes);
+  EXPECT_EQ(Shown(second).size(), 1u);
+  const double openedAt = core::Time::CurrentTime();
+  ASSERT_TRUE(RunUntilClosed(closes, 1));
+  EXPECT_GT(core::Time::CurrentTime() - openedAt, 1.9) << "not closed on what was left of the first's time";
 }
 
 }  // namespace

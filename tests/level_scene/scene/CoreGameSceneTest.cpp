@@ -108,7 +108,7 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   PlayPastTheGoalPopup();
   EXPECT_EQ(FlowState(), GameState::Gameplay);
   harness.Frame();
-  EXPECT_FALSE(Object("CoreGameCanvas/LevelTargetPopup").ActiveSelf());
+  EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
 }
 
 TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlayed) {

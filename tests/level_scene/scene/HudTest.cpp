@@ -11,9 +11,14 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/UIHelper.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonCatalogue.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/Harness.h"
+#include "support/HarnessTest.h"
 
 namespace tilvane::level {
 namespace {
@@ -151,6 +156,74 @@ TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {
   EXPECT_EQ(counter.CountText(), "1");
   EXPECT_TRUE(counter.IsNumberShown());
   EXPECT_FALSE(counter.IsTickShown());
+}
+
+// A counter shown with its icon, number and tick, the pulse tuned to 0.1 s of delay and 0.2 s per half.
+class GoalCounterViewTest : public tilvane::testing::HarnessTest {
+ protected:
+  GoalCounterViewTest() {
+    anim::SkeletonCatalogue::SetShared(anim::SkeletonCatalogue::Parse(
+        R"({"skeletons": {"goal_tick": {"animations": {"goal_complete": 0.6, "idle": 1.0}}}})"));
+    scope.Container().Bind<app::Sprites>().FromInstance(sprites);
+    scope.Container().Bind<UIHelper>().AsSingle();
+    tick.SetActive(false);
+    tickSkeleton = &tick.AddComponent<anim::SkeletonAnimation>();
+    tickSkeleton->skeletonDataName = "goal_tick";
+  }
+  ~GoalCounterViewTest() override { anim::SkeletonCatalogue::SetShared(nullptr); }
+
+  TargetItemController& Counter(board::TargetTracker& tracker) {
+    TargetItemController& counter = *scope.Get<TargetItemController::Factory>().Create(&tracker);
+    counter.icon = &icon.transform();
+    counter.countObject = &number;
+    counter.tickSkeleton = tickSkeleton;
+    counter.animationConfig = {0.2f, 0.1f, 1.5f, board::Ease::Linear};
+    return counter;
+  }
+  float IconScale() const { return icon.transform().LocalScale().x; }
+  std::string TickAnimation() const {
+    const anim::TrackEntry* current = tickSkeleton->GetAnimationState().GetCurrent(0);
+    return current != nullptr ? current->AnimationName() : "";
+  }
+
+  app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
+  board::testing::BoardTestScope scope;
+  engine::GameObject& icon = engine::GameObject::Create("Icon");
+  engine::GameObject& number = engine::GameObject::Create("Count");
+  engine::GameObject& tick = engine::GameObject::Create("Tick");
+  anim::SkeletonAnimation* tickSkeleton = nullptr;
+};
+
+TEST_F(GoalCounterViewTest, AGatheredPiecePulsesTheIconOneAtATimeAndTheReachedGoalPlaysItsTick) {
+  board::TargetTracker tracker(TargetItem::RedBead, board::TargetCategory::DestructionBased,
+                               scope.Get<board::SessionDataContainer>());
+  tracker.AddAmount(3, -1);
+  TargetItemController& counter = Counter(tracker);
+
+  tracker.DecreaseRemainingTarget();
+  harness.RunFor(0.08);
+  EXPECT_FLOAT_EQ(IconScale(), 1.0f) << "the pulse waits its delay";
+  harness.RunFor(0.22);
+  EXPECT_NEAR(IconScale(), 1.5f, 0.05f);
+  // A second piece lands mid-pulse: no new pulse starts from the grown scale.
+  tracker.DecreaseRemainingTarget();
+  EXPECT_EQ(counter.GatheredAnimationCount(), 2);
+  harness.RunFor(0.4);
+  EXPECT_NEAR(IconScale(), 1.0f, 0.001f) << "back to where it started";
+  EXPECT_TRUE(number.ActiveSelf());
+  EXPECT_FALSE(tick.ActiveSelf());
+
+  tracker.DecreaseRemainingTarget();
+  EXPECT_FALSE(number.ActiveSelf());
+  EXPECT_TRUE(tick.ActiveSelf());
+  EXPECT_EQ(TickAnimation(), "goal_complete");
+  harness.RunFor(0.7);
+  EXPECT_EQ(TickAnimation(), "idle") << "queued behind the tick";
+
+  tracker.AddAmount(1, -1);
+  tracker.OnGatheredAmountIncreasedEvent.Invoke();
+  EXPECT_TRUE(number.ActiveSelf());
+  EXPECT_FALSE(tick.ActiveSelf());
 }
 
 }  // namespace

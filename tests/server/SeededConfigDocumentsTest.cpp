@@ -1,0 +1,94 @@
+// The configuration documents the backend is seeded with, as authored under assets/backend/storage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/config/BuildConfigs.h"
+#include "server/GeneralConfigContainer.h"
+#include "server/HybridConfigIndex.h"
+#include "server/HybridConfigManager.h"
+#include "server/HybridConfigsConfig.h"
+#include "server/PellionInfoConfig.h"
+#include "server/functions/GameServerFunctions.h"
+#include "support/Harness.h"
+
+namespace tilvane::server {
+namespace {
+
+const std::filesystem::path kSeeds = std::filesystem::path(TILVANE_DEFAULT_ASSETS_DIR) / GameServerFunctions::SeedFolder;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SeededConfigDocumentsTest, EveryAuthoredIndexHashMatchesItsDocument) {
+  const HybridConfigsConfig build = HybridConfigsConfig::Load();
+  const auto entries = HybridConfigIndex::Check(kSeeds, build.backendCollection, build.backendMainConfigKey);
+  ASSERT_FALSE(entries.empty());
+  for (const auto& entry : entries) {
+    EXPECT_TRUE(entry.Matches()) << entry.configId << " v" << entry.version
+                                 << ": run tilvane-config-hashes after changing its document";
+    // The seeded documents are the shipped records: a first run has nothing to fetch.
+    for (const auto& asset : build.configs) {
+      if (asset->GetConfigID() == entry.configId) {
+        EXPECT_EQ(entry.authoredHash, HybridConfigManager::ToHash(asset->ToJson())) << entry.configId;
+      }
+    }
+  }
+}
+
+TEST(SeededConfigDocumentsTest, AChangedDocumentIsReportedAndItsHashRewrittenAndAMissingOneStopsTheWrite) {
+  ::tilvane::testing::Harness harness;
+  const std::filesystem::path seeds = harness.DataDir() / "seeds";
+  std::filesystem::copy(kSeeds, seeds, std::filesystem::copy_options::recursive);
+  const HybridConfigsConfig build = HybridConfigsConfig::Load();
+  const auto index = seeds / build.backendCollection / (build.backendMainConfigKey + ".json");
+  const auto payments = seeds / "hybridConfigs/payments_v1.json";
+
+  // Spacing alone changes nothing: the hash is of the game's own text for the record.
+  std::ofstream(payments, std::ios::app) << "\n\n";
+  for (const auto& entry : HybridConfigIndex::Check(seeds, build.backendCollection, build.backendMainConfigKey))
+    EXPECT_TRUE(entry.Matches()) << entry.configId;
+
+  std::string document = ReadText(payments);
+  document.replace(document.find("\"failedLimitCount\": 3"), 21, "\"failedLimitCount\": 5");
+  std::ofstream(payments, std::ios::trunc) << document;
+  auto checks = HybridConfigIndex::Check(seeds, build.backendCollection, build.backendMainConfigKey);
+  ASSERT_FALSE(checks.at(0).Matches());
+  EXPECT_EQ(checks.at(0).configId, "PaymentsConfig");
+  EXPECT_TRUE(checks.at(1).Matches());
+
+  HybridConfigIndex::WriteHashes(seeds, build.backendCollection, build.backendMainConfigKey);
+  for (const auto& entry : HybridConfigIndex::Check(seeds, build.backendCollection, build.backendMainConfigKey))
+    EXPECT_TRUE(entry.Matches()) << entry.configId;
+
+  const std::string written = ReadText(index);
+  std::filesystem::remove(seeds / "hybridConfigs/shop_packages_v1.json");
+  EXPECT_THROW(HybridConfigIndex::WriteHashes(seeds, build.backendCollection, build.backendMainConfigKey),
+               std::runtime_error);
+  EXPECT_EQ(ReadText(index), written) << "the index is left as it was";
+}
+
+TEST(SeededConfigDocumentsTest, EveryMarketHasAGeneralConfigurationAndTheCohortDocumentReads) {
+  for (app::Market market : {app::Market::CafeBazaar, app::Market::GooglePlay, app::Market::Myket, app::Market::Dev,
+                             app::Market::Ios, app::Market::SibApp}) {
+    const std::string key = std::string("general_") + app::ToString(market);
+    const std::string text = ReadText(kSeeds / "config" / (key + ".json"));
+    ASSERT_FALSE(text.empty()) << key;
+    const auto config = ReadConfigRecord<PellionInfoConfig>(text, key);
+    EXPECT_GT(config.seasonPassServerData.startTime, 0) << key;
+    EXPECT_LT(config.seasonPassServerData.startTime, config.seasonPassServerData.endTime) << key;
+  }
+  const auto cohorts = ReadConfigRecord<PellionCohortConfig>(ReadText(kSeeds / "config/level_cohorts.json"), "cohorts");
+  EXPECT_FALSE(cohorts.levelConfigs.empty());
+}
+
+}  // namespace
+}  // namespace tilvane::server
