@@ -1,20 +1,41 @@
-// Hides the borders and the cells when the board leaves the screen. Until its presentation arrives the board
-// disappears at once.
+// Shrinks the won board away before the win screen: the borders fade, the cells of earlier regions shrink at once,
+// and the current region's cells shrink from the corners' distance to its centre inwards, one Degree of delay per
+// step of distance; the heads-up side panels slide out. onComplete runs once, when the last cell has gone.
 #pragma once
-#include <cstdint>
+#include <functional>
 
-#include "board/model/entities/IEntityStrategy.h"
+#include "board/model/data/Int2.h"
+#include "platform/di/Injector.h"
 
+namespace tilvane::app {
+class CoroutineHandler;
+}
+namespace tilvane::board {
+struct AnimationsConfig;
+class Slot;
+class SlotContainer;
+}  // namespace tilvane::board
 namespace tilvane::board_view {
+
+class IHeadsUpSideObjects;
 
 class BoardDisappearPresentationHandler {
  public:
-  void DisappearBoard(board::Action onComplete) {
-    ++DisappearedBoards;
-    if (onComplete) onComplete();
-  }
+  static constexpr float BorderFadeDuration = 0.1f;
 
-  std::int32_t DisappearedBoards = 0;
+  void Inject(di::Injector& in);
+
+  void DisappearBoard(std::function<void()> onComplete);
+  // Seconds before a cell of the current region starts to shrink.
+  float GetDisappearDelay(board::Int2 coord) const;
+
+ private:
+  void ShrinkSlot(board::Slot& slot, float delay);
+
+  board::SlotContainer* _slotContainer = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  board::AnimationsConfig* _animationsConfig = nullptr;
+  IHeadsUpSideObjects* _coreSceneCanvasController = nullptr;
 };
 
 }  // namespace tilvane::board_view

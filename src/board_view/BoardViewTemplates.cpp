@@ -36,6 +36,8 @@
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/TileBorderController.h"
 #include "board_view/LandingSlotArrowController.h"
+#include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "board_view/EffectMovementController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
 #include "board_view/StitchController.h"
@@ -149,6 +151,26 @@ engine::Transform& AddTargetBone(engine::GameObject& root) {
 
 // The views that fly, burst and glow over the board when explosives fire and goals are gathered.
 void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
+  // A bonus-time coin with its sparkle, flying to the coin counter.
+  Register(prefabs.bonusTimeScoreCoinEffect, [](engine::GameObject& root) {
+    AddSprite(root, "coin");
+    auto& view = root.AddComponent<BonusTimeScoreCoinEffectController>();
+    view.moveSpeed = 12.0f;
+    view.controlPointOffsetRange = {-1.5f, 1.5f};
+    view.destroyDelay = 0.3f;
+    auto& sparkle = AddPart(root, "Sparkle", "hit_spark", true);
+    view.coinParticle = sparkle.GetComponent<anim::ParticleSystem>();
+  });
+  // Trails: a spark that flies on a bend and bursts where it lands.
+  for (const std::string* path : {&prefabs.itemTrailEffect, &prefabs.pointTrailEffect}) {
+    Register(*path, [](engine::GameObject& root) {
+      AddPart(root, "Trail", "hit_spark", true);
+      auto& view = root.AddComponent<EffectMovementController>();
+      view.controlPointOffsetRange = {-1.0f, 1.0f};
+      view.destroyDelay = 0.5f;
+      view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
+    });
+  }
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
     auto& view = root.AddComponent<PaperPlaneEffectController>();

@@ -1,24 +1,73 @@
-// Shows the bonus time's coins and its skip control. Until its presentation arrives it only counts the
-// scores it was asked to show.
+// The view side of the bonus time: the goal panel gives way to a bonus-coin counter, one trail flies from the move
+// counter to each cell that receives an explosive, and a coin flies from each destroyed bonus-time explosive to
+// the counter. The counter shows the level's base score plus the coins that have landed; coins in flight count
+// only when they land, also after a skip.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::app {
+class CoroutineHandler;
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
 namespace tilvane::board {
 class Item;
-}
+class SessionDataContainer;
+class Slot;
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
+class TrailEffectsPresentationHandler;
+
 class BonusTimePresentationHandler {
  public:
-  void HandleScoreAddition(std::int32_t score, const board::Item& item) {
-    (void)item;
-    ++ShownScores;
-    ShownTotal += score;
-  }
+  void Inject(di::Injector& in);
 
-  std::int32_t ShownScores = 0;
-  std::int32_t ShownTotal = 0;
+  void HandleActivation();
+  // Explosive i's trail starts after bonusTimeSpawnDelay x i seconds: onEffectStart runs, and onPlaced(i) runs when
+  // the trail reaches its cell. onCompleted runs once, after bonusTimeSpawnDelay x (number of targets) seconds.
+  void PlaceExplosives(const std::vector<board::Slot*>& targets, std::function<void()> onEffectStart,
+                       std::function<void(std::size_t)> onPlaced, std::function<void()> onCompleted);
+  void PlaceExplosive(const board::Slot& target, std::function<void()> onPlaced);
+  // A coin from the item's cell to the counter, adding scoreAmount when it lands.
+  void HandleScoreAddition(std::int32_t scoreAmount, const board::Item& item);
+  void AddCoin(std::int32_t amount);
+  void UpdateCoins(bool isFinal);
+  void HandleSkipping();
+  void HandleFinishing();
+
+  // What the heads-up display shows.
+  bool IsGoalPanelShown() const { return _isGoalPanelShown; }
+  bool IsBonusCoinPanelShown() const { return _isBonusCoinPanelShown; }
+  bool IsSkipButtonShown() const { return _isSkipButtonShown; }
+  const std::string& CoinText() const { return _coinText; }
+  std::int32_t CurrentCoinAmount() const { return _currentCoinAmount; }
+  // Where trails start and coins land; the level's view sets them.
+  engine::Vector3 MovesCountPosition{};
+  engine::Vector3 BonusCoinsPosition{};
+  // World units per second of a coin's flight when the board has no coin view.
+  float CoinMoveSpeed = 10.0f;
+
+ private:
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
+  TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  BonusTimeScoreCoinEffectController::Factory* _coinEffectFactory = nullptr;
+  std::int32_t _currentCoinAmount = 0;
+  bool _isCurrentCoinAmountFinalized = false;
+  bool _isGoalPanelShown = true;
+  bool _isBonusCoinPanelShown = false;
+  bool _isSkipButtonShown = true;
+  std::string _coinText;
 };
 
 }  // namespace tilvane::board_view

@@ -59,7 +59,12 @@ struct RainbowTargetData {
   board::Slot* Slot = nullptr;
   board::BeadColor Color = board::BeadColor::None;
 };
-struct BonusTimeScoreCoinData {};
+// A bonus-time coin's flight from a destroyed explosive to the coin counter; OnComplete runs when it lands.
+struct BonusTimeScoreCoinData {
+  engine::Vector3 InitPosition;
+  engine::Vector3 TargetPosition;
+  std::function<void()> OnComplete;
+};
 // One flight of an object: the view stands at `initialPosition` and its skeleton's `animName` carries the
 // object to the target bone placed at `targetPosition`. A `duration` below 0 keeps the animation's own length;
 // a flight to a goal icon takes its look from `model` (and `skin`) and starts `delayCoefficient` steps late.

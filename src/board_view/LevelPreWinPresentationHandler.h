@@ -1,24 +1,48 @@
-// Shows the level-complete picture and the skip button of the win sequence. Until its presentation arrives
-// it takes no time: the sequence completes at once, which is also what a simulation-only board wants.
+// The level-complete banner of a won level: it shows with the level-done sound, fades in 0.1 s later, stays
+// levelCompleteDuration, fades out, and then reports the banner done (the bonus time starts) and offers the skip
+// button. A press on the button runs the skip action once and hides the button. Without a banner image (a board
+// without views) the timing is the same.
 #pragma once
-#include <cstdint>
-#include <utility>
+#include <functional>
 
 #include "board/model/entities/IEntityStrategy.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+class CoroutineHandler;
+struct Match3PresentationParameters;
+class UiSfxManager;
+}  // namespace tilvane::app
+namespace tilvane::gui {
+class Graphic;
+}
 
 namespace tilvane::board_view {
 
 class LevelPreWinPresentationHandler {
  public:
-  // skipAction: the player tapped to skip the sequence.
-  void HandleGamePreWin(board::Action skipAction, board::Action onComplete) {
-    ++HandledPreWins;
-    LastSkipAction = std::move(skipAction);
-    if (onComplete) onComplete();
-  }
+  // Set by the level's view; either may be missing.
+  gui::Graphic* levelCompleteImage = nullptr;
 
-  std::int32_t HandledPreWins = 0;
-  board::Action LastSkipAction;
+  void Inject(di::Injector& in);
+
+  // skipAction: the player tapped to skip the win sequence.
+  void HandleGamePreWin(board::Action skipAction, board::Action onComplete);
+  // What the skip button's press does.
+  void OnSkipButtonClicked();
+
+  bool IsBannerShown() const { return _isBannerShown; }
+  bool IsSkipButtonShown() const { return _isSkipButtonShown; }
+
+ private:
+  void Finish(board::Action onComplete);
+
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  app::UiSfxManager* _uiSfxManager = nullptr;
+  board::Action _skipAction;
+  bool _isBannerShown = false;
+  bool _isSkipButtonShown = false;
 };
 
 }  // namespace tilvane::board_view

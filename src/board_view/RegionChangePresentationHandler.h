@@ -1,21 +1,58 @@
-// Hides the other regions' cells and moves the camera to the next region. Its presentation arrives with its
-// feature; until then the region intro and the move to the next region end at once.
+// Shows a level's regions: at the start the camera pans from the last region back to the first, stopping
+// showingRegionsDelay seconds at each, and at each region change it moves to the new current region. The cells
+// outside the current region are dimmed (and listed in LevelData::HiddenSlots) once a move has ended; during a
+// move the old region stays lit. Each callback runs once.
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "app/services/CoroutineHandler.h"
+#include "board/model/data/Region.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}  // namespace tilvane::app
+namespace tilvane::board {
+class LevelData;
+class LevelModel;
+class SessionDataContainer;
+class Slot;
+class SlotContainer;
+}  // namespace tilvane::board
+namespace tilvane::level {
+class CameraController;
+}
 
 namespace tilvane::board_view {
 
 class RegionChangePresentationHandler {
  public:
   virtual ~RegionChangePresentationHandler() = default;
+
+  void Inject(di::Injector& in);
+
   // Plays the intro of the level's regions and then runs `callback`.
-  virtual void ShowRegionsIntro(std::function<void()> callback) {
-    if (callback) callback();
-  }
+  virtual void ShowRegionsIntro(std::function<void()> callback);
   // Moves the view to the region just made current and then runs `onComplete`.
-  virtual void ShowNextRegion(std::function<void()> onComplete) {
-    if (onComplete) onComplete();
-  }
+  virtual void ShowNextRegion(std::function<void()> onComplete);
+
+ private:
+  void ShowLastRegion();
+  void FinishIntro();
+  void ShowHiddenSlots();
+  void HideOtherRegionSlots();
+  board::LevelData& Level();
+
+  board::SlotContainer* _slotContainer = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
+  level::CameraController* _cameraController = nullptr;
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  app::Coroutine _delayCoroutine{};
+  std::vector<board::Region> _regions;
+  std::function<void()> _callback;
 };
 
 }  // namespace tilvane::board_view

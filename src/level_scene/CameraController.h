@@ -1,15 +1,44 @@
-// The level scene's camera. For now it only names the camera; framing the board arrives with the level scene.
+// The level scene's camera: it names the camera and centres its positioning object on a region of the board,
+// at once or by the board's region move.
 #pragma once
+#include <functional>
+#include <vector>
 
+#include "board/model/data/Int2.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+}
+namespace tilvane::board {
+struct LayoutsConfig;
+}
 namespace tilvane::engine {
 class Camera;
-}
+class Transform;
+}  // namespace tilvane::engine
 
 namespace tilvane::level {
 
 class CameraController {
  public:
   engine::Camera* Camera = nullptr;
+  // What moves; the camera's own object when unset.
+  engine::Transform* PositioningObject = nullptr;
+
+  void Inject(di::Injector& in);
+
+  // Centres on the bounding box of the coordinates, keeping the depth: SlotSize x (box size / 2 + box minimum).
+  // With hasAnimation it moves by the region move's duration, delay and easing and runs callback at its end;
+  // otherwise it jumps and runs callback at once. No coordinates: nothing moves and callback runs.
+  void ChangeCameraViewPortToRegion(const std::vector<board::Int2>& slotCoords, bool hasAnimation,
+                                    std::function<void()> callback);
+
+ private:
+  engine::Transform* Positioning() const;
+
+  board::LayoutsConfig* _layoutsConfig = nullptr;
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
 };
 
 }  // namespace tilvane::level

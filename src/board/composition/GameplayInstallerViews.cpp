@@ -161,6 +161,12 @@ void GameplayInstaller::InstallEffectFactories() {
       prefabs.itemCreationEffect);
   Container.BindFactory<board_view::BonusTimeScoreCoinEffectController::Factory>().FromComponentInNewTemplate(
       prefabs.bonusTimeScoreCoinEffect);
+  Container.BindFactory<board_view::EffectMovementController::Factory>()
+      .FromComponentInNewTemplate(prefabs.itemTrailEffect)
+      .WithId(board_view::TrailEffectsPresentationHandler::ItemTrail);
+  Container.BindFactory<board_view::EffectMovementController::Factory>()
+      .FromComponentInNewTemplate(prefabs.pointTrailEffect)
+      .WithId(board_view::TrailEffectsPresentationHandler::PointTrail);
   Container.BindFactory<board_view::EncouragementController::Factory>().FromComponentInNewTemplate(
       prefabs.encouragement);
   Container.BindFactory<board_view::AppleBasketTargetController::Factory>().FromComponentInNewTemplate(

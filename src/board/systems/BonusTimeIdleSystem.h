@@ -1,5 +1,5 @@
-// The bonus time's first state, before anything is placed. Owned and driven by BonusTimeSystem; never registered with
-// the scheduler. Its frame work arrives with its feature.
+// The bonus time's resting state: nothing happens while it is current. Owned and driven by BonusTimeSystem;
+// never registered with the scheduler.
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 

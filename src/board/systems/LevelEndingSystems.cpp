@@ -19,7 +19,6 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/DesignParameters.h"
 #include "board/model/entities/Item.h"
-#include "board/systems/BonusTimeSystem.h"
 #include "board/systems/CoreGameDependencyResolver.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/LevelEndingSystem.h"
@@ -167,16 +166,6 @@ void WinSystem::AddScore(std::int32_t score, const Item& item) {
 void CoreGameDependencyResolver::Inject(di::Injector& in) {
   in(_coreGameStateManager)(_levelStoppingSystem)(_sessionDataContainer)(_animationsConfig);
   if (!_instance) _instance = this;
-}
-
-void BonusTimeSystem::Initialize() {
-  GameplaySystem::Initialize();
-  _bonusTimeData = &GetFrameData<BonusTimeData>();
-}
-
-void BonusTimeSystem::Update(float) {
-  // Until the bonus time itself arrives it is over as soon as it starts.
-  _bonusTimeData->IsBonusTimeEnded = true;
 }
 
 }  // namespace tilvane::board

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "board_view/IHeadsUpSideObjects.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 
@@ -25,7 +26,9 @@ namespace tilvane::level {
 class CoreSceneStateManager;
 class LevelModelManager;
 
-class CoreSceneCanvasController : public engine::Component, public di::IInjectable {
+class CoreSceneCanvasController : public engine::Component,
+                                  public di::IInjectable,
+                                  public board_view::IHeadsUpSideObjects {
  public:
   // Set by the template.
   gui::Text* levelNumberText = nullptr;
@@ -40,7 +43,7 @@ class CoreSceneCanvasController : public engine::Component, public di::IInjectab
 
   void OnSettingsClick();
   // Right-side panels go right, left-side ones left, over a second; nothing waits for them.
-  void MoveOutObjects();
+  void MoveOutObjects() override;
 
  private:
   void SetupButtonsCallback();

@@ -21,6 +21,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/InputSystem.h"
+#include "board/systems/LevelEndingSystem.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -90,7 +91,8 @@ class WholeLevelTest : public tilvane::testing::HarnessTest {
 
   LevelScope scope;
   SlotContainer* slots = nullptr;
-  // Whether the bonus time was over in the step that asked for the win.
+  // Whether the bonus time had ended by the time the win was asked for (the board's disappearance lies between):
+  // the ending system leaves its wait for the bonus time only in the step in which it ends.
   std::optional<bool> bonusTimeEndedAtWin;
 };
 
@@ -105,7 +107,7 @@ TEST_F(WholeLevelTest, TwoSwapsMatchingSixBlueBeadsWinTheLevelAfterTheBonusTime)
   ASSERT_TRUE(second) << "the other three blue beads still wait for their swap";
   scope.stateManager.onRequested = [&](GameState state) {
     if (state == GameState::Win)
-      bonusTimeEndedAtWin = scope.Get<FrameDataContainer>().GetData<BonusTimeData>().IsBonusTimeEnded;
+      bonusTimeEndedAtWin = scope.Get<LevelEndingSystem>().CurrentState() == LevelEndingState::Idle;
   };
   Swap(*second);
 

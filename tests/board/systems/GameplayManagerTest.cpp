@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "board/model/data/AnimationsConfig.h"
 #include "app/services/LogHelper.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/systems/EntityCreationHandler.h"
@@ -110,6 +111,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BoardShufflingPresentationHandler>().AsSingle();
     c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    c.Bind<AnimationsConfig>().FromInstance(animations);
     c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
     c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
@@ -162,6 +164,7 @@ class GameplayManagerTest : public tilvane::testing::HarnessTest {
   level::CoreGameStateManager stateManager;
   storage::PlayerPrefsManager prefs;
   app::Match3PresentationParameters presentation;
+  AnimationsConfig animations;
   testing::LevelEndingStandIns standIns;
   std::vector<std::string> journal;
   Spy<1> first;

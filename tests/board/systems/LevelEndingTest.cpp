@@ -8,7 +8,11 @@
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/systems/AlarmClockStopConditionHandler.h"
+#include "app/config/Match3PresentationParameters.h"
 #include "board/systems/BonusTimeSystem.h"
+#include "board/systems/EntityCreationHandler.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/TileFactory.h"
 #include "board/systems/CoreGameDependencyResolver.h"
 #include "board/systems/ForceStabilizerSystem.h"
 #include "board/systems/LevelEndingSystem.h"
@@ -47,6 +51,10 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
     c.Bind<AnimationsConfig>().FromInstance(animations);
+    c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
+    c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();
+    c.BindInterfacesAndSelfTo<TileFactory>().AsSingle();
     standIns.Bind(c);
     standIns.events.RegisterListener(&winCounter);
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
@@ -98,6 +106,7 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
   level::CoreGameStateManager stateManager;
   app::GameStateManager gameStateManager;
   AnimationsConfig animations;
+  app::Match3PresentationParameters presentation;
   testing::LevelEndingStandIns standIns;
   WinCounter winCounter;
   testing::BoardTestScope scope{3, 1};
@@ -214,9 +223,12 @@ TEST_F(LevelEndingTest, SkippingThePreWinAsksTheBonusTimeToSkip) {
   system.Update(0.1f);
   EXPECT_EQ(system.CurrentState(), LevelEndingState::WaitingForBonusTime);
   auto& preWin = scope.Get<board_view::LevelPreWinPresentationHandler>();
-  ASSERT_TRUE(preWin.LastSkipAction);
-  preWin.LastSkipAction();
+  EXPECT_TRUE(preWin.IsBannerShown());
+  EXPECT_FALSE(preWin.IsSkipButtonShown()) << "the button follows the banner";
+  ASSERT_TRUE(harness.RunUntil([&] { return preWin.IsSkipButtonShown(); }, 30));
+  preWin.OnSkipButtonClicked();
   EXPECT_TRUE(scope.Get<BonusTimeSystem>().IsSkipped());
+  EXPECT_FALSE(preWin.IsSkipButtonShown());
   EXPECT_NE(stateManager.CurrentState(), level::GameState::Win) << "the win state waits for the board to go";
 }
 
@@ -245,7 +257,8 @@ TEST_F(LevelEndingTest, TheWinSystemGrantsNothingForALostLevelAndLeavesBoughtMov
   win.Update(0.1f);
   scope.Frame<HitData>().DestroyedItems.push_back(bonusPiece);
   win.Update(0.1f);
-  EXPECT_EQ(scope.Get<board_view::BonusTimePresentationHandler>().ShownScores, 0);
+  harness.RunFrames(30);
+  EXPECT_EQ(scope.Get<board_view::BonusTimePresentationHandler>().CurrentCoinAmount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The application-wide objects the level's ending and win systems take from outside the board scope, owned
-// by the test, and the presentations, which complete at once.
+// by the test, and the presentations: the pre-win and the board's leaving complete at once, the bonus time's
+// trails and coins are timed on the harness's clock.
 #pragma once
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/LevelAnalyticsSystem.h"
@@ -8,6 +9,7 @@
 #include "app/config/NLConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "board/model/data/DesignParameters.h"
 #include "board/systems/MainContextWinHandler.h"
@@ -15,6 +17,8 @@
 #include "board_view/BoardDisappearPresentationHandler.h"
 #include "board_view/BonusTimePresentationHandler.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
+#include "board_view/TrailEffectsPresentationHandler.h"
+#include "platform/engine/GameObject.h"
 #include "platform/di/DiContainer.h"
 
 namespace tilvane::board::testing {
@@ -31,6 +35,8 @@ struct LevelEndingStandIns {
     c.BindInterfacesAndSelfTo<board_view::LevelPreWinPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BoardDisappearPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::BonusTimePresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::TrailEffectsPresentationHandler>().AsSingle();
+    c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
     c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
     win.Bind(c);
     coreGameEvents.Bind(c);
@@ -46,6 +52,8 @@ struct LevelEndingStandIns {
   app::NLConfigs nlConfigs;
   analytics::testing::AnalyticsStandIns coreGameEvents;
   WinStandIns win;
+  app::CoroutineHandler* coroutines =
+      &engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
 };
 
 }  // namespace tilvane::board::testing

@@ -81,6 +81,8 @@ namespace tilvane::board {
   X(sledgehammer) \
   X(itemCreationEffect) \
   X(bonusTimeScoreCoinEffect) \
+  X(itemTrailEffect) \
+  X(pointTrailEffect) \
   X(encouragement) \
   X(powerUpPlacementEffect) \
   X(vacuumCleanerTargetEffect) \

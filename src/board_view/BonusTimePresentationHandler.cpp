@@ -1,0 +1,85 @@
+#include "board_view/BonusTimePresentationHandler.h"
+
+#include <memory>
+
+#include "app/config/Match3PresentationParameters.h"
+#include "app/services/CoroutineHandler.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "board_view/TrailEffectsPresentationHandler.h"
+
+namespace tilvane::board_view {
+
+void BonusTimePresentationHandler::Inject(di::Injector& in) {
+  in(_match3PresentationParameters)(_coroutineHandler)(_sessionDataContainer)(_trailEffectsPresentationHandler);
+  in.Optional(_coinEffectFactory);
+}
+
+void BonusTimePresentationHandler::HandleActivation() {
+  _isGoalPanelShown = false;
+  _isBonusCoinPanelShown = true;
+  UpdateCoins(false);
+}
+
+void BonusTimePresentationHandler::PlaceExplosives(const std::vector<board::Slot*>& targets,
+                                                   std::function<void()> onEffectStart,
+                                                   std::function<void(std::size_t)> onPlaced,
+                                                   std::function<void()> onCompleted) {
+  const float spawnDelay = _match3PresentationParameters->bonusTimeSpawnDelay;
+  auto placed = std::make_shared<std::function<void(std::size_t)>>(std::move(onPlaced));
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    board::Slot* target = targets[i];
+    _coroutineHandler->ActionAfterDelay(spawnDelay * static_cast<float>(i), [this, target, i, onEffectStart, placed] {
+      if (onEffectStart) onEffectStart();
+      PlaceExplosive(*target, [placed, i] {
+        if (*placed) (*placed)(i);
+      });
+    });
+  }
+  _coroutineHandler->ActionAfterDelay(spawnDelay * static_cast<float>(targets.size()), std::move(onCompleted));
+}
+
+void BonusTimePresentationHandler::PlaceExplosive(const board::Slot& target, std::function<void()> onPlaced) {
+  _trailEffectsPresentationHandler->ShowItemGenerationTrailEffect(
+      MovesCountPosition, {target.Position.x, target.Position.y, 0.0f}, std::move(onPlaced),
+      _match3PresentationParameters->bonusTimeTrailEffectDuration, 1);
+}
+
+void BonusTimePresentationHandler::HandleScoreAddition(std::int32_t scoreAmount, const board::Item& item) {
+  engine::Vector3 start = BonusCoinsPosition;
+  if (const board::ItemStack* stack = item.Parent())
+    if (const board::Slot* slot = stack->ParentSlot()) start = {slot->Position.x, slot->Position.y, 0.0f};
+  auto land = [this, scoreAmount] { AddCoin(scoreAmount); };
+  if (_coinEffectFactory) {
+    _coinEffectFactory->Create(BonusTimeScoreCoinData{start, BonusCoinsPosition, std::move(land)});
+    return;
+  }
+  // No coin view on this board: the coin still lands after its flight time.
+  const float flight = CoinMoveSpeed > 0.0f ? engine::Vector3::Distance(start, BonusCoinsPosition) / CoinMoveSpeed : 0.0f;
+  _coroutineHandler->ActionAfterDelay(flight, std::move(land));
+}
+
+void BonusTimePresentationHandler::AddCoin(std::int32_t amount) {
+  if (_isCurrentCoinAmountFinalized) return;
+  _currentCoinAmount += amount;
+  UpdateCoins(false);
+}
+
+void BonusTimePresentationHandler::UpdateCoins(bool isFinal) {
+  const auto& ending = _sessionDataContainer->GetData<board::LevelEndingData>();
+  _coinText = std::to_string(ending.BaseLevelScore + _currentCoinAmount);
+  _isCurrentCoinAmountFinalized = isFinal;
+}
+
+void BonusTimePresentationHandler::HandleSkipping() {
+  _isSkipButtonShown = false;
+  UpdateCoins(false);
+}
+
+void BonusTimePresentationHandler::HandleFinishing() { _isSkipButtonShown = false; }
+
+}  // namespace tilvane::board_view

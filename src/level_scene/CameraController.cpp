@@ -1,0 +1,55 @@
+#include "level_scene/CameraController.h"
+
+#include <algorithm>
+
+#include "app/config/Match3PresentationParameters.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/WidgetTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace tilvane::level {
+
+void CameraController::Inject(di::Injector& in) {
+  in.Optional(_layoutsConfig);
+  in.Optional(_match3PresentationParameters);
+}
+
+engine::Transform* CameraController::Positioning() const {
+  if (PositioningObject) return PositioningObject;
+  return Camera ? &Camera->transform() : nullptr;
+}
+
+void CameraController::ChangeCameraViewPortToRegion(const std::vector<board::Int2>& slotCoords, bool hasAnimation,
+                                                    std::function<void()> callback) {
+  engine::Transform* positioning = Positioning();
+  if (slotCoords.empty() || !positioning) {
+    if (callback) callback();
+    return;
+  }
+  board::Int2 min = slotCoords.front(), max = slotCoords.front();
+  for (const board::Int2& coord : slotCoords) {
+    min = {std::min(min.x, coord.x), std::min(min.y, coord.y)};
+    max = {std::max(max.x, coord.x), std::max(max.y, coord.y)};
+  }
+  const engine::Vector2 slotSize = _layoutsConfig ? _layoutsConfig->SlotSize : engine::Vector2{1.0f, 1.0f};
+  const engine::Vector3 current = positioning->Position();
+  const engine::Vector3 target{slotSize.x * (static_cast<float>(max.x - min.x) / 2.0f + static_cast<float>(min.x)),
+                               slotSize.y * (static_cast<float>(max.y - min.y) / 2.0f + static_cast<float>(min.y)),
+                               current.z};
+  if (!hasAnimation || !_match3PresentationParameters) {
+    positioning->SetPosition(target);
+    if (callback) callback();
+    return;
+  }
+  const board::AnimationConfig& move = _match3PresentationParameters->cameraMoveOnRegionsAnimation;
+  gui::DOMove(*positioning, target, move.Duration)
+      .SetDelay(move.Delay)
+      .SetEase(move.Easing)
+      .OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+      });
+}
+
+}  // namespace tilvane::level
