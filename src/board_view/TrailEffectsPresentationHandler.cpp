@@ -1,6 +1,7 @@
 #include "board_view/TrailEffectsPresentationHandler.h"
 
 #include "app/services/CoroutineHandler.h"
+#include "board_view/EffectViews.h"
 
 namespace tilvane::board_view {
 
@@ -32,11 +33,10 @@ void TrailEffectsPresentationHandler::ShowMagicHatTrailEffect(engine::Vector3 st
 void TrailEffectsPresentationHandler::Launch(EffectMovementController::Factory* factory,
                                              engine::Vector3 startPosition, engine::Vector3 targetPosition,
                                              std::function<void()> callback, float duration) {
-  if (factory) {
-    factory->Create(EffectMovementData{startPosition, targetPosition, std::move(callback), duration});
+  // The arrival must run whether or not a view can show the flight: a trail whose template is missing from
+  // the scene is skipped like any other effect view, and the arrival is timed on game time instead.
+  if (factory && TryCreateEffect(factory, EffectMovementData{startPosition, targetPosition, callback, duration}))
     return;
-  }
-  // No trail view on this board: the arrival is still timed on game time.
   _coroutineHandler->ActionAfterDelay(duration, std::move(callback));
 }
 
