@@ -17,6 +17,8 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/MapObjectsSceneBridge.h"
+#include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapItemPreviewManager.h"
@@ -121,6 +123,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<LivesPopupHandler>(Container);       // 1
   BindPopupHandler<RainbowAdPopupHandler>(Container);   // 10
   BindState<TaskState>(Container, MetaSceneState::Task);
+  BindPopupHandler<ObjectVariationPopupHandler>(Container);  // 15
   BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
@@ -148,6 +151,8 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("levelsComingSoonPopup", p.levelsComingSoonPopup));
   Container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapItemPreviewController", p.mapItemPreviewController));
+  Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
 }
 
@@ -161,6 +166,7 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
   Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapObjectsSceneBridge>().AsSingle();
   // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();

@@ -8,6 +8,7 @@
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/NameInputPopupController.h"
+#include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/RainbowAdPopupController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -72,6 +73,9 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.levelsComingSoonPopup,
            [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "New levels coming soon"); },
            "LevelsComingSoonPopup");
+  Register(prefabs.objectVariations,
+           [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
+           "ObjectVariationsPopup");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, Bare<NameInputPopupController>, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");

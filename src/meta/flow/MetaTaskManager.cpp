@@ -8,6 +8,9 @@
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/objects/ObjectController.h"
+#include "meta/map/objects/ObjectFacade.h"
+#include "platform/engine/Engine.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
@@ -157,5 +160,25 @@ bool MetaTaskManager::HasObjectVariation(const std::string& objectName) {
 }
 
 std::vector<const TaskModel*> MetaTaskManager::GetAllTasks() { return _taskModelManager->GetAllMetaGameTasks(); }
+
+namespace {
+
+// The map object the tasks know by `objectName`, also as a clone; null when this map does not hold it.
+ObjectController* FindObject(const std::string& objectName) {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  for (ObjectFacade* facade : engine::Engine::Current().FindObjectsOfType<ObjectFacade>())
+    if (facade->ConfiguredName() == objectName && facade->objectController) return facade->objectController;
+  return nullptr;
+}
+
+}  // namespace
+
+void MetaTaskManager::SetStepsDoneFlags(const std::string& objectName) {
+  if (ObjectController* object = FindObject(objectName)) object->SetStepsDoneFlags();
+}
+
+void MetaTaskManager::SetNormalObjectState(const std::string& objectName) {
+  if (ObjectController* object = FindObject(objectName)) object->SetNormalObjectState();
+}
 
 }  // namespace tilvane::meta

@@ -61,6 +61,8 @@ class MetaTaskManager : public TaskManager {
   void DoOnTaskDoneContextSpecificBeforeCheckingDoublePart(const TaskPart& taskPart) override;
   void DoOnTaskDoneContextSpecific() override;
   void SetSelectedVariationsData() override;
+  void SetStepsDoneFlags(const std::string& objectName) override;
+  void SetNormalObjectState(const std::string& objectName) override;
   // The task list popup; the real list comes with its own handler.
   virtual void ShowTaskList();
 

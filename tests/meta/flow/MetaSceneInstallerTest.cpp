@@ -15,6 +15,7 @@
 #include "meta/flow/CameraMotionController.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -90,6 +91,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   std::vector<const std::type_info*> handlers;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
+                                                    &typeid(ObjectVariationPopupHandler),
                                                     &typeid(LevelsComingSoonPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }
@@ -320,6 +322,74 @@ TEST_F(MapStateObjectsTest, LeavingTheItemPreviewClosesItAtOnce) {
   EXPECT_TRUE(preview.closes.empty());
   state.Dispose();
   EXPECT_EQ(preview.closes, std::vector<bool>{true});
+}
+
+}  // namespace
+}  // namespace tilvane::meta
+
+#include "app/services/MapData.h"
+#include "meta/map/objects/ObjectController.h"
+#include "meta/map/objects/ObjectExtraVariationController.h"
+#include "meta/map/objects/ObjectFacade.h"
+#include "meta/map/objects/ObjectTransformationController.h"
+#include "meta/map/objects/ObjectVariationController.h"
+#include "platform/engine/Resources.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
+
+namespace tilvane::meta {
+namespace {
+
+// A renovated sofa of map 0 with its three variations, its components given what the map scene binds.
+ObjectFacade& RenovatedSofa(di::DiContainer& container) {
+  for (int i = 1; i <= 3; ++i)
+    engine::Resources::RegisterTemplate("Prefabs\\MetaGame\\Maps\\Map0\\Sofa_Variation_" + std::to_string(i),
+                                        [i](engine::GameObject& root) {
+                                          root.AddComponent<ObjectVariationController>().variationIcon =
+                                              "sofa_" + std::to_string(i);
+                                        });
+  engine::GameObject& go = engine::GameObject::Create("Sofa");
+  auto& facade = go.AddComponent<ObjectFacade>();
+  auto& controller = go.AddComponent<ObjectController>();
+  auto& extras = go.AddComponent<ObjectExtraVariationController>();
+  auto& transformation = go.AddComponent<ObjectTransformationController>();
+  facade.transformationType = app::TransformationType::RenovateWithVariations;
+  facade.objectController = &controller;
+  controller.facade = extras.facade = transformation.facade = &facade;
+  facade.extraVariationController = &extras;
+  facade.transformationController = &transformation;
+  container.Inject(facade);
+  container.Inject(controller);
+  container.Inject(extras);
+  container.Inject(transformation);
+  controller.hasVariationPopup = true;
+  return facade;
+}
+
+TEST_F(MetaSceneInstallerTest, AHeldObjectsPopupShowsTheTappedLookAndSavesItOnConfirm) {
+  Visit();
+  di::DiContainer& container = scene->Container();
+  ObjectFacade& sofa = RenovatedSofa(container);
+  sofa.objectController->LoadVariations({}, false);
+  container.Resolve<app::MapData>().SelectedObjectFacade = &sofa;
+  ObjectVariationPopupHandler* handler = nullptr;
+  for (PopupHandler* h : container.ResolveAll<PopupHandler>())
+    if (auto* found = dynamic_cast<ObjectVariationPopupHandler*>(h)) handler = found;
+  ASSERT_NE(handler, nullptr);
+  ASSERT_TRUE(handler->Show({}));
+  harness.RunFrames(3);
+  ObjectVariationsPopupController* popup = handler->GetPopupController();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->Buttons().size(), 3u);
+
+  popup->Choose(1);
+  ASSERT_TRUE(sofa.newVariationalObject);
+  EXPECT_EQ(sofa.newVariationalObject->Name(), "Sofa_Variation_2(Clone)");
+  popup->Confirm();
+  harness.RunFrames(120);
+  auto& prefs = *container.Resolve<storage::PlayerPrefsManager>().MetaGameData;
+  EXPECT_EQ(prefs.GetObjectVariation("Sofa"), 1);
+  EXPECT_FALSE(handler->IsShowing()) << "the queue hears that the popup has closed";
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "meta/flow/MapObjectsSceneBridge.h"
+
+#include "app/states/GameStateManager.h"
+#include "meta/flow/MetaGameStateManager.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/ObjectVariationPopupHandler.h"
+#include "meta/flow/PopupManager.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::meta {
+
+void MapObjectsSceneBridge::Inject(di::Injector& in) {
+  in.Optional(_gameStateManager).Optional(_metaGameStateManager).Optional(_popupManager).Optional(_metaSceneData)
+      .Optional(_popupFactory);
+}
+
+bool MapObjectsSceneBridge::IsInMapState() const {
+  return _gameStateManager && _gameStateManager->CurrentState().Value() == app::GameState::Map;
+}
+
+bool MapObjectsSceneBridge::IsInDefaultMapState() const {
+  return _metaGameStateManager && _metaGameStateManager->CurrentState() == MetaSceneState::Default;
+}
+
+void MapObjectsSceneBridge::ShowObjectVariationPopup() {
+  if (_popupManager) _popupManager->ShowPopup<ObjectVariationPopupHandler>();
+}
+
+void MapObjectsSceneBridge::Create(VariationPopupData data) {
+  if (_metaSceneData) _metaSceneData->ShouldGoToVariationIndexMode = true;
+  if (_popupFactory) {
+    _popupFactory->Create(std::move(data));
+    return;
+  }
+  // Without the popup the first variation stands, and the renovation still ends.
+  if (data.OnCloseCallback) data.OnCloseCallback({});
+}
+
+}  // namespace tilvane::meta
