@@ -7,6 +7,8 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/MetaProgressEventEmitter.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/objects/ObjectController.h"
 #include "meta/map/objects/ObjectFacade.h"
@@ -28,6 +30,7 @@ namespace tilvane::meta {
 void MetaTaskManager::Inject(di::Injector& in) {
   in(_taskData)(_taskModelManager)(_resourceManager)(_playerPrefsManager)(_metaGameStateManager)(_popupManager)(
       _metaSceneData)(_dayManager)(_tutorialConfigs)(_mapData)(_mapObjectsManager);
+  in.Optional(_analytics);
   in.Optional(_redesignTabManager);
 }
 
@@ -172,6 +175,18 @@ ObjectController* FindObject(const std::string& objectName) {
 }
 
 }  // namespace
+
+void MetaTaskManager::DoNewTaskProgressionAnalytics() {
+  if (!_analytics) return;
+  for (const TaskModel* task : _taskData->NewTasks)
+    if (task) _analytics->MetaProgress().TaskReady({task->number, static_cast<int>(task->context), true, task->firstPart.stars});
+}
+
+void MetaTaskManager::DoTaskDoneProgressionAnalytics(const TaskModel& taskModel, const TaskPart& taskPart) {
+  if (!_analytics) return;
+  _analytics->MetaProgress().TaskDone(
+      {taskModel.number, static_cast<int>(taskModel.context), &taskPart == &taskModel.firstPart, taskPart.stars});
+}
 
 void MetaTaskManager::SetStepsDoneFlags(const std::string& objectName) {
   if (ObjectController* object = FindObject(objectName)) object->SetStepsDoneFlags();

@@ -8,6 +8,9 @@
 
 #include "meta/map/tasks/TaskManager.h"
 
+namespace tilvane::analytics {
+class AnalyticsEventEmitter;
+}
 namespace tilvane::app {
 class MapData;
 }
@@ -61,6 +64,8 @@ class MetaTaskManager : public TaskManager {
   void DoOnTaskDoneContextSpecificBeforeCheckingDoublePart(const TaskPart& taskPart) override;
   void DoOnTaskDoneContextSpecific() override;
   void SetSelectedVariationsData() override;
+  void DoNewTaskProgressionAnalytics() override;
+  void DoTaskDoneProgressionAnalytics(const TaskModel& taskModel, const TaskPart& taskPart) override;
   void SetStepsDoneFlags(const std::string& objectName) override;
   void SetNormalObjectState(const std::string& objectName) override;
   // The task list popup; the real list comes with its own handler.
@@ -74,6 +79,7 @@ class MetaTaskManager : public TaskManager {
   const TutorialConfigs* _tutorialConfigs = nullptr;
   app::MapData* _mapData = nullptr;
   MapObjectsManager* _mapObjectsManager = nullptr;
+  analytics::AnalyticsEventEmitter* _analytics = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -249,3 +249,38 @@ TEST_F(MetaTaskManagerTest, VariationsChosenDuringATaskAreSavedWhenThePartEnds) 
 
 }  // namespace
 }  // namespace tilvane::meta
+
+#include "analytics/EventEmitterFamilies.h"
+#include "analytics/IMetaProgressEventEmitter.h"
+
+namespace tilvane::meta {
+namespace {
+
+class RecordingProgressSink final : public analytics::IMetaProgressEventEmitter {
+ public:
+  void TaskReady(const analytics::TaskProgressEvent& task) override { ready.push_back(task.taskNumber); }
+  void TaskDone(const analytics::TaskProgressEvent& task) override { done.push_back(task); }
+  std::vector<int> ready;
+  std::vector<analytics::TaskProgressEvent> done;
+};
+
+TEST_F(MetaTaskManagerTest, AnalyticsHearOfNewlyOfferedTasksAndOfEachFinishedPart) {
+  for (int n = 1; n <= 4; ++n) Add(Story(n));
+  container.taskModelVersions[1].taskModelVersions[0].taskModel.dependencies = {1};
+  container.taskModelVersions[2].taskModelVersions[0].taskModel.dependencies = {1};
+  RecordingProgressSink sink;
+  analytics::BindEventEmitterFamilies(context.Container());
+  context.Container().Bind<analytics::IMetaProgressEventEmitter>().FromInstance(sink);
+  StartScene(0);
+  prefs->ResourcesData->SetStars(10);
+  Play(1);
+  ASSERT_EQ(sink.done.size(), 1u);
+  EXPECT_EQ(sink.done[0].taskNumber, 1);
+  EXPECT_TRUE(sink.done[0].isFirstPart);
+  EXPECT_EQ(sink.done[0].stars, 1);
+  EXPECT_EQ(sink.ready, Numbers(taskData.NewTasks)) << "every task the finish newly offers, once";
+  EXPECT_FALSE(sink.ready.empty());
+}
+
+}  // namespace
+}  // namespace tilvane::meta
