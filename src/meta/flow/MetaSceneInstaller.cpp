@@ -17,6 +17,7 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -177,6 +178,8 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
   // New with every visit of the map, so each visit's once-only marks start clear.
   Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
+  // Until the map manager makes the grounds, the story map's objects are placed when the scene starts.
+  Container.BindInterfacesAndSelfTo<MapObjectsPlacer>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -22,9 +23,9 @@ namespace tilvane::meta {
 
 struct MetaGameConfigs;
 
-class ClickAndHoldIndicatorController final : public engine::Component {
+class ClickAndHoldIndicatorController final : public engine::Component, public di::IInjectable {
  public:
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   const MetaGameConfigs* metaGameConfigs = nullptr;
   app::UiSfxManager* uiSfxManager = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "meta/map/objects/MapObjectHelper.h"
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::app {
@@ -34,13 +35,13 @@ class TaskData;
 
 enum class ObjectLoadCause { None = 0, Initial = 1, RunTask = 2 };
 
-class ObjectController final : public engine::Component {
+class ObjectController final : public engine::Component, public di::IInjectable {
  public:
   using Action = std::function<void()>;
   using VariationsAction = std::function<void(const std::vector<ObjectVariationController*>&)>;
   using TemplateAction = std::function<void(engine::GameObject*)>;
 
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   ObjectFacade* facade = nullptr;
   TaskData* taskData = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::app {
@@ -31,11 +32,11 @@ struct ExtraVariationProperty {
   bool hasTransitionEffect = false;
 };
 
-class ObjectExtraVariationController final : public engine::Component {
+class ObjectExtraVariationController final : public engine::Component, public di::IInjectable {
  public:
   using ExtrasAction = std::function<void(const std::vector<ExtraVariationController*>&)>;
 
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   MapObjectsManager* mapObjectsManager = nullptr;
   app::MapData* mapData = nullptr;

@@ -11,6 +11,7 @@
 #include "app/config/MapObjectsContainer.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/tasks/TaskModel.h"
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -33,11 +34,11 @@ class ObjectExtraVariationController;
 class ObjectVariationController;
 class ExtraVariationController;
 
-class ObjectFacade final : public engine::Component {
+class ObjectFacade final : public engine::Component, public di::IInjectable {
  public:
   using GameObjectRef = engine::Ref<engine::GameObject>;
 
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   app::MapData* mapData = nullptr;
   ObjectController* objectController = nullptr;

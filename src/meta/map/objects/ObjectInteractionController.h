@@ -6,6 +6,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/PointerHandlers.h"
@@ -36,14 +37,14 @@ class IMapObjectInteractionHost {
   virtual void ShowObjectVariationPopup() = 0;
 };
 
-class ObjectInteractionController final : public engine::Component,
+class ObjectInteractionController final : public engine::Component, public di::IInjectable,
                                           public engine::IPointerDownHandler,
                                           public engine::IPointerUpHandler,
                                           public engine::IBeginDragHandler,
                                           public engine::IDragHandler,
                                           public engine::IEndDragHandler {
  public:
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   IMapObjectInteractionHost* host = nullptr;
   app::InputHandler* inputHandler = nullptr;

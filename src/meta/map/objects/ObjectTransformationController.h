@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "meta/map/objects/MapObjectHelper.h"
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Ease.h"
 
@@ -67,11 +68,11 @@ class IObjectVariationListener {
   virtual void FireOnHasVariationChanged() = 0;
 };
 
-class ObjectTransformationController final : public engine::Component {
+class ObjectTransformationController final : public engine::Component, public di::IInjectable {
  public:
   using Action = std::function<void()>;
 
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   ObjectFacade* facade = nullptr;
   IObjectVariationPopupFactory* objectVariationFactory = nullptr;
