@@ -119,15 +119,13 @@ void MapObjectsPlacer::Place(di::DiContainer& container, const app::MapObjectsCo
     auto& controller = go.AddComponent<ObjectController>();
     auto& extras = go.AddComponent<ObjectExtraVariationController>();
     auto& transformation = go.AddComponent<ObjectTransformationController>();
-    auto& interaction = go.AddComponent<ObjectInteractionController>();
     facade.transformationType = object.transformationType;
     facade.objectType = look->objectType;
     facade.mapIndex = object.mapIndex;
     facade.objectController = &controller;
     facade.extraVariationController = &extras;
     facade.transformationController = &transformation;
-    controller.facade = extras.facade = transformation.facade = interaction.facade = &facade;
-    interaction.indicator = &indicator;
+    controller.facade = extras.facade = transformation.facade = &facade;
     transformation.transitionEffect = true;
     transformation.transitionDuration = 1.5f;
     transformation.fadeInDuration = 0.6f;
@@ -135,6 +133,10 @@ void MapObjectsPlacer::Place(di::DiContainer& container, const app::MapObjectsCo
     transformation.moveDuration = 0.6f;
     engine::GameObject& colliders = engine::GameObject::Create("Colliders", &go.transform());
     colliders.AddComponent<engine::BoxCollider2D>().size = look->size;
+    // Presses reach the object that was hit: the hold is watched where the colliders are.
+    auto& interaction = colliders.AddComponent<ObjectInteractionController>();
+    interaction.facade = &facade;
+    interaction.indicator = &indicator;
     colliders.SetActive(false);
     facade.colliders = colliders;
     placed[object.name] = &facade;

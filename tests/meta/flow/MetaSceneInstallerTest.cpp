@@ -394,3 +394,26 @@ TEST_F(MetaSceneInstallerTest, AHeldObjectsPopupShowsTheTappedLookAndSavesItOnCo
 
 }  // namespace
 }  // namespace tilvane::meta
+
+namespace tilvane::meta {
+namespace {
+
+TEST_F(MetaSceneInstallerTest, TheStoryMapsObjectsArePlacedAndShowTheirLooksFromSavedProgress) {
+  Visit();
+  harness.RunFrames(2);
+  std::vector<std::string> names;
+  ObjectFacade* fence = nullptr;
+  for (ObjectFacade* facade : harness.Engine().FindObjectsOfType<ObjectFacade>(true)) {
+    names.push_back(facade->ObjectName());
+    if (facade->ObjectName() == "Map0_Fence") fence = facade;
+  }
+  EXPECT_EQ(names.size(), 10u);
+  ASSERT_NE(fence, nullptr);
+  ASSERT_TRUE(fence->oldObject) << "a fresh player's fence is not renovated yet";
+  EXPECT_EQ(fence->oldObject->Name(), "Map0_Fence_Before(Clone)");
+  EXPECT_FALSE(fence->newObject);
+  EXPECT_FALSE(fence->colliders->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tilvane::meta
