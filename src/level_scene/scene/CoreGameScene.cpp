@@ -19,7 +19,6 @@
 #include "level_scene/CameraController.h"
 #include "level_scene/Dispatcher.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
-#include "level_scene/hud/LevelGoalsPanel.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
 #include "level_scene/hud/RemainingMovesController.h"
@@ -42,6 +41,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -158,7 +158,6 @@ struct Hud {
   GameObject* targets = nullptr;
   CoreSceneCanvasController* canvasController = nullptr;
   RemainingMovesController* moves = nullptr;
-  LevelGoalsPanel* goals = nullptr;
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
 };
@@ -189,10 +188,12 @@ Hud BuildHud() {
   // Tall enough for a level's three goals under the caption.
   GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, 780});
   Label(goalsPanel, "Caption", 40, {420, 60}, {0, 110}).SetText("Goals");
+  // The goal counters line up under the caption, one per goal in the level's order.
   hud.targets = &GameObject::Create("TargetsContainer", &goalsPanel.transform());
   Place(*hud.targets, {420, 200}, {0, -30});
-  hud.goals = &goalsPanel.AddComponent<LevelGoalsPanel>();
-  hud.goals->goalsText = &Label(goalsPanel, "GoalsText", 40, {420, 200}, {0, -30});
+  auto& row = hud.targets->AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 10;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
 
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
   hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
@@ -290,7 +291,6 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   container.Resolve<CameraController>().Camera = &camera;
   FrameBoard(camera, container.Resolve<board::SlotContainer>());
   container.Inject(*hud.moves);
-  container.Inject(*hud.goals);
   container.Inject(*hud.canvasController);
   container.Inject(*hud.movesPanel);
   container.Inject(*hud.medalBanner);

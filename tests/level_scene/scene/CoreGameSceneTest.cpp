@@ -18,6 +18,12 @@
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/GameState.h"
 #include "level_scene/hud/LevelTargetController.h"
+#include "level_scene/hud/TargetItemView.h"
+#include "level_scene/UIHelper.h"
+#include "board/model/core/TargetData.h"
+#include "board/model/core/TargetTracker.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/gui/Image.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -88,8 +94,20 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(TextOf("CoreGameCanvas/MovesPanel/MovesText"), std::to_string(moves));
   harness.RunFrames(12);  // the level number is written a few frames in, as every right-to-left text
   EXPECT_EQ(TextOf("CoreGameCanvas/LevelNumber"), "1");
-  EXPECT_NE(TextOf("CoreGameCanvas/GoalsPanel/GoalsText"), "");
-  EXPECT_EQ(TextOf("CoreGameCanvas/LevelTargetPopup/GoalsText"), TextOf("CoreGameCanvas/GoalsPanel/GoalsText"));
+  // One goal counter per goal, in the level's order, each with the goal's icon and remaining amount.
+  const auto& trackers = Level().Resolve<board::SessionDataContainer>().GetData<board::session::TargetData>().TargetTrackers;
+  const auto counters = Object("CoreGameCanvas/GoalsPanel/TargetsContainer").transform().Children();
+  ASSERT_EQ(counters.size(), level.targets.size());
+  ASSERT_EQ(trackers.size(), counters.size());
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    const auto* view = counters[i]->gameObject().GetComponent<TargetItemView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->iconImage->sprite, Level().Resolve<UIHelper>().GetTargetIconSprite(trackers[i]->Type));
+    EXPECT_EQ(view->countText->GetText(), std::to_string(trackers[i]->TotalRemainingAmount()));
+    EXPECT_TRUE(view->countText->gameObject().ActiveSelf());
+    EXPECT_FALSE(view->tickSkeletonGraphic->gameObject().ActiveSelf());
+  }
+  EXPECT_NE(TextOf("CoreGameCanvas/LevelTargetPopup/GoalsText"), "");
 
   // The goal popup is up and the level waits for it; it closes itself after its show time.
   EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
