@@ -16,6 +16,7 @@
 #include "board/systems/GameplayManager.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/IHeadsUpSideObjects.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/Dispatcher.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
@@ -68,16 +69,21 @@ struct GameplayManagerHookup final : di::IInitializable {
 
 class SceneObjectsInstaller final : public di::Installer {
  public:
-  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup)
-      : Installer(container), _manager(manager), _hookup(hookup) {}
+  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup,
+                        CoreSceneCanvasController* canvas)
+      : Installer(container), _manager(manager), _hookup(hookup), _canvas(canvas) {}
   void InstallBindings() override {
     Container.Bind<board::GameplayManager>().FromInstance(*_manager);
     Container.BindInterfacesTo<GameplayManagerHookup>().FromInstance(*_hookup);
+    // The heads-up canvas is the scene's object: the board's disappearance slides its side panels out.
+    Container.Bind<CoreSceneCanvasController>().FromInstance(*_canvas);
+    Container.Bind<board_view::IHeadsUpSideObjects>().FromInstance(*_canvas);
   }
 
  private:
   board::GameplayManager* _manager;
   GameplayManagerHookup* _hookup;
+  CoreSceneCanvasController* _canvas;
 };
 
 // Owns the scene's context: ticks it with the scene and ends it with the scene's object.
@@ -279,7 +285,7 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
   context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
   context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
-  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get());
+  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController);
   context->AddInstaller<LevelInstaller>();
   context->AddInstaller<board::GameplayInstaller>(&effects.transform());
   context->AddInstaller<board_view::BoardInstaller>();

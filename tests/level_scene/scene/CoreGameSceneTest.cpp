@@ -11,6 +11,8 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
+#include "board_view/BoardDisappearPresentationHandler.h"
+#include "platform/engine/Transform.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/popups/TargetIconController.h"
@@ -138,6 +140,20 @@ TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlaye
   PlayPastTheGoalPopup();
   settings.onClick.Invoke();
   EXPECT_EQ(PopupState(), CoreSceneState::Settings);
+}
+
+TEST_F(CoreGameSceneTest, TheDisappearingBoardSlidesTheSidePanelsOffScreen) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  engine::Transform& moves = Object("CoreGameCanvas/MovesPanel").transform();
+  engine::Transform& goals = Object("CoreGameCanvas/GoalsPanel").transform();
+  const float movesX = moves.Position().x, goalsX = goals.Position().x;
+  bool gone = false;
+  Level().Resolve<board_view::BoardDisappearPresentationHandler>().DisappearBoard([&] { gone = true; });
+  ASSERT_TRUE(harness.RunUntil([&] { return gone; }, 600));
+  harness.RunFor(1.1);
+  EXPECT_LT(moves.Position().x, movesX) << "the left panel goes left";
+  EXPECT_GT(goals.Position().x, goalsX) << "the right panel goes right";
 }
 
 TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {
