@@ -38,6 +38,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
@@ -78,6 +79,7 @@ class SceneObjectsInstaller final : public di::Installer {
     // The heads-up canvas is the scene's object: the board's disappearance slides its side panels out.
     Container.Bind<CoreSceneCanvasController>().FromInstance(*_canvas);
     Container.Bind<board_view::IHeadsUpSideObjects>().FromInstance(*_canvas);
+    Container.Bind<engine::Transform>().WithId(board_view::CoreCanvasId).FromInstance(_canvas->transform());
   }
 
  private:

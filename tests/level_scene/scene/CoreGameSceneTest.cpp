@@ -12,6 +12,7 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/BoardShufflingPresentationHandler.h"
 #include "platform/engine/Transform.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -154,6 +155,25 @@ TEST_F(CoreGameSceneTest, TheDisappearingBoardSlidesTheSidePanelsOffScreen) {
   harness.RunFor(1.1);
   EXPECT_LT(moves.Position().x, movesX) << "the left panel goes left";
   EXPECT_GT(goals.Position().x, goalsX) << "the right panel goes right";
+}
+
+TEST_F(CoreGameSceneTest, ShuffleNoticesShowOneAfterTheOtherOnTheHeadsUpCanvas) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  engine::Transform& canvas = Object("CoreGameCanvas").transform();
+  const auto shown = [&](const std::string& name) {
+    for (engine::Transform* child : canvas.Children())
+      if (child->gameObject().Name().rfind(name, 0) == 0 && !child->gameObject().IsDestroying()) return true;
+    return false;
+  };
+  bool shuffled = false;
+  Level().Resolve<board_view::BoardShufflingPresentationHandler>().Shuffle({}, [&] { shuffled = true; });
+  EXPECT_TRUE(shown("NoMoveFeedBack"));
+  EXPECT_FALSE(shown("ShuffleFeedBack"));
+  ASSERT_TRUE(harness.RunUntil([&] { return shown("ShuffleFeedBack"); }, 600));
+  EXPECT_FALSE(shown("NoMoveFeedBack"));
+  ASSERT_TRUE(harness.RunUntil([&] { return shuffled; }, 600));
+  ASSERT_TRUE(harness.RunUntil([&] { return !shown("ShuffleFeedBack"); }, 600));
 }
 
 TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {
