@@ -16,6 +16,7 @@
 #include "board/systems/GameplayManager.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/BonusTimeHeadsUp.h"
 #include "board_view/IHeadsUpSideObjects.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/Dispatcher.h"
@@ -57,6 +58,8 @@ using engine::GameObject;
 struct BoardConfigs {
   board::GameConfigs game = board::GameConfigs::Load();
   board::CoreGamePrefabs prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+  // The heads-up parts the board's bonus time drives; kept with the records, as long as the context.
+  board_view::BonusTimeHeadsUp bonusTimeHeadsUp;
 };
 
 // The scheduler and the scene's own view objects: the board systems' object is the scene's.
@@ -71,8 +74,8 @@ struct GameplayManagerHookup final : di::IInitializable {
 class SceneObjectsInstaller final : public di::Installer {
  public:
   SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup,
-                        CoreSceneCanvasController* canvas)
-      : Installer(container), _manager(manager), _hookup(hookup), _canvas(canvas) {}
+                        CoreSceneCanvasController* canvas, board_view::BonusTimeHeadsUp* bonusTimeHeadsUp)
+      : Installer(container), _manager(manager), _hookup(hookup), _canvas(canvas), _bonusTimeHeadsUp(bonusTimeHeadsUp) {}
   void InstallBindings() override {
     Container.Bind<board::GameplayManager>().FromInstance(*_manager);
     Container.BindInterfacesTo<GameplayManagerHookup>().FromInstance(*_hookup);
@@ -80,12 +83,14 @@ class SceneObjectsInstaller final : public di::Installer {
     Container.Bind<CoreSceneCanvasController>().FromInstance(*_canvas);
     Container.Bind<board_view::IHeadsUpSideObjects>().FromInstance(*_canvas);
     Container.Bind<engine::Transform>().WithId(board_view::CoreCanvasId).FromInstance(_canvas->transform());
+    Container.Bind<board_view::BonusTimeHeadsUp>().FromInstance(*_bonusTimeHeadsUp);
   }
 
  private:
   board::GameplayManager* _manager;
   GameplayManagerHookup* _hookup;
   CoreSceneCanvasController* _canvas;
+  board_view::BonusTimeHeadsUp* _bonusTimeHeadsUp;
 };
 
 // Owns the scene's context: ticks it with the scene and ends it with the scene's object.
@@ -168,6 +173,7 @@ struct Hud {
   RemainingMovesController* moves = nullptr;
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
+  board_view::BonusTimeHeadsUp bonusTime;
 };
 
 // The heads-up canvas over the top of the board: moves on the left, the level number in the middle, the
@@ -203,6 +209,24 @@ Hud BuildHud() {
   row.spacing = 10;
   row.childAlignment = gui::TextAnchor::MiddleCenter;
 
+  // A won level's bonus time counts its coins where the goals were; the skip button waits at the bottom.
+  GameObject& bonusCoins = Panel(canvas, "BonusCoinsPanel", "panel", {420, 300}, {300, 780});
+  Label(bonusCoins, "Caption", 40, {420, 60}, {0, 110}).SetText("Bonus");
+  GameObject& coinIcon = Panel(bonusCoins, "BonusCoinsIcon", "icon_coin", {110, 110}, {-100, -30});
+  gui::Text& coinText = Label(bonusCoins, "BonusCoinsText", 72, {240, 120}, {60, -30});
+  bonusCoins.SetActive(false);
+  auto& skip = GameObject::Create("SkipButton", &canvas.transform());
+  Place(skip, {360, 120}, {0, -700});
+  skip.AddComponent<gui::Image>().sprite = "button_green";
+  Label(skip, "Label", 48, {360, 120}, {0, 0}).SetText("Skip");
+  hud.bonusTime.skipButton = &skip.AddComponent<gui::Button>();
+  skip.SetActive(false);
+  hud.bonusTime.movesCountTransform = &hud.moves->remainingMovesText->transform();
+  hud.bonusTime.targetItems = &goalsPanel;
+  hud.bonusTime.bonusCoins = &bonusCoins;
+  hud.bonusTime.bonusCoinsText = &coinText;
+  hud.bonusTime.bonusCoinsIcon = &coinIcon.transform();
+
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
   hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
   auto& settings = GameObject::Create("SettingsButton", &canvas.transform());
@@ -212,6 +236,7 @@ Hud BuildHud() {
   Label(settings, "Label", 32, {120, 120}, {0, 0}).SetText("II");
   hud.canvasController->leftSideObjects.push_back(movesPanel.GetComponent<gui::RectTransform>());
   hud.canvasController->rightSideObjects.push_back(goalsPanel.GetComponent<gui::RectTransform>());
+  hud.canvasController->rightSideObjects.push_back(bonusCoins.GetComponent<gui::RectTransform>());
   hud.canvasController->sideObjectsOffset = 6.0f;
 
   // The medal banner of medal-race levels drops in from above the screen; it blocks presses while it shows.
@@ -279,6 +304,7 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   auto& effects = GameObject::Create("Effects");
 
   owner.configs = std::make_unique<BoardConfigs>();
+  owner.configs->bonusTimeHeadsUp = hud.bonusTime;
   board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
   auto context = std::make_unique<di::Context>(&application);
   owner.hookup = std::make_unique<GameplayManagerHookup>();
@@ -287,7 +313,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
   context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
   context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
-  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController);
+  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController,
+                                               &owner.configs->bonusTimeHeadsUp);
   context->AddInstaller<LevelInstaller>();
   context->AddInstaller<board::GameplayInstaller>(&effects.transform());
   context->AddInstaller<board_view::BoardInstaller>();

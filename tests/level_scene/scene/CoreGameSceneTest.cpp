@@ -12,6 +12,9 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/BonusTimePresentationHandler.h"
+#include "board_view/LevelPreWinPresentationHandler.h"
+#include "board/model/core/LevelEndingData.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
 #include "platform/engine/Transform.h"
 #include "level_scene/CameraController.h"
@@ -174,6 +177,33 @@ TEST_F(CoreGameSceneTest, ShuffleNoticesShowOneAfterTheOtherOnTheHeadsUpCanvas) 
   EXPECT_FALSE(shown("NoMoveFeedBack"));
   ASSERT_TRUE(harness.RunUntil([&] { return shuffled; }, 600));
   ASSERT_TRUE(harness.RunUntil([&] { return !shown("ShuffleFeedBack"); }, 600));
+}
+
+TEST_F(CoreGameSceneTest, BonusTimeSwapsTheGoalsForItsCoinCounterAndOffersTheSkipOnTheHeadsUpDisplay) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  engine::GameObject& skip = Object("CoreGameCanvas/SkipButton");
+  EXPECT_FALSE(skip.ActiveSelf());
+
+  int skipped = 0;
+  bool bannerDone = false;
+  Level().Resolve<board_view::LevelPreWinPresentationHandler>().HandleGamePreWin([&] { ++skipped; },
+                                                                                  [&] { bannerDone = true; });
+  ASSERT_TRUE(harness.RunUntil([&] { return bannerDone; }, 600));
+  EXPECT_TRUE(skip.ActiveSelf()) << "offered once the banner is done";
+  auto& bonusTime = Level().Resolve<board_view::BonusTimePresentationHandler>();
+  bonusTime.HandleActivation();
+  EXPECT_FALSE(Object("CoreGameCanvas/GoalsPanel").ActiveSelf());
+  EXPECT_TRUE(Object("CoreGameCanvas/BonusCoinsPanel").ActiveSelf());
+  bonusTime.AddCoin(7);
+  harness.RunFrames(12);  // the right-to-left text setter writes a few frames in
+  const int base = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().BaseLevelScore;
+  EXPECT_EQ(TextOf("CoreGameCanvas/BonusCoinsPanel/BonusCoinsText"), std::to_string(base + 7));
+
+  skip.GetComponent<gui::Button>()->onClick.Invoke();
+  skip.GetComponent<gui::Button>()->onClick.Invoke();
+  EXPECT_EQ(skipped, 1);
+  EXPECT_FALSE(skip.ActiveSelf());
 }
 
 TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {
