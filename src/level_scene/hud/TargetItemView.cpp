@@ -4,6 +4,7 @@
 
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/Camera.h"
 #include "platform/di/Resolve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -56,6 +57,21 @@ void BuildTargetItem(GameObject& root) {
   view.animationConfig = {0.1f, 0.0f, 1.2f, board::Ease::OutQuad};
 }
 
+}  // namespace
+
+void TargetItemView::LateUpdate() {
+  if (counter == nullptr) return;
+  const auto* rect = gameObject().GetComponent<gui::RectTransform>();
+  const engine::Camera* camera = engine::Camera::Main();
+  if (rect == nullptr || camera == nullptr) return;
+  const engine::Vector2 screen = rect->ScreenCenter();
+  engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+  world.z = 0.0f;
+  counter->WorldPosition = world;
+}
+
+namespace {
+
 class TargetItemViewRecipe final : public TargetItemController::Factory::Recipe {
  public:
   TargetItemViewRecipe(di::DiContainer& container, std::string path, engine::Transform* parent)
@@ -68,8 +84,10 @@ class TargetItemViewRecipe final : public TargetItemController::Factory::Recipe 
     // The view follows the counter's state: a goal made while the heads-up display is gone still counts.
     if (GameObject* made = engine::Resources::TryInstantiate(_path, _parent)) {
       made->transform().SetLocalScale(engine::Vector3::One());
-      if (auto* view = made->GetComponent<TargetItemView>())
+      if (auto* view = made->GetComponent<TargetItemView>()) {
         counter->ShowIn(view->iconImage, view->countText, view->tickSkeletonGraphic, view->animationConfig);
+        view->counter = counter.get();
+      }
     }
     TargetItemController* raw = counter.get();
     di::detail::Adopt(_container, std::make_unique<di::detail::OwnedHolder<TargetItemController>>(std::move(counter)));

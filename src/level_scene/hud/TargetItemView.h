@@ -1,7 +1,8 @@
 // The view of one goal counter in the heads-up display: the goal's icon, its number and the tick that
 // replaces the number once the goal is reached, with the icon's pulse settings. Made from the goal counter
 // template under the goals container, one per goal of the level, in the level's order; the counter itself
-// (TargetItemController) lives as long as the level and fills these parts.
+// (TargetItemController) lives as long as the level and fills these parts. Each frame the view tells its
+// counter where it stands in the board's world, so gathered pieces fly to the counter wherever the camera is.
 #pragma once
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ class TargetItemView final : public engine::Component {
   gui::Text* countText = nullptr;
   anim::SkeletonAnimation* tickSkeletonGraphic = nullptr;
   board::AnimationConfig animationConfig;
+
+  // Set by the factory that makes the counter with this view.
+  TargetItemController* counter = nullptr;
+
+ protected:
+  void LateUpdate() override;
 };
 
 // Registers the goal counter template at `path` (once).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/composition/GameRoot.h"
@@ -12,6 +13,8 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "board/model/entities/Slot.h"
+#include "level_scene/TargetItemController.h"
 #include "board_view/BonusTimePresentationHandler.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
 #include "board/model/core/LevelEndingData.h"
@@ -114,6 +117,19 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
     EXPECT_FALSE(view->tickSkeletonGraphic->gameObject().ActiveSelf());
   }
   EXPECT_NE(TextOf("CoreGameCanvas/LevelTargetPopup/GoalsText"), "");
+  // Gathered pieces fly up to the counters, above the board's top row, each to its own counter.
+  float top = -1e9f;
+  for (board::Slot* slot : Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots())
+    top = std::max(top, slot->Position.y);
+  for (std::size_t i = 0; i < trackers.size(); ++i) {
+    const auto* counter = trackers[i]->GetTargetPresentationController();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_GT(counter->WorldPosition.y, top + 0.5f) << i;
+    if (i > 0) {
+      const auto* left = trackers[i - 1]->GetTargetPresentationController();
+      EXPECT_GT(counter->WorldPosition.x, left->WorldPosition.x) << "in a row, in the level's order";
+    }
+  }
 
   // The goal popup is up and the level waits for it; it closes itself after its show time.
   EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
