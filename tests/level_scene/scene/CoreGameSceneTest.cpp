@@ -13,6 +13,8 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "app/audio/AudioItems.h"
+#include "app/audio/AudioManager.h"
 #include "board/model/entities/Slot.h"
 #include "level_scene/TargetItemController.h"
 #include "board_view/BonusTimePresentationHandler.h"
@@ -220,6 +222,28 @@ TEST_F(CoreGameSceneTest, BonusTimeSwapsTheGoalsForItsCoinCounterAndOffersTheSki
   skip.GetComponent<gui::Button>()->onClick.Invoke();
   EXPECT_EQ(skipped, 1);
   EXPECT_FALSE(skip.ActiveSelf());
+}
+
+TEST_F(CoreGameSceneTest, AReachedGoalTicksItsCounterWithTheGoalCompleteSound) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  const auto& trackers = Level().Resolve<board::SessionDataContainer>().GetData<board::session::TargetData>().TargetTrackers;
+  ASSERT_FALSE(trackers.empty());
+  board::TargetTracker& goal = *trackers.front();
+  const auto& view = *Object("CoreGameCanvas/GoalsPanel/TargetsContainer").transform().Children().front()
+                          ->gameObject().GetComponent<TargetItemView>();
+  const app::AudioItem* sound = app::ItemOf(Level().Resolve<app::AudioItems>().CoreSFX.targetComplete);
+  ASSERT_NE(sound, nullptr);
+  auto& audio = Level().Resolve<app::AudioManager>();
+  EXPECT_EQ(audio.FindCurrentAudioManagerItem(sound), nullptr);
+
+  while (goal.TotalRemainingAmount() > 1) goal.DecreaseRemainingTarget();
+  EXPECT_EQ(view.countText->GetText(), "1");
+  EXPECT_EQ(audio.FindCurrentAudioManagerItem(sound), nullptr) << "only the goal's end plays it";
+  goal.DecreaseRemainingTarget();
+  EXPECT_FALSE(view.countText->gameObject().ActiveSelf());
+  EXPECT_TRUE(view.tickSkeletonGraphic->gameObject().ActiveSelf());
+  EXPECT_NE(audio.FindCurrentAudioManagerItem(sound), nullptr);
 }
 
 TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {
