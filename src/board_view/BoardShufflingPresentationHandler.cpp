@@ -10,6 +10,7 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/EntityTransformController.h"
+#include "board_view/IHeadsUpSideObjects.h"
 #include "board_view/ItemStackController.h"
 #include "board_view/SlotFacade.h"
 #include "platform/core/Random.h"
@@ -48,6 +49,7 @@ struct Countdown {
 
 void BoardShufflingPresentationHandler::Inject(di::Injector& in) {
   in.Optional(_coroutineHandler).Optional(_parameters).Optional(_slotContainer).Optional(_prefabs);
+  in.OptionalWithId(CoreCanvasId, _coreCanvas);
 }
 
 void BoardShufflingPresentationHandler::After(float seconds, std::function<void()> action) {
@@ -67,7 +69,7 @@ void BoardShufflingPresentationHandler::Shuffle(const std::vector<board::Shuffle
 }
 
 void BoardShufflingPresentationHandler::ShowNoMoveFeedback(std::function<void()> onFinished) {
-  engine::GameObject* notice = _prefabs ? engine::Resources::TryInstantiate(_prefabs->noMoveFeedBack) : nullptr;
+  engine::GameObject* notice = _prefabs ? engine::Resources::TryInstantiate(_prefabs->noMoveFeedBack, _coreCanvas) : nullptr;
   engine::Ref<engine::GameObject> ref(notice);
   After(_parameters ? _parameters->noMoveFeedbackDuration : 0.0f, [ref, onFinished = std::move(onFinished)] {
     if (ref) engine::Destroy(*ref);
@@ -76,7 +78,7 @@ void BoardShufflingPresentationHandler::ShowNoMoveFeedback(std::function<void()>
 }
 
 void BoardShufflingPresentationHandler::ShowShufflingFeedback(std::function<void()> onFinished) {
-  engine::GameObject* notice = _prefabs ? engine::Resources::TryInstantiate(_prefabs->shuffleFeedBack) : nullptr;
+  engine::GameObject* notice = _prefabs ? engine::Resources::TryInstantiate(_prefabs->shuffleFeedBack, _coreCanvas) : nullptr;
   engine::Ref<engine::GameObject> ref(notice);
   const float duration = _parameters ? _parameters->shuffleFeedbackDuration : 0.0f;
   // The pieces start moving while the notice is still shown; it goes one duration later.

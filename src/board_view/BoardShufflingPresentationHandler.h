@@ -1,7 +1,8 @@
 // Shows a shuffle of a board left without moves: a no-move notice, then a shuffle notice, and while the latter is
 // still up every moved piece swells and drifts outwards from the region's centre, glides to its new slot (still
 // pushed outwards) and settles there. The completion runs once, after the slowest piece has settled, or at once
-// when no entry has a view to animate.
+// when no entry has a view to animate. The notices are made under the level's heads-up canvas (at the scene's
+// top without one).
 #pragma once
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ class ItemStack;
 class Slot;
 class SlotContainer;
 }  // namespace tilvane::board
+
+namespace tilvane::engine {
+class Transform;
+}
 
 namespace tilvane::board_view {
 
@@ -52,6 +57,7 @@ class BoardShufflingPresentationHandler {
   const app::Match3PresentationParameters* _parameters = nullptr;
   board::SlotContainer* _slotContainer = nullptr;
   const board::CoreGamePrefabs* _prefabs = nullptr;
+  engine::Transform* _coreCanvas = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -9,19 +9,43 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "app/services/Utils.h"
+#include "board_view/BonusTimeHeadsUp.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetTweens.h"
+#include "platform/tween/Tween.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
 
 namespace tilvane::board_view {
 
 void BonusTimePresentationHandler::Inject(di::Injector& in) {
   in(_match3PresentationParameters)(_coroutineHandler)(_sessionDataContainer)(_trailEffectsPresentationHandler);
-  in.Optional(_coinEffectFactory);
+  in.Optional(_coinEffectFactory).Optional(_headsUp);
 }
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+
+void HideSkipButton(BonusTimeHeadsUp* headsUp) {
+  if (headsUp != nullptr && headsUp->skipButton) headsUp->skipButton->gameObject().SetActive(false);
+}
+
+}  // namespace
 
 void BonusTimePresentationHandler::HandleActivation() {
   _isGoalPanelShown = false;
   _isBonusCoinPanelShown = true;
+  if (_headsUp != nullptr) {
+    Show(_headsUp->targetItems, false);
+    Show(_headsUp->bonusCoins, true);
+  }
   UpdateCoins(false);
 }
 
@@ -53,7 +77,10 @@ void BonusTimePresentationHandler::HandleScoreAddition(std::int32_t scoreAmount,
   engine::Vector3 start = BonusCoinsPosition;
   if (const board::ItemStack* stack = item.Parent())
     if (const board::Slot* slot = stack->ParentSlot()) start = {slot->Position.x, slot->Position.y, 0.0f};
-  auto land = [this, scoreAmount] { AddCoin(scoreAmount); };
+  auto land = [this, scoreAmount] {
+    AddCoin(scoreAmount);
+    ScaleCoinIcon();
+  };
   if (_coinEffectFactory) {
     _coinEffectFactory->Create(BonusTimeScoreCoinData{start, BonusCoinsPosition, std::move(land)});
     return;
@@ -73,13 +100,27 @@ void BonusTimePresentationHandler::UpdateCoins(bool isFinal) {
   const auto& ending = _sessionDataContainer->GetData<board::LevelEndingData>();
   _coinText = std::to_string(ending.BaseLevelScore + _currentCoinAmount);
   _isCurrentCoinAmountFinalized = isFinal;
+  if (_headsUp != nullptr && _headsUp->bonusCoinsText)
+    app::Utils::SetRTLMPText(*_coroutineHandler, *_headsUp->bonusCoinsText, _coinText);
+}
+
+void BonusTimePresentationHandler::ScaleCoinIcon() {
+  if (_headsUp == nullptr || !_headsUp->bonusCoinsIcon) return;
+  engine::Ref<engine::Transform> icon = _headsUp->bonusCoinsIcon;
+  gui::DOScale(*icon, 1.4f, 0.05f).SetEase(tween::Ease::OutQuad).OnComplete([icon] {
+    if (icon) gui::DOScale(*icon, 1.0f, 0.1f).SetEase(tween::Ease::OutQuad);
+  });
 }
 
 void BonusTimePresentationHandler::HandleSkipping() {
   _isSkipButtonShown = false;
+  HideSkipButton(_headsUp);
   UpdateCoins(false);
 }
 
-void BonusTimePresentationHandler::HandleFinishing() { _isSkipButtonShown = false; }
+void BonusTimePresentationHandler::HandleFinishing() {
+  _isSkipButtonShown = false;
+  HideSkipButton(_headsUp);
+}
 
 }  // namespace tilvane::board_view

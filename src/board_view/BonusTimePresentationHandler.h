@@ -1,7 +1,8 @@
 // The view side of the bonus time: the goal panel gives way to a bonus-coin counter, one trail flies from the move
 // counter to each cell that receives an explosive, and a coin flies from each destroyed bonus-time explosive to
 // the counter. The counter shows the level's base score plus the coins that have landed; coins in flight count
-// only when they land, also after a skip.
+// only when they land, also after a skip. With the level's heads-up parts (BonusTimeHeadsUp) the panels, the
+// skip button, the coin text (set right-to-left aware) and the coin icon's pulse are shown on them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ class Slot;
 namespace tilvane::board_view {
 
 class TrailEffectsPresentationHandler;
+struct BonusTimeHeadsUp;
 
 class BonusTimePresentationHandler {
  public:
@@ -43,6 +45,8 @@ class BonusTimePresentationHandler {
   void UpdateCoins(bool isFinal);
   void HandleSkipping();
   void HandleFinishing();
+  // Swells the coin icon to 1.4 over 0.05 s and back over 0.1 s.
+  void ScaleCoinIcon();
 
   // What the heads-up display shows.
   bool IsGoalPanelShown() const { return _isGoalPanelShown; }
@@ -50,7 +54,7 @@ class BonusTimePresentationHandler {
   bool IsSkipButtonShown() const { return _isSkipButtonShown; }
   const std::string& CoinText() const { return _coinText; }
   std::int32_t CurrentCoinAmount() const { return _currentCoinAmount; }
-  // Where trails start and coins land; the level's view sets them.
+  // Where trails start and coins land, in the board's world; the level's view sets them.
   engine::Vector3 MovesCountPosition{};
   engine::Vector3 BonusCoinsPosition{};
   // World units per second of a coin's flight when the board has no coin view.
@@ -62,6 +66,7 @@ class BonusTimePresentationHandler {
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
   BonusTimeScoreCoinEffectController::Factory* _coinEffectFactory = nullptr;
+  BonusTimeHeadsUp* _headsUp = nullptr;
   std::int32_t _currentCoinAmount = 0;
   bool _isCurrentCoinAmountFinalized = false;
   bool _isGoalPanelShown = true;

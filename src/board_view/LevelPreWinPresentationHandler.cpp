@@ -3,6 +3,8 @@
 #include "app/audio/UiSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
+#include "board_view/BonusTimeHeadsUp.h"
+#include "platform/gui/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/WidgetTweens.h"
@@ -18,7 +20,16 @@ constexpr float BannerDelay = 0.1f;
 
 void LevelPreWinPresentationHandler::Inject(di::Injector& in) {
   in(_match3PresentationParameters)(_coroutineHandler);
-  in.Optional(_uiSfxManager);
+  in.Optional(_uiSfxManager).Optional(_headsUp);
+  if (_headsUp != nullptr && _headsUp->skipButton) {
+    _headsUp->skipButton->onClick.Add([this] { OnSkipButtonClicked(); });
+    ShowSkipButton(false);
+  }
+}
+
+void LevelPreWinPresentationHandler::ShowSkipButton(bool shown) {
+  _isSkipButtonShown = shown;
+  if (_headsUp != nullptr && _headsUp->skipButton) _headsUp->skipButton->gameObject().SetActive(shown);
 }
 
 void LevelPreWinPresentationHandler::HandleGamePreWin(board::Action skipAction, board::Action onComplete) {
@@ -42,12 +53,12 @@ void LevelPreWinPresentationHandler::Finish(board::Action onComplete) {
   if (onComplete) onComplete();
   _isBannerShown = false;
   if (levelCompleteImage) levelCompleteImage->gameObject().SetActive(false);
-  _isSkipButtonShown = true;
+  ShowSkipButton(true);
 }
 
 void LevelPreWinPresentationHandler::OnSkipButtonClicked() {
   if (!_isSkipButtonShown) return;
-  _isSkipButtonShown = false;
+  ShowSkipButton(false);
   auto skip = std::move(_skipAction);
   _skipAction = nullptr;
   if (skip) skip();

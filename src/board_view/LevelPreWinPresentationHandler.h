@@ -1,7 +1,8 @@
 // The level-complete banner of a won level: it shows with the level-done sound, fades in 0.1 s later, stays
 // levelCompleteDuration, fades out, and then reports the banner done (the bonus time starts) and offers the skip
 // button. A press on the button runs the skip action once and hides the button. Without a banner image (a board
-// without views) the timing is the same.
+// without views) the timing is the same. The skip button is the heads-up display's (BonusTimeHeadsUp), when
+// the level has one: hidden until offered, and its press is the skip.
 #pragma once
 #include <functional>
 
@@ -18,6 +19,8 @@ class Graphic;
 }
 
 namespace tilvane::board_view {
+
+struct BonusTimeHeadsUp;
 
 class LevelPreWinPresentationHandler {
  public:
@@ -36,10 +39,12 @@ class LevelPreWinPresentationHandler {
 
  private:
   void Finish(board::Action onComplete);
+  void ShowSkipButton(bool shown);
 
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   app::UiSfxManager* _uiSfxManager = nullptr;
+  BonusTimeHeadsUp* _headsUp = nullptr;
   board::Action _skipAction;
   bool _isBannerShown = false;
   bool _isSkipButtonShown = false;

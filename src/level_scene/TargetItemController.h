@@ -4,7 +4,9 @@
 // number back. The counter's view parts are set by whatever shows it: a gathered piece pulses the icon (up to
 // its scale times `Degree` and back, each half over `Duration` after `Delay`; a pulse while one runs is
 // skipped), and reaching the goal hides the number and plays the tick's "goal_complete" once, then "idle".
-// A counter without view parts keeps its state only.
+// Each refresh plays the goal-progress sound and reaching the goal the goal-complete sound, when the scene
+// has sounds. A counter without view parts keeps its state only; view parts whose objects are gone are left
+// alone (the heads-up display may end before the level's goals).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,10 +18,18 @@
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
 }
+namespace tilvane::app {
+class CoreSfxManager;
+}
+namespace tilvane::gui {
+class Image;
+class Text;
+}  // namespace tilvane::gui
 namespace tilvane::engine {
 class GameObject;
 class Transform;
@@ -32,13 +42,7 @@ class TargetItemController {
   class Factory : public di::PlaceholderFactory<TargetItemController*, board::TargetTracker*> {};
 
   // Without the icon lookup (the board's own tests) the counter has no icon.
-  void Inject(di::Injector& in) {
-    in.Optional(_uiHelper).Arg(_tracker);
-    if (_uiHelper != nullptr) _icon = _uiHelper->GetTargetIconSprite(_tracker->Type);
-    UpdateRemainingAmount();
-    _tracker->OnGatheredAmountDecreasedEvent.Add([this] { UpdateRemainingAmount(); });
-    _tracker->OnGatheredAmountIncreasedEvent.Add([this] { UpdateRemainingAmount(); });
-  }
+  void Inject(di::Injector& in);
 
   // A gathered piece starts and ends its flight to this counter.
   void IncreasePendingGatherings() {
@@ -77,13 +81,28 @@ class TargetItemController {
   anim::SkeletonAnimation* tickSkeleton = nullptr;
   board::AnimationConfig animationConfig;
 
+  // Puts the counter into a view made for it: the icon image gets the goal's sprite, the label the shown
+  // amount, and the number or the tick shows as the goal stands. The image's object pulses; the label's
+  // object is the number. Any part may be missing.
+  void ShowIn(gui::Image* iconImage, gui::Text* countText, anim::SkeletonAnimation* tick,
+              const board::AnimationConfig& pulse);
+
  private:
   void ShowNumber();
   void PlayGoalReached();
   void PlayGatheredAnimation();
 
+  // Forgets view parts whose objects have been destroyed.
+  void DropGoneViewParts();
+
   board::TargetTracker* _tracker = nullptr;
   UIHelper* _uiHelper = nullptr;
+  app::CoreSfxManager* _coreSfxManager = nullptr;
+  gui::Text* _countLabel = nullptr;
+  engine::Ref<engine::GameObject> _countLabelObject;
+  engine::Ref<engine::GameObject> _iconObject;
+  engine::Ref<engine::GameObject> _tickObject;
+  bool _shownInView = false;
   std::string _icon;
   std::string _countText;
   std::int32_t _pendingGatherings = 0;

@@ -138,6 +138,35 @@ TEST_F(ExplosionPresentationTest, AnExplosionPlaysItsKindsShakesAndWavesWithOneR
   EXPECT_EQ(shaker->Impulses().size(), 2u) << "a kind without records shows nothing";
 }
 
+TEST_F(ExplosionPresentationTest, TheShippedHammerAndSledgehammerStrikesKickTheBoardAwayFromTheirCell) {
+  parameters = app::ConfigAssets::Load<app::Match3PresentationParameters>();
+  board::Slot& slot = scope.AddSlot({3, 2});
+  slot.Position = {3.0f, 2.0f};
+  ExplosionPresentationHandler& handler = Handler();
+  const struct {
+    const char* booster;
+    void (ExplosionPresentationHandler::*strike)(const board::Slot&);
+    const app::ShakeImpactConfig& shake;
+  } cases[] = {
+      {"hammer", &ExplosionPresentationHandler::ApplyHammer, parameters.hammerShake},
+      {"sledgehammer", &ExplosionPresentationHandler::ApplySledgehammer, parameters.sledgehammerShake},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.booster);
+    const std::size_t before = shaker->Impulses().size();
+    (handler.*c.strike)(slot);
+    harness.RunFor(c.shake.delay + 0.05);
+    ASSERT_EQ(shaker->Impulses().size(), before + 1) << "one push of the board per strike";
+    const Vector2 impulse = shaker->Impulses().back();
+    const float low = c.shake.impactIntensity - c.shake.impactIntensityRandomOffset;
+    const float high = c.shake.impactIntensity + c.shake.impactIntensityRandomOffset;
+    EXPECT_GT(low, 0.0f);
+    EXPECT_NEAR(impulse.y / impulse.x, 2.0f / 3.0f, 1e-4f) << "along the line from the view's centre to the cell";
+    EXPECT_GE(impulse.x, 3.0f * low - 1e-4f);
+    EXPECT_LE(impulse.x, 3.0f * high + 1e-4f);
+  }
+}
+
 TEST_F(ExplosionPresentationTest, ADelayedImpactWaitsRealTimeScaledByTheGameSpeed) {
   app::ShakeImpactConfig shake{0.3f, 1.0f, 0.0f};
   ExplosionPresentationHandler& handler = Handler();

@@ -16,10 +16,11 @@
 #include "board/systems/GameplayManager.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/BonusTimeHeadsUp.h"
+#include "board_view/IHeadsUpSideObjects.h"
 #include "level_scene/CameraController.h"
 #include "level_scene/Dispatcher.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
-#include "level_scene/hud/LevelGoalsPanel.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
 #include "level_scene/hud/RemainingMovesController.h"
@@ -38,10 +39,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -55,6 +58,8 @@ using engine::GameObject;
 struct BoardConfigs {
   board::GameConfigs game = board::GameConfigs::Load();
   board::CoreGamePrefabs prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+  // The heads-up parts the board's bonus time drives; kept with the records, as long as the context.
+  board_view::BonusTimeHeadsUp bonusTimeHeadsUp;
 };
 
 // The scheduler and the scene's own view objects: the board systems' object is the scene's.
@@ -68,16 +73,24 @@ struct GameplayManagerHookup final : di::IInitializable {
 
 class SceneObjectsInstaller final : public di::Installer {
  public:
-  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup)
-      : Installer(container), _manager(manager), _hookup(hookup) {}
+  SceneObjectsInstaller(di::DiContainer& container, board::GameplayManager* manager, GameplayManagerHookup* hookup,
+                        CoreSceneCanvasController* canvas, board_view::BonusTimeHeadsUp* bonusTimeHeadsUp)
+      : Installer(container), _manager(manager), _hookup(hookup), _canvas(canvas), _bonusTimeHeadsUp(bonusTimeHeadsUp) {}
   void InstallBindings() override {
     Container.Bind<board::GameplayManager>().FromInstance(*_manager);
     Container.BindInterfacesTo<GameplayManagerHookup>().FromInstance(*_hookup);
+    // The heads-up canvas is the scene's object: the board's disappearance slides its side panels out.
+    Container.Bind<CoreSceneCanvasController>().FromInstance(*_canvas);
+    Container.Bind<board_view::IHeadsUpSideObjects>().FromInstance(*_canvas);
+    Container.Bind<engine::Transform>().WithId(board_view::CoreCanvasId).FromInstance(_canvas->transform());
+    Container.Bind<board_view::BonusTimeHeadsUp>().FromInstance(*_bonusTimeHeadsUp);
   }
 
  private:
   board::GameplayManager* _manager;
   GameplayManagerHookup* _hookup;
+  CoreSceneCanvasController* _canvas;
+  board_view::BonusTimeHeadsUp* _bonusTimeHeadsUp;
 };
 
 // Owns the scene's context: ticks it with the scene and ends it with the scene's object.
@@ -158,9 +171,9 @@ struct Hud {
   GameObject* targets = nullptr;
   CoreSceneCanvasController* canvasController = nullptr;
   RemainingMovesController* moves = nullptr;
-  LevelGoalsPanel* goals = nullptr;
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
+  board_view::BonusTimeHeadsUp bonusTime;
 };
 
 // The heads-up canvas over the top of the board: moves on the left, the level number in the middle, the
@@ -189,10 +202,30 @@ Hud BuildHud() {
   // Tall enough for a level's three goals under the caption.
   GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, 780});
   Label(goalsPanel, "Caption", 40, {420, 60}, {0, 110}).SetText("Goals");
+  // The goal counters line up under the caption, one per goal in the level's order.
   hud.targets = &GameObject::Create("TargetsContainer", &goalsPanel.transform());
   Place(*hud.targets, {420, 200}, {0, -30});
-  hud.goals = &goalsPanel.AddComponent<LevelGoalsPanel>();
-  hud.goals->goalsText = &Label(goalsPanel, "GoalsText", 40, {420, 200}, {0, -30});
+  auto& row = hud.targets->AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 10;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+
+  // A won level's bonus time counts its coins where the goals were; the skip button waits at the bottom.
+  GameObject& bonusCoins = Panel(canvas, "BonusCoinsPanel", "panel", {420, 300}, {300, 780});
+  Label(bonusCoins, "Caption", 40, {420, 60}, {0, 110}).SetText("Bonus");
+  GameObject& coinIcon = Panel(bonusCoins, "BonusCoinsIcon", "icon_coin", {110, 110}, {-100, -30});
+  gui::Text& coinText = Label(bonusCoins, "BonusCoinsText", 72, {240, 120}, {60, -30});
+  bonusCoins.SetActive(false);
+  auto& skip = GameObject::Create("SkipButton", &canvas.transform());
+  Place(skip, {360, 120}, {0, -700});
+  skip.AddComponent<gui::Image>().sprite = "button_green";
+  Label(skip, "Label", 48, {360, 120}, {0, 0}).SetText("Skip");
+  hud.bonusTime.skipButton = &skip.AddComponent<gui::Button>();
+  skip.SetActive(false);
+  hud.bonusTime.movesCountTransform = &hud.moves->remainingMovesText->transform();
+  hud.bonusTime.targetItems = &goalsPanel;
+  hud.bonusTime.bonusCoins = &bonusCoins;
+  hud.bonusTime.bonusCoinsText = &coinText;
+  hud.bonusTime.bonusCoinsIcon = &coinIcon.transform();
 
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
   hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
@@ -203,6 +236,7 @@ Hud BuildHud() {
   Label(settings, "Label", 32, {120, 120}, {0, 0}).SetText("II");
   hud.canvasController->leftSideObjects.push_back(movesPanel.GetComponent<gui::RectTransform>());
   hud.canvasController->rightSideObjects.push_back(goalsPanel.GetComponent<gui::RectTransform>());
+  hud.canvasController->rightSideObjects.push_back(bonusCoins.GetComponent<gui::RectTransform>());
   hud.canvasController->sideObjectsOffset = 6.0f;
 
   // The medal banner of medal-race levels drops in from above the screen; it blocks presses while it shows.
@@ -270,6 +304,7 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   auto& effects = GameObject::Create("Effects");
 
   owner.configs = std::make_unique<BoardConfigs>();
+  owner.configs->bonusTimeHeadsUp = hud.bonusTime;
   board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
   auto context = std::make_unique<di::Context>(&application);
   owner.hookup = std::make_unique<GameplayManagerHookup>();
@@ -278,7 +313,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
   context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
   context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
-  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get());
+  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController,
+                                               &owner.configs->bonusTimeHeadsUp);
   context->AddInstaller<LevelInstaller>();
   context->AddInstaller<board::GameplayInstaller>(&effects.transform());
   context->AddInstaller<board_view::BoardInstaller>();
@@ -290,7 +326,6 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   container.Resolve<CameraController>().Camera = &camera;
   FrameBoard(camera, container.Resolve<board::SlotContainer>());
   container.Inject(*hud.moves);
-  container.Inject(*hud.goals);
   container.Inject(*hud.canvasController);
   container.Inject(*hud.movesPanel);
   container.Inject(*hud.medalBanner);

@@ -16,6 +16,7 @@
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
+#include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -70,8 +71,14 @@ void CoreSceneInstaller::InstallFactories() {
   Container.Bind<LevelPopups>().AsSingle();
   // A retry's pre-level popup is made here, so its Play reaches this scene's popup states.
   Container.Install<PreLevelPopupInstaller>();
-  Container.BindFactory<TargetItemController::Factory>();
+  // The goal counters of the heads-up display, each with its view under the goals container.
+  RegisterTargetItemTemplate(_coreGameTemplates->TargetItem);
+  Container.BindFactory<TargetItemController::Factory>().FromRecipe(
+      [path = _coreGameTemplates->TargetItem, parent = _targetItemsContainer](di::DiContainer& container) {
+        return MakeTargetItemViewRecipe(container, path, parent);
+      });
   RegisterLevelHudTemplates(*_uiTemplates);
+  RegisterBoardNoticeTemplates(*_coreGameTemplates);
   // The goal popup's layout is the level context's, chosen once for the scene.
   Container.BindFactory<LevelTargetPopup::Factory>()
       .FromComponentInNewTemplate(LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates))

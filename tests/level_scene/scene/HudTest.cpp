@@ -11,6 +11,10 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/UIHelper.h"
+#include "level_scene/hud/TargetItemView.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
@@ -224,6 +228,43 @@ TEST_F(GoalCounterViewTest, AGatheredPiecePulsesTheIconOneAtATimeAndTheReachedGo
   tracker.OnGatheredAmountIncreasedEvent.Invoke();
   EXPECT_TRUE(number.ActiveSelf());
   EXPECT_FALSE(tick.ActiveSelf());
+}
+
+TEST_F(GoalCounterViewTest, ACounterMadeWithItsViewFillsItAndKeepsCountingOnceTheViewIsGone) {
+  RegisterTargetItemTemplate("Tests\\TargetItem");
+  auto& container = engine::GameObject::Create("Targets");
+  const auto factory = MakeTargetItemViewRecipe(scope.Container(), "Tests\\TargetItem", &container.transform());
+  board::TargetTracker reached(TargetItem::Box, board::TargetCategory::DestructionBased,
+                               scope.Get<board::SessionDataContainer>());
+  board::TargetTracker open(TargetItem::RedBead, board::TargetCategory::DestructionBased,
+                            scope.Get<board::SessionDataContainer>());
+  open.AddAmount(2, -1);
+  TargetItemController& done = *factory->Create(&reached);
+  TargetItemController& counter = *factory->Create(&open);
+
+  const auto views = container.transform().Children();
+  ASSERT_EQ(views.size(), 2u);
+  const auto& doneView = *views[0]->gameObject().GetComponent<TargetItemView>();
+  const auto& view = *views[1]->gameObject().GetComponent<TargetItemView>();
+  EXPECT_EQ(view.iconImage->sprite, sprites.RedBeadTarget);
+  EXPECT_EQ(view.countText->GetText(), "2");
+  EXPECT_TRUE(view.countText->gameObject().ActiveSelf());
+  EXPECT_FALSE(view.tickSkeletonGraphic->gameObject().ActiveSelf());
+  // A goal with nothing to gather shows its tick from the start.
+  EXPECT_TRUE(done.IsTickShown());
+  EXPECT_FALSE(doneView.countText->gameObject().ActiveSelf());
+  EXPECT_TRUE(doneView.tickSkeletonGraphic->gameObject().ActiveSelf());
+
+  open.DecreaseRemainingTarget();
+  EXPECT_EQ(view.countText->GetText(), "1");
+
+  // The heads-up display ends before the level's goals do.
+  engine::Engine::Current().Destroy(container);
+  harness.Frame();
+  open.DecreaseRemainingTarget();
+  EXPECT_EQ(counter.CountText(), "0");
+  EXPECT_TRUE(counter.IsTickShown());
+  harness.RunFor(0.5);
 }
 
 }  // namespace
