@@ -24,6 +24,7 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/WinPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
@@ -110,6 +111,7 @@ WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
 void WinPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreGameStateManager)(_levelModel);
+  _container = &in.Container();
 }
 void WinPopupState::Initialize() {
   _coreGameStateManager->FreezeGameplay();
@@ -117,7 +119,10 @@ void WinPopupState::Initialize() {
     _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
     return;
   }
-  Open(WinPopupVariant(Context(), _levelModel->difficulty));
+  const std::string variant = WinPopupVariant(Context(), _levelModel->difficulty);
+  Open(variant);
+  // The view leads the way on from here; a scene without views (tools, tests) has the record alone.
+  if (auto* factory = _container->TryResolve<WinPopupController::Factory>(variant)) factory->Create();
 }
 
 LosePopupState::LosePopupState() : CoreSceneStateBase(LevelPopup::Lose) {}
@@ -234,11 +239,12 @@ void ExtraGemAdPopupState::Initialize() {
 PiggyBankRewardState::PiggyBankRewardState() : CoreSceneStateBase(LevelPopup::PiggyBankReward) {}
 void PiggyBankRewardState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_piggyBankManager)(_sessionDataContainer);
+  in(_piggyBankManager)(_sessionDataContainer).Optional(_viewFactory);
 }
 void PiggyBankRewardState::Initialize() {
   _piggyBankManager->IncreasePiggyBankCoin(_sessionDataContainer->GetData<board::LevelEndingData>().FinalScore);
   Open();
+  if (_viewFactory != nullptr) _viewFactory->Create();
 }
 
 RocketCannonHelpState::RocketCannonHelpState() : CoreSceneStateBase(LevelPopup::RocketCannonHelp) {}

@@ -16,7 +16,10 @@
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/popups/WinPopupController.h"
+#include "level_scene/popups/WinPopupTemplates.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
@@ -77,6 +80,17 @@ void CoreSceneInstaller::InstallFactories() {
       .FromComponentInNewTemplate(LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates))
       .UnderTransform(_coreGameCanvas);
   Container.BindFactory<ItemBadgeController::Factory>().FromComponentInNewTemplate(_uiTemplates->ItemBadge);
+  // The win popup's layout follows the level's context and difficulty, chosen when it opens.
+  RegisterWinPopupTemplates(*_uiTemplates);
+  for (std::string_view id : WinPopupIds) {
+    Container.BindFactory<WinPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(WinPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  Container.BindFactory<PiggyBankRewardController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->piggyBankCoreGame)
+      .UnderTransform(_coreGameCanvas);
 }
 
 void CoreSceneInstaller::InstallHandlers() {

@@ -18,6 +18,11 @@
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/GameState.h"
 #include "level_scene/hud/LevelTargetController.h"
+#include "app/config/LuckyBetConfig.h"
+#include "board/model/core/LevelEndingData.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -141,6 +146,38 @@ TEST_F(CoreGameSceneTest, LeavingByASceneLoadEndsTheLevelOnceTheNextSceneIsIn) {
     EXPECT_EQ(CoreGameScene::Running(), nullptr) << "entry " << entry;
     EXPECT_EQ(engine::GameObject::Find("GameplayManager"), nullptr) << "entry " << entry;
   }
+}
+
+TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBarCatchesUpAfterContinue) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  root.RootContext().Container().Resolve<app::LuckyBetConfig>().betCoefficient = 3;
+  auto& luckyBet = root.RootContext().Container().Resolve<economy::LuckyBetManager>();
+  luckyBet.SetEventState({.isActive = true, .isBought = true});
+  // The win handler has granted the level's 40 coins, tripled by the bet, before the popup opens.
+  auto& resources = *root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
+  resources.SetCoins(1000);
+  Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  harness.Frame();
+
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "40");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar starts before the tripled reward";
+  gui::Button& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
+  EXPECT_FALSE(next.interactable);
+
+  const float delay = Level().Resolve<board::AnimationsConfig>().WinContinueButtonDelay;
+  harness.RunFor(delay + 0.2 + 0.5 + 1.1);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/x2Coins/Amount"), "120");
+  EXPECT_TRUE(next.interactable);
+  harness.RunFor(0.6);
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/WinPopup/Panel/Contents/x2Coins"), nullptr) << "the doubling goes";
+
+  next.onClick.Invoke();
+  harness.RunFor(0.3);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
+  harness.RunFor(0.85);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
 }
 
 }  // namespace
