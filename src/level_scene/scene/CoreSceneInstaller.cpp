@@ -18,6 +18,7 @@
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/popups/WarningTemplates.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/popups/WinPopupTemplates.h"
 #include "platform/di/DiContainer.h"
@@ -88,6 +89,8 @@ void CoreSceneInstaller::InstallFactories() {
         .FromComponentInNewTemplate(WinPopupPath(*_uiTemplates, id))
         .UnderTransform(_coreGameCanvas);
   }
+  // The live-event warnings a loss or an exit asks for, in the order they are weighed.
+  InstallWarnings(Container, *_uiTemplates, _coreGameCanvas);
   Container.BindFactory<PiggyBankRewardController::Factory>()
       .FromComponentInNewTemplate(_uiTemplates->piggyBankCoreGame)
       .UnderTransform(_coreGameCanvas);
