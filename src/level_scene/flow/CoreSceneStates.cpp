@@ -129,6 +129,7 @@ LosePopupState::LosePopupState() : CoreSceneStateBase(LevelPopup::Lose) {}
 void LosePopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_playerPrefsManager)(_levelModel)(_coroutineHandler);
+  _container = &in.Container();
 }
 void LosePopupState::Initialize() {
   storage::CoreGameData& data = *_playerPrefsManager->CoreGameData;
@@ -137,7 +138,10 @@ void LosePopupState::Initialize() {
   std::string variant = LosePopupVariant(Context(), _levelModel->difficulty);
   _entered = true;
   _delay = _coroutineHandler->ActionAfterDelay(ShowDelaySeconds, [this, variant = std::move(variant)] {
-    if (_entered) _popupId = Open(variant);
+    if (!_entered) return;
+    _popupId = Open(variant);
+    // A scene without views (tools, tests) has the record alone.
+    if (auto* factory = _container->TryResolve<LosePopupController::Factory>(variant)) _view = factory->Create();
   });
 }
 void LosePopupState::Dispose() {
@@ -145,6 +149,9 @@ void LosePopupState::Dispose() {
   _entered = false;
   if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
   _popupId = 0;
+  // Left for the board, the advert or the next popup: the view goes without settling the loss again.
+  if (LosePopupController* view = _view.Get()) view->CloseWithoutLosing();
+  _view = {};
 }
 
 RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::CatEventLevel), _isPreRetry(isPreRetry) {}

@@ -11,7 +11,9 @@
 #include "board/model/data/LevelEnums.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::analytics {
 class AnalyticsEventEmitter;
@@ -133,6 +135,8 @@ class LosePopupState final : public CoreSceneStateBase {
   app::Coroutine _delay{};
   std::int32_t _popupId = 0;
   bool _entered = false;
+  di::DiContainer* _container = nullptr;
+  engine::Ref<LosePopupController> _view;
 };
 
 // The retry offer of PreRetryPopup and RetryLevelPopup: the rainbow advert, then the power-up hint, each at

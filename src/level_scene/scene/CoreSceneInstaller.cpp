@@ -16,6 +16,8 @@
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
+#include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/LosePopupTemplates.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/popups/WarningTemplates.h"
@@ -87,6 +89,13 @@ void CoreSceneInstaller::InstallFactories() {
     Container.BindFactory<WinPopupController::Factory>()
         .WithId(std::string(id))
         .FromComponentInNewTemplate(WinPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  RegisterLosePopupTemplates(*_uiTemplates);
+  for (std::string_view id : LosePopupIds) {
+    Container.BindFactory<LosePopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(LosePopupPath(*_uiTemplates, id))
         .UnderTransform(_coreGameCanvas);
   }
   // The live-event warnings a loss or an exit asks for, in the order they are weighed.

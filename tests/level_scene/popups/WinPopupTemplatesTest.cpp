@@ -9,6 +9,7 @@
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/LosePopupTemplates.h"
 
 namespace tilvane::level {
 namespace {
@@ -45,6 +46,19 @@ TEST(WinPopupLayoutsTest, EveryLayoutIdNeedsOneKnownLayoutWithItsOwnTemplate) {
   for (std::string_view id : WinPopupIds) paths.insert(WinPopupPath(prefabs, id));
   EXPECT_EQ(paths.size(), WinPopupIds.size());
   EXPECT_THROW(WinPopupPath(prefabs, "CatEvent"), std::out_of_range);
+}
+
+TEST(LosePopupLayoutsTest, EveryLayoutIdNeedsOneKnownLayoutWithItsOwnTemplate) {
+  std::string all = "{\"layouts\": [";
+  for (std::string_view id : LosePopupIds) all += std::string(all.back() == '[' ? "" : ",") + "{\"id\": \"" + std::string(id) + "\"}";
+  EXPECT_EQ(ParseLosePopupLayouts(all + "]}", "layouts").layouts.size(), 8u);
+  for (const char* text : {R"({"layouts": [{"id": "Normal"}]})", R"({"layouts": [{"id": "MedalRace"}]})"}) {
+    EXPECT_THROW(ParseLosePopupLayouts(text, "layouts"), app::ConfigLoadError) << text;
+  }
+  const auto prefabs = app::ConfigAssets::Load<app::UIPrefabs>();
+  std::set<std::string> paths;
+  for (std::string_view id : LosePopupIds) paths.insert(LosePopupPath(prefabs, id));
+  EXPECT_EQ(paths.size(), LosePopupIds.size());
 }
 
 }  // namespace
