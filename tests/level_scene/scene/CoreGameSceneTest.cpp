@@ -33,6 +33,7 @@
 #include "storage/ResourcesData.h"
 #include "app/config/Sprites.h"
 #include "platform/gui/Image.h"
+#include "platform/core/Time.h"
 #include <algorithm>
 #include <vector>
 #include "platform/di/Context.h"
@@ -190,6 +191,22 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
   harness.RunFor(0.85);
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
+}
+
+TEST_F(CoreGameSceneTest, ThePiggyBankViewFillsTheBankThenHandsOverToTheWinPopupAtNormalSpeed) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PiggyBank);
+  harness.Frame();
+  ASSERT_NE(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
+  Object("CoreGameCanvas/PiggyBankReward/FastForwardButton").GetComponent<gui::Button>()->onClick.Invoke();
+  EXPECT_GT(core::Time::TimeScale(), 1.0f);
+  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::WinPopup; }, 600));
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  harness.Frame();
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("CoreGameCanvas/WinPopup"), nullptr);
 }
 
 // The level has run out of moves: its lose popup, over two extra-move offers.
