@@ -3,6 +3,7 @@
 // shows and the card goes.
 #pragma once
 #include "platform/di/IInjectable.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::gui {
@@ -16,6 +17,9 @@ class WarningSystemManager;
 
 class BaseWarningController : public engine::Component, public di::IInjectable {
  public:
+  // One per warning kind, bound under the kind's name.
+  class Factory : public di::PlaceholderFactory<BaseWarningController*> {};
+
   static constexpr int SetupFrames = 3;
   static constexpr float ShowDelay = 0.1f;
   static constexpr float ShowDuration = 0.1f;

@@ -151,6 +151,19 @@ void UIHelper::SetItemParent(engine::Transform& child, engine::Transform& parent
   child.SetLocalScale(scale);
 }
 
+const std::string& UIHelper::GetExplosiveItemSprite(board::ExplosionType type) const {
+  using board::ExplosionType;
+  const app::Sprites& s = *_sprites;
+  switch (type) {
+    case ExplosionType::Bomb: return s.Bomb;
+    case ExplosionType::VerticalRocket:
+    case ExplosionType::HorizontalRocket:
+    case ExplosionType::Rocket: return s.LineBlaster;
+    case ExplosionType::PaperPlane: return s.Rocket;
+    default: return s.Rainbow;
+  }
+}
+
 const std::string& UIHelper::GetLiveEventIcon(live_events::LiveEventType type) const {
   using live_events::LiveEventType;
   static const std::string none;

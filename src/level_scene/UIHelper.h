@@ -3,6 +3,7 @@
 // std::out_of_range naming the argument ("targetItem", "type", "itemType"); resources that have no icon by
 // design (map scenario items) give an empty name.
 #pragma once
+#include "board/model/data/ExplosionType.h"
 #include <string>
 
 #include "app/config/PowerUpType.h"
@@ -31,6 +32,8 @@ class UIHelper : public di::IInitializable {
   void Initialize() override;
 
   const std::string& GetTargetIconSprite(board::TargetItem targetItem) const;
+  // The badge of an explosive piece an extra-move offer gives.
+  const std::string& GetExplosiveItemSprite(board::ExplosionType type) const;
   // `thinExtraMove` picks the narrow extra-move icon of the moves panel.
   const std::string& GetResourceTypeSprite(app::ResourceType type, bool thinExtraMove = false) const;
   // Power-ups, boosters and the infinite life only.

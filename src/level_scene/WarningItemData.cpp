@@ -22,7 +22,8 @@ std::string Join(const std::vector<WarningItemData>& items, MultipleWarningType 
   std::string joined;
   bool first = true;
   for (const WarningItemData& item : items) {
-    if (item.multipleWarningType != type) continue;
+    // An event without a text shows its icon alone and adds nothing to the wording.
+    if (item.multipleWarningType != type || item.multipleText.empty()) continue;
     if (!first) joined += connector;
     joined += item.multipleText;
     first = false;

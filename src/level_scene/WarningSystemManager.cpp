@@ -4,8 +4,21 @@
 
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/BaseWarningEntity.h"
+#include "app/config/DesignConfigs.h"
+#include "platform/di/Injector.h"
+#include "server/ConfigsManager.h"
 
 namespace tilvane::level {
+
+void WarningSystemManager::Inject(di::Injector& in) {
+  std::vector<BaseWarningEntity*> warnings;
+  server::ConfigsManager* configs = nullptr;
+  const app::DesignConfigs* design = nullptr;
+  in(warnings).Optional(design).Optional(configs);
+  if (warnings.empty()) return;
+  if (design == nullptr && configs != nullptr) design = &configs->GetConfigOfType<app::DesignConfigs>();
+  SetWarnings(std::move(warnings), design != nullptr ? design->customWarningCount : 0);
+}
 
 void WarningSystemManager::SetWarnings(std::vector<BaseWarningEntity*> warnings, std::int32_t customWarningCount) {
   _warnings = std::move(warnings);

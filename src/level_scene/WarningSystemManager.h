@@ -12,6 +12,9 @@
 namespace tilvane::board {
 class LevelEndingData;
 }
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::level {
 
@@ -21,6 +24,9 @@ class BaseWarningEntity;
 class WarningSystemManager {
  public:
   virtual ~WarningSystemManager() = default;
+
+  // Takes the scene's bound entities and the design's cap.
+  void Inject(di::Injector& in);
 
   // The level scene's entities, in their binding order, and the design's cap.
   void SetWarnings(std::vector<BaseWarningEntity*> warnings, std::int32_t customWarningCount);

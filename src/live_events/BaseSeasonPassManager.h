@@ -19,6 +19,15 @@ class BaseSeasonPassManager {
   }
   void SetEventActiveForTests(bool isActive) { _isEventActiveForTests = isActive; }
 
+  // Whether the items a level collected at that difficulty would complete the current step. Until the passes
+  // arrive, the items still missing from the step are what a test or tool sets.
+  virtual bool WouldCompleteCurrentStep(app::CoreLevelContext context, int collectedItems,
+                                        app::LevelDifficulty difficulty) const {
+    (void)difficulty;
+    return IsEventActiveInContext(context) && ItemsLeftInCurrentStep > 0 && collectedItems >= ItemsLeftInCurrentStep;
+  }
+  int ItemsLeftInCurrentStep = 0;
+
   // Until the passes arrive, the won levels that would advance them are only recorded here.
   struct Progression {
     app::CoreLevelContext context;

@@ -14,6 +14,15 @@ class InstantShowDownManager : public di::IInitializable, public di::ITickable {
   void Initialize() override;
   void Tick() override;
 
+  // The event takes part in levels of that context. Until the event arrives it does only where a test or
+  // tool says so.
+  bool IsActiveInCoreGame(app::CoreLevelContext context, bool flag) const {
+    (void)flag;
+    return IsActive && context == ActiveContext;
+  }
+  bool IsActive = false;
+  app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
+
   // Until the event arrives, a won level's context and explosives are only recorded here.
   void OnLevelWin(app::CoreLevelContext context, const CollectedPieces& collectedExplosives) {
     LevelWins.push_back(context);

@@ -4,4 +4,10 @@ namespace tilvane::live_events {
 
 void IslandTreasureManager::Initialize() {}
 
+void IslandTreasureManager::ResetTreasureData() {
+  ShouldUnlockCurrentTreasure = false;
+  IsActiveAtMap = false;
+  IsActiveAtLevel = false;
+}
+
 }  // namespace tilvane::live_events

@@ -1,5 +1,6 @@
 // Application-wide object of the live events; it starts with the application.
-// Its behaviour arrives with its feature.
+// Until the event arrives it only carries whether the current treasure opens after this win, which a save or
+// a test turns on, and forgets it when the treasure has been opened.
 #pragma once
 #include "platform/di/Lifecycle.h"
 
@@ -8,6 +9,14 @@ namespace tilvane::live_events {
 class IslandTreasureManager : public di::IInitializable {
  public:
   void Initialize() override;
+
+  // The current island treasure is to be opened after this win.
+  bool ShouldUnlockCurrentTreasure = false;
+  bool IsActiveAtMap = false;
+  bool IsActiveAtLevel = false;
+
+  // Clears the treasure state once it has been opened.
+  void ResetTreasureData();
 };
 
 }  // namespace tilvane::live_events

@@ -14,6 +14,26 @@ class NewMissionManager : public di::IInitializable, public di::ITickable {
   void Initialize() override;
   void Tick() override;
 
+  // The event takes part in levels of that context. Until the event arrives it does only where a test or
+  // tool says so, with the scores it is given.
+  bool IsActiveInCoreGame(app::CoreLevelContext context, bool flag) const {
+    (void)flag;
+    return IsActive && context == ActiveContext;
+  }
+  bool IsActive = false;
+  app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
+  int TotalScore = 0;
+  // The total score that completes the step the player has seen.
+  int CurrentSeenStepMaxTotalScore = 0;
+  // What a level in that context adds for its pieces: one point a piece while the event takes part in it.
+  int GetLevelScore(app::CoreLevelContext context, const CollectedPieces& beads, const CollectedPieces& explosives) const {
+    if (!IsActiveInCoreGame(context, false)) return 0;
+    int score = 0;
+    for (const auto& [kind, count] : beads) score += count;
+    for (const auto& [kind, count] : explosives) score += count;
+    return score;
+  }
+
   // Until the event arrives, a won level's context and pieces are only recorded here.
   void OnWinLevel(app::CoreLevelContext context, const CollectedPieces& collectedBeads,
                   const CollectedPieces& collectedExplosives) {

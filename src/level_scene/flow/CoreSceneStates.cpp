@@ -24,6 +24,7 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/WinPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
@@ -110,6 +111,7 @@ WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
 void WinPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreGameStateManager)(_levelModel);
+  _container = &in.Container();
 }
 void WinPopupState::Initialize() {
   _coreGameStateManager->FreezeGameplay();
@@ -117,13 +119,17 @@ void WinPopupState::Initialize() {
     _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
     return;
   }
-  Open(WinPopupVariant(Context(), _levelModel->difficulty));
+  const std::string variant = WinPopupVariant(Context(), _levelModel->difficulty);
+  Open(variant);
+  // The view leads the way on from here; a scene without views (tools, tests) has the record alone.
+  if (auto* factory = _container->TryResolve<WinPopupController::Factory>(variant)) factory->Create();
 }
 
 LosePopupState::LosePopupState() : CoreSceneStateBase(LevelPopup::Lose) {}
 void LosePopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_playerPrefsManager)(_levelModel)(_coroutineHandler);
+  _container = &in.Container();
 }
 void LosePopupState::Initialize() {
   storage::CoreGameData& data = *_playerPrefsManager->CoreGameData;
@@ -132,7 +138,10 @@ void LosePopupState::Initialize() {
   std::string variant = LosePopupVariant(Context(), _levelModel->difficulty);
   _entered = true;
   _delay = _coroutineHandler->ActionAfterDelay(ShowDelaySeconds, [this, variant = std::move(variant)] {
-    if (_entered) _popupId = Open(variant);
+    if (!_entered) return;
+    _popupId = Open(variant);
+    // A scene without views (tools, tests) has the record alone.
+    if (auto* factory = _container->TryResolve<LosePopupController::Factory>(variant)) _view = factory->Create();
   });
 }
 void LosePopupState::Dispose() {
@@ -140,6 +149,9 @@ void LosePopupState::Dispose() {
   _entered = false;
   if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
   _popupId = 0;
+  // Left for the board, the advert or the next popup: the view goes without settling the loss again.
+  if (LosePopupController* view = _view.Get()) view->CloseWithoutLosing();
+  _view = {};
 }
 
 RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopup::CatEventLevel), _isPreRetry(isPreRetry) {}
@@ -234,11 +246,12 @@ void ExtraGemAdPopupState::Initialize() {
 PiggyBankRewardState::PiggyBankRewardState() : CoreSceneStateBase(LevelPopup::PiggyBankReward) {}
 void PiggyBankRewardState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_piggyBankManager)(_sessionDataContainer);
+  in(_piggyBankManager)(_sessionDataContainer).Optional(_viewFactory);
 }
 void PiggyBankRewardState::Initialize() {
   _piggyBankManager->IncreasePiggyBankCoin(_sessionDataContainer->GetData<board::LevelEndingData>().FinalScore);
   Open();
+  if (_viewFactory != nullptr) _viewFactory->Create();
 }
 
 RocketCannonHelpState::RocketCannonHelpState() : CoreSceneStateBase(LevelPopup::RocketCannonHelp) {}

@@ -11,6 +11,9 @@
 #include "board/model/data/LevelEnums.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::analytics {
 class AnalyticsEventEmitter;
@@ -112,6 +115,8 @@ class WinPopupState final : public CoreSceneStateBase {
  private:
   CoreGameStateManager* _coreGameStateManager = nullptr;
   board::LevelModel* _levelModel = nullptr;
+  // The layouts are bound by variant, which is known only on entry.
+  di::DiContainer* _container = nullptr;
 };
 
 class LosePopupState final : public CoreSceneStateBase {
@@ -130,6 +135,8 @@ class LosePopupState final : public CoreSceneStateBase {
   app::Coroutine _delay{};
   std::int32_t _popupId = 0;
   bool _entered = false;
+  di::DiContainer* _container = nullptr;
+  engine::Ref<LosePopupController> _view;
 };
 
 // The retry offer of PreRetryPopup and RetryLevelPopup: the rainbow advert, then the power-up hint, each at
@@ -214,7 +221,8 @@ class ExtraGemAdPopupState final : public CoreSceneStateBase {
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
 };
 
-// The level's final score goes into the piggy bank before its reward popup opens.
+// The level's final score goes into the piggy bank before its reward view opens; the view moves on to the
+// win popup when its animation ends.
 class PiggyBankRewardState final : public CoreSceneStateBase {
  public:
   PiggyBankRewardState();
@@ -224,6 +232,7 @@ class PiggyBankRewardState final : public CoreSceneStateBase {
  private:
   economy::PiggyBankManager* _piggyBankManager = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
+  PiggyBankRewardController::Factory* _viewFactory = nullptr;
 };
 
 class RocketCannonHelpState final : public CoreSceneStateBase {

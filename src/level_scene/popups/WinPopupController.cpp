@@ -6,6 +6,7 @@
 #include "economy/shop/AdNetworkManager.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "platform/di/Injector.h"
@@ -89,6 +90,11 @@ void WinPopupController::OnRewardsShown() {
 void WinPopupController::OnRewardsComplete() {
   if (isForMiniGame) {
     _gameStateManager->ChangeState(app::GameState::Map, app::CoreLevelContext::Main);
+    return;
+  }
+  if (winCanvasIslandTreasureController != nullptr && winCanvasIslandTreasureController->ShouldOpen()) {
+    if (continueButton != nullptr) continueButton->interactable = false;
+    winCanvasIslandTreasureController->OpenChest([this] { ExtraGemStep(); });
     return;
   }
   ExtraGemStep();

@@ -27,6 +27,7 @@ class CanvasGroup;
 namespace tilvane::level {
 
 class CoreSceneStateManager;
+class WinCanvasIslandTreasureController;
 class WinCanvasLuckyBetController;
 class WinCanvasRewardController;
 
@@ -44,6 +45,7 @@ class WinPopupController : public engine::Component, public di::IInjectable {
   // In layout order; the one marked as the main reward ends the canvases' exit.
   std::vector<WinCanvasRewardController*> rewardControllers;
   WinCanvasLuckyBetController* winCanvasLuckyBetController = nullptr;
+  WinCanvasIslandTreasureController* winCanvasIslandTreasureController = nullptr;
   gui::Button* continueButton = nullptr;
   gui::CanvasGroup* continueText = nullptr;
   gui::CanvasGroup* contents = nullptr;

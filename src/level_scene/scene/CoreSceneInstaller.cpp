@@ -17,7 +17,13 @@
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
+#include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/LosePopupTemplates.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/popups/WarningTemplates.h"
+#include "level_scene/popups/WinPopupController.h"
+#include "level_scene/popups/WinPopupTemplates.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
@@ -84,6 +90,26 @@ void CoreSceneInstaller::InstallFactories() {
       .FromComponentInNewTemplate(LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates))
       .UnderTransform(_coreGameCanvas);
   Container.BindFactory<ItemBadgeController::Factory>().FromComponentInNewTemplate(_uiTemplates->ItemBadge);
+  // The win popup's layout follows the level's context and difficulty, chosen when it opens.
+  RegisterWinPopupTemplates(*_uiTemplates);
+  for (std::string_view id : WinPopupIds) {
+    Container.BindFactory<WinPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(WinPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  RegisterLosePopupTemplates(*_uiTemplates);
+  for (std::string_view id : LosePopupIds) {
+    Container.BindFactory<LosePopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(LosePopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  // The live-event warnings a loss or an exit asks for, in the order they are weighed.
+  InstallWarnings(Container, *_uiTemplates, _coreGameCanvas);
+  Container.BindFactory<PiggyBankRewardController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->piggyBankCoreGame)
+      .UnderTransform(_coreGameCanvas);
 }
 
 void CoreSceneInstaller::InstallHandlers() {

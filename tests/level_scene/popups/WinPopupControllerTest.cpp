@@ -13,7 +13,12 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
+#include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
+#include "live_events/IslandTreasureManager.h"
+#include "storage/CoreGameData.h"
+#include "storage/GameData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/config/PiggyBankConfigs.h"
 #include "board/model/core/LevelEndingData.h"
@@ -171,6 +176,43 @@ TEST_F(WinPopupControllerTest, AMiniGameWinGoesStraightBackToTheMap) {
   EXPECT_EQ(container.Resolve<testing::StateJournal>().entries.back(), "enter Map");
   EXPECT_EQ(extraGemAd.entered + exit.entered, 0);
   EXPECT_FALSE(popup.continueButton->interactable);
+}
+
+TEST_F(WinPopupControllerTest, AnUnlockedIslandTreasureOpensBeforeTheAdvertOrTheExitAndIsCollectedOnce) {
+  live_events::IslandTreasureManager treasures;
+  container.Bind<live_events::IslandTreasureManager>().FromInstance(treasures);
+  container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+  prefs->CoreGameData->SetCurrentLevel(12);
+  for (const bool extraGem : {false, true}) {
+    SCOPED_TRACE(extraGem);
+    ads.extraGem = extraGem;
+    extraGemAd.entered = exit.entered = 0;
+    treasures.ShouldUnlockCurrentTreasure = true;
+    prefs->GameData->SetLastUnlockedIslandTreasureLevelNumber(0);
+    WinPopupController& popup = Make();
+    auto& treasure = Child(popup.gameObject(), "IslandTreasure").AddComponent<WinCanvasIslandTreasureController>();
+    treasure.collectButton = &Child(treasure.gameObject(), "Collect").AddComponent<gui::Button>();
+    container.Inject(treasure);
+    popup.winCanvasIslandTreasureController = &treasure;
+    harness.Frame();
+
+    harness.RunFor(1.6);
+    Tap(popup);
+    coins->complete();
+    harness.RunFor(0.3);
+    EXPECT_FALSE(popup.continueButton->interactable) << "no continue while the chest is open";
+    harness.RunFor(1.1);
+    EXPECT_TRUE(treasure.collectButton->gameObject().ActiveSelf()) << "the chest has reached the middle";
+    EXPECT_EQ(exit.entered + extraGemAd.entered, 0) << "nothing goes on before the reward is collected";
+
+    treasure.collectButton->onClick.Invoke();
+    treasure.collectButton->onClick.Invoke();
+    EXPECT_EQ(extraGemAd.entered, extraGem ? 1 : 0);
+    EXPECT_EQ(exit.entered, extraGem ? 0 : 1);
+    EXPECT_FALSE(treasures.ShouldUnlockCurrentTreasure);
+    EXPECT_EQ(prefs->GameData->LastUnlockedIslandTreasureLevelNumber(), 12);
+    harness.Engine().DestroyImmediate(popup.gameObject());
+  }
 }
 
 constexpr const char* kPiggyBank = R"({"skeletons": {"piggy": {"animations": {"piggy_bank": 2.0, "full_attach": 0.5}}}})";

@@ -35,6 +35,23 @@
 #include "board/model/core/TargetTracker.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/gui/Image.h"
+#include "app/config/LuckyBetConfig.h"
+#include "app/config/LocalizationConfigs.h"
+#include "app/config/ShopPackages.h"
+#include "board/model/data/ExplosionType.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
+#include "level_scene/popups/LosePopupController.h"
+#include "live_events/SuperBallManager.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "board/model/core/LevelEndingData.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+#include "app/config/Sprites.h"
+#include "platform/core/Time.h"
+#include <algorithm>
+#include <vector>
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -265,6 +282,146 @@ TEST_F(CoreGameSceneTest, LeavingByASceneLoadEndsTheLevelOnceTheNextSceneIsIn) {
     EXPECT_EQ(CoreGameScene::Running(), nullptr) << "entry " << entry;
     EXPECT_EQ(engine::GameObject::Find("GameplayManager"), nullptr) << "entry " << entry;
   }
+}
+
+TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBarCatchesUpAfterContinue) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  root.RootContext().Container().Resolve<app::LuckyBetConfig>().betCoefficient = 3;
+  auto& luckyBet = root.RootContext().Container().Resolve<economy::LuckyBetManager>();
+  luckyBet.SetEventState({.isActive = true, .isBought = true});
+  // The win handler has granted the level's 40 coins, tripled by the bet, before the popup opens.
+  auto& resources = *root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
+  resources.SetCoins(1000);
+  Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  harness.Frame();
+
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "40");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar starts before the tripled reward";
+  gui::Button& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
+  EXPECT_FALSE(next.interactable);
+
+  const float delay = Level().Resolve<board::AnimationsConfig>().WinContinueButtonDelay;
+  harness.RunFor(delay + 0.2 + 0.5 + 1.1);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/x2Coins/Amount"), "120");
+  EXPECT_TRUE(next.interactable);
+  harness.RunFor(0.6);
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/WinPopup/Panel/Contents/x2Coins"), nullptr) << "the doubling goes";
+
+  next.onClick.Invoke();
+  harness.RunFor(0.3);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
+  harness.RunFor(0.85);
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
+}
+
+TEST_F(CoreGameSceneTest, ThePiggyBankViewFillsTheBankThenHandsOverToTheWinPopupAtNormalSpeed) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PiggyBank);
+  harness.Frame();
+  ASSERT_NE(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
+  Object("CoreGameCanvas/PiggyBankReward/FastForwardButton").GetComponent<gui::Button>()->onClick.Invoke();
+  EXPECT_GT(core::Time::TimeScale(), 1.0f);
+  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::WinPopup; }, 600));
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+  harness.Frame();
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
+  EXPECT_NE(engine::GameObject::Find("CoreGameCanvas/WinPopup"), nullptr);
+}
+
+// The level has run out of moves: its lose popup, over two extra-move offers.
+class LosePopupSceneTest : public CoreGameSceneTest {
+ protected:
+  LosePopupSceneTest() {
+    using board::ExplosionType;
+    auto& packages = Root().Resolve<app::ShopPackages>();
+    packages.ExtraMoveOffers = {{.Price = 100, .Moves = 5, .explosiveItemTypes = {ExplosionType::PaperPlane,
+                                                                               ExplosionType::VerticalRocket,
+                                                                               ExplosionType::PaperPlane}},
+                                {.Price = 200, .Moves = 5, .explosiveItemTypes = {}}};
+    CoreGameScene::Build(root.RootContext());
+    PlayPastTheGoalPopup();
+  }
+  di::DiContainer& Root() { return root.RootContext().Container(); }
+  storage::ResourcesData& Resources() { return *Root().Resolve<storage::PlayerPrefsManager>().ResourcesData; }
+  board::LevelEndingData& Ending() {
+    return Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>();
+  }
+  LosePopupController& Lose() {
+    Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::LosePopup);
+    harness.RunFor(0.6);
+    auto* popup = Object("CoreGameCanvas/LosePopup").GetComponent<LosePopupController>();
+    harness.RunFor(0.6);  // past the popup's opening and the buttons' guard
+    return *popup;
+  }
+  static void Press(const char* path) { Object(path).GetComponent<gui::Button>()->onClick.Invoke(); }
+};
+
+TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesWithoutCoins) {
+  Resources().SetCoins(500);
+  Resources().SetExtraMoveBoosterCount(1);
+  Lose();
+  const auto& names = Root().Resolve<app::LocalizationConfigs>();
+  auto name = [&](board::ExplosionType type) {
+    const auto& entry = names.GetExplosiveItemName(type);
+    return entry.defaultValue.empty() ? entry.tableEntryReference.key : entry.defaultValue;
+  };
+  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/Offer/ExtraItems"),
+            "5 Moves + 2 " + name(board::ExplosionType::PaperPlane) + " + 1 " +
+                name(board::ExplosionType::VerticalRocket));
+  // Each piece's plus sign and then its badge go in first: the row reads from its end, first piece last.
+  std::vector<std::string> row;
+  for (engine::Transform* child : Object("CoreGameCanvas/LosePopup/Panel/Offer/Badges").transform().Children()) {
+    const auto* image = child->gameObject().GetComponent<gui::Image>();
+    row.push_back(image != nullptr ? image->sprite : "+");
+  }
+  const auto& sprites = Root().Resolve<app::Sprites>();
+  EXPECT_EQ(row, (std::vector<std::string>{sprites.LineBlaster, "+", sprites.Rocket, "+"}));
+  EXPECT_TRUE(Object("CoreGameCanvas/LosePopup/Panel/BuyMovesButton/Booster").ActiveSelf());
+  EXPECT_FALSE(Object("CoreGameCanvas/LosePopup/Panel/BuyMovesButton/Normal").ActiveSelf());
+
+  const int moves = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves();
+  Press("CoreGameCanvas/LosePopup/Panel/BuyMovesButton");
+  EXPECT_EQ(Resources().ExtraMoveBoosterCount(), 0);
+  EXPECT_EQ(Resources().Coins(), 500) << "the booster pays";
+  EXPECT_EQ(Ending().LastBoughtExtraMove, 1);
+  EXPECT_EQ(Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves(), moves + 5);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+}
+
+TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheShop) {
+  Ending().LastBoughtExtraMove = 2;
+  Resources().SetCoins(160);
+  Lose();
+  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/BuyMovesButton/Normal/Price"), "200") << "the third continue";
+  Press("CoreGameCanvas/LosePopup/Panel/BuyMovesButton");
+  EXPECT_EQ(Resources().Coins(), 160);
+  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup) << "the popup stays";
+  EXPECT_EQ(Root().Resolve<economy::ShopStateManager>().CurrentSource(), economy::ShopOpenSource::PostMatch);
+  const auto events = Root().Resolve<services::AnalyticsRecorder>().Events();
+  auto failed = std::find_if(events.rbegin(), events.rend(), [](const auto& e) { return e.name == "inventory_failed"; });
+  ASSERT_NE(failed, events.rend());
+  EXPECT_EQ(std::get<std::string>(failed->Parameter("origin")), "7");
+  EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("missingCoins")), 40);
+  EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("count")), 2);
+}
+
+TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettlesTheLoss) {
+  auto& superBall = Root().Resolve<live_events::SuperBallManager>();
+  superBall.IsActive = true;
+  Lose();
+  Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
+  harness.RunFrames(2);
+  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup);
+  EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr) << "the warning shows";
+  harness.RunFor(0.6);
+  Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
+  harness.RunFrames(2);
+  EXPECT_NE(PopupState(), CoreSceneState::LosePopup) << "the loss is settled";
+  superBall.IsActive = false;
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+#include "level_scene/popups/LosePopupController.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/ResourceEventEmitter.h"
+#include "app/config/LocalizationConfigs.h"
+#include "app/config/ShopPackages.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
+#include "board/model/data/LevelModel.h"
+#include "board/systems/GeneralLoseHandler.h"
+#include "board/systems/LevelContinuingHandler.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/UIHelper.h"
+#include "level_scene/WarningSystemManager.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+#include "ui/kit/UIEventManager.h"
+
+namespace tilvane::level {
+namespace {
+
+std::string NameOf(const app::LocalizationEntry& entry) {
+  if (!entry.defaultValue.empty()) return entry.defaultValue;
+  return entry.tableEntryReference.key;
+}
+
+}  // namespace
+
+void LosePopupController::Inject(di::Injector& in) {
+  in(_loseHandler)(_continuingHandler)(_sessionDataContainer)(_targetManager)(_levelModel)(_resourceManager)(
+      _playerPrefsManager)(_analyticsEventEmitter)(_coreSceneStateManager)(_warningSystemManager)(_uiEventManager)
+      .Optional(_shopStateManager)
+      .Optional(_uiHelper)
+      .Optional(_localization);
+  for (board::TargetTracker* tracker : _targetManager->GetRemainedTargets()) {
+    RemainedTargetData data{.TargetItem = tracker->Type, .Remained = tracker->TotalRemainingAmount()};
+    for (const board::TargetData& target : _levelModel->targets) {
+      if (target.type == tracker->Type) {
+        data.Total = target.amount;
+        break;
+      }
+    }
+    _remainedTargets.push_back(data);
+  }
+}
+
+std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPieces(
+    const std::vector<board::ExplosionType>& pieces) {
+  std::vector<std::pair<board::ExplosionType, int>> counts;
+  for (board::ExplosionType type : pieces) {
+    auto it = std::find_if(counts.begin(), counts.end(), [type](const auto& c) { return c.first == type; });
+    if (it == counts.end()) {
+      counts.emplace_back(type, 1);
+    } else {
+      ++it->second;
+    }
+  }
+  return counts;
+}
+
+void LosePopupController::Start() {
+  using namespace gui::widgets;
+  if (remainedTargetsContainer != nullptr) {
+    for (const RemainedTargetData& target : _remainedTargets) {
+      engine::GameObject& icon = Child(remainedTargetsContainer->gameObject(), "RemainedTarget");
+      Place(icon, {140, 170});
+      icon.transform().SetLocalScale(engine::Vector3::One());
+      engine::GameObject& image = Child(icon, "Image");
+      Place(image, {120, 120}, {0, 20});
+      Picture(image, _uiHelper != nullptr ? _uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
+      Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
+    }
+  }
+  _uiEventManager->SetButtonListener(buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
+  _uiEventManager->SetButtonListener(giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
+  _boosterSubscription =
+      _playerPrefsManager->ResourcesData->ExtraMoveBoosterCountRx.Subscribe([this](const int&) { Refresh(); });
+  Refresh();
+}
+
+void LosePopupController::Refresh() {
+  const app::ExtraMoveOffer& offer = _loseHandler->GetExtraMoveOffer();
+  const auto pieces = CountPieces(offer.explosiveItemTypes);
+  if (!_badgesBuilt) {
+    _badgesBuilt = true;
+    BuildBadges(pieces);
+  }
+  if (extraItemsText != nullptr) {
+    extraItemsText->SetText(std::to_string(offer.Moves) + " " + movesWord + _extraItemsSuffix);
+  }
+  if (priceText != nullptr) priceText->SetText(std::to_string(offer.Price));
+  const bool hasBooster = _playerPrefsManager->ResourcesData->ExtraMoveBoosterCount() > 0;
+  if (normalBuyButton != nullptr) normalBuyButton->SetActive(!hasBooster);
+  if (boosterBuyButton != nullptr) boosterBuyButton->SetActive(hasBooster);
+}
+
+void LosePopupController::BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces) {
+  using namespace gui::widgets;
+  for (const auto& [type, count] : pieces) {
+    if (badgesContainer != nullptr) {
+      // The plus sign and then the badge go first: each type's badge leads its plus sign.
+      engine::GameObject& plus = Child(badgesContainer->gameObject(), "Plus");
+      Place(plus, {50, 50});
+      Label(plus, "Label", 44, {50, 50}, {}).SetText("+");
+      plus.transform().SetAsFirstSibling();
+      engine::GameObject& badge = Child(badgesContainer->gameObject(), "ItemBadge");
+      Place(badge, {110, 110});
+      Picture(badge, _uiHelper != nullptr ? _uiHelper->GetExplosiveItemSprite(type) : std::string());
+      Label(badge, "Count", 36, {60, 50}, {35, -35}).SetText(std::to_string(count));
+      badge.transform().SetLocalScale(engine::Vector3{BadgeScale, BadgeScale, BadgeScale});
+      badge.transform().SetAsFirstSibling();
+    }
+    const std::string name = _localization != nullptr ? NameOf(_localization->GetExplosiveItemName(type)) : std::string();
+    _extraItemsSuffix += isRightToLeft ? " " + std::to_string(count) + " + " + name
+                                       : " + " + std::to_string(count) + " " + name;
+  }
+}
+
+void LosePopupController::OnBuyMovesClick() {
+  if (_isSimpleClose) return;
+  const app::ExtraMoveOffer& offer = _loseHandler->GetExtraMoveOffer();
+  storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
+  if (resources.ExtraMoveBoosterCount() > 0) {
+    _resourceManager->ConsumeExtraMoveBooster();
+    Continue(offer);
+    return;
+  }
+  if (resources.Coins() >= offer.Price) {
+    _resourceManager->Buy(offer.Price, economy::ShopOpenSource::PostMatch);
+    Continue(offer);
+    return;
+  }
+  const int lastBought = _sessionDataContainer->GetData<board::LevelEndingData>().LastBoughtExtraMove;
+  _analyticsEventEmitter->Resource().InventoryFailed(ExtraMoveOrigin, offer.Price - resources.Coins(), lastBought);
+  if (_shopStateManager != nullptr) _shopStateManager->OpenShopOnDemand(economy::ShopOpenSource::PostMatch);
+}
+
+void LosePopupController::Continue(const app::ExtraMoveOffer& offer) {
+  // Copied: the count moves on, and with it the offer the reference names.
+  const app::ExtraMoveOffer bought = offer;
+  _continuingHandler->ContinueLevel(bought);
+  _isSimpleClose = true;
+  _sessionDataContainer->GetData<board::LevelEndingData>().IsExitWarningShown = false;
+  _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+  _warningSystemManager->ResetWarningSystem();
+  ClosePopup();
+}
+
+void LosePopupController::OnGiveUpClick() {
+  if (_isSimpleClose) return;
+  _isSimpleClose = true;
+  Lose([this] { ClosePopup(); });
+}
+
+void LosePopupController::Lose(std::function<void()> onLost) {
+  const bool ignoreWarnings = _warningsShown;
+  _warningsShown = true;
+  auto lost = std::make_shared<bool>(false);
+  _loseHandler->HandleLose(ignoreWarnings, false, false, [lost, onLost = std::move(onLost)] {
+    *lost = true;
+    if (onLost) onLost();
+  });
+  // Stopped for the warnings or the advert: the player may give up again.
+  if (!*lost) _isSimpleClose = false;
+}
+
+void LosePopupController::CloseWithoutLosing() {
+  _isSimpleClose = true;
+  ClosePopup();
+}
+
+void LosePopupController::OnCloseComplete() {
+  if (!_isSimpleClose) Lose({});
+}
+
+}  // namespace tilvane::level

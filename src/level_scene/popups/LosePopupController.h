@@ -1,0 +1,130 @@
+// The lose popup: the goals still missing, and the offer to go on with extra moves (and pieces) for coins or
+// for one extra-move booster. The n-th continue of a level buys the n-th offer, the last one beyond the
+// list. Too few coins reports the failed purchase and opens the shop; the popup stays. Giving up hands the
+// loss to the level's lose handler: the first time it may only show the live-event warnings (the popup
+// stays), the next time it settles the loss. Closed any other way, the loss is settled once it has closed.
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/model/data/ExplosionType.h"
+#include "board/model/data/TargetItem.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "platform/rx/Subscription.h"
+#include "ui/kit/PopupController.h"
+
+namespace tilvane::analytics {
+class AnalyticsEventEmitter;
+}
+namespace tilvane::app {
+struct ExtraMoveOffer;
+struct LocalizationConfigs;
+}  // namespace tilvane::app
+namespace tilvane::board {
+class GeneralLoseHandler;
+class LevelContinuingHandler;
+class LevelModel;
+class SessionDataContainer;
+class TargetManager;
+}  // namespace tilvane::board
+namespace tilvane::economy {
+class ResourceManager;
+class ShopStateManager;
+}  // namespace tilvane::economy
+namespace tilvane::engine {
+class GameObject;
+class Transform;
+}  // namespace tilvane::engine
+namespace tilvane::gui {
+class Button;
+class Text;
+}  // namespace tilvane::gui
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+namespace tilvane::ui {
+class UIEventManager;
+}
+
+namespace tilvane::level {
+
+class CoreSceneStateManager;
+class UIHelper;
+class WarningSystemManager;
+
+struct RemainedTargetData {
+  board::TargetItem TargetItem = board::TargetItem::None;
+  int Total = 0;
+  int Remained = 0;
+};
+
+class LosePopupController : public ui::PopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<LosePopupController*> {};
+
+  // The analytics origin of an extra-move purchase.
+  static constexpr const char* ExtraMoveOrigin = "7";
+  static constexpr float BadgeScale = 0.8f;
+
+  void Inject(di::Injector& in) override;
+
+  // Set by the template.
+  engine::Transform* remainedTargetsContainer = nullptr;
+  gui::Text* priceText = nullptr;
+  gui::Button* buyMovesButton = nullptr;
+  gui::Button* giveUpButton = nullptr;
+  gui::Text* extraItemsText = nullptr;
+  engine::Transform* badgesContainer = nullptr;
+  engine::GameObject* normalBuyButton = nullptr;
+  engine::GameObject* boosterBuyButton = nullptr;
+  std::string movesWord = "Moves";
+  bool isRightToLeft = false;
+
+  const std::vector<RemainedTargetData>& RemainedTargets() const { return _remainedTargets; }
+  // The offers' pieces by type, in order of first appearance, with their counts.
+  static std::vector<std::pair<board::ExplosionType, int>> CountPieces(const std::vector<board::ExplosionType>& pieces);
+
+  void OnBuyMovesClick();
+  void OnGiveUpClick();
+  // The lose state has been left (to the advert, say): the popup goes without settling anything.
+  void CloseWithoutLosing();
+
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Refresh();
+  void BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces);
+  void Continue(const app::ExtraMoveOffer& offer);
+  void Lose(std::function<void()> onLost);
+
+  board::GeneralLoseHandler* _loseHandler = nullptr;
+  board::LevelContinuingHandler* _continuingHandler = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
+  board::TargetManager* _targetManager = nullptr;
+  board::LevelModel* _levelModel = nullptr;
+  economy::ResourceManager* _resourceManager = nullptr;
+  economy::ShopStateManager* _shopStateManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
+  CoreSceneStateManager* _coreSceneStateManager = nullptr;
+  WarningSystemManager* _warningSystemManager = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  UIHelper* _uiHelper = nullptr;
+  const app::LocalizationConfigs* _localization = nullptr;
+  std::vector<RemainedTargetData> _remainedTargets;
+  std::string _extraItemsSuffix;
+  bool _badgesBuilt = false;
+  bool _isSimpleClose = false;
+  bool _warningsShown = false;
+  rx::Subscription _boosterSubscription;
+};
+
+}  // namespace tilvane::level

@@ -1,0 +1,22 @@
+// The live-event warning cards of the level scene: the five single-event cards, the combined card and its
+// line, registered under the paths the interface's prefab table names, and their view factories bound under
+// the warnings' names ("SeasonPass", "RewardPass", "InstantShowDown", "NewMission", "SuperBall", "Multiple").
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+namespace tilvane::di {
+class DiContainer;
+}
+namespace tilvane::engine {
+class Transform;
+}
+
+namespace tilvane::level {
+
+void RegisterWarningTemplates(const app::UIPrefabs& prefabs);
+// Binds the six warnings, in their order, and their cards' factories; the cards go under `parent`.
+void InstallWarnings(di::DiContainer& container, const app::UIPrefabs& prefabs, engine::Transform* parent);
+
+}  // namespace tilvane::level

@@ -1,0 +1,207 @@
+#include "level_scene/popups/WinPopupTemplates.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "app/config/ConfigLoadError.h"
+#include "app/config/UIPrefabs.h"
+#include "level_scene/popups/PiggyBankRewardController.h"
+#include "level_scene/popups/WinCanvasCoinController.h"
+#include "level_scene/popups/WinCanvasIslandTreasureController.h"
+#include "level_scene/popups/WinCanvasLuckyBetController.h"
+#include "level_scene/popups/WinCanvasMRTicketController.h"
+#include "level_scene/popups/WinPopupController.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/CanvasScaler.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
+#include "platform/json/JsonFields.h"
+#include "ui/kit/CoinBarController.h"
+
+namespace tilvane::level {
+namespace {
+
+using namespace gui::widgets;
+using engine::Color;
+using engine::GameObject;
+
+constexpr const char* LayoutsPath = "ui/WinPopupLayouts";
+// Over the level's heads-up display and its booster bar.
+constexpr int SortingOrder = 20;
+
+GameObject& Root(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  GameObject& backdrop = Child(root, "Backdrop");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0.6f}, true);
+  return root;
+}
+
+gui::CanvasGroup& Doubling(GameObject& parent, const char* name, engine::Vector2 at, gui::Text*& text) {
+  GameObject& group = Child(parent, name);
+  Place(group, {220, 90}, at);
+  Picture(group, "pill", Color{0.95f, 0.6f, 0.15f, 1.0f});
+  text = &Label(group, "Amount", 40, {200, 80}, {}, Color::White());
+  return group.AddComponent<gui::CanvasGroup>();
+}
+
+void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
+  root.SetName("WinPopup");
+  Root(root);
+  auto& popup = root.AddComponent<WinPopupController>();
+  popup.popupGroup = &root.AddComponent<gui::CanvasGroup>();
+
+  GameObject& bar = Child(root, "CoinBar");
+  auto& barRect = Place(bar, {300, 90});
+  barRect.anchorMin = barRect.anchorMax = {0.5f, 1};
+  barRect.anchoredPosition = {0, -80};
+  Picture(bar, "pill");
+  GameObject& barIcon = Child(bar, "Icon");
+  Place(barIcon, {80, 80}, {-110, 0});
+  Picture(barIcon, "icon_coin");
+  auto& coinBar = bar.AddComponent<ui::CoinBarController>();
+  coinBar.coinText = &Label(bar, "Coins", 40, {200, 80}, {30, 0});
+  coinBar.target = &barIcon.transform();
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {880, 1000}, {0, -40});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {700, 130}, {0, 440});
+  Picture(header, layout.headerSprite.c_str());
+  Label(header, "Title", 46, {660, 120}, {}, Color::White()).SetText(layout.title);
+
+  GameObject& contents = Child(panel, "Contents");
+  Place(contents, {880, 700}, {0, 60});
+  popup.contents = &contents.AddComponent<gui::CanvasGroup>();
+
+  GameObject& coins = Child(contents, "Coins");
+  Place(coins, {260, 260}, {layout.hasTickets ? -180.0f : 0.0f, 120});
+  auto& coin = coins.AddComponent<WinCanvasCoinController>();
+  coin.isMainReward = true;
+  coin.coinBar = &coinBar;
+  GameObject& spin = Child(coins, "Coin");
+  Place(spin, {160, 160}, {0, 30});
+  coin.coinAnimation = &spin.AddComponent<anim::SkeletonAnimation>();
+  coin.coinAnimation->skeletonDataName = "win_coin";
+  coin.amountText = &Label(coins, "Amount", 48, {240, 70}, {0, -100});
+  popup.rewardControllers.push_back(&coin);
+
+  if (layout.hasTickets) {
+    GameObject& tickets = Child(contents, "Tickets");
+    Place(tickets, {260, 260}, {180, 120});
+    auto& ticket = tickets.AddComponent<WinCanvasMRTicketController>();
+    ticket.medalSprites = {"medal_gold", "medal_silver", "medal_bronze", "medal_fourth"};
+    GameObject& medal = Child(tickets, "Medal");
+    Place(medal, {160, 160}, {0, 30});
+    ticket.medalImage = &Picture(medal, ticket.medalSprites[0]);
+    ticket.ticketText = &Label(tickets, "Tickets", 48, {160, 70}, {-30, -100});
+    ticket.extraText = &Label(tickets, "Extra", 36, {100, 70}, {100, -100});
+    popup.rewardControllers.push_back(&ticket);
+  }
+
+  auto& luckyBet = contents.AddComponent<WinCanvasLuckyBetController>();
+  luckyBet.x2CoinContainer = &Doubling(contents, "x2Coins", {layout.hasTickets ? -180.0f : 0.0f, -60}, luckyBet.x2CoinText);
+  luckyBet.x2CollectiveItemContainer =
+      &Doubling(contents, "x2SeasonPassItems", {-240, -180}, luckyBet.x2CollectiveItemText);
+  luckyBet.x2CollectiveItemRewardPassContainer =
+      &Doubling(contents, "x2RewardPassItems", {240, -180}, luckyBet.x2CollectiveItemRewardPassText);
+  popup.winCanvasLuckyBetController = &luckyBet;
+
+  GameObject& treasure = Child(panel, "IslandTreasure");
+  Place(treasure, {880, 700}, {0, 60});
+  auto& chest = treasure.AddComponent<WinCanvasIslandTreasureController>();
+  GameObject& box = Child(treasure, "Chest");
+  chest.chestRect = &Place(box, {220, 220}, {320, -260});
+  chest.chest = &box.AddComponent<anim::SkeletonAnimation>();
+  chest.chest->skeletonDataName = "island_chest";
+  chest.collectButton = &PressButton(treasure, "CollectButton", "button_green", {360, 120}, {0, -220});
+  chest.collectGroup = &chest.collectButton->gameObject().AddComponent<gui::CanvasGroup>();
+  Label(chest.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
+  popup.winCanvasIslandTreasureController = &chest;
+
+  popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {460, 140}, {0, -400});
+  auto& label = Label(popup.continueButton->gameObject(), "Label", 56, {440, 130}, {}, Color::White());
+  label.SetText(layout.continueLabel);
+  popup.continueText = &label.gameObject().AddComponent<gui::CanvasGroup>();
+}
+
+void BuildPiggyBankReward(GameObject& root) {
+  root.SetName("PiggyBankReward");
+  Root(root);
+  auto& view = root.AddComponent<PiggyBankRewardController>();
+  GameObject& bank = Child(root, "PiggyBank");
+  Place(bank, {420, 420}, {0, 80});
+  view.piggyBank = &bank.AddComponent<anim::SkeletonAnimation>();
+  view.piggyBank->skeletonDataName = "piggy_bank";
+  view.rewardText = &Label(root, "Reward", 64, {300, 90}, {0, 360}, Color::White());
+  GameObject& total = Child(root, "Total");
+  Place(total, {360, 100}, {0, -220});
+  Picture(total, "pill");
+  view.totalGroup = &total.AddComponent<gui::CanvasGroup>();
+  view.totalText = &Label(total, "Amount", 48, {340, 90}, {});
+  view.fullText = &Label(total, "Full", 44, {340, 90}, {});
+  view.fullText->SetText("Full!");
+  view.fastForwardButton = &PressButton(root, "FastForwardButton", "button_blue", {200, 100}, {300, -600});
+  Label(view.fastForwardButton->gameObject(), "Label", 44, {180, 90}, {}, Color::White()).SetText(">>");
+}
+
+}  // namespace
+
+const std::string& WinPopupPath(const app::UIPrefabs& prefabs, std::string_view id) {
+  static constexpr std::array<std::string app::UIPrefabs::*, 6> Paths{
+      &app::UIPrefabs::WinPopup, &app::UIPrefabs::HardLevelWinPopup,
+      &app::UIPrefabs::SuperHardLevelWinPopup, &app::UIPrefabs::nlWinPopup,
+      &app::UIPrefabs::clanHelpTeamMateWinLevelPopup, &app::UIPrefabs::medalRaceWinPopup};
+  for (std::size_t i = 0; i < WinPopupIds.size(); ++i) {
+    if (WinPopupIds[i] == id) return prefabs.*Paths[i];
+  }
+  throw std::out_of_range("[WinPopup]: no win popup layout \"" + std::string(id) + "\"");
+}
+
+WinPopupLayouts ParseWinPopupLayouts(std::string_view text, const std::string& source) {
+  json::FieldReader<app::ConfigLoadError> reader{source};
+  const json::Json root = reader.Parse(text);
+  if (!root.is_object()) reader.Fail("not a JSON object");
+  WinPopupLayouts layouts;
+  reader.ReadRoot(root, layouts);
+  for (std::size_t i = 0; i < layouts.layouts.size(); ++i) {
+    const std::string& id = layouts.layouts[i].id;
+    if (std::find(WinPopupIds.begin(), WinPopupIds.end(), id) == WinPopupIds.end()) {
+      reader.FailAt("layouts[" + std::to_string(i) + "].id", "\"" + id + "\" is no win popup");
+    }
+  }
+  for (std::string_view id : WinPopupIds) {
+    const bool found = std::any_of(layouts.layouts.begin(), layouts.layouts.end(),
+                                   [id](const WinPopupLayout& layout) { return layout.id == id; });
+    if (!found) reader.FailAt("layouts", "no layout for \"" + std::string(id) + "\"");
+  }
+  return layouts;
+}
+
+void RegisterWinPopupTemplates(const app::UIPrefabs& prefabs) {
+  if (!engine::Resources::HasTemplate(prefabs.piggyBankCoreGame)) {
+    engine::Resources::RegisterTemplate(prefabs.piggyBankCoreGame, BuildPiggyBankReward);
+  }
+  if (engine::Resources::HasTemplate(prefabs.WinPopup)) return;
+  const auto text = engine::Resources::LoadText(LayoutsPath);
+  if (!text) throw app::ConfigLoadError(LayoutsPath, "", "the file is missing");
+  for (WinPopupLayout& layout : ParseWinPopupLayouts(*text, LayoutsPath).layouts) {
+    const std::string& path = WinPopupPath(prefabs, layout.id);
+    engine::Resources::RegisterTemplate(path, [layout = std::move(layout)](GameObject& root) {
+      BuildWinPopup(root, layout);
+    });
+  }
+}
+
+}  // namespace tilvane::level

@@ -1,0 +1,178 @@
+#include "level_scene/popups/WarningTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/config/ConfigAssets.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/UIPrefabs.h"
+#include "app/config/WarningConfig.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/data/LevelModel.h"
+#include "board/testing/BoardTestScope.h"
+#include "level_scene/BaseWarningController.h"
+#include "level_scene/LiveEventsCollection.h"
+#include "level_scene/MultipleWarningController.h"
+#include "level_scene/UIHelper.h"
+#include "app/config/Sprites.h"
+#include "level_scene/WarningSystemManager.h"
+#include "live_events/InstantShowDownManager.h"
+#include "live_events/NewMissionManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SuperBallManager.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::level {
+namespace {
+
+using app::CoreLevelContext;
+using live_events::LiveEventType;
+
+// The level scene's six warnings with their cards, over stand-in live events that the test turns on.
+class WarningCardsTest : public tilvane::testing::HarnessTest {
+ protected:
+  WarningCardsTest() {
+    board::testing::BindRecords(container);
+    container.Bind<board::LevelModel>().FromInstance(level);
+    container.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
+    container.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
+    container.Bind<live_events::InstantShowDownManager>().FromInstance(instantShowDown);
+    container.Bind<live_events::NewMissionManager>().FromInstance(newMission);
+    container.Bind<live_events::SuperBallManager>().FromInstance(superBall);
+    container.Bind<LiveEventsCollection>().FromInstance(events);
+    config.warningTexts = {{static_cast<int>(LiveEventType::KnightRace), "your knight race place"},
+                           {static_cast<int>(LiveEventType::TeamChest), "your team chest points"}};
+    config.progressionOnlyText = "You lose {0}";
+    config.positionOnlyText = "You fall from {0}";
+    config.positionAndProgressText = "You lose {0} and fall from {1}";
+    config.connectorText = ", ";
+    container.Bind<app::WarningConfig>().FromInstance(config);
+    container.Bind<app::DesignConfigs>().FromInstance(design);
+    container.Bind<app::Sprites>().FromInstance(sprites);
+    container.Bind<UIHelper>().AsSingle();
+    container.Bind<WarningSystemManager>().AsSingle();
+    InstallWarnings(container, app::ConfigAssets::Load<app::UIPrefabs>(), nullptr);
+  }
+
+  WarningSystemManager& Manager() { return container.Resolve<WarningSystemManager>(); }
+  std::string OnScreen() {
+    BaseWarningController* card = Manager().CurrentDisplayingWarning();
+    return card != nullptr ? card->gameObject().Name() : "";
+  }
+  void CloseCurrent() {
+    harness.RunFor(0.25);
+    Manager().CurrentDisplayingWarning()->button->onClick.Invoke();
+    harness.RunFor(0.3);
+  }
+  void Report(LiveEventType type, WarningItemData item) {
+    LiveEventsCollection::Event& event = *events.Find(type);
+    event.isEventActive = true;
+    item.shouldShowInMultipleWarning = true;
+    event.warningData = std::move(item);
+  }
+
+  di::DiContainer container;
+  board::LevelModel level;
+  board::LevelEndingData ending;
+  live_events::SeasonPassManager seasonPass;
+  live_events::RewardPassManager rewardPass;
+  live_events::InstantShowDownManager instantShowDown;
+  live_events::NewMissionManager newMission;
+  live_events::SuperBallManager superBall;
+  LiveEventsCollection events;
+  app::WarningConfig config;
+  app::DesignConfigs design;
+  app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
+};
+
+TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCardFollows) {
+  design.customWarningCount = 1;
+  instantShowDown.IsActive = true;
+  superBall.IsActive = true;
+  Report(LiveEventType::KnightRace, {.count = 3, .multipleWarningType = MultipleWarningType::Position});
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
+  harness.Frame();
+  EXPECT_EQ(OnScreen(), "SuperBallWarning");
+  EXPECT_FALSE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending)) << "one sequence at a time";
+  EXPECT_EQ(Manager().GetRemainingWarningsCount(), 1u);
+
+  CloseCurrent();
+  EXPECT_EQ(OnScreen(), "MultipleWarning");
+  CloseCurrent();
+  EXPECT_EQ(OnScreen(), "");
+  EXPECT_FALSE(Manager().IsShowingWarnings());
+
+  // Nothing runs in another context.
+  EXPECT_FALSE(Manager().FindAndDisplayWarnings(CoreLevelContext::NL, ending));
+}
+
+TEST_F(WarningCardsTest, PassesAndTheMissionWarnOnlyWhenThisLevelWouldCompleteTheirStep) {
+  design.customWarningCount = 5;
+  seasonPass.SetEventActiveForTests(true);
+  seasonPass.ItemsLeftInCurrentStep = 4;
+  rewardPass.SetEventActiveForTests(true);
+  rewardPass.ItemsLeftInCurrentStep = 4;
+  ending.NumberOfCollectedSeasonPassItems = 4;
+  ending.NumberOfCollectedRewardPassItems = 3;
+  newMission.IsActive = true;
+  newMission.TotalScore = 95;
+  newMission.CurrentSeenStepMaxTotalScore = 100;
+  auto& collected = container.Resolve<board::SessionDataContainer>().GetData<board::CollectiveItemsData>();
+  collected.AddCollectedBead(board::BeadColor::Red, 4);
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
+  harness.Frame();
+  EXPECT_EQ(OnScreen(), "SeasonPassWarning");
+  EXPECT_EQ(Manager().GetRemainingWarningsCount(), 0u) << "the reward pass is one item short, the mission one point";
+
+  CloseCurrent();
+  collected.AddCollectedBead(board::BeadColor::Blue, 1);
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
+  harness.Frame();
+  EXPECT_EQ(OnScreen(), "SeasonPassWarning");
+  CloseCurrent();
+  EXPECT_EQ(OnScreen(), "NewMissionWarning") << "the fifth piece reaches the step";
+}
+
+TEST_F(WarningCardsTest, TheCombinedCardShowsFiveLinesCrossedFirstAndWordsThem) {
+  using Type = MultipleWarningType;
+  Report(LiveEventType::SeasonPass, {.count = 3, .iconSprite = "pass", .multipleText = "pass", .multipleWarningType = Type::Progression});
+  Report(LiveEventType::RewardPass, {.count = 0, .hasCross = true, .multipleText = "reward", .multipleWarningType = Type::Progression});
+  Report(LiveEventType::Parrot, {.count = 0, .multipleText = "jars", .multipleWarningType = Type::Progression});
+  Report(LiveEventType::TeamChest, {.count = 2, .multipleWarningType = Type::Progression});
+  Report(LiveEventType::KnightRace, {.count = 1, .multipleWarningType = Type::Position});
+  Report(LiveEventType::RocketCannon, {.count = 1, .hasCross = true, .multipleWarningType = Type::Progression});
+  Report(LiveEventType::SpaceRace, {.count = 5, .multipleWarningType = Type::Position});
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
+  harness.RunFrames(4);
+  auto* card = dynamic_cast<MultipleWarningController*>(Manager().CurrentDisplayingWarning());
+  ASSERT_NE(card, nullptr);
+
+  // The uncrossed 0 is left out; the crossed 0 is listed; six lines fit five, crossed first.
+  // Lines without an icon of their own take their event's.
+  const std::vector<std::string> icons = {sprites.rewardPassCollectiveItemAddOn, sprites.rocketCannonIcon, "pass",
+                                          sprites.teamChestIcon, sprites.knightRaceIcon};
+  ASSERT_EQ(card->Lines().size(), icons.size());
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    SCOPED_TRACE(i);
+    const WarningItemController& line = *card->Lines()[i];
+    EXPECT_EQ(line.image->sprite, icons[i]);
+    const bool crossed = i < 2;
+    EXPECT_EQ(line.crossImage->gameObject().ActiveSelf(), crossed);
+    EXPECT_EQ(line.text->gameObject().ActiveSelf(), !crossed);
+  }
+  EXPECT_EQ(card->Lines()[2]->text->GetText(), "3");
+  // The team chest's text comes from the configuration; the rocket cannon has none and shows its icon alone.
+  EXPECT_EQ(card->descriptionText->GetText(),
+            "You lose reward, pass, your team chest points and fall from your knight race place");
+}
+
+}  // namespace
+}  // namespace tilvane::level
