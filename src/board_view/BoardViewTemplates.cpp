@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board_view/CarpetRollInASideController.h"
 #include "board_view/ChocolateBoxBorderController.h"
 #include "board_view/IvyHitEffectController.h"
 #include "board/model/entities/Items.h"
@@ -364,6 +365,21 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
                        outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder", 7));
   board_view::Register(prefabs.blanketBorder,
                        outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder", 16));
+  // An unrolling carpet roll passes over everything on the board; one drawing for each axis.
+  board_view::Register(prefabs.carpetRollInASide, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<CarpetRollInASideController>();
+    auto skeleton = [&root](const char* name, const char* data) {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      auto& animation = part.AddComponent<anim::SkeletonAnimation>();
+      animation.skeletonDataName = data;
+      animation.sortingLayerName = "Entities";
+      animation.sortingOrder = 45;
+      return &animation;
+    };
+    view.horizontalSkeletonAnimation = skeleton("Horizontal", "CoreGame\\Spine\\CarpetRollHorizontal");
+    view.verticalSkeletonAnimation = skeleton("Vertical", "CoreGame\\Spine\\CarpetRollVertical");
+    view.destroyDelay = 0.3f;
+  });
   // A stitch sits just above the blanket piece it holds down.
   board_view::Register(prefabs.stitch, [](engine::GameObject& root) {
     auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
