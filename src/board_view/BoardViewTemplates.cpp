@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board_view/CarpetRollInASideController.h"
 #include "board_view/ChocolateBoxBorderController.h"
 #include "board_view/IvyHitEffectController.h"
 #include "board/model/entities/Items.h"
@@ -338,26 +339,47 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     piece.interiorBorder = "Board/ChocolateBoxBorderInterior";
     piece.exteriorBorder = "Board/ChocolateBoxBorderExterior";
   });
-  // Outline pieces: one sprite, turned and pushed into their quarter.
-  auto outline = [](auto* kind, const char* sprites) {
-    return [sprites](engine::GameObject& root) {
+  // Outline pieces: one cell-sized sprite centred on the point of the outline its quarter owns (the cell's corner,
+  // or the middle of a side for a straight stretch, which runs from this cell's centre to its neighbour's), turned
+  // by its quarter. They lie just above the art of the area they surround and under the pieces on it.
+  auto outline = [](auto* kind, const char* sprites, int sortingOrder) {
+    return [sprites, sortingOrder](engine::GameObject& root) {
       using Piece = std::remove_pointer_t<decltype(kind)>;
       auto& piece = root.AddComponent<Piece>();
       piece.spriteRenderer = &root.AddComponent<engine::SpriteRenderer>();
+      piece.spriteRenderer->sortingLayerName = "Entities";
+      piece.spriteRenderer->sortingOrder = sortingOrder;
       piece.straightSprite = std::string(sprites) + "Straight";
       piece.edgeSprite = std::string(sprites) + "Edge";
       piece.cornerSprite = std::string(sprites) + "Corner";
-      piece.generalOffset = 0.0f;
-      piece.straightOffset = 0.25f;
-      piece.edgeOffset = 0.25f;
-      piece.cornerOffset = 0.25f;
+      piece.generalOffset = 0.5f;
+      piece.straightOffset = 0.5f;
+      piece.edgeOffset = 0.5f;
+      piece.cornerOffset = 0.5f;
     };
   };
-  board_view::Register(prefabs.carpetBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/CarpetBorder"));
-  board_view::Register(prefabs.oilBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/OilBorder"));
-  board_view::Register(prefabs.waterBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder"));
+  board_view::Register(prefabs.carpetBorder,
+                       outline(static_cast<TileBorderController*>(nullptr), "Board/CarpetBorder", 4));
+  board_view::Register(prefabs.oilBorder, outline(static_cast<TileBorderController*>(nullptr), "Board/OilBorder", 5));
+  board_view::Register(prefabs.waterBorder,
+                       outline(static_cast<TileBorderController*>(nullptr), "Board/WaterBorder", 7));
   board_view::Register(prefabs.blanketBorder,
-                       outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder"));
+                       outline(static_cast<ItemBorderController*>(nullptr), "Board/BlanketBorder", 16));
+  // An unrolling carpet roll passes over everything on the board; one drawing for each axis.
+  board_view::Register(prefabs.carpetRollInASide, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<CarpetRollInASideController>();
+    auto skeleton = [&root](const char* name, const char* data) {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      auto& animation = part.AddComponent<anim::SkeletonAnimation>();
+      animation.skeletonDataName = data;
+      animation.sortingLayerName = "Entities";
+      animation.sortingOrder = 45;
+      return &animation;
+    };
+    view.horizontalSkeletonAnimation = skeleton("Horizontal", "CoreGame\\Spine\\CarpetRollHorizontal");
+    view.verticalSkeletonAnimation = skeleton("Vertical", "CoreGame\\Spine\\CarpetRollVertical");
+    view.destroyDelay = 0.3f;
+  });
   // A stitch sits just above the blanket piece it holds down.
   board_view::Register(prefabs.stitch, [](engine::GameObject& root) {
     auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();

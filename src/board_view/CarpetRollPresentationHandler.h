@@ -1,9 +1,11 @@
-// Presents a carpet roll unrolling from its cell towards one side. The board never waits for it; without the roll's
-// view nothing is shown.
+// Presents a carpet roll unrolling from its cell towards one side: one rolling view per call. The board never
+// waits for it; a board without views shows nothing.
 #pragma once
 #include <cstdint>
 
 #include "board/model/data/Side.h"
+#include "board_view/CarpetRollInASideController.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board_view {
@@ -11,8 +13,16 @@ namespace tilvane::board_view {
 class CarpetRollPresentationHandler {
  public:
   virtual ~CarpetRollPresentationHandler() = default;
-  // range: the roll's reach in cells, whatever cell it reached last.
-  virtual void CreateRollInASide(engine::Vector3, engine::Vector3, board::Side, std::int32_t) {}
+  void Inject(di::Injector& in) { in.Optional(_carpetRollInASideFactory); }
+  // distance: the roll's reach in cells, whatever cell it reached last.
+  virtual void CreateRollInASide(engine::Vector3 initialPosition, engine::Vector3 destinationPosition,
+                                 board::Side side, std::int32_t distance) {
+    if (_carpetRollInASideFactory)
+      _carpetRollInASideFactory->Create(initialPosition, destinationPosition, side, distance);
+  }
+
+ private:
+  CarpetRollInASideController::Factory* _carpetRollInASideFactory = nullptr;
 };
 
 }  // namespace tilvane::board_view

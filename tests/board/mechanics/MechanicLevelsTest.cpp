@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,31 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
   EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << firstError();
 }
 
+// Carpet is laid for good: the matches and explosions of the first level's moves never take a carpeted cell's
+// carpet away, so every cell it reaches counts towards the goal.
+TEST_F(MechanicLevelsTest, CarpetStaysUnderEveryHitOfAPlayedLevel) {
+  core::LogCapture log;
+  LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.Play();
+  const SlotContainer& slots = scope.Get<SlotContainer>();
+  std::set<std::pair<int, int>> carpeted;
+  for (int move = 0; move < 12 && !Ended(scope); ++move) {
+    ASSERT_TRUE(RunUntilCalm(scope, slots)) << Unsettled(slots);
+    for (Slot* slot : slots.GetCurrentRegionSlots()) {
+      const std::pair<int, int> at{slot->Coord.x, slot->Coord.y};
+      if (slot->HasTile(TileType::Carpet)) carpeted.insert(at);
+      else EXPECT_FALSE(carpeted.contains(at)) << slot->Coord.ToString() << " lost its carpet by move " << move;
+    }
+    if (Ended(scope)) break;
+    std::optional<Move> chosen = BestMove(slots);
+    if (!chosen) chosen = ExplosiveMove(slots);
+    ASSERT_TRUE(chosen);
+    Swap(scope, slots, *chosen);
+    harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
+  }
+  EXPECT_GT(carpeted.size(), 6u) << "the carpet spread beyond the six cells it starts on";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shipped, MechanicLevelsTest,
     ::testing::Values(
@@ -201,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A canned-fish box under the opening swap's line; its packs and then their fish are chased down.
         MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
         // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
-        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}},
+        MechanicLevel{"Carpet", "CoreGame\\Levels\\Default\\Level1", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace

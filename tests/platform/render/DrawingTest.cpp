@@ -101,6 +101,42 @@ TEST_F(RenderTest, WorldSpritesDrawThroughTheCameraBySortingOrder) {
   EXPECT_EQ(At(100, 150), (Rgba{0, 255, 0, 255}));
 }
 
+// A triangle pointing up, turned about its centre: a quarter turn either way must turn it, not mirror it.
+TEST_F(RenderTest, TurnedWorldSpritesPointWhereTheyAreTurned) {
+  SpriteCatalogue catalogue;
+  SpriteDefinition triangle;
+  triangle.name = "arrow";
+  triangle.shape = SpriteShape::Triangle;
+  triangle.color = {0, 0, 1, 1};
+  catalogue.Add(triangle);
+  renderer->SetCatalogue(std::move(catalogue));
+  auto& arrow = engine::GameObject::Create("Arrow").AddComponent<engine::SpriteRenderer>();
+  arrow.sprite = "arrow";
+  struct Case {
+    float degrees;
+    std::pair<int, int> tip, emptyCorner, baseCorner;  // pixels inside the unit square at (50..150, 100..200)
+  };
+  const Case cases[] = {
+      {0, {100, 190}, {55, 195}, {55, 105}},
+      {90, {58, 150}, {55, 195}, {145, 195}},    // counter-clockwise: points left
+      {180, {100, 110}, {55, 105}, {55, 195}},
+      {270, {142, 150}, {145, 195}, {55, 195}},  // points right
+  };
+  // Turned sprites are drawn as triangles, whose texture is sampled between texels.
+  auto blue = [this](std::pair<int, int> p) {
+    const Rgba c = At(p.first, p.second);
+    return c.b > 180 && c.r < 40 && c.g < 40;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    arrow.transform().SetLocalRotation(c.degrees);
+    Draw();
+    EXPECT_TRUE(blue(c.tip)) << At(c.tip.first, c.tip.second);
+    EXPECT_EQ(At(c.emptyCorner.first, c.emptyCorner.second), kBackground);
+    EXPECT_TRUE(blue(c.baseCorner)) << At(c.baseCorner.first, c.baseCorner.second);
+  }
+}
+
 TEST_F(RenderTest, CatalogueSpritesKeepTheirShapeAndUnknownOnesArePlaceholders) {
   SpriteCatalogue catalogue;
   SpriteDefinition circle;
