@@ -44,6 +44,7 @@
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
+#include "board_view/FlowerPotController.h"
 #include "board_view/WoolController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -94,6 +95,27 @@ std::string SpriteFor(const char* kind, const std::string& path) {
   return std::string("Board/") + kind + "/" + (cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
+// A flower pot stands on a background that joins it to its same-skin neighbours, and on a joint to the pot above
+// it; both lie just under the pot, the joint hidden until a pot stands above.
+void AddFlowerPotBackground(engine::GameObject& root, const Sorting& sorting) {
+  auto& pot = root.AddComponent<FlowerPotController>();
+  auto& background = engine::GameObject::Create("Background", &root.transform());
+  pot.spriteRenderer = &AddSprite(background, "Board/FlowerPotSingle");
+  pot.spriteRenderer->sortingLayerName = sorting.layer;
+  pot.spriteRenderer->sortingOrder = sorting.order - 1;
+  pot.singleSprite = "Board/FlowerPotSingle";
+  pot.centerSprite = "Board/FlowerPotCenter";
+  pot.leftSprite = "Board/FlowerPotLeft";
+  pot.rightSprite = "Board/FlowerPotRight";
+  auto& joint = engine::GameObject::Create("VerticalConnection", &root.transform());
+  joint.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  auto& jointSprite = AddSprite(joint, "Board/FlowerPotConnection");
+  jointSprite.sortingLayerName = sorting.layer;
+  jointSprite.sortingOrder = sorting.order - 1;
+  joint.SetActive(false);
+  pot.verticalConnection = &joint;
+}
+
 void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
   Register(path, [path, itemType, skeletal, sorting](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
@@ -107,6 +129,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
+    if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();

@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"Level10", "CoreGame\\Levels\\Default\\Level10", {}},
         MechanicLevel{"Level11", "CoreGame\\Levels\\Default\\Level11", {{{3, 3}, {4, 3}}}},
         MechanicLevel{"Level12", "CoreGame\\Levels\\Default\\Level12", {}},
+        // Two cookie boxes low on the board; each throws its cookies onto beads when broken, and the cookies are
+        // the goal.
+        MechanicLevel{"CookieBox", "CoreGame\\Levels\\Default\\Level13", {}},
         // A row of chocolate boxes at the bottom, a row of chocolates above them to be broken by matches.
         MechanicLevel{"Chocolate", "CoreGame\\Levels\\Default\\Level56", {}},
         // A hotdog maker low on the board; its hotdogs land just above the bottom row of landing cells.
