@@ -45,6 +45,8 @@
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/FlowerPotController.h"
+#include "board_view/MagicHatController.h"
+#include "board_view/MagicHatEffectController.h"
 #include "board_view/WoolController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -130,6 +132,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
+    if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
@@ -148,6 +151,7 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
 
 // Effects draw over the pieces they burst from.
 constexpr int kEffectSortingOrder = 100;
+constexpr const char* kMagicHatSparks = "CoreGame\\Prefabs\\MagicHatSparks";
 
 anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
   auto& animation = root.AddComponent<anim::SkeletonAnimation>();
@@ -351,6 +355,18 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
       root.AddComponent<ObjectMovementToSlotController>();
     });
   }
+  // A firing magic hat's burst: its skeleton's double explosion, then sparks that go with it.
+  board_view::Register(kMagicHatSparks, [](engine::GameObject& root) {
+    auto& particles = root.AddComponent<anim::ParticleSystem>();
+    particles.effectName = "explosion_burst";
+    particles.sortingOrder = kEffectSortingOrder;
+  });
+  board_view::Register(prefabs.magicHatEffect, [](engine::GameObject& root) {
+    auto& effect = root.AddComponent<MagicHatEffectController>();
+    effect.skeletonAnimation = &AddSkeleton(root, "CoreGame\\Spine\\MagicHatEffect");
+    effect.explosionEffectParticle = kMagicHatSparks;
+    effect.explosionEffectDestroyDelay = 1.0f;
+  });
   board_view::Register(prefabs.ivyEffect, [](engine::GameObject& root) {
     root.AddComponent<IvyHitEffectController>();
     AddPart(root, "Leaves", "hit_spark", true);
