@@ -45,6 +45,7 @@
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/FlowerPotController.h"
+#include "board_view/LampController.h"
 #include "board_view/MagicHatController.h"
 #include "board_view/MagicHatEffectController.h"
 #include "board_view/WoolController.h"
@@ -355,6 +356,15 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
       root.AddComponent<ObjectMovementToSlotController>();
     });
   }
+  // A lamp of a lamp chunk, flying to the lamp goal when it is put out.
+  board_view::Register(prefabs.lamp, [](engine::GameObject& root) {
+    auto& lamp = root.AddComponent<LampController>();
+    lamp.skeletonAnimation = &root.AddComponent<anim::SkeletonAnimation>();
+    lamp.skeletonAnimation->skeletonDataName = "CoreGame\\Spine\\Lamp";
+    lamp.skeletonAnimation->sortingLayerName = "Entities";
+    lamp.skeletonAnimation->sortingOrder = 16;
+    lamp.targetBone = &AddTargetBone(root);
+  });
   // A firing magic hat's burst: its skeleton's double explosion, then sparks that go with it.
   board_view::Register(kMagicHatSparks, [](engine::GameObject& root) {
     auto& particles = root.AddComponent<anim::ParticleSystem>();
