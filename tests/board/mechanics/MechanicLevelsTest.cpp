@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}},
         // A magic hat in the middle asking for twelve blue beads; when full it hits the whole board.
         MechanicLevel{"MagicHat", "CoreGame\\Levels\\Default\\Level62", {}},
+        // A row of three lamp hubs on the bottom row with red, blue and yellow lamps; each lamp is the goal.
+        MechanicLevel{"Lamp", "CoreGame\\Levels\\Default\\Level63", {}},
         // Three clocks counting down from ten while six red beads are gathered.
         MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}},
         // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.
