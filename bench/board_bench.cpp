@@ -70,7 +70,8 @@ bool Settled(const board::SlotContainer& slots) {
 // One level of the fixture, stepped without views (the presentation completes at once) and without hit delay,
 // its generation seeded and its moves unlimited.
 struct SettledMoveGame {
-  explicit SettledMoveGame(std::uint64_t seed) : harness(seed), scope("CoreGame\\Levels\\Default\\Level1") {
+  explicit SettledMoveGame(std::uint64_t seed, const char* level = "CoreGame\\Levels\\Default\\Level1")
+      : harness(seed), scope(level) {
     scope.animations.itemHitDelay = 0.0f;
     scope.Play();
     if (auto* generation = scope.manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
@@ -104,16 +105,16 @@ struct SettledMoveGame {
 // three, then the destruction, refill and cascades until the board settles again. Time per move, and the frames
 // the move takes. When the board offers no line of three, a new level is built (untimed) on the next seed, so
 // every run plays the same moves however long it is.
-void BM_OrdinaryMoveSettled(benchmark::State& state) {
+void MoveSettled(benchmark::State& state, const char* level) {
   std::uint64_t seed = 12;
-  auto game = std::make_unique<SettledMoveGame>(seed);
+  auto game = std::make_unique<SettledMoveGame>(seed, level);
   std::int64_t frames = 0, levels = 1;
   for (auto _ : state) {
     std::optional<board::testing::Move> move = board::testing::BoardMoves(game->Slots()).Find(true);
     if (!move) {
       state.PauseTiming();
       game.reset();
-      game = std::make_unique<SettledMoveGame>(++seed);
+      game = std::make_unique<SettledMoveGame>(++seed, level);
       ++levels;
       move = board::testing::BoardMoves(game->Slots()).Find(true);
       state.ResumeTiming();
@@ -133,7 +134,13 @@ void BM_OrdinaryMoveSettled(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["levels"] = static_cast<double>(levels);
 }
+void BM_OrdinaryMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Default\\Level1"); }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
+
+// The same move on a 9x9 board crowded with obstacles that watch every hit: two lamp chunks, a magic hat,
+// cookie boxes, flower pots and a creeping ivy pot.
+void BM_MechanicsMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Bench\\MechanicsDense"); }
+BENCHMARK(BM_MechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
 
 // Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
 // at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack

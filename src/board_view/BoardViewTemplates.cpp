@@ -45,6 +45,10 @@
 #include "board_view/TileController.h"
 #include "board_view/TileFacadeView.h"
 #include "board_view/TileInstaller.h"
+#include "board_view/FlowerPotController.h"
+#include "board_view/LampController.h"
+#include "board_view/MagicHatController.h"
+#include "board_view/MagicHatEffectController.h"
 #include "board_view/WoolController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -95,6 +99,27 @@ std::string SpriteFor(const char* kind, const std::string& path) {
   return std::string("Board/") + kind + "/" + (cut == std::string::npos ? path : path.substr(cut + 1));
 }
 
+// A flower pot stands on a background that joins it to its same-skin neighbours, and on a joint to the pot above
+// it; both lie just under the pot, the joint hidden until a pot stands above.
+void AddFlowerPotBackground(engine::GameObject& root, const Sorting& sorting) {
+  auto& pot = root.AddComponent<FlowerPotController>();
+  auto& background = engine::GameObject::Create("Background", &root.transform());
+  pot.spriteRenderer = &AddSprite(background, "Board/FlowerPotSingle");
+  pot.spriteRenderer->sortingLayerName = sorting.layer;
+  pot.spriteRenderer->sortingOrder = sorting.order - 1;
+  pot.singleSprite = "Board/FlowerPotSingle";
+  pot.centerSprite = "Board/FlowerPotCenter";
+  pot.leftSprite = "Board/FlowerPotLeft";
+  pot.rightSprite = "Board/FlowerPotRight";
+  auto& joint = engine::GameObject::Create("VerticalConnection", &root.transform());
+  joint.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  auto& jointSprite = AddSprite(joint, "Board/FlowerPotConnection");
+  jointSprite.sortingLayerName = sorting.layer;
+  jointSprite.sortingOrder = sorting.order - 1;
+  joint.SetActive(false);
+  pot.verticalConnection = &joint;
+}
+
 void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
   Register(path, [path, itemType, skeletal, sorting](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
@@ -108,6 +133,8 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
+    if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
+    if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
@@ -126,6 +153,7 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
 
 // Effects draw over the pieces they burst from.
 constexpr int kEffectSortingOrder = 100;
+constexpr const char* kMagicHatSparks = "CoreGame\\Prefabs\\MagicHatSparks";
 
 anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
   auto& animation = root.AddComponent<anim::SkeletonAnimation>();
@@ -329,6 +357,27 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
       root.AddComponent<ObjectMovementToSlotController>();
     });
   }
+  // A lamp of a lamp chunk, flying to the lamp goal when it is put out.
+  board_view::Register(prefabs.lamp, [](engine::GameObject& root) {
+    auto& lamp = root.AddComponent<LampController>();
+    lamp.skeletonAnimation = &root.AddComponent<anim::SkeletonAnimation>();
+    lamp.skeletonAnimation->skeletonDataName = "CoreGame\\Spine\\Lamp";
+    lamp.skeletonAnimation->sortingLayerName = "Entities";
+    lamp.skeletonAnimation->sortingOrder = 16;
+    lamp.targetBone = &AddTargetBone(root);
+  });
+  // A firing magic hat's burst: its skeleton's double explosion, then sparks that go with it.
+  board_view::Register(kMagicHatSparks, [](engine::GameObject& root) {
+    auto& particles = root.AddComponent<anim::ParticleSystem>();
+    particles.effectName = "explosion_burst";
+    particles.sortingOrder = kEffectSortingOrder;
+  });
+  board_view::Register(prefabs.magicHatEffect, [](engine::GameObject& root) {
+    auto& effect = root.AddComponent<MagicHatEffectController>();
+    effect.skeletonAnimation = &AddSkeleton(root, "CoreGame\\Spine\\MagicHatEffect");
+    effect.explosionEffectParticle = kMagicHatSparks;
+    effect.explosionEffectDestroyDelay = 1.0f;
+  });
   board_view::Register(prefabs.ivyEffect, [](engine::GameObject& root) {
     root.AddComponent<IvyHitEffectController>();
     AddPart(root, "Leaves", "hit_spark", true);

@@ -1,10 +1,12 @@
 #include "board_view/CookiePresentationHandler.h"
 
+#include <memory>
 #include <utility>
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/EffectData.h"
+#include "board_view/EffectViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board_view {
@@ -17,8 +19,13 @@ void CookiePresentationHandler::CreateCookie(const board::Slot& targetSlot, engi
   data.initialPosition = cookieBoxPosition;
   data.targetPosition = {targetSlot.Position.x, targetSlot.Position.y, 0.0f};
   data.animName = "to_slot";
-  data.onComplete = std::move(onArrival);
-  _objectMovementToSlotFactory->Create(_prefabs->cookieCreation, std::move(data));
+  // The cookie lands once: when its flight ends, or at once when the flight cannot be shown.
+  auto arrival = std::make_shared<std::function<void()>>(std::move(onArrival));
+  data.onComplete = [arrival] {
+    if (*arrival) std::exchange(*arrival, {})();
+  };
+  if (!TryCreateEffect(_objectMovementToSlotFactory, _prefabs->cookieCreation, std::move(data)) && *arrival)
+    std::exchange(*arrival, {})();
 }
 
 }  // namespace tilvane::board_view

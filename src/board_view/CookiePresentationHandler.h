@@ -1,4 +1,5 @@
-// Shows cookies thrown from a cookie box flying to their cells; the flight lasts its animation's own length.
+// Shows cookies thrown from a cookie box flying to their cells; the flight lasts its animation's own length. A
+// flight that cannot be shown lands at once, so the cell it was bound for is never left locked.
 #pragma once
 #include <functional>
 
@@ -20,7 +21,7 @@ class CookiePresentationHandler {
   virtual ~CookiePresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  // `onArrival` runs when the cookie has reached the cell.
+  // `onArrival` runs once, when the cookie has reached the cell.
   virtual void CreateCookie(const board::Slot& targetSlot, engine::Vector3 cookieBoxPosition,
                             std::function<void()> onArrival);
 

@@ -91,7 +91,6 @@ struct BorderCreationData {
   std::int32_t X = 1;
   std::int32_t Y = 1;
 };
-struct LampData {};
 struct VacuumCleanerEffectData {};
 
 }  // namespace tilvane::board_view

@@ -1,8 +1,45 @@
-// Presents lamps lighting. Its presentation arrives with its feature.
+// Shows lamp chunks: where each chunk's lamps stand (lamp 0 on the key hub, the others spread evenly along the
+// hubs' arms), which shape each hub plays, the lit lamp's colour on the lamps and hubs, the lamp that flies to
+// the goal, and the hubs' explosion. It keeps no state: all of it lives in the chunk records.
 #pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_view/LampController.h"
+
+namespace tilvane::board {
+class Slot;
+}
 
 namespace tilvane::board_view {
 
-class LampPresentationHandler {};
+class LampPresentationHandler {
+ public:
+  virtual ~LampPresentationHandler() = default;
+
+  virtual void SetupChunks(std::vector<LampHubChunkData*>& chunks);
+  virtual void SortChunkLayers(std::vector<LampHubChunkData*>& chunks);
+  virtual void LightUpLamp(LampHubChunkData& chunk, std::int32_t index);
+  virtual void SetHubsSkin(LampHubChunkData& chunk, std::string_view skinName);
+  // `onComplete` runs once the lit lamp has reached the goal; at once when it has no view.
+  virtual void HitLampInChunk(LampHubChunkData& chunk, std::function<void()> onComplete);
+  virtual void PlayLampHubExplosionAnimation(board::Item& hub);
+
+  // The key hub: the first hub on an x and a y that other hubs share (the corner or junction of an L, T or
+  // cross; the first hub of a line). Returns -1 when the hubs are not joined in lines.
+  static int KeyHubIndex(const std::vector<board::Int2>& coords);
+  // The shape a hub plays from the straight sides on which the chunk's hubs neighbour it.
+  static std::string_view HubShape(bool right, bool top, bool left, bool bottom);
+  // The skin of a bead colour; throws std::out_of_range naming "color" for any other value.
+  static std::string GetSkinName(board::BeadColor color);
+  // Places the chunk's lamps and sets its AlternateSide; the positions of the lamps, in creation order.
+  static std::vector<engine::Vector3> LampPositions(LampHubChunkData& chunk, engine::Vector3 keyPosition,
+                                                    const std::vector<board::Int2>& coords);
+
+ private:
+  void SetupChunk(LampHubChunkData& chunk);
+};
 
 }  // namespace tilvane::board_view

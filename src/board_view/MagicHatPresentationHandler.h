@@ -1,8 +1,48 @@
-// Presents magic hats filling. Its presentation arrives with its feature.
+// Shows magic hats: their counters, the trail of each collected piece to its hat, and the hat's action, which
+// lasts the tuned `magicHatDuration` and ends with a burst at the hat's centre and a shake of the board.
 #pragma once
+#include <functional>
+
+#include "board_view/MagicHatEffectController.h"
+
+namespace tilvane::app {
+struct Match3PresentationParameters;
+class CoroutineHandler;
+}  // namespace tilvane::app
+namespace tilvane::board {
+class Item;
+struct LayoutsConfig;
+struct MagicHatData;
+}  // namespace tilvane::board
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
-class MagicHatPresentationHandler {};
+class ExplosionPresentationHandler;
+class TrailEffectsPresentationHandler;
+
+class MagicHatPresentationHandler {
+ public:
+  virtual ~MagicHatPresentationHandler() = default;
+  void Inject(di::Injector& in);
+
+  virtual void SetupItemCanvas(const board::Item& hat, const board::MagicHatData& data);
+  virtual void UpdateItemValue(const board::Item& hat, const board::MagicHatData& data);
+  // A trail from the destroyed piece to half a cell right of the hat, half a second long.
+  virtual void PlayItemCollectTrail(const board::Item& destroyedItem, const board::Item& hat,
+                                    std::function<void()> onComplete);
+  // `onComplete` runs `magicHatDuration` seconds later, whether or not the hat has a view.
+  virtual void PlayActionAnimation(const board::Item& hat, std::function<void()> onComplete);
+
+ private:
+  app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  board::LayoutsConfig* _layoutsConfig = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  ExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
+  MagicHatEffectController::Factory* _magicHatEffectFactory = nullptr;
+};
 
 }  // namespace tilvane::board_view

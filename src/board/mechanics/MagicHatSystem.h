@@ -1,13 +1,62 @@
-// Fills magic hats with the pieces they ask for. Its frame work arrives with its mechanic.
+// Magic hats collect the pieces they ask for. Each destroyed piece of a hat's exact type goes to the hat of the
+// current region that still needs that type with the highest priority (the first met on a tie); a trail flies to
+// it and its counter drops. A hat at 0 fires in the first frame of a settled board, one hat at a time: input and
+// the hat's cell are locked while it plays, then every cell of the region that takes direct hits is hit, the hat
+// gets a mechanic hit, and input comes back 30 frames later. Counters start afresh when their region begins.
 #pragma once
+#include <map>
+#include <vector>
+
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/data/MechanicRecords.h"
+
+namespace tilvane::app {
+class CoroutineHandler;
+}
+namespace tilvane::board_view {
+class MagicHatPresentationHandler;
+}
 
 namespace tilvane::board {
 
+class BoardStabilityHandler;
+class GeneralHitActivationSystem;
+class HitData;
+class Item;
+class LevelModel;
+class MechanicHitActivationSystem;
+class SessionInputData;
+
 class MagicHatSystem : public GameplaySystem {
  public:
+  void Inject(di::Injector& in);
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Initialize() override;
+  void OnBoardCreationComplete() override;
+  void OnRegionChange(const Region* currentRegion) override;
+  void Update(float dt) override;
+
+  // The live counter of a hat of the current region; none once it has fired or outside its region.
+  const MagicHatData* RegionHatData(const Item& hat) const;
+
+ private:
+  void Fill(std::map<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const;
+  void Collect(Item& destroyed);
+  void Fire(Item& hat);
+  void CompleteFiring(Item& hat);
+
+  MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
+  GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
+  board_view::MagicHatPresentationHandler* _magicHatPresentationHandler = nullptr;
+  BoardStabilityHandler* _boardStabilityHandler = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  LevelModel* _levelModel = nullptr;
+  HitData* _hitData = nullptr;
+  SessionInputData* _sessionInputData = nullptr;
+
+  std::map<Item*, MagicHatData> _hatsData;
+  std::map<Item*, MagicHatData> _regionHatsData;
+  std::vector<Item*> _currentHittingHats;
 };
 
 }  // namespace tilvane::board

@@ -1,12 +1,15 @@
-// The flights of chocolates into their boxes and of hotdogs out of their makers: where they start, how long they
+// The flights of chocolates into their boxes, of hotdogs out of their makers and of cookies out of their boxes: where they start, how long they
 // last and how they look. Without its view a flight lands at once, so the target cell is never left locked.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
 #include "board_view/ChocolatePresentationHandler.h"
+#include "board_view/CookiePresentationHandler.h"
 #include "board_view/HotdogPresentationHandler.h"
 
 namespace tilvane::board {
@@ -15,7 +18,9 @@ namespace {
 class RecordingFlights final : public board_view::ObjectMovementToSlotController::Factory {
  public:
   std::vector<std::pair<std::string, board_view::ObjectMovementToSlotData>> made;
+  bool missing = false;  // as when the view's template is not in the scene
   board_view::ObjectMovementToSlotController* Create(std::string path, board_view::ObjectMovementToSlotData data) override {
+    if (missing) throw std::runtime_error("no view template " + path);
     made.emplace_back(std::move(path), std::move(data));
     return nullptr;
   }
@@ -28,12 +33,14 @@ class FlyingPiecePresentationTest : public ::testing::Test {
     scope.presentation.hotdogMakerAnimationDuration = 0.5f;
     prefabs.chocolateCreation = "Chocolate";
     prefabs.hotdogCreation = "Hotdog";
+    prefabs.cookieCreation = "Cookie";
     di::DiContainer& c = scope.board.Container();
     c.Bind<board_view::ObjectMovementToSlotController::Factory>().FromInstance(flights);
     c.Bind<board_view::ChocolateBoxBorderController::Factory>().FromInstance(borders);
     c.Bind<CoreGamePrefabs>().FromInstance(prefabs);
     c.BindInterfacesAndSelfTo<board_view::ChocolatePresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::HotdogPresentationHandler>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::CookiePresentationHandler>().AsSingle();
     scope.AddBlock(5, 5);
     scope.board.FinishBoard();
     scope.Start<>();
@@ -76,6 +83,23 @@ TEST_F(FlyingPiecePresentationTest, AHotdogStartsHalfACellUpAndRightOfItsMaker) 
   EXPECT_FLOAT_EQ(data.targetPosition.x, 4.0f);
   EXPECT_FLOAT_EQ(data.duration, 0.5f);
   EXPECT_EQ(landed, 1);
+}
+
+// Whether the scene has the cookie's flight view or not, the cookie lands, once, so its cell is unlocked.
+TEST_F(FlyingPiecePresentationTest, ACookieLandsOnceWithOrWithoutItsFlightView) {
+  auto& cookies = scope.board.Get<board_view::CookiePresentationHandler>();
+  int landed = 0;
+  cookies.CreateCookie(scope.board.Slots().Get({2, 3}), {0.0f, 0.0f, 0.0f}, [&] { ++landed; });
+  ASSERT_EQ(flights.made.size(), 1u);
+  EXPECT_EQ(flights.made[0].first, "Cookie");
+  EXPECT_EQ(landed, 1) << "the recorder makes no view";
+  flights.made[0].second.onComplete();
+  EXPECT_EQ(landed, 1) << "and only once";
+
+  flights.missing = true;
+  landed = 0;
+  cookies.CreateCookie(scope.board.Slots().Get({2, 3}), {0.0f, 0.0f, 0.0f}, [&] { ++landed; });
+  EXPECT_EQ(landed, 1) << "a template missing from the scene";
 }
 
 }  // namespace

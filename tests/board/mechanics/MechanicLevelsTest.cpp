@@ -1,8 +1,10 @@
 // The shipped levels built around one mechanic, each played headless from its asset: the authored opening moves,
-// then the best line-making swap the board offers (an explosive swapped when there is none), until the level ends.
-// Each must be won within its moves.
+// then the best line-making swap the board offers, until the level ends. When no line touches an obstacle or a goal
+// piece, an explosive beside one is fired instead (a board can fill up with explosives around a goal piece that no
+// line reaches); when the board offers no line at all, any explosive is fired. Each must be won within its moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -71,11 +73,27 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     }
     return false;
   }
-  // The line-making swap whose lines touch the most pieces that are not beads (obstacles, pins, goals); the first
-  // line-making swap when none does.
-  static std::optional<Move> BestMove(const SlotContainer& slots) {
+  static bool IsExplosive(const Slot* slot) {
+    return slot->CurrentItemStack && slot->CurrentItemStack->HasItemOfParentType({ItemType::ExplosiveItem});
+  }
+  // A piece that is neither a bead nor an explosive: an obstacle, a pin or a goal piece.
+  static bool IsObstacle(const SlotContainer& slots, Int2 c) {
+    const Slot* slot = slots.IsInRange(c.x, c.y) ? slots[c] : nullptr;
+    return slot && slot->HasAnyItem() && slot->GetMatchableItemColor() == BeadColor::None && !IsExplosive(slot);
+  }
+  static bool HoldsBead(const SlotContainer& slots, Int2 c) {
+    const Slot* slot = slots.IsInRange(c.x, c.y) ? slots[c] : nullptr;
+    return slot && slot->HasAnyItem() && slot->GetMatchableItemColor() != BeadColor::None;
+  }
+  struct Choice {
+    Move move;
+    int score;
+  };
+  // The line-making swap whose lines touch the most obstacles and goal pieces; the first line-making swap when none
+  // does.
+  static std::optional<Choice> BestMove(const SlotContainer& slots) {
     const BoardMoves moves(slots);
-    std::optional<Move> best;
+    std::optional<Choice> best;
     int bestScore = -1;
     for (Slot* slot : slots.GetCurrentRegionSlots()) {
       for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
@@ -88,32 +106,35 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
         if (cells.empty()) continue;
         int score = 0;
         for (Int2 c : cells)
-          for (Int2 n : Int2::GetAdjacentCoords(c)) {
-            const Slot* near = slots.IsInRange(n.x, n.y) ? slots[n] : nullptr;
-            if (near && near->HasAnyItem() && near->GetMatchableItemColor() == BeadColor::None) ++score;
-          }
+          for (Int2 n : Int2::GetAdjacentCoords(c)) score += IsObstacle(slots, n) ? 1 : 0;
         if (score > bestScore) {
           bestScore = score;
-          best = move;
+          best = Choice{move, score};
         }
       }
     }
     return best;
   }
-  // With no line to make, the first explosive that can be swapped to its right or top is fired by the swap.
-  static std::optional<Move> ExplosiveMove(const SlotContainer& slots) {
+  // The first explosive that can be swapped with a bead beside it, fired by the swap; with `besideObstacle`, only one
+  // that has an obstacle or a goal piece beside it.
+  static std::optional<Move> ExplosiveMove(const SlotContainer& slots, bool besideObstacle) {
     for (Slot* slot : slots.GetCurrentRegionSlots()) {
-      if (!slot->CurrentItemStack || !slot->CurrentItemStack->HasItemOfParentType({ItemType::ExplosiveItem})) continue;
-      for (Int2 step : {Int2{1, 0}, Int2{0, 1}}) {
+      if (!IsExplosive(slot)) continue;
+      const std::vector<Int2> around = Int2::GetAdjacentCoords(slot->Coord);
+      if (besideObstacle && std::none_of(around.begin(), around.end(), [&](Int2 c) { return IsObstacle(slots, c); }))
+        continue;
+      for (Int2 step : {Int2{1, 0}, Int2{0, 1}, Int2{-1, 0}, Int2{0, -1}}) {
         const Int2 to{slot->Coord.x + step.x, slot->Coord.y + step.y};
-        const Slot* near = slots.IsInRange(to.x, to.y) ? slots[to] : nullptr;
-        if (near && near->HasAnyItem() && near->GetMatchableItemColor() != BeadColor::None) return Move{slot->Coord, to};
+        if (HoldsBead(slots, to)) return Move{slot->Coord, to};
       }
     }
     return std::nullopt;
   }
   static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
-    const Side direction = move.to.x > move.from.x ? Side::Right : Side::Top;
+    const Side direction = move.to.x > move.from.x   ? Side::Right
+                           : move.to.x < move.from.x ? Side::Left
+                           : move.to.y > move.from.y ? Side::Top
+                                                     : Side::Bottom;
     scope.Get<InputSystem>().Apply(scope.Get<CommandFactory>().CreateCommand(
         InputCommandType::Swap, {{Keys::ItemStack, slots[move.from]->CurrentItemStack}, {Keys::Direction, direction}}));
   }
@@ -140,9 +161,11 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
       std::optional<Move> chosen;
       if (next < level.opening.size())
         chosen = level.opening[next++];
-      else
-        chosen = BestMove(slots);
-      if (!chosen) chosen = ExplosiveMove(slots);
+      else if (const std::optional<Choice> best = BestMove(slots); best && best->score > 0)
+        chosen = best->move;
+      else if (!(chosen = ExplosiveMove(slots, true)) && best)
+        chosen = best->move;
+      if (!chosen) chosen = ExplosiveMove(slots, false);
       ASSERT_TRUE(chosen) << "the board offers a line at move " << move;
       Swap(scope, slots, *chosen);
       harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);
@@ -199,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"Level10", "CoreGame\\Levels\\Default\\Level10", {}},
         MechanicLevel{"Level11", "CoreGame\\Levels\\Default\\Level11", {{{3, 3}, {4, 3}}}},
         MechanicLevel{"Level12", "CoreGame\\Levels\\Default\\Level12", {}},
+        // Two cookie boxes low on the board; each throws its cookies onto beads when broken, and the cookies are
+        // the goal.
+        MechanicLevel{"CookieBox", "CoreGame\\Levels\\Default\\Level13", {}},
         // A row of chocolate boxes at the bottom, a row of chocolates above them to be broken by matches.
         MechanicLevel{"Chocolate", "CoreGame\\Levels\\Default\\Level56", {}},
         // A hotdog maker low on the board; its hotdogs land just above the bottom row of landing cells.
@@ -211,6 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"IceCream", "CoreGame\\Levels\\Default\\Level60", {}},
         // Two lollipops pieces of three lollipops each near the bottom; every lollipop is the goal.
         MechanicLevel{"Lollipops", "CoreGame\\Levels\\Default\\Level61", {}},
+        // A magic hat in the middle asking for twelve blue beads; when full it hits the whole board.
+        MechanicLevel{"MagicHat", "CoreGame\\Levels\\Default\\Level62", {}},
+        // A row of three lamp hubs on the bottom row with red, blue and yellow lamps; each lamp is the goal.
+        MechanicLevel{"Lamp", "CoreGame\\Levels\\Default\\Level63", {}},
         // Three clocks counting down from ten while six red beads are gathered.
         MechanicLevel{"AlarmClock", "CoreGame\\Levels\\Default\\Level46", {{{3, 2}, {4, 2}}}},
         // A red bunch of four under the opening swap's line, and a blue pair beside it that it leaves alone.

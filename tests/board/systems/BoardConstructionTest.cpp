@@ -24,6 +24,8 @@
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
 #include "board_view/AppleBasketTargetController.h"
+#include "board_view/FlowerPotController.h"
+#include "board_view/FlowerPotPresentationHandler.h"
 #include "board_view/ItemFacadeView.h"
 #include "board_view/ItemInstaller.h"
 #include "board_view/NonPoolableItemSpawner.h"
@@ -330,6 +332,38 @@ TEST_F(ObstacleViewTest, AWoolWithoutARecordForItsCellLogsAndLaysNoPath) {
   auto wool = Make(ItemType::Wool, {1, 1}, 1);
   EXPECT_EQ(paths.cells, (std::vector<Int2>{{2, 1}, {3, 1}}));
   EXPECT_EQ(ViewOf(*wool).GetComponentInChildren<board_view::WoolController>(true)->TailSide, Side::Right);
+}
+
+// A row of three pots with one on the middle one: each background joins its side neighbours, and only a pot
+// with another above shows the joint.
+TEST_F(ObstacleViewTest, AFlowerPotsBackgroundJoinsItsNeighbours) {
+  const std::vector<Int2> cells{{0, 0}, {1, 0}, {2, 0}, {1, 1}, {4, 0}};
+  std::vector<Item*> pots;
+  for (Int2 cell : cells) pots.push_back(Make(ItemType::FlowerPot, cell, 1));
+  board_view::FlowerPotPresentationHandler handler;
+  for (Int2 cell : cells) handler.SetupItemBackground(scope.Slots().Get(cell));
+  const auto viewOf = [&](std::size_t i) {
+    auto* pot = ViewOf(*pots[i]).GetComponentInChildren<board_view::FlowerPotController>(true);
+    EXPECT_NE(pot, nullptr);
+    return pot;
+  };
+  const struct {
+    std::size_t pot;
+    const char* sprite;
+    bool joint;
+  } expected[] = {{0, "Board/FlowerPotRight", false},
+                  {1, "Board/FlowerPotCenter", true},
+                  {2, "Board/FlowerPotLeft", false},
+                  {3, "Board/FlowerPotSingle", false},
+                  {4, "Board/FlowerPotSingle", false}};
+  for (const auto& e : expected) {
+    board_view::FlowerPotController* pot = viewOf(e.pot);
+    if (!pot) continue;
+    ASSERT_NE(pot->spriteRenderer, nullptr);
+    ASSERT_NE(pot->verticalConnection, nullptr);
+    EXPECT_EQ(pot->spriteRenderer->sprite, e.sprite) << cells[e.pot].ToString();
+    EXPECT_EQ(pot->verticalConnection->ActiveSelf(), e.joint) << cells[e.pot].ToString();
+  }
 }
 
 TEST_F(ObstacleViewTest, AnAppleBasketSendsAnAppleForEachLayerFromSevenDown) {
