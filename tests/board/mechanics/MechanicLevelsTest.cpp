@@ -201,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A canned-fish box under the opening swap's line; its packs and then their fish are chased down.
         MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
         // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
-        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}}),
+        MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}},
+        // A two-layer nest low on the board, emptied twice for the bird goal.
+        MechanicLevel{"Nest", "CoreGame\\Levels\\Default\\Level66", {}},
+        // A pail of water with three water tiles in the row above it.
+        MechanicLevel{"PailOfWater", "CoreGame\\Levels\\Default\\Level67", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
