@@ -205,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A two-layer nest low on the board, emptied twice for the bird goal.
         MechanicLevel{"Nest", "CoreGame\\Levels\\Default\\Level66", {}},
         // A pail of water with three water tiles in the row above it.
-        MechanicLevel{"PailOfWater", "CoreGame\\Levels\\Default\\Level67", {}}),
+        MechanicLevel{"PailOfWater", "CoreGame\\Levels\\Default\\Level67", {}},
+        // An oil jar low in the middle; its nine cells of oil meet the goal.
+        MechanicLevel{"Oil", "CoreGame\\Levels\\Default\\Level68", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
