@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
         // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
         MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}},
-        // A two-layer nest low on the board, emptied twice for the bird goal.
-        MechanicLevel{"Nest", "CoreGame\\Levels\\Default\\Level66", {}},
-        // A pail of water with three water tiles in the row above it.
-        MechanicLevel{"PailOfWater", "CoreGame\\Levels\\Default\\Level67", {}},
-        // An oil jar low in the middle; its nine cells of oil meet the goal.
-        MechanicLevel{"Oil", "CoreGame\\Levels\\Default\\Level68", {}}),
+        // A two-layer nest emptied twice for the bird goal, and a pail whose three water tiles lie above it.
+        MechanicLevel{"NestAndPail", "CoreGame\\Levels\\Default\\Level66", {}},
+        // An oil jar low in the middle and two patches of oil that spread while left alone.
+        MechanicLevel{"Oil", "CoreGame\\Levels\\Default\\Level68", {}},
+        // Five ring boxes, three of which hold the rings the goal asks for.
+        MechanicLevel{"RingBox", "CoreGame\\Levels\\Default\\Level69", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
