@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An oil jar low in the middle and two patches of oil that spread while left alone.
         MechanicLevel{"Oil", "CoreGame\\Levels\\Default\\Level68", {}},
         // Five ring boxes, three of which hold the rings the goal asks for.
-        MechanicLevel{"RingBox", "CoreGame\\Levels\\Default\\Level69", {}}),
+        MechanicLevel{"RingBox", "CoreGame\\Levels\\Default\\Level69", {}},
+        // Four telephones ringing two at a time, the lower left one first.
+        MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
