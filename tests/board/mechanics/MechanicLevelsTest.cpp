@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Five ring boxes, three of which hold the rings the goal asks for.
         MechanicLevel{"RingBox", "CoreGame\\Levels\\Default\\Level69", {}},
         // Four telephones ringing two at a time, the lower left one first.
-        MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}}),
+        MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}},
+        // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
+        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
