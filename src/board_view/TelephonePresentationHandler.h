@@ -1,8 +1,22 @@
-// Presents ringing telephones. Its presentation arrives with its feature.
+// Shows whether a telephone rings by switching the looping animation of its view: "idle_2" while it starts
+// ringing, "idle_3" when it rings more urgently, "idle_1" when it falls silent. Keeps no state.
 #pragma once
+#include <string_view>
+
+namespace tilvane::board {
+class Item;
+}
 
 namespace tilvane::board_view {
 
-class TelephonePresentationHandler {};
+class TelephonePresentationHandler {
+ public:
+  virtual ~TelephonePresentationHandler() = default;
+
+  void PlayRingingAnimation1(const board::Item& telephone);
+  void PlayRingingAnimation2(const board::Item& telephone);
+  void StopRingingAnimation(const board::Item& telephone);
+  virtual void PlayAnimation(const board::Item& telephone, std::string_view animation);
+};
 
 }  // namespace tilvane::board_view

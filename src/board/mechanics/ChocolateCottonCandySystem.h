@@ -1,4 +1,5 @@
-// Grows and thickens chocolate cotton candy after moves that did not hit it. Its frame work arrives with its mechanic.
+// Grows chocolate cotton candy after moves that did not hit it; before growing, one single-layer piece
+// thickens to two layers.
 #pragma once
 #include "board/mechanics/CottonCandyBaseSystem.h"
 #include "board/model/core/SystemActivationHelper.h"
@@ -11,6 +12,10 @@ class ChocolateCottonCandySystem : public CottonCandyBaseSystem {
   bool IsSystemActiveInLevel() override {
     return SystemActivationHelper->DoesLevelContainsItemSystem({ItemType::ChocolateCottonCandy});
   }
+
+ protected:
+  void CustomSpreadCottonCandy() override;
+  SlotSet& GetCottonCandies() override;
 };
 
 }  // namespace tilvane::board

@@ -1,6 +1,8 @@
-// Grows cotton candy after moves that did not hit it. Its frame work arrives with its mechanic.
+// Grows cotton candy after moves that did not hit it, from its pieces and from cotton-candy makers.
 #pragma once
 #include "board/mechanics/CottonCandyBaseSystem.h"
+#include "board/mechanics/CottonCandySystemHelper.h"
+#include "board/model/core/MechanicsData.h"
 #include "board/model/core/SystemActivationHelper.h"
 
 namespace tilvane::board {
@@ -12,6 +14,9 @@ class CottonCandySystem : public CottonCandyBaseSystem {
     return SystemActivationHelper->DoesLevelContainsItemSystem(
         {ItemType::CottonCandy, ItemType::CottonCandyMaker, ItemType::CottonCandyCone});
   }
+
+ protected:
+  SlotSet& GetCottonCandies() override { return Helper()->Data().CottonCandySlots; }
 };
 
 }  // namespace tilvane::board

@@ -259,7 +259,17 @@ INSTANTIATE_TEST_SUITE_P(
         MechanicLevel{"CannedFish", "CoreGame\\Levels\\Default\\Level53", {{{3, 2}, {4, 2}}}},
         // A carpet roll under the opening swap's line: it unrolls carpet across the board, which matches spread.
         MechanicLevel{"CarpetRoll", "CoreGame\\Levels\\Default\\Level54", {{{3, 2}, {4, 2}}}},
-        MechanicLevel{"Carpet", "CoreGame\\Levels\\Default\\Level1", {}}),
+        MechanicLevel{"Carpet", "CoreGame\\Levels\\Default\\Level1", {}},
+        // A two-layer nest emptied twice for the bird goal, and a pail whose three water tiles lie above it.
+        MechanicLevel{"NestAndPail", "CoreGame\\Levels\\Default\\Level66", {}},
+        // An oil jar low in the middle and two patches of oil that spread while left alone.
+        MechanicLevel{"Oil", "CoreGame\\Levels\\Default\\Level68", {}},
+        // Five ring boxes, three of which hold the rings the goal asks for.
+        MechanicLevel{"RingBox", "CoreGame\\Levels\\Default\\Level69", {}},
+        // Four telephones ringing two at a time, the lower left one first.
+        MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}},
+        // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
+        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
