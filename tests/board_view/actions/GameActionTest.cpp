@@ -210,6 +210,7 @@ TEST_F(GameActionTest, AForwardWithoutAnActionFaultsOnlyItsOwnRun) {
   async::Task<> setRun = set.Act();
   harness.RunFrames(5);
   EXPECT_TRUE(brokenRun.IsFaulted());
+  EXPECT_NE(brokenRun.Exception(), nullptr);
   EXPECT_TRUE(setRun.IsCompletedSuccessfully());
 
   broken.Action = &sibling;
