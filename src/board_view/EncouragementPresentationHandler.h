@@ -1,32 +1,45 @@
-// Shows an encouragement at a position or at the presentation's own place. Until its presentation arrives with
-// its feature it only keeps what it was asked to show.
+// Shows a praise word over the board: one new view per call, at a world position or at the centre of the
+// screen, when the board's art has the praise view. It keeps a list of what it was asked to show, for the scripted driver and tests.
 #pragma once
 #include <optional>
 #include <vector>
 
 #include "board/model/core/EncourageType.h"
+#include "board_view/EncouragementController.h"
 #include "platform/engine/Math.h"
+
+namespace tilvane::board {
+struct CoreGamePrefabs;
+}
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
 class EncouragementPresentationHandler {
  public:
   struct ShownEncouragement {
-    // None: the presentation's own place.
+    // None: the centre of the screen.
     std::optional<engine::Vector3> Position;
     board::EncourageType Type = board::EncourageType::None;
   };
 
   virtual ~EncouragementPresentationHandler() = default;
+  void Inject(di::Injector& in);
 
-  virtual void ShowEncouragement(engine::Vector3 position, board::EncourageType type) {
-    _shown.push_back({position, type});
-  }
-  virtual void ShowEncouragement(board::EncourageType type) { _shown.push_back({std::nullopt, type}); }
+  // The board passes a slot's position with z 0.
+  virtual void ShowEncouragement(engine::Vector3 position, board::EncourageType type);
+  // At the main camera's position, the centre of the screen.
+  virtual void ShowEncouragement(board::EncourageType type);
 
   const std::vector<ShownEncouragement>& Shown() const { return _shown; }
 
  private:
+  bool CanShowView() const;
+
+  EncouragementController::Factory* _encouragementFactory = nullptr;
+  const board::CoreGamePrefabs* _prefabs = nullptr;
   std::vector<ShownEncouragement> _shown;
 };
 

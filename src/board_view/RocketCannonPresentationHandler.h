@@ -1,8 +1,40 @@
-// Presents the rocket cannon's rockets. Its presentation arrives with its feature.
+// The rocket cannon's board effects: a sparkle from each destroyed explosive's slot to the heads-up cannon,
+// and a paper-plane trail from the cannon to each target slot, both 0.5 s long. Neither blocks the board; the
+// callbacks run when the trails arrive.
 #pragma once
+#include <functional>
+
+#include "board/model/data/ItemType.h"
+
+namespace tilvane::board {
+class Slot;
+}
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::live_events {
+class RocketCannonCoreHUDController;
+}
 
 namespace tilvane::board_view {
 
-class RocketCannonPresentationHandler {};
+class TrailEffectsPresentationHandler;
+
+class RocketCannonPresentationHandler {
+ public:
+  static constexpr float TrailDuration = 0.5f;
+
+  virtual ~RocketCannonPresentationHandler() = default;
+  void Inject(di::Injector& in);
+
+  void SetHUDController(live_events::RocketCannonCoreHUDController* controller) { _hudController = controller; }
+  virtual void HandlePaperPlaneCreation(const board::Slot& slot, std::function<void()> createPaperPlaneAction);
+  virtual void HandleItemExplosion(const board::Slot& slot, board::ItemType explosiveItemType,
+                                   std::function<void()> onExplosiveItemHit);
+
+ private:
+  TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  live_events::RocketCannonCoreHUDController* _hudController = nullptr;
+};
 
 }  // namespace tilvane::board_view

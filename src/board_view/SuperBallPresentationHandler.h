@@ -1,8 +1,31 @@
-// Presents the super rainbow ball. Its presentation arrives with its feature.
+// Shows a super ball combination's whole-board wave: one double rainbow glow on the combination's slot and the
+// double-rainbow sound, the same for both waves. Nothing is reported back; the board times the waves itself.
 #pragma once
+#include "board_view/RainbowEffectController.h"
+
+namespace tilvane::app {
+class CoreSfxManager;
+}
+namespace tilvane::board {
+struct CombinationExplosionProcessingData;
+}
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
-class SuperBallPresentationHandler {};
+class SuperBallPresentationHandler {
+ public:
+  static constexpr const char* ExplosionAnimation = "explosion_double";
+
+  virtual ~SuperBallPresentationHandler() = default;
+  void Inject(di::Injector& in);
+  virtual void PlayEffect(const board::CombinationExplosionProcessingData& explosionData, bool isFirstExplosion);
+
+ private:
+  RainbowEffectController::Factory* _rainbowEffectFactory = nullptr;
+  app::CoreSfxManager* _coreSfxManager = nullptr;
+};
 
 }  // namespace tilvane::board_view

@@ -1,6 +1,7 @@
 // What the board asks of the pass events whose pieces appear on it. The pass events' own lifecycle arrives with
 // their feature; until then no pass runs in any level context unless a test says so.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
@@ -12,12 +13,25 @@ class BaseSeasonPassManager {
  public:
   virtual ~BaseSeasonPassManager() = default;
 
+  // True while the event runs, whatever the level context.
+  virtual bool IsEventActive() const { return _isEventActive; }
   // True while the event is active, its pieces are not all collected and its active contexts hold the context.
   virtual bool IsEventActiveInContext(app::CoreLevelContext context) const {
-    (void)context;
-    return _isEventActiveForTests;
+    return _isEventActive && !_allItemsCollected &&
+           std::find(_activeContexts.begin(), _activeContexts.end(), context) != _activeContexts.end();
   }
-  void SetEventActiveForTests(bool isActive) { _isEventActiveForTests = isActive; }
+  // Active in every level context, or not at all.
+  void SetEventActiveForTests(bool isActive) {
+    SetEventState(isActive,
+                  {app::CoreLevelContext::Main, app::CoreLevelContext::CatEvent, app::CoreLevelContext::NL,
+                   app::CoreLevelContext::HelpTeamMate, app::CoreLevelContext::MedalRace},
+                  false);
+  }
+  void SetEventState(bool isActive, std::vector<app::CoreLevelContext> activeContexts, bool allItemsCollected) {
+    _isEventActive = isActive;
+    _activeContexts = std::move(activeContexts);
+    _allItemsCollected = allItemsCollected;
+  }
 
   // Whether the items a level collected at that difficulty would complete the current step. Until the passes
   // arrive, the items still missing from the step are what a test or tool sets.
@@ -40,7 +54,9 @@ class BaseSeasonPassManager {
   std::vector<Progression> Progressions;
 
  private:
-  bool _isEventActiveForTests = false;
+  bool _isEventActive = false;
+  bool _allItemsCollected = false;
+  std::vector<app::CoreLevelContext> _activeContexts;
 };
 
 }  // namespace tilvane::live_events

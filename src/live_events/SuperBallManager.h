@@ -1,6 +1,7 @@
 // Application-wide object of the live events; it starts with the application, ends with the application.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include "app/services/CoreLevelContext.h"
@@ -17,10 +18,23 @@ class SuperBallManager : public di::IInitializable, public di::IDisposable {
   // active only where a test or tool says so.
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool flag) const {
     (void)flag;
-    return IsActive && context == ActiveContext;
+    const bool inContext = _activeContexts.empty()
+                               ? context == ActiveContext
+                               : std::find(_activeContexts.begin(), _activeContexts.end(), context) != _activeContexts.end();
+    return IsActive && inContext && _currentWinCount >= _winCountToActivate;
+  }
+
+  // From the local event-state record: the contexts it lists, and the wins that earn the ball.
+  void SetEventState(bool isActive, std::vector<app::CoreLevelContext> activeContexts, int winCountToActivate,
+                     int currentWinCount) {
+    IsActive = isActive;
+    _activeContexts = std::move(activeContexts);
+    _winCountToActivate = winCountToActivate;
+    _currentWinCount = currentWinCount;
   }
 
   bool IsActive = false;
+  // The one context when the record lists none.
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
 
   // Until the event arrives, a level loss is only counted here.
@@ -32,6 +46,11 @@ class SuperBallManager : public di::IInitializable, public di::IDisposable {
     LevelWins.push_back(context);
   }
   std::vector<app::CoreLevelContext> LevelWins;
+
+ private:
+  std::vector<app::CoreLevelContext> _activeContexts;
+  int _winCountToActivate = 0;
+  int _currentWinCount = 0;
 };
 
 }  // namespace tilvane::live_events

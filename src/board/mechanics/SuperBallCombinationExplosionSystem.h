@@ -1,16 +1,77 @@
-// Fires the super rainbow ball of the super-ball live event. Its frame work arrives with its mechanic.
+// Two super balls swapped into each other: the swap is taken out of the frame's executed swaps (so explosion
+// activation never sees it) and the whole region is hit twice, in waves that ripple out from the destination
+// slot (bombExplosionPropagationDelay per unit of distance after doubleRainbowInitialDelay), the second
+// doubleSuperRainbowBallDelay after the first. Input and both cause slots stay locked `SuperBall` until the
+// first wave's longest delay has passed; only the second wave's end lowers the double-rainbow goal, by one.
+// A slot whose stack is locked when a wave starts gets no hit from it; non-static walls on a hit slot's
+// straight sides are hit too. Runs while the super-ball event is active for the level and the player.
 #pragma once
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "board/model/core/ExplosionRecords.h"
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/HitRecords.h"
+
+namespace tilvane::app {
+class CoreMetaData;
+class CoroutineHandler;
+}  // namespace tilvane::app
+namespace tilvane::board_view {
+class SuperBallPresentationHandler;
+}
+namespace tilvane::live_events {
+class SuperBallManager;
+}
 
 namespace tilvane::board {
 
+struct AnimationsConfig;
+class GeneralHitActivationSystem;
+class HitData;
+class HitGenerationSystem;
+class LevelModel;
+class SessionExplosionData;
+class SessionInputData;
+class TargetManager;
+class TargetTracker;
+class UserActionData;
+
 class SuperBallCombinationExplosionSystem : public GameplaySystem {
  public:
-  // Only while the super ball live event runs in the level's context. The live events do not reach the
-  // board yet, so no such event runs.
-  bool IsSystemActiveInLevel() override { return false; }
+  void Inject(di::Injector& in);
+  bool IsSystemActiveInLevel() override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
-  void Update(float) override {}
+  void Initialize() override;
+  void Update(float dt) override;
+
+ private:
+  bool DetectCombinations();
+  void HitAllBoard(const CombinationExplosionProcessingData& combination, bool isFirstExplosion);
+  void OnWaveComplete(std::shared_ptr<SlotSet> causeSlots, bool isFirstExplosion);
+  void AdvanceScheduledHits(float dt);
+  bool IsValidForHit(Slot* slot) const;
+  bool CanWallBeHit(const SlotAttachment& attachment, const SlotHitData& hit) const;
+
+  live_events::SuperBallManager* _superBallManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  board_view::SuperBallPresentationHandler* _presentationHandler = nullptr;
+  GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
+  HitGenerationSystem* _hitGenerationSystem = nullptr;
+  TargetManager* _targetManager = nullptr;
+  const AnimationsConfig* _animationsConfig = nullptr;
+  LevelModel* _levelModel = nullptr;
+  UserActionData* _userActionData = nullptr;
+  HitData* _hitData = nullptr;
+  SessionInputData* _sessionInputData = nullptr;
+  SessionExplosionData* _sessionExplosionData = nullptr;
+  TargetTracker* _doubleSuperBallTargetTracker = nullptr;
+
+  std::vector<CombinationExplosionProcessingData> _foundCombinations;
+  std::vector<std::pair<CombinationExplosionProcessingData, float>> _secondTimeExplosion;
+  std::vector<DelayedSlotHitData> _scheduledSlotHits;
 };
 
 }  // namespace tilvane::board

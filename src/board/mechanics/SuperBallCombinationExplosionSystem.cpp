@@ -1,0 +1,169 @@
+#include "board/mechanics/SuperBallCombinationExplosionSystem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/services/CoreMetaData.h"
+#include "app/services/CoroutineHandler.h"
+#include "board/model/core/HitData.h"
+#include "board/model/core/SessionExplosionData.h"
+#include "board/model/core/SessionInputData.h"
+#include "board/model/core/SlotSet.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/SwapRecords.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
+#include "board/model/core/UserActionData.h"
+#include "board/model/data/AnimationsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/SlotAttachment.h"
+#include "board/model/entities/Tile.h"
+#include "board/systems/GeneralHitActivationSystem.h"
+#include "board/systems/HitGenerationSystem.h"
+#include "board_view/SuperBallPresentationHandler.h"
+#include "live_events/SuperBallManager.h"
+
+namespace tilvane::board {
+
+namespace {
+std::shared_ptr<Item> Shared(const ItemStack& stack, const Item* item) {
+  for (const auto& held : stack.Items())
+    if (held.get() == item) return held;
+  return nullptr;
+}
+}  // namespace
+
+void SuperBallCombinationExplosionSystem::Inject(di::Injector& in) {
+  GameplaySystem::Inject(in);
+  in(_superBallManager)(_coreMetaData)(_coroutineHandler)(_presentationHandler)(_generalHitActivationSystem)(
+      _hitGenerationSystem)(_targetManager)(_animationsConfig)(_levelModel);
+}
+
+bool SuperBallCombinationExplosionSystem::IsSystemActiveInLevel() {
+  return _superBallManager->IsActiveInCoreGame(_coreMetaData->CoreLevelContext, false);
+}
+
+void SuperBallCombinationExplosionSystem::Initialize() {
+  GameplaySystem::Initialize();
+  _userActionData = &GetFrameData<UserActionData>();
+  _hitData = &GetFrameData<HitData>();
+  _sessionInputData = &GetSessionData<SessionInputData>();
+  _sessionExplosionData = &GetSessionData<SessionExplosionData>();
+  _doubleSuperBallTargetTracker = _targetManager->GetTargetTracker(TargetItem::RainbowRainbowCombination);
+  _scheduledSlotHits.reserve(64);
+}
+
+void SuperBallCombinationExplosionSystem::Update(float dt) {
+  _foundCombinations.clear();
+  if (DetectCombinations()) {
+    for (const CombinationExplosionProcessingData& combination : _foundCombinations) {
+      HitAllBoard(combination, true);
+      _sessionInputData->AddLockedBy(LockCause::SuperBall);
+      _secondTimeExplosion.emplace_back(combination, _animationsConfig->doubleSuperRainbowBallDelay);
+      for (Slot* cause : *combination.CauseSlots) cause->FullyLock(LockCause::SuperBall);
+    }
+  }
+  if (!_secondTimeExplosion.empty()) {
+    // A wave may start another combination's bookkeeping; fire from a copy of those now due.
+    std::vector<CombinationExplosionProcessingData> due;
+    for (auto& [combination, remaining] : _secondTimeExplosion) {
+      remaining -= dt;
+      if (remaining <= 0.0f) due.push_back(combination);
+    }
+    std::erase_if(_secondTimeExplosion, [](const auto& pending) { return pending.second <= 0.0f; });
+    for (const CombinationExplosionProcessingData& combination : due) HitAllBoard(combination, false);
+  }
+  AdvanceScheduledHits(dt);
+}
+
+bool SuperBallCombinationExplosionSystem::DetectCombinations() {
+  std::vector<std::shared_ptr<ExecutedSwapData>> claimed;
+  for (const auto& swap : _userActionData->ExecutedSwaps) {
+    if (!swap || !swap->OriginSlot || !swap->DestinationSlot) continue;
+    Slot& origin = *swap->OriginSlot;
+    Slot& destination = *swap->DestinationSlot;
+    if (!origin.HasExplosive() || !destination.HasExplosive()) continue;
+    if (!origin.CurrentItemStack->ParentSlot() || !destination.CurrentItemStack->ParentSlot()) continue;
+    Item* originItem = origin.CurrentItemStack->TopNonAddOn();
+    Item* destinationItem = destination.CurrentItemStack->TopNonAddOn();
+    if (!originItem || !destinationItem) continue;
+    if (originItem->Model()->explosionType != ExplosionType::SuperRainbowBall ||
+        destinationItem->Model()->explosionType != ExplosionType::SuperRainbowBall)
+      continue;
+    _foundCombinations.emplace_back(&destination, Shared(*origin.CurrentItemStack, originItem),
+                                    Shared(*destination.CurrentItemStack, destinationItem));
+    claimed.push_back(swap);
+  }
+  auto& swaps = _userActionData->ExecutedSwaps;
+  for (const auto& swap : claimed) swaps.erase(std::find(swaps.begin(), swaps.end(), swap));
+  return !claimed.empty();
+}
+
+void SuperBallCombinationExplosionSystem::HitAllBoard(const CombinationExplosionProcessingData& combination,
+                                                      bool isFirstExplosion) {
+  _presentationHandler->PlayEffect(combination, isFirstExplosion);
+  float longestDelay = 0.0f;
+  const Int2 centre = combination.Slot->Coord;
+  for (Slot* slot : *Slots) {
+    if (slot->CurrentItemStack && !slot->CurrentItemStack->IsFree()) continue;
+    const int distance = std::abs(slot->Coord.x - centre.x) + std::abs(slot->Coord.y - centre.y);
+    const float delay =
+        _animationsConfig->bombExplosionPropagationDelay * static_cast<float>(distance) +
+        _animationsConfig->doubleRainbowInitialDelay;
+    _generalHitActivationSystem->ActiveDelayedSlotHit(slot, delay);
+    longestDelay = std::max(longestDelay, delay);
+    _scheduledSlotHits.emplace_back(
+        delay, std::make_shared<SlotHitData>(slot, std::vector<Side>{Side::Right, Side::Top, Side::Left, Side::Bottom},
+                                             combination.CauseSlots, HitCause::Rainbow));
+  }
+  _coroutineHandler->ActionAfterDelay(longestDelay, [this, causes = combination.CauseSlots, isFirstExplosion] {
+    OnWaveComplete(causes, isFirstExplosion);
+  });
+}
+
+void SuperBallCombinationExplosionSystem::OnWaveComplete(std::shared_ptr<SlotSet> causeSlots, bool isFirstExplosion) {
+  _sessionInputData->RemoveLockedBy(LockCause::SuperBall);
+  _sessionExplosionData->ActiveRainbows.clear();
+  if (!isFirstExplosion && _doubleSuperBallTargetTracker) _doubleSuperBallTargetTracker->DecreaseRemainingTarget();
+  for (Slot* cause : *causeSlots)
+    if (cause->IsFullyFreeOrLockedBy({LockCause::SuperBall})) cause->FullyUnlock();
+}
+
+void SuperBallCombinationExplosionSystem::AdvanceScheduledHits(float dt) {
+  for (DelayedSlotHitData& entry : _scheduledSlotHits) {
+    const float before = entry.Delay;
+    entry.Delay -= dt;
+    if (entry.Delay > 0.0f) continue;
+    Slot* slot = entry.HitData->Slot;
+    if (!IsValidForHit(slot)) continue;
+    if (!_hitData->SlotHitsToCauses.contains(slot))
+      _hitData->SlotHitsToCauses.emplace(slot, entry.HitData->CauseSlots ? *entry.HitData->CauseSlots : SlotSet{});
+    for (const std::shared_ptr<SlotAttachment>& attachment : slot->Attachments)
+      if (attachment && CanWallBeHit(*attachment, *entry.HitData))
+        _hitGenerationSystem->TryGenerateDelayedAttachmentHit(attachment, before);
+  }
+  std::erase_if(_scheduledSlotHits, [](const DelayedSlotHitData& entry) { return entry.Delay <= 0.0f; });
+}
+
+bool SuperBallCombinationExplosionSystem::IsValidForHit(Slot* slot) const {
+  if (!slot || !SlotContainer->IsInRegionRange(slot)) return false;
+  if (!slot->CurrentItemStack || slot->CurrentItemStack->IsDepleted()) return true;
+  if (!slot->CurrentItemStack->BlockHitPropagationToSlot()) return true;
+  const Tile* top = slot->TopTile();
+  return top && top->Model()->ignoreItemStackToBlockHitPropagationToSlot;
+}
+
+bool SuperBallCombinationExplosionSystem::CanWallBeHit(const SlotAttachment& attachment, const SlotHitData& hit) const {
+  const SlotAttachmentModel* model = attachment.Model;
+  if (!model || model->type != SlotAttachmentType::Wall) return false;
+  const auto& walls = _levelModel->walls;
+  const auto wall = std::find_if(walls.begin(), walls.end(), [&](const auto& w) { return w.id == model->id; });
+  if (wall != walls.end() && wall->isStatic) return false;
+  return std::find(hit.SidesToExplode.begin(), hit.SidesToExplode.end(), model->placementSide) !=
+         hit.SidesToExplode.end();
+}
+
+}  // namespace tilvane::board

@@ -1,0 +1,32 @@
+#include "board_view/SuperBallPresentationHandler.h"
+
+#include "app/audio/CoreSfxManager.h"
+#include "board/model/core/ExplosionRecords.h"
+#include "board/model/entities/Slot.h"
+#include "board_view/EffectData.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::board_view {
+
+void SuperBallPresentationHandler::Inject(di::Injector& in) {
+  in.Optional(_rainbowEffectFactory).Optional(_coreSfxManager);
+}
+
+void SuperBallPresentationHandler::PlayEffect(const board::CombinationExplosionProcessingData& explosionData, bool) {
+  if (_rainbowEffectFactory && explosionData.Slot) {
+    RainbowEffectData data;
+    data.Position = {explosionData.Slot->Position.x, explosionData.Slot->Position.y, 0.0f};
+    data.HasLoopAnimation = false;
+    data.DestroyOnComplete = true;
+    data.IsDoubleCombination = true;
+    data.AnimationName = ExplosionAnimation;
+    data.IsSuperRainbow = true;
+    if (RainbowEffectController* view = _rainbowEffectFactory->Create()) {
+      view->Setup(data);
+      view->StartAction();
+    }
+  }
+  if (_coreSfxManager) _coreSfxManager->PlayDoubleRainbowSfx();
+}
+
+}  // namespace tilvane::board_view

@@ -1,0 +1,93 @@
+// Tweens one value of the target object from where it is to `Target` over `Duration` seconds of game time,
+// shaped by an interpolation curve. The first step shows the start value and the last always lands exactly on
+// the target; an outdated run stops at its next frame step, leaving the value where that step put it.
+// A failed set-up (no component to animate) logs a warning and changes nothing.
+#pragma once
+#include "board_view/actions/GameActionWithTargetObject.h"
+#include "board_view/actions/Interpolators.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace tilvane::board_view::GameActions {
+
+namespace detail {
+inline float Clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
+}  // namespace detail
+
+// The tween loop shared by both bases: `set(progress)` blends towards the (converted) target.
+template <class SetAt, class SetEnd>
+async::Task<> RunTween(GameAction::ActParameters parameters, float duration, Interpolators::InterpolationType type,
+                       SetAt setAt, SetEnd setEnd) {
+  if (duration > 0.0f) {
+    const float speed = 1.0f / duration;
+    float t = 0.0f;
+    do {
+      setAt(Interpolators::Interpolate(type, t));
+      co_await parameters.Yield();
+      t += core::Time::DeltaTime() * speed;
+    } while (t < 1.0f);
+  }
+  setEnd();
+}
+
+template <class TData, class TContext>
+class AnimateAction : public GameActionWithTargetObject {
+ public:
+  using GameAction::Act;
+  TData Target{};
+  float Duration = 1.0f;
+  Interpolators::InterpolationType InterpolationType = Interpolators::InterpolationType::ConstantAcceleration;
+
+ protected:
+  async::Task<> Act(ActParameters parameters) override {
+    bool success = true;
+    TContext context = InitializeContext(parameters, success);
+    if (!success) {
+      core::Log::Warning("Animation initialization failed.");
+      co_return;
+    }
+    const TData start = Duration > 0.0f ? EvaluateStartPoint(context) : TData{};
+    // Target is read anew at every step, so a designer (or code) may move it during the run.
+    co_await RunTween(
+        parameters, Duration, InterpolationType, [&](float p) { Set(context, Lerp(start, Target, p)); },
+        [&] { Set(context, Target); });
+  }
+
+  virtual TContext InitializeContext(ActParameters& parameters, bool& success) = 0;
+  virtual TData EvaluateStartPoint(TContext& context) = 0;
+  virtual TData Lerp(const TData& a, const TData& b, float t) = 0;
+  virtual void Set(TContext& context, const TData& data) = 0;
+};
+
+template <class TInput, class TData, class TContext>
+class AnimateActionWithDataConversion : public GameActionWithTargetObject {
+ public:
+  using GameAction::Act;
+  TInput Target{};
+  float Duration = 1.0f;
+  Interpolators::InterpolationType InterpolationType = Interpolators::InterpolationType::ConstantAcceleration;
+
+ protected:
+  async::Task<> Act(ActParameters parameters) override {
+    bool success = true;
+    TContext context = InitializeContext(parameters, success);
+    if (!success) {
+      core::Log::Warning("Animation initialization failed.");
+      co_return;
+    }
+    // Converted once: the configured value is not read again during the run.
+    const TData target = ConvertData(Target);
+    const TData start = Duration > 0.0f ? EvaluateStartPoint(context) : TData{};
+    co_await RunTween(
+        parameters, Duration, InterpolationType, [&](float p) { Set(context, Lerp(start, target, p)); },
+        [&] { Set(context, target); });
+  }
+
+  virtual TContext InitializeContext(ActParameters& parameters, bool& success) = 0;
+  virtual TData EvaluateStartPoint(TContext& context) = 0;
+  virtual TData ConvertData(const TInput& data) = 0;
+  virtual TData Lerp(const TData& a, const TData& b, float t) = 0;
+  virtual void Set(TContext& context, const TData& data) = 0;
+};
+
+}  // namespace tilvane::board_view::GameActions

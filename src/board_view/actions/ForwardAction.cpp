@@ -1,0 +1,13 @@
+#include "board_view/actions/ForwardAction.h"
+
+#include <stdexcept>
+
+namespace tilvane::board_view::GameActions {
+
+async::Task<> ForwardAction::Act(ActParameters parameters) {
+  co_await parameters.Yield();
+  if (!Action) throw std::logic_error("ForwardAction: no action to forward to");
+  co_await Action->Act();
+}
+
+}  // namespace tilvane::board_view::GameActions

@@ -1,0 +1,90 @@
+// The local state of the live events whose pieces reach the board, read from one record under assets/
+// ("config/live_events/LocalEventState.json"; tests write their own). Until the events' own lifecycle
+// arrives, their managers answer the board from it. A bad value (a negative count, a share outside 0..1,
+// an unknown level context) is a configuration error naming the file and the field, and that event counts
+// as inactive; the other events still apply.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json/JsonRecord.h"
+
+namespace tilvane::live_events {
+
+class RewardPassManager;
+class RocketCannonManager;
+class SeasonPassManager;
+class SuperBallManager;
+
+struct ExplosiveShare {
+  int explosionType = 0;
+  float share = 0.0f;
+};
+
+struct PassEventState {
+  bool active = false;
+  bool allItemsCollected = false;
+  std::vector<int> activeContexts;
+};
+
+struct SuperBallEventState {
+  bool active = false;
+  std::vector<int> activeContexts;
+  int winCountToActivate = 0;
+  int currentWinCount = 0;
+};
+
+struct RocketCannonEventState {
+  bool active = false;
+  int oneWinIncrease = 0;
+  std::vector<ExplosiveShare> explosiveShares;
+};
+
+struct LocalEventState {
+  static constexpr std::string_view ResourcePath = "config/live_events/LocalEventState.json";
+
+  SuperBallEventState superBall;
+  RocketCannonEventState rocketCannon;
+  PassEventState seasonPass;
+  PassEventState rewardPass;
+
+  // Reads the record; a file that is missing or not JSON throws app::ConfigLoadError naming it.
+  static LocalEventState Parse(std::string_view text, const std::string& sourceName);
+  static LocalEventState Load(std::string_view resourcePath = ResourcePath);
+  // Sets each manager from its part; a part with a bad value is logged (file and field) and left inactive.
+  void Apply(const std::string& sourceName, SuperBallManager* superBall, RocketCannonManager* rocketCannon,
+             SeasonPassManager* seasonPass, RewardPassManager* rewardPass) const;
+  // Loads the shipped record and applies it to the managers given; a broken file is logged and applies nothing.
+  static void ApplyShipped(SuperBallManager* superBall, RocketCannonManager* rocketCannon,
+                           SeasonPassManager* seasonPass, RewardPassManager* rewardPass);
+};
+
+TILVANE_JSON_RECORD(ExplosiveShare) {
+  f("explosionType", r.explosionType);
+  f("share", r.share);
+}
+TILVANE_JSON_RECORD(PassEventState) {
+  f("active", r.active);
+  f("allItemsCollected", r.allItemsCollected);
+  f("activeContexts", r.activeContexts);
+}
+TILVANE_JSON_RECORD(SuperBallEventState) {
+  f("active", r.active);
+  f("activeContexts", r.activeContexts);
+  f("winCountToActivate", r.winCountToActivate);
+  f("currentWinCount", r.currentWinCount);
+}
+TILVANE_JSON_RECORD(RocketCannonEventState) {
+  f("active", r.active);
+  f("oneWinIncrease", r.oneWinIncrease);
+  f("explosiveShares", r.explosiveShares);
+}
+TILVANE_JSON_RECORD(LocalEventState) {
+  f("superBall", r.superBall);
+  f("rocketCannon", r.rocketCannon);
+  f("seasonPass", r.seasonPass);
+  f("rewardPass", r.rewardPass);
+}
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,159 @@
+#include "board/mechanics/RocketCannonSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "board/model/entities/Slot.h"
+#include "board/systems/PipelineScope.h"
+#include "board/testing/TestSecurity.h"
+#include "board_view/RocketCannonPresentationHandler.h"
+#include "live_events/RocketCannonCoreHUDController.h"
+#include "live_events/RocketCannonManager.h"
+#include "platform/engine/GameObject.h"
+#include "storage/AnalyticsClientSideData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
+
+namespace tilvane::board {
+namespace {
+
+// Keeps the trails' arrival callbacks, so a test decides when each lands.
+class RecordingCannonPresentation final : public board_view::RocketCannonPresentationHandler {
+ public:
+  std::vector<std::pair<Int2, std::function<void()>>> planes;
+  std::vector<std::function<void()>> sparkles;
+  void HandlePaperPlaneCreation(const Slot& slot, std::function<void()> action) override {
+    planes.emplace_back(slot.Coord, std::move(action));
+  }
+  void HandleItemExplosion(const Slot&, ItemType, std::function<void()> onHit) override {
+    sparkles.push_back(std::move(onHit));
+  }
+};
+
+// A row of six beads in a Main level; one consecutive win, two planes per win, a bomb fills half the bar.
+class RocketCannonSystemTest : public ::testing::Test {
+ protected:
+  RocketCannonSystemTest() : prefs(testing::TestSecurity(), nullptr) {
+    bead.canReplaceByOtherItems = true;
+    bombModel.isExplosive = true;
+    bombModel.explosionType = ExplosionType::Bomb;
+    auto& board = pipeline.board;
+    board.items.allItems.push_back(&board.OwnItemModel(plane));
+    prefs.ProgressionEventsData->SetConsecutiveWinsCount(1);
+    manager.SetEventState(true, 2, {{static_cast<int>(ExplosionType::Bomb), 0.5f}});
+    di::DiContainer& c = board.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+    c.Bind<live_events::RocketCannonManager>().FromInstance(manager);
+    c.Bind<board_view::RocketCannonPresentationHandler>().FromInstance(presentation);
+    c.BindInterfacesAndSelfTo<RocketCannonSystem>().AsSingle();
+    pipeline.AddBlock(6, 1);
+    board.FinishBoard();
+    board.Container().Inject(manager);
+    for (int x = 0; x < 6; ++x) pipeline.Put({x, 0}, {&bead});
+  }
+  RocketCannonSystem& System() { return pipeline.board.Get<RocketCannonSystem>(); }
+  void Start() {
+    pipeline.Start<RocketCannonSystem>();
+    hud = &engine::GameObject::Create("Cannon").AddComponent<live_events::RocketCannonCoreHUDController>();
+    System().SetRocketCannonHudController(hud);
+  }
+  // A frame in which bombs on these cells are destroyed.
+  void DestroyBombs(std::initializer_list<int> cells) {
+    pipeline.Hits().Clear();
+    for (int x : cells) {
+      auto stack = pipeline.Put({x, 0}, {&bombModel});
+      pipeline.Hits().DestroyedItems.push_back(stack->Items().front());
+    }
+    System().Update(1.0f / 60.0f);
+    pipeline.Hits().Clear();
+    for (int x : cells) pipeline.Put({x, 0}, {&bead});
+  }
+  void LandSparkles() {
+    auto sparkles = std::move(presentation.sparkles);
+    presentation.sparkles.clear();
+    for (auto& arrive : sparkles) arrive();
+  }
+  Slot& At(int x) { return pipeline.board.Slots().Get({x, 0}); }
+
+  testing::PipelineScope pipeline{6, 1};  // first: its harness opens the saved preferences
+  storage::PlayerPrefsManager prefs;
+  live_events::RocketCannonManager manager;
+  ItemModel bead = test::Bead(BeadColor::Blue, ItemType::BlueBead);
+  ItemModel plane = test::Plain(ItemType::PaperPlane);
+  ItemModel bombModel = test::Plain(ItemType::Bomb);
+  RecordingCannonPresentation presentation;
+  live_events::RocketCannonCoreHUDController* hud = nullptr;
+};
+
+TEST_F(RocketCannonSystemTest, TheCannonRunsInMainLevelsWithAStreakAndRecordsItsStep) {
+  ASSERT_TRUE(System().IsSystemActiveInLevel());
+  Start();
+  const auto& steps = prefs.AnalyticsClientSideData->RocketCannonStepsFrequency();
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].step, 1);
+  EXPECT_EQ(steps[0].frequency, 1);
+
+  pipeline.coreMetaData.CoreLevelContext = app::CoreLevelContext::MedalRace;
+  EXPECT_FALSE(System().IsSystemActiveInLevel()) << "not in a medal race level";
+  pipeline.coreMetaData.CoreLevelContext = app::CoreLevelContext::Main;
+  prefs.ProgressionEventsData->SetConsecutiveWinsCount(0);
+  EXPECT_FALSE(System().IsSystemActiveInLevel()) << "no rockets without a win";
+  prefs.ProgressionEventsData->SetConsecutiveWinsCount(5);
+  EXPECT_EQ(manager.GetNumberOfRockets(), 6) << "the streak counts up to three wins";
+}
+
+TEST_F(RocketCannonSystemTest, ExplosivesChargeTheCannonAndAFullCannonPlantsLockedPaperPlanes) {
+  Start();
+  DestroyBombs({0, 1});
+  ASSERT_EQ(presentation.sparkles.size(), 2u) << "one sparkle per destroyed explosive";
+  LandSparkles();
+  EXPECT_FLOAT_EQ(hud->Charge(), 1.0f) << "two halves, capped at a full bar";
+  EXPECT_TRUE(presentation.planes.empty()) << "the bar filled; the next arrival signals ready";
+
+  DestroyBombs({2});
+  LandSparkles();
+  ASSERT_EQ(presentation.planes.size(), 2u);
+  std::set<int> targets;
+  for (const auto& [coord, _] : presentation.planes) {
+    targets.insert(coord.x);
+    EXPECT_TRUE(At(coord.x).IsLockedBy(LockCause::RocketCannon));
+  }
+  EXPECT_EQ(targets.size(), 2u) << "distinct slots";
+  EXPECT_FLOAT_EQ(hud->Charge(), 0.0f) << "the cannon fired";
+
+  hud->SetCharge(1.0f);
+  DestroyBombs({3});
+  LandSparkles();
+  EXPECT_EQ(presentation.planes.size(), 2u) << "a second ready while ready plants nothing";
+
+  for (auto& [coord, land] : presentation.planes) {
+    land();
+    EXPECT_TRUE(At(coord.x).IsFullyFree());
+    EXPECT_TRUE(At(coord.x).CurrentItemStack->HasItemOfType(ItemType::PaperPlane));
+  }
+  EXPECT_FALSE(System().IsRocketCannonReady());
+}
+
+TEST_F(RocketCannonSystemTest, LockedOrUnreplaceableSlotsNeverGetAPlaneAndNoTargetKeepsTheCannonUsable) {
+  Start();
+  ItemModel stone = test::Plain(ItemType::Box);
+  for (int x = 0; x < 6; ++x) pipeline.Put({x, 0}, {&stone});
+  pipeline.Put({4, 0}, {&bead});
+  At(4).Lock(LockCause::Hit);
+  hud->SetCharge(1.0f);
+  hud->OnExplosiveItemHit(static_cast<int>(ExplosionType::Bomb));
+  EXPECT_TRUE(presentation.planes.empty());
+  EXPECT_FALSE(System().IsRocketCannonReady()) << "no slot to fire at: the cannon is not left waiting";
+
+  At(4).Unlock();
+  pipeline.Put({5, 0}, {&bead});
+  hud->SetCharge(1.0f);
+  hud->OnExplosiveItemHit(static_cast<int>(ExplosionType::Bomb));
+  std::set<int> targets;
+  for (const auto& [coord, _] : presentation.planes) targets.insert(coord.x);
+  EXPECT_EQ(targets, (std::set<int>{4, 5}));
+}
+
+}  // namespace
+}  // namespace tilvane::board

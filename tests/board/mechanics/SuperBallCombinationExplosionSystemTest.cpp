@@ -1,0 +1,100 @@
+#include "board/mechanics/SuperBallCombinationExplosionSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "board/model/core/HitData.h"
+#include "board/model/core/SessionInputData.h"
+#include "board/model/core/UserActionData.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Slot.h"
+#include "board/model/entities/TestModels.h"
+#include "board/testing/ExplosionTestBoard.h"
+#include "board_view/SuperBallPresentationHandler.h"
+#include "live_events/SuperBallManager.h"
+#include "support/HarnessTest.h"
+
+namespace tilvane::board {
+namespace {
+
+class RecordingSuperBallPresentation final : public board_view::SuperBallPresentationHandler {
+ public:
+  std::vector<bool> waves;
+  void PlayEffect(const CombinationExplosionProcessingData&, bool isFirstExplosion) override {
+    waves.push_back(isFirstExplosion);
+  }
+};
+
+using testing::ExplosionTestBoard;
+
+// Two super balls on (4,3) and (4,4) of a 9x9 board; waves ripple 0.05 s per cell after 0.2 s, 1 s apart.
+class SuperBallCombinationExplosionSystemTest : public tilvane::testing::HarnessTest {
+ protected:
+  SuperBallCombinationExplosionSystemTest() {
+    superBalls.IsActive = true;
+    board = std::make_unique<ExplosionTestBoard>(ExplosionTestBoard::NoThreeRows(), [this](di::DiContainer& c) {
+      c.Bind<live_events::SuperBallManager>().FromInstance(superBalls);
+      c.Bind<board_view::SuperBallPresentationHandler>().FromInstance(presentation);
+      c.BindInterfacesAndSelfTo<SuperBallCombinationExplosionSystem>().AsSingle();
+    });
+    board->animations.bombExplosionPropagationDelay = 0.05f;
+    board->animations.doubleRainbowInitialDelay = 0.2f;
+    board->animations.doubleSuperRainbowBallDelay = 1.0f;
+    ball = test::Plain(ItemType::SuperRainbowBall);
+    ball.isExplosive = ball.isSwappable = true;
+    ball.explosionType = ExplosionType::SuperRainbowBall;
+    board->Put(board->SlotAt({4, 3}), board->OwnItemModel(ball));
+    board->Put(board->SlotAt({4, 4}), board->OwnItemModel(ball));
+  }
+  SuperBallCombinationExplosionSystem& System() { return board->System<SuperBallCombinationExplosionSystem>(); }
+  bool HitThisFrame(Int2 coord) { return board->Frame<HitData>().SlotHitsToCauses.contains(&board->SlotAt(coord)); }
+  void Step(float dt) {
+    board->Frame<HitData>().SlotHitsToCauses.clear();
+    System().Update(dt);
+  }
+
+  live_events::SuperBallManager superBalls;
+  RecordingSuperBallPresentation presentation;
+  std::unique_ptr<ExplosionTestBoard> board;
+  ItemModel ball;
+};
+
+TEST_F(SuperBallCombinationExplosionSystemTest, TwoSwappedSuperBallsHitTheRegionInTwoWaves) {
+  ASSERT_TRUE(System().IsSystemActiveInLevel());
+  board->SlotAt({0, 0}).CurrentItemStack->LockState.LockBy(LockCause::Hit);
+  board->Swap({4, 3}, {4, 4});
+  Step(0.0f);
+  EXPECT_TRUE(board->Frame<UserActionData>().ExecutedSwaps.empty()) << "claimed from explosion activation";
+  EXPECT_EQ(presentation.waves, std::vector<bool>{true});
+  EXPECT_TRUE(board->Session<SessionInputData>().IsLockedBy(LockCause::SuperBall));
+  EXPECT_TRUE(board->SlotAt({4, 3}).IsLockedBy(LockCause::SuperBall));
+  EXPECT_TRUE(board->SlotAt({4, 4}).IsLockedBy(LockCause::SuperBall));
+
+  // (2,1) is five cells away: hit at 0.25 + 0.2 s.
+  float elapsed = 0.0f;
+  bool hitBefore = false;
+  while (elapsed + 0.05f < 0.44f) {
+    Step(0.05f);
+    elapsed += 0.05f;
+    hitBefore = hitBefore || HitThisFrame({2, 1});
+  }
+  EXPECT_FALSE(hitBefore);
+  Step(0.05f);
+  EXPECT_TRUE(HitThisFrame({2, 1}));
+  for (int i = 0; i < 14; ++i) {
+    Step(0.05f);
+    EXPECT_FALSE(HitThisFrame({0, 0})) << "its stack was locked when the wave started";
+  }
+  EXPECT_EQ(presentation.waves, (std::vector<bool>{true, false})) << "the second wave 1 s after the first";
+}
+
+TEST_F(SuperBallCombinationExplosionSystemTest, ASuperBallSwappedWithARocketIsLeftToExplosionActivation) {
+  board->Plant({4, 3}, ExplosionType::VerticalRocket);
+  board->Swap({4, 3}, {4, 4});
+  Step(0.0f);
+  EXPECT_EQ(board->Frame<UserActionData>().ExecutedSwaps.size(), 1u);
+  EXPECT_TRUE(presentation.waves.empty());
+}
+
+}  // namespace
+}  // namespace tilvane::board
