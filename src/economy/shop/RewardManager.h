@@ -1,9 +1,15 @@
-// Application-wide object of the economy and shop.
-// Its behaviour arrives with its feature.
+// Application-wide grants of the economy: a won level's rewards go into the saved balances.
 #pragma once
 #include <vector>
 
 #include "app/services/CoreLevelContext.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::economy {
 
@@ -14,13 +20,20 @@ class RewardManager {
     int coins;
     int cash;
   };
-  // Until the economy arrives, a won level's coins and fashion cash are only recorded here.
-  void GrantLevelRewards(app::CoreLevelContext context, int coins, int cash) {
-    GrantedLevelRewards.push_back({context, coins, cash});
-  }
+
+  void Inject(di::Injector& in);
+
+  // A won level's coins and fashion cash are added to the saved balances, and a main-map level earns its
+  // one star. Every grant is also kept in `GrantedLevelRewards`, in order.
+  void GrantLevelRewards(app::CoreLevelContext context, int coins, int cash);
   // The amount a level reward comes to; unchanged until the lucky bet's coefficient applies here.
   int GetLevelRewardAmount(int amount) const { return amount; }
+
   std::vector<LevelRewards> GrantedLevelRewards;
+
+ private:
+  // Absent on a board built without the application's saved data (tests of the board alone).
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
 };
 
 }  // namespace tilvane::economy

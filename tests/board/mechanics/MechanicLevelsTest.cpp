@@ -199,8 +199,9 @@ TEST_F(MechanicLevelsTest, CarpetStaysUnderEveryHitOfAPlayedLevel) {
       else EXPECT_FALSE(carpeted.contains(at)) << slot->Coord.ToString() << " lost its carpet by move " << move;
     }
     if (Ended(scope)) break;
-    std::optional<Move> chosen = BestMove(slots);
-    if (!chosen) chosen = ExplosiveMove(slots);
+    std::optional<Move> chosen;
+    if (const std::optional<Choice> best = BestMove(slots)) chosen = best->move;
+    if (!chosen) chosen = ExplosiveMove(slots, false);
     ASSERT_TRUE(chosen);
     Swap(scope, slots, *chosen);
     harness.RunUntil([&] { return !Settled(slots) || Ended(scope); }, 100);

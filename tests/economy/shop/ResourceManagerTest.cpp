@@ -5,6 +5,7 @@
 
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
+#include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/Context.h"
@@ -136,6 +137,40 @@ TEST(ResourceHelperTest, BoostersAndPowerUpsHaveTheirResourceKinds) {
   EXPECT_EQ(ResourceHelper::GetPowerUpResourceType(PowerUpType::Rainbow), ResourceType::RainbowPowerUp);
   EXPECT_EQ(ResourceHelper::GetPowerUpResourceType(PowerUpType::DoubleRocket), ResourceType::DoubleRocketPowerUp);
   EXPECT_THROW(ResourceHelper::GetPowerUpResourceType(PowerUpType::None), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace tilvane::economy
+
+namespace tilvane::economy {
+namespace {
+
+class RewardManagerTest : public level::testing::PlayerDataTest {
+ protected:
+  RewardManagerTest() {
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<RewardManager>().AsSingle();
+    context.Start();
+    rewards = &c.Resolve<RewardManager>();
+    prefs->ResourcesData->SetCoins(100);
+  }
+  di::Context context;
+  RewardManager* rewards = nullptr;
+};
+
+TEST_F(RewardManagerTest, AWonLevelsCoinsAndCashAreSavedAndOnlyAMainLevelEarnsAStar) {
+  storage::ResourcesData& resources = *prefs->ResourcesData;
+  const int stars = resources.Stars(), cash = resources.Cash();
+  rewards->GrantLevelRewards(app::CoreLevelContext::Main, 40, 8);
+  EXPECT_EQ(resources.Coins(), 140);
+  EXPECT_EQ(resources.Cash(), cash + 8);
+  EXPECT_EQ(resources.Stars(), stars + 1);
+  rewards->GrantLevelRewards(app::CoreLevelContext::CatEvent, 10, 0);
+  EXPECT_EQ(resources.Coins(), 150);
+  EXPECT_EQ(resources.Stars(), stars + 1);
+  ASSERT_EQ(rewards->GrantedLevelRewards.size(), 2u);
+  EXPECT_EQ(rewards->GrantedLevelRewards[1].coins, 10);
 }
 
 }  // namespace

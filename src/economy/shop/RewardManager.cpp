@@ -1,0 +1,20 @@
+#include "economy/shop/RewardManager.h"
+
+#include "platform/di/Injector.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::economy {
+
+void RewardManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager); }
+
+void RewardManager::GrantLevelRewards(app::CoreLevelContext context, int coins, int cash) {
+  GrantedLevelRewards.push_back({context, coins, cash});
+  if (!_playerPrefsManager || !_playerPrefsManager->ResourcesData) return;
+  storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
+  resources.SetCoins(resources.Coins() + coins);
+  resources.SetCash(resources.Cash() + cash);
+  if (context == app::CoreLevelContext::Main) resources.SetStars(resources.Stars() + 1);
+}
+
+}  // namespace tilvane::economy
