@@ -40,6 +40,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Frames a move may take to settle, and a level to come to its result, before the game is given up.
 constexpr int kMaxFramesPerMove = 3000;
 constexpr int kMaxFramesPerLevel = 200000;
+// Frames a resting board may offer no move before the game is given up: the board's own shuffle comes sooner.
+constexpr int kMaxIdleFrames = 600;
 
 }  // namespace
 
@@ -206,21 +208,36 @@ GameResult BotGame::Result() const {
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
   result.steps = _engine.Frames();
+  result.stalled = _stalled;
+  if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;
 }
 
 GameResult BotGame::Play(driver::GameRecord* record) {
   if (record) *record = driver::GameRecord{_level, _seed, {}};
+  int idle = 0;
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
-    const std::optional<Cells> move = Settled() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
-                  : std::nullopt;
+    const bool settled = Settled();
+    const std::optional<Cells> move =
+        settled ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
+                : std::nullopt;
     if (!move) {
-      // Refilling or shuffling: the board offers its next move when it rests.
+      // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
+      // to play for long is stuck, not shuffling.
+      idle = settled ? idle + 1 : 0;
+      if (idle > kMaxIdleFrames) {
+        _stalled = "the resting board offers no move";
+        break;
+      }
       _engine.Frame();
       continue;
     }
+    idle = 0;
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
-    if (!Swap(*move)) break;
+    if (!Swap(*move)) {
+      _stalled = "a move never came to rest";
+      break;
+    }
     if (record && _scope->Session<board::LevelData>().RemainingMoves() < before)
       record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash()});
   }

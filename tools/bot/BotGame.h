@@ -55,6 +55,8 @@ struct GameResult {
   std::int32_t movesLeft = 0;
   std::int32_t goalsLeft = 0;
   std::int64_t steps = 0;
+  // Why the game was given up before the level's result, empty when it came to one.
+  std::string stalled;
 };
 
 class BotGame {
@@ -83,6 +85,7 @@ class BotGame {
   std::unique_ptr<board::HintPatternFinder> _finder;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
+  std::string _stalled;
 };
 
 }  // namespace tilvane::bot
