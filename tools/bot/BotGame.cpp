@@ -215,7 +215,7 @@ GameResult BotGame::Result() const {
 
 GameResult BotGame::Play(driver::GameRecord* record) {
   if (record) *record = driver::GameRecord{_level, _seed, {}};
-  int idle = 0;
+  int idle = 0, restless = 0;
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
     const std::optional<Cells> move =
@@ -225,14 +225,19 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
       // to play for long is stuck, not shuffling.
       idle = settled ? idle + 1 : 0;
+      restless = settled ? 0 : restless + 1;
       if (idle > kMaxIdleFrames) {
         _stalled = "the resting board offers no move";
+        break;
+      }
+      if (restless > kMaxFramesPerMove) {
+        _stalled = "the board never comes to rest";
         break;
       }
       _engine.Frame();
       continue;
     }
-    idle = 0;
+    idle = restless = 0;
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
     if (!Swap(*move)) {
       _stalled = "a move never came to rest";
