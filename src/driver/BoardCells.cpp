@@ -49,9 +49,9 @@ nlohmann::json BoardGrid(const board::SlotContainer& slots, std::int32_t width, 
   for (std::int32_t y = 0; y < height; ++y) grid.push_back(json(static_cast<std::size_t>(width), nullptr));
   for (const board::Slot* slot : slots.GetAllSlots()) {
     if (slot->Coord.x < 0 || slot->Coord.x >= width || slot->Coord.y < 0 || slot->Coord.y >= height) continue;
-    // A stack whose pieces have all gone stays until something lands in it: the cell shows as empty.
-    const board::Item* top =
-        slot->CurrentItemStack && slot->CurrentItemStack->HasAnyItem() ? slot->CurrentItemStack->Top() : nullptr;
+    // A stack emptied by a hit stays on its cell until the board clears it: the cell reads as empty.
+    const auto& stack = slot->CurrentItemStack;
+    const board::Item* top = stack && stack->HasAnyItem() ? stack->Top() : nullptr;
     grid[static_cast<std::size_t>(slot->Coord.y)][static_cast<std::size_t>(slot->Coord.x)] =
         top && top->Model() ? board::EnumToString(top->Model()->itemType) : std::string();
   }

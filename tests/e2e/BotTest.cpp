@@ -1,14 +1,21 @@
-// The bot binary: a game per seed with its summary, a one-move budget that loses the first level, and records
-// that replay to their hashes while a changed one is refused naming its move.
+// The bot binary: a game per seed with its summary, a one-move budget that loses the first level, records that
+// replay to their hashes while a changed one is refused naming its move, and every shipped level won on one of
+// ten fixed seeds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "board/model/data/LevelDataContainer.h"
+#include "board/model/data/LevelLoader.h"
 #include "support/TempDir.h"
 
 namespace tilvane::testing {
@@ -73,6 +80,44 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   ASSERT_EQ(refused.lines.size(), 2u);
   EXPECT_EQ(refused.lines[0]["error"].get<std::string>().rfind("move 2 gave the board hash", 0), 0u) << refused.lines[0];
   EXPECT_EQ(refused.lines[1]["error"].get<std::string>().rfind("move 1:", 0), 0u) << refused.lines[1];
+}
+
+// Each level is played on seeds 1 to 10 up to its first win; a game is bounded by the bot's frame limits (a
+// resting board with no move, or a move that never rests, gives the game up), and three levels run at a time.
+TEST(BotTest, EveryShippedLevelIsWonOnOneOfTenSeeds) {
+  std::vector<std::int32_t> levels;
+  for (const auto& entry : board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer").levelData)
+    levels.push_back(entry.levelNumber);
+  ASSERT_FALSE(levels.empty());
+  std::map<std::int32_t, std::string> unwon;
+  std::mutex lock;
+  std::atomic<std::size_t> next{0};
+  auto play = [&] {
+    for (std::size_t i; (i = next++) < levels.size();) {
+      const BotRun run = RunBot("--level " + std::to_string(levels[i]) + " --seeds 10 --until-win");
+      std::string why = run.exitCode == 0 ? "" : "the bot exited with " + std::to_string(run.exitCode);
+      bool won = false;
+      for (const Json& line : run.lines) {
+        if (line.contains("error")) why = line["error"].get<std::string>();
+        won = won || line.value("won", false);
+      }
+      if (!won && why.empty() && run.lines.size() >= 2) {
+        const Json& last = run.lines[run.lines.size() - 2];
+        why = last.contains("stalled") ? last["stalled"].get<std::string>()
+                                       : std::to_string(last.value("goalsLeft", 0)) + " goals left on seed 10";
+      }
+      if (!won) {
+        std::lock_guard<std::mutex> guard(lock);
+        unwon[levels[i]] = why.empty() ? "no game was played" : why;
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i) workers.emplace_back(play);
+  for (std::thread& worker : workers) worker.join();
+  std::string named;
+  for (const auto& [level, why] : unwon) named += "\n  level " + std::to_string(level) + ": " + why;
+  EXPECT_TRUE(unwon.empty()) << unwon.size() << " of " << levels.size() << " levels are never won:" << named;
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ bool IsBead(const Json& kind) {
   return kind.is_string() && beads.count(kind.get<std::string>()) > 0;
 }
 
+bool IsExplosive(const Json& kind) {
+  static const std::set<std::string> explosives{"HorizontalRocket", "VerticalRocket", "Bomb", "PaperPlane", "Rainbow"};
+  return kind.is_string() && explosives.count(kind.get<std::string>()) > 0;
+}
+
 // The cells a line covers on the grid.
 std::set<Cell> Lines(const Json& grid) {
   std::set<Cell> matched;
@@ -48,7 +53,8 @@ std::set<Cell> Lines(const Json& grid) {
 }
 
 // The swap that does most for the goals still open: beads the level asks for, obstacles beside the line,
-// carpet carried onto bare cells; lower lines first, for the cascades above them.
+// carpet carried onto bare cells; lower lines first, for the cascades above them. An explosive swapped with a
+// neighbour fires, two together fire as one: worth more than a plain line, and the way on when no line is left.
 std::optional<std::pair<Cell, Cell>> ChooseMove(const Json& board) {
   std::set<std::string> open;
   for (const Json& goal : board["goals"])
@@ -65,7 +71,18 @@ std::optional<std::pair<Cell, Cell>> ChooseMove(const Json& board) {
       for (const Cell& step : {Cell{1, 0}, Cell{0, 1}}) {
         const int nx = x + step.first, ny = y + step.second;
         if (ny >= static_cast<int>(grid.size()) || nx >= static_cast<int>(grid[ny].size())) continue;
-        if (!IsBead(grid[y][x]) || !IsBead(grid[ny][nx]) || grid[y][x] == grid[ny][nx]) continue;
+        const Json& a = grid[y][x];
+        const Json& b = grid[ny][nx];
+        if (IsExplosive(a) || IsExplosive(b)) {
+          if (!(IsBead(a) || IsExplosive(a)) || !(IsBead(b) || IsExplosive(b))) continue;
+          const double score = (IsExplosive(a) && IsExplosive(b) ? 14 : 9) - 0.01 * y;
+          if (!best || score > bestScore) {
+            best = std::make_pair(Cell{x, y}, Cell{nx, ny});
+            bestScore = score;
+          }
+          continue;
+        }
+        if (!IsBead(a) || !IsBead(b) || a == b) continue;
         Json swapped = grid;
         std::swap(swapped[y][x], swapped[ny][nx]);
         const std::set<Cell> line = Lines(swapped);
@@ -103,24 +120,31 @@ class Player {
     _game.Send(R"({"cmd":"quit"})");
     _game.Finish();
   }
+  // The state after the frames; null when the game ended or could not tell its state (that error is kept).
   Json StateAfter(int frames) {
-    _game.Send(Json{{"cmd", "frames"}, {"n", frames}}.dump());
-    _game.Send(R"({"cmd":"state"})");
+    Send({{"cmd", "frames"}, {"n", frames}});
+    Send({{"cmd", "state"}});
+    const long stateLine = _lines;
     for (;;) {
       const std::string line = _game.ReadLine();
       if (line.empty()) return nullptr;
       Json answer = Json::parse(line);
       if (!answer.contains("error")) return answer;
       _errors.push_back(answer);
+      if (answer.value("line", 0L) == stateLine) return nullptr;
     }
   }
-  void Send(const Json& command) { _game.Send(command.dump()); }
+  void Send(const Json& command) {
+    _game.Send(command.dump());
+    ++_lines;
+  }
   void Click(const std::string& path) { Send({{"cmd", "click"}, {"path", path}}); }
   const std::vector<Json>& Errors() const { return _errors; }
 
  private:
   GameSession _game;
   std::vector<Json> _errors;
+  long _lines = 0;  // script lines sent, as the game numbers them in its errors
 };
 
 std::optional<std::string> ActivePathEndingIn(const Json& state, const std::string& end) {
@@ -151,15 +175,16 @@ TEST(FirstLevelTest, PlayingTheFirstLevelToItsWinAdvancesTheMapAndTheProgressOut
     ASSERT_EQ(state["level"]["levelNumber"], 1) << state["level"];
     const Json startBalances = state["balances"];
     state = player.StateAfter(300);
-    while (state["level"]["flowState"] == "Gameplay" && state["board"]["movesLeft"] > 0) {
+    while (!state.is_null() && state["level"]["flowState"] == "Gameplay" && state["board"]["movesLeft"] > 0) {
       const auto move = ChooseMove(state["board"]);
       ASSERT_TRUE(move) << "no line on the board with " << state["board"]["movesLeft"] << " moves left";
       player.Send({{"cmd", "swap"}, {"from", {move->first.first, move->first.second}},
                    {"to", {move->second.first, move->second.second}}});
       state = player.StateAfter(240);
     }
-    // Goals reached with moves to spare: the spare moves play out as bonus time before the win shows.
-    for (int wait = 0; wait < 40 && state["level"]["flowState"] == "Gameplay"; ++wait) state = player.StateAfter(120);
+    // The moves left over are spent as explosives before the result is shown.
+    for (int step = 0; step < 40 && !state.is_null() && state["level"]["flowState"] == "Gameplay"; ++step)
+      state = player.StateAfter(60);
     state = player.StateAfter(300);
     ASSERT_TRUE(player.Errors().empty()) << player.Errors().front();
     if (state["level"]["flowState"] == "Lose") {
@@ -171,7 +196,6 @@ TEST(FirstLevelTest, PlayingTheFirstLevelToItsWinAdvancesTheMapAndTheProgressOut
     ASSERT_EQ(state["level"]["popupState"], "WinPopup") << state["level"];
     state = player.StateAfter(300);
     const auto next = ActivePathEndingIn(state, "ContinueButton");
-    if (!next && state["popups"].empty()) GTEST_SKIP() << "the level was won but its win popup has no view in this build";
     ASSERT_TRUE(next) << "no continue button on the win popup";
     player.Click(*next);
     for (int step = 0; step < 60 && state["game"]["state"] != "Map"; ++step) state = player.StateAfter(10);

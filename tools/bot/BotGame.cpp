@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/composition/BoardMoves.h"
 #include "board/composition/LevelScope.h"
+#include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/data/LevelLoader.h"
+#include "board/model/data/SideUtil.h"
+#include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
+#include "board/systems/HintPatternFinder.h"
 #include "board/systems/ItemGenerationSystem.h"
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -36,6 +40,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Frames a move may take to settle, and a level to come to its result, before the game is given up.
 constexpr int kMaxFramesPerMove = 3000;
 constexpr int kMaxFramesPerLevel = 200000;
+// Frames a resting board may offer no move before the game is given up: the board's own shuffle comes sooner.
+constexpr int kMaxIdleFrames = 600;
 
 }  // namespace
 
@@ -88,19 +94,66 @@ void BotEngine::Frame() {
   ++_frames;
 }
 
-std::optional<Cells> ChooseMove(const board::SlotContainer& slots) {
-  const std::optional<board::testing::Move> move = board::testing::BoardMoves(slots).Find(true);
-  if (!move) return std::nullopt;
-  return Cells{move->from.x, move->from.y, move->to.x, move->to.y};
+namespace {
+
+bool TopIsExplosive(const board::Slot* slot) {
+  if (!slot || !slot->CurrentItemStack || !slot->CurrentItemStack->HasAnyItem()) return false;
+  const board::Item* top = slot->CurrentItemStack->TopNonAddOn();
+  return top && top->Model() && top->Model()->isExplosive;
+}
+
+Cells Towards(board::Int2 from, board::Side side) {
+  const board::Int2 step = board::SideUtil::ToInt2(side);
+  return Cells{from.x, from.y, from.x + step.x, from.y + step.y};
+}
+
+}  // namespace
+
+std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
+                                board::BoardOperationsValidator& validator, core::RandomGenerator& random) {
+  thread_local board::HintPatternFinder::PatternList patterns;
+  patterns.clear();
+  finder.FindRankedPatterns(patterns);
+  std::erase_if(patterns, [](const auto& pattern) {
+    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
+           pattern->hintMoveDirection == board::Side::Null;
+  });
+  if (!patterns.empty()) {
+    // The ranking puts the best first; those equal to it are the ones to choose among.
+    const board::Pattern& best = *patterns.front();
+    const std::int32_t bestPoint = board::HintPatternFinder::GetPatternPoint(best);
+    std::size_t equal = 1;
+    while (equal < patterns.size() && patterns[equal]->type == best.type &&
+           board::HintPatternFinder::GetPatternPoint(*patterns[equal]) == bestPoint)
+      ++equal;
+    const board::Pattern& chosen = *patterns[static_cast<std::size_t>(random.Range(0, static_cast<int>(equal)))];
+    return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
+  }
+  std::vector<Cells> pairs, singles;
+  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
+    if (!TopIsExplosive(slot) || !validator.IsValidForSwapping(slot, board::Side::Null)) continue;
+    for (board::Side side : board::SideUtil::StraightSides) {
+      board::Slot* neighbour = nullptr;
+      if (!slot->AdjacentSlots.TryGetValue(side, neighbour) || !neighbour || !neighbour->CurrentItemStack ||
+          !validator.IsValidForSwapping(slot, side))
+        continue;
+      (TopIsExplosive(neighbour) ? pairs : singles).push_back(Towards(slot->Coord, side));
+    }
+  }
+  const std::vector<Cells>& pick = pairs.empty() ? singles : pairs;
+  if (pick.empty()) return std::nullopt;
+  return pick[static_cast<std::size_t>(random.Range(0, static_cast<int>(pick.size())))];
 }
 
 BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget)
-    : _level(level), _seed(seed), _engine(seed) {
+    : _level(level), _seed(seed), _engine(seed), _random(seed) {
   _scope = std::make_unique<board::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level));
   if (budget) _scope->level.moves = *budget;
   _scope->animations.itemHitDelay = 0.0f;
   _scope->Play();
   if (auto* generation = _scope->manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
+  _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
+  _finder->Initialize();
   _moves = _scope->Session<board::LevelData>().RemainingMoves();
   for (int i = 0; i < kMaxFramesPerMove && !Settled(); ++i) _engine.Frame();
 }
@@ -155,20 +208,41 @@ GameResult BotGame::Result() const {
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
   result.steps = _engine.Frames();
+  result.stalled = _stalled;
+  if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;
 }
 
 GameResult BotGame::Play(driver::GameRecord* record) {
   if (record) *record = driver::GameRecord{_level, _seed, {}};
+  int idle = 0, restless = 0;
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
-    const std::optional<Cells> move = Settled() ? ChooseMove(_scope->Get<board::SlotContainer>()) : std::nullopt;
+    const bool settled = Settled();
+    const std::optional<Cells> move =
+        settled ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
+                : std::nullopt;
     if (!move) {
-      // Refilling or shuffling: the board offers its next move when it rests.
+      // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
+      // to play for long is stuck, not shuffling.
+      idle = settled ? idle + 1 : 0;
+      restless = settled ? 0 : restless + 1;
+      if (idle > kMaxIdleFrames) {
+        _stalled = "the resting board offers no move";
+        break;
+      }
+      if (restless > kMaxFramesPerMove) {
+        _stalled = "the board never comes to rest";
+        break;
+      }
       _engine.Frame();
       continue;
     }
+    idle = restless = 0;
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
-    if (!Swap(*move)) break;
+    if (!Swap(*move)) {
+      _stalled = "a move never came to rest";
+      break;
+    }
     if (record && _scope->Session<board::LevelData>().RemainingMoves() < before)
       record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash()});
   }

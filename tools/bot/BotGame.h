@@ -1,5 +1,5 @@
 // One level played headless by the bot: the level's board scope without views (every presentation completes at
-// once), its refills seeded, each move chosen by ChooseMove and sent as the board's touch handling sends a
+// once), its refills and its choices among equal moves seeded, each move chosen by ChooseMove and sent as the board's touch handling sends a
 // swap, until the level asks for its result. A game can be recorded, and a record replayed, move by move with
 // the board hash after each.
 //
@@ -12,8 +12,11 @@
 #include <string>
 
 #include "driver/GameRecord.h"
+#include "platform/core/Random.h"
 
 namespace tilvane::board {
+class BoardOperationsValidator;
+class HintPatternFinder;
 class LevelScope;
 class SlotContainer;
 }  // namespace tilvane::board
@@ -37,8 +40,12 @@ struct Cells {
   std::int32_t fromX, fromY, toX, toY;
 };
 
-// The one place the bot decides: the swap it plays on a resting board, or none when the board offers none.
-std::optional<Cells> ChooseMove(const board::SlotContainer& slots);
+// The one place the bot decides, on a resting board: the best move the hint search finds (by kind of explosive
+// made, then by hint points), one of several equally good drawn by the generator; with no such move, two
+// neighbouring explosives fired together, else one explosive swapped with a neighbour; none when the board
+// offers nothing.
+std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
+                                board::BoardOperationsValidator& validator, core::RandomGenerator& random);
 
 struct GameResult {
   std::int32_t level = 0;
@@ -48,6 +55,8 @@ struct GameResult {
   std::int32_t movesLeft = 0;
   std::int32_t goalsLeft = 0;
   std::int64_t steps = 0;
+  // Why the game was given up before the level's result, empty when it came to one.
+  std::string stalled;
 };
 
 class BotGame {
@@ -73,7 +82,10 @@ class BotGame {
   std::uint64_t _seed;
   BotEngine _engine;
   std::unique_ptr<board::LevelScope> _scope;
+  std::unique_ptr<board::HintPatternFinder> _finder;
+  core::RandomGenerator _random;
   std::int32_t _moves = 0;
+  std::string _stalled;
 };
 
 }  // namespace tilvane::bot

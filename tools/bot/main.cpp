@@ -1,12 +1,14 @@
 // The headless player.
 //
 //   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--record FILE]
-//   tilvane-bot --all [--seeds K] [--markdown FILE]
+//   tilvane-bot --all [--seeds K] [--until-win] [--markdown FILE]
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
 // frames a second), then a summary line. --all plays every level of the main level index and writes the win
-// rate and mean moves left of each as a Markdown table. --record writes each game's record, one a line;
+// rate and mean moves left of each as a Markdown table; --until-win plays a level's seeds only up to its first
+// win. A game given up before its result (a board that offers no move, a move that never rests) says why in
+// "stalled". --record writes each game's record, one a line;
 // --replay plays the records of a file and prints, for each, whether it replays to its hashes. Exit status 0,
 // 1 when a level could not be played or a record did not replay, 2 for bad arguments.
 #include <cstdint>
@@ -31,6 +33,7 @@ using namespace tilvane;
 struct Options {
   std::optional<std::int32_t> level;
   bool all = false;
+  bool untilWin = false;
   std::int64_t seeds = 10;
   std::uint64_t firstSeed = 1;
   std::optional<std::int32_t> moves;
@@ -61,6 +64,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
     };
     if (arg == "--all") {
       options.all = true;
+    } else if (arg == "--until-win") {
+      options.untilWin = true;
     } else if (arg == "--level") {
       const auto n = number(1, 1'000'000);
       if (!n) return "--level needs a level number from 1";
@@ -91,9 +96,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
 }
 
 Json Line(const bot::GameResult& r) {
-  return {{"level", r.level},        {"seed", r.seed},           {"won", r.won},
-          {"movesUsed", r.movesUsed}, {"movesLeft", r.movesLeft}, {"goalsLeft", r.goalsLeft},
-          {"steps", r.steps},         {"seconds", static_cast<double>(r.steps) / 60.0}};
+  Json line{{"level", r.level},        {"seed", r.seed},           {"won", r.won},
+            {"movesUsed", r.movesUsed}, {"movesLeft", r.movesLeft}, {"goalsLeft", r.goalsLeft},
+            {"steps", r.steps},         {"seconds", static_cast<double>(r.steps) / 60.0}};
+  if (!r.stalled.empty()) line["stalled"] = r.stalled;
+  return line;
 }
 
 struct Tally {
@@ -122,6 +129,7 @@ bool PlayLevel(std::int32_t level, const Options& options, Tally& tally, std::os
       tally.Add(result);
       std::cout << Line(result).dump() << std::endl;
       if (records) *records << driver::ToJson(record).dump() << "\n";
+      if (result.won && options.untilWin) break;
     } catch (const std::exception& e) {
       std::cout << Json{{"level", level}, {"seed", seed}, {"error", e.what()}}.dump() << std::endl;
       return false;
