@@ -71,13 +71,13 @@ def crown_box(x, y, i, region_cells, placed, colours):
             "color": colours[i % len(colours)]}
 
 
-def build(spec):
-    width, height, number = spec["width"], spec["height"], spec["number"]
-    cells = [(x, y) for y in range(height) for x in range(width) if (x, y) not in spec["holes"]]
-    if spec["regions"]:
-        parts = spec["regions"]
+def build(plan):
+    width, height, number = plan["width"], plan["height"], plan["number"]
+    cells = [(x, y) for y in range(height) for x in range(width) if (x, y) not in plan["holes"]]
+    if plan["regions"]:
+        parts = plan["regions"]
     else:
-        parts = [(0, height - 1, spec["pieces"], spec["beads"])]
+        parts = [(0, height - 1, plan["pieces"], plan["beads"])]
     placed = {}
     for _, _, pieces, _ in parts:
         for x, y, items in pieces:
@@ -87,7 +87,7 @@ def build(spec):
         region_cells = [(x, y) for (x, y) in cells if low <= y <= high]
         region = {"index": index, "slotsCoord": [{"x": x, "y": y} for (x, y) in region_cells],
                   "targets": goals_of(pieces, beads)}
-        crowns = [crown_box(x, y, i, region_cells, placed, spec["colours"])
+        crowns = [crown_box(x, y, i, region_cells, placed, plan["colours"])
                   for i, (x, y, items) in enumerate(p for p in pieces if "CrownBox" in p[2])]
         if crowns:
             region["crownBoxData"] = crowns
@@ -113,14 +113,14 @@ def build(spec):
             slot["attachments"] = attachments[(x, y)]
         slots.append(slot)
     targets = merged(r["targets"] for r in regions)
-    asset = {"levelNumber": number, "LevelNumber": number, "moves": spec["moves"], "baseReward": 10,
-             "difficulty": spec["difficulty"], "backgroundPicture": BACKGROUNDS[0], "boardSizeX": width,
+    asset = {"levelNumber": number, "LevelNumber": number, "moves": plan["moves"], "baseReward": 10,
+             "difficulty": plan["difficulty"], "backgroundPicture": BACKGROUNDS[0], "boardSizeX": width,
              "boardSizeY": height, "slots": slots, "regions": regions, "hasFullBoardGravity": False,
              "generators": generators, "walls": [], "targets": targets, "nonRegionSpecificTargets": [],
-             "itemsGenerationInfo": [], "beadColors": spec["colours"], "hasTutorial": False, "tutorialSteps": [],
+             "itemsGenerationInfo": [], "beadColors": plan["colours"], "hasTutorial": False, "tutorialSteps": [],
              "paperPlaneTargets": [], "minimumRequiredLevelForEvents": 0}
     entry = {"levelNumber": number,
-             "versions": [{"cohort": "Default", "difficulty": spec["difficulty"], "targets": targets,
+             "versions": [{"cohort": "Default", "difficulty": plan["difficulty"], "targets": targets,
                            "number": number, "minimumRequiredLevelForEvents": 0, "hasTutorial": False}]}
     return asset, entry
 
@@ -196,12 +196,12 @@ def main():
     with open(container_path) as f:
         container = json.load(f)
     entries = {e["levelNumber"]: e for e in container["levelData"]}
-    for spec in LEVELS:
-        asset, entry = build(spec)
-        with open(os.path.join(root, "Default", f"Level{spec['number']}.json"), "w") as f:
+    for plan in LEVELS:
+        asset, entry = build(plan)
+        with open(os.path.join(root, "Default", f"Level{plan['number']}.json"), "w") as f:
             json.dump(asset, f, indent=1)
             f.write("\n")
-        entries[spec["number"]] = entry
+        entries[plan["number"]] = entry
     container["levelData"] = [entries[n] for n in sorted(entries)]
     with open(container_path, "w") as f:
         json.dump(container, f, indent=1)
