@@ -89,12 +89,7 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
 // Levels known not to be won yet, each with its cause; they are still played and reported, and the list only
 // shrinks as the causes are mended.
 const std::map<std::int32_t, const char*> KnownUnwon = {
-    {2, "its first region has no generator and is never filled"},
-    {3, "its first region has no generator and is never filled"},
-    {27, "its first region has no generator and is never filled"},
-    {33, "its first region has no generator and is never filled"},
-    {39, "its first region has no generator and is never filled"},
-    {44, "its first region has no generator and is never filled"},
+    {2, "its two regions share a row; with generators on the first region's top a move never comes to rest"},
     {4, "goals left on every seed"},
     {11, "the bomb-and-bomb goal is not sought by the move choice"},
     {28, "goals left on every seed"},

@@ -92,18 +92,21 @@ def build(plan):
         if crowns:
             region["crownBoxData"] = crowns
         regions.append(region)
-    top = {}
-    for x, y in cells:
-        top[x] = max(top.get(x, -1), y)
+    # Every region drops its own pieces in: a generator on the top cell of each of its columns.
     generators = []
     attachments = {}
-    for i, x in enumerate(sorted(top)):
-        gid = number * 100 + i
-        coord = {"x": x, "y": top[x]}
-        generators.append({"id": gid, "type": 4, "placementSide": 2, "coord": coord, "layer": 1,
-                           "generatorItems": [{"itemType": -1, "count": 1, "layer": -1}], "initialItems": [],
-                           "itemsToIgnoreImplicitItemGeneration": [], "hasVisual": False, "visualType": 0})
-        attachments[(x, top[x])] = [{"id": gid, "type": 4, "placementSide": 2, "coord": coord, "layer": 1}]
+    for low, high, _, _ in parts:
+        top = {}
+        for x, y in cells:
+            if low <= y <= high:
+                top[x] = max(top.get(x, -1), y)
+        for x in sorted(top):
+            gid = number * 100 + len(generators)
+            coord = {"x": x, "y": top[x]}
+            generators.append({"id": gid, "type": 4, "placementSide": 2, "coord": coord, "layer": 1,
+                               "generatorItems": [{"itemType": -1, "count": 1, "layer": -1}], "initialItems": [],
+                               "itemsToIgnoreImplicitItemGeneration": [], "hasVisual": False, "visualType": 0})
+            attachments[(x, top[x])] = [{"id": gid, "type": 4, "placementSide": 2, "coord": coord, "layer": 1}]
     slots = []
     for x, y in cells:
         slot = {"coord": {"x": x, "y": y}}
