@@ -1,6 +1,6 @@
 // A praise word popping up over the board: made by its factory for a kind and a world position, it places its
 // text at that position's screen point, draws the text at random from the kind's list (WellDone: the
-// encouragement list; otherwise the combination list), then shows its animated part 0.15 s after its first
+// encouragement list; otherwise the combination list), then shows its animated object 0.15 s after its first
 // frame and removes itself `duration` seconds later. An empty list shows no text; the view still times and
 // removes itself. Nothing is reported back.
 #pragma once

@@ -1,6 +1,7 @@
 // An installer asset of configuration records: when its container is built it loads each record from its
-// authored file (ConfigAssets) and binds it as a single instance of its own type. The installer owns the
-// records, so it lives as long as the context it installed into.
+// authored file (through `Assets::Load`, ConfigAssets for the application's records) and binds it as a single
+// instance of its own type. The installer owns the records, so it lives as long as the context it installed
+// into.
 #pragma once
 #include <memory>
 #include <tuple>
@@ -11,8 +12,8 @@
 
 namespace tilvane::app {
 
-template <class... Records>
-class ConfigRecordsInstaller : public di::Installer {
+template <class Assets, class... Records>
+class RecordsInstaller : public di::Installer {
  public:
   using Installer::Installer;
 
@@ -27,11 +28,17 @@ class ConfigRecordsInstaller : public di::Installer {
   template <class Record>
   void Install() {
     auto& record = std::get<std::unique_ptr<Record>>(_records);
-    record = std::make_unique<Record>(ConfigAssets::Load<Record>());
+    record = std::make_unique<Record>(Assets::template Load<Record>());
     Container.Bind<Record>().FromInstance(*record);
   }
 
   std::tuple<std::unique_ptr<Records>...> _records;
+};
+
+template <class... Records>
+class ConfigRecordsInstaller : public RecordsInstaller<ConfigAssets, Records...> {
+ public:
+  using RecordsInstaller<ConfigAssets, Records...>::RecordsInstaller;
 };
 
 }  // namespace tilvane::app

@@ -1,38 +1,17 @@
 // The map game's configuration installers: each loads its records from their authored files when its
 // container is built and binds each one as a single instance of its own type.
 #pragma once
-#include <memory>
-#include <tuple>
-
+#include "app/config/ConfigRecordsInstaller.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/TaskContainer.h"
-#include "platform/di/DiContainer.h"
-#include "platform/di/Installer.h"
 
 namespace tilvane::meta {
 
 template <class... Records>
-class MetaRecordsInstaller : public di::Installer {
+class MetaRecordsInstaller : public app::RecordsInstaller<MetaConfigAssets, Records...> {
  public:
-  using Installer::Installer;
-
-  void InstallBindings() override { (Install<Records>(), ...); }
-
-  template <class Record>
-  const Record& Get() const {
-    return *std::get<std::unique_ptr<Record>>(_records);
-  }
-
- private:
-  template <class Record>
-  void Install() {
-    auto& record = std::get<std::unique_ptr<Record>>(_records);
-    record = std::make_unique<Record>(MetaConfigAssets::Load<Record>());
-    Container.Bind<Record>().FromInstance(*record);
-  }
-
-  std::tuple<std::unique_ptr<Records>...> _records;
+  using app::RecordsInstaller<MetaConfigAssets, Records...>::RecordsInstaller;
 };
 
 class MetaConfigsInstaller final : public MetaRecordsInstaller<TaskConfigs, MetaGameConfigs, TutorialConfigs> {
