@@ -22,6 +22,7 @@
 #include "board/model/core/MatchData.h"
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetData.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
@@ -68,14 +69,18 @@ bool Settled(const board::SlotContainer& slots) {
 }
 
 // One level of the fixture, stepped without views (the presentation completes at once) and without hit delay,
-// its generation seeded and its moves unlimited.
+// its generation seeded, its moves unlimited and its goals out of reach: every timed move is an ordinary one, never
+// the winning move and the bonus time after it.
 struct SettledMoveGame {
   explicit SettledMoveGame(std::uint64_t seed, const char* level = "CoreGame\\Levels\\Default\\Level1")
       : harness(seed), scope(level) {
     scope.animations.itemHitDelay = 0.0f;
     scope.Play();
     if (auto* generation = scope.manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
-    scope.Session<board::LevelData>().SetRemainingMoves(1'000'000);
+    auto& levelData = scope.Session<board::LevelData>();
+    levelData.SetRemainingMoves(1'000'000);
+    for (const auto& tracker : scope.Session<board::session::TargetData>().TargetTrackers)
+      tracker->AddAmount(1'000'000, levelData.CurrentRegionIndex);
     harness.RunUntil([&] { return Settled(Slots()); }, 3000);
   }
   const board::SlotContainer& Slots() { return scope.Get<board::SlotContainer>(); }

@@ -26,7 +26,7 @@ std::vector<Slot*> RandomSlotSelectionHandler::ChooseMultiple(int count, const V
     Slot* slot = ChooseOne([this](Slot* candidate) {
       return _chosenSlots.count(candidate) == 0 && _originalMultiValidator && _originalMultiValidator(candidate);
     });
-    if (!slot) continue;
+    if (!slot) break;  // every valid slot is taken: asking again would only find none again
     _chosenSlots.insert(slot);
     chosen.push_back(slot);
   }
