@@ -147,6 +147,11 @@ BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
 void BM_MechanicsMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Bench\\MechanicsDense"); }
 BENCHMARK(BM_MechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
 
+// And on a 9x9 board of obstacles that answer matches beside them: compasses, a crown box, alarm clocks, a bunch
+// of balloons, a blanket with stitches, carpet with a carpet roll and two gramophones.
+void BM_ObstaclesMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Bench\\ObstaclesDense"); }
+BENCHMARK(BM_ObstaclesMoveSettled)->Unit(benchmark::kMicrosecond);
+
 // Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
 // at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack
 // released, every refill landed. Time per double bomb, and the frames it takes at 60 frames a second.
