@@ -55,25 +55,6 @@ engine::Vector3 LampPosition(Side side, engine::Vector3 key, int n, int totalLam
 
 }  // namespace
 
-int LampPresentationHandler::KeyHubIndex(const std::vector<board::Int2>& coords) {
-  const auto shared = [&](auto axis) {
-    std::map<int, int> counts;
-    for (board::Int2 c : coords) ++counts[axis(c)];
-    std::vector<int> common;
-    for (auto [value, count] : counts)
-      if (count >= 2) common.push_back(value);
-    if (common.empty())
-      for (auto [value, count] : counts) common.push_back(value);
-    return common;
-  };
-  const std::vector<int> xs = shared([](board::Int2 c) { return c.x; });
-  const std::vector<int> ys = shared([](board::Int2 c) { return c.y; });
-  for (std::size_t i = 0; i < coords.size(); ++i)
-    if (std::find(xs.begin(), xs.end(), coords[i].x) != xs.end() &&
-        std::find(ys.begin(), ys.end(), coords[i].y) != ys.end())
-      return static_cast<int>(i);
-  return -1;
-}
 
 std::string_view LampPresentationHandler::HubShape(bool right, bool top, bool left, bool bottom) {
   if (right && left) return "hub_horizontal";
@@ -104,7 +85,7 @@ std::string LampPresentationHandler::GetSkinName(board::BeadColor color) {
 std::vector<engine::Vector3> LampPresentationHandler::LampPositions(LampHubChunkData& chunk,
                                                                     engine::Vector3 keyPosition,
                                                                     const std::vector<board::Int2>& coords) {
-  const int key = KeyHubIndex(coords);
+  const int key = board::KeyHubIndex(coords);
   const int lamps = static_cast<int>(chunk.Lamps.size());
   std::vector<engine::Vector3> positions(static_cast<std::size_t>(lamps), keyPosition);
   if (key < 0 || lamps == 0) return positions;
@@ -139,7 +120,7 @@ void LampPresentationHandler::SetupChunks(std::vector<LampHubChunkData*>& chunks
 
 void LampPresentationHandler::SetupChunk(LampHubChunkData& chunk) {
   const std::vector<board::Int2> coords = CoordsOf(chunk);
-  const int key = KeyHubIndex(coords);
+  const int key = board::KeyHubIndex(coords);
   if (key < 0 || chunk.Hubs.empty()) return;
   const board::Slot* keySlot = SlotOf(*chunk.Hubs[static_cast<std::size_t>(key)]);
   const engine::Vector3 keyPosition =

@@ -27,9 +27,6 @@ class LampPresentationHandler {
   virtual void HitLampInChunk(LampHubChunkData& chunk, std::function<void()> onComplete);
   virtual void PlayLampHubExplosionAnimation(board::Item& hub);
 
-  // The key hub: the first hub on an x and a y that other hubs share (the corner or junction of an L, T or
-  // cross; the first hub of a line). Returns -1 when the hubs are not joined in lines.
-  static int KeyHubIndex(const std::vector<board::Int2>& coords);
   // The shape a hub plays from the straight sides on which the chunk's hubs neighbour it.
   static std::string_view HubShape(bool right, bool top, bool left, bool bottom);
   // The skin of a bead colour; throws std::out_of_range naming "color" for any other value.

@@ -121,7 +121,7 @@ TEST_F(LampSystemTest, OnlyTheLitColourOrAnyOtherCauseAdvancesTheChunkOnceASecon
 
 TEST(LampPresentationTest, ATOfHubsHasItsJunctionAsKeyAndSpreadsItsLampsAlongItsArms) {
   const std::vector<Int2> coords{{0, 1}, {1, 1}, {2, 1}, {1, 0}};
-  ASSERT_EQ(LampPresentationHandler::KeyHubIndex(coords), 1);
+  ASSERT_EQ(KeyHubIndex(coords), 1);
   EXPECT_EQ(LampPresentationHandler::HubShape(true, false, true, true), "hub_horizontal");
   EXPECT_EQ(LampPresentationHandler::HubShape(false, true, false, false), "hub_down");
   EXPECT_EQ(LampPresentationHandler::HubShape(true, false, false, false), "hub_left");

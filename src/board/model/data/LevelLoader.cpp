@@ -331,8 +331,9 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
                     "region indices must be 0 to " + std::to_string(level.regions.size() - 1) + ", each once");
     indexTaken[static_cast<std::size_t>(index)] = true;
   }
-  // Crown boxes, bookshelves and hotdog makers throw by their records, and gramophones count by theirs: a piece without its record,
-  // or a gramophone with nothing to count, would reach play half-read.
+  // Crown boxes, bookshelves and hotdog makers throw by their records, magic hats and lamps light by theirs, and
+  // gramophones count by theirs: a piece without its record, or a record with nothing to count or light, would
+  // reach play half-read.
   const auto holds = [&level](Int2 coord, ItemType type) {
     const SlotModel* slot = level.GetSlot(coord);
     return slot && std::any_of(slot->items.begin(), slot->items.end(),
@@ -351,6 +352,22 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
         if (color < 1 || color > 6)
           reader.FailAt(record + "colors[" + std::to_string(k) + "]", "a lollipop's colour is 1 to 6");
       }
+    }
+    for (std::size_t j = 0; j < region.lampChunks.size(); ++j) {
+      const LampChunkData& chunk = region.lampChunks[j];
+      const std::string record = at + "lampChunks[" + std::to_string(j) + "].";
+      if (chunk.lamps.size() < static_cast<std::size_t>(chunk.lampsCount))
+        reader.FailAt(record + "lamps", "a chunk of " + std::to_string(chunk.lampsCount) + " lamps lists " +
+                                            std::to_string(chunk.lamps.size()) + " colours");
+      for (std::size_t k = 0; k < chunk.lamps.size(); ++k) {
+        const auto color = static_cast<std::int32_t>(chunk.lamps[k]);
+        if (color < 1 || color > 6) reader.FailAt(record + "lamps[" + std::to_string(k) + "]", "a lamp's colour is 1 to 6");
+      }
+      for (std::size_t k = 0; k < chunk.slots.size(); ++k)
+        if (!holds(chunk.slots[k], ItemType::LampHub))
+          reader.FailAt(record + "slots[" + std::to_string(k) + "]", "no lamp hub on cell " + chunk.slots[k].ToString());
+      if (!chunk.slots.empty() && KeyHubIndex(chunk.slots) < 0)
+        reader.FailAt(record + "slots", "the hubs make no line, L, T or cross");
     }
     for (std::size_t j = 0; j < region.gramaphonesData.size(); ++j)
       if (region.gramaphonesData[j].numbersOfButterflies.empty())
@@ -371,6 +388,9 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
     if (holds(coord, ItemType::Bookshelf) && !listed(&Region::bookshelfData))
       reader.FailAt("slots[" + std::to_string(i) + "].items", "the bookshelf on cell " + coord.ToString() +
                                                                   " has no record in bookshelfData");
+    if (holds(coord, ItemType::MagicHat) && !listed(&Region::magicHatData))
+      reader.FailAt("slots[" + std::to_string(i) + "].items", "the magic hat on cell " + coord.ToString() +
+                                                                  " has no record in magicHatData");
     const bool makerListed = std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
       return std::any_of(region.hotdogMakers.begin(), region.hotdogMakers.end(),
                          [&](const HotdogMaker& r) { return r.mainCoord == coord; });

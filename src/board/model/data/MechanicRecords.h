@@ -102,6 +102,10 @@ struct LampChunkData {
   bool operator==(const LampChunkData&) const = default;
 };
 
+// The key hub of a lamp chunk: the first hub on an x and a y that other hubs share (the corner or junction of an
+// L, T or cross; the first hub of a line). -1 when the hubs are not joined in lines.
+int KeyHubIndex(const std::vector<Int2>& coords);
+
 struct CrownBoxData {
   Int2 coord;
   std::vector<Int2> spawnCoords;

@@ -33,10 +33,16 @@ class NamedModels : public IEntityModelProvider {
     hotdogMaker.itemType = ItemType::HotdogMaker;
     lollipops.name = "Lollipops";
     lollipops.itemType = ItemType::Lollipops;
+    lampHub.name = "LampHub";
+    lampHub.itemType = ItemType::LampHub;
+    magicHat.name = "MagicHat";
+    magicHat.itemType = ItemType::MagicHat;
   }
   const ItemModel* FindItemModel(std::string_view name) const override {
     if (name == hotdogMaker.name) return &hotdogMaker;
     if (name == lollipops.name) return &lollipops;
+    if (name == lampHub.name) return &lampHub;
+    if (name == magicHat.name) return &magicHat;
     return name == bead.name ? &bead : name == crownBox.name ? &crownBox : nullptr;
   }
   const TileModel* FindTileModel(std::string_view name) const override {
@@ -46,6 +52,8 @@ class NamedModels : public IEntityModelProvider {
   ItemModel crownBox;
   ItemModel hotdogMaker;
   ItemModel lollipops;
+  ItemModel lampHub;
+  ItemModel magicHat;
   TileModel ceramic;
 };
 
@@ -201,6 +209,32 @@ TEST(LevelFileChecksTest, BadRegionsTutorialsLayoutsAndMechanicRecordsAreRefused
        R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["Lollipops"]}],
            "regions":[{"index":0,"lollipopsData":[{"coord":{"x":1,"y":1},"colors":[1,7]}]}]})",
        "regions[0].lollipopsData[0].colors[1]"},
+      {"lamp chunk short of colours",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":0,"y":0},"items":["LampHub"]},{"coord":{"x":1,"y":0},"items":["LampHub"]}],
+           "regions":[{"index":0,"lampChunks":[{"lampsCount":3,"lamps":[1,2],"slots":[{"x":0,"y":0},{"x":1,"y":0}]}]}]})",
+       "regions[0].lampChunks[0].lamps"},
+      {"lamp of no bead colour",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":0,"y":0},"items":["LampHub"]},{"coord":{"x":1,"y":0},"items":["LampHub"]}],
+           "regions":[{"index":0,"lampChunks":[{"lampsCount":2,"lamps":[1,0],"slots":[{"x":0,"y":0},{"x":1,"y":0}]}]}]})",
+       "regions[0].lampChunks[0].lamps[1]"},
+      {"lamp chunk over a cell without a hub",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":0,"y":0},"items":["LampHub"]}],
+           "regions":[{"index":0,"lampChunks":[{"lampsCount":1,"lamps":[1],"slots":[{"x":0,"y":0},{"x":1,"y":0}]}]}]})",
+       "regions[0].lampChunks[0].slots[1]"},
+      {"lamp hubs in no line, L, T or cross",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":0,"y":0},"items":["LampHub"]},{"coord":{"x":0,"y":1},"items":["LampHub"]},
+           {"coord":{"x":1,"y":2},"items":["LampHub"]},{"coord":{"x":2,"y":2},"items":["LampHub"]}],
+           "regions":[{"index":0,"lampChunks":[{"lampsCount":1,"lamps":[1],
+             "slots":[{"x":0,"y":0},{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":2}]}]}]})",
+       "regions[0].lampChunks[0].slots"},
+      {"lamp chunk in an L",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":0,"y":0},"items":["LampHub"]},{"coord":{"x":1,"y":0},"items":["LampHub"]},
+           {"coord":{"x":0,"y":1},"items":["LampHub"]}],
+           "regions":[{"index":0,"lampChunks":[{"lampsCount":2,"lamps":[1,6],"slots":[{"x":1,"y":0},{"x":0,"y":0},{"x":0,"y":1}]}]}]})",
+       nullptr},
+      {"magic hat without its record",
+       R"({"boardSizeX":3,"boardSizeY":3,"slots":[{"coord":{"x":1,"y":1},"items":["MagicHat"]}],"regions":[{"index":0}]})",
+       "slots[0].items"},
       {"gramophone counting nothing",
        R"({"boardSizeX":3,"boardSizeY":3,"regions":[{"index":0,"gramaphonesData":[{"coord":{"x":1,"y":1}}]}]})",
        "regions[0].gramaphonesData[0].numbersOfButterflies"},
