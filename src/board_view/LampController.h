@@ -22,6 +22,7 @@ class CoroutineHandler;
 }
 namespace tilvane::board {
 class Item;
+class TargetManager;
 }
 namespace tilvane::engine {
 class Transform;
@@ -70,6 +71,7 @@ class LampController : public engine::Component {
 
   LampData _data{};
   app::CoroutineHandler* _coroutineHandler = nullptr;
+  board::TargetManager* _targetManager = nullptr;
   std::function<void()> _onHitComplete;
 };
 

@@ -12,6 +12,7 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/AppleBasketTargetController.h"
+#include "board_view/LampController.h"
 #include "board_view/ITargetCounterLocator.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/ObjectMovementToTargetController.h"
@@ -32,7 +33,7 @@ namespace {
 using engine::Vector3;
 
 constexpr const char* kSkeletons = R"({"skeletons": {
-  "flyer": {"animations": {"to_slot": 1.0, "to_target": 0.5}}}})";
+  "flyer": {"animations": {"to_slot": 1.0, "to_target": 0.5, "to_target_1": 0.8}}}})";
 
 class GoalIcons final : public ITargetCounterLocator {
  public:
@@ -216,6 +217,37 @@ TEST_F(AppleBasketTargetTest, WithoutTheAppleGoalTheViewGoesAtOnceAndNoGoalIsTou
   EXPECT_FALSE(alive);
   EXPECT_EQ(boxes->PendingGatherings(), 0);
   EXPECT_EQ(boxes->CountText(), "3");
+}
+
+
+// A lamp put out flies at the lamp goal's icon over the board's interface, then hides; with no lamp goal it keeps
+// its authored path.
+TEST_F(AppleBasketTargetTest, APutOutLampAimsAtTheLampGoalIconAndHidesWhenItsFlightEnds) {
+  engine::Resources::RegisterTemplate("lamp", [](engine::GameObject& root) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.skeletonDataName = "flyer";
+    auto& view = root.AddComponent<LampController>();
+    view.skeletonAnimation = &skeleton;
+    view.targetBone = &engine::GameObject::Create("target", &root.transform()).transform();
+  });
+  auto& coroutines = engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
+  scope.Container().Bind<app::CoroutineHandler>().FromInstance(coroutines);
+  scope.Container().BindFactory<LampController::Factory>().FromComponentInNewTemplate("lamp");
+  for (const board::TargetItem kind : {board::TargetItem::Lamp, board::TargetItem::Box}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Goal(kind);
+    LampController* lamp = scope.Get<LampController::Factory>().Create(LampData{board::BeadColor::Red, nullptr});
+    int landed = 0;
+    lamp->HitLamp([&] { ++landed; });
+    EXPECT_EQ(lamp->targetBone->Position(),
+              kind == board::TargetItem::Lamp ? (Vector3{5.0f, 9.0f, 0.0f}) : (Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(lamp->skeletonAnimation->sortingLayerName, LampController::OverUiSortingLayer);
+    harness.RunFor(0.7);
+    EXPECT_EQ(landed, 0);
+    harness.RunFor(0.2);
+    EXPECT_EQ(landed, 1) << "once, when \"to_target_1\" has played";
+    EXPECT_FALSE(lamp->gameObject().ActiveSelf()) << "hidden, not destroyed";
+  }
 }
 
 }  // namespace
