@@ -348,6 +348,7 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // Pieces thrown from an obstacle fly on a skeleton of their own, the flight authored in it.
   for (const auto& [path, skeleton] : {std::pair{prefabs.crownPinCreation, "CoreGame\\Spine\\CrownPin"},
                                        std::pair{prefabs.chocolateCreation, "CoreGame\\Spine\\Chocolate"},
+                                       std::pair{prefabs.cookieCreation, "CoreGame\\Spine\\Cookie"},
                                        std::pair{prefabs.hotdogCreation, "CoreGame\\Spine\\Hotdog"},
                                        std::pair{prefabs.bookshelfBookCreation, "CoreGame\\Spine\\Book"},
                                        std::pair{prefabs.pineappleTarget, "CoreGame\\Spine\\PineappleRing"},
