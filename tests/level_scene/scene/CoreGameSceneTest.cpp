@@ -18,6 +18,9 @@
 #include "board/model/entities/Slot.h"
 #include "level_scene/TargetItemController.h"
 #include "board_view/BonusTimePresentationHandler.h"
+#include "board_view/EffectMovementController.h"
+#include "platform/engine/Camera.h"
+#include "platform/gui/RectTransform.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
@@ -230,6 +233,18 @@ TEST_F(CoreGameSceneTest, BonusTimeSwapsTheGoalsForItsCoinCounterAndOffersTheSki
   bonusTime.HandleActivation();
   EXPECT_FALSE(Object("CoreGameCanvas/GoalsPanel").ActiveSelf());
   EXPECT_TRUE(Object("CoreGameCanvas/BonusCoinsPanel").ActiveSelf());
+  // A trail leaves from the move counter, wherever the layout put it.
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 counter =
+      Object("CoreGameCanvas/MovesPanel/MovesText").GetComponent<gui::RectTransform>()->CenterInWorld(*camera);
+  bonusTime.PlaceExplosive(*Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots().front(), [] {});
+  const auto trails = harness.Engine().FindObjectsOfType<board_view::EffectMovementController>();
+  ASSERT_EQ(trails.size(), 1u);
+  const engine::Vector3 from = trails[0]->Curve().GetPointOnCurve(0.0f);
+  EXPECT_NEAR(from.x, counter.x, 1e-3f);
+  EXPECT_NEAR(from.y, counter.y, 1e-3f);
+  EXPECT_GT(from.y, 0.5f) << "the counter is above the board's centre";
   bonusTime.AddCoin(7);
   harness.RunFrames(12);  // the right-to-left text setter writes a few frames in
   const int base = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().BaseLevelScore;
