@@ -227,7 +227,15 @@ TEST_F(CoreGameSceneTest, BonusTimeSwapsTheGoalsForItsCoinCounterAndOffersTheSki
   bool bannerDone = false;
   Level().Resolve<board_view::LevelPreWinPresentationHandler>().HandleGamePreWin([&] { ++skipped; },
                                                                                   [&] { bannerDone = true; });
-  ASSERT_TRUE(harness.RunUntil([&] { return bannerDone; }, 600));
+  engine::GameObject& banner = Object("CoreGameCanvas/LevelCompleteBanner");
+  EXPECT_TRUE(banner.ActiveSelf());
+  float brightest = 0.0f;
+  ASSERT_TRUE(harness.RunUntil([&] {
+    brightest = std::max(brightest, banner.GetComponent<gui::Text>()->color.a);
+    return bannerDone;
+  }, 600));
+  EXPECT_GT(brightest, 0.9f) << "the banner faded in";
+  EXPECT_FALSE(banner.ActiveSelf()) << "and is gone once it is done";
   EXPECT_TRUE(skip.ActiveSelf()) << "offered once the banner is done";
   auto& bonusTime = Level().Resolve<board_view::BonusTimePresentationHandler>();
   bonusTime.HandleActivation();
