@@ -92,8 +92,6 @@ const std::map<std::int32_t, const char*> KnownUnwon = {
     {2, "its two regions share a row; with generators on the first region's top a move never comes to rest"},
     {4, "goals left on every seed"},
     {11, "the bomb-and-bomb goal is not sought by the move choice"},
-    {28, "goals left on every seed"},
-    {38, "steam pots left on every seed"},
     {52, "butterflies left on every seed"},
     {54, "carpet left on every seed"},
     {70, "telephones left on every seed"},
