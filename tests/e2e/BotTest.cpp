@@ -89,7 +89,6 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
 // Levels known not to be won yet, each with its cause; they are still played and reported, and the list only
 // shrinks as the causes are mended.
 const std::map<std::int32_t, const char*> KnownUnwon = {
-    {2, "its two regions share a row; with generators on the first region's top a move never comes to rest"},
     {4, "goals left on every seed"},
     {11, "the bomb-and-bomb goal is not sought by the move choice"},
     {52, "butterflies left on every seed"},

@@ -8,6 +8,7 @@
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
+#include "board/model/core/SessionInputData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/data/LevelLoader.h"
@@ -102,6 +103,13 @@ bool TopIsExplosive(const board::Slot* slot) {
   return top && top->Model() && top->Model()->isExplosive;
 }
 
+// Both cells of the swap take a finger: a tutorial step holds every cell but those it shows.
+bool OpenToTouch(const board::Slot* slot, board::Side side) {
+  board::Slot* neighbour = nullptr;
+  return slot->InputLockState.IsFree() && slot->AdjacentSlots.TryGetValue(side, neighbour) && neighbour &&
+         neighbour->InputLockState.IsFree();
+}
+
 Cells Towards(board::Int2 from, board::Side side) {
   const board::Int2 step = board::SideUtil::ToInt2(side);
   return Cells{from.x, from.y, from.x + step.x, from.y + step.y};
@@ -116,7 +124,7 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
   finder.FindRankedPatterns(patterns);
   std::erase_if(patterns, [](const auto& pattern) {
     return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
-           pattern->hintMoveDirection == board::Side::Null;
+           pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection);
   });
   if (!patterns.empty()) {
     // The ranking puts the best first; those equal to it are the ones to choose among.
@@ -135,7 +143,7 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
     for (board::Side side : board::SideUtil::StraightSides) {
       board::Slot* neighbour = nullptr;
       if (!slot->AdjacentSlots.TryGetValue(side, neighbour) || !neighbour || !neighbour->CurrentItemStack ||
-          !validator.IsValidForSwapping(slot, side))
+          !validator.IsValidForSwapping(slot, side) || !OpenToTouch(slot, side))
         continue;
       (TopIsExplosive(neighbour) ? pairs : singles).push_back(Towards(slot->Coord, side));
     }
@@ -175,6 +183,9 @@ bool BotGame::Settled() const {
   }
   return true;
 }
+
+// A tutorial holds input until its step is shown; a move sent before would be refused.
+bool BotGame::Open() const { return Settled() && !_scope->Session<board::SessionInputData>().IsLocked(); }
 
 bool BotGame::Swap(const Cells& move) {
   const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
@@ -219,8 +230,8 @@ GameResult BotGame::Play(driver::GameRecord* record) {
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
     const std::optional<Cells> move =
-        settled ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
-                : std::nullopt;
+        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
+                 : std::nullopt;
     if (!move) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
       // to play for long is stuck, not shuffling.
@@ -258,8 +269,14 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     const driver::RecordedMove& move = record.moves[i];
     const std::string which = "move " + std::to_string(i + 1);
     if (Ended()) return which + " comes after the level's end";
-    for (int frames = 0; frames < kMaxFramesPerMove && !Settled(); ++frames) _engine.Frame();
     const board::Int2 from{move.from[0], move.from[1]}, to{move.to[0], move.to[1]};
+    // The move waits as in play, for the frame at which the bot would choose one, and the choice is made and set
+    // aside so that everything it draws on is drawn alike.
+    for (int frames = 0; frames < kMaxFramesPerMove + kMaxIdleFrames; ++frames) {
+      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random))
+        break;
+      _engine.Frame();
+    }
     const bool beside = (std::abs(from.x - to.x) + std::abs(from.y - to.y)) == 1;
     if (!beside || !slots.IsInRange(from.x, from.y) || !slots.IsInRange(to.x, to.y) || !slots[from] || !slots[to] ||
         !slots[from]->CurrentItemStack)

@@ -43,7 +43,7 @@ struct Cells {
 // The one place the bot decides, on a resting board: the best move the hint search finds (by kind of explosive
 // made, then by hint points), one of several equally good drawn by the generator; with no such move, two
 // neighbouring explosives fired together, else one explosive swapped with a neighbour; none when the board
-// offers nothing.
+// offers nothing. Cells a tutorial step holds are left alone, so the step's own move is the one played.
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
                                 board::BoardOperationsValidator& validator, core::RandomGenerator& random);
 
@@ -73,6 +73,8 @@ class BotGame {
  private:
   bool Ended() const;
   bool Settled() const;
+  // Settled, and the board takes input.
+  bool Open() const;
   // Sends the swap and steps until the board rests again; false when it never does.
   bool Swap(const Cells& move);
   std::string Hash() const;
