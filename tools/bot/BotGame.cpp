@@ -118,26 +118,12 @@ Cells Towards(board::Int2 from, board::Side side) {
 }  // namespace
 
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
-                                board::BoardOperationsValidator& validator, core::RandomGenerator& random) {
-  thread_local board::HintPatternFinder::PatternList patterns;
-  patterns.clear();
-  finder.FindRankedPatterns(patterns);
-  std::erase_if(patterns, [](const auto& pattern) {
-    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
-           pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection);
-  });
-  if (!patterns.empty()) {
-    // The ranking puts the best first; those equal to it are the ones to choose among.
-    const board::Pattern& best = *patterns.front();
-    const std::int32_t bestPoint = board::HintPatternFinder::GetPatternPoint(best);
-    std::size_t equal = 1;
-    while (equal < patterns.size() && patterns[equal]->type == best.type &&
-           board::HintPatternFinder::GetPatternPoint(*patterns[equal]) == bestPoint)
-      ++equal;
-    const board::Pattern& chosen = *patterns[static_cast<std::size_t>(random.Range(0, static_cast<int>(equal)))];
-    return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
-  }
-  std::vector<Cells> pairs, singles;
+                                board::BoardOperationsValidator& validator, core::RandomGenerator& random,
+                                const Goals* goals) {
+  // Two neighbouring explosives fired together outdo any line: they go first.
+  thread_local std::vector<Cells> pairs, singles;
+  pairs.clear();
+  singles.clear();
   for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
     if (!TopIsExplosive(slot) || !validator.IsValidForSwapping(slot, board::Side::Null)) continue;
     for (board::Side side : board::SideUtil::StraightSides) {
@@ -148,9 +134,48 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
       (TopIsExplosive(neighbour) ? pairs : singles).push_back(Towards(slot->Coord, side));
     }
   }
-  const std::vector<Cells>& pick = pairs.empty() ? singles : pairs;
-  if (pick.empty()) return std::nullopt;
-  return pick[static_cast<std::size_t>(random.Range(0, static_cast<int>(pick.size())))];
+  if (!pairs.empty()) return pairs[static_cast<std::size_t>(random.Range(0, static_cast<int>(pairs.size())))];
+  thread_local board::HintPatternFinder::PatternList patterns;
+  patterns.clear();
+  finder.FindRankedPatterns(patterns);
+  std::erase_if(patterns, [](const auto& pattern) {
+    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
+           pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection);
+  });
+  if (!patterns.empty()) {
+    // The ranking puts the best kind first; among the moves of that kind the ones that gather most for the goals
+    // left, then the ones of most hint points, are those to choose among.
+    const board::PatternType kind = patterns.front()->type;
+    auto gathers = [goals](const board::Pattern& pattern) {
+      std::int32_t count = 0;
+      if (!goals) return count;
+      for (const auto& stack : *pattern.itemStacks) {
+        const board::Item* top = stack && stack->HasAnyItem() ? stack->TopNonAddOn() : nullptr;
+        if (!top || !top->Model()) continue;
+        for (const auto& goal : *goals)
+          if (goal->TotalRemainingAmount() > 0 && goal->IsTarget(*top->Model())) {
+            ++count;
+            break;
+          }
+      }
+      return count;
+    };
+    thread_local std::vector<const board::Pattern*> best;
+    best.clear();
+    std::pair<std::int32_t, std::int32_t> top{-1, 0};
+    for (std::size_t i = 0; i < patterns.size() && patterns[i]->type == kind; ++i) {
+      const std::pair<std::int32_t, std::int32_t> score{gathers(*patterns[i]), board::HintPatternFinder::GetPatternPoint(*patterns[i])};
+      if (score > top) {
+        top = score;
+        best.clear();
+      }
+      if (score == top) best.push_back(patterns[i].get());
+    }
+    const board::Pattern& chosen = *best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
+    return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
+  }
+  if (singles.empty()) return std::nullopt;
+  return singles[static_cast<std::size_t>(random.Range(0, static_cast<int>(singles.size())))];
 }
 
 BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget)
@@ -230,7 +255,8 @@ GameResult BotGame::Play(driver::GameRecord* record) {
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
     const std::optional<Cells> move =
-        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
+        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                        &_scope->Session<board::session::TargetData>().TargetTrackers)
                  : std::nullopt;
     if (!move) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
@@ -273,7 +299,8 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     // The move waits as in play, for the frame at which the bot would choose one, and the choice is made and set
     // aside so that everything it draws on is drawn alike.
     for (int frames = 0; frames < kMaxFramesPerMove + kMaxIdleFrames; ++frames) {
-      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random))
+      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                        &_scope->Session<board::session::TargetData>().TargetTrackers))
         break;
       _engine.Frame();
     }
