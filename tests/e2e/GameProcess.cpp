@@ -1,5 +1,6 @@
 #include "GameProcess.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,11 @@ std::string GameSession::ReadLine() {
     if (got <= 0) return std::exchange(_buffer, {});
     _buffer.append(chunk, static_cast<std::size_t>(got));
   }
+}
+
+ProcessResult GameSession::Kill() {
+  if (_pid > 0) ::kill(_pid, SIGKILL);
+  return Finish();
 }
 
 ProcessResult GameSession::Finish() {
