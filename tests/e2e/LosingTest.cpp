@@ -39,6 +39,15 @@ class LosingTest : public ::testing::Test {
     }
   }
   void Send(const Json& command) { game.Send(command.dump()); }
+  // The error a command is answered with; null when it was taken.
+  Json Refusal(const Json& command) {
+    Send(command);
+    game.Send(R"({"cmd":"state"})");
+    const Json first = Json::parse(game.ReadLine());
+    if (!first.contains("error")) return nullptr;
+    game.ReadLine();
+    return first;
+  }
   // Ten frames at a time until the level scene is in play.
   Json UntilInPlay() {
     Json state;
@@ -84,6 +93,10 @@ TEST_F(LosingTest, OneMoveWithGoalsLeftLosesTheLevelAndGivingUpSpendsALife) {
   EXPECT_EQ(state["level"]["moves"], 0);
   EXPECT_EQ(state["balances"]["lives"], lives) << "the life goes only when the player gives up";
   const Json balances = state["balances"];
+  // A budget is for a level in play only, and a whole number of moves.
+  for (const Json& budget : {Json{{"cmd", "moves"}, {"n", 5}}, Json{{"cmd", "moves"}, {"n", 0}}, Json{{"cmd", "moves"}}})
+    EXPECT_FALSE(Refusal(budget).is_null()) << budget;
+  EXPECT_EQ(StateAfter(1)["level"]["moves"], 0);
 
   Send({{"cmd", "click"}, {"path", "CoreGameCanvas/LosePopup/Panel/GiveUpButton"}});
   state = StateAfter(60);
