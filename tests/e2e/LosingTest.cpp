@@ -75,7 +75,8 @@ class LosingTest : public ::testing::Test {
     Send({{"cmd", "swap"}, {"from", {move->first.first, move->first.second}}, {"to", {move->second.first, move->second.second}}});
     for (int step = 0; step < 30 && !state.is_null() && state["level"]["popupState"] != "LosePopup"; ++step)
       state = StateAfter(60);
-    return state;
+    // The popup opens a moment after the flow reaches it.
+    return state.is_null() ? state : StateAfter(60);
   }
 
   TempDir data;
@@ -106,9 +107,8 @@ TEST_F(LosingTest, OneMoveWithGoalsLeftLosesTheLevelAndGivingUpSpendsALife) {
   EXPECT_EQ(state["balances"]["coins"], balances["coins"]);
 }
 
-// Off until the retry keeps the game running: a hint the ended level had pending shows on pieces whose views
-// went with that level, and the game stops there.
-TEST_F(LosingTest, DISABLED_TheRetrysPlayStartsTheLevelAgainOnTheBoardItFirstHad) {
+// The retry deals the level from the seed it was first dealt from.
+TEST_F(LosingTest, TheRetrysPlayStartsTheLevelAgainOnTheBoardItFirstHad) {
   Json state = LoseTheFirstLevel();
   ASSERT_FALSE(state.is_null());
   ASSERT_EQ(state["level"]["popupState"], "LosePopup") << state["level"];
