@@ -97,6 +97,7 @@ const std::map<std::int32_t, const char*> KnownUnwon = {
     {52, "butterflies left on every seed"},
     {54, "carpet left on every seed"},
     {70, "telephones left on every seed"},
+    {77, "a tutorial level: the bot does not play the step's highlighted swap, so its other moves are refused"},
 };
 
 TEST(BotTest, EveryShippedLevelIsWonOnOneOfTenSeeds) {
