@@ -23,7 +23,9 @@
 #include "board/model/entities/Slot.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/systems/InputSystem.h"
+#include "board_view/TutorialStepController.h"
 #include "live_events/LocalEventState.h"
+#include "platform/engine/Engine.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SeasonPassManager.h"
@@ -332,6 +334,27 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
     ASSERT_EQ(scope.seasonPassManager.Progressions.size(), 1u);
     EXPECT_EQ(scope.seasonPassManager.Progressions.front().context, app::CoreLevelContext::Main);
     EXPECT_EQ(scope.seasonPassManager.Progressions.front().collectedItems, collected);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
+}
+
+// With the board's views, the tutorial level's step is shown in the step panel made from its template, and the
+// step's swap takes it down.
+TEST_F(MechanicLevelsTest, TheTutorialStepIsShownInItsPanelUntilItsSwap) {
+  core::LogCapture log;
+  {
+    LevelScope scope("CoreGame\\Levels\\Default\\Level77");
+    scope.AddViews();
+    scope.Play();
+    const SlotContainer& slots = scope.Get<SlotContainer>();
+    const auto panels = [] { return engine::Engine::Current().FindObjectsOfType<board_view::TutorialStepController>(); };
+    ASSERT_TRUE(harness.RunUntil([&] { return !panels().empty(); }, 300)) << FirstError(log);
+    EXPECT_EQ(panels().size(), 1u);
+    ASSERT_TRUE(RunUntilCalm(scope, slots));
+    Swap(scope, slots, {{2, 3}, {3, 3}});
+    ASSERT_TRUE(RunUntilCalm(scope, slots));
+    EXPECT_TRUE(panels().empty());
+    EXPECT_EQ(scope.Session<LevelData>().RemainingMoves(), scope.level.moves - 1);
   }
   EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
 }
