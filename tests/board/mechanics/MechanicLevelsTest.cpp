@@ -25,6 +25,7 @@
 #include "board/systems/InputSystem.h"
 #include "board_view/TutorialStepController.h"
 #include "live_events/LocalEventState.h"
+#include "live_events/RocketCannonCoreHUDController.h"
 #include "platform/engine/Engine.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
@@ -307,6 +308,8 @@ class LiveEventLevelsTest : public MechanicLevelsTest {
     state.Apply("events under test", &app.Resolve<live_events::SuperBallManager>(),
                 &app.Resolve<live_events::RocketCannonManager>(), &scope.seasonPassManager, &scope.rewardPassManager);
     app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
+    // The scope holds the cannon's manager as given; it reads the win streak from the player's data.
+    app.Inject(app.Resolve<live_events::RocketCannonManager>());
   }
   static int PiecesOnTheBoard(const SlotContainer& slots, ItemType type) {
     int count = 0;
@@ -328,6 +331,8 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
     ASSERT_TRUE(RunUntilCalm(scope, slots));
     EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::SeasonPassItem), 3);
     EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::RewardPassItem), 0) << "the season pass's pieces only";
+    EXPECT_EQ(engine::Engine::Current().FindObjectsOfType<live_events::RocketCannonCoreHUDController>().size(), 1u)
+        << "the level's heads-up cannon";
     PlayToTheEnd(scope, level, log);
     const int collected = scope.Session<LevelEndingData>().NumberOfCollectedSeasonPassItems;
     EXPECT_GT(collected, 0);
