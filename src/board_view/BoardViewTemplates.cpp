@@ -50,7 +50,13 @@
 #include "board_view/MagicHatController.h"
 #include "board_view/MagicHatEffectController.h"
 #include "board_view/WoolController.h"
+#include "board/model/data/AssetLoadError.h"
+#include "board_view/EncouragementController.h"
+#include "board_view/EncouragementWords.h"
+#include "board_view/TutorialStepController.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/Log.h"
+#include "platform/gui/Text.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
@@ -179,6 +185,25 @@ engine::Transform& AddTargetBone(engine::GameObject& root) {
 }
 
 // The views that fly, burst and glow over the board when explosives fire and goals are gathered.
+// A praise word: its text over an animated burst, with the authored word lists. Without them the word shows no
+// text, and still times and removes itself.
+void RegisterEncouragement(const std::string& path) {
+  EncouragementWords words;
+  try {
+    words = EncouragementWords::Load();
+  } catch (const board::AssetLoadError& error) {
+    core::Log::Error(std::string("Praise words show no text: ") + error.what());
+  }
+  Register(path, [words = std::move(words)](engine::GameObject& root) {
+    auto& view = root.AddComponent<EncouragementController>();
+    view.text = &engine::GameObject::Create("Text", &root.transform()).AddComponent<gui::Text>();
+    view.animationObject = &AddPart(root, "Animation", "fireworks");
+    view.duration = words.duration;
+    view.combinationStrings = words.combinationStrings;
+    view.encourageStrings = words.encourageStrings;
+  });
+}
+
 void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
   // A bonus-time coin with its sparkle, flying to the coin counter.
   Register(prefabs.bonusTimeScoreCoinEffect, [](engine::GameObject& root) {
@@ -293,6 +318,10 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     AddSprite(root, "Board/RocketTarget");
   });
   RegisterEffects(prefabs);
+  RegisterEncouragement(prefabs.encouragement);
+  // The tutorial's explanation panel; its text and continue button belong to the level's canvas.
+  board_view::Register(prefabs.TutorialStepCanvas,
+                       [](engine::GameObject& root) { root.AddComponent<TutorialStepController>(); });
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;
