@@ -1,7 +1,10 @@
 #include "server/BundleContentAdapter.h"
 
 #include "platform/async/Waits.h"
+#include "platform/device/Application.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/Resources.h"
+#include "platform/services/LocalContentHttpClient.h"
 
 namespace tilvane::server {
 namespace {
@@ -23,7 +26,21 @@ bool Missing(services::AssetBundleSystem* system) {
 
 }  // namespace
 
-void BundleContentAdapter::Inject(di::Injector& in) { in.Optional(_system); }
+BundleContentAdapter::BundleContentAdapter() = default;
+BundleContentAdapter::BundleContentAdapter(services::AssetBundleSystem& system) : _system(&system) {}
+BundleContentAdapter::~BundleContentAdapter() = default;
+
+void BundleContentAdapter::Inject(di::Injector& in) {
+  in.Optional(_system);
+  if (_system) return;
+  _ownClient = std::make_unique<services::LocalContentHttpClient>(
+      LocalContentBaseUrl, engine::Resources::AssetsRoot() / LocalContentFolder);
+  services::AssetBundleSystem::Options options;
+  options.baseUrl = LocalContentBaseUrl;
+  options.cacheFolder = device::Application::PersistentDataPath() / BundleCacheFolder;
+  _ownSystem = std::make_unique<services::AssetBundleSystem>(*_ownClient, options);
+  _system = _ownSystem.get();
+}
 
 async::Task<bool> BundleContentAdapter::Initialize() {
   if (Missing(_system)) co_return false;

@@ -1,7 +1,7 @@
 // Remote content packed in asset bundles, fetched by catalogue key or label through the asset-bundle
 // system. Each operation starts one operation of the system, polls it every millisecond, reads its result on
-// success and releases it (a loaded asset keeps its operation until Unload). Without a system bound,
-// everything fails (and is logged once per call): the game runs without bundled remote content.
+// success and releases it (a loaded asset keeps its operation until Unload). Without a system bound, the
+// adapter runs its own over the content shipped in the assets folder, served in process.
 // Loaded assets are data: a record type is read from the asset's JSON, nothing is run. Main thread only.
 #pragma once
 #include <map>
@@ -23,9 +23,15 @@ namespace tilvane::server {
 
 class BundleContentAdapter : public RemoteContentAdapter {
  public:
-  BundleContentAdapter() = default;
+  // The in-process content: its base URL and the folder under the assets root that it serves.
+  static constexpr const char* LocalContentBaseUrl = "http://localhost/remote_content/bundles/";
+  static constexpr const char* LocalContentFolder = "remote_content/bundles";
+  static constexpr const char* BundleCacheFolder = "Tilvane/Cache/RemoteContent/Bundles";
+
+  BundleContentAdapter();
+  ~BundleContentAdapter() override;
   // Made directly (tests); the system must outlive the adapter.
-  explicit BundleContentAdapter(services::AssetBundleSystem& system) : _system(&system) {}
+  explicit BundleContentAdapter(services::AssetBundleSystem& system);
   void Inject(di::Injector& in);
 
   async::Task<bool> Initialize() override;
@@ -48,6 +54,8 @@ class BundleContentAdapter : public RemoteContentAdapter {
   void UnloadKey(const std::string& key);
 
   services::AssetBundleSystem* _system = nullptr;
+  std::unique_ptr<services::IHttpClient> _ownClient;
+  std::unique_ptr<services::AssetBundleSystem> _ownSystem;
   std::map<std::string, services::AssetBundleSystem::Operation<std::shared_ptr<services::BundleAsset>>> _loaded;
 };
 
