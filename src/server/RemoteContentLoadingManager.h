@@ -68,6 +68,11 @@ async::Task<std::shared_ptr<T>> RemoteContentLoadingManager::Load(AssetReference
     co_return std::static_pointer_cast<T>(found->second.asset);
   }
   _loading = true;
+  // Cleared however the load ends, also when its caller is destroyed mid-load and the frame goes with it.
+  struct LoadingScope {
+    bool* flag;
+    ~LoadingScope() { *flag = false; }
+  } scope{&_loading};
   std::shared_ptr<T> asset;
   try {
     asset = co_await _bundleContentAdapter->Load<T>(reference);
@@ -79,7 +84,6 @@ async::Task<std::shared_ptr<T>> RemoteContentLoadingManager::Load(AssetReference
     _keyToRefCount[*key] = 1;
     _keyToObject.insert_or_assign(*key, Loaded{asset, std::type_index(typeid(T))});
   }
-  _loading = false;
   co_return asset;
 }
 
