@@ -1,6 +1,10 @@
 // Application-wide manager of the mini-game; it starts and ends with the application.
 // Its behaviour arrives with the mini-game; the fixed time step switch is in place.
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "app/config/MiniGameConfig.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::level {
@@ -15,6 +19,18 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable {
 
   void Initialize() override;
   void Dispose() override;
+
+  // The index into the cohort's levels of the mini-game level before main level `currentLevel`; with
+  // includingNextLevel, of the next one at or after it. Each range (start, stop, k) places levels before
+  // main levels start, start + k, ... up to stop, numbered on from the ranges before it. None when no
+  // range places one, or the index has no level or the level no content.
+  static std::optional<int> GetLevelIndex(const app::MiniGameConfigByCohort& config, int currentLevel,
+                                          bool includingNextLevel);
+  // A level's rewards: its own list (or the defaults when it has none) with the defaults of the other
+  // resource types after it, stars replaced by exactly one, and cash only while the fashion game gives it.
+  static std::vector<app::ShopItem> CombineRewards(const std::vector<app::ShopItem>& levelRewards,
+                                                   const std::vector<app::ShopItem>& defaultRewards,
+                                                   bool shouldGiveCash);
 
   // Whether a mini-game level is waiting to be played before the next main level; none until the mini
   // game's levels arrive.
