@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "level_scene/CohortEntities.h"
 #include "platform/core/Time.h"
+#include "platform/di/Injector.h"
+#include "server/CohortManager.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::level {
 
@@ -58,6 +63,29 @@ std::vector<app::ShopItem> MiniGameManager::CombineRewards(const std::vector<app
   if (!shouldGiveCash)
     std::erase_if(rewards, [](const app::ShopItem& item) { return item.ResourceType == app::ResourceType::Cash; });
   return rewards;
+}
+
+void MiniGameManager::Inject(di::Injector& in) {
+  in.Optional(_miniGameConfig).Optional(_cohortManager).Optional(_playerPrefsManager);
+}
+
+const app::MiniGameConfigByCohort* MiniGameManager::CohortConfig() {
+  if (!_miniGameConfig || _miniGameConfig->configs.empty()) return nullptr;
+  const std::string cohort = _cohortManager ? _cohortManager->GetCohort() : std::string();
+  return &GetCohortEntity(_miniGameConfig->configs, cohort, "MiniGameConfig.configs");
+}
+
+std::optional<int> MiniGameManager::GetLevelIndex(bool includingNextLevel) {
+  const app::MiniGameConfigByCohort* config = CohortConfig();
+  if (!config || !_playerPrefsManager) return std::nullopt;
+  return GetLevelIndex(*config, _playerPrefsManager->CoreGameData->CurrentLevel(), includingNextLevel);
+}
+
+std::optional<std::vector<app::ShopItem>> MiniGameManager::GetCurrentLevelRewards(bool shouldGiveCash) {
+  const std::optional<int> index = GetCurrentLevelIndex();
+  const app::MiniGameConfigByCohort* config = CohortConfig();
+  if (!index || !config) return std::nullopt;
+  return CombineRewards(config->levels[static_cast<std::size_t>(*index)].rewards, config->defaultRewards, shouldGiveCash);
 }
 
 void MiniGameManager::Initialize() {}

@@ -5,20 +5,42 @@
 #include <vector>
 
 #include "app/config/MiniGameConfig.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "server/IMiniGameNextLevel.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::server {
+class CohortManager;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::level {
 
-class MiniGameManager : public di::IInitializable, public di::IDisposable {
+class MiniGameManager : public di::IInitializable, public di::IDisposable, public server::IMiniGameNextLevel {
  public:
+  using Interfaces = di::Interfaces<server::IMiniGameNextLevel>;
+
   static constexpr float MiniGameFixedDeltaTime = 0.025f;
   static constexpr float DefaultFixedDeltaTime = 10.0f;
 
   // The physics puzzle steps at 0.025 s; everywhere else the game steps at 10 s (it uses no physics).
   static void SetFixedDeltaTime(bool isInMiniGame);
 
+  void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override;
+
+  // The player's cohort's configuration; none without a mini-game configuration.
+  const app::MiniGameConfigByCohort* CohortConfig();
+  std::optional<int> GetCurrentLevelIndex() { return GetLevelIndex(false); }
+  std::optional<int> GetNextLevelIndex() override { return GetLevelIndex(true); }
+  // The current level's rewards; none without a current mini-game level.
+  std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards(bool shouldGiveCash);
 
   // The index into the cohort's levels of the mini-game level before main level `currentLevel`; with
   // includingNextLevel, of the next one at or after it. Each range (start, stop, k) places levels before
@@ -35,6 +57,13 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable {
   // Whether a mini-game level is waiting to be played before the next main level; none until the mini
   // game's levels arrive.
   virtual bool HasMiniGameLevel() const { return false; }
+
+ private:
+  std::optional<int> GetLevelIndex(bool includingNextLevel);
+
+  const app::MiniGameConfig* _miniGameConfig = nullptr;
+  server::CohortManager* _cohortManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
 };
 
 }  // namespace tilvane::level
