@@ -5,7 +5,11 @@
 #include "level_scene/CohortEntities.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
+#include "app/services/IsolateModeManager.h"
 #include "server/CohortManager.h"
+#include "server/MiniGameRemoteContentProvider.h"
+#include "server/RemoteContentManager.h"
+#include "storage/MiniGameData.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 
@@ -66,19 +70,55 @@ std::vector<app::ShopItem> MiniGameManager::CombineRewards(const std::vector<app
 }
 
 void MiniGameManager::Inject(di::Injector& in) {
-  in.Optional(_miniGameConfig).Optional(_cohortManager).Optional(_playerPrefsManager);
+  in.Optional(_miniGameConfig).Optional(_cohortManager).Optional(_playerPrefsManager).Optional(_remoteContentManager)
+      .Optional(_isolateModeManager);
 }
 
-const app::MiniGameConfigByCohort* MiniGameManager::CohortConfig() {
+const app::MiniGameConfigByCohort* MiniGameManager::CohortConfig() const {
   if (!_miniGameConfig || _miniGameConfig->configs.empty()) return nullptr;
   const std::string cohort = _cohortManager ? _cohortManager->GetCohort() : std::string();
   return &GetCohortEntity(_miniGameConfig->configs, cohort, "MiniGameConfig.configs");
 }
 
-std::optional<int> MiniGameManager::GetLevelIndex(bool includingNextLevel) {
+int MiniGameManager::CurrentMainLevel() const { return _playerPrefsManager->CoreGameData->CurrentLevel(); }
+
+std::optional<int> MiniGameManager::GetLevelIndex(bool includingNextLevel) const {
   const app::MiniGameConfigByCohort* config = CohortConfig();
   if (!config || !_playerPrefsManager) return std::nullopt;
-  return GetLevelIndex(*config, _playerPrefsManager->CoreGameData->CurrentLevel(), includingNextLevel);
+  return GetLevelIndex(*config, CurrentMainLevel(), includingNextLevel);
+}
+
+bool MiniGameManager::HasMiniGameLevel() const {
+  if (!_playerPrefsManager || !_remoteContentManager) return false;
+  if (_isolateModeManager && _isolateModeManager->IsIOSIsolateModeActive()) return false;
+  const int level = CurrentMainLevel();
+  const storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  if (level == data.LastDoneMiniGameCoreGameLevel() || level == data.LastSkippedMiniGameCoreGameLevel()) return false;
+  return _remoteContentManager->IsDownloaded<server::MiniGameRemoteContentProvider>(true) &&
+         GetLevelIndex(false).has_value();
+}
+
+bool MiniGameManager::IsMiniGameLevelDone() const {
+  return _playerPrefsManager && CurrentMainLevel() == _playerPrefsManager->MiniGameData->LastDoneMiniGameCoreGameLevel();
+}
+
+bool MiniGameManager::SkipCurrentLevel() {
+  if (!_playerPrefsManager) return false;
+  storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  data.SetLoseCountInLevel(0);
+  data.SetRetryCountInLevel(0);
+  const bool exists = HasMiniGameLevel();
+  if (exists) {
+    data.SetLastSkippedMiniGameCoreGameLevel(CurrentMainLevel());
+    OnSkip.Invoke();
+  }
+  return exists;
+}
+
+void MiniGameManager::LoseCurrentLevel() {
+  if (!_playerPrefsManager) return;
+  storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  data.SetLoseCountInLevel(data.LoseCountInLevel() + 1);
 }
 
 std::optional<std::vector<app::ShopItem>> MiniGameManager::GetCurrentLevelRewards(bool shouldGiveCash) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/config/MiniGameConfig.h"
+#include "platform/core/Event.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "server/IMiniGameNextLevel.h"
@@ -12,8 +13,12 @@
 namespace tilvane::di {
 class Injector;
 }
+namespace tilvane::app {
+class IsolateModeManager;
+}
 namespace tilvane::server {
 class CohortManager;
+class RemoteContentManager;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
@@ -36,7 +41,7 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
   void Dispose() override;
 
   // The player's cohort's configuration; none without a mini-game configuration.
-  const app::MiniGameConfigByCohort* CohortConfig();
+  const app::MiniGameConfigByCohort* CohortConfig() const;
   std::optional<int> GetCurrentLevelIndex() { return GetLevelIndex(false); }
   std::optional<int> GetNextLevelIndex() override { return GetLevelIndex(true); }
   // The current level's rewards; none without a current mini-game level.
@@ -54,16 +59,27 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
                                                    const std::vector<app::ShopItem>& defaultRewards,
                                                    bool shouldGiveCash);
 
-  // Whether a mini-game level is waiting to be played before the next main level; none until the mini
-  // game's levels arrive.
-  virtual bool HasMiniGameLevel() const { return false; }
+  // Whether a mini-game level waits before the current main level: not in the isolate mode, not once won
+  // or skipped for this main level, and only when its content is downloaded (checked anew) and a level
+  // is placed there.
+  virtual bool HasMiniGameLevel() const;
+  bool IsMiniGameLevelDone() const;
+  // Counts as done for the current main level (when it has a mini-game level) and clears the counts;
+  // true when a level existed.
+  bool SkipCurrentLevel();
+  void LoseCurrentLevel();
+
+  core::Event<> OnSkip;
 
  private:
-  std::optional<int> GetLevelIndex(bool includingNextLevel);
+  std::optional<int> GetLevelIndex(bool includingNextLevel) const;
+  int CurrentMainLevel() const;
 
   const app::MiniGameConfig* _miniGameConfig = nullptr;
   server::CohortManager* _cohortManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  server::RemoteContentManager* _remoteContentManager = nullptr;
+  app::IsolateModeManager* _isolateModeManager = nullptr;
 };
 
 }  // namespace tilvane::level
