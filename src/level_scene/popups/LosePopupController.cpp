@@ -7,6 +7,8 @@
 #include "analytics/ResourceEventEmitter.h"
 #include "app/config/LocalizationConfigs.h"
 #include "app/config/ShopPackages.h"
+#include "app/text/LocalizationHelper.h"
+#include "app/text/StringDatabase.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetManager.h"
@@ -34,21 +36,15 @@
 #include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
-namespace {
-
-std::string NameOf(const app::LocalizationEntry& entry) {
-  if (!entry.defaultValue.empty()) return entry.defaultValue;
-  return entry.tableEntryReference.key;
-}
-
-}  // namespace
-
 void LosePopupController::Inject(di::Injector& in) {
   in(_loseHandler)(_continuingHandler)(_sessionDataContainer)(_targetManager)(_levelModel)(_resourceManager)(
       _playerPrefsManager)(_analyticsEventEmitter)(_coreSceneStateManager)(_warningSystemManager)(_uiEventManager)
       .Optional(_shopStateManager)
       .Optional(_uiHelper)
-      .Optional(_localization);
+      .Optional(_localization)
+      .Optional(_strings)
+      .Optional(_localizationHelper);
+  if (_localizationHelper != nullptr) isRightToLeft = _localizationHelper->IsCurrentLocaleRtl();
   for (board::TargetTracker* tracker : _targetManager->GetRemainedTargets()) {
     RemainedTargetData data{.TargetItem = tracker->Type, .Remained = tracker->TotalRemainingAmount()};
     for (const board::TargetData& target : _levelModel->targets) {
@@ -127,10 +123,21 @@ void LosePopupController::BuildBadges(const std::vector<std::pair<board::Explosi
       badge.transform().SetLocalScale(engine::Vector3{BadgeScale, BadgeScale, BadgeScale});
       badge.transform().SetAsFirstSibling();
     }
-    const std::string name = _localization != nullptr ? NameOf(_localization->GetExplosiveItemName(type)) : std::string();
+    const std::string name = ExplosiveName(type);
     _extraItemsSuffix += isRightToLeft ? " " + std::to_string(count) + " + " + name
                                        : " + " + std::to_string(count) + " " + name;
   }
+}
+
+// The name in the player's language; without a text in any language, the entry's own value, then its key.
+std::string LosePopupController::ExplosiveName(board::ExplosionType type) const {
+  if (_localization == nullptr) return {};
+  const app::LocalizationEntry& entry = _localization->GetExplosiveItemName(type);
+  if (_strings != nullptr) {
+    if (auto text = _strings->GetLocalizedString(ExplosiveNamesTable, entry.tableEntryReference)) return *text;
+  }
+  if (!entry.defaultValue.empty()) return entry.defaultValue;
+  return entry.tableEntryReference.key;
 }
 
 void LosePopupController::OnBuyMovesClick() {

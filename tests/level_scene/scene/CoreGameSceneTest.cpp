@@ -364,14 +364,8 @@ TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesW
   Resources().SetCoins(500);
   Resources().SetExtraMoveBoosterCount(1);
   Lose();
-  const auto& names = Root().Resolve<app::LocalizationConfigs>();
-  auto name = [&](board::ExplosionType type) {
-    const auto& entry = names.GetExplosiveItemName(type);
-    return entry.defaultValue.empty() ? entry.tableEntryReference.key : entry.defaultValue;
-  };
-  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/Offer/ExtraItems"),
-            "5 Moves + 2 " + name(board::ExplosionType::PaperPlane) + " + 1 " +
-                name(board::ExplosionType::VerticalRocket));
+  // The pieces are named in the player's language, in the order they first appear in the offer.
+  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/Offer/ExtraItems"), "5 Moves + 2 Paper Plane + 1 Vertical Rocket");
   // Each piece's plus sign and then its badge go in first: the row reads from its end, first piece last.
   std::vector<std::string> row;
   for (engine::Transform* child : Object("CoreGameCanvas/LosePopup/Panel/Offer/Badges").transform().Children()) {
@@ -407,6 +401,20 @@ TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheSho
   EXPECT_EQ(std::get<std::string>(failed->Parameter("origin")), "7");
   EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("missingCoins")), 40);
   EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("count")), 2);
+}
+
+// Closed neither by a purchase nor by giving up (the back key, say): the loss is settled once, after the
+// popup has gone.
+TEST_F(LosePopupSceneTest, ClosingThePopupAnyOtherWayGivesUpOnceItHasClosed) {
+  auto& lives = Resources();
+  const int before = lives.Lives();
+  LosePopupController& popup = Lose();
+  popup.ClosePopup();
+  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup) << "not before the close animation ends";
+  EXPECT_EQ(lives.Lives(), before);
+  harness.RunFor(1.0);
+  EXPECT_NE(PopupState(), CoreSceneState::LosePopup);
+  EXPECT_EQ(lives.Lives(), before - 1) << "one life, once";
 }
 
 TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettlesTheLoss) {
