@@ -293,11 +293,15 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   // The win handler has granted the level's 40 coins, tripled by the bet, before the popup opens.
   auto& resources = *root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
   resources.SetCoins(1000);
+  resources.SetStars(12);
   Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
   Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
   harness.Frame();
 
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "40");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/StarBar/Stars"), "11") << "the star is still to land";
+  EXPECT_FALSE(Object("CoreGameCanvas/WinPopup/Panel/Contents/Cash").ActiveSelf()) << "no fashion game";
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/WinPopup/Panel/ShareCode"), nullptr) << "not a sharing level";
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar starts before the tripled reward";
   gui::Button& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
   EXPECT_FALSE(next.interactable);
@@ -314,6 +318,7 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
   harness.RunFor(0.85);
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/StarBar/Stars"), "12");
 }
 
 TEST_F(CoreGameSceneTest, ThePiggyBankViewFillsTheBankThenHandsOverToTheWinPopupAtNormalSpeed) {
