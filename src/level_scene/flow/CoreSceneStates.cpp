@@ -22,7 +22,9 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/ExitPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
@@ -106,6 +108,19 @@ void LevelTargetState::Initialize() {
 void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
 
 SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}
+void SettingsState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  _container = &in.Container();
+}
+void SettingsState::Initialize() {
+  _popupId = Open();
+  // A scene without views (tools, tests) has the record alone.
+  if (auto* factory = _container->TryResolve<SettingsPopupController::Factory>()) factory->Create();
+}
+void SettingsState::Dispose() {
+  if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
+  _popupId = 0;
+}
 
 WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
 void WinPopupState::Inject(di::Injector& in) {
@@ -199,13 +214,20 @@ ExitConfirmationPopupState::ExitConfirmationPopupState() : CoreSceneStateBase(Le
 void ExitConfirmationPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreSceneData)(_sessionDataContainer)(_levelModel)(_medalRaceManager)(_nlManager);
+  _container = &in.Container();
+}
+void ExitConfirmationPopupState::Dispose() {
+  if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
+  _popupId = 0;
 }
 void ExitConfirmationPopupState::Initialize() {
   _coreSceneData->IsExitFromLevel = true;
   const auto& level = _sessionDataContainer->GetData<board::LevelData>();
   const CoreLevelContext context = Context();
   if (level.HasAnyMoveDone || level.HasUsedBooster) {
-    Open(ExitPopupVariant(context));
+    const std::string variant = ExitPopupVariant(context);
+    _popupId = Open(variant);
+    if (auto* factory = _container->TryResolve<ExitPopupController::Factory>(variant)) factory->Create();
     return;
   }
   if (context == CoreLevelContext::MedalRace) _medalRaceManager->InitializeData();

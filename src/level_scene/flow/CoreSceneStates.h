@@ -101,9 +101,17 @@ class BoardState final : public app::IStateEntity {
   void Dispose() override {}
 };
 
+// The settings popup's record stays open as long as the state; the view leads back to the board.
 class SettingsState final : public CoreSceneStateBase {
  public:
   SettingsState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  di::DiContainer* _container = nullptr;
+  std::int32_t _popupId = 0;
 };
 
 class WinPopupState final : public CoreSceneStateBase {
@@ -175,6 +183,7 @@ class ExitConfirmationPopupState final : public CoreSceneStateBase {
   ExitConfirmationPopupState();
   void Inject(di::Injector& in);
   void Initialize() override;
+  void Dispose() override;
 
  private:
   CoreSceneData* _coreSceneData = nullptr;
@@ -182,6 +191,8 @@ class ExitConfirmationPopupState final : public CoreSceneStateBase {
   board::LevelModel* _levelModel = nullptr;
   live_events::MedalRaceManager* _medalRaceManager = nullptr;
   live_events::NLManager* _nlManager = nullptr;
+  di::DiContainer* _container = nullptr;
+  std::int32_t _popupId = 0;
 };
 
 class ExitState final : public app::IStateEntity {

@@ -45,15 +45,36 @@ void LosePopupController::Inject(di::Injector& in) {
       .Optional(_strings)
       .Optional(_localizationHelper);
   if (_localizationHelper != nullptr) isRightToLeft = _localizationHelper->IsCurrentLocaleRtl();
-  for (board::TargetTracker* tracker : _targetManager->GetRemainedTargets()) {
+  _remainedTargets = FindRemainedTargets(*_targetManager, *_levelModel);
+}
+
+std::vector<RemainedTargetData> LosePopupController::FindRemainedTargets(board::TargetManager& targets,
+                                                                         const board::LevelModel& level) {
+  std::vector<RemainedTargetData> remained;
+  for (board::TargetTracker* tracker : targets.GetRemainedTargets()) {
     RemainedTargetData data{.TargetItem = tracker->Type, .Remained = tracker->TotalRemainingAmount()};
-    for (const board::TargetData& target : _levelModel->targets) {
+    for (const board::TargetData& target : level.targets) {
       if (target.type == tracker->Type) {
         data.Total = target.amount;
         break;
       }
     }
-    _remainedTargets.push_back(data);
+    remained.push_back(data);
+  }
+  return remained;
+}
+
+void LosePopupController::BuildRemainedTargets(engine::Transform& container,
+                                               const std::vector<RemainedTargetData>& targets, const UIHelper* uiHelper) {
+  using namespace gui::widgets;
+  for (const RemainedTargetData& target : targets) {
+    engine::GameObject& icon = Child(container.gameObject(), "RemainedTarget");
+    Place(icon, {140, 170});
+    icon.transform().SetLocalScale(engine::Vector3::One());
+    engine::GameObject& image = Child(icon, "Image");
+    Place(image, {120, 120}, {0, 20});
+    Picture(image, uiHelper != nullptr ? uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
+    Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
   }
 }
 
@@ -72,18 +93,7 @@ std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPiec
 }
 
 void LosePopupController::Start() {
-  using namespace gui::widgets;
-  if (remainedTargetsContainer != nullptr) {
-    for (const RemainedTargetData& target : _remainedTargets) {
-      engine::GameObject& icon = Child(remainedTargetsContainer->gameObject(), "RemainedTarget");
-      Place(icon, {140, 170});
-      icon.transform().SetLocalScale(engine::Vector3::One());
-      engine::GameObject& image = Child(icon, "Image");
-      Place(image, {120, 120}, {0, 20});
-      Picture(image, _uiHelper != nullptr ? _uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
-      Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
-    }
-  }
+  if (remainedTargetsContainer != nullptr) BuildRemainedTargets(*remainedTargetsContainer, _remainedTargets, _uiHelper);
   _uiEventManager->SetButtonListener(buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
   _boosterSubscription =

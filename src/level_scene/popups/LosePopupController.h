@@ -89,6 +89,11 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   bool isRightToLeft = false;
 
   const std::vector<RemainedTargetData>& RemainedTargets() const { return _remainedTargets; }
+  // The goals still missing, in the goal manager's order, with the level's amount of each; and their icons,
+  // as the lose and exit popups show them.
+  static std::vector<RemainedTargetData> FindRemainedTargets(board::TargetManager& targets, const board::LevelModel& level);
+  static void BuildRemainedTargets(engine::Transform& container, const std::vector<RemainedTargetData>& targets,
+                                   const UIHelper* uiHelper);
   // The offers' pieces by type, in order of first appearance, with their counts.
   static std::vector<std::pair<board::ExplosionType, int>> CountPieces(const std::vector<board::ExplosionType>& pieces);
 

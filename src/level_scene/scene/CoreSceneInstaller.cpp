@@ -17,7 +17,11 @@
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
+#include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/LosePopupTemplates.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -103,6 +107,23 @@ void CoreSceneInstaller::InstallFactories() {
     Container.BindFactory<LosePopupController::Factory>()
         .WithId(std::string(id))
         .FromComponentInNewTemplate(LosePopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  // The settings, the exit confirmation of the level's context and the offer to play again.
+  RegisterLevelMenuPopupTemplates(*_uiTemplates);
+  Container.BindFactory<SettingsPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->SettingsPopup)
+      .UnderTransform(_coreGameCanvas);
+  for (std::string_view id : ExitPopupIds) {
+    Container.BindFactory<ExitPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(ExitPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  for (std::string_view id : PreRetryPopupIds) {
+    Container.BindFactory<PreRetryPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(PreRetryPopupPath(*_uiTemplates, id))
         .UnderTransform(_coreGameCanvas);
   }
   // The live-event warnings a loss or an exit asks for, in the order they are weighed.

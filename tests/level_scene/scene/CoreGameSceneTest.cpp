@@ -42,6 +42,11 @@
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/CoreSceneData.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "storage/SettingsData.h"
+#include "app/states/GameStateManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "board/model/core/LevelEndingData.h"
@@ -435,6 +440,105 @@ TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettles
   harness.RunFrames(2);
   EXPECT_NE(PopupState(), CoreSceneState::LosePopup) << "the loss is settled";
   superBall.IsActive = false;
+}
+
+// The level's menus: the settings, the exit confirmation and the offer to play again.
+class LevelMenuSceneTest : public LosePopupSceneTest {
+ protected:
+  storage::SettingsData& Settings() { return *Root().Resolve<storage::PlayerPrefsManager>().SettingsData; }
+  void Played() { Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().HasAnyMoveDone = true; }
+  void OpenExit() {
+    Played();
+    Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::ExitConfirmation);
+    harness.RunFor(0.6);
+  }
+  static bool IsUp(const char* path) {
+    engine::GameObject* popup = engine::Engine::Current().Find(path, true);
+    return popup != nullptr && !popup->IsDestroying();
+  }
+};
+
+TEST_F(LevelMenuSceneTest, SettingsSwitchTheMusicAtOnceAndLeavingAsksForTheExitConfirmation) {
+  Settings().SetIsMusicOn(true);
+  Press("CoreGameCanvas/SettingsButton");
+  ASSERT_EQ(PopupState(), CoreSceneState::Settings);
+  harness.RunFor(0.6);
+  auto* music = Object("CoreGameCanvas/SettingsPopup/Panel/MusicButton/Icon").GetComponent<gui::Image>();
+  EXPECT_EQ(music->sprite, "icon_music_on");
+  Press("CoreGameCanvas/SettingsPopup/Panel/MusicButton");
+  EXPECT_FALSE(Settings().IsMusicOn());
+  EXPECT_EQ(music->sprite, "icon_music_off");
+  EXPECT_TRUE(Settings().IsSoundOn()) << "the sound keeps its switch";
+
+  harness.RunFor(0.6);  // past the tap guard
+  Press("CoreGameCanvas/SettingsPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(IsUp("CoreGameCanvas/SettingsPopup"));
+
+  Played();
+  Press("CoreGameCanvas/SettingsButton");
+  harness.RunFor(0.6);
+  Press("CoreGameCanvas/SettingsPopup/Panel/ExitButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  EXPECT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
+}
+
+TEST_F(LevelMenuSceneTest, CancellingTheExitOrTheLevelFinishingReturnsToTheBoard) {
+  OpenExit();
+  ASSERT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
+  EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
+  Press("CoreGameCanvas/ExitPopup/Panel/CancelButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
+
+  OpenExit();
+  const int lives = Resources().Lives();
+  Level().Resolve<board::SessionDataContainer>().GetData<board::GameplayEventsData>().OnLevelFinished.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
+  EXPECT_EQ(Resources().Lives(), lives) << "nothing was lost";
+}
+
+TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeAndOffersTheLevelAgain) {
+  auto& superBall = Root().Resolve<live_events::SuperBallManager>();
+  superBall.IsActive = true;
+  const int lives = Resources().Lives();
+  OpenExit();
+  Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation) << "the warning comes first";
+  EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr);
+  EXPECT_EQ(Resources().Lives(), lives);
+
+  Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(Resources().Lives(), lives - 1);
+  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
+  EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
+  superBall.IsActive = false;
+}
+
+TEST_F(LevelMenuSceneTest, ThePreRetryPopupShowsTheLevelAndLeadsToTheRetryOrTheMap) {
+  auto open = [&] {
+    auto& popup = *Level().ResolveId<PreRetryPopupController::Factory>("Normal").Create();
+    harness.RunFor(0.6);
+    return &popup;
+  };
+  PreRetryPopupController* popup = open();
+  EXPECT_EQ(TextOf("CoreGameCanvas/PreRetryPopup/Panel/LevelNumber"), "1");
+  Press("CoreGameCanvas/PreRetryPopup/Panel/PlayAgainButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::RetryLevelPopup) << "the pre-level popup opens again";
+  EXPECT_FALSE(IsUp("CoreGameCanvas/PreRetryPopup"));
+  (void)popup;
+  open();
+  Press("CoreGameCanvas/PreRetryPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
 }
 
 }  // namespace
