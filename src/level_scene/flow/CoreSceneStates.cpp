@@ -22,7 +22,10 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
@@ -90,7 +93,14 @@ std::string ExitPopupVariant(CoreLevelContext context) {
   }
 }
 
-void CoreSceneStateBase::Inject(di::Injector& in) { in(_popups)(_coreSceneStateManager)(_coreMetaData); }
+void CoreSceneStateBase::Inject(di::Injector& in) {
+  in(_popups)(_coreSceneStateManager)(_coreMetaData);
+  _scene = &in.Container();
+}
+void CoreSceneStateBase::CloseRecord() {
+  if (_openId != 0 && _popups->IsOpen(_openId)) _popups->Close(_openId);
+  _openId = 0;
+}
 void CoreSceneStateBase::Initialize() { Open(); }
 CoreLevelContext CoreSceneStateBase::Context() const { return _coreMetaData->CoreLevelContext; }
 std::int32_t CoreSceneStateBase::Open(std::string variant) { return _popups->Open(_popup, std::move(variant)); }
@@ -244,6 +254,7 @@ void ExitState::Inject(di::Injector& in) { in(_gameStateManager); }
 void ExitState::Initialize() { _gameStateManager->ChangeState(app::GameState::Map, CoreLevelContext::Main); }
 
 CoreRainbowAdPopupState::CoreRainbowAdPopupState() : CoreSceneStateBase(LevelPopup::RainbowAd) {}
+void CoreRainbowAdPopupState::Initialize() { OpenWithView<CoreRainbowAdPopupController::Factory>(); }
 
 ExtraMoveAdPopupState::ExtraMoveAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraMoveAd) {}
 void ExtraMoveAdPopupState::Inject(di::Injector& in) {
@@ -251,7 +262,7 @@ void ExtraMoveAdPopupState::Inject(di::Injector& in) {
   in(_analyticsEventEmitter);
 }
 void ExtraMoveAdPopupState::Initialize() {
-  Open();
+  OpenWithView<ExtraMoveAdPopupController::Factory>();
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraMove);
 }
 
@@ -261,7 +272,7 @@ void ExtraGemAdPopupState::Inject(di::Injector& in) {
   in(_analyticsEventEmitter);
 }
 void ExtraGemAdPopupState::Initialize() {
-  Open();
+  OpenWithView<ExtraGemAdPopupController::Factory>();
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraGem);
 }
 

@@ -6,7 +6,10 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/popups/SettingsPopupController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -64,13 +67,16 @@ GameObject& Frame(GameObject& root, const char* name, const LevelMenuPopupLayout
   return panel;
 }
 
+// The popup's own close button: the popup closes through its shared life, as every close does.
 gui::Button& CloseButton(GameObject& panel) {
   GameObject& close = Child(panel, "CloseButton");
   auto& rect = Place(close, {110, 110});
   rect.anchorMin = rect.anchorMax = {1, 1};
   rect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
-  return close.AddComponent<gui::Button>();
+  auto& button = close.AddComponent<gui::Button>();
+  if (auto* ui = panel.transform().Parent()->gameObject().GetComponent<ui::PopupUIController>()) ui->_closeButton = &button;
+  return button;
 }
 
 gui::Button& LabelledButton(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size,
@@ -131,6 +137,16 @@ void BuildPreRetryPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
   CloseButton(panel);
 }
 
+// An advert offer: its words, a watch button and a close button; returns the panel.
+template <class Controller>
+GameObject& BuildAdPopup(GameObject& root, const char* name, const LevelMenuPopupLayout& layout, Controller*& popup) {
+  GameObject& panel = Frame(root, name, layout, {760, 760}, popup);
+  Label(panel, "Description", 38, {660, 160}, {0, 120}).SetText(layout.description);
+  popup->watchButton = &LabelledButton(panel, "WatchButton", "button_green", {420, 140}, {0, -220}, layout.confirmLabel);
+  CloseButton(panel);
+  return panel;
+}
+
 template <std::size_t N>
 void CheckIds(json::FieldReader<app::ConfigLoadError>& reader, const std::vector<LevelMenuPopupLayout>& layouts,
               const std::array<std::string_view, N>& ids, const char* field) {
@@ -186,6 +202,22 @@ void RegisterLevelMenuPopupTemplates(const app::UIPrefabs& prefabs) {
   LevelMenuPopupLayouts layouts = ParseLevelMenuPopupLayouts(*text, LayoutsPath);
   engine::Resources::RegisterTemplate(prefabs.SettingsPopup, [layout = layouts.settings](GameObject& root) {
     BuildSettingsPopup(root, layout);
+  });
+  engine::Resources::RegisterTemplate(prefabs.CoreRainbowAdPopup, [layout = layouts.rainbowAd](GameObject& root) {
+    CoreRainbowAdPopupController* popup = nullptr;
+    BuildAdPopup(root, "RainbowAdPopup", layout, popup);
+  });
+  engine::Resources::RegisterTemplate(prefabs.ExtraMovesAdPopup, [layout = layouts.extraMoveAd](GameObject& root) {
+    ExtraMoveAdPopupController* popup = nullptr;
+    BuildAdPopup(root, "ExtraMoveAdPopup", layout, popup);
+  });
+  engine::Resources::RegisterTemplate(prefabs.ExtraGemAdPopup, [layout = layouts.extraGemAd](GameObject& root) {
+    ExtraGemAdPopupController* popup = nullptr;
+    GameObject& panel = BuildAdPopup(root, "ExtraGemAdPopup", layout, popup);
+    GameObject& reward = Child(panel, "Reward");
+    Place(reward, {300, 100}, {0, -40});
+    Picture(reward, "pill");
+    popup->rewardAmountText = &Label(reward, "Amount", 48, {280, 90}, {});
   });
   for (LevelMenuPopupLayout& layout : layouts.exits) {
     const std::string& path = ExitPopupPath(prefabs, layout.id);

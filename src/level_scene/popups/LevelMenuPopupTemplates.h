@@ -1,4 +1,4 @@
-// The templates of the level's settings popup, its four exit confirmations ("Normal", "CatEvent", "NL",
+// The templates of the level's settings popup, its three advert offers, its four exit confirmations ("Normal", "CatEvent", "NL",
 // "ClanHelTeammate") and its six offers to play again ("Normal" ... "NLSuperHard"), registered under the paths
 // the interface's prefab table names. Their words are authored in ui/LevelMenuPopups; a missing file, an
 // unknown id or a layout missing for one of the ids fails when the templates are registered, naming the file
@@ -33,6 +33,9 @@ struct LevelMenuPopupLayout {
 
 struct LevelMenuPopupLayouts {
   LevelMenuPopupLayout settings;
+  LevelMenuPopupLayout rainbowAd;
+  LevelMenuPopupLayout extraMoveAd;
+  LevelMenuPopupLayout extraGemAd;
   std::vector<LevelMenuPopupLayout> exits;
   std::vector<LevelMenuPopupLayout> preRetries;
 };
@@ -49,6 +52,9 @@ TILVANE_JSON_RECORD(LevelMenuPopupLayout) {
 
 TILVANE_JSON_RECORD(LevelMenuPopupLayouts) {
   f("settings", r.settings);
+  f("rainbowAd", r.rainbowAd);
+  f("extraMoveAd", r.extraMoveAd);
+  f("extraGemAd", r.extraGemAd);
   f("exits", r.exits);
   f("preRetries", r.preRetries);
 }

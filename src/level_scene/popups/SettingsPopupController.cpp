@@ -16,7 +16,7 @@ void SettingsPopupController::Start() {
   _uiEventManager->SetButtonListener(musicButton, [this] { OnMusicClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(soundButton, [this] { OnSoundClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(exitButton, [this] { OnExitClick(); }, true, 0.5f);
-  _uiEventManager->SetButtonListener(closeButton, [this] { ClosePopup(); }, true, 0.5f);
+  // The close button is the popup's own: its shared life wires it, as the back key.
   ShowSwitches();
 }
 

@@ -17,7 +17,10 @@
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PreRetryPopupController.h"
@@ -113,6 +116,15 @@ void CoreSceneInstaller::InstallFactories() {
   RegisterLevelMenuPopupTemplates(*_uiTemplates);
   Container.BindFactory<SettingsPopupController::Factory>()
       .FromComponentInNewTemplate(_uiTemplates->SettingsPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<CoreRainbowAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->CoreRainbowAdPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<ExtraMoveAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->ExtraMovesAdPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<ExtraGemAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->ExtraGemAdPopup)
       .UnderTransform(_coreGameCanvas);
   for (std::string_view id : ExitPopupIds) {
     Container.BindFactory<ExitPopupController::Factory>()

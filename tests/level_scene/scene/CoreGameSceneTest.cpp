@@ -42,6 +42,11 @@
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "platform/services/AdvertSandbox.h"
+#include "ui/kit/PurchaseRewardController.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "app/config/AdNetworkConfig.h"
+#include "storage/AdZone.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/CoreSceneData.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -537,6 +542,76 @@ TEST_F(LevelMenuSceneTest, ThePreRetryPopupShowsTheLevelAndLeadsToTheRetryOrTheM
   (void)popup;
   open();
   Press("CoreGameCanvas/PreRetryPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
+}
+
+// The advert offers of a lost level, over the advert sandbox that ends an advert when told.
+class AdvertPopupSceneTest : public LosePopupSceneTest {
+ protected:
+  AdvertPopupSceneTest() { Sandbox().SetAutomatic(std::nullopt); }
+  services::AdvertSandbox& Sandbox() { return Root().Resolve<services::AdvertSandbox>(); }
+  void Enter(CoreSceneState state) {
+    Level().Resolve<CoreSceneStateManager>().ChangeState(state);
+    harness.RunFor(0.6);
+  }
+  int Moves() { return Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves(); }
+};
+
+TEST_F(AdvertPopupSceneTest, AWatchedExtraMoveAdvertAddsItsMovesAndTheLevelGoesOn) {
+  const auto* zone = Root().Resolve<economy::AdNetworkManager>().GetAdZoneSegmentConfig(storage::AdZone::ExtraMove);
+  ASSERT_NE(zone, nullptr);
+  ASSERT_GT(zone->reward.Count, 0);
+  const int moves = Moves();
+  const int lives = Resources().Lives();
+  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/WatchButton");
+  ASSERT_TRUE(Sandbox().IsShowing());
+  EXPECT_EQ(Moves(), moves) << "nothing before the reward";
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_EQ(Moves(), moves + zone->reward.Count);
+  EXPECT_TRUE(Ending().HasReceivedAdRewardedExtraMove);
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(FlowState(), GameState::Gameplay);
+  EXPECT_EQ(Resources().Lives(), lives);
+}
+
+TEST_F(AdvertPopupSceneTest, ClosingTheExtraMoveAdvertUnwatchedSettlesTheLoss) {
+  const int lives = Resources().Lives();
+  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(Resources().Lives(), lives - 1);
+  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup);
+}
+
+TEST_F(AdvertPopupSceneTest, TheRainbowAdvertLeadsToTheRetryAndTheExtraGemAdvertGrantsItsRewardBeforeTheMap) {
+  Enter(CoreSceneState::RainbowAdPopup);
+  Press("CoreGameCanvas/RainbowAdPopup/Panel/WatchButton");
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsRainbowAdPopupUsed);
+  harness.RunFor(1.0);
+  EXPECT_NE(PopupState(), CoreSceneState::RainbowAdPopup) << "on to the offer to play again";
+
+  const auto* zone = Root().Resolve<economy::AdNetworkManager>().GetAdZoneSegmentConfig(storage::AdZone::ExtraGem);
+  ASSERT_NE(zone, nullptr);
+  const int coins = Resources().Coins();
+  Enter(CoreSceneState::ExtraGemAdPopup);
+  EXPECT_EQ(TextOf("CoreGameCanvas/ExtraGemAdPopup/Panel/Reward/Amount"), std::to_string(zone->reward.Count));
+  Press("CoreGameCanvas/ExtraGemAdPopup/Panel/WatchButton");
+  ASSERT_TRUE(Sandbox().IsShowing());
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  // The reward view shows the zone's reward; the player's claim grants it.
+  const auto views = engine::Engine::Current().FindObjectsOfType<ui::PurchaseRewardController>();
+  ASSERT_EQ(views.size(), 1u);
+  ASSERT_EQ(views[0]->Data().ShopItems.size(), 1u);
+  EXPECT_EQ(views[0]->Data().ShopItems[0].Count, zone->reward.Count);
+  EXPECT_EQ(Resources().Coins(), coins) << "not before the claim";
+  views[0]->Data().OnRewardClaimed();
+  views[0]->Data().OnRewardClaimed();
+  ASSERT_EQ(zone->reward.ResourceType, app::ResourceType::Coin);
+  EXPECT_EQ(Resources().Coins(), coins + zone->reward.Count) << "once";
   harness.RunFor(1.0);
   EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
 }
