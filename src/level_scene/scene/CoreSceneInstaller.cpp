@@ -15,6 +15,7 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
+#include "level_scene/flow/CoreSceneBackController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
@@ -147,6 +148,7 @@ void CoreSceneInstaller::InstallFactories() {
 
 void CoreSceneInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreSceneBackController>().AsSingle();
   // The level's messages of each stage; no live event binds one yet.
   Container.Bind<CoreMessageExhibitionsManager>().AsSingle();
   Container.Install<BoosterBarInstaller>(_coreGameCanvas);

@@ -42,6 +42,11 @@
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/flow/CoreSceneBackController.h"
+#include "board/model/core/SessionBoosterData.h"
+#include "board/model/core/SessionInputData.h"
+#include "board/model/core/TutorialData.h"
+#include "platform/engine/Input.h"
 #include "platform/services/AdvertSandbox.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "economy/shop/AdNetworkManager.h"
@@ -613,6 +618,45 @@ TEST_F(AdvertPopupSceneTest, TheRainbowAdvertLeadsToTheRetryAndTheExtraGemAdvert
   ASSERT_EQ(zone->reward.ResourceType, app::ResourceType::Coin);
   EXPECT_EQ(Resources().Coins(), coins + zone->reward.Count) << "once";
   harness.RunFor(1.0);
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
+}
+
+TEST_F(LevelMenuSceneTest, TheBackKeyDisarmsABoosterAsksToLeaveClosesTheMenusAndLeavesAfterAWin) {
+  auto& back = Level().Resolve<CoreSceneBackController>();
+  auto& session = Level().Resolve<board::SessionDataContainer>();
+  auto& booster = session.GetData<board::SessionBoosterData>();
+  Played();
+
+  booster.ActiveBooster = board::Booster::Hammer;
+  back.OnBack();
+  EXPECT_EQ(booster.ActiveBooster, board::Booster::None) << "disarmed";
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  session.GetData<board::SessionInputData>().AddLockedBy(board::LockCause::LevelStop);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "input locked";
+  session.GetData<board::SessionInputData>().RemoveLockedBy(board::LockCause::LevelStop);
+
+  auto& tutorial = session.GetData<board::TutorialData>();
+  tutorial.HasTutorial = true;
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "during a tutorial";
+  tutorial.HasTutorial = false;
+
+  // Through the device's key, read once a frame.
+  harness.Engine().Input().QueueKey(engine::KeyCode::Escape, true);
+  harness.Engine().Input().QueueKey(engine::KeyCode::Escape, false);
+  harness.RunFrames(3);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::Settings);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  back.OnBack();
   EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
 }
 
