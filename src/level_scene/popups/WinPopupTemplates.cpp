@@ -15,6 +15,7 @@
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
+#include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasReferralShareCodeController.h"
 #include "level_scene/popups/WinCanvasStarController.h"
 #include "level_scene/popups/WinPopupController.h"
@@ -211,6 +212,18 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   chest.collectGroup = &chest.collectButton->gameObject().AddComponent<gui::CanvasGroup>();
   Label(chest.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
   popup.winCanvasIslandTreasureController = &chest;
+
+  GameObject& missions = Child(panel, "MissionReward");
+  Place(missions, {700, 500}, {0, 60});
+  Picture(missions, "panel_light");
+  auto& mission = missions.AddComponent<WinCanvasMissionController>();
+  mission.group = &missions.AddComponent<gui::CanvasGroup>();
+  GameObject& content = Child(missions, "Rewards");
+  Place(content, {600, 200}, {0, 80});
+  mission.rewardsContent = &content.AddComponent<gui::CanvasGroup>();
+  mission.collectButton = &PressButton(missions, "CollectButton", "button_green", {360, 120}, {0, -160});
+  Label(mission.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
+  popup.winCanvasMissionController = &mission;
 
   popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {460, 140}, {0, -400});
   auto& label = Label(popup.continueButton->gameObject(), "Label", 56, {440, 130}, {}, Color::White());
