@@ -270,7 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Four telephones ringing two at a time, the lower left one first.
         MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}},
         // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
-        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}}),
+        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}},
+        // Four surprise boxes holding bombs, rockets and an ice chunk, opened on the way to the red beads.
+        MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
