@@ -49,6 +49,8 @@
 #include "board_view/LampController.h"
 #include "board_view/MagicHatController.h"
 #include "board_view/MagicHatEffectController.h"
+#include "board_view/VacuumCleanerItemController.h"
+#include "board_view/VacuumCleanerTargetEffectController.h"
 #include "board_view/WoolController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -132,6 +134,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
+    if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
@@ -200,6 +203,11 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
       view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
     });
   }
+  // The glow on the cell a vacuum cleaner drives to next.
+  Register(prefabs.vacuumCleanerTargetEffect, [](engine::GameObject& root) {
+    AddPart(root, "Glow", "hit_spark", true);
+    root.AddComponent<VacuumCleanerTargetEffectController>();
+  });
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
     auto& view = root.AddComponent<PaperPlaneEffectController>();

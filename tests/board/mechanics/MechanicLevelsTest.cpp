@@ -272,7 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
         MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}},
         // Four surprise boxes holding bombs, rockets and an ice chunk, opened on the way to the red beads.
-        MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}}),
+        MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}},
+        // A red cleaner sweeping a row and a blue one driving two legs, along a row then up a column.
+        MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
