@@ -274,7 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Four surprise boxes holding bombs, rockets and an ice chunk, opened on the way to the red beads.
         MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}},
         // A red cleaner sweeping a row and a blue one driving two legs, along a row then up a column.
-        MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}}),
+        MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}},
+        // Two three-piece roller shutters across the middle rows.
+        MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
