@@ -11,6 +11,7 @@
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
+#include "board_view/CottonCandyConeInASideController.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -435,6 +436,23 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     };
     view.horizontalSkeletonAnimation = skeleton("Horizontal", "CoreGame\\Spine\\CarpetRollHorizontal");
     view.verticalSkeletonAnimation = skeleton("Vertical", "CoreGame\\Spine\\CarpetRollVertical");
+    view.destroyDelay = 0.3f;
+  });
+  // A cotton candy cone rolling out, drawn once per side it can roll to.
+  board_view::Register(prefabs.cottonCandyConeInASide, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<CottonCandyConeInASideController>();
+    auto skeleton = [&root](const char* name) {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      auto& animation = part.AddComponent<anim::SkeletonAnimation>();
+      animation.skeletonDataName = "CoreGame\\Spine\\CottonCandyConeRoll";
+      animation.sortingLayerName = "Entities";
+      animation.sortingOrder = 45;
+      return &animation;
+    };
+    view.topSkeletonAnimation = skeleton("Top");
+    view.rightSkeletonAnimation = skeleton("Right");
+    view.bottomSkeletonAnimation = skeleton("Bottom");
+    view.leftSkeletonAnimation = skeleton("Left");
     view.destroyDelay = 0.3f;
   });
   // A stitch sits just above the blanket piece it holds down.
