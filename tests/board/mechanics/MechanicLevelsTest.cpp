@@ -276,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A red cleaner sweeping a row and a blue one driving two legs, along a row then up a column.
         MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}},
         // Two three-piece roller shutters across the middle rows.
-        MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}}),
+        MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}},
+        // Three cotton candy cones over a bottom row of cotton candy: each cone rolls out more to clear.
+        MechanicLevel{"CottonCandyCone", "CoreGame\\Levels\\Default\\Level75", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace
