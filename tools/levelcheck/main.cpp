@@ -37,7 +37,7 @@ int Run(int argc, char** argv) {
       const auto* cohort = index.GetLevelCohortData(version.cohort);
       if (!cohort) cohort = index.GetDefaultCohortData();
       const std::string folder = cohort ? cohort->folderName : version.cohort;
-      const std::string path = "CoreGame\\Levels\\" + folder + "\\Level" + std::to_string(level.levelNumber);
+      const std::string path = LevelLoader::LevelResourcePath(folder, level.levelNumber);
       const std::string file = "CoreGame/Levels/" + folder + "/Level" + std::to_string(level.levelNumber) + ".json";
       ++checked;
       try {
