@@ -159,6 +159,13 @@ BENCHMARK(BM_MechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
 void BM_ObstaclesMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Bench\\ObstaclesDense"); }
 BENCHMARK(BM_ObstaclesMoveSettled)->Unit(benchmark::kMicrosecond);
 
+// The same move on a 9x9 board with the pieces that wait for a settled board or spread after a move: oil and an
+// oil jar, cotton candy with a maker and two cones, three telephones, a vacuum cleaner and two surprise boxes.
+void BM_SpreadingMechanicsMoveSettled(benchmark::State& state) {
+  MoveSettled(state, "CoreGame\\Levels\\Bench\\MechanicsIIIDense");
+}
+BENCHMARK(BM_SpreadingMechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
+
 // Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
 // at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack
 // released, every refill landed. Time per double bomb, and the frames it takes at 60 frames a second.

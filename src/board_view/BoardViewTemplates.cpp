@@ -11,6 +11,7 @@
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
+#include "board_view/CottonCandyConeInASideController.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -49,6 +50,8 @@
 #include "board_view/LampController.h"
 #include "board_view/MagicHatController.h"
 #include "board_view/MagicHatEffectController.h"
+#include "board_view/VacuumCleanerItemController.h"
+#include "board_view/VacuumCleanerTargetEffectController.h"
 #include "board_view/WoolController.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board_view/EncouragementController.h"
@@ -138,6 +141,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
+    if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
@@ -225,6 +229,11 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
       view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
     });
   }
+  // The glow on the cell a vacuum cleaner drives to next.
+  Register(prefabs.vacuumCleanerTargetEffect, [](engine::GameObject& root) {
+    AddPart(root, "Glow", "hit_spark", true);
+    root.AddComponent<VacuumCleanerTargetEffectController>();
+  });
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
     auto& view = root.AddComponent<PaperPlaneEffectController>();
@@ -457,6 +466,23 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     };
     view.horizontalSkeletonAnimation = skeleton("Horizontal", "CoreGame\\Spine\\CarpetRollHorizontal");
     view.verticalSkeletonAnimation = skeleton("Vertical", "CoreGame\\Spine\\CarpetRollVertical");
+    view.destroyDelay = 0.3f;
+  });
+  // A cotton candy cone rolling out, drawn once per side it can roll to.
+  board_view::Register(prefabs.cottonCandyConeInASide, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<CottonCandyConeInASideController>();
+    auto skeleton = [&root](const char* name) {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      auto& animation = part.AddComponent<anim::SkeletonAnimation>();
+      animation.skeletonDataName = "CoreGame\\Spine\\CottonCandyConeRoll";
+      animation.sortingLayerName = "Entities";
+      animation.sortingOrder = 45;
+      return &animation;
+    };
+    view.topSkeletonAnimation = skeleton("Top");
+    view.rightSkeletonAnimation = skeleton("Right");
+    view.bottomSkeletonAnimation = skeleton("Bottom");
+    view.leftSkeletonAnimation = skeleton("Left");
     view.destroyDelay = 0.3f;
   });
   // A stitch sits just above the blanket piece it holds down.

@@ -285,7 +285,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Four telephones ringing two at a time, the lower left one first.
         MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}},
         // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
-        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}}),
+        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}},
+        // Four surprise boxes holding bombs, rockets and an ice chunk, opened on the way to the red beads.
+        MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}},
+        // A red cleaner sweeping a row and a blue one driving two legs, along a row then up a column.
+        MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}},
+        // Two three-piece roller shutters across the middle rows.
+        MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}},
+        // Three cotton candy cones over a bottom row of cotton candy: each cone rolls out more to clear.
+        MechanicLevel{"CottonCandyCone", "CoreGame\\Levels\\Default\\Level75", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 // The levels made for the live events, played with the super ball, the rocket cannon (one win behind the player)
