@@ -10,7 +10,11 @@
 #include "app/splash/SplashActionsInstaller.h"
 #include "economy/shop/ShopData.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/CameraMotionController.h"
+#include "meta/map/camera/CameraBoundary.h"
+#include "meta/map/camera/CameraController.h"
+#include "meta/map/camera/CameraMotionController.h"
+#include "meta/map/camera/CameraMoveController.h"
+#include "meta/map/camera/CameraZoomController.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
@@ -47,7 +51,10 @@
 #include "meta/map/tasks/TaskListData.h"
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/Provider.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
@@ -95,6 +102,39 @@ class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
   }
 };
 
+// A component of the scene's camera, injected from the scene's container when first asked for (the camera
+// is made with the scene, before its container exists).
+template <class T>
+class SceneComponentProvider final : public di::Provider {
+ public:
+  SceneComponentProvider(di::DiContainer& container, T& component) : _container(container), _component(&component) {}
+  void* Get() override {
+    if (!_injected) {
+      _injected = true;
+      _container.Inject(*_component);
+    }
+    return _component;
+  }
+
+ private:
+  di::DiContainer& _container;
+  T* _component;
+  bool _injected = false;
+};
+
+template <class T>
+auto& BindSceneComponent(di::DiContainer& container, T& component) {
+  return container.Bind<T>().template FromProvider<T>([&component](di::DiContainer& c) -> std::unique_ptr<di::Provider> {
+    return std::make_unique<SceneComponentProvider<T>>(c, component);
+  });
+}
+
+template <class T>
+T& Ensure(engine::GameObject& holder) {
+  if (T* found = holder.GetComponent<T>()) return *found;
+  return holder.AddComponent<T>();
+}
+
 }  // namespace
 
 void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
@@ -104,6 +144,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallStates();
   InstallFactories();
   InstallManagers();
+  InstallCamera();
   InstallSplashActions();
   InstallApplicationStandIns();
 }
@@ -172,7 +213,6 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<CameraMotionController>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
@@ -180,6 +220,27 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
   // Until the map manager makes the grounds, the story map's objects are placed when the scene starts.
   Container.BindInterfacesAndSelfTo<MapObjectsPlacer>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallCamera() {
+  // The map camera carries its controllers; a scene whose camera was built without them gets them here.
+  engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) {
+    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    camera = &object.AddComponent<engine::Camera>();
+  }
+  engine::GameObject& holder = camera->gameObject();
+  Ensure<CameraBoundary>(holder);
+  auto& move = Ensure<CameraMoveController>(holder);
+  auto& zoom = Ensure<CameraZoomController>(holder);
+  auto& motion = Ensure<CameraMotionController>(holder);
+  auto& controller = Ensure<CameraController>(holder);
+  if (!controller.cam) controller.cam = camera;
+  BindSceneComponent(Container, controller);
+  BindSceneComponent(Container, motion);
+  BindSceneComponent(Container, move).WhenInjectedInto<CameraMotionController>();
+  BindSceneComponent(Container, zoom).WhenInjectedInto<CameraMotionController>();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

@@ -36,6 +36,7 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallStates();
   void InstallFactories();
   void InstallManagers();
+  void InstallCamera();
   void InstallSplashActions();
   void InstallApplicationStandIns();
 

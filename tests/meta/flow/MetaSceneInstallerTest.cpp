@@ -12,7 +12,7 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "level_scene/popups/PreLevelPopupController.h"
-#include "meta/flow/CameraMotionController.h"
+#include "meta/map/camera/CameraMotionController.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
