@@ -10,11 +10,17 @@
 #include "app/splash/SplashActionsInstaller.h"
 #include "economy/shop/ShopData.h"
 #include "meta/flow/AutomaticActionManager.h"
+#include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/CameraBoundary.h"
 #include "meta/map/camera/CameraController.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/camera/CameraMoveController.h"
 #include "meta/map/camera/CameraZoomController.h"
+#include "meta/map/camera/NewDayController.h"
+#include "meta/map/maps/MapController.h"
+#include "meta/map/maps/MapLoadingController.h"
+#include "meta/map/maps/MapManager.h"
+#include "meta/map/objects/GroundObjectController.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
@@ -196,6 +202,10 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
+  Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
+  Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
+  Container.BindFactory<MapLoadingController::Factory>().FromComponentInNewTemplate(TemplatePath("mapLoading", p.mapLoading));
+  Container.BindFactory<MapController::GroundFactory>().FromComponentInNewTemplateAtFirstArgument();
 }
 
 void MetaSceneInstaller::InstallManagers() {
@@ -208,6 +218,7 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
   Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsSceneBridge>().AsSingle();
   // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
@@ -218,7 +229,7 @@ void MetaSceneInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
   // New with every visit of the map, so each visit's once-only marks start clear.
   Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
-  // Until the map manager makes the grounds, the story map's objects are placed when the scene starts.
+  // The maps' grounds with their objects, and the map root that shows the saved map's ground.
   Container.BindInterfacesAndSelfTo<MapObjectsPlacer>().AsSingle();
 }
 

@@ -1,6 +1,7 @@
 #include "meta/flow/MetaSceneTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/FastForwardController.h"
@@ -10,6 +11,11 @@
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/RainbowAdPopupController.h"
+#include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/camera/NewDayController.h"
+#include "meta/map/maps/MapLoadingController.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -60,6 +66,46 @@ void Bare(GameObject& root) {
   root.AddComponent<TComponent>();
 }
 
+// Above the popups: a task's black screen and calendar, and the map's loading screen, cover everything.
+constexpr int StoryScreenSortingOrder = 700;
+
+void BlackScreen(GameObject& root) {
+  auto& screen = root.AddComponent<BlackScreenController>();
+  screen.canvasGroup = &ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& black = Child(root, "Black");
+  Place(black, {4000, 4000});
+  Picture(black, "white", Color{0, 0, 0, 1}, true);
+  screen.text = &Label(root, "Title", 72, {900, 300}, {0, 0}, Color::White());
+}
+
+void NewDay(GameObject& root) {
+  auto& day = root.AddComponent<NewDayController>();
+  ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& dim = Child(root, "Dim");
+  Place(dim, {4000, 4000});
+  Picture(dim, "white", Color{0, 0, 0, 0.6f}, true);
+  for (auto [sheet, name] : {std::pair{&day.backCalendarSpine, "BackCalendar"}, std::pair{&day.frontCalendarSpine, "FrontCalendar"}}) {
+    GameObject& part = Child(root, name);
+    Place(part, {420, 480}, {0, 60});
+    Picture(part, "popup_bg");
+    *sheet = &part.AddComponent<anim::SkeletonAnimation>();
+    (*sheet)->skeletonDataName = "Calendar";
+    part.SetActive(false);
+  }
+  day.oldDayText = &Label(root, "OldDay", 120, {300, 200}, {-120, 60});
+  day.newDayText = &Label(root, "NewDay", 160, {300, 200}, {120, 60});
+}
+
+void MapLoading(GameObject& root) {
+  ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& back = Child(root, "Background");
+  Place(back, {4000, 4000});
+  Picture(back, "white", Color::FromHex("#2E4A6B"), true);
+  auto& loading = root.AddComponent<MapLoadingController>();
+  loading.hintText = &Label(root, "Hint", 48, {900, 240}, {0, -400}, Color::White());
+  loading.transitionAnimation = &root.AddComponent<anim::ClipPlayer>();
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -79,6 +125,9 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, Bare<NameInputPopupController>, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");
+  Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
+  Register(prefabs.newDay, NewDay, "NewDay");
+  Register(prefabs.mapLoading, MapLoading, "MapLoading");
 }
 
 }  // namespace tilvane::meta

@@ -22,8 +22,21 @@ void CameraMoveController::Inject(di::Injector& in) { in.Optional(taskData).Opti
 
 void CameraMoveController::Awake() { _cameraZoomController = gameObject().GetComponent<CameraZoomController>(); }
 
-void CameraMoveController::Start() {
-  app::InputHandler* handler = input.Get();
+void CameraMoveController::Start() { Subscribe(input.Get()); }
+
+void CameraMoveController::FollowGroundInput() {
+  engine::BoxCollider2D* box = GetCameraBoundary();
+  if (box == _lastBoundary) return;
+  _lastBoundary = box;
+  // A new ground brings its own drag source on its collider; the old one went with the old ground.
+  app::InputHandler* handler = box ? box->gameObject().GetComponent<app::InputHandler>() : nullptr;
+  if (handler && handler != input.Get()) {
+    input = engine::Ref<app::InputHandler>(handler);
+    Subscribe(handler);
+  }
+}
+
+void CameraMoveController::Subscribe(app::InputHandler* handler) {
   if (!handler) return;
   engine::Ref<CameraMoveController> self(this);
   handler->OnDragStart = [self](const engine::PointerEventData& d) { if (self) self->OnDragStart(d); };
@@ -148,6 +161,7 @@ void CameraMoveController::OnDragEnd(const engine::PointerEventData& data) {
 }
 
 void CameraMoveController::Update() {
+  FollowGroundInput();
   if (!_gliding) return;
   // A new drag start clears _afterPanMovement, which ends the glide at its next step.
   if (!_afterPanMovement) {

@@ -4,7 +4,8 @@
 // state locks the camera, while a pinch runs or while a second finger is down.
 //
 // Without a box (between the old ground's removal and the new one's arrival) positions stay unclamped.
-// Lives on the map camera's object beside CameraZoomController; `input` is the ground's drag source.
+// Lives on the map camera's object beside CameraZoomController; `input` is the ground's drag source, taken
+// from the shown ground's collider whenever the ground changes.
 #pragma once
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
@@ -64,6 +65,8 @@ class CameraMoveController final : public engine::Component, public di::IInjecta
 
  private:
   engine::Camera* Cam();
+  void Subscribe(app::InputHandler* handler);
+  void FollowGroundInput();
   bool IsLocked() const;
   bool Pinching() const;
   engine::Vector3 WorldPoint(const engine::PointerEventData& data);
@@ -79,6 +82,7 @@ class CameraMoveController final : public engine::Component, public di::IInjecta
   bool _validaDrag = false;
   bool _afterPanMovement = false;
   CameraZoomController* _cameraZoomController = nullptr;
+  engine::BoxCollider2D* _lastBoundary = nullptr;
   // The glide, stepped once per frame while it runs.
   bool _gliding = false;
   engine::Vector3 _glideStartVelocity;
