@@ -27,6 +27,7 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
@@ -108,39 +109,6 @@ class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
   }
 };
 
-// A component of the scene's camera, injected from the scene's container when first asked for (the camera
-// is made with the scene, before its container exists).
-template <class T>
-class SceneComponentProvider final : public di::Provider {
- public:
-  SceneComponentProvider(di::DiContainer& container, T& component) : _container(container), _component(&component) {}
-  void* Get() override {
-    if (!_injected) {
-      _injected = true;
-      _container.Inject(*_component);
-    }
-    return _component;
-  }
-
- private:
-  di::DiContainer& _container;
-  T* _component;
-  bool _injected = false;
-};
-
-template <class T>
-auto& BindSceneComponent(di::DiContainer& container, T& component) {
-  return container.Bind<T>().template FromProvider<T>([&component](di::DiContainer& c) -> std::unique_ptr<di::Provider> {
-    return std::make_unique<SceneComponentProvider<T>>(c, component);
-  });
-}
-
-template <class T>
-T& Ensure(engine::GameObject& holder) {
-  if (T* found = holder.GetComponent<T>()) return *found;
-  return holder.AddComponent<T>();
-}
-
 }  // namespace
 
 void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
@@ -149,8 +117,7 @@ void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
   InstallStates();
   InstallFactories();
-  InstallManagers();
-  InstallCamera();
+  Container.Install<MetaGameInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
 }
@@ -204,54 +171,6 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
   Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
-  Container.BindFactory<MapLoadingController::Factory>().FromComponentInNewTemplate(TemplatePath("mapLoading", p.mapLoading));
-  Container.BindFactory<MapController::GroundFactory>().FromComponentInNewTemplateAtFirstArgument();
-}
-
-void MetaSceneInstaller::InstallManagers() {
-  // The map game's records, the task catalogue and the scene's run-time task state.
-  Container.Install<MetaConfigsInstaller>();
-  Container.Install<TaskContainerInstaller>();
-  Container.Install<SupportQuestionsContainerInstaller>();
-  Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
-  Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapObjectsSceneBridge>().AsSingle();
-  // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
-  Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
-  // New with every visit of the map, so each visit's once-only marks start clear.
-  Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
-  // The maps' grounds with their objects, and the map root that shows the saved map's ground.
-  Container.BindInterfacesAndSelfTo<MapObjectsPlacer>().AsSingle();
-}
-
-void MetaSceneInstaller::InstallCamera() {
-  // The map camera carries its controllers; a scene whose camera was built without them gets them here.
-  engine::Camera* camera = engine::Camera::Main();
-  if (camera == nullptr) {
-    engine::GameObject& object = engine::GameObject::Create("Main Camera");
-    object.SetTag("MainCamera");
-    camera = &object.AddComponent<engine::Camera>();
-  }
-  engine::GameObject& holder = camera->gameObject();
-  Ensure<CameraBoundary>(holder);
-  auto& move = Ensure<CameraMoveController>(holder);
-  auto& zoom = Ensure<CameraZoomController>(holder);
-  auto& motion = Ensure<CameraMotionController>(holder);
-  auto& controller = Ensure<CameraController>(holder);
-  if (!controller.cam) controller.cam = camera;
-  BindSceneComponent(Container, controller);
-  BindSceneComponent(Container, motion);
-  BindSceneComponent(Container, move).WhenInjectedInto<CameraMotionController>();
-  BindSceneComponent(Container, zoom).WhenInjectedInto<CameraMotionController>();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

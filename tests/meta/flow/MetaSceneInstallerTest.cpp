@@ -18,6 +18,7 @@
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneInstaller.h"
@@ -150,6 +151,24 @@ TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField
 
 namespace tilvane::meta {
 namespace {
+
+TEST_F(MetaSceneInstallerTest, TheServiceAccessPointGivesTheVisitsServicesAndNothingOnceTheVisitEnds) {
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance(), nullptr);
+  Visit();
+  harness.Frame();
+  MetaGameDependencyResolver* resolver = MetaGameDependencyResolver::GetInstance();
+  ASSERT_NE(resolver, nullptr);
+  EXPECT_EQ(resolver->GetMetaGameStateManager(), &States());
+  EXPECT_EQ(resolver->GetPopupManager(), &scene->Container().Resolve<PopupManager>());
+  EXPECT_NE(resolver->GetMapObjectsManager(), nullptr);
+
+  scene.reset();
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance(), nullptr) << "a map that has gone hands out nothing";
+  Visit();
+  harness.Frame();
+  ASSERT_NE(MetaGameDependencyResolver::GetInstance(), nullptr);
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance()->GetMetaGameStateManager(), &States());
+}
 
 TEST_F(MetaSceneInstallerTest, ATaskStartedWithinASecondOfTheLastKeepsItsFastForwardControl) {
   root.StateManager().SetIsFirstEntranceInMeta(false);
