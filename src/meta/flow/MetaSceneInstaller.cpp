@@ -29,6 +29,7 @@
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MapObjectsPlacer.h"
+#include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -142,6 +143,7 @@ void MetaSceneInstaller::InstallStates() {
   BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
+  BindPopupHandler<MapPopupHandler>(Container);               // 76
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -169,6 +171,7 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
+  Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
   Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
 }

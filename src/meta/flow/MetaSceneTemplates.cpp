@@ -14,6 +14,9 @@
 #include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/maps/MapLoadingController.h"
+#include "meta/map/maps/MapPinController.h"
+#include "meta/map/maps/MapPopupController.h"
+#include "platform/engine/Transform.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -68,6 +71,7 @@ void Bare(GameObject& root) {
 
 // Above the popups: a task's black screen and calendar, and the map's loading screen, cover everything.
 constexpr int StoryScreenSortingOrder = 700;
+constexpr int MapPinCount = 2;
 
 void BlackScreen(GameObject& root) {
   auto& screen = root.AddComponent<BlackScreenController>();
@@ -106,6 +110,35 @@ void MapLoading(GameObject& root) {
   loading.transitionAnimation = &root.AddComponent<anim::ClipPlayer>();
 }
 
+// One pin per map, side by side; each shows its map's place until it is the map shown.
+void MapPopup(GameObject& root) {
+  TitledPopup<MapPopupController>(root, "Maps");
+  auto& popup = *root.GetComponent<MapPopupController>();
+  popup.canvasGroup = root.GetComponent<gui::CanvasGroup>();
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  for (int index = 0; index < MapPinCount; ++index) {
+    const std::string name = "Pin" + std::to_string(index);
+    GameObject& pinObject = Child(panel, name.c_str());
+    Place(pinObject, {240, 240}, {index == 0 ? -180.0f : 180.0f, -40});
+    auto& pin = pinObject.AddComponent<MapPinController>();
+    pin.mapIndex = index;
+    pin.characterSprite = "button_green";
+    pin.button = &pinObject.AddComponent<gui::Button>();
+    pin.iconImage = &Picture(pinObject, index == 0 ? "Map/Ground" : "Map/Ground1", Color::White(), true);
+    auto part = [&](const char* partName, const char* sprite, Vector2 size, Vector2 at) {
+      GameObject& child = Child(pinObject, partName);
+      Place(child, size, at);
+      Picture(child, sprite);
+      return &child;
+    };
+    pin.whiteCircleImage = part("WhiteCircle", "white", {60, 60}, {0, -150});
+    pin.orangeCircleImage = part("OrangeCircle", "button_orange", {60, 60}, {0, -150});
+    pin.lockIcon = part("Lock", "icon_close", {90, 90}, {0, 0});
+    pin.pinImage = part("Pin", "button_blue", {80, 80}, {0, 150});
+    popup.pins.push_back(&pin);
+  }
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -128,6 +161,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
   Register(prefabs.newDay, NewDay, "NewDay");
   Register(prefabs.mapLoading, MapLoading, "MapLoading");
+  Register(prefabs.mapPopup, MapPopup, "MapPopup");
 }
 
 }  // namespace tilvane::meta

@@ -18,6 +18,7 @@
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
@@ -93,7 +94,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
                                                     &typeid(ObjectVariationPopupHandler),
-                                                    &typeid(LevelsComingSoonPopupHandler)};
+                                                    &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }
 
