@@ -7,6 +7,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/services/MapData.h"
 #include "app/splash/ShellTemplates.h"
+#include "app/states/GameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "platform/di/Context.h"

@@ -1,5 +1,6 @@
 // What the map objects and the map camera ask of the map scene: whether the map is idle or plays a task,
-// and the variations popup, opened by a hold through the popup queue or made at once by a task's renovation (the scene then chooses variations).
+// and the variations popup, opened by a hold through the popup queue or made at once by a task's
+// renovation (the scene then chooses variations).
 #pragma once
 #include "meta/map/camera/ICameraStateHost.h"
 #include "meta/map/objects/ObjectInteractionController.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/DayManager.h"
@@ -62,10 +63,19 @@ class SceneComponentProvider final : public di::Provider {
 };
 
 template <class T>
-auto& BindSceneComponent(di::DiContainer& container, T& component) {
-  return container.Bind<T>().template FromProvider<T>([&component](di::DiContainer& c) -> std::unique_ptr<di::Provider> {
-    return std::make_unique<SceneComponentProvider<T>>(c, component);
-  });
+std::unique_ptr<di::Provider> ProvideSceneComponent(di::DiContainer& container, T& component) {
+  return std::make_unique<SceneComponentProvider<T>>(container, component);
+}
+
+// The binding is finished within one statement: the builder Bind returns lives only that long.
+template <class T, class TOnlyFor = void>
+void BindSceneComponent(di::DiContainer& container, T& component) {
+  auto provide = [&component](di::DiContainer& c) { return ProvideSceneComponent(c, component); };
+  if constexpr (std::is_void_v<TOnlyFor>) {
+    container.Bind<T>().template FromProvider<T>(provide);
+  } else {
+    container.Bind<T>().template FromProvider<T>(provide).template WhenInjectedInto<TOnlyFor>();
+  }
 }
 
 template <class T>
@@ -123,8 +133,8 @@ void MetaGameInstaller::InstallControllers() {
   if (!controller.cam) controller.cam = camera;
   BindSceneComponent(Container, controller);
   BindSceneComponent(Container, motion);
-  BindSceneComponent(Container, move).WhenInjectedInto<CameraMotionController>();
-  BindSceneComponent(Container, zoom).WhenInjectedInto<CameraMotionController>();
+  BindSceneComponent<CameraMoveController, CameraMotionController>(Container, move);
+  BindSceneComponent<CameraZoomController, CameraMotionController>(Container, zoom);
   // Each ground carries its own hold indicator with its objects (MapObjectsPlacer).
   Container.BindFactory<MapController::GroundFactory>().FromComponentInNewTemplateAtFirstArgument();
   const std::string& loading = _uiPrefabs->mapLoading;

@@ -17,7 +17,10 @@ namespace tilvane::meta {
 
 void MapLoadingController::Inject(di::Injector& in) {
   in.Arg(_loadingAction).Arg(_onComplete);
-  in.Optional(splashHintConfig);
+  // The scene's hint records, unless the template brought its own.
+  app::SplashHintConfig* hints = nullptr;
+  in.Optional(hints);
+  if (hints) splashHintConfig = hints;
 }
 
 void MapLoadingController::Start() {

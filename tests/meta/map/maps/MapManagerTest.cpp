@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/config/MapObjectsContainer.h"
+#include "app/config/SplashHintConfig.h"
 #include "app/services/MapData.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "meta/map/maps/MapController.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
 #include "storage/MetaGameData.h"
 #include "storage/TasksData.h"
 
@@ -135,6 +138,33 @@ TEST_F(MapManagerTest, SwitchingReplacesTheGroundBehindTheLoadingScreenAndAnnoun
   EXPECT_NE(mapData.CurrentActiveGround, first);
   EXPECT_EQ(GroundName(), "Ground1(Clone)");
   EXPECT_FALSE(LoadingScreenShown()) << "the screen removes itself";
+}
+
+TEST_F(MapManagerTest, TheLoadingScreenRotatesItsHintsWhileItStandsAndGoesOnEvenWhenTheLoadFails) {
+  app::SplashHintConfig hints;
+  hints.stayTimeInSeconds = 1;
+  hints.localizedMapLoadingHints = {"Tap and hold a renovated object to change its look"};
+  engine::Resources::RegisterTemplate("Test/HintedLoading", [&hints](engine::GameObject& root) {
+    auto& loading = root.AddComponent<MapLoadingController>();
+    loading.splashHintConfig = &hints;
+    loading.hintText = &engine::GameObject::Create("Hint", &root.transform()).AddComponent<gui::Text>();
+    loading.beforeActionDelay = 0.1f;
+    loading.afterActionDelay = 0.1f;
+  });
+  di::Context own;
+  own.Container().BindFactory<MapLoadingController::Factory>().FromComponentInNewTemplate("Test/HintedLoading");
+  own.Start();
+  MapManager hinted(&maps, &mapData, prefs.get(), [this] { return cohort; },
+                    &own.Container().Resolve<MapLoadingController::Factory>());
+  bool done = false;
+  hinted.ShowMapLoading([] { throw std::runtime_error("the ground template is broken"); }, [&] { done = true; });
+  harness.Frame();
+  auto* screen = engine::Engine::Current().FindObjectOfType<MapLoadingController>(true);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->hintText->GetText(), hints.localizedMapLoadingHints[0]);
+  harness.RunFor(0.5);
+  EXPECT_TRUE(done) << "a failed load still lifts the screen";
+  EXPECT_FALSE(LoadingScreenShown());
 }
 
 TEST_F(MapManagerTest, ASavedMapPastTheCohortsMapsShowsAndSavesMapZero) {
