@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/config/UIAnimationsConfig.h"  // WritingTextParameters, the typing record
 #include "app/services/DateTime.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
@@ -29,11 +30,6 @@ class Transform;
 namespace tilvane::app {
 
 class CoroutineHandler;
-
-struct WritingTextParameters {
-  int stepSize = 1;        // characters added per step
-  float waitTime = 0.0f;   // seconds per step
-};
 
 // A text widget as these helpers use it: SetText(value) and, when the widget has it, ForceMeshUpdate().
 template <class TText>

@@ -5,7 +5,10 @@
 #include "app/config/ConfigLoadError.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/services/LogHelper.h"
+#include "app/services/InputHandler.h"
+#include "meta/map/maps/MapController.h"
 #include "meta/map/objects/ClickAndHoldIndicatorController.h"
+#include "meta/map/objects/GroundObjectController.h"
 #include "meta/map/objects/MapObjectLayouts.h"
 #include "meta/map/objects/ObjectController.h"
 #include "meta/map/objects/ObjectExtraVariationController.h"
@@ -17,6 +20,7 @@
 #include "platform/di/EngineBindings.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -25,7 +29,7 @@ namespace tilvane::meta {
 
 namespace {
 
-constexpr int kStoryMap = 0;
+constexpr std::string_view MapObjectsFile = "config/app/MapObjectsContainer.json";
 constexpr const char* kSparkle = "Map/Sparkle";
 
 void Register(const std::string& path, engine::Resources::Builder builder) {
@@ -50,10 +54,44 @@ void MapObjectsPlacer::Inject(di::Injector& in) {
 void MapObjectsPlacer::Initialize() {
   if (!_maps) return;
   try {
-    const MapObjectLayouts layouts = MapObjectLayouts::Load();
-    if (const MapLayout* layout = layouts.Find(kStoryMap)) Place(*_container, *_maps, *layout);
+    RegisterGrounds(*_maps, MapObjectLayouts::Load());
   } catch (const app::ConfigLoadError& e) {
-    app::LogHelper::WriteError(std::string("[Map objects]: the map's objects are not placed: ") + e.what());
+    app::LogHelper::WriteError(std::string("[Map objects]: the maps' grounds are not made: ") + e.what());
+    return;
+  }
+  // The map root shows the saved map's ground as soon as it is enabled, injected.
+  engine::GameObject& root = engine::GameObject::Create("Map");
+  root.SetActive(false);
+  auto& controller = root.AddComponent<MapController>();
+  _container->Inject(controller);
+  _mapRoot = engine::Ref<engine::GameObject>(&root);
+  root.SetActive(true);
+}
+
+void MapObjectsPlacer::Dispose() {
+  if (engine::GameObject* root = _mapRoot.Get()) engine::Engine::Current().DestroyImmediate(*root);
+  _mapRoot.Reset();
+}
+
+void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, const MapObjectLayouts& layouts) {
+  for (std::size_t c = 0; c < maps.mapCohorts.size(); ++c) {
+    const app::MapCohort& cohort = maps.mapCohorts[c];
+    for (std::size_t m = 0; m < cohort.maps.size(); ++m) {
+      const app::MapConfig& map = cohort.maps[m];
+      const std::string field = "mapCohorts[" + std::to_string(c) + "].maps[" + std::to_string(m) + "]";
+      if (map.groundPath.empty()) {
+        throw app::ConfigLoadError(std::string(MapObjectsFile), field + ".groundPath", "names no ground template");
+      }
+      const MapLayout* layout = layouts.Find(map.index);
+      if (!layout) {
+        throw app::ConfigLoadError(std::string(MapObjectLayouts::Path), "maps",
+                                   "has no ground for map " + std::to_string(map.index) + " (" + field + ")");
+      }
+      if (engine::Resources::HasTemplate(map.groundPath)) continue;
+      engine::Resources::RegisterTemplate(
+          map.groundPath, [map, ground = *layout](engine::GameObject& root) { BuildGround(root, map, ground); },
+          "Ground" + std::to_string(map.index));
+    }
   }
 }
 
@@ -83,21 +121,21 @@ void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex
   });
 }
 
-void MapObjectsPlacer::Place(di::DiContainer& container, const app::MapObjectsContainer& maps, const MapLayout& layout) {
-  const app::MapCohort* cohort = maps.GetDefaultCohort();
-  if (!cohort) return;
-  const app::MapConfig* map = nullptr;
-  for (const app::MapConfig& candidate : cohort->maps)
-    if (candidate.index == layout.index) map = &candidate;
-  if (!map) return;
-
-  engine::GameObject& root = engine::GameObject::Create("Map" + std::to_string(layout.index));
-  if (!layout.groundSprite.empty()) {
-    auto& ground = engine::GameObject::Create("Ground", &root.transform()).AddComponent<engine::SpriteRenderer>();
-    ground.sprite = layout.groundSprite;
-    ground.size = layout.groundSize;
-    ground.sortingOrder = -100;
-  }
+void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfig& mapConfig, const MapLayout& layout) {
+  const app::MapConfig* map = &mapConfig;
+  auto& controller = root.AddComponent<GroundObjectController>();
+  // The ground's art takes the drags that pan the camera and bounds it; drawn below every object, so a
+  // press on an object reaches the object.
+  engine::GameObject& groundObject = engine::GameObject::Create("Ground", &root.transform());
+  auto& ground = groundObject.AddComponent<engine::SpriteRenderer>();
+  ground.sprite = layout.groundSprite;
+  ground.size = layout.groundSize;
+  ground.sortingOrder = -100;
+  auto& boundary = groundObject.AddComponent<engine::BoxCollider2D>();
+  boundary.offset = layout.cameraMovementBoundary.center;
+  boundary.size = layout.cameraMovementBoundary.size;
+  groundObject.AddComponent<app::InputHandler>();
+  controller.cameraMovementBoundary = &boundary;
   auto& indicator =
       engine::GameObject::Create("ClickAndHoldIndicator", &root.transform()).AddComponent<ClickAndHoldIndicatorController>();
 
@@ -148,7 +186,6 @@ void MapObjectsPlacer::Place(di::DiContainer& container, const app::MapObjectsCo
     child->variationParentObject = it->second;
     it->second->variationChildObjects.push_back(child);
   }
-  di::detail::InjectTree(container, root, nullptr);
 }
 
 }  // namespace tilvane::meta

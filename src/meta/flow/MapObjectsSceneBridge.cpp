@@ -22,6 +22,10 @@ bool MapObjectsSceneBridge::IsInDefaultMapState() const {
   return _metaGameStateManager && _metaGameStateManager->CurrentState() == MetaSceneState::Default;
 }
 
+bool MapObjectsSceneBridge::IsInTaskState() const {
+  return _metaGameStateManager && _metaGameStateManager->CurrentState() == MetaSceneState::Task;
+}
+
 void MapObjectsSceneBridge::ShowObjectVariationPopup() {
   if (_popupManager) _popupManager->ShowPopup<ObjectVariationPopupHandler>();
 }

@@ -10,14 +10,17 @@
 #include "app/splash/SplashActionsInstaller.h"
 #include "economy/shop/ShopData.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/CameraMotionController.h"
+#include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/camera/NewDayController.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MapObjectsPlacer.h"
+#include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -48,6 +51,7 @@
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
@@ -103,7 +107,7 @@ void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
   InstallStates();
   InstallFactories();
-  InstallManagers();
+  Container.Install<MetaGameInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
 }
@@ -128,6 +132,7 @@ void MetaSceneInstaller::InstallStates() {
   BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
+  BindPopupHandler<MapPopupHandler>(Container);               // 76
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -155,31 +160,9 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
-}
-
-void MetaSceneInstaller::InstallManagers() {
-  // The map game's records, the task catalogue and the scene's run-time task state.
-  Container.Install<MetaConfigsInstaller>();
-  Container.Install<TaskContainerInstaller>();
-  Container.Install<SupportQuestionsContainerInstaller>();
-  Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
-  Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapObjectsSceneBridge>().AsSingle();
-  // The map's task, day, camera, preview and squid-game managers, as the map knows them so far.
-  Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<CameraMotionController>().AsSingle();
-  Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
-  // New with every visit of the map, so each visit's once-only marks start clear.
-  Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
-  // Until the map manager makes the grounds, the story map's objects are placed when the scene starts.
-  Container.BindInterfacesAndSelfTo<MapObjectsPlacer>().AsSingle();
+  Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
+  Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
+  Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

@@ -2,8 +2,8 @@
 // in this order, the state machine with the popup queue, the automatic-action manager, the letter and
 // map-area managers and the state objects (each state object visible only to the state machine, with the
 // popup handlers between them in their list order, which is the queue's tie-break order); then the
-// factories of the map's popups and views, each from its UIPrefabs template; then the map's managers and
-// the splash actions (through SplashActionsInstaller). The container initialises the state machine once
+// factories of the map's popups and views, each from its UIPrefabs template; then the renovation game
+// (MetaGameInstaller) and the splash actions (through SplashActionsInstaller). The container initialises the state machine once
 // the scene's objects exist, which enters the splash on the run's first visit and Default otherwise.
 //
 // A factory whose UIPrefabs field is empty, or whose template is not registered, is an error naming the
@@ -35,7 +35,6 @@ class MetaSceneInstaller final : public di::Installer {
  private:
   void InstallStates();
   void InstallFactories();
-  void InstallManagers();
   void InstallSplashActions();
   void InstallApplicationStandIns();
 

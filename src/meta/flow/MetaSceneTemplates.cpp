@@ -1,6 +1,7 @@
 #include "meta/flow/MetaSceneTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/FastForwardController.h"
@@ -10,6 +11,14 @@
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/RainbowAdPopupController.h"
+#include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/camera/NewDayController.h"
+#include "meta/map/maps/MapLoadingController.h"
+#include "meta/map/maps/MapPinController.h"
+#include "meta/map/maps/MapPopupController.h"
+#include "platform/engine/Transform.h"
+#include "platform/anim/ClipPlayer.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -60,6 +69,76 @@ void Bare(GameObject& root) {
   root.AddComponent<TComponent>();
 }
 
+// Above the popups: a task's black screen and calendar, and the map's loading screen, cover everything.
+constexpr int StoryScreenSortingOrder = 700;
+constexpr int MapPinCount = 2;
+
+void BlackScreen(GameObject& root) {
+  auto& screen = root.AddComponent<BlackScreenController>();
+  screen.canvasGroup = &ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& black = Child(root, "Black");
+  Place(black, {4000, 4000});
+  Picture(black, "white", Color{0, 0, 0, 1}, true);
+  screen.text = &Label(root, "Title", 72, {900, 300}, {0, 0}, Color::White());
+}
+
+void NewDay(GameObject& root) {
+  auto& day = root.AddComponent<NewDayController>();
+  ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& dim = Child(root, "Dim");
+  Place(dim, {4000, 4000});
+  Picture(dim, "white", Color{0, 0, 0, 0.6f}, true);
+  for (auto [sheet, name] : {std::pair{&day.backCalendarSpine, "BackCalendar"}, std::pair{&day.frontCalendarSpine, "FrontCalendar"}}) {
+    GameObject& part = Child(root, name);
+    Place(part, {420, 480}, {0, 60});
+    Picture(part, "popup_bg");
+    *sheet = &part.AddComponent<anim::SkeletonAnimation>();
+    (*sheet)->skeletonDataName = "Calendar";
+    part.SetActive(false);
+  }
+  day.oldDayText = &Label(root, "OldDay", 120, {300, 200}, {-120, 60});
+  day.newDayText = &Label(root, "NewDay", 160, {300, 200}, {120, 60});
+}
+
+void MapLoading(GameObject& root) {
+  ScreenRoot(root, StoryScreenSortingOrder);
+  GameObject& back = Child(root, "Background");
+  Place(back, {4000, 4000});
+  Picture(back, "white", Color::FromHex("#2E4A6B"), true);
+  auto& loading = root.AddComponent<MapLoadingController>();
+  loading.hintText = &Label(root, "Hint", 48, {900, 240}, {0, -400}, Color::White());
+  loading.transitionAnimation = &root.AddComponent<anim::ClipPlayer>();
+}
+
+// One pin per map, side by side; each shows its map's place until it is the map shown.
+void MapPopup(GameObject& root) {
+  TitledPopup<MapPopupController>(root, "Maps");
+  auto& popup = *root.GetComponent<MapPopupController>();
+  popup.canvasGroup = root.GetComponent<gui::CanvasGroup>();
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  for (int index = 0; index < MapPinCount; ++index) {
+    const std::string name = "Pin" + std::to_string(index);
+    GameObject& pinObject = Child(panel, name.c_str());
+    Place(pinObject, {240, 240}, {index == 0 ? -180.0f : 180.0f, -40});
+    auto& pin = pinObject.AddComponent<MapPinController>();
+    pin.mapIndex = index;
+    pin.characterSprite = "button_green";
+    pin.button = &pinObject.AddComponent<gui::Button>();
+    pin.iconImage = &Picture(pinObject, index == 0 ? "Map/Ground" : "Map/Ground1", Color::White(), true);
+    auto part = [&](const char* partName, const char* sprite, Vector2 size, Vector2 at) {
+      GameObject& child = Child(pinObject, partName);
+      Place(child, size, at);
+      Picture(child, sprite);
+      return &child;
+    };
+    pin.whiteCircleImage = part("WhiteCircle", "white", {60, 60}, {0, -150});
+    pin.orangeCircleImage = part("OrangeCircle", "button_orange", {60, 60}, {0, -150});
+    pin.lockIcon = part("Lock", "icon_close", {90, 90}, {0, 0});
+    pin.pinImage = part("Pin", "button_blue", {80, 80}, {0, 150});
+    popup.pins.push_back(&pin);
+  }
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -79,6 +158,10 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, Bare<NameInputPopupController>, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");
+  Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
+  Register(prefabs.newDay, NewDay, "NewDay");
+  Register(prefabs.mapLoading, MapLoading, "MapLoading");
+  Register(prefabs.mapPopup, MapPopup, "MapPopup");
 }
 
 }  // namespace tilvane::meta

@@ -1,7 +1,7 @@
 #include "meta/flow/TaskState.h"
 
 #include "analytics/NotificationManager.h"
-#include "meta/flow/CameraMotionController.h"
+#include "meta/map/camera/CameraMotionController.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MetaGameStateManager.h"

@@ -12,12 +12,14 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "level_scene/popups/PreLevelPopupController.h"
-#include "meta/flow/CameraMotionController.h"
+#include "meta/map/camera/CameraMotionController.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapPopupHandler.h"
+#include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneInstaller.h"
@@ -92,7 +94,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
                                                     &typeid(ObjectVariationPopupHandler),
-                                                    &typeid(LevelsComingSoonPopupHandler)};
+                                                    &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }
 
@@ -150,6 +152,24 @@ TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField
 
 namespace tilvane::meta {
 namespace {
+
+TEST_F(MetaSceneInstallerTest, TheServiceAccessPointGivesTheVisitsServicesAndNothingOnceTheVisitEnds) {
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance(), nullptr);
+  Visit();
+  harness.Frame();
+  MetaGameDependencyResolver* resolver = MetaGameDependencyResolver::GetInstance();
+  ASSERT_NE(resolver, nullptr);
+  EXPECT_EQ(resolver->GetMetaGameStateManager(), &States());
+  EXPECT_EQ(resolver->GetPopupManager(), &scene->Container().Resolve<PopupManager>());
+  EXPECT_NE(resolver->GetMapObjectsManager(), nullptr);
+
+  scene.reset();
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance(), nullptr) << "a map that has gone hands out nothing";
+  Visit();
+  harness.Frame();
+  ASSERT_NE(MetaGameDependencyResolver::GetInstance(), nullptr);
+  EXPECT_EQ(MetaGameDependencyResolver::GetInstance()->GetMetaGameStateManager(), &States());
+}
 
 TEST_F(MetaSceneInstallerTest, ATaskStartedWithinASecondOfTheLastKeepsItsFastForwardControl) {
   root.StateManager().SetIsFirstEntranceInMeta(false);

@@ -35,10 +35,22 @@ TILVANE_JSON_RECORD(MapObjectLayout) {
   f("sortingOrder", r.sortingOrder);
 }
 
+// The box the map camera's view stays inside, around the ground's centre; it also takes the drags.
+struct GroundBoundary {
+  engine::Vector2 center;
+  engine::Vector2 size;
+};
+
+TILVANE_JSON_RECORD(GroundBoundary) {
+  f("center", r.center);
+  f("size", r.size);
+}
+
 struct MapLayout {
   int index = 0;
   std::string groundSprite;
   engine::Vector2 groundSize = engine::Vector2::One();
+  GroundBoundary cameraMovementBoundary;
   std::vector<MapObjectLayout> objects;
 };
 
@@ -46,12 +58,14 @@ TILVANE_JSON_RECORD(MapLayout) {
   f("index", r.index, json::Check::NonNegative);
   f("groundSprite", r.groundSprite);
   f("groundSize", r.groundSize);
+  f("cameraMovementBoundary", r.cameraMovementBoundary);
   f("objects", r.objects);
 }
 
 struct MapObjectLayouts {
   static constexpr std::string_view Path = "config/meta/MapObjectLayouts.json";
-  // Throws app::ConfigLoadError naming the file and the field for a missing file or a bad value.
+  // Throws app::ConfigLoadError naming the file and the field for a missing file, a bad value or a ground
+  // without its camera box.
   static MapObjectLayouts Load(std::string_view resourcePath = Path);
   static MapObjectLayouts Parse(std::string_view text, std::string_view sourceName);
 

@@ -1,0 +1,23 @@
+#include "meta/map/objects/GroundObjectController.h"
+
+#include "app/services/MapData.h"
+#include "app/states/GameState.h"
+#include "app/states/GameStateManager.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::meta {
+
+void GroundObjectController::Inject(di::Injector& in) { in.Optional(gameStateManager).Optional(mapData); }
+
+void GroundObjectController::Awake() {
+  if (gameStateManager && mapData && gameStateManager->CurrentState().Value() == app::GameState::FashionGame) {
+    mapData->CurrentActiveGround = this;
+  }
+}
+
+void GroundObjectController::OnDestroy() {
+  // A camera that clamps against a ground already gone would read a dead collider.
+  if (mapData && mapData->CurrentActiveGround == this) mapData->CurrentActiveGround = nullptr;
+}
+
+}  // namespace tilvane::meta
