@@ -1,12 +1,12 @@
 // What the level side tells the map side and back, for one run of the application (never saved).
 #pragma once
-#include <cstdint>
 #include <optional>
 #include <set>
 #include <typeindex>
 
 #include "app/services/CoreLevelContext.h"
 #include "app/services/SharedEvent.h"
+#include "platform/core/Random.h"
 
 namespace tilvane::economy {
 enum class OfferType : int;
@@ -32,12 +32,12 @@ class CoreMetaData {
   bool GoStraightToMedalRacePopup = false;
   int SelectedBoosterCoefficient = 1;
   int SelectedBoosterCoinPrice = 0;
-  // The level last started and the seed it was dealt from: the same level started again (a retry after a loss)
-  // is dealt the same board.
+  // The level last started and the shared generator as it was when the level was dealt: the same level started
+  // again (a retry after a loss) is dealt the same board.
   struct LevelStart {
     app::CoreLevelContext context = app::CoreLevelContext::Main;
     int levelNumber = 0;
-    std::uint64_t seed = 0;
+    core::RandomGenerator dealer;
   };
   std::optional<LevelStart> LastLevelStart;
 

@@ -35,10 +35,11 @@ void CoreGameInstaller::DealFromTheLevelsSeed() {
   const app::CoreLevelContext context = _coreMetaData->CoreLevelContext;
   const int level = _levelModel->levelNumber;
   auto& last = _coreMetaData->LastLevelStart;
-  if (!last || last->context != context || last->levelNumber != level)
-    last = app::CoreMetaData::LevelStart{context, level, core::Random::Shared().NextU64()};
   // Everything that deals the board draws from the shared generator, or is seeded from it as it is made.
-  core::Random::InitState(last->seed);
+  if (!last || last->context != context || last->levelNumber != level)
+    last = app::CoreMetaData::LevelStart{context, level, core::Random::Shared()};
+  else
+    core::Random::Shared() = last->dealer;
 }
 
 void CoreGameInstaller::InstallBindings() {

@@ -462,7 +462,7 @@ TEST_F(LosePopupSceneTest, ClosingThePopupAnyOtherWayGivesUpOnceItHasClosed) {
 
 TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettlesTheLoss) {
   auto& superBall = Root().Resolve<live_events::SuperBallManager>();
-  superBall.IsActive = true;
+  superBall.SetEventState(true, {app::CoreLevelContext::Main}, 0, 0);  // running, and earned
   Lose();
   Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
   harness.RunFrames(2);
@@ -538,7 +538,7 @@ TEST_F(LevelMenuSceneTest, CancellingTheExitOrTheLevelFinishingReturnsToTheBoard
 
 TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeAndOffersTheLevelAgain) {
   auto& superBall = Root().Resolve<live_events::SuperBallManager>();
-  superBall.IsActive = true;
+  superBall.SetEventState(true, {app::CoreLevelContext::Main}, 0, 0);  // running, and earned
   const int lives = Resources().Lives();
   OpenExit();
   Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");

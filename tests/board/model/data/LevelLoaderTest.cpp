@@ -27,6 +27,8 @@ class FakeModels : public IEntityModelProvider {
     box.itemType = ItemType::Box;
     lollipops.name = "Lollipops";
     lollipops.itemType = ItemType::Lollipops;
+    lampHub.name = "LampHub";
+    lampHub.itemType = ItemType::LampHub;
     carpet.name = "Carpet";
     carpet.tileType = TileType::Carpet;
     pail.name = "PailOfWater";
@@ -38,6 +40,7 @@ class FakeModels : public IEntityModelProvider {
     if (name == blueBead.name) return &blueBead;
     if (name == box.name) return &box;
     if (name == lollipops.name) return &lollipops;
+    if (name == lampHub.name) return &lampHub;
     if (name == pail.name) return &pail;
     if (name == wool.name) return &wool;
     return nullptr;
@@ -45,7 +48,7 @@ class FakeModels : public IEntityModelProvider {
   const TileModel* FindTileModel(std::string_view name) const override {
     return name == carpet.name ? &carpet : nullptr;
   }
-  ItemModel blueBead, box, lollipops, pail, wool;
+  ItemModel blueBead, box, lollipops, pail, wool, lampHub;
   TileModel carpet;
 };
 
@@ -62,6 +65,7 @@ LevelModel FullLevel(const FakeModels& models) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) level.slots.emplace_back(Int2{x, y});
   level.slots[3].items = {&models.lollipops};
+  level.slots[4].items = level.slots[8].items = {&models.lampHub};  // the lamp chunk's hubs, (0, 1) and (0, 2)
   SlotModel& s = level.slots[5];
   s.tiles = {&models.carpet};
   s.items = {&models.box, &models.blueBead};
@@ -90,7 +94,7 @@ LevelModel FullLevel(const FakeModels& models) {
   r.pailOfWatersData = {{{0, 0}, {{1, 0}}}};
   r.lollipopsData = {{{3, 0}, {BeadColor::Red, BeadColor::Pink}}};
   r.vacuumCleanersData = {{{2, 0}, BeadColor::Cyan, {{{2, 2}, 8}}}};
-  r.lampChunks = {{2, BeadColor::Green, Side::Left, {BeadColor::Blue, BeadColor::Yellow}, {{0, 1}, {1, 1}}}};
+  r.lampChunks = {{2, BeadColor::Green, Side::Left, {BeadColor::Blue, BeadColor::Yellow}, {{0, 1}, {0, 2}}}};
   r.crownBoxData = {{{1, 0}, {{2, 0}}, CrownPinColor::Purple}};
   r.bookshelfData = {{{0, 2}, {{{3, 0}, BeadColor::Red}, {}}}};
   r.blanketData = {{{2, 2}, {{Side::Bottom, 3}}}};
