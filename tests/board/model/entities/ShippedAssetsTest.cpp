@@ -101,25 +101,21 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
   known.insert(shapes.begin(), shapes.end());
   // Goal, shop and event icons still being drawn; an entry leaves this list with its art.
   const std::set<std::string> awaited = {
-      "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/Chain", "sprites/DoubleRocketPowerUp",
-      "sprites/Doughnut", "sprites/Gem", "sprites/GemPackageSprite", "sprites/HammerBooster", "sprites/HandBooster",
-      "sprites/InfiniteLife", "sprites/LineBlastBooster", "sprites/LineBlaster", "sprites/LoadingHint1",
-      "sprites/LoadingHint2", "sprites/LoadingHint3", "sprites/LoadingHint4", "sprites/LoadingHint5",
-      "sprites/LoadingHint6", "sprites/OfferSprite", "sprites/ParrotProgressionEventJar1",
-      "sprites/ParrotProgressionEventJar2", "sprites/ParrotProgressionEventJar3",
-      "sprites/ParrotProgressionEventJar4", "sprites/ParrotProgressionEventJar5", "sprites/RainbowPowerUp",
-      "sprites/ShopBundle1", "sprites/ShopBundle2", "sprites/ShopBundle3", "sprites/ShopBundle4", "sprites/Suds",
-      "sprites/bird", "sprites/blasterBlasterCombination", "sprites/blasterRainbowCombination",
-      "sprites/bombBlasterCombination", "sprites/bombBombCombination", "sprites/bombRainbowCombination",
-      "sprites/book", "sprites/bread", "sprites/cannedFish", "sprites/cannedPineapple", "sprites/cashIcon",
-      "sprites/chocolateCottonCandy", "sprites/coinPackage", "sprites/compass", "sprites/crownBox",
-      "sprites/extraMoveBooster", "sprites/knightRaceIcon", "sprites/lavaQuestCoreGameBackground",
-      "sprites/lavaQuestIcon", "sprites/mixCottonCandy", "sprites/nlCoreGameBackground", "sprites/normalLife",
-      "sprites/pailOfWater", "sprites/rainbowRainbowCombination", "sprites/rewardPassCollectiveItemAddOn",
-      "sprites/rocketCannonIcon", "sprites/rocketRainbowCombination", "sprites/rocketRocketCombination",
+      "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/DoubleRocketPowerUp",
+      "sprites/GemPackageSprite", "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster",
+      "sprites/LineBlaster", "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3",
+      "sprites/LoadingHint4", "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/OfferSprite",
+      "sprites/ParrotProgressionEventJar1", "sprites/ParrotProgressionEventJar2",
+      "sprites/ParrotProgressionEventJar3", "sprites/ParrotProgressionEventJar4",
+      "sprites/ParrotProgressionEventJar5", "sprites/RainbowPowerUp", "sprites/ShopBundle1", "sprites/ShopBundle2",
+      "sprites/ShopBundle3", "sprites/ShopBundle4", "sprites/blasterBlasterCombination",
+      "sprites/blasterRainbowCombination", "sprites/bombBlasterCombination", "sprites/bombBombCombination",
+      "sprites/bombRainbowCombination", "sprites/extraMoveBooster", "sprites/knightRaceIcon",
+      "sprites/lavaQuestCoreGameBackground", "sprites/lavaQuestIcon", "sprites/nlCoreGameBackground",
+      "sprites/rainbowRainbowCombination", "sprites/rewardPassCollectiveItemAddOn", "sprites/rocketCannonIcon",
+      "sprites/rocketRainbowCombination", "sprites/rocketRocketCombination",
       "sprites/seasonPassCollectiveItemAddOn", "sprites/seasonPassGoldenTicket", "sprites/spaceRaceIcon",
-      "sprites/star", "sprites/steamPot", "sprites/superBallIcon", "sprites/teamChestIcon", "sprites/telephone",
-      "sprites/thinExtraMoveBooster"};
+      "sprites/superBallIcon", "sprites/teamChestIcon", "sprites/thinExtraMoveBooster"};
   EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
   for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
 }
