@@ -108,14 +108,10 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
       "sprites/ParrotProgressionEventJar1", "sprites/ParrotProgressionEventJar2",
       "sprites/ParrotProgressionEventJar3", "sprites/ParrotProgressionEventJar4",
       "sprites/ParrotProgressionEventJar5", "sprites/RainbowPowerUp", "sprites/ShopBundle1", "sprites/ShopBundle2",
-      "sprites/ShopBundle3", "sprites/ShopBundle4", "sprites/blasterBlasterCombination",
-      "sprites/blasterRainbowCombination", "sprites/bombBlasterCombination", "sprites/bombBombCombination",
-      "sprites/bombRainbowCombination", "sprites/extraMoveBooster", "sprites/knightRaceIcon",
+      "sprites/ShopBundle3", "sprites/ShopBundle4", "sprites/extraMoveBooster", "sprites/knightRaceIcon",
       "sprites/lavaQuestCoreGameBackground", "sprites/lavaQuestIcon", "sprites/nlCoreGameBackground",
-      "sprites/rainbowRainbowCombination", "sprites/rewardPassCollectiveItemAddOn", "sprites/rocketCannonIcon",
-      "sprites/rocketRainbowCombination", "sprites/rocketRocketCombination",
-      "sprites/seasonPassCollectiveItemAddOn", "sprites/seasonPassGoldenTicket", "sprites/spaceRaceIcon",
-      "sprites/superBallIcon", "sprites/teamChestIcon", "sprites/thinExtraMoveBooster"};
+      "sprites/rocketCannonIcon", "sprites/spaceRaceIcon", "sprites/superBallIcon", "sprites/teamChestIcon",
+      "sprites/thinExtraMoveBooster"};
   EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
   for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
 }
