@@ -102,15 +102,11 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
   // Goal, shop and event icons still being drawn; an entry leaves this list with its art.
   const std::set<std::string> awaited = {
       "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/DoubleRocketPowerUp",
-      "sprites/GemPackageSprite", "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster",
-      "sprites/LineBlaster", "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3",
-      "sprites/LoadingHint4", "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/OfferSprite",
-      "sprites/ParrotProgressionEventJar1", "sprites/ParrotProgressionEventJar2",
-      "sprites/ParrotProgressionEventJar3", "sprites/ParrotProgressionEventJar4",
-      "sprites/ParrotProgressionEventJar5", "sprites/RainbowPowerUp", "sprites/ShopBundle1", "sprites/ShopBundle2",
-      "sprites/ShopBundle3", "sprites/ShopBundle4", "sprites/extraMoveBooster", "sprites/knightRaceIcon",
-      "sprites/lavaQuestCoreGameBackground", "sprites/lavaQuestIcon", "sprites/nlCoreGameBackground",
-      "sprites/rocketCannonIcon", "sprites/spaceRaceIcon", "sprites/superBallIcon", "sprites/teamChestIcon",
+      "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster", "sprites/LineBlaster",
+      "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3", "sprites/LoadingHint4",
+      "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/RainbowPowerUp", "sprites/extraMoveBooster",
+      "sprites/knightRaceIcon", "sprites/lavaQuestCoreGameBackground", "sprites/lavaQuestIcon",
+      "sprites/nlCoreGameBackground", "sprites/rocketCannonIcon", "sprites/spaceRaceIcon", "sprites/superBallIcon",
       "sprites/thinExtraMoveBooster"};
   EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
   for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
