@@ -99,14 +99,12 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
   CollectStrings(LoadAsset("config\\app\\Sprites.json"), interface);
   std::set<std::string> known = art;
   known.insert(shapes.begin(), shapes.end());
-  // Goal, shop and event icons still being drawn; an entry leaves this list with its art.
+  // Booster and power-up icons and loading pictures still being drawn; an entry leaves this list with its art.
   const std::set<std::string> awaited = {
       "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/DoubleRocketPowerUp",
       "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster", "sprites/LineBlaster",
       "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3", "sprites/LoadingHint4",
       "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/RainbowPowerUp", "sprites/extraMoveBooster",
-      "sprites/knightRaceIcon", "sprites/lavaQuestCoreGameBackground", "sprites/lavaQuestIcon",
-      "sprites/nlCoreGameBackground", "sprites/rocketCannonIcon", "sprites/spaceRaceIcon", "sprites/superBallIcon",
       "sprites/thinExtraMoveBooster"};
   EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
   for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
