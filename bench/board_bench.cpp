@@ -37,8 +37,15 @@
 #include "board/testing/ExplosionTestBoard.h"
 #include "board/testing/MatchTestBoard.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/actions/AnimateTransformActions.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "live_events/RocketCannonCoreHUDController.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SuperBallManager.h"
+#include "platform/engine/Engine.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 
@@ -152,6 +159,13 @@ BENCHMARK(BM_MechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
 void BM_ObstaclesMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Bench\\ObstaclesDense"); }
 BENCHMARK(BM_ObstaclesMoveSettled)->Unit(benchmark::kMicrosecond);
 
+// The same move on a 9x9 board with the pieces that wait for a settled board or spread after a move: oil and an
+// oil jar, cotton candy with a maker and two cones, three telephones, a vacuum cleaner and two surprise boxes.
+void BM_SpreadingMechanicsMoveSettled(benchmark::State& state) {
+  MoveSettled(state, "CoreGame\\Levels\\Bench\\MechanicsIIIDense");
+}
+BENCHMARK(BM_SpreadingMechanicsMoveSettled)->Unit(benchmark::kMicrosecond);
+
 // Two bombs swapped at the centre of the full 9x9 fixture board, without views (so every presentation completes
 // at once), from the swap to the frame the board rests again: every scheduled hit applied, every destroyed stack
 // released, every refill landed. Time per double bomb, and the frames it takes at 60 frames a second.
@@ -195,6 +209,95 @@ void BM_DoubleBombSettled(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DoubleBombSettled)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Two super balls swapped at the centre of the full 9x9 fixture board while the heads-up cannon stands full, with
+// the super-ball and rocket-cannon events on (one win behind the player, two planes a win): both region-wide
+// waves, the cannon's two paper planes planted by the first sparkle that arrives, from the swap until the board
+// has rested for 30 frames. Without views, so every presentation completes at once. Time per move, and the frames
+// it takes at 60 frames a second.
+void BM_DoubleSuperBallWithCannonSettled(benchmark::State& state) {
+  std::int64_t frames = 0, planes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto harness = std::make_unique<testing::Harness>(77);
+    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level1");
+    scope->application.Start();
+    di::DiContainer& app = scope->application.Container();
+    auto& cannon = app.Resolve<live_events::RocketCannonManager>();
+    app.Resolve<live_events::SuperBallManager>().SetEventState(true, {app::CoreLevelContext::Main}, 0, 0);
+    cannon.SetEventState(true, 2, {{static_cast<int>(board::ExplosionType::Bomb), 0.35f},
+                                   {static_cast<int>(board::ExplosionType::VerticalRocket), 0.25f},
+                                   {static_cast<int>(board::ExplosionType::HorizontalRocket), 0.2f},
+                                   {static_cast<int>(board::ExplosionType::PaperPlane), 0.2f},
+                                   {static_cast<int>(board::ExplosionType::Rainbow), 0.15f}});
+    app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
+    app.Inject(cannon);
+    scope->Play();
+    scope->Session<board::LevelData>().SetRemainingMoves(1'000'000);
+    const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
+    auto settle = [&](int stable) {
+      int count = 0;
+      for (int calm = 0; calm < stable && count < 6000; ++count) {
+        harness->Frame();
+        calm = Settled(slots) ? calm + 1 : 0;
+      }
+      return count;
+    };
+    settle(3);
+    const board::ItemModel* ball =
+        scope->items->GetItemModelByType(board::ItemType::SuperRainbowBall, 1, board::BeadColor::None);
+    for (board::Int2 cell : {board::Int2{4, 4}, board::Int2{5, 4}}) {
+      board::ItemStack& stack = *slots[cell]->CurrentItemStack;
+      stack.Pop();
+      stack.AddItem(*ball);
+    }
+    auto huds = engine::Engine::Current().FindObjectsOfType<live_events::RocketCannonCoreHUDController>();
+    if (huds.size() != 1) {
+      state.SkipWithError("the level made no heads-up cannon");
+      break;
+    }
+    huds.front()->SetCharge(1.0f);
+    board::IInputCommandReceiver& input = scope->Get<board::IInputCommandReceiver>();
+    board::CommandFactory& commands = scope->Get<board::CommandFactory>();
+    state.ResumeTiming();
+    input.Apply(commands.CreateCommand(
+        board::InputCommandType::Swap,
+        {{board::Keys::ItemStack, slots[board::Int2{4, 4}]->CurrentItemStack}, {board::Keys::Direction, board::Side::Right}}));
+    frames += settle(30);
+    state.PauseTiming();
+    if (huds.front()->Charge() < 1.0f) planes += cannon.GetNumberOfRockets();
+    scope.reset();
+    harness.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frames per move"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  state.counters["planes per move"] =
+      benchmark::Counter(static_cast<double>(planes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DoubleSuperBallWithCannonSettled)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One engine frame in which 1,000 position tweens are running, each on its own view and far from its end.
+void BM_FrameWithAThousandAnimateActions(benchmark::State& state) {
+  testing::Harness harness(5);
+  std::vector<async::Task<>> runs;
+  runs.reserve(1000);
+  for (int i = 0; i < 1000; ++i) {
+    auto& view = engine::GameObject::Create("Tweened");
+    auto& move = view.AddComponent<board_view::GameActions::AnimatePositionAction>();
+    move.Target = {static_cast<float>(i % 40), static_cast<float>(i / 40), 0.0f};
+    move.Duration = 1.0e6f;
+    runs.push_back(move.Act());
+  }
+  harness.Frame();
+  for (auto _ : state) harness.Frame();
+  for (const auto& run : runs)
+    if (run.IsCompleted()) {
+      state.SkipWithError("a tween ended during the timed frames");
+      break;
+    }
+}
+BENCHMARK(BM_FrameWithAThousandAnimateActions)->Unit(benchmark::kMicrosecond);
 
 // A swap that makes a line of a colour other than blue, the short level's goal colour; none when the board
 // offers no such line (it is then refilling or shuffling).

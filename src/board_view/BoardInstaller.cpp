@@ -1,5 +1,7 @@
 #include "board_view/BoardInstaller.h"
 
+#include "board_view/TutorialStepController.h"
+
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board_view/BoardInputManager.h"
 #include "board/model/data/LevelModel.h"
@@ -73,6 +75,8 @@ void BoardInstaller::InstallBindings() {
       .FromComponentInNewTemplate(prefabs.SlotBorder)
       .UnderTransform(_borderContainer);
   Container.BindFactory<ItemStackController::Factory>().FromComponentInNewTemplate(prefabs.itemStack);
+  // A tutorial step's view: the step panel, or a visual step's own template, by its path.
+  Container.BindFactory<TutorialStepController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   BindViewFactory<NonPoolableTileSpawner::Factory, NonPoolableTileSpawner, TileInstaller>(Container);
   BindViewFactory<NonPoolableItemSpawner::Factory, NonPoolableItemSpawner, ItemInstaller>(Container);
   BindViewFactory<NonPoolableSlotAttachmentSpawner::Factory, NonPoolableSlotAttachmentSpawner,

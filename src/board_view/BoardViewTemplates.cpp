@@ -11,6 +11,7 @@
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
+#include "board_view/CottonCandyConeInASideController.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -49,8 +50,16 @@
 #include "board_view/LampController.h"
 #include "board_view/MagicHatController.h"
 #include "board_view/MagicHatEffectController.h"
+#include "board_view/VacuumCleanerItemController.h"
+#include "board_view/VacuumCleanerTargetEffectController.h"
 #include "board_view/WoolController.h"
+#include "board/model/data/AssetLoadError.h"
+#include "board_view/EncouragementController.h"
+#include "board_view/EncouragementWords.h"
+#include "board_view/TutorialStepController.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/core/Log.h"
+#include "platform/gui/Text.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
@@ -132,6 +141,7 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
     if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
+    if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
@@ -179,6 +189,25 @@ engine::Transform& AddTargetBone(engine::GameObject& root) {
 }
 
 // The views that fly, burst and glow over the board when explosives fire and goals are gathered.
+// A praise word: its text over an animated burst, with the authored word lists. Without them the word shows no
+// text, and still times and removes itself.
+void RegisterEncouragement(const std::string& path) {
+  EncouragementWords words;
+  try {
+    words = EncouragementWords::Load();
+  } catch (const board::AssetLoadError& error) {
+    core::Log::Error(std::string("Praise words show no text: ") + error.what());
+  }
+  Register(path, [words = std::move(words)](engine::GameObject& root) {
+    auto& view = root.AddComponent<EncouragementController>();
+    view.text = &engine::GameObject::Create("Text", &root.transform()).AddComponent<gui::Text>();
+    view.animationObject = &AddPart(root, "Animation", "fireworks");
+    view.duration = words.duration;
+    view.combinationStrings = words.combinationStrings;
+    view.encourageStrings = words.encourageStrings;
+  });
+}
+
 void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
   // A bonus-time coin with its sparkle, flying to the coin counter.
   Register(prefabs.bonusTimeScoreCoinEffect, [](engine::GameObject& root) {
@@ -200,6 +229,11 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
       view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
     });
   }
+  // The glow on the cell a vacuum cleaner drives to next.
+  Register(prefabs.vacuumCleanerTargetEffect, [](engine::GameObject& root) {
+    AddPart(root, "Glow", "hit_spark", true);
+    root.AddComponent<VacuumCleanerTargetEffectController>();
+  });
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
     auto& view = root.AddComponent<PaperPlaneEffectController>();
@@ -293,6 +327,10 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     AddSprite(root, "Board/RocketTarget");
   });
   RegisterEffects(prefabs);
+  RegisterEncouragement(prefabs.encouragement);
+  // The tutorial's explanation panel; its text and continue button belong to the level's canvas.
+  board_view::Register(prefabs.TutorialStepCanvas,
+                       [](engine::GameObject& root) { root.AddComponent<TutorialStepController>(); });
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;
@@ -428,6 +466,23 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     };
     view.horizontalSkeletonAnimation = skeleton("Horizontal", "CoreGame\\Spine\\CarpetRollHorizontal");
     view.verticalSkeletonAnimation = skeleton("Vertical", "CoreGame\\Spine\\CarpetRollVertical");
+    view.destroyDelay = 0.3f;
+  });
+  // A cotton candy cone rolling out, drawn once per side it can roll to.
+  board_view::Register(prefabs.cottonCandyConeInASide, [](engine::GameObject& root) {
+    auto& view = root.AddComponent<CottonCandyConeInASideController>();
+    auto skeleton = [&root](const char* name) {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      auto& animation = part.AddComponent<anim::SkeletonAnimation>();
+      animation.skeletonDataName = "CoreGame\\Spine\\CottonCandyConeRoll";
+      animation.sortingLayerName = "Entities";
+      animation.sortingOrder = 45;
+      return &animation;
+    };
+    view.topSkeletonAnimation = skeleton("Top");
+    view.rightSkeletonAnimation = skeleton("Right");
+    view.bottomSkeletonAnimation = skeleton("Bottom");
+    view.leftSkeletonAnimation = skeleton("Left");
     view.destroyDelay = 0.3f;
   });
   // A stitch sits just above the blanket piece it holds down.

@@ -12,15 +12,29 @@
 #include "app/services/Utils.h"
 #include "board_view/BonusTimeHeadsUp.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Tween.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
 
 namespace tilvane::board_view {
+
+namespace {
+
+// Where a heads-up widget stands in the board's world, through the main camera; `fallback` without a widget,
+// a camera or a laid-out rectangle.
+engine::Vector3 WorldPointOf(const engine::GameObject* widget, engine::Vector3 fallback) {
+  const gui::RectTransform* rect = widget ? widget->GetComponent<gui::RectTransform>() : nullptr;
+  const engine::Camera* camera = engine::Camera::Main();
+  return rect && camera ? rect->CenterInWorld(*camera) : fallback;
+}
+
+}  // namespace
 
 void BonusTimePresentationHandler::Inject(di::Injector& in) {
   in(_match3PresentationParameters)(_coroutineHandler)(_sessionDataContainer)(_trailEffectsPresentationHandler);
@@ -68,13 +82,16 @@ void BonusTimePresentationHandler::PlaceExplosives(const std::vector<board::Slot
 }
 
 void BonusTimePresentationHandler::PlaceExplosive(const board::Slot& target, std::function<void()> onPlaced) {
+  const engine::GameObject* counter =
+      _headsUp && _headsUp->movesCountTransform ? &_headsUp->movesCountTransform->gameObject() : nullptr;
   _trailEffectsPresentationHandler->ShowItemGenerationTrailEffect(
-      MovesCountPosition, {target.Position.x, target.Position.y, 0.0f}, std::move(onPlaced),
+      WorldPointOf(counter, MovesCountPosition), {target.Position.x, target.Position.y, 0.0f}, std::move(onPlaced),
       _match3PresentationParameters->bonusTimeTrailEffectDuration, 1);
 }
 
 void BonusTimePresentationHandler::HandleScoreAddition(std::int32_t scoreAmount, const board::Item& item) {
-  engine::Vector3 start = BonusCoinsPosition;
+  const engine::Vector3 panel = WorldPointOf(_headsUp ? _headsUp->bonusCoins.Get() : nullptr, BonusCoinsPosition);
+  engine::Vector3 start = panel;
   if (const board::ItemStack* stack = item.Parent())
     if (const board::Slot* slot = stack->ParentSlot()) start = {slot->Position.x, slot->Position.y, 0.0f};
   auto land = [this, scoreAmount] {
@@ -82,11 +99,11 @@ void BonusTimePresentationHandler::HandleScoreAddition(std::int32_t scoreAmount,
     ScaleCoinIcon();
   };
   if (_coinEffectFactory) {
-    _coinEffectFactory->Create(BonusTimeScoreCoinData{start, BonusCoinsPosition, std::move(land)});
+    _coinEffectFactory->Create(BonusTimeScoreCoinData{start, panel, std::move(land)});
     return;
   }
   // No coin view on this board: the coin still lands after its flight time.
-  const float flight = CoinMoveSpeed > 0.0f ? engine::Vector3::Distance(start, BonusCoinsPosition) / CoinMoveSpeed : 0.0f;
+  const float flight = CoinMoveSpeed > 0.0f ? engine::Vector3::Distance(start, panel) / CoinMoveSpeed : 0.0f;
   _coroutineHandler->ActionAfterDelay(flight, std::move(land));
 }
 

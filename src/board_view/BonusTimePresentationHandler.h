@@ -54,7 +54,8 @@ class BonusTimePresentationHandler {
   bool IsSkipButtonShown() const { return _isSkipButtonShown; }
   const std::string& CoinText() const { return _coinText; }
   std::int32_t CurrentCoinAmount() const { return _currentCoinAmount; }
-  // Where trails start and coins land, in the board's world; the level's view sets them.
+  // Where trails start and coins land, in the board's world, when the heads-up display has no move counter or
+  // bonus-coin panel to aim at.
   engine::Vector3 MovesCountPosition{};
   engine::Vector3 BonusCoinsPosition{};
   // World units per second of a coin's flight when the board has no coin view.

@@ -1,8 +1,25 @@
-// Presents cotton candy cones covering cells. Its presentation arrives with its feature.
+// Shows a cotton candy cone rolling from its cell to the end of its roll. The board does not wait for the view:
+// the cone's hits and coverings are timed with the same tuning values.
 #pragma once
+#include <cstdint>
+
+#include "board/model/data/Side.h"
+#include "board_view/CottonCandyConeInASideController.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Math.h"
 
 namespace tilvane::board_view {
 
-class CottonCandyConePresentationHandler {};
+class CottonCandyConePresentationHandler {
+ public:
+  virtual ~CottonCandyConePresentationHandler() = default;
+  void Inject(di::Injector& in) { in.Optional(_coneFactory); }
+
+  virtual void CreateConeInASide(engine::Vector3 initialPosition, engine::Vector3 destinationPosition,
+                                 board::Side side, std::int32_t counter);
+
+ private:
+  CottonCandyConeInASideController::Factory* _coneFactory = nullptr;
+};
 
 }  // namespace tilvane::board_view

@@ -91,6 +91,10 @@ struct BorderCreationData {
   std::int32_t X = 1;
   std::int32_t Y = 1;
 };
-struct VacuumCleanerEffectData {};
+// The highlight on a vacuum cleaner's next destination; OnComplete is kept for the cleaner, the view never calls it.
+struct VacuumCleanerEffectData {
+  board::Slot* TargetSlot = nullptr;
+  std::function<void()> OnComplete;
+};
 
 }  // namespace tilvane::board_view

@@ -1,5 +1,7 @@
 #include "board_view/HintPresentationHandler.h"
 
+#include <algorithm>
+
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/entities/EntityFacade.h"
@@ -30,6 +32,17 @@ void HintPresentationHandler::Inject(di::Injector& in) {
   in.Optional(_coroutineHandler).Optional(_parameters).Optional(_combinationHintFactory);
 }
 
+HintPresentationHandler::~HintPresentationHandler() { Dispose(); }
+
+void HintPresentationHandler::Dispose() {
+  if (_pendingShow && _coroutineHandler) _coroutineHandler->DisposeCoroutine(_pendingShow);
+  _pendingShow = {};
+  _pendingHint.Clear();
+  _pendingViews.clear();
+  _currentHint.Clear();
+  _isShowing = false;
+}
+
 void HintPresentationHandler::Apply(const Hint& hint) {
   if (_pendingShow && _coroutineHandler) _coroutineHandler->DisposeCoroutine(_pendingShow);
   _pendingShow = {};
@@ -39,8 +52,20 @@ void HintPresentationHandler::Apply(const Hint& hint) {
     return;
   }
   _pendingHint = hint;
+  // The views the hint will touch, as they are now: a level that goes before the delay takes them with it.
+  _pendingViews.clear();
+  for (const auto& [stack, side] : hint.ItemStacksToMove)
+    if (ItemStackController* view = stack ? ViewOf(*stack) : nullptr) _pendingViews.emplace_back(view);
+  for (const auto& stack : hint.ItemStacksToGlow)
+    if (ItemStackController* view = stack ? ViewOf(*stack) : nullptr) _pendingViews.emplace_back(view);
   _pendingShow = _coroutineHandler->ActionAfterDelay(delay, [this] {
     _pendingShow = {};
+    const bool viewsGone = std::any_of(_pendingViews.begin(), _pendingViews.end(), [](const auto& view) { return !view; });
+    _pendingViews.clear();
+    if (viewsGone) {
+      _pendingHint.Clear();
+      return;
+    }
     ShowHint(_pendingHint);
   });
 }

@@ -1,11 +1,16 @@
 // Shows the hinted move after the hint delay: the piece to move wiggles towards its target, the pieces of the
 // group it would make play their hint animation, and two explosives to combine get a frame around both slots.
-// Stop takes everything down at once, including a show still waiting for its delay.
+// Stop takes everything down at once, including a show still waiting for its delay. When the level goes, a show
+// still waiting is dropped: the pieces it would touch have lost their views.
 #pragma once
+#include <vector>
+
 #include "app/services/CoroutineHandler.h"
 #include "board_view/CombinationHintEffectController.h"
 #include "board_view/Hint.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Lifecycle.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -13,19 +18,22 @@ struct Match3PresentationParameters;
 
 namespace tilvane::board_view {
 
-class HintPresentationHandler {
+class ItemStackController;
+
+class HintPresentationHandler : public di::IDisposable {
  public:
   static constexpr int GlowTrack = 4;
   static constexpr const char* GlowAnimation = "hint";
   static constexpr const char* IdleAnimation = "idle_1";
 
-  virtual ~HintPresentationHandler() = default;
+  ~HintPresentationHandler() override;
 
   void Inject(di::Injector& in);
 
   // Shows the hint once `hintDelay` seconds have passed.
   virtual void Apply(const Hint& hint);
   virtual void Stop();
+  void Dispose() override;
   void ShowHint(const Hint& hint);
 
   bool IsShowing() const { return _isShowing; }
@@ -46,6 +54,7 @@ class HintPresentationHandler {
   CombinationHintEffectController* _combinationHint = nullptr;
   Hint _currentHint;
   Hint _pendingHint;
+  std::vector<engine::Ref<ItemStackController>> _pendingViews;
   app::Coroutine _pendingShow;
   bool _isShowing = false;
 };

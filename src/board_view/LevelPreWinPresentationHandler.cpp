@@ -21,6 +21,7 @@ constexpr float BannerDelay = 0.1f;
 void LevelPreWinPresentationHandler::Inject(di::Injector& in) {
   in(_match3PresentationParameters)(_coroutineHandler);
   in.Optional(_uiSfxManager).Optional(_headsUp);
+  if (levelCompleteImage == nullptr && _headsUp != nullptr) levelCompleteImage = _headsUp->levelCompleteBanner.Get();
   if (_headsUp != nullptr && _headsUp->skipButton) {
     _headsUp->skipButton->onClick.Add([this] { OnSkipButtonClicked(); });
     ShowSkipButton(false);

@@ -4,6 +4,7 @@
 #include "board_view/TrailEffectsPresentationHandler.h"
 #include "live_events/RocketCannonCoreHUDController.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
@@ -13,6 +14,12 @@ engine::Vector3 OnBoard(const board::Slot& slot) { return {slot.Position.x, slot
 }  // namespace
 
 void RocketCannonPresentationHandler::Inject(di::Injector& in) { in(_trailEffectsPresentationHandler); }
+
+live_events::RocketCannonCoreHUDController* RocketCannonPresentationHandler::CreateHudController() {
+  auto& cannon = engine::GameObject::Create("RocketCannon");
+  cannon.transform().SetPosition({0.0f, HudHeightAboveBoard, 0.0f});
+  return &cannon.AddComponent<live_events::RocketCannonCoreHUDController>();
+}
 
 void RocketCannonPresentationHandler::HandlePaperPlaneCreation(const board::Slot& slot,
                                                                std::function<void()> createPaperPlaneAction) {

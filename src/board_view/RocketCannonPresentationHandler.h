@@ -27,6 +27,11 @@ class RocketCannonPresentationHandler {
   virtual ~RocketCannonPresentationHandler() = default;
   void Inject(di::Injector& in);
 
+  // The heads-up cannon: a charge bar above the board that the sparkles fly to and the planes leave from.
+  static constexpr float HudHeightAboveBoard = 6.0f;
+  // Makes the heads-up cannon of a level in which the cannon runs; the board hands it back through
+  // SetHUDController.
+  virtual live_events::RocketCannonCoreHUDController* CreateHudController();
   void SetHUDController(live_events::RocketCannonCoreHUDController* controller) { _hudController = controller; }
   virtual void HandlePaperPlaneCreation(const board::Slot& slot, std::function<void()> createPaperPlaneAction);
   virtual void HandleItemExplosion(const board::Slot& slot, board::ItemType explosiveItemType,

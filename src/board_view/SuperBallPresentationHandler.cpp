@@ -4,6 +4,7 @@
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/EffectData.h"
+#include "board_view/EffectViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board_view {
@@ -13,7 +14,9 @@ void SuperBallPresentationHandler::Inject(di::Injector& in) {
 }
 
 void SuperBallPresentationHandler::PlayEffect(const board::CombinationExplosionProcessingData& explosionData, bool) {
-  if (_rainbowEffectFactory && explosionData.Slot) {
+  // A board without the effect's view still plays its waves: the glow is left out, never the hits.
+  RainbowEffectController* view = explosionData.Slot ? TryCreateEffect(_rainbowEffectFactory) : nullptr;
+  if (view) {
     RainbowEffectData data;
     data.Position = {explosionData.Slot->Position.x, explosionData.Slot->Position.y, 0.0f};
     data.HasLoopAnimation = false;
@@ -21,10 +24,8 @@ void SuperBallPresentationHandler::PlayEffect(const board::CombinationExplosionP
     data.IsDoubleCombination = true;
     data.AnimationName = ExplosionAnimation;
     data.IsSuperRainbow = true;
-    if (RainbowEffectController* view = _rainbowEffectFactory->Create()) {
-      view->Setup(data);
-      view->StartAction();
-    }
+    view->Setup(data);
+    view->StartAction();
   }
   if (_coreSfxManager) _coreSfxManager->PlayDoubleRainbowSfx();
 }

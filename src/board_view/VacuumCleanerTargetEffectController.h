@@ -1,4 +1,5 @@
-// A piece flying into a vacuum cleaner. Its presentation arrives with its feature.
+// The highlight on the cell a vacuum cleaner drives to next: it places itself on the cell when made and keeps the
+// creator's callback without calling it.
 #pragma once
 #include "board_view/EffectData.h"
 #include "platform/di/Injector.h"
@@ -11,7 +12,9 @@ class VacuumCleanerTargetEffectController : public engine::Component {
  public:
   class Factory : public di::PlaceholderFactory<VacuumCleanerTargetEffectController*, VacuumCleanerEffectData> {};
 
-  void Inject(di::Injector& in) { in.Arg(_data); }
+  void Inject(di::Injector& in);
+  void Destroy();
+  const VacuumCleanerEffectData& Data() const { return _data; }
 
  private:
   VacuumCleanerEffectData _data{};

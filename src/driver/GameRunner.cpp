@@ -39,6 +39,7 @@
 #include "platform/di/TypeName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include <nlohmann/json.hpp>
@@ -252,6 +253,13 @@ class Loop {
       const storage::ResourcesData* resources = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
       if (!resources) return nullptr;
       return {{"coins", resources->Coins()}, {"lives", resources->Lives()}, {"stars", resources->Stars()}};
+    });
+    // The saved main-level progress: the level the map's Play enters.
+    driver.AddStateSection("progress", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      const storage::CoreGameData* core = root->Container().Resolve<storage::PlayerPrefsManager>().CoreGameData;
+      if (!core) return nullptr;
+      return {{"level", core->CurrentLevel()}};
     });
 
     const float step = 1.0f / static_cast<float>(_options.fps);

@@ -118,6 +118,20 @@ std::optional<std::string> Swap(const Json& command) {
   return QueueSwap(command, c.Resolve<board::SlotContainer>(), *camera, engine::Engine::Current().Input());
 }
 
+// A budget in place of the moves left: a test or a bot plays the level's end without spending every move.
+std::optional<std::string> SetMoves(const Json& command) {
+  di::Context* context = level::CoreGameScene::Running();
+  if (context == nullptr) return "\"moves\" needs a level being played";
+  const auto n = command.find("n");
+  if (n == command.end() || !n->is_number_integer() || n->get<std::int64_t>() < 1 || n->get<std::int64_t>() > 999)
+    return "\"moves\" needs \"n\", a whole number of moves from 1 to 999";
+  di::DiContainer& c = context->Container();
+  if (c.Resolve<level::CoreGameStateManager>().CurrentState() != level::GameState::Gameplay)
+    return "\"moves\": the level is not in play";
+  c.Resolve<board::SessionDataContainer>().GetData<board::LevelData>().SetRemainingMoves(n->get<std::int32_t>());
+  return std::nullopt;
+}
+
 }  // namespace
 
 void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
@@ -135,6 +149,7 @@ void AddLevelScene(ScriptDriver& driver, std::function<app::GameRoot*()> root) {
   };
   driver.RegisterCommand("level", [enterLevel](const Json&) { return enterLevel(); });
   driver.RegisterCommand("swap", [](const Json& command) { return Swap(command); });
+  driver.RegisterCommand("moves", [](const Json& command) { return SetMoves(command); });
   driver.AddStateSection("level", [] { return LevelSection(); });
   driver.AddStateSection("board", [] { return BoardSection(); });
 }

@@ -2,6 +2,7 @@
 // button and the scripted "level" command that enter it, and the state answer's "level" section.
 //
 //   {"cmd":"level"}     enter the player's current level, as the map's Play button does
+//   {"cmd":"moves","n":1}   the moves left of the level in play become n (1 to 999): a budget for tests and bots
 //
 //   "level": {"flowState":"Gameplay","popupState":"Board","levelNumber":1,"moves":25,
 //             "goals":[{"goal":"Bead","remaining":20}]}      (null outside a level)

@@ -5,6 +5,7 @@
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
@@ -50,6 +51,34 @@ void CameraController::ChangeCameraViewPortToRegion(const std::vector<board::Int
       .OnComplete([callback = std::move(callback)] {
         if (callback) callback();
       });
+}
+
+void CameraController::ChangeCameraZoom(engine::Vector2 size, bool hasAnimation) {
+  const engine::Vector2 slotSize = _layoutsConfig ? _layoutsConfig->SlotSize : engine::Vector2{1.0f, 1.0f};
+  const engine::Vector2 padding = _layoutsConfig ? _layoutsConfig->BoardPadding : engine::Vector2{};
+  const engine::Vector2 minimum = _layoutsConfig ? _layoutsConfig->CameraScreenMinimumSize : engine::Vector2{};
+  engine::Vector2 needed{slotSize.x * size.x + 2.0f * padding.x, slotSize.y * size.y + 2.0f * padding.y};
+  // Only a region small on both axes is framed at the minimum; one small on one axis keeps its own size.
+  if (needed.x < minimum.x && needed.y < minimum.y) needed = minimum;
+  _currentBoardSize = needed;
+  if (Camera == nullptr) return;
+  const float height = Camera->orthographicSize;
+  const float screenWidth = static_cast<float>(std::max(engine::Screen::Width(), 1));
+  const float screenHeight = static_cast<float>(std::max(engine::Screen::Height(), 1));
+  const float visibleWidth = 2.0f * height * screenWidth / screenHeight;
+  const float factor = std::max(needed.x / visibleWidth, needed.y / (2.0f * height));
+  const float target = factor * height;
+  if (!hasAnimation || !_match3PresentationParameters) {
+    Camera->orthographicSize = target;
+    return;
+  }
+  const board::AnimationConfig& scale = _match3PresentationParameters->cameraScaleOnRegionsAnimation;
+  engine::Camera* camera = Camera;
+  tween::To<float>([camera] { return camera->orthographicSize; }, [camera](float v) { camera->orthographicSize = v; },
+                   target, scale.Duration)
+      .SetDelay(scale.Delay)
+      .SetEase(scale.Easing)
+      .SetTarget(camera);
 }
 
 }  // namespace tilvane::level

@@ -6,6 +6,7 @@
 
 #include "board/model/data/Int2.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/Math.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -33,12 +34,19 @@ class CameraController {
   // otherwise it jumps and runs callback at once. No coordinates: nothing moves and callback runs.
   void ChangeCameraViewPortToRegion(const std::vector<board::Int2>& slotCoords, bool hasAnimation,
                                     std::function<void()> callback);
+  // Fits a region of `size` slots with the board's padding on each side, at least the smallest framed area
+  // when the region is smaller on both axes, by the tighter of the screen's width and height. With
+  // hasAnimation it scales by the region scale's duration, delay and easing.
+  void ChangeCameraZoom(engine::Vector2 size, bool hasAnimation);
+  // The framed area of the last zoom, in world units.
+  engine::Vector2 CurrentBoardSize() const { return _currentBoardSize; }
 
  private:
   engine::Transform* Positioning() const;
 
   board::LayoutsConfig* _layoutsConfig = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
+  engine::Vector2 _currentBoardSize;
 };
 
 }  // namespace tilvane::level

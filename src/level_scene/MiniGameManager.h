@@ -1,24 +1,85 @@
 // Application-wide manager of the mini-game; it starts and ends with the application.
 // Its behaviour arrives with the mini-game; the fixed time step switch is in place.
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "app/config/MiniGameConfig.h"
+#include "platform/core/Event.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+#include "server/IMiniGameNextLevel.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+class IsolateModeManager;
+}
+namespace tilvane::server {
+class CohortManager;
+class RemoteContentManager;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::level {
 
-class MiniGameManager : public di::IInitializable, public di::IDisposable {
+class MiniGameManager : public di::IInitializable, public di::IDisposable, public server::IMiniGameNextLevel {
  public:
+  using Interfaces = di::Interfaces<server::IMiniGameNextLevel>;
+
   static constexpr float MiniGameFixedDeltaTime = 0.025f;
   static constexpr float DefaultFixedDeltaTime = 10.0f;
 
   // The physics puzzle steps at 0.025 s; everywhere else the game steps at 10 s (it uses no physics).
   static void SetFixedDeltaTime(bool isInMiniGame);
 
+  void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override;
 
-  // Whether a mini-game level is waiting to be played before the next main level; none until the mini
-  // game's levels arrive.
-  virtual bool HasMiniGameLevel() const { return false; }
+  // The player's cohort's configuration; none without a mini-game configuration.
+  const app::MiniGameConfigByCohort* CohortConfig() const;
+  std::optional<int> GetCurrentLevelIndex() { return GetLevelIndex(false); }
+  std::optional<int> GetNextLevelIndex() override { return GetLevelIndex(true); }
+  // The current level's rewards; none without a current mini-game level.
+  std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards(bool shouldGiveCash);
+
+  // The index into the cohort's levels of the mini-game level before main level `currentLevel`; with
+  // includingNextLevel, of the next one at or after it. Each range (start, stop, k) places levels before
+  // main levels start, start + k, ... up to stop, numbered on from the ranges before it. None when no
+  // range places one, or the index has no level or the level no content.
+  static std::optional<int> GetLevelIndex(const app::MiniGameConfigByCohort& config, int currentLevel,
+                                          bool includingNextLevel);
+  // A level's rewards: its own list (or the defaults when it has none) with the defaults of the other
+  // resource types after it, stars replaced by exactly one, and cash only while the fashion game gives it.
+  static std::vector<app::ShopItem> CombineRewards(const std::vector<app::ShopItem>& levelRewards,
+                                                   const std::vector<app::ShopItem>& defaultRewards,
+                                                   bool shouldGiveCash);
+
+  // Whether a mini-game level waits before the current main level: not in the isolate mode, not once won
+  // or skipped for this main level, and only when its content is downloaded (checked anew) and a level
+  // is placed there.
+  virtual bool HasMiniGameLevel() const;
+  bool IsMiniGameLevelDone() const;
+  // Counts as done for the current main level (when it has a mini-game level) and clears the counts;
+  // true when a level existed.
+  bool SkipCurrentLevel();
+  void LoseCurrentLevel();
+
+  core::Event<> OnSkip;
+
+ private:
+  std::optional<int> GetLevelIndex(bool includingNextLevel) const;
+  int CurrentMainLevel() const;
+
+  const app::MiniGameConfig* _miniGameConfig = nullptr;
+  server::CohortManager* _cohortManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  server::RemoteContentManager* _remoteContentManager = nullptr;
+  app::IsolateModeManager* _isolateModeManager = nullptr;
 };
 
 }  // namespace tilvane::level

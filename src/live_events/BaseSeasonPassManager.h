@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
+#include "app/config/SeasonPassBaseConfigs.h"
 #include "app/services/CoreLevelContext.h"
 
 namespace tilvane::live_events {
@@ -41,6 +42,8 @@ class BaseSeasonPassManager {
     return IsEventActiveInContext(context) && ItemsLeftInCurrentStep > 0 && collectedItems >= ItemsLeftInCurrentStep;
   }
   int ItemsLeftInCurrentStep = 0;
+  // How the current step is earned; until the passes arrive, what a test or tool sets.
+  app::StepProgressionType ProgressionType = app::StepProgressionType::LevelCompletion;
 
   // Until the passes arrive, the won levels that would advance them are only recorded here.
   struct Progression {

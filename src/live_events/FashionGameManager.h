@@ -17,6 +17,8 @@ class FashionGameManager : public di::IInitializable, public di::ITickable {
     return cashLevel.GetCash(difficulty, MapLossesInCurrentLevel);
   }
   int MapLossesInCurrentLevel = 0;
+  // Until the game arrives it runs when a test or tool turns it on.
+  bool IsFashionGameActive = false;
 };
 
 }  // namespace tilvane::live_events

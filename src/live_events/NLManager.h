@@ -21,6 +21,8 @@ class NLManager : public di::IInitializable, public di::IDisposable {
     if (onComplete) onComplete();
   }
   std::vector<int> WinMedals;
+  // Set when a won level's score could not be sent; the win popup tells the player and clears it.
+  bool IsScoreSubmissionFailed = false;
 };
 
 }  // namespace tilvane::live_events

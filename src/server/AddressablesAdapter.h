@@ -1,11 +1,9 @@
-// Application-wide object of the server connection, accounts and remote configuration.
-// Its behaviour arrives with its feature.
+// The composition root's name for the asset-bundle content adapter: one object under both names.
 #pragma once
-#include "server/RemoteContentAdapter.h"
+#include "server/BundleContentAdapter.h"
 
 namespace tilvane::server {
 
-class AddressablesAdapter : public RemoteContentAdapter {
-};
+using AddressablesAdapter = BundleContentAdapter;
 
 }  // namespace tilvane::server

@@ -3,7 +3,13 @@
 #include <set>
 #include <string>
 
+#include "board/model/data/AssetLoadError.h"
+#include "board/model/data/BoardConfigLoader.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/entities/Items.h"
 #include "board/testing/BoardTestScope.h"
+#include "board_view/BoardViewTemplates.h"
+#include "board_view/EncouragementWords.h"
 #include "board_view/EncouragementController.h"
 #include "board_view/EncouragementPresentationHandler.h"
 #include "platform/engine/Camera.h"
@@ -100,6 +106,38 @@ TEST_F(EncouragementPresentationTest, AnEmptyWordListShowsNoTextButTheViewStillR
   EXPECT_TRUE(view.text->GetText().empty());
   harness.RunFor(0.7);
   EXPECT_TRUE(Views().empty());
+}
+
+// The board's own praise view, made from its registered template: it carries the authored words and duration.
+TEST(EncouragementWordsTest, TheShippedPraiseViewShowsAnAuthoredWord) {
+  tilvane::testing::Harness harness;
+  const auto items = board::Items::Load();
+  const auto prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+  BoardViewTemplates::Register(prefabs, *items);
+  const EncouragementWords words = EncouragementWords::Load();
+  ASSERT_FALSE(words.encourageStrings.empty());
+  ASSERT_FALSE(words.combinationStrings.empty());
+  board::testing::BoardTestScope scope{3, 3};
+  scope.Container().BindFactory<EncouragementController::Factory>().FromComponentInNewTemplate(prefabs.encouragement);
+  EncouragementController* view =
+      scope.Get<EncouragementController::Factory>().Create(board::EncourageType::WellDone, engine::Vector3{});
+  ASSERT_NE(view, nullptr);
+  harness.RunFrames(1);
+  std::set<std::string> authored;
+  for (const app::LocalizationEntry& entry : words.encourageStrings) authored.insert(entry.defaultValue);
+  EXPECT_TRUE(authored.count(std::string(view->text->GetText()))) << view->text->GetText();
+  EXPECT_FLOAT_EQ(view->duration, words.duration);
+  ASSERT_NE(view->animationObject, nullptr);
+}
+
+TEST(EncouragementWordsTest, ANegativeDurationIsALoadErrorNamingTheFileAndField) {
+  try {
+    EncouragementWords::Parse(R"({"duration": -1, "combinationStrings": [], "encourageStrings": []})", "words.json");
+    FAIL() << "a negative duration was read";
+  } catch (const board::AssetLoadError& error) {
+    EXPECT_EQ(error.Source(), "words.json");
+    EXPECT_EQ(error.Field(), "duration");
+  }
 }
 
 }  // namespace

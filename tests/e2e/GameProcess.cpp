@@ -1,8 +1,10 @@
 #include "GameProcess.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,8 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& i
 }
 
 GameSession::GameSession(const std::vector<std::string>& args, unsigned asUser) {
+  // A game that stopped makes a write fail, not end the tests.
+  std::signal(SIGPIPE, SIG_IGN);
   char pattern[] = "/tmp/tilvane-e2e-err-XXXXXX";
   const int errFile = mkstemp(pattern);
   if (errFile < 0) throw std::runtime_error("mkstemp failed");
@@ -91,7 +95,7 @@ GameSession::~GameSession() {
 
 void GameSession::Send(const std::string& line) {
   const std::string text = line + "\n";
-  if (write(_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) throw std::runtime_error("write failed");
+  if (write(_in, text.data(), text.size()) != static_cast<ssize_t>(text.size())) throw std::runtime_error("the game no longer reads its script: it has ended");
 }
 
 std::string GameSession::ReadLine() {
@@ -107,6 +111,11 @@ std::string GameSession::ReadLine() {
     if (got <= 0) return std::exchange(_buffer, {});
     _buffer.append(chunk, static_cast<std::size_t>(got));
   }
+}
+
+ProcessResult GameSession::Kill() {
+  if (_pid > 0) ::kill(_pid, SIGKILL);
+  return Finish();
 }
 
 ProcessResult GameSession::Finish() {

@@ -30,6 +30,8 @@ class GameSession {
   std::string ReadLine();
   // Closes the script and waits: the exit status and standard error.
   ProcessResult Finish();
+  // Ends the game at once with SIGKILL, wherever it is, and waits as Finish does.
+  ProcessResult Kill();
 
  private:
   int _pid = -1;

@@ -86,8 +86,8 @@ TEST_F(LevelSceneTest, TheLevelCommandEntersEvenUnderTheMapsSplashAndItsGoalPopu
 }
 
 // Moves are spent away from the blue beads the level asks for while the board allows, so the moves run out
-// with goals left.
-TEST_F(LevelSceneTest, PlayingEveryMoveWithGoalsLeftLosesTheLevel) {
+// with goals left; giving up costs a life and offers the level again, and closing that offer goes home.
+TEST_F(LevelSceneTest, PlayingEveryMoveWithGoalsLeftLosesTheLevelAndItsPopupsLeadBackToTheMap) {
   ReachTheMap();
   ASSERT_TRUE(Command({{"cmd", "level"}}).is_null());
   EnterTheLevel();
@@ -109,6 +109,20 @@ TEST_F(LevelSceneTest, PlayingEveryMoveWithGoalsLeftLosesTheLevel) {
   state = StateAfter(240);
   EXPECT_EQ(state["level"]["flowState"], "Lose") << state["level"];
   EXPECT_EQ(state["level"]["popupState"], "LosePopup") << state["level"];
+  const int lives = state["balances"]["lives"];
+
+  ASSERT_TRUE(Command({{"cmd", "click"}, {"path", "CoreGameCanvas/LosePopup/Panel/GiveUpButton"}}).is_null());
+  state = StateAfter(60);
+  ASSERT_EQ(state["level"]["popupState"], "PreRetryPopup") << state["level"];
+  EXPECT_EQ(state["balances"]["lives"], lives - 1);
+  ASSERT_FALSE(state["popups"].empty());
+  EXPECT_EQ(state["popups"].back()["type"], "PreLevelPopupController") << state["popups"];
+
+  ASSERT_TRUE(Command({{"cmd", "click"}, {"path", "LevelStatusPopup(Clone)/Panel/CloseButton"}}).is_null());
+  for (int step = 0; step < 30 && state["scene"] != "MainWorld"; ++step) state = StateAfter(10);
+  EXPECT_EQ(state["scene"], "MainWorld");
+  EXPECT_EQ(state["game"]["state"], "Map");
+  EXPECT_TRUE(state["level"].is_null());
   game.Send(R"({"cmd":"quit"})");
   EXPECT_EQ(game.Finish().exitCode, 0);
 }

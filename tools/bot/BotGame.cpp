@@ -8,6 +8,7 @@
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
+#include "board/model/core/SessionInputData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/data/LevelLoader.h"
@@ -102,6 +103,13 @@ bool TopIsExplosive(const board::Slot* slot) {
   return top && top->Model() && top->Model()->isExplosive;
 }
 
+// Both cells of the swap take a finger: a tutorial step holds every cell but those it shows.
+bool OpenToTouch(const board::Slot* slot, board::Side side) {
+  board::Slot* neighbour = nullptr;
+  return slot->InputLockState.IsFree() && slot->AdjacentSlots.TryGetValue(side, neighbour) && neighbour &&
+         neighbour->InputLockState.IsFree();
+}
+
 Cells Towards(board::Int2 from, board::Side side) {
   const board::Int2 step = board::SideUtil::ToInt2(side);
   return Cells{from.x, from.y, from.x + step.x, from.y + step.y};
@@ -110,39 +118,64 @@ Cells Towards(board::Int2 from, board::Side side) {
 }  // namespace
 
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
-                                board::BoardOperationsValidator& validator, core::RandomGenerator& random) {
-  thread_local board::HintPatternFinder::PatternList patterns;
-  patterns.clear();
-  finder.FindRankedPatterns(patterns);
-  std::erase_if(patterns, [](const auto& pattern) {
-    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
-           pattern->hintMoveDirection == board::Side::Null;
-  });
-  if (!patterns.empty()) {
-    // The ranking puts the best first; those equal to it are the ones to choose among.
-    const board::Pattern& best = *patterns.front();
-    const std::int32_t bestPoint = board::HintPatternFinder::GetPatternPoint(best);
-    std::size_t equal = 1;
-    while (equal < patterns.size() && patterns[equal]->type == best.type &&
-           board::HintPatternFinder::GetPatternPoint(*patterns[equal]) == bestPoint)
-      ++equal;
-    const board::Pattern& chosen = *patterns[static_cast<std::size_t>(random.Range(0, static_cast<int>(equal)))];
-    return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
-  }
-  std::vector<Cells> pairs, singles;
+                                board::BoardOperationsValidator& validator, core::RandomGenerator& random,
+                                const Goals* goals) {
+  // Two neighbouring explosives fired together outdo any line: they go first.
+  thread_local std::vector<Cells> pairs, singles;
+  pairs.clear();
+  singles.clear();
   for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
     if (!TopIsExplosive(slot) || !validator.IsValidForSwapping(slot, board::Side::Null)) continue;
     for (board::Side side : board::SideUtil::StraightSides) {
       board::Slot* neighbour = nullptr;
       if (!slot->AdjacentSlots.TryGetValue(side, neighbour) || !neighbour || !neighbour->CurrentItemStack ||
-          !validator.IsValidForSwapping(slot, side))
+          !validator.IsValidForSwapping(slot, side) || !OpenToTouch(slot, side))
         continue;
       (TopIsExplosive(neighbour) ? pairs : singles).push_back(Towards(slot->Coord, side));
     }
   }
-  const std::vector<Cells>& pick = pairs.empty() ? singles : pairs;
-  if (pick.empty()) return std::nullopt;
-  return pick[static_cast<std::size_t>(random.Range(0, static_cast<int>(pick.size())))];
+  if (!pairs.empty()) return pairs[static_cast<std::size_t>(random.Range(0, static_cast<int>(pairs.size())))];
+  thread_local board::HintPatternFinder::PatternList patterns;
+  patterns.clear();
+  finder.FindRankedPatterns(patterns);
+  std::erase_if(patterns, [](const auto& pattern) {
+    return !pattern || !pattern->keyNode || !pattern->keyNode->CurrentItemStack ||
+           pattern->hintMoveDirection == board::Side::Null || !OpenToTouch(pattern->keyNode, pattern->hintMoveDirection);
+  });
+  if (!patterns.empty()) {
+    // The ranking puts the best kind first; among the moves of that kind the ones that gather most for the goals
+    // left, then the ones of most hint points, are those to choose among.
+    const board::PatternType kind = patterns.front()->type;
+    auto gathers = [goals](const board::Pattern& pattern) {
+      std::int32_t count = 0;
+      if (!goals) return count;
+      for (const auto& stack : *pattern.itemStacks) {
+        const board::Item* top = stack && stack->HasAnyItem() ? stack->TopNonAddOn() : nullptr;
+        if (!top || !top->Model()) continue;
+        for (const auto& goal : *goals)
+          if (goal->TotalRemainingAmount() > 0 && goal->IsTarget(*top->Model())) {
+            ++count;
+            break;
+          }
+      }
+      return count;
+    };
+    thread_local std::vector<const board::Pattern*> best;
+    best.clear();
+    std::pair<std::int32_t, std::int32_t> top{-1, 0};
+    for (std::size_t i = 0; i < patterns.size() && patterns[i]->type == kind; ++i) {
+      const std::pair<std::int32_t, std::int32_t> score{gathers(*patterns[i]), board::HintPatternFinder::GetPatternPoint(*patterns[i])};
+      if (score > top) {
+        top = score;
+        best.clear();
+      }
+      if (score == top) best.push_back(patterns[i].get());
+    }
+    const board::Pattern& chosen = *best[static_cast<std::size_t>(random.Range(0, static_cast<int>(best.size())))];
+    return Towards(chosen.keyNode->Coord, chosen.hintMoveDirection);
+  }
+  if (singles.empty()) return std::nullopt;
+  return singles[static_cast<std::size_t>(random.Range(0, static_cast<int>(singles.size())))];
 }
 
 BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget)
@@ -175,6 +208,9 @@ bool BotGame::Settled() const {
   }
   return true;
 }
+
+// A tutorial holds input until its step is shown; a move sent before would be refused.
+bool BotGame::Open() const { return Settled() && !_scope->Session<board::SessionInputData>().IsLocked(); }
 
 bool BotGame::Swap(const Cells& move) {
   const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();
@@ -219,8 +255,9 @@ GameResult BotGame::Play(driver::GameRecord* record) {
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
     const std::optional<Cells> move =
-        settled ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random)
-                : std::nullopt;
+        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                        &_scope->Session<board::session::TargetData>().TargetTrackers)
+                 : std::nullopt;
     if (!move) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
       // to play for long is stuck, not shuffling.
@@ -258,8 +295,15 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     const driver::RecordedMove& move = record.moves[i];
     const std::string which = "move " + std::to_string(i + 1);
     if (Ended()) return which + " comes after the level's end";
-    for (int frames = 0; frames < kMaxFramesPerMove && !Settled(); ++frames) _engine.Frame();
     const board::Int2 from{move.from[0], move.from[1]}, to{move.to[0], move.to[1]};
+    // The move waits as in play, for the frame at which the bot would choose one, and the choice is made and set
+    // aside so that everything it draws on is drawn alike.
+    for (int frames = 0; frames < kMaxFramesPerMove + kMaxIdleFrames; ++frames) {
+      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                        &_scope->Session<board::session::TargetData>().TargetTrackers))
+        break;
+      _engine.Frame();
+    }
     const bool beside = (std::abs(from.x - to.x) + std::abs(from.y - to.y)) == 1;
     if (!beside || !slots.IsInRange(from.x, from.y) || !slots.IsInRange(to.x, to.y) || !slots[from] || !slots[to] ||
         !slots[from]->CurrentItemStack)

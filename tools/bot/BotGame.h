@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver/GameRecord.h"
 #include "platform/core/Random.h"
@@ -19,6 +20,7 @@ class BoardOperationsValidator;
 class HintPatternFinder;
 class LevelScope;
 class SlotContainer;
+class TargetTracker;
 }  // namespace tilvane::board
 namespace tilvane::bot {
 
@@ -40,12 +42,16 @@ struct Cells {
   std::int32_t fromX, fromY, toX, toY;
 };
 
-// The one place the bot decides, on a resting board: the best move the hint search finds (by kind of explosive
-// made, then by hint points), one of several equally good drawn by the generator; with no such move, two
-// neighbouring explosives fired together, else one explosive swapped with a neighbour; none when the board
-// offers nothing.
+using Goals = std::vector<std::unique_ptr<board::TargetTracker>>;
+
+// The one place the bot decides, on a resting board: two neighbouring explosives fired together; else the best
+// move the hint search finds (by kind of explosive made, then by the pieces it gathers for the goals still open,
+// then by hint points); else one explosive swapped with a neighbour; none when the board offers nothing. One of
+// several equally good is drawn by the generator. Cells a tutorial step holds are left alone, so the step's own
+// move is the one played.
 std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotContainer& slots,
-                                board::BoardOperationsValidator& validator, core::RandomGenerator& random);
+                                board::BoardOperationsValidator& validator, core::RandomGenerator& random,
+                                const Goals* goals = nullptr);
 
 struct GameResult {
   std::int32_t level = 0;
@@ -73,6 +79,8 @@ class BotGame {
  private:
   bool Ended() const;
   bool Settled() const;
+  // Settled, and the board takes input.
+  bool Open() const;
   // Sends the swap and steps until the board rests again; false when it never does.
   bool Swap(const Cells& move);
   std::string Hash() const;

@@ -18,9 +18,12 @@ BOX, CHERRY, COOKIE = 9, 10, 12
 BOMB_BOMB = 31
 CAT, JAM_JAR, COMPASS, CROWN_BOX, CLOWN, STEAM_POT = 45, 46, 48, 50, 52, 53
 
-# Bead colours a level generates, as the level format numbers them.
+# Bead colours a level generates, as the level format numbers them (blue, red, green, yellow, cyan, pink): the
+# colours count apart from the goal kinds.
 FOUR_COLOURS = [1, 2, 3, 4]
 FIVE_COLOURS = [1, 2, 3, 4, 5]
+# The colour each bead goal gathers; a level asking for beads of a colour it never drops could not be won.
+GOAL_COLOUR = {BLUE: 1, RED: 2, GREEN: 3, YELLOW: 4, CYAN: 5, PINK: 6}
 
 # What each placed piece counts toward.
 PIECE_GOAL = {
@@ -39,6 +42,10 @@ def level(number, moves, size, pieces=(), beads=(), colours=FIVE_COLOURS, holes=
     """One level. pieces: (x, y, [items]); beads: (goal kind, amount); regions: None for one region, or a
     list of (first row, last row, pieces, beads) from the bottom region up (rows overlap by one)."""
     width, height = size
+    asked = list(beads) + [b for region in (regions or []) for b in region[3]]
+    for kind, _ in asked:
+        if kind in GOAL_COLOUR and GOAL_COLOUR[kind] not in colours:
+            raise ValueError(f"level {number} asks for beads of colour {GOAL_COLOUR[kind]}, not among {colours}")
     return dict(number=number, moves=moves, width=width, height=height, pieces=list(pieces), beads=list(beads),
                 colours=colours, holes=set(holes), regions=regions, difficulty=difficulty)
 
@@ -157,7 +164,7 @@ LEVELS = [
     level(27, 30, (8, 10), regions=[(0, 4, row(2, range(2, 6), ["Box1"]), [(RED, 10)]),
                                     (4, 9, [(3, 7, ["Cherry", "Jelly1"]), (5, 7, ["Cherry", "Jelly1"])], [])]),
     level(28, 26, (8, 9), holes=[(0, 0), (7, 0), (0, 8), (7, 8)],
-          pieces=row(3, range(1, 7), ["Box2"]), beads=[(PINK, 14)]),
+          pieces=row(3, range(1, 7), ["Box2"]), beads=[(CYAN, 14)]),
     level(29, 24, (7, 8), pieces=[(1, 2, ["JamJar"]), (5, 2, ["JamJar"]), (3, 5, ["CookieBox"])]),
     level(30, 25, (8, 8), pieces=[(2, 1, ["ClownHat"]), (5, 1, ["ClownHat"]), (3, 4, ["CrownBox"])],
           beads=[(YELLOW, 15)], difficulty=HARD),
@@ -173,7 +180,7 @@ LEVELS = [
           beads=[(RED, 16), (CYAN, 16)]),
     level(37, 24, (7, 8), pieces=[(2, 1, ["ClownHat"]), (4, 1, ["ClownHat"]), (1, 4, ["Cherry", "Jelly1"]),
                                   (5, 4, ["Cherry", "Jelly1"])]),
-    level(38, 22, (7, 7), pieces=[(2, 1, ["SteamPot2"]), (4, 4, ["SteamPot2"])], beads=[(PINK, 12)]),
+    level(38, 22, (7, 7), pieces=[(2, 1, ["SteamPot2"]), (4, 4, ["SteamPot2"])], beads=[(CYAN, 12)]),
     level(39, 32, (8, 10), regions=[(0, 4, [(2, 2, ["CatHouse"]), (3, 2, ["CatHouseFull"]), (4, 2, ["CatHouse"])], []),
                                     (4, 9, row(7, range(1, 7), ["Box2"]), [(YELLOW, 10)])]),
     level(40, 25, (8, 8), pieces=[(1, 2, ["JamJar"]), (6, 2, ["JamJar"]), (2, 5, ["ClownHat"]), (5, 5, ["ClownHat"])],

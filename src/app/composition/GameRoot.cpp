@@ -20,6 +20,11 @@
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/ItemModelsInstaller.h"
+#include "live_events/LocalEventState.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -46,6 +51,16 @@ class GameRoot::Ticker final : public engine::Component {
     if (context) context->FixedTick();
   }
 };
+
+namespace {
+// The events whose pieces reach the board take their state from the shipped record until their own
+// lifecycle arrives; a broken record is logged and leaves them off.
+void ApplyLocalEventState(di::DiContainer& container) {
+  live_events::LocalEventState::ApplyShipped(
+      &container.Resolve<live_events::SuperBallManager>(), &container.Resolve<live_events::RocketCannonManager>(),
+      &container.Resolve<live_events::SeasonPassManager>(), &container.Resolve<live_events::RewardPassManager>());
+}
+}  // namespace
 
 GameRoot::GameRoot(engine::Engine& engine, std::optional<backend::ServerAddress> server)
     : _engine(engine), _server(std::move(server)) {}
@@ -100,6 +115,7 @@ void GameRoot::Start() {
   try {
     context->Start();
     context->Container().Inject(*_root->GetComponent<ProjectDependencyResolver>());
+    ApplyLocalEventState(context->Container());
     AddSessionObjects(_engine, *_root, context->Container());
   } catch (...) {
     context.reset();

@@ -1,5 +1,7 @@
 // What the level side tells the map side and back, for one run of the application (never saved).
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <typeindex>
 
@@ -30,6 +32,14 @@ class CoreMetaData {
   bool GoStraightToMedalRacePopup = false;
   int SelectedBoosterCoefficient = 1;
   int SelectedBoosterCoinPrice = 0;
+  // The level last started and the seed it was dealt from: the same level started again (a retry after a loss)
+  // is dealt the same board.
+  struct LevelStart {
+    app::CoreLevelContext context = app::CoreLevelContext::Main;
+    int levelNumber = 0;
+    std::uint64_t seed = 0;
+  };
+  std::optional<LevelStart> LastLevelStart;
 
   void OnOnShowingLoadingSplashFinished() { OnShowingLoadingSplashFinished.Invoke(); }
 };

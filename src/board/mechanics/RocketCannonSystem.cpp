@@ -39,6 +39,8 @@ void RocketCannonSystem::Initialize() {
   if (_playerPrefsManager && _playerPrefsManager->AnalyticsClientSideData)
     _playerPrefsManager->AnalyticsClientSideData->IncreaseRocketCannonStepFrequency(
         std::min(_rocketCannonManager->ConsecutiveWins(), live_events::RocketCannonManager::MaxWinSteps));
+  // The heads-up cannon of this level: it charges from the sparkles and tells the board when it is ready.
+  SetRocketCannonHudController(_presentationHandler->CreateHudController());
 }
 
 void RocketCannonSystem::SetRocketCannonHudController(live_events::RocketCannonCoreHUDController* controller) {

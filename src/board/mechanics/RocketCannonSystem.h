@@ -1,5 +1,6 @@
 // The board side of the rocket-cannon live event (Main levels, while the player holds at least one rocket).
-// Every explosive destroyed on the board sends a sparkle to the heads-up cannon, which charges it on arrival.
+// At its start it has the presentation make the level's heads-up cannon. Every explosive destroyed on the board
+// sends a sparkle to the heads-up cannon, which charges it on arrival.
 // When the cannon signals "ready", the system picks up to GetNumberOfRockets distinct valid slots of the region
 // (fully free, with a replaceable stack, nothing blocking replacement), locks each with `RocketCannon` and flies
 // a paper plane to it; a plane that lands replaces the stack with a paper plane and frees the slot. A second
@@ -41,7 +42,7 @@ class RocketCannonSystem : public GameplaySystem {
   void Initialize() override;
   void Update(float dt) override;
 
-  // Called by the heads-up cannon when it is made: it charges on OnExplosiveItemHit and signals "ready" here.
+  // The heads-up cannon, as made at the start: it charges on OnExplosiveItemHit and signals "ready" here.
   void SetRocketCannonHudController(live_events::RocketCannonCoreHUDController* controller);
   static bool IsValidSlot(const Slot* slot);
   bool IsRocketCannonReady() const { return isRocketCannonReady; }

@@ -117,7 +117,11 @@ engine::Vector2 GravityEffectSystem::GetSlotPositionOffset(Side side) const {
 bool GravityEffectSystem::IsSkipped(const Slot& slot) {
   const ItemStack* stack = slot.CurrentItemStack.get();
   // The lock is the stack's own field, read before its pieces.
-  if (!stack || !stack->LockState.IsFreeOrLockedBy(LockCause::Gravity) || stack->IsDepleted()) return true;
+  if (!stack || !stack->LockState.IsFreeOrLockedBy(LockCause::Gravity)) return true;
+  // Most stacks hold one piece, which is then their top piece.
+  const ItemStack::ItemList& items = stack->Items();
+  if (items.size() == 1 && items.front()) return !items.front()->Model()->isAffectedByGravity;
+  if (stack->IsDepleted()) return true;
   return !stack->TopNonAddOn()->Model()->isAffectedByGravity;
 }
 

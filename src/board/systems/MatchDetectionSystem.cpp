@@ -12,6 +12,7 @@
 #include "board/model/data/ItemModel.h"
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
+#include "board/model/entities/Tile.h"
 #include "board/systems/MatchPatternHandler.h"
 
 namespace tilvane::board {
@@ -93,10 +94,15 @@ std::uint8_t MatchDetectionSystem::KeyOf(const Slot& slot) {
 }
 
 std::uint8_t MatchDetectionSystem::WorkOutKey(const Slot& slot) {
-  // The lock is the stack's own field; the blocking pieces and tiles are further away.
-  if (!slot.CurrentItemStack || !IsFreeForMatching(*slot.CurrentItemStack) || slot.IsMatchingBlocked())
-    return NotMatching;
-  const ItemStack::ItemList& items = slot.CurrentItemStack->Items();
+  // The lock is the stack's own field; the blocking pieces and tiles are further away. The slot's matching
+  // block (a blocking piece or tile) is read here in one pass with the piece's colour.
+  const ItemStack* stack = slot.CurrentItemStack.get();
+  if (!stack || !IsFreeForMatching(*stack)) return NotMatching;
+  const ItemStack::ItemList& items = stack->Items();
+  for (const std::shared_ptr<Item>& item : items)
+    if (item && item->Model()->doesBlockMatching) return NotMatching;
+  for (const std::shared_ptr<Tile>& tile : slot.Tiles())
+    if (tile && tile->Model()->doesBlockMatching) return NotMatching;
   if (items.size() != 1) return Composite;
   const Item* item = items.front().get();
   if (!item || !item->Model()->isMatchable) return NeverMatching;

@@ -22,7 +22,12 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
+#include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
@@ -88,7 +93,14 @@ std::string ExitPopupVariant(CoreLevelContext context) {
   }
 }
 
-void CoreSceneStateBase::Inject(di::Injector& in) { in(_popups)(_coreSceneStateManager)(_coreMetaData); }
+void CoreSceneStateBase::Inject(di::Injector& in) {
+  in(_popups)(_coreSceneStateManager)(_coreMetaData);
+  _scene = &in.Container();
+}
+void CoreSceneStateBase::CloseRecord() {
+  if (_openId != 0 && _popups->IsOpen(_openId)) _popups->Close(_openId);
+  _openId = 0;
+}
 void CoreSceneStateBase::Initialize() { Open(); }
 CoreLevelContext CoreSceneStateBase::Context() const { return _coreMetaData->CoreLevelContext; }
 std::int32_t CoreSceneStateBase::Open(std::string variant) { return _popups->Open(_popup, std::move(variant)); }
@@ -106,6 +118,19 @@ void LevelTargetState::Initialize() {
 void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
 
 SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}
+void SettingsState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  _container = &in.Container();
+}
+void SettingsState::Initialize() {
+  _popupId = Open();
+  // A scene without views (tools, tests) has the record alone.
+  if (auto* factory = _container->TryResolve<SettingsPopupController::Factory>()) factory->Create();
+}
+void SettingsState::Dispose() {
+  if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
+  _popupId = 0;
+}
 
 WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
 void WinPopupState::Inject(di::Injector& in) {
@@ -199,13 +224,20 @@ ExitConfirmationPopupState::ExitConfirmationPopupState() : CoreSceneStateBase(Le
 void ExitConfirmationPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreSceneData)(_sessionDataContainer)(_levelModel)(_medalRaceManager)(_nlManager);
+  _container = &in.Container();
+}
+void ExitConfirmationPopupState::Dispose() {
+  if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
+  _popupId = 0;
 }
 void ExitConfirmationPopupState::Initialize() {
   _coreSceneData->IsExitFromLevel = true;
   const auto& level = _sessionDataContainer->GetData<board::LevelData>();
   const CoreLevelContext context = Context();
   if (level.HasAnyMoveDone || level.HasUsedBooster) {
-    Open(ExitPopupVariant(context));
+    const std::string variant = ExitPopupVariant(context);
+    _popupId = Open(variant);
+    if (auto* factory = _container->TryResolve<ExitPopupController::Factory>(variant)) factory->Create();
     return;
   }
   if (context == CoreLevelContext::MedalRace) _medalRaceManager->InitializeData();
@@ -222,6 +254,7 @@ void ExitState::Inject(di::Injector& in) { in(_gameStateManager); }
 void ExitState::Initialize() { _gameStateManager->ChangeState(app::GameState::Map, CoreLevelContext::Main); }
 
 CoreRainbowAdPopupState::CoreRainbowAdPopupState() : CoreSceneStateBase(LevelPopup::RainbowAd) {}
+void CoreRainbowAdPopupState::Initialize() { OpenWithView<CoreRainbowAdPopupController::Factory>(); }
 
 ExtraMoveAdPopupState::ExtraMoveAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraMoveAd) {}
 void ExtraMoveAdPopupState::Inject(di::Injector& in) {
@@ -229,7 +262,7 @@ void ExtraMoveAdPopupState::Inject(di::Injector& in) {
   in(_analyticsEventEmitter);
 }
 void ExtraMoveAdPopupState::Initialize() {
-  Open();
+  OpenWithView<ExtraMoveAdPopupController::Factory>();
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraMove);
 }
 
@@ -239,7 +272,7 @@ void ExtraGemAdPopupState::Inject(di::Injector& in) {
   in(_analyticsEventEmitter);
 }
 void ExtraGemAdPopupState::Initialize() {
-  Open();
+  OpenWithView<ExtraGemAdPopupController::Factory>();
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraGem);
 }
 

@@ -13,6 +13,7 @@
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Object.h"
 
 namespace tilvane::analytics {
@@ -72,13 +73,23 @@ class CoreSceneStateBase : public app::IStateEntity {
   CoreSceneStateBase(LevelPopup popup) : _popup(popup) {}
   app::CoreLevelContext Context() const;
   std::int32_t Open(std::string variant = {});
+  // Opens the record and makes the popup's view, which leads the way on; a scene without views (tools,
+  // tests) has the record alone. The record closes when the state is left.
+  template <class Factory>
+  void OpenWithView() {
+    _openId = Open();
+    if (auto* factory = _scene->TryResolve<Factory>()) factory->Create();
+  }
+  void CloseRecord();
 
   LevelPopups* _popups = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
+  di::DiContainer* _scene = nullptr;
 
  private:
   LevelPopup _popup;
+  std::int32_t _openId = 0;
 };
 
 class LevelTargetState final : public CoreSceneStateBase {
@@ -101,9 +112,17 @@ class BoardState final : public app::IStateEntity {
   void Dispose() override {}
 };
 
+// The settings popup's record stays open as long as the state; the view leads back to the board.
 class SettingsState final : public CoreSceneStateBase {
  public:
   SettingsState();
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  di::DiContainer* _container = nullptr;
+  std::int32_t _popupId = 0;
 };
 
 class WinPopupState final : public CoreSceneStateBase {
@@ -175,6 +194,7 @@ class ExitConfirmationPopupState final : public CoreSceneStateBase {
   ExitConfirmationPopupState();
   void Inject(di::Injector& in);
   void Initialize() override;
+  void Dispose() override;
 
  private:
   CoreSceneData* _coreSceneData = nullptr;
@@ -182,6 +202,8 @@ class ExitConfirmationPopupState final : public CoreSceneStateBase {
   board::LevelModel* _levelModel = nullptr;
   live_events::MedalRaceManager* _medalRaceManager = nullptr;
   live_events::NLManager* _nlManager = nullptr;
+  di::DiContainer* _container = nullptr;
+  std::int32_t _popupId = 0;
 };
 
 class ExitState final : public app::IStateEntity {
@@ -198,6 +220,8 @@ class ExitState final : public app::IStateEntity {
 class CoreRainbowAdPopupState final : public CoreSceneStateBase {
  public:
   CoreRainbowAdPopupState();
+  void Initialize() override;
+  void Dispose() override { CloseRecord(); }
 };
 
 // The two advert popups report their zone as ready when they open.
@@ -206,6 +230,7 @@ class ExtraMoveAdPopupState final : public CoreSceneStateBase {
   ExtraMoveAdPopupState();
   void Inject(di::Injector& in);
   void Initialize() override;
+  void Dispose() override { CloseRecord(); }
 
  private:
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
@@ -216,6 +241,7 @@ class ExtraGemAdPopupState final : public CoreSceneStateBase {
   ExtraGemAdPopupState();
   void Inject(di::Injector& in);
   void Initialize() override;
+  void Dispose() override { CloseRecord(); }
 
  private:
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;

@@ -64,10 +64,7 @@ void TargetItemView::LateUpdate() {
   const auto* rect = gameObject().GetComponent<gui::RectTransform>();
   const engine::Camera* camera = engine::Camera::Main();
   if (rect == nullptr || camera == nullptr) return;
-  const engine::Vector2 screen = rect->ScreenCenter();
-  engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
-  world.z = 0.0f;
-  counter->WorldPosition = world;
+  counter->WorldPosition = rect->CenterInWorld(*camera);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "analytics/ResourceEventEmitter.h"
 #include "app/config/LocalizationConfigs.h"
 #include "app/config/ShopPackages.h"
+#include "app/text/LocalizationHelper.h"
+#include "app/text/StringDatabase.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetManager.h"
@@ -34,30 +36,45 @@
 #include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
-namespace {
-
-std::string NameOf(const app::LocalizationEntry& entry) {
-  if (!entry.defaultValue.empty()) return entry.defaultValue;
-  return entry.tableEntryReference.key;
-}
-
-}  // namespace
-
 void LosePopupController::Inject(di::Injector& in) {
   in(_loseHandler)(_continuingHandler)(_sessionDataContainer)(_targetManager)(_levelModel)(_resourceManager)(
       _playerPrefsManager)(_analyticsEventEmitter)(_coreSceneStateManager)(_warningSystemManager)(_uiEventManager)
       .Optional(_shopStateManager)
       .Optional(_uiHelper)
-      .Optional(_localization);
-  for (board::TargetTracker* tracker : _targetManager->GetRemainedTargets()) {
+      .Optional(_localization)
+      .Optional(_strings)
+      .Optional(_localizationHelper);
+  if (_localizationHelper != nullptr) isRightToLeft = _localizationHelper->IsCurrentLocaleRtl();
+  _remainedTargets = FindRemainedTargets(*_targetManager, *_levelModel);
+}
+
+std::vector<RemainedTargetData> LosePopupController::FindRemainedTargets(board::TargetManager& targets,
+                                                                         const board::LevelModel& level) {
+  std::vector<RemainedTargetData> remained;
+  for (board::TargetTracker* tracker : targets.GetRemainedTargets()) {
     RemainedTargetData data{.TargetItem = tracker->Type, .Remained = tracker->TotalRemainingAmount()};
-    for (const board::TargetData& target : _levelModel->targets) {
+    for (const board::TargetData& target : level.targets) {
       if (target.type == tracker->Type) {
         data.Total = target.amount;
         break;
       }
     }
-    _remainedTargets.push_back(data);
+    remained.push_back(data);
+  }
+  return remained;
+}
+
+void LosePopupController::BuildRemainedTargets(engine::Transform& container,
+                                               const std::vector<RemainedTargetData>& targets, const UIHelper* uiHelper) {
+  using namespace gui::widgets;
+  for (const RemainedTargetData& target : targets) {
+    engine::GameObject& icon = Child(container.gameObject(), "RemainedTarget");
+    Place(icon, {140, 170});
+    icon.transform().SetLocalScale(engine::Vector3::One());
+    engine::GameObject& image = Child(icon, "Image");
+    Place(image, {120, 120}, {0, 20});
+    Picture(image, uiHelper != nullptr ? uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
+    Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
   }
 }
 
@@ -76,18 +93,7 @@ std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPiec
 }
 
 void LosePopupController::Start() {
-  using namespace gui::widgets;
-  if (remainedTargetsContainer != nullptr) {
-    for (const RemainedTargetData& target : _remainedTargets) {
-      engine::GameObject& icon = Child(remainedTargetsContainer->gameObject(), "RemainedTarget");
-      Place(icon, {140, 170});
-      icon.transform().SetLocalScale(engine::Vector3::One());
-      engine::GameObject& image = Child(icon, "Image");
-      Place(image, {120, 120}, {0, 20});
-      Picture(image, _uiHelper != nullptr ? _uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
-      Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
-    }
-  }
+  if (remainedTargetsContainer != nullptr) BuildRemainedTargets(*remainedTargetsContainer, _remainedTargets, _uiHelper);
   _uiEventManager->SetButtonListener(buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
   _boosterSubscription =
@@ -127,10 +133,21 @@ void LosePopupController::BuildBadges(const std::vector<std::pair<board::Explosi
       badge.transform().SetLocalScale(engine::Vector3{BadgeScale, BadgeScale, BadgeScale});
       badge.transform().SetAsFirstSibling();
     }
-    const std::string name = _localization != nullptr ? NameOf(_localization->GetExplosiveItemName(type)) : std::string();
+    const std::string name = ExplosiveName(type);
     _extraItemsSuffix += isRightToLeft ? " " + std::to_string(count) + " + " + name
                                        : " + " + std::to_string(count) + " " + name;
   }
+}
+
+// The name in the player's language; without a text in any language, the entry's own value, then its key.
+std::string LosePopupController::ExplosiveName(board::ExplosionType type) const {
+  if (_localization == nullptr) return {};
+  const app::LocalizationEntry& entry = _localization->GetExplosiveItemName(type);
+  if (_strings != nullptr) {
+    if (auto text = _strings->GetLocalizedString(ExplosiveNamesTable, entry.tableEntryReference)) return *text;
+  }
+  if (!entry.defaultValue.empty()) return entry.defaultValue;
+  return entry.tableEntryReference.key;
 }
 
 void LosePopupController::OnBuyMovesClick() {

@@ -22,6 +22,8 @@ class AnalyticsEventEmitter;
 namespace tilvane::app {
 struct ExtraMoveOffer;
 struct LocalizationConfigs;
+class LocalizationHelper;
+class StringDatabase;
 }  // namespace tilvane::app
 namespace tilvane::board {
 class GeneralLoseHandler;
@@ -68,6 +70,8 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   // The analytics origin of an extra-move purchase.
   static constexpr const char* ExtraMoveOrigin = "7";
   static constexpr float BadgeScale = 0.8f;
+  // The string table of the explosive pieces' names.
+  static constexpr const char* ExplosiveNamesTable = "ExplosiveItems";
 
   void Inject(di::Injector& in) override;
 
@@ -81,9 +85,15 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   engine::GameObject* normalBuyButton = nullptr;
   engine::GameObject* boosterBuyButton = nullptr;
   std::string movesWord = "Moves";
+  // Follows the selected language when the scene has one.
   bool isRightToLeft = false;
 
   const std::vector<RemainedTargetData>& RemainedTargets() const { return _remainedTargets; }
+  // The goals still missing, in the goal manager's order, with the level's amount of each; and their icons,
+  // as the lose and exit popups show them.
+  static std::vector<RemainedTargetData> FindRemainedTargets(board::TargetManager& targets, const board::LevelModel& level);
+  static void BuildRemainedTargets(engine::Transform& container, const std::vector<RemainedTargetData>& targets,
+                                   const UIHelper* uiHelper);
   // The offers' pieces by type, in order of first appearance, with their counts.
   static std::vector<std::pair<board::ExplosionType, int>> CountPieces(const std::vector<board::ExplosionType>& pieces);
 
@@ -103,6 +113,7 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   void Refresh();
   void BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces);
   void Continue(const app::ExtraMoveOffer& offer);
+  std::string ExplosiveName(board::ExplosionType type) const;
   void Lose(std::function<void()> onLost);
 
   board::GeneralLoseHandler* _loseHandler = nullptr;
@@ -119,6 +130,8 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   ui::UIEventManager* _uiEventManager = nullptr;
   UIHelper* _uiHelper = nullptr;
   const app::LocalizationConfigs* _localization = nullptr;
+  const app::StringDatabase* _strings = nullptr;
+  const app::LocalizationHelper* _localizationHelper = nullptr;
   std::vector<RemainedTargetData> _remainedTargets;
   std::string _extraItemsSuffix;
   bool _badgesBuilt = false;

@@ -7,6 +7,7 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
+#include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "platform/di/Injector.h"
@@ -95,6 +96,11 @@ void WinPopupController::OnRewardsComplete() {
   if (winCanvasIslandTreasureController != nullptr && winCanvasIslandTreasureController->ShouldOpen()) {
     if (continueButton != nullptr) continueButton->interactable = false;
     winCanvasIslandTreasureController->OpenChest([this] { ExtraGemStep(); });
+    return;
+  }
+  if (winCanvasMissionController != nullptr && winCanvasMissionController->CanOpen()) {
+    if (continueButton != nullptr) continueButton->interactable = false;
+    winCanvasMissionController->OpenReward([this] { ExtraGemStep(); });
     return;
   }
   ExtraGemStep();

@@ -29,6 +29,7 @@ namespace tilvane::level {
 class CoreSceneStateManager;
 class WinCanvasIslandTreasureController;
 class WinCanvasLuckyBetController;
+class WinCanvasMissionController;
 class WinCanvasRewardController;
 
 class WinPopupController : public engine::Component, public di::IInjectable {
@@ -46,6 +47,7 @@ class WinPopupController : public engine::Component, public di::IInjectable {
   std::vector<WinCanvasRewardController*> rewardControllers;
   WinCanvasLuckyBetController* winCanvasLuckyBetController = nullptr;
   WinCanvasIslandTreasureController* winCanvasIslandTreasureController = nullptr;
+  WinCanvasMissionController* winCanvasMissionController = nullptr;
   gui::Button* continueButton = nullptr;
   gui::CanvasGroup* continueText = nullptr;
   gui::CanvasGroup* contents = nullptr;

@@ -6,11 +6,18 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/NLWinCanvasLuckyBetController.h"
+#include "level_scene/popups/NLWinCanvasMedalRewardController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
+#include "level_scene/popups/WinCanvasCashController.h"
+#include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasCoinController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
+#include "level_scene/popups/WinCanvasMissionController.h"
+#include "level_scene/popups/WinCanvasReferralShareCodeController.h"
+#include "level_scene/popups/WinCanvasStarController.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +31,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/json/JsonFields.h"
+#include "ui/kit/CashBarController.h"
 #include "ui/kit/CoinBarController.h"
 
 namespace tilvane::level {
@@ -47,6 +55,23 @@ GameObject& Root(GameObject& root) {
   return root;
 }
 
+// A balance bar along the top of the screen, `x` from its middle, with the icon rewards fly to.
+template <class Bar>
+Bar& TopBar(GameObject& root, const char* name, const char* icon, const char* amount, float x) {
+  GameObject& bar = Child(root, name);
+  auto& rect = Place(bar, {300, 90});
+  rect.anchorMin = rect.anchorMax = {0.5f, 1};
+  rect.anchoredPosition = {x, -80};
+  Picture(bar, "pill");
+  GameObject& barIcon = Child(bar, "Icon");
+  Place(barIcon, {80, 80}, {-110, 0});
+  Picture(barIcon, icon);
+  auto& controller = bar.AddComponent<Bar>();
+  controller.coinText = &Label(bar, amount, 40, {200, 80}, {30, 0});
+  controller.target = &barIcon.transform();
+  return controller;
+}
+
 gui::CanvasGroup& Doubling(GameObject& parent, const char* name, engine::Vector2 at, gui::Text*& text) {
   GameObject& group = Child(parent, name);
   Place(group, {220, 90}, at);
@@ -61,17 +86,9 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   auto& popup = root.AddComponent<WinPopupController>();
   popup.popupGroup = &root.AddComponent<gui::CanvasGroup>();
 
-  GameObject& bar = Child(root, "CoinBar");
-  auto& barRect = Place(bar, {300, 90});
-  barRect.anchorMin = barRect.anchorMax = {0.5f, 1};
-  barRect.anchoredPosition = {0, -80};
-  Picture(bar, "pill");
-  GameObject& barIcon = Child(bar, "Icon");
-  Place(barIcon, {80, 80}, {-110, 0});
-  Picture(barIcon, "icon_coin");
-  auto& coinBar = bar.AddComponent<ui::CoinBarController>();
-  coinBar.coinText = &Label(bar, "Coins", 40, {200, 80}, {30, 0});
-  coinBar.target = &barIcon.transform();
+  auto& coinBar = TopBar<ui::CoinBarController>(root, "CoinBar", "icon_coin", "Coins", 0);
+  auto& starBar = TopBar<ui::CoinBarController>(root, "StarBar", "icon_star", "Stars", -330);
+  auto& cashBar = TopBar<ui::CashBarController>(root, "CashBar", "icon_cash", "Cash", 330);
 
   GameObject& panel = Child(root, "Panel");
   Place(panel, {880, 1000}, {0, -40});
@@ -85,8 +102,23 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   Place(contents, {880, 700}, {0, 60});
   popup.contents = &contents.AddComponent<gui::CanvasGroup>();
 
+  // One row of rewards: the star, the coins, the fashion cash and the event's own (tickets or medals).
+  GameObject& stars = Child(contents, "Star");
+  Place(stars, {200, 260}, {-300, 120});
+  auto& star = stars.AddComponent<WinCanvasStarController>();
+  star.starBar = &starBar;
+  GameObject& starIcon = Child(stars, "Icon");
+  Place(starIcon, {160, 160}, {0, 30});
+  Picture(starIcon, "icon_star");
+  star.star = &starIcon.transform();
+  GameObject& sparkles = Child(stars, "Sparkles");
+  Place(sparkles, {200, 200}, {0, 30});
+  Picture(sparkles, "icon_sparkle");
+  star.idleEffects = &sparkles;
+  popup.rewardControllers.push_back(&star);
+
   GameObject& coins = Child(contents, "Coins");
-  Place(coins, {260, 260}, {layout.hasTickets ? -180.0f : 0.0f, 120});
+  Place(coins, {200, 260}, {-100, 120});
   auto& coin = coins.AddComponent<WinCanvasCoinController>();
   coin.isMainReward = true;
   coin.coinBar = &coinBar;
@@ -94,29 +126,80 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   Place(spin, {160, 160}, {0, 30});
   coin.coinAnimation = &spin.AddComponent<anim::SkeletonAnimation>();
   coin.coinAnimation->skeletonDataName = "win_coin";
-  coin.amountText = &Label(coins, "Amount", 48, {240, 70}, {0, -100});
+  coin.amountText = &Label(coins, "Amount", 48, {200, 70}, {0, -100});
   popup.rewardControllers.push_back(&coin);
+
+  GameObject& cashes = Child(contents, "Cash");
+  Place(cashes, {200, 260}, {100, 120});
+  auto& cash = cashes.AddComponent<WinCanvasCashController>();
+  cash.cashBar = &cashBar;
+  GameObject& cashIcon = Child(cashes, "Icon");
+  Place(cashIcon, {160, 160}, {0, 30});
+  cash.cashAnimation = &cashIcon.AddComponent<anim::SkeletonAnimation>();
+  cash.cashAnimation->skeletonDataName = "win_coin";
+  cash.amountText = &Label(cashes, "Amount", 48, {200, 70}, {0, -100});
+  popup.rewardControllers.push_back(&cash);
 
   if (layout.hasTickets) {
     GameObject& tickets = Child(contents, "Tickets");
-    Place(tickets, {260, 260}, {180, 120});
+    Place(tickets, {200, 260}, {300, 120});
     auto& ticket = tickets.AddComponent<WinCanvasMRTicketController>();
     ticket.medalSprites = {"medal_gold", "medal_silver", "medal_bronze", "medal_fourth"};
     GameObject& medal = Child(tickets, "Medal");
     Place(medal, {160, 160}, {0, 30});
     ticket.medalImage = &Picture(medal, ticket.medalSprites[0]);
-    ticket.ticketText = &Label(tickets, "Tickets", 48, {160, 70}, {-30, -100});
-    ticket.extraText = &Label(tickets, "Extra", 36, {100, 70}, {100, -100});
+    ticket.ticketText = &Label(tickets, "Tickets", 48, {120, 70}, {-30, -100});
+    ticket.extraText = &Label(tickets, "Extra", 36, {100, 70}, {70, -100});
     popup.rewardControllers.push_back(&ticket);
   }
 
+  if (layout.hasMedals) {
+    GameObject& medals = Child(contents, "Medals");
+    Place(medals, {200, 260}, {300, 120});
+    GameObject& medalIcon = Child(medals, "Icon");
+    Place(medalIcon, {160, 160}, {0, 30});
+    Picture(medalIcon, "medal_gold");
+    auto& nlBet = medals.AddComponent<NLWinCanvasLuckyBetController>();
+    nlBet.x2MedalContainer = &Doubling(medals, "x2Medals", {0, -180}, nlBet.x2MedalText);
+    auto& reward = medals.AddComponent<NLWinCanvasMedalRewardController>();
+    reward.rewardText = &Label(medals, "Amount", 48, {200, 70}, {0, -100});
+    GameObject& extra = Child(medals, "ExtraMoves");
+    Place(extra, {120, 60}, {70, 110});
+    reward.extraMoveReward = &extra;
+    reward.extraMoveGroup = &extra.AddComponent<gui::CanvasGroup>();
+    reward.extraText = &Label(extra, "Amount", 36, {120, 60}, {}, Color::White());
+    reward.luckyBet = &nlBet;
+  }
+
+  GameObject& items = Child(contents, "PassItems");
+  Place(items, {880, 110}, {0, -170});
+  auto& addOn = items.AddComponent<WinCanvasCollectiveItemAddOnController>();
+  GameObject& seasonPass = Child(items, "SeasonPass");
+  Place(seasonPass, {260, 100}, {-200, 0});
+  Picture(seasonPass, "pill");
+  addOn.seasonPassFrame = &seasonPass;
+  addOn.seasonPassText = &Label(seasonPass, "Amount", 40, {240, 90}, {});
+  GameObject& rewardPass = Child(items, "RewardPass");
+  Place(rewardPass, {260, 100}, {200, 0});
+  Picture(rewardPass, "pill");
+  addOn.rewardPassFrame = &rewardPass;
+  addOn.rewardPassText = &Label(rewardPass, "Amount", 40, {240, 90}, {});
+  popup.rewardControllers.push_back(&addOn);
+
   auto& luckyBet = contents.AddComponent<WinCanvasLuckyBetController>();
-  luckyBet.x2CoinContainer = &Doubling(contents, "x2Coins", {layout.hasTickets ? -180.0f : 0.0f, -60}, luckyBet.x2CoinText);
+  luckyBet.x2CoinContainer = &Doubling(contents, "x2Coins", {-100, -40}, luckyBet.x2CoinText);
+  gui::Text* cashDoubling = nullptr;
+  luckyBet.x2CashContainer = &Doubling(contents, "x2Cash", {100, -40}, cashDoubling);
   luckyBet.x2CollectiveItemContainer =
-      &Doubling(contents, "x2SeasonPassItems", {-240, -180}, luckyBet.x2CollectiveItemText);
+      &Doubling(contents, "x2SeasonPassItems", {-200, -270}, luckyBet.x2CollectiveItemText);
   luckyBet.x2CollectiveItemRewardPassContainer =
-      &Doubling(contents, "x2RewardPassItems", {240, -180}, luckyBet.x2CollectiveItemRewardPassText);
+      &Doubling(contents, "x2RewardPassItems", {200, -270}, luckyBet.x2CollectiveItemRewardPassText);
   popup.winCanvasLuckyBetController = &luckyBet;
+
+  GameObject& shareCode = Child(panel, "ShareCode");
+  Place(shareCode, {700, 60}, {0, -305});
+  shareCode.AddComponent<WinCanvasReferralShareCodeController>();
+  Label(shareCode, "Label", 34, {700, 60}, {}).SetText(layout.shareCodeText);
 
   GameObject& treasure = Child(panel, "IslandTreasure");
   Place(treasure, {880, 700}, {0, 60});
@@ -129,6 +212,18 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   chest.collectGroup = &chest.collectButton->gameObject().AddComponent<gui::CanvasGroup>();
   Label(chest.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
   popup.winCanvasIslandTreasureController = &chest;
+
+  GameObject& missions = Child(panel, "MissionReward");
+  Place(missions, {700, 500}, {0, 60});
+  Picture(missions, "panel_light");
+  auto& mission = missions.AddComponent<WinCanvasMissionController>();
+  mission.group = &missions.AddComponent<gui::CanvasGroup>();
+  GameObject& content = Child(missions, "Rewards");
+  Place(content, {600, 200}, {0, 80});
+  mission.rewardsContent = &content.AddComponent<gui::CanvasGroup>();
+  mission.collectButton = &PressButton(missions, "CollectButton", "button_green", {360, 120}, {0, -160});
+  Label(mission.collectButton->gameObject(), "Label", 48, {340, 110}, {}, Color::White()).SetText("Collect");
+  popup.winCanvasMissionController = &mission;
 
   popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {460, 140}, {0, -400});
   auto& label = Label(popup.continueButton->gameObject(), "Label", 56, {440, 130}, {}, Color::White());

@@ -29,6 +29,9 @@ struct WinPopupLayout {
   std::string headerSprite = "button_blue";
   std::string continueLabel = "Continue";
   bool hasTickets = false;
+  // The NL event's medals, with the moves left over.
+  bool hasMedals = false;
+  std::string shareCodeText = "Invite your friends with your code!";
 };
 
 struct WinPopupLayouts {
@@ -41,6 +44,8 @@ TILVANE_JSON_RECORD(WinPopupLayout) {
   f("headerSprite", r.headerSprite);
   f("continueLabel", r.continueLabel);
   f("hasTickets", r.hasTickets);
+  f("hasMedals", r.hasMedals);
+  f("shareCodeText", r.shareCodeText);
 }
 
 TILVANE_JSON_RECORD(WinPopupLayouts) { f("layouts", r.layouts); }

@@ -15,6 +15,7 @@
 #include "level_scene/flow/WaitForStartState.h"
 #include "level_scene/flow/WinState.h"
 #include "level_scene/selection/LevelModelManager.h"
+#include "platform/core/Random.h"
 #include "platform/di/DiContainer.h"
 
 namespace tilvane::level {
@@ -29,6 +30,16 @@ void BindState(di::DiContainer& container, GameState id) {
 }  // namespace
 
 void CoreGameInstaller::Inject(di::Injector& in) { in.Optional(_levelModelManager)(_coreMetaData); }
+
+void CoreGameInstaller::DealFromTheLevelsSeed() {
+  const app::CoreLevelContext context = _coreMetaData->CoreLevelContext;
+  const int level = _levelModel->levelNumber;
+  auto& last = _coreMetaData->LastLevelStart;
+  if (!last || last->context != context || last->levelNumber != level)
+    last = app::CoreMetaData::LevelStart{context, level, core::Random::Shared().NextU64()};
+  // Everything that deals the board draws from the shared generator, or is seeded from it as it is made.
+  core::Random::InitState(last->seed);
+}
 
 void CoreGameInstaller::InstallBindings() {
   Container.Bind<CameraController>().AsSingle();
@@ -45,6 +56,7 @@ void CoreGameInstaller::InstallBindings() {
     // The scene is entered only for a level the map could show; a level that cannot be loaded is a fault of
     // the build data, reported by the loader with the file and field.
     if (!_levelModel) throw std::runtime_error("No level to play in this context");
+    DealFromTheLevelsSeed();
   } else {
     _levelModel = std::make_shared<board::LevelModel>();
   }

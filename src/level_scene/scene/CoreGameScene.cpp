@@ -226,6 +226,12 @@ Hud BuildHud() {
   hud.bonusTime.bonusCoins = &bonusCoins;
   hud.bonusTime.bonusCoinsText = &coinText;
   hud.bonusTime.bonusCoinsIcon = &coinIcon.transform();
+  // The banner of a won level, clear until the win fades it in over the board.
+  gui::Text& banner = Label(canvas, "LevelCompleteBanner", 110, {900, 200}, {0, 150});
+  banner.SetText("Level complete!");
+  banner.color = {1.0f, 0.86f, 0.3f, 0.0f};
+  banner.gameObject().SetActive(false);
+  hud.bonusTime.levelCompleteBanner = &banner;
 
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
   hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});

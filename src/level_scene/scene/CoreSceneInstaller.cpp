@@ -15,9 +15,17 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
+#include "level_scene/flow/CoreSceneBackController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
+#include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
+#include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/LosePopupTemplates.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -105,6 +113,32 @@ void CoreSceneInstaller::InstallFactories() {
         .FromComponentInNewTemplate(LosePopupPath(*_uiTemplates, id))
         .UnderTransform(_coreGameCanvas);
   }
+  // The settings, the exit confirmation of the level's context and the offer to play again.
+  RegisterLevelMenuPopupTemplates(*_uiTemplates);
+  Container.BindFactory<SettingsPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->SettingsPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<CoreRainbowAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->CoreRainbowAdPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<ExtraMoveAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->ExtraMovesAdPopup)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindFactory<ExtraGemAdPopupController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->ExtraGemAdPopup)
+      .UnderTransform(_coreGameCanvas);
+  for (std::string_view id : ExitPopupIds) {
+    Container.BindFactory<ExitPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(ExitPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  for (std::string_view id : PreRetryPopupIds) {
+    Container.BindFactory<PreRetryPopupController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(PreRetryPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
   // The live-event warnings a loss or an exit asks for, in the order they are weighed.
   InstallWarnings(Container, *_uiTemplates, _coreGameCanvas);
   Container.BindFactory<PiggyBankRewardController::Factory>()
@@ -114,6 +148,7 @@ void CoreSceneInstaller::InstallFactories() {
 
 void CoreSceneInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
+  Container.BindInterfacesAndSelfTo<CoreSceneBackController>().AsSingle();
   // The level's messages of each stage; no live event binds one yet.
   Container.Bind<CoreMessageExhibitionsManager>().AsSingle();
   Container.Install<BoosterBarInstaller>(_coreGameCanvas);

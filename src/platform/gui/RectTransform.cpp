@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
 namespace tilvane::gui {
@@ -35,6 +36,13 @@ engine::Rect RectTransform::GetScreenRect() const {
 }
 
 engine::Vector2 RectTransform::ScreenCenter() const { return _localToScreen.Apply(_rect.Center()); }
+
+engine::Vector3 RectTransform::CenterInWorld(const engine::Camera& camera) const {
+  const engine::Vector2 screen = ScreenCenter();
+  engine::Vector3 world = camera.ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+  world.z = 0.0f;
+  return world;
+}
 
 bool RectTransform::ContainsScreenPoint(engine::Vector2 screen) const {
   if (!_localToScreen.Invertible()) return false;

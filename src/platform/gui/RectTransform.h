@@ -12,6 +12,10 @@
 #include "platform/engine/Math.h"
 #include "platform/gui/Affine2D.h"
 
+namespace tilvane::engine {
+class Camera;
+}
+
 namespace tilvane::gui {
 
 class LayoutRebuilder;
@@ -34,6 +38,9 @@ class RectTransform final : public engine::Component {
   // The axis-aligned screen rectangle around the corners.
   engine::Rect GetScreenRect() const;
   engine::Vector2 ScreenCenter() const;
+  // The point of the world plane z = 0 under the rectangle's centre as `camera` sees it: where an effect of the
+  // world meets a widget of a screen-space canvas.
+  engine::Vector3 CenterInWorld(const engine::Camera& camera) const;
   bool ContainsScreenPoint(engine::Vector2 screen) const;
   // A screen point in this rectangle's local space (relative to the pivot, canvas units).
   engine::Vector2 ScreenToLocalPoint(engine::Vector2 screen) const;

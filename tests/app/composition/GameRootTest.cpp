@@ -33,6 +33,8 @@
 #include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LiveEventModule.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SuperBallManager.h"
 #include "platform/engine/Resources.h"
 #include "ui/UIPlacementElement.h"
 #include "platform/di/Context.h"
@@ -136,6 +138,15 @@ TEST_F(GameRootTest, ShippedConfigurationStartsOnTheMapWithoutLoadingAScene) {
   EXPECT_EQ(core::Time::TargetFrameRate(), 300);
   EXPECT_FALSE(harness.Engine().Scenes().IsLoading());
   EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
+}
+
+// The shipped local event state: every event off, the cannon's explosive shares as the record lists them.
+TEST_F(GameRootTest, TheShippedLocalEventStateReachesTheBoardsEventManagers) {
+  const auto& cannon = container.Resolve<live_events::RocketCannonManager>();
+  EXPECT_FALSE(cannon.IsEventActive());
+  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(1), 0.35f);
+  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(5), 0.15f);
+  EXPECT_FALSE(container.Resolve<live_events::SuperBallManager>().IsActiveInCoreGame(CoreLevelContext::Main, false));
 }
 
 TEST_F(GameRootTest, ContextStartsThenTicksItsObjectsInBindingOrder) {

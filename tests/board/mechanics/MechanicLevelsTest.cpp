@@ -21,7 +21,18 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/model/core/LevelEndingData.h"
 #include "board/systems/InputSystem.h"
+#include "board_view/TutorialStepController.h"
+#include "live_events/LocalEventState.h"
+#include "live_events/RocketCannonCoreHUDController.h"
+#include "platform/engine/Engine.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
+#include "live_events/SuperBallManager.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
 #include "platform/core/Log.h"
 #include "support/HarnessTest.h"
 
@@ -130,33 +141,18 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     }
     return std::nullopt;
   }
-  static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
-    const Side direction = move.to.x > move.from.x   ? Side::Right
-                           : move.to.x < move.from.x ? Side::Left
-                           : move.to.y > move.from.y ? Side::Top
-                                                     : Side::Bottom;
-    scope.Get<InputSystem>().Apply(scope.Get<CommandFactory>().CreateCommand(
-        InputCommandType::Swap, {{Keys::ItemStack, slots[move.from]->CurrentItemStack}, {Keys::Direction, direction}}));
-  }
-};
-
-TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
-  const MechanicLevel& level = GetParam();
-  core::LogCapture log;
   // The first error of the run, for the failure message.
-  const auto firstError = [&log] {
+  static std::string FirstError(const core::LogCapture& log) {
     for (const core::LogEntry& entry : log.Entries())
       if (entry.level == core::LogLevel::Error) return entry.message;
     return std::string();
-  };
-  {
-    SCOPED_TRACE(level.path);
-    LevelScope scope(level.path);
-    scope.Play();
+  }
+  // The level's opening moves, then the best the board offers, until the level ends; expects it won.
+  void PlayToTheEnd(LevelScope& scope, const MechanicLevel& level, const core::LogCapture& log) {
     const SlotContainer& slots = scope.Get<SlotContainer>();
     std::size_t next = 0;
     for (int move = 0; move < 60 && !Ended(scope); ++move) {
-      ASSERT_TRUE(RunUntilCalm(scope, slots)) << firstError() << Unsettled(slots);
+      ASSERT_TRUE(RunUntilCalm(scope, slots)) << FirstError(log) << Unsettled(slots);
       if (Ended(scope)) break;
       std::optional<Move> chosen;
       if (next < level.opening.size())
@@ -180,7 +176,26 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
           remaining += item->Model()->name + " " + std::to_string(item->Layer()) + " on " + slot->Coord.ToString() + "; ";
     EXPECT_EQ(scope.stateManager.CurrentState(), GameState::Win) << remaining;
   }
-  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << firstError();
+  static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
+    const Side direction = move.to.x > move.from.x   ? Side::Right
+                           : move.to.x < move.from.x ? Side::Left
+                           : move.to.y > move.from.y ? Side::Top
+                                                     : Side::Bottom;
+    scope.Get<InputSystem>().Apply(scope.Get<CommandFactory>().CreateCommand(
+        InputCommandType::Swap, {{Keys::ItemStack, slots[move.from]->CurrentItemStack}, {Keys::Direction, direction}}));
+  }
+};
+
+TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
+  const MechanicLevel& level = GetParam();
+  core::LogCapture log;
+  {
+    SCOPED_TRACE(level.path);
+    LevelScope scope(level.path);
+    scope.Play();
+    PlayToTheEnd(scope, level, log);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
 }
 
 // Carpet is laid for good: the matches and explosions of the first level's moves never take a carpeted cell's
@@ -270,7 +285,100 @@ INSTANTIATE_TEST_SUITE_P(
         // Four telephones ringing two at a time, the lower left one first.
         MechanicLevel{"Telephone", "CoreGame\\Levels\\Default\\Level70", {}},
         // Cotton candy in the bottom corners and chocolate cotton candy in the middle, both spreading.
-        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}}),
+        MechanicLevel{"CottonCandy", "CoreGame\\Levels\\Default\\Level71", {}},
+        // Four surprise boxes holding bombs, rockets and an ice chunk, opened on the way to the red beads.
+        MechanicLevel{"SurpriseBox", "CoreGame\\Levels\\Default\\Level72", {}},
+        // A red cleaner sweeping a row and a blue one driving two legs, along a row then up a column.
+        MechanicLevel{"VacuumCleaner", "CoreGame\\Levels\\Default\\Level73", {}},
+        // Two three-piece roller shutters across the middle rows.
+        MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}},
+        // Three cotton candy cones over a bottom row of cotton candy: each cone rolls out more to clear.
+        MechanicLevel{"CottonCandyCone", "CoreGame\\Levels\\Default\\Level75", {}}),
+    [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
+
+// The levels made for the live events, played with the super ball, the rocket cannon (one win behind the player)
+// and the season pass switched on. Pieces the level carries for the passes are put on the board at its start;
+// the season pass's take precedence. A won level hands the season-pass pieces it collected to the event.
+class LiveEventLevelsTest : public MechanicLevelsTest {
+ protected:
+  static void SwitchOnEvents(LevelScope& scope) {
+    scope.application.Start();
+    di::DiContainer& app = scope.application.Container();
+    const live_events::LocalEventState state = live_events::LocalEventState::Parse(R"({
+      "superBall": { "active": true, "activeContexts": [1], "winCountToActivate": 0, "currentWinCount": 0 },
+      "rocketCannon": { "active": true, "oneWinIncrease": 2,
+                        "explosiveShares": [ { "explosionType": 1, "share": 0.35 }, { "explosionType": 2, "share": 0.25 },
+                                             { "explosionType": 3, "share": 0.2 }, { "explosionType": 4, "share": 0.2 },
+                                             { "explosionType": 5, "share": 0.15 } ] },
+      "seasonPass": { "active": true, "allItemsCollected": false, "activeContexts": [1] },
+      "rewardPass": { "active": true, "allItemsCollected": false, "activeContexts": [1] }
+    })", "events under test");
+    state.Apply("events under test", &app.Resolve<live_events::SuperBallManager>(),
+                &app.Resolve<live_events::RocketCannonManager>(), &scope.seasonPassManager, &scope.rewardPassManager);
+    app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
+    // The scope holds the cannon's manager as given; it reads the win streak from the player's data.
+    app.Inject(app.Resolve<live_events::RocketCannonManager>());
+  }
+  static int PiecesOnTheBoard(const SlotContainer& slots, ItemType type) {
+    int count = 0;
+    for (Slot* slot : slots.GetCurrentRegionSlots())
+      if (slot->CurrentItemStack && slot->CurrentItemStack->GetItem(type)) ++count;
+    return count;
+  }
+};
+
+TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
+  const MechanicLevel& level = GetParam();
+  core::LogCapture log;
+  {
+    SCOPED_TRACE(level.path);
+    LevelScope scope(level.path);
+    SwitchOnEvents(scope);
+    scope.Play();
+    const SlotContainer& slots = scope.Get<SlotContainer>();
+    ASSERT_TRUE(RunUntilCalm(scope, slots));
+    EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::SeasonPassItem), 3);
+    EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::RewardPassItem), 0) << "the season pass's pieces only";
+    EXPECT_EQ(engine::Engine::Current().FindObjectsOfType<live_events::RocketCannonCoreHUDController>().size(), 1u)
+        << "the level's heads-up cannon";
+    PlayToTheEnd(scope, level, log);
+    const int collected = scope.Session<LevelEndingData>().NumberOfCollectedSeasonPassItems;
+    EXPECT_GT(collected, 0);
+    ASSERT_EQ(scope.seasonPassManager.Progressions.size(), 1u);
+    EXPECT_EQ(scope.seasonPassManager.Progressions.front().context, app::CoreLevelContext::Main);
+    EXPECT_EQ(scope.seasonPassManager.Progressions.front().collectedItems, collected);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
+}
+
+// With the board's views, the tutorial level's step is shown in the step panel made from its template, and the
+// step's swap takes it down.
+TEST_F(MechanicLevelsTest, TheTutorialStepIsShownInItsPanelUntilItsSwap) {
+  core::LogCapture log;
+  {
+    LevelScope scope("CoreGame\\Levels\\Default\\Level77");
+    scope.AddViews();
+    scope.Play();
+    const SlotContainer& slots = scope.Get<SlotContainer>();
+    const auto panels = [] { return engine::Engine::Current().FindObjectsOfType<board_view::TutorialStepController>(); };
+    ASSERT_TRUE(harness.RunUntil([&] { return !panels().empty(); }, 300)) << FirstError(log);
+    EXPECT_EQ(panels().size(), 1u);
+    ASSERT_TRUE(RunUntilCalm(scope, slots));
+    Swap(scope, slots, {{2, 3}, {3, 3}});
+    ASSERT_TRUE(RunUntilCalm(scope, slots));
+    EXPECT_TRUE(panels().empty());
+    EXPECT_EQ(scope.Session<LevelData>().RemainingMoves(), scope.level.moves - 1);
+  }
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, LiveEventLevelsTest,
+    ::testing::Values(
+        // Two rainbows side by side, super balls while the event runs: the opening swap fires them together.
+        MechanicLevel{"SuperBalls", "CoreGame\\Levels\\Default\\Level76", {{{3, 3}, {4, 3}}}},
+        // The tutorial's one swap lines up three blue pieces while the goal panel is shown.
+        MechanicLevel{"Tutorial", "CoreGame\\Levels\\Default\\Level77", {{{2, 3}, {3, 3}}}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "board/model/core/HitData.h"
 #include "board/model/core/SessionInputData.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/model/entities/SlotAttachment.h"
 #include "board/model/entities/TestModels.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/SuperBallPresentationHandler.h"
@@ -52,11 +55,37 @@ class SuperBallCombinationExplosionSystemTest : public tilvane::testing::Harness
     board->Frame<HitData>().SlotHitsToCauses.clear();
     System().Update(dt);
   }
+  // A system step and an engine frame of the same length, so that the waves' completions run on time.
+  void Tick(float dt) {
+    Step(dt);
+    harness.Frame(dt);
+  }
+  // A wall on one side of a cell, listed in the level under its id.
+  SlotAttachment& AddWall(Int2 coord, Side side, std::int32_t id, bool isStatic) {
+    WallAttachmentModel model;
+    model.id = id;
+    model.type = SlotAttachmentType::Wall;
+    model.placementSide = side;
+    model.isStatic = isStatic;
+    model.slot1Coord = coord;
+    model.slot1Side = side;
+    board->level.walls.push_back(model);
+    wallModels.push_back(std::make_unique<WallAttachmentModel>(model));
+    auto wall = std::make_shared<SlotAttachment>(*wallModels.back());
+    board->SlotAt(coord).Attach(wall);
+    return *wall;
+  }
+  bool WallHit(const SlotAttachment& wall) {
+    for (const DelayedSlotAttachmentHitData& hit : board->Frame<HitData>().DelayedSlotAttachmentsHitData)
+      if (hit.HitData.SlotAttachment.get() == &wall) return true;
+    return false;
+  }
 
   live_events::SuperBallManager superBalls;
   RecordingSuperBallPresentation presentation;
   std::unique_ptr<ExplosionTestBoard> board;
   ItemModel ball;
+  std::vector<std::unique_ptr<WallAttachmentModel>> wallModels;
 };
 
 TEST_F(SuperBallCombinationExplosionSystemTest, TwoSwappedSuperBallsHitTheRegionInTwoWaves) {
@@ -86,6 +115,49 @@ TEST_F(SuperBallCombinationExplosionSystemTest, TwoSwappedSuperBallsHitTheRegion
     EXPECT_FALSE(HitThisFrame({0, 0})) << "its stack was locked when the wave started";
   }
   EXPECT_EQ(presentation.waves, (std::vector<bool>{true, false})) << "the second wave 1 s after the first";
+}
+
+// The farthest cell, (0,0), is eight cells away: each wave lasts 0.2 + 0.4 s, and the second starts at 1 s.
+TEST_F(SuperBallCombinationExplosionSystemTest, TheFirstWaveHoldsTheInputAndOnlyTheSecondWaveCountsTheGoal) {
+  board->level.nonRegionSpecificTargets = {{TargetItem::RainbowRainbowCombination, 2, 0}};
+  board->Get<TargetManager>().GenerateTargets();
+  TargetTracker* goal = board->Get<TargetManager>().GetTargetTracker(TargetItem::RainbowRainbowCombination);
+  ASSERT_NE(goal, nullptr);
+  auto& input = board->Session<SessionInputData>();
+  board->Swap({4, 3}, {4, 4});
+  Tick(0.0f);
+  float elapsed = 0.0f;
+  const auto runTo = [&](float until) {
+    while (elapsed + 0.025f < until) {
+      Tick(0.05f);
+      elapsed += 0.05f;
+    }
+  };
+  runTo(0.55f);
+  EXPECT_TRUE(input.IsLockedBy(LockCause::SuperBall));
+  EXPECT_TRUE(board->SlotAt({4, 3}).IsLockedBy(LockCause::SuperBall));
+  EXPECT_TRUE(board->SlotAt({4, 4}).IsLockedBy(LockCause::SuperBall));
+  runTo(0.7f);
+  EXPECT_FALSE(input.IsLockedBy(LockCause::SuperBall)) << "freed once the first wave's farthest cell is hit";
+  EXPECT_FALSE(board->SlotAt({4, 3}).IsLockedBy(LockCause::SuperBall));
+  EXPECT_FALSE(board->SlotAt({4, 4}).IsLockedBy(LockCause::SuperBall));
+  EXPECT_EQ(goal->TotalRemainingAmount(), 2) << "the first wave counts nothing";
+  runTo(1.4f);
+  EXPECT_EQ(presentation.waves, (std::vector<bool>{true, false}));
+  EXPECT_EQ(goal->TotalRemainingAmount(), 2) << "the second wave is still running";
+  runTo(2.5f);
+  EXPECT_EQ(goal->TotalRemainingAmount(), 1) << "one combination, one goal";
+}
+
+// Walls beside the cells the waves hit: the breakable one is hit, the level's static one never is.
+TEST_F(SuperBallCombinationExplosionSystemTest, AWaveHitsTheWallsBesideItsCellsButNotStaticOnes) {
+  const SlotAttachment& breakable = AddWall({2, 2}, Side::Top, 1, false);
+  const SlotAttachment& fixed = AddWall({6, 6}, Side::Right, 2, true);
+  board->System<HitGenerationSystem>();
+  board->Swap({4, 3}, {4, 4});
+  for (int i = 0; i < 14; ++i) Step(0.05f);
+  EXPECT_TRUE(WallHit(breakable));
+  EXPECT_FALSE(WallHit(fixed));
 }
 
 TEST_F(SuperBallCombinationExplosionSystemTest, ASuperBallSwappedWithARocketIsLeftToExplosionActivation) {

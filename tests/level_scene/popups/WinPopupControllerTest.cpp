@@ -14,6 +14,8 @@
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
+#include "level_scene/popups/WinCanvasMissionController.h"
+#include "live_events/MissionsManager.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "live_events/IslandTreasureManager.h"
 #include "storage/CoreGameData.h"
@@ -211,6 +213,58 @@ TEST_F(WinPopupControllerTest, AnUnlockedIslandTreasureOpensBeforeTheAdvertOrThe
     EXPECT_EQ(exit.entered, extraGem ? 0 : 1);
     EXPECT_FALSE(treasures.ShouldUnlockCurrentTreasure);
     EXPECT_EQ(prefs->GameData->LastUnlockedIslandTreasureLevelNumber(), 12);
+    harness.Engine().DestroyImmediate(popup.gameObject());
+  }
+}
+
+TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsCollectClaimsTheStepOnceBeforeTheExit) {
+  live_events::MissionsManager missions;
+  container.Bind<live_events::MissionsManager>().FromInstance(missions);
+  struct Case {
+    app::CoreLevelContext context;
+    bool active;
+    bool due;
+    bool opens;
+  };
+  const Case cases[] = {{app::CoreLevelContext::Main, true, true, true},
+                        {app::CoreLevelContext::NL, true, true, true},
+                        {app::CoreLevelContext::MedalRace, true, true, false},
+                        {app::CoreLevelContext::Main, false, true, false},
+                        {app::CoreLevelContext::Main, true, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.context));
+    container.Resolve<app::CoreMetaData>().CoreLevelContext = c.context;
+    missions.IsActive = c.active;
+    missions.ShouldOpenReward = c.due;
+    missions.ClaimedSteps.clear();
+    container.Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+    exit.entered = 0;
+    WinPopupController& popup = Make();
+    auto& canvas = Child(popup.gameObject(), "Missions").AddComponent<WinCanvasMissionController>();
+    canvas.group = &canvas.gameObject().AddComponent<gui::CanvasGroup>();
+    canvas.collectButton = &Child(canvas.gameObject(), "Collect").AddComponent<gui::Button>();
+    container.Inject(canvas);
+    popup.winCanvasMissionController = &canvas;
+    harness.Frame();
+    EXPECT_FALSE(canvas.collectButton->gameObject().ActiveSelf());
+
+    harness.RunFor(1.6);
+    Tap(popup);
+    coins->complete();
+    harness.RunFor(0.8);
+    if (!c.opens) {
+      EXPECT_EQ(exit.entered, 1) << "straight on";
+      harness.Engine().DestroyImmediate(popup.gameObject());
+      continue;
+    }
+    EXPECT_TRUE(canvas.collectButton->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(canvas.group->alpha, 1.0f);
+    EXPECT_FALSE(popup.continueButton->interactable);
+    EXPECT_EQ(exit.entered, 0) << "nothing goes on before the reward is collected";
+    canvas.collectButton->onClick.Invoke();
+    canvas.collectButton->onClick.Invoke();
+    EXPECT_EQ(missions.ClaimedSteps, std::vector<int>{missions.CurrentStep - 1}) << "claimed once";
+    EXPECT_EQ(exit.entered, 1);
     harness.Engine().DestroyImmediate(popup.gameObject());
   }
 }

@@ -9,6 +9,7 @@
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
+#include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupTemplates.h"
 
 namespace tilvane::level {
@@ -59,6 +60,28 @@ TEST(LosePopupLayoutsTest, EveryLayoutIdNeedsOneKnownLayoutWithItsOwnTemplate) {
   std::set<std::string> paths;
   for (std::string_view id : LosePopupIds) paths.insert(LosePopupPath(prefabs, id));
   EXPECT_EQ(paths.size(), LosePopupIds.size());
+}
+
+TEST(LevelMenuPopupLayoutsTest, EveryExitAndRetryIdNeedsOneKnownLayoutWithItsOwnTemplate) {
+  auto list = [](const auto& ids) {
+    std::string text = "[";
+    for (std::string_view id : ids) text += std::string(text.size() > 1 ? "," : "") + "{\"id\": \"" + std::string(id) + "\"}";
+    return text + "]";
+  };
+  const std::string exits = list(ExitPopupIds), retries = list(PreRetryPopupIds);
+  const auto layouts =
+      ParseLevelMenuPopupLayouts("{\"exits\": " + exits + ", \"preRetries\": " + retries + "}", "menus");
+  EXPECT_EQ(layouts.exits.size(), 4u);
+  EXPECT_EQ(layouts.preRetries.size(), 6u);
+  for (const std::string& text : {"{\"exits\": [{\"id\": \"Normal\"}], \"preRetries\": " + retries + "}",
+                                 "{\"exits\": " + exits + ", \"preRetries\": [{\"id\": \"MedalRace\"}]}"}) {
+    EXPECT_THROW(ParseLevelMenuPopupLayouts(text, "menus"), app::ConfigLoadError) << text;
+  }
+  const auto prefabs = app::ConfigAssets::Load<app::UIPrefabs>();
+  std::set<std::string> paths;
+  for (std::string_view id : ExitPopupIds) paths.insert(ExitPopupPath(prefabs, id));
+  for (std::string_view id : PreRetryPopupIds) paths.insert(PreRetryPopupPath(prefabs, id));
+  EXPECT_EQ(paths.size(), 10u);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "board/model/entities/Slot.h"
 #include "level_scene/TargetItemController.h"
 #include "board_view/BonusTimePresentationHandler.h"
+#include "board_view/EffectMovementController.h"
+#include "platform/engine/Camera.h"
+#include "platform/gui/RectTransform.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
@@ -42,6 +45,21 @@
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/flow/CoreSceneBackController.h"
+#include "board/model/core/SessionBoosterData.h"
+#include "board/model/core/SessionInputData.h"
+#include "board/model/core/TutorialData.h"
+#include "platform/engine/Input.h"
+#include "platform/services/AdvertSandbox.h"
+#include "ui/kit/PurchaseRewardController.h"
+#include "economy/shop/AdNetworkManager.h"
+#include "app/config/AdNetworkConfig.h"
+#include "storage/AdZone.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/CoreSceneData.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "storage/SettingsData.h"
+#include "app/states/GameStateManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "board/model/core/LevelEndingData.h"
@@ -224,12 +242,32 @@ TEST_F(CoreGameSceneTest, BonusTimeSwapsTheGoalsForItsCoinCounterAndOffersTheSki
   bool bannerDone = false;
   Level().Resolve<board_view::LevelPreWinPresentationHandler>().HandleGamePreWin([&] { ++skipped; },
                                                                                   [&] { bannerDone = true; });
-  ASSERT_TRUE(harness.RunUntil([&] { return bannerDone; }, 600));
+  engine::GameObject& banner = Object("CoreGameCanvas/LevelCompleteBanner");
+  EXPECT_TRUE(banner.ActiveSelf());
+  float brightest = 0.0f;
+  ASSERT_TRUE(harness.RunUntil([&] {
+    brightest = std::max(brightest, banner.GetComponent<gui::Text>()->color.a);
+    return bannerDone;
+  }, 600));
+  EXPECT_GT(brightest, 0.9f) << "the banner faded in";
+  EXPECT_FALSE(banner.ActiveSelf()) << "and is gone once it is done";
   EXPECT_TRUE(skip.ActiveSelf()) << "offered once the banner is done";
   auto& bonusTime = Level().Resolve<board_view::BonusTimePresentationHandler>();
   bonusTime.HandleActivation();
   EXPECT_FALSE(Object("CoreGameCanvas/GoalsPanel").ActiveSelf());
   EXPECT_TRUE(Object("CoreGameCanvas/BonusCoinsPanel").ActiveSelf());
+  // A trail leaves from the move counter, wherever the layout put it.
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 counter =
+      Object("CoreGameCanvas/MovesPanel/MovesText").GetComponent<gui::RectTransform>()->CenterInWorld(*camera);
+  bonusTime.PlaceExplosive(*Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots().front(), [] {});
+  const auto trails = harness.Engine().FindObjectsOfType<board_view::EffectMovementController>();
+  ASSERT_EQ(trails.size(), 1u);
+  const engine::Vector3 from = trails[0]->Curve().GetPointOnCurve(0.0f);
+  EXPECT_NEAR(from.x, counter.x, 1e-3f);
+  EXPECT_NEAR(from.y, counter.y, 1e-3f);
+  EXPECT_GT(from.y, 0.5f) << "the counter is above the board's centre";
   bonusTime.AddCoin(7);
   harness.RunFrames(12);  // the right-to-left text setter writes a few frames in
   const int base = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().BaseLevelScore;
@@ -293,11 +331,15 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   // The win handler has granted the level's 40 coins, tripled by the bet, before the popup opens.
   auto& resources = *root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
   resources.SetCoins(1000);
+  resources.SetStars(12);
   Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
   Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
   harness.Frame();
 
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "40");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/StarBar/Stars"), "11") << "the star is still to land";
+  EXPECT_FALSE(Object("CoreGameCanvas/WinPopup/Panel/Contents/Cash").ActiveSelf()) << "no fashion game";
+  EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/WinPopup/Panel/ShareCode"), nullptr) << "not a sharing level";
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar starts before the tripled reward";
   gui::Button& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
   EXPECT_FALSE(next.interactable);
@@ -314,6 +356,7 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
   harness.RunFor(0.85);
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/StarBar/Stars"), "12");
 }
 
 TEST_F(CoreGameSceneTest, ThePiggyBankViewFillsTheBankThenHandsOverToTheWinPopupAtNormalSpeed) {
@@ -364,14 +407,8 @@ TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesW
   Resources().SetCoins(500);
   Resources().SetExtraMoveBoosterCount(1);
   Lose();
-  const auto& names = Root().Resolve<app::LocalizationConfigs>();
-  auto name = [&](board::ExplosionType type) {
-    const auto& entry = names.GetExplosiveItemName(type);
-    return entry.defaultValue.empty() ? entry.tableEntryReference.key : entry.defaultValue;
-  };
-  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/Offer/ExtraItems"),
-            "5 Moves + 2 " + name(board::ExplosionType::PaperPlane) + " + 1 " +
-                name(board::ExplosionType::VerticalRocket));
+  // The pieces are named in the player's language, in the order they first appear in the offer.
+  EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/Offer/ExtraItems"), "5 Moves + 2 Paper Plane + 1 Vertical Rocket");
   // Each piece's plus sign and then its badge go in first: the row reads from its end, first piece last.
   std::vector<std::string> row;
   for (engine::Transform* child : Object("CoreGameCanvas/LosePopup/Panel/Offer/Badges").transform().Children()) {
@@ -409,6 +446,20 @@ TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheSho
   EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("count")), 2);
 }
 
+// Closed neither by a purchase nor by giving up (the back key, say): the loss is settled once, after the
+// popup has gone.
+TEST_F(LosePopupSceneTest, ClosingThePopupAnyOtherWayGivesUpOnceItHasClosed) {
+  auto& lives = Resources();
+  const int before = lives.Lives();
+  LosePopupController& popup = Lose();
+  popup.ClosePopup();
+  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup) << "not before the close animation ends";
+  EXPECT_EQ(lives.Lives(), before);
+  harness.RunFor(1.0);
+  EXPECT_NE(PopupState(), CoreSceneState::LosePopup);
+  EXPECT_EQ(lives.Lives(), before - 1) << "one life, once";
+}
+
 TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettlesTheLoss) {
   auto& superBall = Root().Resolve<live_events::SuperBallManager>();
   superBall.IsActive = true;
@@ -422,6 +473,214 @@ TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettles
   harness.RunFrames(2);
   EXPECT_NE(PopupState(), CoreSceneState::LosePopup) << "the loss is settled";
   superBall.IsActive = false;
+}
+
+// The level's menus: the settings, the exit confirmation and the offer to play again.
+class LevelMenuSceneTest : public LosePopupSceneTest {
+ protected:
+  storage::SettingsData& Settings() { return *Root().Resolve<storage::PlayerPrefsManager>().SettingsData; }
+  void Played() { Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().HasAnyMoveDone = true; }
+  void OpenExit() {
+    Played();
+    Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::ExitConfirmation);
+    harness.RunFor(0.6);
+  }
+  static bool IsUp(const char* path) {
+    engine::GameObject* popup = engine::Engine::Current().Find(path, true);
+    return popup != nullptr && !popup->IsDestroying();
+  }
+};
+
+TEST_F(LevelMenuSceneTest, SettingsSwitchTheMusicAtOnceAndLeavingAsksForTheExitConfirmation) {
+  Settings().SetIsMusicOn(true);
+  Press("CoreGameCanvas/SettingsButton");
+  ASSERT_EQ(PopupState(), CoreSceneState::Settings);
+  harness.RunFor(0.6);
+  auto* music = Object("CoreGameCanvas/SettingsPopup/Panel/MusicButton/Icon").GetComponent<gui::Image>();
+  EXPECT_EQ(music->sprite, "icon_music_on");
+  Press("CoreGameCanvas/SettingsPopup/Panel/MusicButton");
+  EXPECT_FALSE(Settings().IsMusicOn());
+  EXPECT_EQ(music->sprite, "icon_music_off");
+  EXPECT_TRUE(Settings().IsSoundOn()) << "the sound keeps its switch";
+
+  harness.RunFor(0.6);  // past the tap guard
+  Press("CoreGameCanvas/SettingsPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(IsUp("CoreGameCanvas/SettingsPopup"));
+
+  Played();
+  Press("CoreGameCanvas/SettingsButton");
+  harness.RunFor(0.6);
+  Press("CoreGameCanvas/SettingsPopup/Panel/ExitButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  EXPECT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
+}
+
+TEST_F(LevelMenuSceneTest, CancellingTheExitOrTheLevelFinishingReturnsToTheBoard) {
+  OpenExit();
+  ASSERT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
+  EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
+  Press("CoreGameCanvas/ExitPopup/Panel/CancelButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
+
+  OpenExit();
+  const int lives = Resources().Lives();
+  Level().Resolve<board::SessionDataContainer>().GetData<board::GameplayEventsData>().OnLevelFinished.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
+  EXPECT_EQ(Resources().Lives(), lives) << "nothing was lost";
+}
+
+TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeAndOffersTheLevelAgain) {
+  auto& superBall = Root().Resolve<live_events::SuperBallManager>();
+  superBall.IsActive = true;
+  const int lives = Resources().Lives();
+  OpenExit();
+  Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation) << "the warning comes first";
+  EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr);
+  EXPECT_EQ(Resources().Lives(), lives);
+
+  Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(Resources().Lives(), lives - 1);
+  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
+  EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
+  superBall.IsActive = false;
+}
+
+TEST_F(LevelMenuSceneTest, ThePreRetryPopupShowsTheLevelAndLeadsToTheRetryOrTheMap) {
+  auto open = [&] {
+    auto& popup = *Level().ResolveId<PreRetryPopupController::Factory>("Normal").Create();
+    harness.RunFor(0.6);
+    return &popup;
+  };
+  PreRetryPopupController* popup = open();
+  EXPECT_EQ(TextOf("CoreGameCanvas/PreRetryPopup/Panel/LevelNumber"), "1");
+  Press("CoreGameCanvas/PreRetryPopup/Panel/PlayAgainButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::RetryLevelPopup) << "the pre-level popup opens again";
+  EXPECT_FALSE(IsUp("CoreGameCanvas/PreRetryPopup"));
+  (void)popup;
+  open();
+  Press("CoreGameCanvas/PreRetryPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
+}
+
+// The advert offers of a lost level, over the advert sandbox that ends an advert when told.
+class AdvertPopupSceneTest : public LosePopupSceneTest {
+ protected:
+  AdvertPopupSceneTest() { Sandbox().SetAutomatic(std::nullopt); }
+  services::AdvertSandbox& Sandbox() { return Root().Resolve<services::AdvertSandbox>(); }
+  void Enter(CoreSceneState state) {
+    Level().Resolve<CoreSceneStateManager>().ChangeState(state);
+    harness.RunFor(0.6);
+  }
+  int Moves() { return Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves(); }
+};
+
+TEST_F(AdvertPopupSceneTest, AWatchedExtraMoveAdvertAddsItsMovesAndTheLevelGoesOn) {
+  const auto* zone = Root().Resolve<economy::AdNetworkManager>().GetAdZoneSegmentConfig(storage::AdZone::ExtraMove);
+  ASSERT_NE(zone, nullptr);
+  ASSERT_GT(zone->reward.Count, 0);
+  const int moves = Moves();
+  const int lives = Resources().Lives();
+  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/WatchButton");
+  ASSERT_TRUE(Sandbox().IsShowing());
+  EXPECT_EQ(Moves(), moves) << "nothing before the reward";
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_EQ(Moves(), moves + zone->reward.Count);
+  EXPECT_TRUE(Ending().HasReceivedAdRewardedExtraMove);
+  harness.RunFor(1.0);
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(FlowState(), GameState::Gameplay);
+  EXPECT_EQ(Resources().Lives(), lives);
+}
+
+TEST_F(AdvertPopupSceneTest, ClosingTheExtraMoveAdvertUnwatchedSettlesTheLoss) {
+  const int lives = Resources().Lives();
+  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/CloseButton");
+  harness.RunFor(1.0);
+  EXPECT_EQ(Resources().Lives(), lives - 1);
+  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup);
+}
+
+TEST_F(AdvertPopupSceneTest, TheRainbowAdvertLeadsToTheRetryAndTheExtraGemAdvertGrantsItsRewardBeforeTheMap) {
+  Enter(CoreSceneState::RainbowAdPopup);
+  Press("CoreGameCanvas/RainbowAdPopup/Panel/WatchButton");
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsRainbowAdPopupUsed);
+  harness.RunFor(1.0);
+  EXPECT_NE(PopupState(), CoreSceneState::RainbowAdPopup) << "on to the offer to play again";
+
+  const auto* zone = Root().Resolve<economy::AdNetworkManager>().GetAdZoneSegmentConfig(storage::AdZone::ExtraGem);
+  ASSERT_NE(zone, nullptr);
+  const int coins = Resources().Coins();
+  Enter(CoreSceneState::ExtraGemAdPopup);
+  EXPECT_EQ(TextOf("CoreGameCanvas/ExtraGemAdPopup/Panel/Reward/Amount"), std::to_string(zone->reward.Count));
+  Press("CoreGameCanvas/ExtraGemAdPopup/Panel/WatchButton");
+  ASSERT_TRUE(Sandbox().IsShowing());
+  Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
+  // The reward view shows the zone's reward; the player's claim grants it.
+  const auto views = engine::Engine::Current().FindObjectsOfType<ui::PurchaseRewardController>();
+  ASSERT_EQ(views.size(), 1u);
+  ASSERT_EQ(views[0]->Data().ShopItems.size(), 1u);
+  EXPECT_EQ(views[0]->Data().ShopItems[0].Count, zone->reward.Count);
+  EXPECT_EQ(Resources().Coins(), coins) << "not before the claim";
+  views[0]->Data().OnRewardClaimed();
+  views[0]->Data().OnRewardClaimed();
+  ASSERT_EQ(zone->reward.ResourceType, app::ResourceType::Coin);
+  EXPECT_EQ(Resources().Coins(), coins + zone->reward.Count) << "once";
+  harness.RunFor(1.0);
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
+}
+
+TEST_F(LevelMenuSceneTest, TheBackKeyDisarmsABoosterAsksToLeaveClosesTheMenusAndLeavesAfterAWin) {
+  auto& back = Level().Resolve<CoreSceneBackController>();
+  auto& session = Level().Resolve<board::SessionDataContainer>();
+  auto& booster = session.GetData<board::SessionBoosterData>();
+  Played();
+
+  booster.ActiveBooster = board::Booster::Hammer;
+  back.OnBack();
+  EXPECT_EQ(booster.ActiveBooster, board::Booster::None) << "disarmed";
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  session.GetData<board::SessionInputData>().AddLockedBy(board::LockCause::LevelStop);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "input locked";
+  session.GetData<board::SessionInputData>().RemoveLockedBy(board::LockCause::LevelStop);
+
+  auto& tutorial = session.GetData<board::TutorialData>();
+  tutorial.HasTutorial = true;
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "during a tutorial";
+  tutorial.HasTutorial = false;
+
+  // Through the device's key, read once a frame.
+  harness.Engine().Input().QueueKey(engine::KeyCode::Escape, true);
+  harness.Engine().Input().QueueKey(engine::KeyCode::Escape, false);
+  harness.RunFrames(3);
+  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::Settings);
+  back.OnBack();
+  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+
+  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  back.OnBack();
+  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
 }
 
 }  // namespace

@@ -369,6 +369,21 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
       if (!chunk.slots.empty() && KeyHubIndex(chunk.slots) < 0)
         reader.FailAt(record + "slots", "the hubs make no line, L, T or cross");
     }
+    // A pail's water and a wool's path are walked in play: each must be a cell of the board.
+    const auto onBoard = [&](const std::string& field, const std::vector<Int2>& coords) {
+      for (std::size_t k = 0; k < coords.size(); ++k)
+        if (!level.GetSlot(coords[k]))
+          reader.FailAt(field + "[" + std::to_string(k) + "]", "cell " + coords[k].ToString() + " is not on the board");
+    };
+    for (std::size_t j = 0; j < region.pailOfWatersData.size(); ++j)
+      onBoard(at + "pailOfWatersData[" + std::to_string(j) + "].waterCoords", region.pailOfWatersData[j].waterCoords);
+    for (std::size_t j = 0; j < region.woolsData.size(); ++j) {
+      const std::string record = at + "woolsData[" + std::to_string(j) + "].";
+      onBoard(record + "pathCoords", region.woolsData[j].pathCoords);
+      if (!level.GetSlot(region.woolsData[j].basketCoord))
+        reader.FailAt(record + "basketCoord",
+                      "cell " + region.woolsData[j].basketCoord.ToString() + " is not on the board");
+    }
     for (std::size_t j = 0; j < region.gramaphonesData.size(); ++j)
       if (region.gramaphonesData[j].numbersOfButterflies.empty())
         reader.FailAt(at + "gramaphonesData[" + std::to_string(j) + "].numbersOfButterflies",
@@ -395,6 +410,19 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
       return std::any_of(region.hotdogMakers.begin(), region.hotdogMakers.end(),
                          [&](const HotdogMaker& r) { return r.mainCoord == coord; });
     });
+    const auto recorded = [&](auto member, auto coordOf) {
+      return std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
+        const auto& records = region.*member;
+        return std::any_of(records.begin(), records.end(), [&](const auto& r) { return coordOf(r) == coord; });
+      });
+    };
+    if (holds(coord, ItemType::PailOfWater) &&
+        !recorded(&Region::pailOfWatersData, [](const PailOfWaterData& r) { return r.pailCoord; }))
+      reader.FailAt("slots[" + std::to_string(i) + "].items", "the pail of water on cell " + coord.ToString() +
+                                                                  " has no record in pailOfWatersData");
+    if (holds(coord, ItemType::Wool) && !recorded(&Region::woolsData, [](const WoolData& r) { return r.coord; }))
+      reader.FailAt("slots[" + std::to_string(i) + "].items",
+                    "the wool on cell " + coord.ToString() + " has no record in woolsData");
     if (holds(coord, ItemType::HotdogMaker) && !makerListed)
       reader.FailAt("slots[" + std::to_string(i) + "].items", "the hotdog maker on cell " + coord.ToString() +
                                                                   " has no record in hotdogMakers");

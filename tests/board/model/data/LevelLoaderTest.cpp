@@ -29,17 +29,23 @@ class FakeModels : public IEntityModelProvider {
     lollipops.itemType = ItemType::Lollipops;
     carpet.name = "Carpet";
     carpet.tileType = TileType::Carpet;
+    pail.name = "PailOfWater";
+    pail.itemType = ItemType::PailOfWater;
+    wool.name = "Wool";
+    wool.itemType = ItemType::Wool;
   }
   const ItemModel* FindItemModel(std::string_view name) const override {
     if (name == blueBead.name) return &blueBead;
     if (name == box.name) return &box;
     if (name == lollipops.name) return &lollipops;
+    if (name == pail.name) return &pail;
+    if (name == wool.name) return &wool;
     return nullptr;
   }
   const TileModel* FindTileModel(std::string_view name) const override {
     return name == carpet.name ? &carpet : nullptr;
   }
-  ItemModel blueBead, box, lollipops;
+  ItemModel blueBead, box, lollipops, pail, wool;
   TileModel carpet;
 };
 
@@ -236,6 +242,33 @@ TEST(LevelLoaderTest, BadInputNamesFileAndField) {
          j["slots"][2]["attachments"] = Json::parse(R"([{"type": 4}])");
        },
        "slots[2].attachments[0].type", "no generator in generators for cell (2, 0)"},
+      {"pail without its record", [](Json& j) { j["slots"][0]["items"] = Json::parse(R"(["PailOfWater"])"); },
+       "slots[0].items", "the pail of water on cell (0, 0) has no record in pailOfWatersData"},
+      {"wool without its record", [](Json& j) { j["slots"][1]["items"] = Json::parse(R"(["Wool"])"); },
+       "slots[1].items", "the wool on cell (1, 0) has no record in woolsData"},
+      {"water on a cell the board lacks",
+       [](Json& j) {
+         j["slots"].erase(5);
+         j["slots"][0]["items"] = Json::parse(R"(["PailOfWater"])");
+         j["regions"][0]["pailOfWatersData"] = Json::parse(
+             R"([{"pailCoord": {"x": 0, "y": 0}, "waterCoords": [{"x": 1, "y": 0}, {"x": 2, "y": 1}]}])");
+       },
+       "regions[0].pailOfWatersData[0].waterCoords[1]", "cell (2, 1) is not on the board"},
+      {"wool path over a cell the board lacks",
+       [](Json& j) {
+         j["slots"].erase(5);
+         j["slots"][0]["items"] = Json::parse(R"(["Wool"])");
+         j["regions"][0]["woolsData"] = Json::parse(
+             R"([{"coord": {"x": 0, "y": 0}, "basketCoord": {"x": 2, "y": 0}, "pathCoords": [{"x": 2, "y": 1}]}])");
+       },
+       "regions[0].woolsData[0].pathCoords[0]", "cell (2, 1) is not on the board"},
+      {"wool basket on a cell the board lacks",
+       [](Json& j) {
+         j["slots"].erase(5);
+         j["regions"][0]["woolsData"] = Json::parse(
+             R"([{"coord": {"x": 0, "y": 0}, "basketCoord": {"x": 2, "y": 1}, "pathCoords": [{"x": 1, "y": 0}]}])");
+       },
+       "regions[0].woolsData[0].basketCoord", "cell (2, 1) is not on the board"},
       {"attachment of no known kind", [](Json& j) { j["slots"][0]["attachments"] = Json::parse(R"([{"type": 0}])"); },
        "slots[0].attachments[0].type", "not a wall, portal or generator"},
   };

@@ -1,0 +1,118 @@
+#include "level_scene/popups/ExitPopupController.h"
+
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/CoreGameEventEmitter.h"
+#include "app/services/CoreMetaData.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/data/LevelModel.h"
+#include "board/systems/GeneralLoseHandler.h"
+#include "economy/shop/LifeManager.h"
+#include "level_scene/BaseWarningController.h"
+#include "level_scene/CoreSceneData.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/UIHelper.h"
+#include "level_scene/WarningController.h"
+#include "level_scene/WarningSystemManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Text.h"
+#include "platform/tween/Tweens.h"
+#include "ui/kit/UIEventManager.h"
+
+namespace tilvane::level {
+
+void ExitPopupController::Inject(di::Injector& in) {
+  app::CoreMetaData* meta = nullptr;
+  board::TargetManager* targets = nullptr;
+  in(_loseHandler)(_sessionDataContainer)(_levelModel)(targets)(_analyticsEventEmitter)(_coreSceneStateManager)(
+        _coreSceneData)(_warningSystemManager)(_uiEventManager)(meta)
+      .Optional(_uiHelper)
+      .Optional(_lifeManager);
+  _context = meta->CoreLevelContext;
+  _remainedTargets = LosePopupController::FindRemainedTargets(*targets, *_levelModel);
+  _levelFinished = _sessionDataContainer->GetData<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
+    // The last move has ended the level meanwhile: there is nothing left to leave.
+    OnCancelClick();
+  });
+}
+
+void ExitPopupController::Start() {
+  if (remainedTargetsContainer != nullptr) {
+    LosePopupController::BuildRemainedTargets(*remainedTargetsContainer, _remainedTargets, _uiHelper);
+  }
+  _uiEventManager->SetButtonListener(confirmButton, [this] { OnConfirmClick(); }, true, 0.5f);
+  _uiEventManager->SetButtonListener(cancelButton, [this] { OnCancelClick(); }, true, 0.5f);
+  const bool infiniteLife =
+      _context != app::CoreLevelContext::NL && _lifeManager != nullptr && _lifeManager->HasInfiniteLife.Value();
+  if (character != nullptr) character->GetAnimationState().SetAnimation(0, infiniteLife ? IdleAnimation : LoseAnimation, infiniteLife);
+  if (descriptionText != nullptr) descriptionText->SetText(infiniteLife ? infiniteLifeDescription : description);
+}
+
+void ExitPopupController::OnCancelClick() {
+  if (_isClosing) return;
+  _warningSystemManager->ResetWarningSystem();
+  _isClosing = true;
+  ClosePopup();
+  _coreSceneData->IsExitFromLevel = false;
+}
+
+void ExitPopupController::OnConfirmClick() {
+  if (_isClosing) return;
+  const auto& ending = _sessionDataContainer->GetData<board::LevelEndingData>();
+  if (!_warningsShown && _warningSystemManager->IsAnyWarningAvailable(_context, ending)) {
+    _warningsShown = true;
+    auto show = [this] { _warningSystemManager->FindAndDisplayWarnings(_context, _sessionDataContainer->GetData<board::LevelEndingData>()); };
+    if (characters == nullptr) {
+      show();
+      return;
+    }
+    engine::Transform* slide = characters;
+    const float fromX = slide->LocalPosition().x;
+    tween::Virtual<float>(fromX, slideAnimation.Degree, slideAnimation.Duration, [slide](float x) {
+      engine::Vector3 p = slide->LocalPosition();
+      p.x = x;
+      slide->SetLocalPosition(p);
+    }).SetTarget(slide).OnComplete(show);
+    return;
+  }
+  if (BaseWarningController* shown = _warningSystemManager->CurrentDisplayingWarning()) {
+    shown->CloseWarning();
+    if (_warningSystemManager->GetRemainingWarningsCount() > 0) return;
+  }
+  Leave();
+}
+
+void ExitPopupController::Leave() {
+  _isClosing = true;
+  _isLeaving = true;
+  const int moves = _sessionDataContainer->GetData<board::LevelData>().RemainingMoves();
+  _analyticsEventEmitter->CoreGame().Exit(*_levelModel, moves, _context);
+  _loseHandler->HandleLose(true, true, false, {});
+  ClosePopup();
+}
+
+void ExitPopupController::OnClose() {
+  _warningSystemManager->ResetWarningSystem();
+  _levelFinished = {};
+  auto& ending = _sessionDataContainer->GetData<board::LevelEndingData>();
+  if (ending.WarningController != nullptr) ending.WarningController->Close();
+  ending.IsExitWarningShown = false;
+}
+
+void ExitPopupController::OnCloseComplete() {
+  // After leaving, the lose handler has already moved on to the next popup (or the map), which stays.
+  if (!_isLeaving || _coreSceneStateManager->CurrentState() == CoreSceneState::ExitConfirmation) {
+    _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+  }
+}
+
+void ExitPopupController::OnDestroy() { _levelFinished = {}; }
+
+}  // namespace tilvane::level

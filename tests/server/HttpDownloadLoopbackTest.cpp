@@ -1,0 +1,143 @@
+// Downloads through the real HTTP client from a loopback server of the test: a sponsored icon arrives in
+// the cache with its size announced and reads back as a sprite of its size; a corrupt image reads as none.
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "app/config/SecurityConfig.h"
+#include "app/services/CacheManager.h"
+#include "app/services/ICacheKeyStore.h"
+#include "platform/async/Scheduler.h"
+#include "platform/render/Png.h"
+#include "platform/render/Texture2D.h"
+#include "platform/services/HttpClient.h"
+#include "server/HttpDownloadAdapter.h"
+#include "storage/PlayerPrefsManager.h"
+#include "support/Harness.h"
+
+namespace tilvane::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace fs = std::filesystem;
+
+// Serves fixed files by path (HEAD with their length, GET with their bytes), for a bounded number of
+// connections, until destroyed.
+class FileServer {
+ public:
+  explicit FileServer(std::map<std::string, std::string> files)
+      : _files(std::move(files)), _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}) {
+    _thread = std::thread([this] {
+      for (int served = 0; served < 16; ++served) {
+        asio::ip::tcp::socket socket(_io);
+        boost::system::error_code error;
+        _acceptor.accept(socket, error);
+        if (error || _stopping) return;
+        boost::beast::flat_buffer buffer;
+        http::request<http::empty_body> request;
+        http::read(socket, buffer, request, error);
+        if (error) continue;
+        const auto found = _files.find(std::string(request.target()));
+        std::string reply;
+        if (found == _files.end()) {
+          reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        } else {
+          reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(found->second.size()) +
+                  "\r\nConnection: close\r\n\r\n";
+          if (request.method() == http::verb::get) reply += found->second;
+        }
+        asio::write(socket, asio::buffer(reply), error);
+        socket.shutdown(asio::ip::tcp::socket::shutdown_both, error);
+      }
+    });
+  }
+  ~FileServer() {
+    _stopping = true;
+    boost::system::error_code ignored;
+    asio::ip::tcp::socket wake(_io);
+    wake.connect(_acceptor.local_endpoint(), ignored);
+    _thread.join();
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + path;
+  }
+
+ private:
+  std::map<std::string, std::string> _files;
+  asio::io_context _io;
+  asio::ip::tcp::acceptor _acceptor;
+  std::atomic<bool> _stopping{false};
+  std::thread _thread;
+};
+
+class FixedKeyStore final : public app::ICacheKeyStore {
+ public:
+  std::string EncryptionKey() const override { return "qwertyui"; }
+  void SetEncryptionKey(std::string) override {}
+};
+
+std::string PngBytes(tilvane::testing::Harness& harness, int width, int height) {
+  const fs::path path = harness.DataDir() / "icon.png";
+  EXPECT_TRUE(render::Png::Write(path, {width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4), 90)}));
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HttpDownloadLoopbackTest, ASponsoredIconDownloadsIntoTheCacheAndReadsBackAsASprite) {
+  async::Scheduler::Main().Reset();
+  tilvane::testing::Harness harness;
+  const std::string icon = PngBytes(harness, 64, 32);
+  FileServer server({{"/sponsor/hud_icon.png", icon}, {"/sponsor/broken.png", "\x89PNG\r\n\x1a\nnot really"}});
+  app::SecurityConfig security;
+  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
+  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
+  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
+  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
+  security.PlayerPrefsHashKeys = {"hk-alpha"};
+  {
+    storage::PlayerPrefsManager prefs(security, nullptr);
+    FixedKeyStore keys;
+    app::CacheManager files(keys);
+    services::CurlHttpClient client;
+    HttpDownloadAdapter adapter(files, prefs, client, 5);
+
+    // The exchanges run on worker threads in real time; each frame gives them a millisecond.
+    const auto finish = [&](auto task) {
+      EXPECT_TRUE(harness.RunUntil(
+          [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return task.IsCompleted();
+          },
+          5000));
+      return task.Result();
+    };
+    EXPECT_EQ(finish(adapter.GetDownloadSize(server.Url("/sponsor/hud_icon.png"))),
+              static_cast<std::int64_t>(icon.size()));
+    ASSERT_TRUE(finish(adapter.Download(server.Url("/sponsor/hud_icon.png"), {})));
+    ASSERT_TRUE(finish(adapter.Download(server.Url("/sponsor/broken.png"), {})));
+    EXPECT_FALSE(finish(adapter.Download(server.Url("/sponsor/missing.png"), {})));
+
+    const auto path = adapter.GetCachedPath(server.Url("/sponsor/hud_icon.png"));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(fs::file_size(*path), icon.size());
+    const auto sprite = adapter.GetCachedSprite(server.Url("/sponsor/hud_icon.png"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 64, 32}));
+    EXPECT_EQ(adapter.GetCachedTexture(server.Url("/sponsor/broken.png")), nullptr);
+  }
+  async::Scheduler::Main().Reset();
+}
+
+}  // namespace
+}  // namespace tilvane::server
