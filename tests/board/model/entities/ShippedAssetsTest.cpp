@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/entities/Items.h"
+#include "platform/engine/Resources.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::board {
 namespace {
@@ -26,6 +30,85 @@ class ShippedAssetsTest : public ::testing::Test {
   static Items* items;
 };
 Items* ShippedAssetsTest::items = nullptr;
+
+json::Json LoadAsset(const char* path) {
+  const auto text = engine::Resources::LoadText(path);
+  if (!text) {
+    ADD_FAILURE() << path << " is not in the assets";
+    return {};
+  }
+  std::string error;
+  auto value = json::Parse(*text, &error);
+  if (!value) ADD_FAILURE() << path << ": " << error;
+  return value ? *value : json::Json{};
+}
+
+// Every string a value holds, however deep: layouts and sprite tables name sprites in lists and records alike.
+void CollectStrings(const json::Json& value, std::set<std::string>& into) {
+  if (value.is_string()) into.insert(value.get<std::string>());
+  if (value.is_structured())
+    for (const auto& child : value) CollectStrings(child, into);
+}
+
+std::string Missing(const std::set<std::string>& names, const std::set<std::string>& known,
+                    const std::set<std::string>& awaited = {}) {
+  std::string missing;
+  for (const std::string& name : names)
+    if (!known.contains(name) && !awaited.contains(name)) missing += "\n  " + name;
+  return missing;
+}
+
+// A name the window draws without art shows as a grey placeholder (or, for a kind, as its family's look), so
+// every sprite the shipped data names has to be drawn: board pieces from the art atlas, popups and goal icons
+// from the atlas or the catalogue's plain shapes.
+TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
+  std::set<std::string> art, shapes;
+  const json::Json atlas = LoadAsset("art\\atlas.json"), catalogue = LoadAsset("sprites\\catalogue.json");
+  for (const auto& entry : atlas["sprites"]) art.insert(json::GetString(entry, "name"));
+  for (const auto& [name, entry] : catalogue["sprites"].items()) shapes.insert(name);
+  ASSERT_FALSE(art.empty());
+
+  // Skeletons draw their sprite; plain item and tile views the art named for their template's leaf.
+  std::set<std::string> board;
+  const json::Json skeletons = LoadAsset("anim\\skeletons.json")["skeletons"];
+  for (const auto& [name, skeleton] : skeletons.items()) board.insert(json::GetString(skeleton, "sprite"));
+  auto viewSprite = [&](const char* kind, const EntityModel& model) {
+    if (!model.skeletonDataAsset.empty()) {
+      EXPECT_TRUE(skeletons.contains(model.skeletonDataAsset)) << model.name << ": " << model.skeletonDataAsset;
+      return;
+    }
+    const std::size_t cut = model.prefab.find_last_of("\\/");
+    board.insert(std::string("Board/") + kind + "/" + model.prefab.substr(cut == std::string::npos ? 0 : cut + 1));
+  };
+  for (const ItemModel* model : items->allItems) viewSprite("Item", *model);
+  for (const TileModel* model : items->allTiles) viewSprite("Tile", *model);
+  // The pieces the board's views draw by name.
+  for (const char* name : {"Board/Slot", "Board/SlotMask", "Board/SlotFrame", "Board/LandingArrow",
+                           "Board/RocketTarget", "Board/Attachment", "coin", "Board/FlowerPotSingle",
+                           "Board/FlowerPotCenter", "Board/FlowerPotLeft", "Board/FlowerPotRight",
+                           "Board/FlowerPotConnection", "Board/ChocolateBoxBorderInterior",
+                           "Board/ChocolateBoxBorderExterior"})
+    board.insert(name);
+  EXPECT_EQ(Missing(board, art), "") << "board sprites without art";
+
+  std::set<std::string> interface;
+  for (const char* path : {"ui\\WinPopupLayouts.json", "ui\\LosePopupLayouts.json", "ui\\PreLevelPopupLayouts.json"}) {
+    const json::Json layouts = LoadAsset(path);
+    for (const auto& layout : layouts["layouts"]) interface.insert(json::GetString(layout, "headerSprite"));
+  }
+  CollectStrings(LoadAsset("config\\app\\Sprites.json"), interface);
+  std::set<std::string> known = art;
+  known.insert(shapes.begin(), shapes.end());
+  // Booster and power-up icons and loading pictures still being drawn; an entry leaves this list with its art.
+  const std::set<std::string> awaited = {
+      "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/DoubleRocketPowerUp",
+      "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster", "sprites/LineBlaster",
+      "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3", "sprites/LoadingHint4",
+      "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/RainbowPowerUp", "sprites/extraMoveBooster",
+      "sprites/thinExtraMoveBooster"};
+  EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
+  for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
+}
 
 TEST_F(ShippedAssetsTest, CatalogueCoversTheFamiliesAndLookups) {
   ASSERT_NE(items, nullptr);
