@@ -85,7 +85,7 @@ class PrizeBoxEffectsTest : public tilvane::testing::HarnessTest {
       auto& rect = reward.AddComponent<gui::RectTransform>();
       auto& view = reward.AddComponent<ui::ResourceItemController>();
       view.texts = {&Child(reward, "Amount")};
-      view.infiniteTimeRibbon = &Child(reward, "Ribbon");
+      view.infiniteRibbon = &Child(reward, "Ribbon");
       items.push_back({{type, 5}, &view, &rect});
     }
     box->SetItemsData(items);
@@ -157,7 +157,7 @@ TEST_F(PrizeBoxEffectsTest, ClaimedRewardsHideTheirTextsAndFlyToTheirBarsOrShrin
   EXPECT_FALSE(box->openingEffects[0]->ActiveSelf());
   for (const RewardBoxItemData& item : items) {
     EXPECT_FALSE(item.ResourceItemController->texts[0]->ActiveSelf());
-    EXPECT_FALSE(item.ResourceItemController->infiniteTimeRibbon->ActiveSelf());
+    EXPECT_FALSE(item.ResourceItemController->infiniteRibbon->ActiveSelf());
   }
   harness.RunFor(0.95);
   EXPECT_EQ(claimed, 0);
