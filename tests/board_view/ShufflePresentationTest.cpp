@@ -124,5 +124,31 @@ TEST_F(ShufflePresentationTest, TheShuffleCompletesOnceInTheFrameTheSlowestPiece
   for (ItemStackController* view : views) EXPECT_TRUE(view->ShouldUpdateToLogicalPosition());
 }
 
+
+// A phase waits only for the one before it: the animations' own Delay widens the random durations and never
+// holds a phase back. Scale 0.1 s widened by up to 0.5 s, a move of 0.1 s: at most 0.6 + 0.6 + 0.1 + 0.1 s.
+TEST_F(ShufflePresentationTest, ThePhasesFollowEachOtherWithoutTheAnimationsOwnDelay) {
+  parameters.shuffleScaleAnimation = {0.1f, 0.5f, 0.3f, tween::Ease::Linear};
+  parameters.shuffleMoveAnimation = {0.1f, 0.0f, 0.0f, tween::Ease::Linear};
+  core::Random::Shared().Seed(5);
+  std::array<board::Slot, 2> slots{board::Slot(board::Int2{0, 0}), board::Slot(board::Int2{1, 0})};
+  std::vector<board::ShuffleData> shuffles;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i].Position = {static_cast<float>(i), 0.0f};
+    auto stack = board::ItemStack::CreateItemStack();
+    stack->Position = slots[i].Position;
+    engine::GameObject& view = engine::GameObject::Create("Stack");
+    engine::GameObject::Create("Item", &view.transform());
+    view.AddComponent<ItemStackController>().Setup(*stack);
+    slots[1 - i].SetCurrentItemStack(stack);
+    shuffles.push_back({stack, &slots[1 - i]});
+  }
+  int completed = 0;
+  handler->StartShuffling(shuffles, [&] { ++completed; });
+  harness.RunFor(1.45);
+  EXPECT_EQ(completed, 1);
+  harness.RunFor(2.0);  // whatever the outcome, nothing is left running on the slots
+}
+
 }  // namespace
 }  // namespace tilvane::board_view
