@@ -12,6 +12,7 @@
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
 #include "board_view/CottonCandyConeInASideController.h"
+#include "board_view/BoardBadge.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -129,6 +130,14 @@ void AddFlowerPotBackground(engine::GameObject& root, const Sorting& sorting) {
   pot.verticalConnection = &joint;
 }
 
+// A clock's or ice bomb's number, drawn over the piece; its pulse scales the drawn number.
+void AddCounterBadge(CounterBadgeController& counter, engine::Vector3 offset) {
+  auto& badge = counter.gameObject().AddComponent<BoardBadge>();
+  badge.offset = offset;
+  counter.badge = &badge;
+  counter.backImage = &badge.Group();
+}
+
 void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
   Register(path, [path, itemType, skeletal, sorting](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
@@ -138,13 +147,18 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       root.AddComponent<NonPoolableItemSpawner>();
     root.AddComponent<ItemFacadeView>();
     root.AddComponent<ItemController>();
-    if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
-    if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
+    if (itemType == board::ItemType::AlarmClock) AddCounterBadge(root.AddComponent<AlarmClockController>(), {0.0f, -0.06f, 0.0f});
+    if (itemType == board::ItemType::IceBomb) AddCounterBadge(root.AddComponent<IceBombController>(), {0.0f, -0.04f, 0.0f});
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
-    if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
+    if (itemType == board::ItemType::MagicHat) {
+      auto& counter = root.AddComponent<MagicHatController>();
+      counter.badge = &root.AddComponent<BoardBadge>();
+      counter.badge->offset = {0.0f, -0.55f, 0.0f};
+      counter.badge->height = 0.45f;
+    }
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
