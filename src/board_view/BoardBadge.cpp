@@ -75,9 +75,9 @@ void BoardBadge::SetText(std::string_view text) {
 
 void BoardBadge::SetIcon(std::string sprite) {
   Build();
-  if (!_icon) {
-    // The icon fills the left square; the number the rest.
-    const float split = 1.0f / kWidthWithIconInHeights;
+  // Without a sprite an image would draw a plain square: the number then takes the whole badge.
+  const float split = sprite.empty() ? 0.0f : 1.0f / kWidthWithIconInHeights;
+  if (!_icon && !sprite.empty()) {
     auto& icon = engine::GameObject::Create("Icon", &_widget->transform());
     auto& iconRect = icon.AddComponent<gui::RectTransform>();
     iconRect.anchorMin = {0.0f, 0.0f};
@@ -86,8 +86,10 @@ void BoardBadge::SetIcon(std::string sprite) {
     _icon = &icon.AddComponent<gui::Image>();
     _icon->preserveAspect = true;
     _icon->raycastTarget = false;
-    _text->gameObject().GetComponent<gui::RectTransform>()->anchorMin = {split, 0.0f};
   }
+  if (!_icon) return;
+  _icon->gameObject().SetActive(!sprite.empty());
+  _text->gameObject().GetComponent<gui::RectTransform>()->anchorMin = {split, 0.0f};
   _icon->sprite = std::move(sprite);
 }
 
@@ -102,6 +104,8 @@ void BoardBadge::SetAlpha(float alpha) {
 }
 
 float BoardBadge::Alpha() const { return _group ? _group->alpha : 0.0f; }
+
+bool BoardBadge::HasIcon() const { return _icon && !_icon->sprite.empty(); }
 
 bool BoardBadge::IsShown() const { return _widget && _widget->ActiveInHierarchy(); }
 
@@ -122,7 +126,7 @@ void BoardBadge::Follow() {
   auto* rect = _widget->GetComponent<gui::RectTransform>();
   rect->anchoredPosition = _screen;
   const float pixels = unitsPerPixel > 0.0f ? height / unitsPerPixel : 0.0f;
-  rect->sizeDelta = {pixels * (_icon ? kWidthWithIconInHeights : kWidthInHeights), pixels};
+  rect->sizeDelta = {pixels * (HasIcon() ? kWidthWithIconInHeights : kWidthInHeights), pixels};
   // The font changes only when the camera or the window does, so the label is not measured again every frame.
   const int fontSize = static_cast<int>(std::lround(pixels * 0.9f));
   if (fontSize != _fontSize) {

@@ -34,7 +34,7 @@ class BoardBadge final : public engine::Component {
   // The widget's root: what a pulse scales and what follows the piece.
   engine::Transform& Group();
   void SetText(std::string_view text);
-  // Gives the badge an icon to the number's left, the first time, and shows `sprite` in it.
+  // Shows `sprite` as an icon to the number's left; an empty one leaves the badge without an icon.
   void SetIcon(std::string sprite);
   void SetAlpha(float alpha);
   float Alpha() const;
@@ -42,6 +42,7 @@ class BoardBadge final : public engine::Component {
   const std::string& Icon() const;
   // The widget's centre on screen, in pixels, as of the last LateUpdate.
   engine::Vector2 ScreenPosition() const { return _screen; }
+  bool HasIcon() const;
   bool IsShown() const;
 
  protected:

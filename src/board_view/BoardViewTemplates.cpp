@@ -131,11 +131,12 @@ void AddFlowerPotBackground(engine::GameObject& root, const Sorting& sorting) {
 }
 
 // A clock's or ice bomb's number, drawn over the piece; its pulse scales the drawn number.
-void AddCounterBadge(CounterBadgeController& counter, engine::Vector3 offset) {
+BoardBadge& AddCounterBadge(CounterBadgeController& counter, engine::Vector3 offset) {
   auto& badge = counter.gameObject().AddComponent<BoardBadge>();
   badge.offset = offset;
   counter.badge = &badge;
   counter.backImage = &badge.Group();
+  return badge;
 }
 
 void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
@@ -147,7 +148,12 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       root.AddComponent<NonPoolableItemSpawner>();
     root.AddComponent<ItemFacadeView>();
     root.AddComponent<ItemController>();
-    if (itemType == board::ItemType::AlarmClock) AddCounterBadge(root.AddComponent<AlarmClockController>(), {0.0f, -0.06f, 0.0f});
+    // The clock's number sits dark on the lower half of its white face, under the hands' hub.
+    if (itemType == board::ItemType::AlarmClock) {
+      BoardBadge& number = AddCounterBadge(root.AddComponent<AlarmClockController>(), {0.0f, -0.14f, 0.0f});
+      number.height = 0.28f;
+      number.Label().color = engine::Color::FromHex("#2A3557");
+    }
     if (itemType == board::ItemType::IceBomb) AddCounterBadge(root.AddComponent<IceBombController>(), {0.0f, -0.04f, 0.0f});
     if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
     if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();

@@ -20,6 +20,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "support/HarnessTest.h"
 
@@ -93,6 +95,10 @@ TEST_F(CounterBadgeViewTest, ABadgeFollowsItsPieceAndKeepsItsWorldSizeWhateverTh
     const engine::Vector3 expected = camera->WorldToScreenPoint(at + badge.offset);
     EXPECT_NEAR(badge.ScreenPosition().x, expected.x, 0.01f);
     EXPECT_NEAR(badge.ScreenPosition().y, expected.y, 0.01f);
+    gui::Canvas::ForceUpdateCanvases();
+    const engine::Vector2 drawn = badge.Group().gameObject().GetComponent<gui::RectTransform>()->ScreenCenter();
+    EXPECT_NEAR(drawn.x, expected.x, 0.5f) << "drawn where the piece is";
+    EXPECT_NEAR(drawn.y, expected.y, 0.5f);
   }
   const int near = badge.Label().fontSize;
   camera->orthographicSize *= 2.0f;
@@ -155,6 +161,14 @@ TEST_F(CounterBadgeViewTest, AMagicHatShowsTheIconOfWhatItWantsAndItsAmountWritt
   EXPECT_EQ(counter.badge->Label().GetText(), "12") << "written once the text has settled, not in the same frame";
   harness.RunFor(0.05);
   EXPECT_EQ(counter.badge->Label().GetText(), "11");
+
+  // A wanted piece without an editor icon: the number alone, never a blank square.
+  counter.Setup(board::ItemType::RedBead, 4);
+  EXPECT_FALSE(counter.badge->HasIcon());
+  std::vector<gui::UIDrawItem> drawn;
+  gui::Canvas::ForceUpdateCanvases();
+  gui::Canvas::BuildDrawList(drawn);
+  for (const auto& item : drawn) EXPECT_EQ(dynamic_cast<const gui::Image*>(item.graphic), nullptr);
 }
 
 }  // namespace
