@@ -56,6 +56,8 @@
 #include "board_view/WoolController.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board_view/EncouragementController.h"
+#include "board_view/HammerEffectController.h"
+#include "board_view/SledgehammerEffectController.h"
 #include "board_view/EncouragementWords.h"
 #include "board_view/TutorialStepController.h"
 #include "platform/anim/ParticleSystem.h"
@@ -270,6 +272,10 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
     view.trail = &AddPart(root, "Trail", "rocket_trail", true);
     view.flame = &AddPart(root, "Flame", "hit_spark", true);
   });
+  // The hammers strike at once: they have no animation of their own yet, and without one the strike lands in the
+  // view's first frame. Without a view the strike would never land and the board would stay locked.
+  Register(prefabs.hammer, [](engine::GameObject& root) { root.AddComponent<HammerEffectController>(); });
+  Register(prefabs.sledgehammer, [](engine::GameObject& root) { root.AddComponent<SledgehammerEffectController>(); });
   Register(prefabs.bombEffect, [](engine::GameObject& root) {
     auto& view = root.AddComponent<BombEffectController>();
     view.duration = 2.0f;
