@@ -37,9 +37,13 @@ void BoardBadge::Awake() { Build(); }
 
 void BoardBadge::Build() {
   if (_widget) return;
+  // First time, or again after the scene took the badge canvas with it.
+  _icon = nullptr;
+  _fontSize = 0;
   auto& widget = engine::GameObject::Create(gameObject().Name() + " Badge", &BadgeCanvas().transform());
   auto& rect = widget.AddComponent<gui::RectTransform>();
   rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+  _rect = &rect;
   _group = &widget.AddComponent<gui::CanvasGroup>();
   _group->interactable = false;
   _group->blocksRaycasts = false;
@@ -123,7 +127,7 @@ void BoardBadge::Follow() {
   const float unitsPerPixel = camera->UnitsPerPixel();
   const engine::Vector3 screen = camera->WorldToScreenPoint(transform().Position() + offset);
   _screen = {screen.x, screen.y};
-  auto* rect = _widget->GetComponent<gui::RectTransform>();
+  gui::RectTransform* rect = _rect;
   rect->anchoredPosition = _screen;
   const float pixels = unitsPerPixel > 0.0f ? height / unitsPerPixel : 0.0f;
   rect->sizeDelta = {pixels * (HasIcon() ? kWidthWithIconInHeights : kWidthInHeights), pixels};

@@ -14,6 +14,7 @@
 namespace tilvane::gui {
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace tilvane::gui
 
@@ -57,6 +58,7 @@ class BoardBadge final : public engine::Component {
   void Follow();
 
   engine::Ref<engine::GameObject> _widget;
+  gui::RectTransform* _rect = nullptr;
   gui::Text* _text = nullptr;
   gui::Image* _icon = nullptr;
   gui::CanvasGroup* _group = nullptr;
