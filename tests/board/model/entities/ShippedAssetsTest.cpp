@@ -68,10 +68,12 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
   for (const auto& [name, entry] : catalogue["sprites"].items()) shapes.insert(name);
   ASSERT_FALSE(art.empty());
 
-  // Skeletons draw their sprite; plain item and tile views the art named for their template's leaf.
-  std::set<std::string> board;
+  // Skeletons draw their sprite: a board piece's from the atlas, the interface's own figures also from a plain
+  // shape. Plain item and tile views draw the art named for their template's leaf.
+  std::set<std::string> board, skeletal;
   const json::Json skeletons = LoadAsset("anim\\skeletons.json")["skeletons"];
-  for (const auto& [name, skeleton] : skeletons.items()) board.insert(json::GetString(skeleton, "sprite"));
+  for (const auto& [name, skeleton] : skeletons.items())
+    (name.starts_with("CoreGame\\Spine\\") ? board : skeletal).insert(json::GetString(skeleton, "sprite"));
   auto viewSprite = [&](const char* kind, const EntityModel& model) {
     if (!model.skeletonDataAsset.empty()) {
       EXPECT_TRUE(skeletons.contains(model.skeletonDataAsset)) << model.name << ": " << model.skeletonDataAsset;
@@ -90,6 +92,9 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
                            "Board/ChocolateBoxBorderExterior"})
     board.insert(name);
   EXPECT_EQ(Missing(board, art), "") << "board sprites without art";
+  std::set<std::string> drawable = art;
+  drawable.insert(shapes.begin(), shapes.end());
+  EXPECT_EQ(Missing(skeletal, drawable), "") << "skeleton sprites without art or shape";
 
   std::set<std::string> interface;
   for (const char* path : {"ui\\WinPopupLayouts.json", "ui\\LosePopupLayouts.json", "ui\\PreLevelPopupLayouts.json"}) {
