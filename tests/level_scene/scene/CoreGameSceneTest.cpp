@@ -54,6 +54,8 @@
 #include "ui/kit/PurchaseRewardController.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "app/config/AdNetworkConfig.h"
+#include "board/model/core/TargetManager.h"
+#include "analytics/CoreLevelAnalyticsData.h"
 #include "storage/AdZone.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/CoreSceneData.h"
@@ -546,10 +548,15 @@ TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeA
   EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation) << "the warning comes first";
   EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr);
   EXPECT_EQ(Resources().Lives(), lives);
+  auto& record = Level().Resolve<analytics::CoreLevelAnalyticsData>();
+  EXPECT_TRUE(record.RemainedTargets.empty()) << "nothing recorded before leaving";
 
   Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
   harness.RunFor(1.0);
   EXPECT_EQ(Resources().Lives(), lives - 1);
+  // The level left is recorded with every goal it still lacked.
+  EXPECT_EQ(record.RemainedTargets.size(), Level().Resolve<board::TargetManager>().GetRemainedTargets().size());
+  EXPECT_FALSE(record.RemainedTargets.empty());
   EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
   EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
   superBall.IsActive = false;
