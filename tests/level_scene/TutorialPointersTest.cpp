@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/entities/Slot.h"
 #include "level_scene/TutorialArrowController.h"
 #include "level_scene/TutorialHandController.h"
 #include "platform/anim/AnimationState.h"
@@ -18,7 +22,29 @@ namespace {
 using board::HandType;
 using board::Side;
 
-class TutorialPointersTest : public testing::HarnessTest {};
+// A portrait screen over a main camera, and a 6 x 6 board with one slot at (3, 3).
+class TutorialPointersTest : public testing::HarnessTest {
+ protected:
+  TutorialPointersTest() {
+    engine::Screen::SetSize(1080, 1920);
+    auto& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    camera = &cameraObject.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    level.boardSizeX = level.boardSizeY = 6;
+    container.Bind<board::LevelModel>().FromInstance(level);
+    container.Bind<board::SessionDataContainer>().FromInstance(session);
+    container.Inject(slots);
+    slots.Initialize();
+    slots.Add({3, 3}, std::make_unique<board::Slot>(board::Int2{3, 3})).Position = {1.5f, -2.0f};
+    container.Bind<board::SlotContainer>().FromInstance(slots);
+  }
+  engine::Camera* camera = nullptr;
+  board::LevelModel level;
+  board::SessionDataContainer session;
+  board::SlotContainer slots;
+  di::DiContainer container;
+};
 
 TEST_F(TutorialPointersTest, TheHandLoopsTheGestureOfItsStep) {
   struct Case {
@@ -35,9 +61,7 @@ TEST_F(TutorialPointersTest, TheHandLoopsTheGestureOfItsStep) {
   auto& go = engine::GameObject::Create("Hand");
   auto& hand = go.AddComponent<TutorialHandController>();
   hand.skeleton = &go.AddComponent<anim::SkeletonAnimation>();
-  di::DiContainer container;
   container.Inject(hand);
-  go.transform().SetPosition({40, 50, 0});
   for (const Case& c : cases) {
     hand.Setup({.HasHand = true, .Type = c.type, .Direction = c.direction, .Coord = {3, 3}});
     const anim::TrackEntry* entry = hand.skeleton->GetAnimationState().GetCurrent(0);
@@ -48,15 +72,17 @@ TEST_F(TutorialPointersTest, TheHandLoopsTheGestureOfItsStep) {
     }
     EXPECT_TRUE(entry->Loop) << c.animation;
   }
-  EXPECT_EQ(go.transform().Position(), (engine::Vector3{40, 50, 0})) << "no slot there: the hand stays";
+  // It stands on the slot's screen point; a coordinate without a slot leaves it there.
+  const engine::Vector3 onSlot = camera->WorldToScreenPoint({1.5f, -2.0f, 0.0f});
+  EXPECT_FLOAT_EQ(go.transform().Position().x, onSlot.x);
+  EXPECT_FLOAT_EQ(go.transform().Position().y, onSlot.y);
+  hand.Setup({.HasHand = true, .Type = HandType::Tap, .Coord = {0, 5}});
+  EXPECT_FLOAT_EQ(go.transform().Position().x, onSlot.x) << "no slot there: the hand stays";
+  EXPECT_FLOAT_EQ(go.transform().Position().y, onSlot.y);
 }
 
 TEST_F(TutorialPointersTest, TheArrowStandsOnItsObjectAndTurnsByItsDirection) {
-  engine::Screen::SetSize(1080, 1920);
-  auto& cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject.SetTag("MainCamera");
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.orthographicSize = 5.0f;
+  engine::Camera& camera = *this->camera;
   engine::GameObject::Create("Goal").transform().SetPosition({1, 2, 0});
 
   struct Case {
