@@ -24,8 +24,7 @@ engine::Transform* CameraController::Positioning() const {
 
 void CameraController::ChangeCameraViewPortToRegion(const std::vector<board::Int2>& slotCoords, bool hasAnimation,
                                                     std::function<void()> callback) {
-  engine::Transform* positioning = Positioning();
-  if (slotCoords.empty() || !positioning) {
+  if (slotCoords.empty()) {
     if (callback) callback();
     return;
   }
@@ -34,11 +33,25 @@ void CameraController::ChangeCameraViewPortToRegion(const std::vector<board::Int
     min = {std::min(min.x, coord.x), std::min(min.y, coord.y)};
     max = {std::max(max.x, coord.x), std::max(max.y, coord.y)};
   }
+  const engine::Vector2 size{static_cast<float>(max.x - min.x + 1), static_cast<float>(max.y - min.y + 1)};
+  ChangeCameraPosition(size, {static_cast<float>(min.x), static_cast<float>(min.y)}, hasAnimation, std::move(callback));
+}
+
+void CameraController::ChangeCameraPosition(engine::Vector2 size, engine::Vector2 offset, bool hasAnimation,
+                                            std::function<void()> callback) {
+  engine::Transform* positioning = Positioning();
+  if (!positioning) {
+    if (callback) callback();
+    return;
+  }
   const engine::Vector2 slotSize = _layoutsConfig ? _layoutsConfig->SlotSize : engine::Vector2{1.0f, 1.0f};
+  const float gap = _layoutsConfig ? _layoutsConfig->SlotsPadding : 0.0f;
+  const float border = _layoutsConfig ? _layoutsConfig->BorderOffset : 0.0f;
+  // Where the board puts the centre of the slot at a coordinate, for a coordinate between slots too.
+  auto centre = [border](float pitch, float coord) { return border + pitch * coord; };
   const engine::Vector3 current = positioning->Position();
-  const engine::Vector3 target{slotSize.x * (static_cast<float>(max.x - min.x) / 2.0f + static_cast<float>(min.x)),
-                               slotSize.y * (static_cast<float>(max.y - min.y) / 2.0f + static_cast<float>(min.y)),
-                               current.z};
+  const engine::Vector3 target{centre(slotSize.x + gap, offset.x + (size.x - 1.0f) / 2.0f),
+                               centre(slotSize.y + gap, offset.y + (size.y - 1.0f) / 2.0f), current.z};
   if (!hasAnimation || !_match3PresentationParameters) {
     positioning->SetPosition(target);
     if (callback) callback();

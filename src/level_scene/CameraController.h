@@ -29,11 +29,17 @@ class CameraController {
 
   void Inject(di::Injector& in);
 
-  // Centres on the bounding box of the coordinates, keeping the depth: SlotSize x (box size / 2 + box minimum).
-  // With hasAnimation it moves by the region move's duration, delay and easing and runs callback at its end;
-  // otherwise it jumps and runs callback at once. No coordinates: nothing moves and callback runs.
+  // Centres on the bounding box of the coordinates: its size in slots and its lowest slot, as
+  // ChangeCameraPosition takes them. No coordinates: nothing moves and callback runs.
   void ChangeCameraViewPortToRegion(const std::vector<board::Int2>& slotCoords, bool hasAnimation,
                                     std::function<void()> callback);
+  // Centres on the middle of a region of `size` slots whose lowest slot is `offset`, keeping the depth. Slot
+  // positions are their centres (the board's border offset plus the slot pitch times the coordinate), so
+  // the middle lies (size - 1) / 2 slots past the lowest slot's centre: the point a slot spanning [x, x + 1)
+  // would put at SlotSize x (size / 2 + offset). With hasAnimation it moves by the region move's duration,
+  // delay and easing and runs callback at its end; otherwise it jumps and runs callback at once.
+  void ChangeCameraPosition(engine::Vector2 size, engine::Vector2 offset, bool hasAnimation,
+                            std::function<void()> callback);
   // Fits a region of `size` slots with the board's padding on each side, at least the smallest framed area
   // when the region is smaller on both axes, by the tighter of the screen's width and height. With
   // hasAnimation it scales by the region scale's duration, delay and easing.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
+#include "app/config/RewardContent.h"
 #include "app/config/SeasonPassBaseConfigs.h"
 #include "app/services/CoreLevelContext.h"
 
@@ -44,6 +45,24 @@ class BaseSeasonPassManager {
   int ItemsLeftInCurrentStep = 0;
   // How the current step is earned; until the passes arrive, what a test or tool sets.
   app::StepProgressionType ProgressionType = app::StepProgressionType::LevelCompletion;
+
+  // The player's step and the pass's steps; until the passes arrive, what a test or tool sets.
+  int SeasonPassStep = 0;
+  // The items each step takes, by step; a step past the list takes as many as the last.
+  std::vector<int> StepsToReceiveReward;
+  // The reward of each step, by step.
+  std::vector<app::RewardContent> StepRewards;
+  // The reward of `step`; none past the list.
+  app::RewardContent GetNextLevelRewardType(int step) const {
+    if (step < 0 || step >= static_cast<int>(StepRewards.size())) return {};
+    return StepRewards[static_cast<std::size_t>(step)];
+  }
+  // The items `step` takes: its entry, or the last one past the list; 0 without steps.
+  int ItemsToReceiveReward(int step) const {
+    if (StepsToReceiveReward.empty()) return 0;
+    const auto last = static_cast<int>(StepsToReceiveReward.size()) - 1;
+    return StepsToReceiveReward[static_cast<std::size_t>(std::clamp(step, 0, last))];
+  }
 
   // Until the passes arrive, the won levels that would advance them are only recorded here.
   struct Progression {

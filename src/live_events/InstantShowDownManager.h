@@ -23,6 +23,13 @@ class InstantShowDownManager : public di::IInitializable, public di::ITickable {
   bool IsActive = false;
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
 
+  // The explosives of a level as the duel scores them: every one counts once until the event arrives.
+  int CountExplosives(const CollectedPieces& explosives) const {
+    int count = 0;
+    for (const auto& [kind, amount] : explosives) count += amount;
+    return count;
+  }
+
   // Until the event arrives, a won level's context and explosives are only recorded here.
   void OnLevelWin(app::CoreLevelContext context, const CollectedPieces& collectedExplosives) {
     LevelWins.push_back(context);

@@ -1,8 +1,10 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <string>
 #include <vector>
 
+#include "app/config/ShopItem.h"
 #include "app/services/CoreLevelContext.h"
 #include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
@@ -25,6 +27,11 @@ class NewMissionManager : public di::IInitializable, public di::ITickable {
   int TotalScore = 0;
   // The total score that completes the step the player has seen.
   int CurrentSeenStepMaxTotalScore = 0;
+  // The seen step's reward, the sprite of the mission's main target and its title; until the event arrives,
+  // what a test or tool sets.
+  app::ShopItem CurrentSeenStepReward;
+  std::string MainTargetSprite;
+  std::string Title;
   // What a level in that context adds for its pieces: one point a piece while the event takes part in it.
   int GetLevelScore(app::CoreLevelContext context, const CollectedPieces& beads, const CollectedPieces& explosives) const {
     if (!IsActiveInCoreGame(context, false)) return 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "platform/di/DiContainer.h"
@@ -35,6 +37,51 @@ class CameraControllerTest : public testing::HarnessTest {
   di::DiContainer container;
   CameraController controller;
 };
+
+// Slot positions on our board are slot centres, so a region is centred on the middle of its slots. A slot
+// taken to span [x, x + 1) would put that same middle half a slot further on: the region x 2..4, y 1..5 is
+// centred at (3, 3) here, which is (3.5, 3.5) counted from the slots' corners.
+TEST_F(CameraControllerTest, ARegionIsCentredOnTheMiddleOfItsSlotsWhereTheBoardPlacesThem) {
+  struct Case {
+    const char* name;
+    std::vector<board::Int2> slots;
+    float borderOffset;
+    engine::Vector2 centre;
+  };
+  const Case cases[] = {
+      {"x 2..4, y 1..5", {{2, 1}, {4, 5}, {3, 3}}, 0.0f, {3.0f, 3.0f}},
+      {"one slot at the origin", {{0, 0}}, 0.0f, {0.0f, 0.0f}},
+      {"with the board's border offset", {{2, 1}, {4, 5}}, 0.08f, {3.08f, 3.08f}},
+  };
+  auto& carrier = controller.Camera->transform();
+  for (const Case& c : cases) {
+    layouts.BorderOffset = c.borderOffset;
+    carrier.SetPosition({0, 0, -10});
+    int called = 0;
+    controller.ChangeCameraViewPortToRegion(c.slots, false, [&] { ++called; });
+    EXPECT_FLOAT_EQ(carrier.Position().x, c.centre.x) << c.name;
+    EXPECT_FLOAT_EQ(carrier.Position().y, c.centre.y) << c.name;
+    EXPECT_FLOAT_EQ(carrier.Position().z, -10.0f) << c.name << ": the depth stays";
+    EXPECT_EQ(called, 1) << c.name;
+  }
+}
+
+TEST_F(CameraControllerTest, AnAnimatedMoveReachesTheRegionAfterItsDelayAndThenCallsBack) {
+  presentation.cameraMoveOnRegionsAnimation = {.Duration = 0.4f, .Delay = 0.2f};
+  auto& carrier = controller.Camera->transform();
+  carrier.SetPosition({0, 0, -10});
+  int called = 0;
+  controller.ChangeCameraPosition({3, 1}, {4, 0}, true, [&] { ++called; });
+  harness.RunFor(0.15);
+  EXPECT_FLOAT_EQ(carrier.Position().x, 0.0f) << "still waiting";
+  harness.RunFor(0.25);
+  EXPECT_GT(carrier.Position().x, 0.0f);
+  EXPECT_LT(carrier.Position().x, 5.0f);
+  EXPECT_EQ(called, 0);
+  harness.RunFor(0.3);
+  EXPECT_FLOAT_EQ(carrier.Position().x, 5.0f) << "the middle of slots 4..6";
+  EXPECT_EQ(called, 1);
+}
 
 TEST_F(CameraControllerTest, ARegionSmallOnBothAxesIsFramedAtTheMinimumAndTheTighterAxisSetsTheZoom) {
   struct Case {

@@ -1,17 +1,26 @@
-// The warning cards that show one live event's stake: the rocket cannon's rockets, the parrot's jar and the
-// cat event's flowers.
+// The warning cards that show one live event's stake: the rocket cannon's rockets, the parrot's jar, the
+// cat event's flowers, the passes' next reward, the new mission's reward and the duel's explosives.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/config/Sprites.h"
+#include "board/model/core/CollectiveItemsData.h"
+#include "board/model/core/SessionDataContainer.h"
 #include "level_scene/CatEventWarningController.h"
+#include "level_scene/InstantShowDownWarningController.h"
+#include "level_scene/NewMissionWarningController.h"
+#include "level_scene/PassWarningController.h"
 #include "level_scene/ParrotProgressionEventWarningController.h"
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "live_events/InstantShowDownManager.h"
+#include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -44,6 +53,26 @@ class LiveEventWarningViewsTest : public testing::PlayerDataTest {
     container.Bind<app::Sprites>().FromInstance(sprites);
     container.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
     container.Bind<live_events::RocketCannonManager>().FromInstance(cannon);
+    container.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
+    container.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
+    container.Bind<live_events::NewMissionManager>().FromInstance(mission);
+    container.Bind<live_events::InstantShowDownManager>().FromInstance(showDown);
+    session.DataClasses = {&collected};
+    container.Bind<board::SessionDataContainer>().FromInstance(session);
+  }
+  template <class T>
+  T& PassCard(const char* name) {
+    auto& go = Part(nullptr, name);
+    auto& view = go.AddComponent<T>();
+    view.chestImage = &Part(&go, "Chest").template AddComponent<gui::Image>();
+    view.chestsScale = 0.8f;
+    view.resourceImage = &Part(&go, "Resource").template AddComponent<gui::Image>();
+    view.resourceAmountText = &Part(&go, "Amount").template AddComponent<gui::Text>();
+    view.progressText = &Part(&go, "Current").template AddComponent<gui::Text>();
+    view.progressTargetText = &Part(&go, "Target").template AddComponent<gui::Text>();
+    view.progressBar = &Part(&go, "Bar").template AddComponent<gui::Image>();
+    view.progressBar->fillAmount = 0.0f;
+    return Shown(view);
   }
   static engine::GameObject& Part(engine::GameObject* parent, const char* name) {
     auto& go = engine::GameObject::Create(name);
@@ -64,6 +93,12 @@ class LiveEventWarningViewsTest : public testing::PlayerDataTest {
   WarningSystemManager warnings;
   SteppedParrot parrot;
   live_events::RocketCannonManager cannon;
+  live_events::SeasonPassManager seasonPass;
+  live_events::RewardPassManager rewardPass;
+  live_events::NewMissionManager mission;
+  live_events::InstantShowDownManager showDown;
+  board::CollectiveItemsData collected;
+  board::SessionDataContainer session;
   di::DiContainer container;
 };
 
@@ -105,6 +140,73 @@ TEST_F(LiveEventWarningViewsTest, TheCatEventCrossesTheFlowersAlreadySpent) {
   }
   // Three flowers left: from the third on they are crossed.
   EXPECT_EQ(used, (std::vector<bool>{false, false, true, true, true}));
+}
+
+TEST_F(LiveEventWarningViewsTest, APassShowsItsNextStepsRewardAndTheItemsItsStepTakes) {
+  using app::RewardContentType;
+  const app::RewardContent coins{.rewardType = RewardContentType::Resource, .resourceType = app::ResourceType::Coin,
+                                 .amount = 150};
+  const app::RewardContent chest{.rewardType = RewardContentType::Chest};
+  struct Case {
+    const char* name;
+    int step;
+    bool chestShown;
+    const char* needed;
+  };
+  // Steps 0..3 take 5, 8, 12 and 20 items; step 2's reward is a chest. A step past the list takes the last.
+  const Case cases[] = {{"the next reward is coins", 0, false, "5"},
+                        {"the next reward is a chest", 1, true, "8"},
+                        {"past the list", 6, false, "20"}};
+  seasonPass.StepsToReceiveReward = rewardPass.StepsToReceiveReward = {5, 8, 12, 20};
+  seasonPass.StepRewards = rewardPass.StepRewards = {coins, coins, chest, coins};
+  for (const Case& c : cases) {
+    seasonPass.SeasonPassStep = c.step;
+    auto& view = PassCard<SeasonPassWarningController>("SeasonPassWarning");
+    EXPECT_EQ(view.chestImage->gameObject().ActiveSelf(), c.chestShown) << c.name;
+    EXPECT_EQ(view.resourceImage->gameObject().ActiveSelf(), !c.chestShown) << c.name;
+    if (c.chestShown) {
+      EXPECT_FLOAT_EQ(view.chestImage->transform().LocalScale().x, 0.8f) << c.name;
+    } else if (c.step == 0) {
+      EXPECT_EQ(view.resourceAmountText->GetText(), "150") << c.name;
+    }
+    EXPECT_EQ(view.progressText->GetText(), c.needed) << c.name;
+    EXPECT_EQ(view.progressTargetText->GetText(), c.needed) << c.name;
+  }
+  // The reward pass reads its own steps, and the bar fills up over half a second.
+  rewardPass.SeasonPassStep = 2;
+  auto& reward = PassCard<RewardPassWarningController>("RewardPassWarning");
+  EXPECT_EQ(reward.progressText->GetText(), "12");
+  EXPECT_LT(reward.progressBar->fillAmount, 1.0f);
+  harness.RunFor(0.6);
+  EXPECT_FLOAT_EQ(reward.progressBar->fillAmount, 1.0f);
+}
+
+TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTheDuelItsExplosives) {
+  mission.MainTargetSprite = "goal_bead";
+  mission.CurrentSeenStepReward = {app::ResourceType::Coin, 300};
+  mission.CurrentSeenStepMaxTotalScore = 40;
+  mission.Title = "Spring Garden";
+  auto& go = Part(nullptr, "NewMissionWarning");
+  auto& view = go.AddComponent<NewMissionWarningController>();
+  view.targetImage = &Part(&go, "Target").AddComponent<gui::Image>();
+  view.rewardAmountText = &Part(&go, "Amount").AddComponent<gui::Text>();
+  view.progressText = &Part(&go, "Current").AddComponent<gui::Text>();
+  view.progressTargetText = &Part(&go, "Target").AddComponent<gui::Text>();
+  view.descriptionText = &Part(&go, "Description").AddComponent<gui::Text>();
+  view.descriptionLocalizedString = "Win to finish {0}!";
+  Shown(view);
+  EXPECT_EQ(view.targetImage->sprite, "goal_bead");
+  EXPECT_FLOAT_EQ(view.targetImage->transform().LocalScale().x, 0.9f);
+  EXPECT_EQ(view.rewardAmountText->GetText(), "300");
+  EXPECT_EQ(view.progressText->GetText(), "40");
+  EXPECT_EQ(view.progressTargetText->GetText(), "40");
+  EXPECT_EQ(view.descriptionText->GetText(), "Win to finish Spring Garden!");
+
+  collected.NumberOfCollectedExplosives = {{board::ExplosionType::Bomb, 2}, {board::ExplosionType::PaperPlane, 3}};
+  auto& duelObject = Part(nullptr, "InstantShowDownWarning");
+  auto& duel = duelObject.AddComponent<InstantShowDownWarningController>();
+  duel.explosivesText = &Part(&duelObject, "Explosives").AddComponent<gui::Text>();
+  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "5");
 }
 
 }  // namespace

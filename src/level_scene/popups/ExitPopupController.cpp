@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/CoreGameEventEmitter.h"
+#include "analytics/CoreLevelAnalyticsData.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
@@ -30,13 +31,12 @@ namespace tilvane::level {
 
 void ExitPopupController::Inject(di::Injector& in) {
   app::CoreMetaData* meta = nullptr;
-  board::TargetManager* targets = nullptr;
-  in(_loseHandler)(_sessionDataContainer)(_levelModel)(targets)(_analyticsEventEmitter)(_coreSceneStateManager)(
+  in(_loseHandler)(_sessionDataContainer)(_levelModel)(_targetManager)(_coreLevelAnalyticsData)(_analyticsEventEmitter)(_coreSceneStateManager)(
         _coreSceneData)(_warningSystemManager)(_uiEventManager)(meta)
       .Optional(_uiHelper)
       .Optional(_lifeManager);
   _context = meta->CoreLevelContext;
-  _remainedTargets = LosePopupController::FindRemainedTargets(*targets, *_levelModel);
+  _remainedTargets = LosePopupController::FindRemainedTargets(*_targetManager, *_levelModel);
   _levelFinished = _sessionDataContainer->GetData<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
     // The last move has ended the level meanwhile: there is nothing left to leave.
     OnCancelClick();
@@ -93,6 +93,9 @@ void ExitPopupController::Leave() {
   _isClosing = true;
   _isLeaving = true;
   const int moves = _sessionDataContainer->GetData<board::LevelData>().RemainingMoves();
+  // A level left is reported with the goals it still lacked, as a lost one is.
+  const std::vector<board::TargetTracker*> remained = _targetManager->GetRemainedTargets();
+  _coreLevelAnalyticsData->RemainedTargets.assign(remained.begin(), remained.end());
   _analyticsEventEmitter->CoreGame().Exit(*_levelModel, moves, _context);
   _loseHandler->HandleLose(true, true, false, {});
   ClosePopup();

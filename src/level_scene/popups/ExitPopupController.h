@@ -14,6 +14,12 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
+namespace tilvane::analytics {
+class CoreLevelAnalyticsData;
+}
+namespace tilvane::board {
+class TargetManager;
+}
 namespace tilvane::anim {
 class SkeletonAnimation;
 }
@@ -68,6 +74,8 @@ class ExitPopupController : public ui::PopupController, public di::IInjectable {
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   board::LevelModel* _levelModel = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
+  analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
+  board::TargetManager* _targetManager = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
   CoreSceneData* _coreSceneData = nullptr;
   WarningSystemManager* _warningSystemManager = nullptr;

@@ -175,9 +175,10 @@ const std::string& ExitPopupPath(const app::UIPrefabs& prefabs, std::string_view
 }
 
 const std::string& PreRetryPopupPath(const app::UIPrefabs& prefabs, std::string_view id) {
-  static constexpr std::array<std::string app::UIPrefabs::*, 6> Paths{
+  static constexpr std::array<std::string app::UIPrefabs::*, PreRetryPopupIds.size()> Paths{
       &app::UIPrefabs::PreRetryPopup,    &app::UIPrefabs::PreRetryHardPopup,   &app::UIPrefabs::PreRetrySuperHardPopup,
-      &app::UIPrefabs::nlPreRetryPopup, &app::UIPrefabs::nlPreRetryHardPopup, &app::UIPrefabs::nlPreRetrySuperHardPopup};
+      &app::UIPrefabs::nlPreRetryPopup, &app::UIPrefabs::nlPreRetryHardPopup, &app::UIPrefabs::nlPreRetrySuperHardPopup,
+      &app::UIPrefabs::catEventPreRetryPopup};
   for (std::size_t i = 0; i < PreRetryPopupIds.size(); ++i) {
     if (PreRetryPopupIds[i] == id) return prefabs.*Paths[i];
   }

@@ -18,8 +18,8 @@ struct UIPrefabs;
 namespace tilvane::level {
 
 inline constexpr std::array<std::string_view, 4> ExitPopupIds{"Normal", "CatEvent", "NL", "ClanHelTeammate"};
-inline constexpr std::array<std::string_view, 6> PreRetryPopupIds{"Normal",   "Hard",   "SuperHard",
-                                                                  "NLNormal", "NLHard", "NLSuperHard"};
+inline constexpr std::array<std::string_view, 7> PreRetryPopupIds{"Normal",   "Hard",        "SuperHard", "NLNormal",
+                                                                  "NLHard",   "NLSuperHard", "CatEvent"};
 
 struct LevelMenuPopupLayout {
   std::string id;

@@ -5,7 +5,10 @@
 
 #include "app/config/UIPrefabs.h"
 #include "level_scene/BaseWarningController.h"
+#include "level_scene/InstantShowDownWarningController.h"
 #include "level_scene/MultipleWarningController.h"
+#include "level_scene/NewMissionWarningController.h"
+#include "level_scene/PassWarningController.h"
 #include "level_scene/WarningEntities.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -74,7 +77,67 @@ GameObject& Card(GameObject& root, const char* name, BaseWarningController& view
   return panel;
 }
 
+// A bar that fills up, with its current and target labels.
+void ProgressBar(GameObject& panel, gui::Image*& bar, gui::Text*& current, gui::Text*& target) {
+  GameObject& frame = Child(panel, "Progress");
+  Place(frame, {520, 60}, {0, -10});
+  Picture(frame, "panel_light");
+  GameObject& fill = Child(frame, "Fill");
+  fill.AddComponent<gui::RectTransform>().StretchToParent();
+  bar = &Picture(fill, "white", Color{0.3f, 0.75f, 0.3f, 1});
+  bar->type = gui::Image::Type::Filled;
+  bar->fillAmount = 0.0f;
+  current = &Label(frame, "Current", 34, {200, 60}, {-120, 0}, Color::White());
+  Label(frame, "Slash", 34, {40, 60}, {}, Color::White()).SetText("/");
+  target = &Label(frame, "Target", 34, {200, 60}, {120, 0}, Color::White());
+}
+
+void BuildPassCard(GameObject& root, const SingleCard& card, PassWarningController& view) {
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& reward = Child(panel, "Reward");
+  Place(reward, {200, 200}, {0, 130});
+  GameObject& chest = Child(reward, "Chest");
+  Place(chest, {180, 180});
+  view.chestImage = &Picture(chest, "chest");
+  view.chestsScale = 0.8f;
+  GameObject& resource = Child(reward, "Resource");
+  Place(resource, {150, 150}, {0, 15});
+  view.resourceImage = &Picture(resource, card.icon);
+  view.resourceAmountText = &Label(reward, "Amount", 40, {200, 60}, {0, -75});
+  ProgressBar(panel, view.progressBar, view.progressText, view.progressTargetText);
+  Label(panel, "Description", 36, {700, 120}, {0, -130}).SetText(card.text);
+}
+
+void BuildNewMissionCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<NewMissionWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& target = Child(panel, "Target");
+  Place(target, {160, 160}, {-140, 130});
+  view.targetImage = &Picture(target, card.icon);
+  GameObject& reward = Child(panel, "Reward");
+  Place(reward, {140, 140}, {140, 140});
+  view.rewardImage = &Picture(reward, "icon_coin");
+  view.rewardAmountText = &Label(reward, "Amount", 40, {200, 60}, {0, -80});
+  ProgressBar(panel, view.progressBar, view.progressText, view.progressTargetText);
+  view.descriptionText = &Label(panel, "Description", 36, {700, 120}, {0, -130});
+}
+
+void BuildInstantShowDownCard(GameObject& root, const SingleCard& card) {
+  auto& view = root.AddComponent<InstantShowDownWarningController>();
+  GameObject& panel = Card(root, card.name, view);
+  GameObject& icon = Child(panel, "Icon");
+  Place(icon, {200, 200}, {0, 110});
+  Picture(icon, card.icon);
+  view.explosivesText = &Label(panel, "Explosives", 48, {300, 70}, {0, -10});
+  Label(panel, "Description", 36, {700, 120}, {0, -110}).SetText(card.text);
+}
+
 void BuildSingleCard(GameObject& root, const SingleCard& card) {
+  const std::string_view id = card.id;
+  if (id == "SeasonPass") return BuildPassCard(root, card, root.AddComponent<SeasonPassWarningController>());
+  if (id == "RewardPass") return BuildPassCard(root, card, root.AddComponent<RewardPassWarningController>());
+  if (id == "NewMission") return BuildNewMissionCard(root, card);
+  if (id == "InstantShowDown") return BuildInstantShowDownCard(root, card);
   auto& view = root.AddComponent<BaseWarningController>();
   GameObject& panel = Card(root, card.name, view);
   GameObject& icon = Child(panel, "Icon");

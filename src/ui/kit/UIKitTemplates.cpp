@@ -23,6 +23,7 @@
 #include "ui/kit/LoadingController.h"
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SimpleMessagePopupController.h"
 
 namespace tilvane::ui {
@@ -136,6 +137,18 @@ void BuildEmailInputPopup(GameObject& root) {
   Label(popup.confirmButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("OK");
 }
 
+void BuildPurchaseReward(GameObject& root) {
+  // The reward is claimed by its button; the frame has no corner close.
+  GameObject& panel = PopupFrame(root, {880, 820}, false);
+  auto& popup = root.AddComponent<PurchaseRewardController>();
+  Label(panel, "Title", 56, {780, 120}, {0, 310}).SetText("Your reward");
+  GameObject& items = Child(panel, "Items");
+  Place(items, {700, 440}, {0, 40});
+  popup.itemsParent = &items.transform();
+  popup.claimButton = &PressButton(panel, "ClaimButton", "button_green", {360, 130}, {0, -300});
+  Label(popup.claimButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("Claim");
+}
+
 void BuildLoading(GameObject& root, bool matchMake) {
   ScreenRoot(root, LoadingSortingOrder);
   auto& loading = root.AddComponent<LoadingController>();
@@ -172,6 +185,8 @@ void RegisterUIKitTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.errorPopupSmall, BuildErrorPopupSmall, "ErrorPopupSmall");
   Register(prefabs.errorPopupLarge, BuildErrorPopupLarge, "ErrorPopupLarge");
   Register(prefabs.errorPopupCat, BuildCatPopup, "ErrorPopupCat");
+  Register(prefabs.purchaseReward, BuildPurchaseReward, "PurchaseReward");
+  Register(prefabs.FreeResourceAdPopup, BuildPurchaseReward, "FreeResourceAdPopup");
   Register(prefabs.emailInputPopupCanvas, BuildEmailInputPopup, "EmailInputPopupCanvas");
   Register(BlurBackgroundCameraOverlayController::TemplatePath, BuildCameraOverlayBackdrop, "BlurBackgroundCameraOverlay");
 }

@@ -21,7 +21,6 @@
 #include "ui/kit/NewMissionRewardItemController.h"
 #include "ui/kit/NewMissionTargetItemController.h"
 #include "ui/kit/ParrotPopupController.h"
-#include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/ResourceItemController.h"
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
@@ -71,7 +70,6 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<RocketCannonPopupController>(prefabs.rocketCannonPopup, true);
   Least<MissionsMainPopupController>(prefabs.missionsMainPopup, true);
   Least<NewDayController>(prefabs.newDay, true);
-  Least<PurchaseRewardController>(prefabs.FreeResourceAdPopup, true);
   Least<ResourceItemController>(prefabs.resourceItem, false);
   Least<ResourceItemController>(prefabs.starterOfferItem, false);
   Least<ResourceItemController>(prefabs.specialOfferItem, false);
@@ -87,7 +85,6 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<RewardItemController>(prefabs.RewardItem, false);
   Least<RewardBoxController>(prefabs.rewardBox, false);
   Least<RewardBoxController>(prefabs.purchaseRewardBox, false);
-  Least<PurchaseRewardController>(prefabs.purchaseReward, true);
   Least<RewardBoxBadgeController>(prefabs.rewardBoxBadge, false);
   Least<AvatarController>(prefabs.profileAvatar, false);
   Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);

@@ -72,7 +72,7 @@ TEST(LevelMenuPopupLayoutsTest, EveryExitAndRetryIdNeedsOneKnownLayoutWithItsOwn
   const auto layouts =
       ParseLevelMenuPopupLayouts("{\"exits\": " + exits + ", \"preRetries\": " + retries + "}", "menus");
   EXPECT_EQ(layouts.exits.size(), 4u);
-  EXPECT_EQ(layouts.preRetries.size(), 6u);
+  EXPECT_EQ(layouts.preRetries.size(), 7u);
   for (const std::string& text : {"{\"exits\": [{\"id\": \"Normal\"}], \"preRetries\": " + retries + "}",
                                  "{\"exits\": " + exits + ", \"preRetries\": [{\"id\": \"MedalRace\"}]}"}) {
     EXPECT_THROW(ParseLevelMenuPopupLayouts(text, "menus"), app::ConfigLoadError) << text;
@@ -81,7 +81,7 @@ TEST(LevelMenuPopupLayoutsTest, EveryExitAndRetryIdNeedsOneKnownLayoutWithItsOwn
   std::set<std::string> paths;
   for (std::string_view id : ExitPopupIds) paths.insert(ExitPopupPath(prefabs, id));
   for (std::string_view id : PreRetryPopupIds) paths.insert(PreRetryPopupPath(prefabs, id));
-  EXPECT_EQ(paths.size(), 10u);
+  EXPECT_EQ(paths.size(), 11u);
 }
 
 }  // namespace

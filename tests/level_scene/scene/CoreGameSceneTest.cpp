@@ -54,6 +54,8 @@
 #include "ui/kit/PurchaseRewardController.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "app/config/AdNetworkConfig.h"
+#include "board/model/core/TargetManager.h"
+#include "analytics/CoreLevelAnalyticsData.h"
 #include "storage/AdZone.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/CoreSceneData.h"
@@ -546,10 +548,15 @@ TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeA
   EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation) << "the warning comes first";
   EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr);
   EXPECT_EQ(Resources().Lives(), lives);
+  auto& record = Level().Resolve<analytics::CoreLevelAnalyticsData>();
+  EXPECT_TRUE(record.RemainedTargets.empty()) << "nothing recorded before leaving";
 
   Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
   harness.RunFor(1.0);
   EXPECT_EQ(Resources().Lives(), lives - 1);
+  // The level left is recorded with every goal it still lacked.
+  EXPECT_EQ(record.RemainedTargets.size(), Level().Resolve<board::TargetManager>().GetRemainedTargets().size());
+  EXPECT_FALSE(record.RemainedTargets.empty());
   EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
   EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
   superBall.IsActive = false;
@@ -614,34 +621,49 @@ TEST_F(AdvertPopupSceneTest, ClosingTheExtraMoveAdvertUnwatchedSettlesTheLoss) {
   EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup);
 }
 
-TEST_F(AdvertPopupSceneTest, TheRainbowAdvertLeadsToTheRetryAndTheExtraGemAdvertGrantsItsRewardBeforeTheMap) {
+TEST_F(AdvertPopupSceneTest, TheRainbowAdvertMarksItsUseAndLeadsToTheRetry) {
   Enter(CoreSceneState::RainbowAdPopup);
   Press("CoreGameCanvas/RainbowAdPopup/Panel/WatchButton");
   Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
   EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsRainbowAdPopupUsed);
   harness.RunFor(1.0);
   EXPECT_NE(PopupState(), CoreSceneState::RainbowAdPopup) << "on to the offer to play again";
+}
 
+TEST_F(AdvertPopupSceneTest, AWonLevelOffersTheBonusCoinAdvertWhoseRewardIsClaimedOnceBeforeTheMap) {
   const auto* zone = Root().Resolve<economy::AdNetworkManager>().GetAdZoneSegmentConfig(storage::AdZone::ExtraGem);
   ASSERT_NE(zone, nullptr);
-  const int coins = Resources().Coins();
-  Enter(CoreSceneState::ExtraGemAdPopup);
+  ASSERT_EQ(zone->reward.ResourceType, app::ResourceType::Coin);
+  // The shipped offer opens from level 10 on a chance; here it is made certain on the first level.
+  auto& offer = const_cast<app::AdZoneSegmentConfig&>(*zone);
+  offer.unlockLevel = 0;
+  offer.customParameter = 1;
+  Resources().SetCoins(0);  // well under the zone's coin ceiling
+  Ending().FinalScore = 40;
+  Enter(CoreSceneState::WinPopup);
+  auto& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
+  ASSERT_TRUE(harness.RunUntil([&] { return next.interactable; }, 600));
+  next.onClick.Invoke();
+  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::ExtraGemAdPopup; }, 600));
+  harness.RunFor(0.6);
   EXPECT_EQ(TextOf("CoreGameCanvas/ExtraGemAdPopup/Panel/Reward/Amount"), std::to_string(zone->reward.Count));
+
+  const int coins = Resources().Coins();
   Press("CoreGameCanvas/ExtraGemAdPopup/Panel/WatchButton");
   ASSERT_TRUE(Sandbox().IsShowing());
   Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
-  // The reward view shows the zone's reward; the player's claim grants it.
-  const auto views = engine::Engine::Current().FindObjectsOfType<ui::PurchaseRewardController>();
-  ASSERT_EQ(views.size(), 1u);
-  ASSERT_EQ(views[0]->Data().ShopItems.size(), 1u);
-  EXPECT_EQ(views[0]->Data().ShopItems[0].Count, zone->reward.Count);
+  harness.RunFor(0.6);
+  // The reward view lists the zone's reward; only the player's claim grants it.
+  EXPECT_EQ(TextOf("PurchaseReward(Clone)/Panel/Items/Item"), "x" + std::to_string(zone->reward.Count));
   EXPECT_EQ(Resources().Coins(), coins) << "not before the claim";
-  views[0]->Data().OnRewardClaimed();
-  views[0]->Data().OnRewardClaimed();
-  ASSERT_EQ(zone->reward.ResourceType, app::ResourceType::Coin);
+  auto& claim = *Object("PurchaseReward(Clone)/Panel/ClaimButton").GetComponent<gui::Button>();
+  claim.onClick.Invoke();
+  claim.onClick.Invoke();
   EXPECT_EQ(Resources().Coins(), coins + zone->reward.Count) << "once";
-  harness.RunFor(1.0);
-  EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value() == app::GameState::Map; },
+      600));
+  EXPECT_EQ(Resources().Coins(), coins + zone->reward.Count);
 }
 
 TEST_F(LevelMenuSceneTest, TheBackKeyDisarmsABoosterAsksToLeaveClosesTheMenusAndLeavesAfterAWin) {
