@@ -1,5 +1,9 @@
 #include "board/mechanics/SurpriseBoxSystem.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/mechanics/ConditionWaiterSystem.h"
@@ -103,7 +107,13 @@ void SurpriseBoxSystem::Update(float) {
   }
 
   if (!_waitingForSurpriseBoxHit || !_boardStabilityHandler->IsInStableWaitingState()) return;
-  const auto opening = _alreadyHitSlotsToContents;
+  // Boxes open row by row, left to right: each draws its cells from the shared generator, so the order must not
+  // follow where the slots happen to lie in memory.
+  std::vector<std::pair<Slot*, std::vector<SurpriseBoxItem>>> opening(_alreadyHitSlotsToContents.begin(),
+                                                                      _alreadyHitSlotsToContents.end());
+  std::sort(opening.begin(), opening.end(), [](const auto& a, const auto& b) {
+    return a.first->Coord.y != b.first->Coord.y ? a.first->Coord.y < b.first->Coord.y : a.first->Coord.x < b.first->Coord.x;
+  });
   for (const auto& [slot, contents] : opening) {
     OpenBox(*slot, contents);
     _alreadyHitSlotsToContents.erase(slot);
