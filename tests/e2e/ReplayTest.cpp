@@ -65,7 +65,7 @@ class Game {
 };
 
 RecordedMove Move(std::pair<Cell, Cell> cells) {
-  return {{cells.first.first, cells.first.second}, {cells.second.first, cells.second.second}, ""};
+  return {{cells.first.first, cells.first.second}, {cells.second.first, cells.second.second}, "", true};
 }
 
 // Plays `count` moves, each the first line the board offers, and records them with their hashes; the board

@@ -280,8 +280,10 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       _stalled = "a move never came to rest";
       break;
     }
-    if (record && _scope->Session<board::LevelData>().RemainingMoves() < before)
-      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash()});
+    // A swap sent back is kept too: its frames are part of the game a replay must play alike.
+    if (record)
+      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(),
+                               _scope->Session<board::LevelData>().RemainingMoves() < before});
   }
   return Result();
 }
@@ -310,8 +312,9 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
       return which + " is not legal: its cells are not two neighbouring cells of the board";
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
     if (!Swap({from.x, from.y, to.x, to.y})) return which + " never came to rest";
-    if (_scope->Session<board::LevelData>().RemainingMoves() >= before)
-      return which + " is not legal: the board did not take it";
+    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    if (move.taken && !taken) return which + " is not legal: the board did not take it";
+    if (!move.taken && taken) return which + " was sent back when recorded, but the board took it";
     if (const std::string hash = Hash(); !move.hash.empty() && hash != move.hash)
       return which + " gave the board hash " + hash + ", the record has " + move.hash;
   }
