@@ -31,6 +31,7 @@
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Renderer.h"
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
@@ -46,10 +47,19 @@ constexpr int kMaxIdleFrames = 600;
 
 }  // namespace
 
-// A data folder of the bot's own, removed when the game ends.
+// A data folder of the bot's own, removed when the game ends. A bot keeps nothing past its game, so the folder
+// goes in memory where the system offers a memory-backed folder: the saved data's commits then cost no disk
+// waits, which were most of a game's time.
 struct DataFolder {
+  static std::filesystem::path Parent() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0)
+      return memory;
+    return std::filesystem::temp_directory_path();
+  }
   DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tilvane-bot-XXXXXX").string();
+    std::string pattern = (Parent() / "tilvane-bot-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("the bot cannot make its data folder");
     path = pattern;
   }
