@@ -61,6 +61,10 @@ std::variant<GameRecord, std::string> ReadGameRecord(const Json& json) {
       if (!hash->is_string()) return "move " + std::to_string(i + 1) + ": " + name + ".hash is not text";
       move.hash = hash->get<std::string>();
     }
+    if (const auto taken = entry.find("taken"); taken != entry.end()) {
+      if (!taken->is_boolean()) return "move " + std::to_string(i + 1) + ": " + name + ".taken is not true or false";
+      move.taken = taken->get<bool>();
+    }
     record.moves.push_back(std::move(move));
   }
   return record;
@@ -71,6 +75,7 @@ Json ToJson(const GameRecord& record) {
   for (const RecordedMove& move : record.moves) {
     Json entry{{"from", move.from}, {"to", move.to}};
     if (!move.hash.empty()) entry["hash"] = move.hash;
+    if (!move.taken) entry["taken"] = false;
     moves.push_back(std::move(entry));
   }
   return {{"level", record.level}, {"seed", record.seed}, {"moves", std::move(moves)}};
@@ -106,7 +111,8 @@ std::optional<std::string> GameReplay::Played(const Json& swapAnswer, const Json
   }
   if (!board.is_object() || board["level"] != _record.level) return Refuse(which + ": the level ended before it");
   const std::int64_t left = board["movesLeft"].get<std::int64_t>();
-  if (left >= _movesLeft) return Refuse(which + " is not legal: the board did not take it");
+  if (move.taken && left >= _movesLeft) return Refuse(which + " is not legal: the board did not take it");
+  if (!move.taken && left != _movesLeft) return Refuse(which + " was sent back when recorded, but the board took it");
   _movesLeft = left;
   const std::string hash = board["hash"].get<std::string>();
   if (!move.hash.empty() && hash != move.hash)

@@ -3,6 +3,9 @@
 //
 //   {"level": 1, "seed": 7, "moves": [{"from": [x, y], "to": [x, y], "hash": "0123456789abcdef"}, ...]}
 //
+// A swap the board sent back without spending a move is part of the game too (its frames pass, the board's
+// waits count on): it is kept in order with "taken": false, and a replay expects the board to send it back.
+//
 // ReadGameRecord refuses a record with a missing or malformed field, naming it ("moves[3].to", counted from 1
 // as players count moves). GameReplay walks a record against the running game's board state (the driver's
 // "board" section): it refuses a board of another level, a move the board did not take and a hash that
@@ -24,6 +27,8 @@ struct RecordedMove {
   std::array<std::int32_t, 2> to{};
   // Empty when the move was recorded without one.
   std::string hash;
+  // False for a swap the board sent back without spending a move.
+  bool taken = true;
 };
 
 struct GameRecord {
@@ -49,7 +54,8 @@ class GameReplay {
   std::size_t NextMoveNumber() const { return _next + 1; }
   const RecordedMove& NextMove() const { return _record.moves.at(_next); }
   // The board once the next move has settled, and the driver's answer to its swap (null when taken). A move
-  // the board did not spend, or a hash other than the recorded one, is refused.
+  // the board did not spend (or spent, when it was recorded as sent back), or a hash other than the recorded one,
+  // is refused.
   std::optional<std::string> Played(const nlohmann::json& swapAnswer, const nlohmann::json& board);
   // The hash after each move played so far.
   const std::vector<std::string>& Hashes() const { return _hashes; }

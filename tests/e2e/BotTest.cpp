@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -81,6 +82,48 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   ASSERT_EQ(refused.lines.size(), 2u);
   EXPECT_EQ(refused.lines[0]["error"].get<std::string>().rfind("move 2 gave the board hash", 0), 0u) << refused.lines[0];
   EXPECT_EQ(refused.lines[1]["error"].get<std::string>().rfind("move 1:", 0), 0u) << refused.lines[1];
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A game depends only on its level, seed and moves: two runs of the same games agree line for line and record
+// for record, and every record the bot writes replays to its hashes (swaps the board sent back included). The
+// first thirty shipped levels, three at a time.
+TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
+  std::vector<std::int32_t> levels;
+  for (const auto& entry : board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer").levelData)
+    if (levels.size() < 30) levels.push_back(entry.levelNumber);
+  ASSERT_FALSE(levels.empty());
+  TempDir dir;
+  std::mutex lock;
+  std::vector<std::string> faults;
+  std::atomic<std::size_t> next{0};
+  auto play = [&] {
+    for (std::size_t i; (i = next++) < levels.size();) {
+      const std::string level = std::to_string(levels[i]);
+      const std::string first = (dir.Path() / (level + "-a.jsonl")).string();
+      const std::string second = (dir.Path() / (level + "-b.jsonl")).string();
+      const BotRun a = RunBot("--level " + level + " --seeds 2 --record " + first);
+      const BotRun b = RunBot("--level " + level + " --seeds 2 --record " + second);
+      const BotRun replayed = RunBot("--replay " + first);
+      std::string fault;
+      if (a.exitCode != 0 || a.lines.size() != 3u) fault = "the bot did not play both seeds";
+      else if (a.lines != b.lines) fault = "two runs differ: " + a.lines[0].dump() + " / " + b.lines[0].dump();
+      else if (ReadAll(first) != ReadAll(second)) fault = "two runs wrote different records";
+      else if (replayed.exitCode != 0 || replayed.lines.size() != 2u)
+        fault = "the records do not replay: " + (replayed.lines.empty() ? std::string() : replayed.lines[0].dump());
+      if (fault.empty()) continue;
+      std::lock_guard<std::mutex> guard(lock);
+      faults.push_back("level " + level + ": " + fault);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int i = 0; i < 3; ++i) workers.emplace_back(play);
+  for (std::thread& worker : workers) worker.join();
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // Each level is played on seeds 1 to 10 up to its first win; a game is bounded by the bot's frame limits (a

@@ -65,7 +65,7 @@ class Game {
 };
 
 RecordedMove Move(std::pair<Cell, Cell> cells) {
-  return {{cells.first.first, cells.first.second}, {cells.second.first, cells.second.second}, ""};
+  return {{cells.first.first, cells.first.second}, {cells.second.first, cells.second.second}, "", true};
 }
 
 // Plays `count` moves, each the first line the board offers, and records them with their hashes; the board
@@ -161,6 +161,41 @@ TEST(ReplayTest, ARecordOfAnotherLevelOrAMoveTheBoardDoesNotTakeIsRefusedNamingT
     ASSERT_TRUE(refused) << c.name;
     EXPECT_EQ(refused->rfind("move 3 ", 0), 0u) << c.name << ": " << *refused;
     EXPECT_NE(refused->find("not legal"), std::string::npos) << c.name << ": " << *refused;
+  }
+}
+
+// A swap the board sent back is kept in the record in its place: replayed, it must be sent back again, and a
+// move the record says was taken must be taken. The record keeps the mark through its text form.
+TEST(ReplayTest, ASentBackSwapReplaysOnlyWhenTheBoardSendsItBackAgain) {
+  GameRecord record{1, 3, {{{1, 1}, {2, 1}, "", false}, {{1, 1}, {1, 2}, "", true}}};
+  const auto read = driver::ReadGameRecord(Json::parse(driver::ToJson(record).dump()));
+  ASSERT_TRUE(std::holds_alternative<GameRecord>(read)) << std::get<std::string>(read);
+  ASSERT_FALSE(std::get<GameRecord>(read).moves[0].taken);
+  EXPECT_TRUE(std::get<GameRecord>(read).moves[1].taken);
+  const auto bad = driver::ReadGameRecord(Json::parse(R"({"level":1,"seed":3,"moves":[{"from":[1,1],"to":[2,1],"taken":1}]})"));
+  ASSERT_TRUE(std::holds_alternative<std::string>(bad));
+  EXPECT_EQ(std::get<std::string>(bad), "move 1: moves[1].taken is not true or false");
+
+  const auto board = [](int movesLeft) { return Json{{"level", 1}, {"movesLeft", movesLeft}, {"hash", "00"}}; };
+  struct Case {
+    const char* name;
+    int afterFirst, afterSecond;
+    const char* refusal;  // its start, or null when the record replays
+  };
+  for (const Case& c : {Case{"sent back, then taken", 20, 19, nullptr},
+                        Case{"the sent-back swap taken", 19, 18, "move 1 ([1,1] to [2,1]) was sent back"},
+                        Case{"the second not taken", 20, 20, "move 2 ([1,1] to [1,2]) is not legal"}}) {
+    GameReplay replay(record);
+    ASSERT_FALSE(replay.Start(board(20))) << c.name;
+    auto refused = replay.Played(nullptr, board(c.afterFirst));
+    if (!refused) refused = replay.Played(nullptr, board(c.afterSecond));
+    if (!c.refusal) {
+      EXPECT_FALSE(refused) << c.name << ": " << *refused;
+      EXPECT_TRUE(replay.Done()) << c.name;
+    } else {
+      ASSERT_TRUE(refused) << c.name;
+      EXPECT_EQ(refused->rfind(c.refusal, 0), 0u) << c.name << ": " << *refused;
+    }
   }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Renderer.h"
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
@@ -46,10 +47,19 @@ constexpr int kMaxIdleFrames = 600;
 
 }  // namespace
 
-// A data folder of the bot's own, removed when the game ends.
+// A data folder of the bot's own, removed when the game ends. A bot keeps nothing past its game, so the folder
+// goes in memory where the system offers a memory-backed folder: the saved data's commits then cost no disk
+// waits, which were most of a game's time.
 struct DataFolder {
+  static std::filesystem::path Parent() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory(memory, error) && ::access(memory.c_str(), W_OK) == 0)
+      return memory;
+    return std::filesystem::temp_directory_path();
+  }
   DataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tilvane-bot-XXXXXX").string();
+    std::string pattern = (Parent() / "tilvane-bot-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("the bot cannot make its data folder");
     path = pattern;
   }
@@ -280,8 +290,10 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       _stalled = "a move never came to rest";
       break;
     }
-    if (record && _scope->Session<board::LevelData>().RemainingMoves() < before)
-      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash()});
+    // A swap sent back is kept too: its frames are part of the game a replay must play alike.
+    if (record)
+      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(),
+                               _scope->Session<board::LevelData>().RemainingMoves() < before});
   }
   return Result();
 }
@@ -310,8 +322,9 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
       return which + " is not legal: its cells are not two neighbouring cells of the board";
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
     if (!Swap({from.x, from.y, to.x, to.y})) return which + " never came to rest";
-    if (_scope->Session<board::LevelData>().RemainingMoves() >= before)
-      return which + " is not legal: the board did not take it";
+    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    if (move.taken && !taken) return which + " is not legal: the board did not take it";
+    if (!move.taken && taken) return which + " was sent back when recorded, but the board took it";
     if (const std::string hash = Hash(); !move.hash.empty() && hash != move.hash)
       return which + " gave the board hash " + hash + ", the record has " + move.hash;
   }

@@ -281,6 +281,7 @@ void HintPatternFinder::FindAHint() {
   Cancel();
   TakeSnapshot();
   _walkCompleted = false;
+  _pollsSinceStart = 0;
   _worker->Start([this](async::CancellationToken token) {
     if (!FindPossibleChunks(token)) return;
     FindHintChunks();
@@ -291,7 +292,8 @@ void HintPatternFinder::FindAHint() {
 bool HintPatternFinder::PollFinished() {
   Initialize();
   if (_hintData->IsFindingPatternFinished) return true;
-  if (!_worker->IsJoinable() || !_worker->IsFinished()) return false;
+  if (!_worker->IsJoinable()) return false;
+  if (++_pollsSinceStart < 2) return false;
   _worker->Join();
   if (!_walkCompleted) return false;
   _walkCompleted = false;

@@ -57,8 +57,10 @@ class HintPatternFinder {
 
   // Starts the search on a worker thread. A search still running is cancelled first.
   void FindAHint();
-  // Main thread, once per frame: when the worker is done, joins it, writes the found patterns to HintData,
-  // clears IsFindingPattern and sets IsFindingPatternFinished. True once the search has finished.
+  // Main thread, once per frame: on the poll after the one of the frame the search began, joins the worker
+  // (waiting for it if it is still walking), writes the found patterns to HintData, clears IsFindingPattern and
+  // sets IsFindingPatternFinished. True once the search has finished. The result lands on the same frame
+  // however fast the thread ran, so a game plays the same from its seed and moves on any machine.
   bool PollFinished();
   // Stops a running search and waits for its thread; nothing of it reaches HintData.
   void Cancel();
@@ -119,6 +121,8 @@ class HintPatternFinder {
   std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
   std::unique_ptr<async::Worker> _worker;
   bool _walkCompleted = false;
+  // Polls since the search began: the first leaves the worker its frame, the second takes the result.
+  std::int32_t _pollsSinceStart = 0;
   std::function<void(const async::CancellationToken&)> _lineHook;
   async::CancellationToken _token;
 };
