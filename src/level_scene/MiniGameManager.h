@@ -13,6 +13,7 @@
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "server/IMiniGameNextLevel.h"
+#include "ui/kit/IMiniGameLevelPrompt.h"
 
 namespace tilvane::di {
 class Injector;
@@ -42,9 +43,12 @@ namespace tilvane::level {
 
 class IMiniGameLevelRewards;
 
-class MiniGameManager : public di::IInitializable, public di::IDisposable, public server::IMiniGameNextLevel {
+class MiniGameManager : public di::IInitializable,
+                        public di::IDisposable,
+                        public server::IMiniGameNextLevel,
+                        public ui::IMiniGameLevelPrompt {
  public:
-  using Interfaces = di::Interfaces<server::IMiniGameNextLevel>;
+  using Interfaces = di::Interfaces<server::IMiniGameNextLevel, ui::IMiniGameLevelPrompt>;
 
   static constexpr float MiniGameFixedDeltaTime = 0.025f;
   static constexpr float DefaultFixedDeltaTime = 10.0f;
@@ -63,7 +67,7 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
   // The current level's rewards; none without a current mini-game level.
   std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards(bool shouldGiveCash);
   // The same, with cash only while the fashion game is active.
-  std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards();
+  std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards() override;
 
   // The index into the cohort's levels of the mini-game level before main level `currentLevel`; with
   // includingNextLevel, of the next one at or after it. Each range (start, stop, k) places levels before
@@ -80,19 +84,19 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
   // Whether a mini-game level waits before the current main level: not in the isolate mode, not once won
   // or skipped for this main level, and only when its content is downloaded (checked anew) and a level
   // is placed there.
-  virtual bool HasMiniGameLevel() const;
+  bool HasMiniGameLevel() const override;
   bool IsMiniGameLevelDone() const;
   // Counts as done for the current main level (when it has a mini-game level) and clears the counts;
   // true when a level existed.
   bool SkipCurrentLevel();
   void LoseCurrentLevel();
   // Enters the mini-game state for the current level; false when none waits. Clears the retry count.
-  bool LoadCurrentLevel();
+  bool LoadCurrentLevel() override;
   // Marks the current main level's mini-game level won, pays its rewards and raises OnWin; without one it
   // only leaves the mini-game and returns false.
   bool WinCurrentLevel();
   // The skip confirmation: confirmed, the level is skipped and then onSkip runs; otherwise onCancel.
-  void PromptSkip(std::function<void()> onSkip, std::function<void()> onCancel);
+  void PromptSkip(std::function<void()> onSkip, std::function<void()> onCancel) override;
   // The exit confirmation: confirmed, the mini-game is left for the map and then onExit runs.
   void PromptExit(std::function<void()> onExit, std::function<void()> onCancel);
   // A developer hook of the puzzle's level picker; levels are chosen by the main level only.
