@@ -1,8 +1,16 @@
 #include "level_scene/MiniGameManager.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "analytics/AnalyticsEventEmitter.h"
+#include "analytics/MiniGameEventEmitter.h"
+#include "app/states/GameStateManager.h"
+#include "live_events/FashionGameManager.h"
+#include "ui/kit/UIMessageManager.h"
 
 #include "level_scene/CohortEntities.h"
+#include "level_scene/IMiniGameLevelRewards.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
 #include "app/services/IsolateModeManager.h"
@@ -71,7 +79,8 @@ std::vector<app::ShopItem> MiniGameManager::CombineRewards(const std::vector<app
 
 void MiniGameManager::Inject(di::Injector& in) {
   in.Optional(_miniGameConfig).Optional(_cohortManager).Optional(_playerPrefsManager).Optional(_remoteContentManager)
-      .Optional(_isolateModeManager);
+      .Optional(_isolateModeManager).Optional(_gameStateManager).Optional(_analytics).Optional(_rewards)
+      .Optional(_fashionGameManager).Optional(_messages);
 }
 
 const app::MiniGameConfigByCohort* MiniGameManager::CohortConfig() const {
@@ -105,6 +114,7 @@ bool MiniGameManager::IsMiniGameLevelDone() const {
 bool MiniGameManager::SkipCurrentLevel() {
   if (!_playerPrefsManager) return false;
   storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  if (_analytics) _analytics->MiniGame().OnWinLevel(true, data.RetryCountInLevel(), LevelNumber());
   data.SetLoseCountInLevel(0);
   data.SetRetryCountInLevel(0);
   const bool exists = HasMiniGameLevel();
@@ -112,6 +122,7 @@ bool MiniGameManager::SkipCurrentLevel() {
     data.SetLastSkippedMiniGameCoreGameLevel(CurrentMainLevel());
     OnSkip.Invoke();
   }
+  ExitMiniGame();
   return exists;
 }
 
@@ -119,6 +130,7 @@ void MiniGameManager::LoseCurrentLevel() {
   if (!_playerPrefsManager) return;
   storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
   data.SetLoseCountInLevel(data.LoseCountInLevel() + 1);
+  if (_analytics) _analytics->MiniGame().OnLoseLevel(data.RetryCountInLevel(), LevelNumber());
 }
 
 std::optional<std::vector<app::ShopItem>> MiniGameManager::GetCurrentLevelRewards(bool shouldGiveCash) {
@@ -128,7 +140,80 @@ std::optional<std::vector<app::ShopItem>> MiniGameManager::GetCurrentLevelReward
   return CombineRewards(config->levels[static_cast<std::size_t>(*index)].rewards, config->defaultRewards, shouldGiveCash);
 }
 
-void MiniGameManager::Initialize() {}
-void MiniGameManager::Dispose() {}
+std::optional<std::vector<app::ShopItem>> MiniGameManager::GetCurrentLevelRewards() {
+  return GetCurrentLevelRewards(_fashionGameManager && _fashionGameManager->ShouldGiveCash());
+}
+
+std::optional<int> MiniGameManager::LevelNumber() const {
+  const std::optional<int> index = GetLevelIndex(false);
+  if (!index) return std::nullopt;
+  return *index + 1;
+}
+
+bool MiniGameManager::LoadCurrentLevel() {
+  if (!HasMiniGameLevel()) return false;
+  storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  data.SetRetryCountInLevel(0);
+  if (_analytics) _analytics->MiniGame().OnLoadMatch(data.LoseCountInLevel(), LevelNumber());
+  if (_gameStateManager) _gameStateManager->ChangeState(app::GameState::MiniGame, app::CoreLevelContext::Main);
+  return true;
+}
+
+bool MiniGameManager::WinCurrentLevel() {
+  if (!HasMiniGameLevel()) {
+    ExitMiniGame();
+    return false;
+  }
+  storage::MiniGameData& data = *_playerPrefsManager->MiniGameData;
+  data.SetLastDoneMiniGameCoreGameLevel(CurrentMainLevel());
+  if (_analytics) _analytics->MiniGame().OnWinLevel(false, data.RetryCountInLevel(), LevelNumber());
+  data.SetLoseCountInLevel(0);
+  data.SetRetryCountInLevel(0);
+  if (const std::optional<std::vector<app::ShopItem>> rewards = GetCurrentLevelRewards(); rewards && _rewards)
+    _rewards->GrantMiniGameLevelRewards(*rewards);
+  OnWin.Invoke();
+  return true;
+}
+
+void MiniGameManager::ExitMiniGame() {
+  if (_gameStateManager && _gameStateManager->CurrentState().Value() == app::GameState::MiniGame)
+    _gameStateManager->ChangeState(app::GameState::Map, app::CoreLevelContext::Main);
+}
+
+void MiniGameManager::PromptSkip(std::function<void()> onSkip, std::function<void()> onCancel) {
+  if (!_messages) return;
+  std::function<void()> confirm = [this, onSkip = std::move(onSkip)] {
+    SkipCurrentLevel();
+    if (onSkip) onSkip();
+  };
+  _messages->Show(ui::UIMessage::ShowMiniGameSkipConfirmation, std::move(confirm), std::move(onCancel));
+}
+
+void MiniGameManager::PromptExit(std::function<void()> onExit, std::function<void()> onCancel) {
+  if (!_messages) return;
+  std::function<void()> confirm = [this, onExit = std::move(onExit)] {
+    ExitMiniGame();
+    if (onExit) onExit();
+  };
+  _messages->Show(ui::UIMessage::ShowMiniGameExitConfirmation, std::move(confirm), std::move(onCancel));
+}
+
+void MiniGameManager::OnDownloadFinished(std::type_index providerType) {
+  if (providerType == std::type_index(typeid(server::MiniGameRemoteContentProvider))) OnContentDownload.Invoke();
+}
+
+void MiniGameManager::Initialize() {
+  SetFixedDeltaTime(false);
+  if (_remoteContentManager && !_subscribed) {
+    _downloadFinished = _remoteContentManager->OnDownloadFinished.Add(
+        [this](std::type_index providerType) { OnDownloadFinished(providerType); });
+    _subscribed = true;
+  }
+}
+
+void MiniGameManager::Dispose() {
+  if (_remoteContentManager && _subscribed) _remoteContentManager->OnDownloadFinished.Remove(_downloadFinished);
+  _subscribed = false;
+}
 
 }  // namespace tilvane::level

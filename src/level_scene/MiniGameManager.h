@@ -1,7 +1,11 @@
-// Application-wide manager of the mini-game; it starts and ends with the application.
-// Its behaviour arrives with the mini-game; the fixed time step switch is in place.
+// Application-wide manager of the mini-game; it starts and ends with the application. A main level may be
+// preceded by one level of the physics puzzle, played in its own game state: it is tied to the current main
+// level number, costs no lives, can be skipped, and once won or skipped is not offered again for that main
+// level. Its rewards come from the cohort's configuration and always include one star.
 #pragma once
+#include <functional>
 #include <optional>
+#include <typeindex>
 #include <vector>
 
 #include "app/config/MiniGameConfig.h"
@@ -9,12 +13,23 @@
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "server/IMiniGameNextLevel.h"
+#include "ui/kit/IMiniGameLevelPrompt.h"
 
 namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::app {
+class GameStateManager;
 class IsolateModeManager;
+}
+namespace tilvane::analytics {
+class AnalyticsEventEmitter;
+}
+namespace tilvane::live_events {
+class FashionGameManager;
+}
+namespace tilvane::ui {
+class UIMessageManager;
 }
 namespace tilvane::server {
 class CohortManager;
@@ -26,9 +41,14 @@ class PlayerPrefsManager;
 
 namespace tilvane::level {
 
-class MiniGameManager : public di::IInitializable, public di::IDisposable, public server::IMiniGameNextLevel {
+class IMiniGameLevelRewards;
+
+class MiniGameManager : public di::IInitializable,
+                        public di::IDisposable,
+                        public server::IMiniGameNextLevel,
+                        public ui::IMiniGameLevelPrompt {
  public:
-  using Interfaces = di::Interfaces<server::IMiniGameNextLevel>;
+  using Interfaces = di::Interfaces<server::IMiniGameNextLevel, ui::IMiniGameLevelPrompt>;
 
   static constexpr float MiniGameFixedDeltaTime = 0.025f;
   static constexpr float DefaultFixedDeltaTime = 10.0f;
@@ -46,6 +66,8 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
   std::optional<int> GetNextLevelIndex() override { return GetLevelIndex(true); }
   // The current level's rewards; none without a current mini-game level.
   std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards(bool shouldGiveCash);
+  // The same, with cash only while the fashion game is active.
+  std::optional<std::vector<app::ShopItem>> GetCurrentLevelRewards() override;
 
   // The index into the cohort's levels of the mini-game level before main level `currentLevel`; with
   // includingNextLevel, of the next one at or after it. Each range (start, stop, k) places levels before
@@ -62,24 +84,50 @@ class MiniGameManager : public di::IInitializable, public di::IDisposable, publi
   // Whether a mini-game level waits before the current main level: not in the isolate mode, not once won
   // or skipped for this main level, and only when its content is downloaded (checked anew) and a level
   // is placed there.
-  virtual bool HasMiniGameLevel() const;
+  bool HasMiniGameLevel() const override;
   bool IsMiniGameLevelDone() const;
   // Counts as done for the current main level (when it has a mini-game level) and clears the counts;
   // true when a level existed.
   bool SkipCurrentLevel();
   void LoseCurrentLevel();
+  // Enters the mini-game state for the current level; false when none waits. Clears the retry count.
+  bool LoadCurrentLevel() override;
+  // Marks the current main level's mini-game level won, pays its rewards and raises OnWin; without one it
+  // only leaves the mini-game and returns false.
+  bool WinCurrentLevel();
+  // The skip confirmation: confirmed, the level is skipped and then onSkip runs; otherwise onCancel.
+  void PromptSkip(std::function<void()> onSkip, std::function<void()> onCancel) override;
+  // The exit confirmation: confirmed, the mini-game is left for the map and then onExit runs.
+  void PromptExit(std::function<void()> onExit, std::function<void()> onCancel);
+  // A developer hook of the puzzle's level picker; levels are chosen by the main level only.
+  void ForceLoadLevel(int) {}
 
+  core::Event<> OnWin;
   core::Event<> OnSkip;
+  // The mini-game's content finished downloading.
+  core::Event<> OnContentDownload;
 
  private:
   std::optional<int> GetLevelIndex(bool includingNextLevel) const;
   int CurrentMainLevel() const;
+  // The number analytics report: the current index plus one.
+  std::optional<int> LevelNumber() const;
+  // Back to the map, only from the mini-game state.
+  void ExitMiniGame();
+  void OnDownloadFinished(std::type_index providerType);
 
   const app::MiniGameConfig* _miniGameConfig = nullptr;
   server::CohortManager* _cohortManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   server::RemoteContentManager* _remoteContentManager = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
+  app::GameStateManager* _gameStateManager = nullptr;
+  analytics::AnalyticsEventEmitter* _analytics = nullptr;
+  IMiniGameLevelRewards* _rewards = nullptr;
+  live_events::FashionGameManager* _fashionGameManager = nullptr;
+  ui::UIMessageManager* _messages = nullptr;
+  core::Event<std::type_index>::Id _downloadFinished{};
+  bool _subscribed = false;
 };
 
 }  // namespace tilvane::level

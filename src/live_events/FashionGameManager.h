@@ -19,6 +19,8 @@ class FashionGameManager : public di::IInitializable, public di::ITickable {
   int MapLossesInCurrentLevel = 0;
   // Until the game arrives it runs when a test or tool turns it on.
   bool IsFashionGameActive = false;
+  // Rewards pay fashion cash only while the fashion game runs.
+  bool ShouldGiveCash() const { return IsFashionGameActive; }
 };
 
 }  // namespace tilvane::live_events

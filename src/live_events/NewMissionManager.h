@@ -1,6 +1,7 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
 // Its behaviour arrives with its feature.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ class NewMissionManager : public di::IInitializable, public di::ITickable {
   app::ShopItem CurrentSeenStepReward;
   std::string MainTargetSprite;
   std::string Title;
+  // The total score the map's progress bar last showed.
+  int LastSeenScore = 0;
+  // The new mission has points the progress bar has not shown yet.
+  bool HasProgression() const { return LastSeenScore < TotalScore; }
+  // Set while something waits for the progress bar; run and cleared once its animation is done.
+  std::function<void()> onProgressBarAnimationDone;
+  void OnProgressBarAnimationDone() {
+    std::function<void()> done = std::move(onProgressBarAnimationDone);
+    onProgressBarAnimationDone = nullptr;
+    if (done) done();
+  }
   // What a level in that context adds for its pieces: one point a piece while the event takes part in it.
   int GetLevelScore(app::CoreLevelContext context, const CollectedPieces& beads, const CollectedPieces& explosives) const {
     if (!IsActiveInCoreGame(context, false)) return 0;

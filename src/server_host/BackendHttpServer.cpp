@@ -6,6 +6,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/backend/ApiResponseException.h"
@@ -153,10 +155,39 @@ http::response<http::string_body> Reply(unsigned version, int status, std::strin
   return response;
 }
 
+// A content file's reply: its bytes for GET, only its length for HEAD; 404 when there is no such file.
+http::response<http::string_body> ContentReply(const ContentFolder& content, const http::request<http::string_body>& request) {
+  const std::optional<std::filesystem::path> file = content.Resolve(std::string_view(request.target().data(), request.target().size()));
+  std::string bytes;
+  bool read = false;
+  if (file) {
+    std::ifstream in(*file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    read = !in.bad();
+  }
+  if (!read) return Reply(request.version(), 404, json::Dump(backend::wire::ErrorBody(5, "Not found")));
+  http::response<http::string_body> response{http::status::ok, request.version()};
+  response.set(http::field::content_type, "application/octet-stream");
+  if (request.method() == http::verb::head) {
+    response.content_length(bytes.size());
+  } else {
+    response.body() = std::move(bytes);
+    response.prepare_payload();
+  }
+  return response;
+}
+
+bool IsContentRequest(const http::request<http::string_body>& request) {
+  return (request.method() == http::verb::get || request.method() == http::verb::head) &&
+         std::string_view(request.target().data(), request.target().size()).starts_with(ContentFolder::Prefix);
+}
+
 }  // namespace
 
-BackendHttpServer::BackendHttpServer(backend::EmbeddedBackend& backend, std::string serverKey, std::string host, int port)
+BackendHttpServer::BackendHttpServer(backend::EmbeddedBackend& backend, std::string serverKey, std::string host, int port,
+                                     std::optional<std::filesystem::path> contentFolder)
     : _backend(backend), _api(backend, std::move(serverKey)), _listener(std::make_unique<Listener>()) {
+  if (contentFolder) _content.emplace(std::move(*contentFolder));
   beast::error_code error;
   const auto address = asio::ip::make_address(host, error);
   if (error || !address.is_loopback())
@@ -236,6 +267,17 @@ void BackendHttpServer::Serve(std::shared_ptr<Connection> connection) {
     if (websocket::is_upgrade(request)) {
       RunRealtime(_backend, std::move(connection->socket), std::move(request));
       break;
+    }
+    if (_content && IsContentRequest(request)) {
+      auto response = ContentReply(*_content, request);
+      response.keep_alive(request.keep_alive());
+      http::response_serializer<http::string_body> serializer(response);
+      if (request.method() == http::verb::head)
+        http::write_header(connection->socket, serializer, error);
+      else
+        http::write(connection->socket, serializer, error);
+      if (error || !request.keep_alive()) break;
+      continue;
     }
     ApiRequest call{std::string(request.method_string()), std::string(request.target()),
                     std::string(request[http::field::authorization]), std::move(request.body())};

@@ -1,7 +1,10 @@
 // tilvane-server: the game's embedded backend served over the backend's public protocol on a loopback
 // port, so that several game processes on one machine share accounts.
 //
-//   tilvane-server [--port N] [--data-dir DIR]
+//   tilvane-server [--port N] [--data-dir DIR] [--content-dir DIR]
+//
+// The content folder (by default the game's assets/remote_content) is served under /content/: the images,
+// task files and bundles the game downloads.
 //
 // The server key and the test identity's Google key are the game's settings (assets/settings/backend.json
 // or the environment). It runs until interrupted (SIGINT or SIGTERM).
@@ -33,9 +36,10 @@ int main(int argc, char** argv) {
   using namespace tilvane;
   int port = 7350;
   std::filesystem::path dataDir = "tilvane-server-data";
+  std::filesystem::path contentDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--port" || arg == "--data-dir") && i + 1 >= argc) return Fail(arg + " needs a value");
+    if ((arg == "--port" || arg == "--data-dir" || arg == "--content-dir") && i + 1 >= argc) return Fail(arg + " needs a value");
     if (arg == "--port") {
       try {
         port = std::stoi(argv[++i]);
@@ -45,8 +49,10 @@ int main(int argc, char** argv) {
       if (port < 0 || port > 65535) return Fail("--port needs a number from 0 to 65535");
     } else if (arg == "--data-dir") {
       dataDir = argv[++i];
+    } else if (arg == "--content-dir") {
+      contentDir = argv[++i];
     } else if (arg == "--help" || arg == "-h") {
-      std::cout << "usage: tilvane-server [--port N] [--data-dir DIR]\n";
+      std::cout << "usage: tilvane-server [--port N] [--data-dir DIR] [--content-dir DIR]\n";
       return 0;
     } else {
       return Fail("unknown option \"" + arg + "\"");
@@ -61,7 +67,8 @@ int main(int argc, char** argv) {
         app::Settings::GetString("backend", "googleTestIdentityKey", "TILVANE_GOOGLE_TEST_IDENTITY_KEY").value_or("");
     backend::EmbeddedBackend backend(std::move(options));
     server::GameServerFunctions::Install(backend, engine::Resources::AssetsRoot());
-    server_host::BackendHttpServer server(backend, serverKey, "127.0.0.1", port);
+    if (contentDir.empty()) contentDir = std::filesystem::path(engine::Resources::AssetsRoot()) / "remote_content";
+    server_host::BackendHttpServer server(backend, serverKey, "127.0.0.1", port, contentDir);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::cout << "tilvane-server listening on 127.0.0.1:" << server.Port() << std::endl;

@@ -1,5 +1,6 @@
-// Downloads through the real HTTP client from a loopback server of the test: a sponsored icon arrives in
-// the cache with its size announced and reads back as a sprite of its size; a corrupt image reads as none.
+// Downloads through the real HTTP client from a loopback server of the test and from the game's own server
+// over its content folder: a sponsored icon arrives in the cache with its size announced and reads back as
+// a sprite of its size; a corrupt image reads as none.
 #include <gtest/gtest.h>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -18,10 +19,12 @@
 #include "app/services/CacheManager.h"
 #include "app/services/ICacheKeyStore.h"
 #include "platform/async/Scheduler.h"
+#include "platform/backend/EmbeddedBackend.h"
 #include "platform/render/Png.h"
 #include "platform/render/Texture2D.h"
 #include "platform/services/HttpClient.h"
 #include "server/HttpDownloadAdapter.h"
+#include "server_host/BackendHttpServer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/Harness.h"
 
@@ -136,6 +139,59 @@ TEST(HttpDownloadLoopbackTest, ASponsoredIconDownloadsIntoTheCacheAndReadsBackAs
     EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 64, 32}));
     EXPECT_EQ(adapter.GetCachedTexture(server.Url("/sponsor/broken.png")), nullptr);
   }
+  async::Scheduler::Main().Reset();
+}
+
+TEST(HttpDownloadLoopbackTest, TheGameServerServesTheContentFolderToTheDownloadCache) {
+  async::Scheduler::Main().Reset();
+  tilvane::testing::Harness harness;
+  const std::string icon = PngBytes(harness, 48, 20);
+  const fs::path content = harness.DataDir() / "content";
+  fs::create_directories(content / "banners");
+  std::ofstream(content / "banners" / "spring_hud.png", std::ios::binary) << icon;
+  std::ofstream(content / "banners" / "broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "server.db";
+  backend::EmbeddedBackend backend(options);
+  server_host::BackendHttpServer server(backend, "content-test-key", "127.0.0.1", 0, content);
+  const auto url = [&](const std::string& path) {
+    return "http://127.0.0.1:" + std::to_string(server.Port()) + "/content/" + path;
+  };
+  app::SecurityConfig security;
+  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
+  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
+  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
+  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
+  security.PlayerPrefsHashKeys = {"hk-alpha"};
+  {
+    storage::PlayerPrefsManager prefs(security, nullptr);
+    FixedKeyStore keys;
+    app::CacheManager files(keys);
+    services::CurlHttpClient client;
+    HttpDownloadAdapter adapter(files, prefs, client, 5);
+    const auto finish = [&](auto task) {
+      EXPECT_TRUE(harness.RunUntil(
+          [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return task.IsCompleted();
+          },
+          5000));
+      return task.Result();
+    };
+    EXPECT_EQ(finish(adapter.GetDownloadSize(url("banners/spring_hud.png"))), static_cast<std::int64_t>(icon.size()))
+        << "HEAD announces the size";
+    std::int64_t announced = 0;
+    ASSERT_TRUE(finish(adapter.Download(url("banners/spring_hud.png"),
+                                        [&](const RemoteContentDownloadProgress& p) { announced = p.DownloadTotalBytes; })));
+    EXPECT_EQ(announced, static_cast<std::int64_t>(icon.size()));
+    const auto sprite = adapter.GetCachedSprite(url("banners/spring_hud.png"));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 48, 20}));
+    ASSERT_TRUE(finish(adapter.Download(url("banners/broken.png"), {})));
+    EXPECT_EQ(adapter.GetCachedTexture(url("banners/broken.png")), nullptr);
+    EXPECT_FALSE(finish(adapter.Download(url("banners/missing.png"), {})));
+  }
+  server.Stop();
   async::Scheduler::Main().Reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -185,6 +187,34 @@ TEST_F(BackendHttpServerTest, BadRequestsGetAClearJsonError) {
 TEST_F(BackendHttpServerTest, OnlyLoopbackAddressesAreServed) {
   EXPECT_THROW(BackendHttpServer(*backend, kServerKey, "0.0.0.0", 0), std::invalid_argument);
   EXPECT_THROW(BackendHttpServer(*backend, kServerKey, "192.0.2.1", 0), std::invalid_argument);
+}
+
+TEST_F(BackendHttpServerTest, TheContentFolderIsServedByPlainPathsOnly) {
+  namespace fs = std::filesystem;
+  const fs::path content = harness.DataDir() / "content";
+  fs::create_directories(content / "banners");
+  std::ofstream(content / "banners" / "spring_hud.png", std::ios::binary) << "not an image, only bytes";
+  std::ofstream(harness.DataDir() / "secret.txt") << "outside";
+  fs::create_symlink(harness.DataDir() / "secret.txt", content / "banners" / "link.png");
+  BackendHttpServer withContent(*backend, kServerKey, "127.0.0.1", 0, content);
+  const backend::ServerAddress at{"http", "127.0.0.1", withContent.Port()};
+  const auto send = [&](const std::string& method, const std::string& target) {
+    backend::HttpRequest request;
+    request.Method = method;
+    request.Target = target;
+    return backend::HttpTransport::Send(at, request, 5.0, 1 << 20, "test");
+  };
+  const backend::HttpReply file = send("GET", "/content/banners/spring_hud.png?v=2");
+  EXPECT_EQ(file.Status, 200);
+  EXPECT_EQ(file.Body, "not an image, only bytes");
+  for (const char* target : {"/content/../secret.txt", "/content/banners/../../secret.txt", "/content//secret.txt",
+                             "/content/banners/%2e%2e/spring_hud.png", "/content/banners\\..\\..\\secret.txt",
+                             "/content/banners/link.png", "/content/banners", "/content/banners/missing.png"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(send("GET", target).Status, 404);
+  }
+  EXPECT_EQ(Raw("GET", "/content/banners/spring_hud.png", "", "").Status, 404) << "served only with a content folder";
+  withContent.Stop();
 }
 
 }  // namespace

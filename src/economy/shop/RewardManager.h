@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/services/CoreLevelContext.h"
+#include "level_scene/IMiniGameLevelRewards.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::di {
 class Injector;
@@ -13,8 +15,12 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
-class RewardManager {
+class ResourceManager;
+
+class RewardManager : public level::IMiniGameLevelRewards {
  public:
+  using Interfaces = di::Interfaces<level::IMiniGameLevelRewards>;
+
   struct LevelRewards {
     app::CoreLevelContext context;
     int coins;
@@ -28,12 +34,15 @@ class RewardManager {
   void GrantLevelRewards(app::CoreLevelContext context, int coins, int cash);
   // The amount a level reward comes to; unchanged until the lucky bet's coefficient applies here.
   int GetLevelRewardAmount(int amount) const { return amount; }
+  // A won mini-game level's rewards go into the wallet item by item.
+  void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) override;
 
   std::vector<LevelRewards> GrantedLevelRewards;
 
  private:
   // Absent on a board built without the application's saved data (tests of the board alone).
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  ResourceManager* _resourceManager = nullptr;
 };
 
 }  // namespace tilvane::economy

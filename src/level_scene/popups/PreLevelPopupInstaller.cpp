@@ -16,6 +16,7 @@
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
 #include "platform/engine/Resources.h"
+#include "ui/kit/MiniGamePreLevelPopupController.h"
 
 namespace tilvane::level {
 namespace {
@@ -42,6 +43,24 @@ class PreLevelPopupRecipe final : public meta::PreLevelPopupFactory::Recipe {
   std::string _path;
 };
 
+// The mini-game's pre-level popup from its template, with the close action.
+class MiniGamePreLevelPopupRecipe final : public meta::MiniGamePreLevelPopupFactory::Recipe {
+ public:
+  MiniGamePreLevelPopupRecipe(di::DiContainer& container, std::string path)
+      : _container(container), _path(std::move(path)) {}
+
+  ui::PopupController* Create(std::function<void()> onClose) override {
+    std::array<di::detail::FactoryArgument, 1> arguments{di::detail::MakeArgument<std::function<void()>>(onClose)};
+    if (!engine::Resources::HasTemplate(_path))
+      throw std::runtime_error("[PreLevelPopup]: no template at \"" + _path + "\" for the mini-game popup");
+    return &di::detail::InstantiateInjected<ui::MiniGamePreLevelPopupController>(_container, _path, {}, arguments);
+  }
+
+ private:
+  di::DiContainer& _container;
+  std::string _path;
+};
+
 }  // namespace
 
 void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs); }
@@ -58,6 +77,10 @@ void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPr
           return std::make_unique<PreLevelPopupRecipe>(c, id, path);
         });
   }
+  container.BindFactory<meta::MiniGamePreLevelPopupFactory>().FromRecipe(
+      [path = prefabs.miniGamePreLevelPopup](di::DiContainer& c) {
+        return std::make_unique<MiniGamePreLevelPopupRecipe>(c, path);
+      });
 }
 
 }  // namespace tilvane::level

@@ -1,15 +1,42 @@
-// Chooses the one automatic action or popup of highest priority that the idle map starts by itself.
-// Its behaviour arrives with its feature: until then nothing is eligible and the run ends at once.
+// Chooses the one automatic action that the idle map starts by itself: among the bound action handlers that
+// want to run now (and have not run in this run of the application, unless they may run again), the one of
+// highest priority, the earlier bound on a tie. An action that releases starts the next choice at once, while
+// the map is still in its Default state and nothing else was started meanwhile. The map's popups and the
+// per-visit limit of low-priority items are not chosen here yet.
 #pragma once
+#include <set>
+#include <typeindex>
+#include <vector>
+
 #include "platform/async/Task.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::live_events {
+class ActionHandler;
+}
+
 namespace tilvane::meta {
+
+class MetaGameStateManager;
 
 class AutomaticActionManager {
  public:
   virtual ~AutomaticActionManager() = default;
+  void Inject(di::Injector& in);
   // Starts the eligible action of highest priority, if any; the Default state awaits it and ignores its result.
-  virtual async::Task<> RunAutomaticAction() { co_return; }
+  virtual async::Task<> RunAutomaticAction();
+  // The choice itself: true when an action was started.
+  bool RunOnce();
+
+ private:
+  bool IsEligible(live_events::ActionHandler& handler) const;
+
+  std::vector<live_events::ActionHandler*> _actionHandlers;
+  MetaGameStateManager* _metaGameStateManager = nullptr;
+  std::set<std::type_index> _shownActions;
+  int _runCount = 0;
 };
 
 }  // namespace tilvane::meta

@@ -9,6 +9,8 @@
 #include "app/services/LogHelper.h"
 #include "app/splash/SplashActionsInstaller.h"
 #include "economy/shop/ShopData.h"
+#include "level_scene/NewMissionProgressAction.h"
+#include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/NewDayController.h"
@@ -116,6 +118,8 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<MetaGameStateManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<PopupManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
+  // The map's automatic actions, in their tie-break order.
+  Container.Bind<live_events::ActionHandler>().To<level::NewMissionProgressAction>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
   BindState<SplashState>(Container, MetaSceneState::Splash);

@@ -92,7 +92,8 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<SeasonPassLifeLimitIncreasePopupController>(prefabs.seasonPassLifeLimitIncreasePopup, true);
   Least<BaseSeasonPassPurchasePopupController>(prefabs.seasonPassPurchasePopup, true);
   Least<BaseSeasonPassPurchasePopupController>(prefabs.rewardPassPurchasePopup, true);
-  Least<MiniGamePreLevelPopupController>(prefabs.miniGamePreLevelPopup, true);
+  if (!prefabs.miniGamePreLevelPopup.empty() && !engine::Resources::HasTemplate(prefabs.miniGamePreLevelPopup))
+    engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
   Least<FashionOfferPopupController>(prefabs.fashionOfferPopup, true);
   Least<VideoPlayerController>(prefabs.videoPlayerPrefab, true);
   Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);

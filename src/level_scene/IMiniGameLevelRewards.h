@@ -1,0 +1,15 @@
+// Pays a won mini-game level's rewards into the wallet; the economy's reward manager is the one payer.
+#pragma once
+#include <vector>
+
+#include "app/config/ShopItem.h"
+
+namespace tilvane::level {
+
+class IMiniGameLevelRewards {
+ public:
+  virtual ~IMiniGameLevelRewards() = default;
+  virtual void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) = 0;
+};
+
+}  // namespace tilvane::level

@@ -1,0 +1,16 @@
+#include "level_scene/NewMissionProgressAction.h"
+
+#include "live_events/NewMissionManager.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::level {
+
+void NewMissionProgressAction::Inject(di::Injector& in) { in(_newMissionManager); }
+
+bool NewMissionProgressAction::ShouldRun() { return _newMissionManager->HasProgression(); }
+
+void NewMissionProgressAction::OnRun() {
+  _newMissionManager->onProgressBarAnimationDone = [this] { Release(); };
+}
+
+}  // namespace tilvane::level
