@@ -143,32 +143,38 @@ void BoardShufflingPresentationHandler::StartShuffling(const std::vector<board::
     const engine::Vector2 outward = GetPositionOffset(from, center);
     const engine::Vector3 position = transform.Position();
 
+    // Each phase starts when the one before ends, or after the delay given here: never after the animation's own
+    // Delay, which only widens the random durations.
     board::AnimationConfig drift = scale;
     drift.Duration = scaleDuration;
+    drift.Delay = 0.0f;
     EntityTransformController::MoveTransform(transform, {position.x + outward.x, position.y + outward.y, position.z},
                                              drift, {}, 0.0f, false);
-    board::AnimationConfig swell = scale;
+    board::AnimationConfig swell = drift;
     swell.Duration = 2.0f * scaleDuration;
+    board::AnimationConfig back = scale;
+    back.Delay = 0.0f;
     const float grown = r1 * scale.Degree + 1.1f;
     engine::Ref<ItemStackController> ref(view);
     const engine::Vector3 landing = SlotPosition(destination);
     const engine::Vector2 pushed = GetPositionOffset(destination.Coord, center);
     EntityTransformController::ScaleTransform(
         transform, {startScale.x * grown, startScale.y * grown, startScale.z}, swell,
-        [ref, move, scale, scaleDuration, r3, landing, pushed, startScale, countdown, stack = entry.Origin,
+        [ref, move, scale, back, scaleDuration, r3, landing, pushed, startScale, countdown, stack = entry.Origin,
          slot = &destination] {
           if (!ref) return countdown->Down();
           board::AnimationConfig glide = move;
           glide.Duration = move.Duration + r3 * move.Delay;
+          glide.Delay = 0.0f;
           engine::Transform& t = ref->transform();
           EntityTransformController::MoveTransform(
               t, {landing.x + pushed.x, landing.y + pushed.y, t.Position().z}, glide,
-              [ref, scale, landing, startScale, countdown, stack, slot] {
+              [ref, back, landing, startScale, countdown, stack, slot] {
                 if (!ref) return countdown->Down();
                 engine::Transform& settle = ref->transform();
-                EntityTransformController::MoveTransform(settle, {landing.x, landing.y, settle.Position().z}, scale,
+                EntityTransformController::MoveTransform(settle, {landing.x, landing.y, settle.Position().z}, back,
                                                          {}, 0.0f, false);
-                EntityTransformController::ScaleTransform(settle, startScale, scale, [countdown, stack, slot] {
+                EntityTransformController::ScaleTransform(settle, startScale, back, [countdown, stack, slot] {
                   SetItemsSoringLayer(*stack, *slot, -1);
                   countdown->Down();
                 }, 0.0f);

@@ -12,6 +12,7 @@
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BombEffectController.h"
 #include "board_view/CottonCandyConeInASideController.h"
+#include "board_view/BoardBadge.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/ItemController.h"
 #include "board_view/ItemFacadeView.h"
@@ -56,6 +57,8 @@
 #include "board_view/WoolPathObjectController.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board_view/EncouragementController.h"
+#include "board_view/HammerEffectController.h"
+#include "board_view/SledgehammerEffectController.h"
 #include "board_view/EncouragementWords.h"
 #include "board_view/TutorialStepController.h"
 #include "platform/anim/ParticleSystem.h"
@@ -130,6 +133,15 @@ void AddFlowerPotBackground(engine::GameObject& root, const Sorting& sorting) {
   pot.verticalConnection = &joint;
 }
 
+// A clock's or ice bomb's number, drawn over the piece; its pulse scales the drawn number.
+BoardBadge& AddCounterBadge(CounterBadgeController& counter, engine::Vector3 offset) {
+  auto& badge = counter.gameObject().AddComponent<BoardBadge>();
+  badge.offset = offset;
+  counter.badge = &badge;
+  counter.backImage = &badge.Group();
+  return badge;
+}
+
 void RegisterItemView(const std::string& path, board::ItemType itemType, bool skeletal, const Sorting& sorting) {
   Register(path, [path, itemType, skeletal, sorting](engine::GameObject& root) {
     root.AddComponent<ItemInstaller>().itemType = itemType;
@@ -139,8 +151,13 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       root.AddComponent<NonPoolableItemSpawner>();
     root.AddComponent<ItemFacadeView>();
     root.AddComponent<ItemController>();
-    if (itemType == board::ItemType::AlarmClock) root.AddComponent<AlarmClockController>();
-    if (itemType == board::ItemType::IceBomb) root.AddComponent<IceBombController>();
+    // The clock's number sits dark on the lower half of its white face, under the hands' hub.
+    if (itemType == board::ItemType::AlarmClock) {
+      BoardBadge& number = AddCounterBadge(root.AddComponent<AlarmClockController>(), {0.0f, -0.14f, 0.0f});
+      number.height = 0.28f;
+      number.Label().color = engine::Color::FromHex("#2A3557");
+    }
+    if (itemType == board::ItemType::IceBomb) AddCounterBadge(root.AddComponent<IceBombController>(), {0.0f, -0.04f, 0.0f});
     if (itemType == board::ItemType::Wool) {
       // The tail of yarn, shown towards the next cell of the path.
       auto& tail = engine::GameObject::Create("Tail", &root.transform());
@@ -154,7 +171,12 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
-    if (itemType == board::ItemType::MagicHat) root.AddComponent<MagicHatController>();
+    if (itemType == board::ItemType::MagicHat) {
+      auto& counter = root.AddComponent<MagicHatController>();
+      counter.badge = &root.AddComponent<BoardBadge>();
+      counter.badge->offset = {0.0f, -0.55f, 0.0f};
+      counter.badge->height = 0.45f;
+    }
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
@@ -260,6 +282,10 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
     view.trail = &AddPart(root, "Trail", "rocket_trail", true);
     view.flame = &AddPart(root, "Flame", "hit_spark", true);
   });
+  // The hammers strike at once: they have no animation of their own yet, and without one the strike lands in the
+  // view's first frame. Without a view the strike would never land and the board would stay locked.
+  Register(prefabs.hammer, [](engine::GameObject& root) { root.AddComponent<HammerEffectController>(); });
+  Register(prefabs.sledgehammer, [](engine::GameObject& root) { root.AddComponent<SledgehammerEffectController>(); });
   Register(prefabs.bombEffect, [](engine::GameObject& root) {
     auto& view = root.AddComponent<BombEffectController>();
     view.duration = 2.0f;

@@ -1,5 +1,5 @@
-// The counter on a magic hat: the icon of the piece it asks for and how many it still needs, on a canvas drawn
-// just above the hat. Drawn by the board's view from these fields.
+// The counter on a magic hat: the icon of the piece it asks for and how many it still needs, drawn over the hat
+// by its `badge`. The number is written right-to-left aware, as every number shown to the player.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,6 +7,9 @@
 #include "board/model/data/ItemType.h"
 #include "platform/engine/Component.h"
 
+namespace tilvane::app {
+class CoroutineHandler;
+}
 namespace tilvane::board {
 class Items;
 }
@@ -16,6 +19,8 @@ class Injector;
 
 namespace tilvane::board_view {
 
+class BoardBadge;
+
 class MagicHatController : public engine::Component {
  public:
   void Inject(di::Injector& in);
@@ -24,6 +29,9 @@ class MagicHatController : public engine::Component {
   void Setup(board::ItemType itemType, std::int32_t amount);
   void SetAmountText(std::int32_t amount);
 
+  // Set by the template; without it the counter is only kept here.
+  BoardBadge* badge = nullptr;
+
   std::string Text;
   std::string Icon;
   float Alpha = 1.0f;
@@ -31,6 +39,7 @@ class MagicHatController : public engine::Component {
 
  private:
   board::Items* _items = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -14,6 +14,7 @@
 #include "app/config/ShopItem.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
+#include "ui/kit/IPrizeBoxEffects.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -29,20 +30,12 @@ namespace tilvane::gui {
 class RectTransform;
 class Text;
 }  // namespace tilvane::gui
-namespace tilvane::ui {
-class ResourceItemController;
-}
 
 namespace tilvane::board_view {
 
-// One reward of the box: what it gives, its resource view and where that view stands on the screen.
-struct RewardBoxItemData {
-  app::ShopItem Item;
-  ui::ResourceItemController* ResourceItemController = nullptr;
-  gui::RectTransform* RectTransform = nullptr;
-};
+using ui::RewardBoxItemData;
 
-class PrizeBoxEffectsController : public engine::Component, public di::IInjectable {
+class PrizeBoxEffectsController : public engine::Component, public di::IInjectable, public ui::IPrizeBoxEffects {
  public:
   static constexpr const char* StarBarTag = "star_bar";
   static constexpr const char* CoinBarTag = "coin_bar";
@@ -69,12 +62,12 @@ class PrizeBoxEffectsController : public engine::Component, public di::IInjectab
 
   void Inject(di::Injector& in) override;
 
-  void SetItemsData(const std::vector<RewardBoxItemData>& items) { _items = items; }
+  void SetItemsData(const std::vector<RewardBoxItemData>& items) override { _items = items; }
   const std::vector<RewardBoxItemData>& Items() const { return _items; }
 
-  void MoveBoxToCenter(std::function<void()> onComplete);
-  void OpenBox(std::function<void()> onComplete);
-  void OnRewardsClaimed(std::function<void()> onComplete);
+  void MoveBoxToCenter(std::function<void()> onComplete) override;
+  void OpenBox(std::function<void()> onComplete) override;
+  void OnRewardsClaimed(std::function<void()> onComplete) override;
 
   void PlayExplosionEffects();
   void PlayLandingEffects();

@@ -10,6 +10,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/BoardBadge.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/WoolController.h"
 #include "board_view/WoolPresentationHandler.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/WidgetTweens.h"
-#include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
 
@@ -45,19 +45,25 @@ board::Subscription ShowCounter(CounterBadgeController* badge, board::Item& item
 }  // namespace
 
 void CounterBadgeController::Setup(std::int32_t layer) {
-  Alpha = 1.0f;
+  SetAlpha(1.0f);
   SetLayerText(layer);
 }
 
 void CounterBadgeController::SetLayerText(std::int32_t layer) {
   Text = std::to_string(layer);
+  if (badge) badge->SetText(Text);
   ++Pulses;
+  Pulse();
 }
 
-void CounterBadgeController::Destroy() { Alpha = 0.0f; }
+void CounterBadgeController::Destroy() { SetAlpha(0.0f); }
 
-void IceBombController::SetLayerText(std::int32_t layer) {
-  CounterBadgeController::SetLayerText(layer);
+void CounterBadgeController::SetAlpha(float alpha) {
+  Alpha = alpha;
+  if (badge) badge->SetAlpha(alpha);
+}
+
+void CounterBadgeController::Pulse() {
   if (!backImage) return;
   // A pulse still running ends at rest, so pulses never stack up on the scale.
   _tweener.Kill();
@@ -70,7 +76,7 @@ void IceBombController::SetLayerText(std::int32_t layer) {
   pulse(rest * scaleAnim.Degree, [this, rest, pulse] { pulse(rest, {}); });
 }
 
-void IceBombController::OnDestroy() { _tweener.Kill(); }
+void CounterBadgeController::OnDestroy() { _tweener.Kill(); }
 
 void AlarmClockStrategy::OnSpawn(board::Item& item) {
   _alarmClockController = FindBadge<AlarmClockController>(_itemFacade);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/audio/AudioFixture.h"
+#include "app/audio/UiSfxManager.h"
 #include "app/services/CoroutineHandler.h"
 #include "board_view/PrizeBoxEffectsController.h"
 #include "board_view/PrizeItemController.h"
@@ -10,12 +13,18 @@
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/anim/TrackEntry.h"
 #include "platform/di/Context.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "support/HarnessTest.h"
 #include "ui/kit/ResourceItemController.h"
+#include "ui/kit/RewardsCanvasController.h"
 
 namespace tilvane::board_view {
 namespace {
@@ -76,7 +85,7 @@ class PrizeBoxEffectsTest : public tilvane::testing::HarnessTest {
       auto& rect = reward.AddComponent<gui::RectTransform>();
       auto& view = reward.AddComponent<ui::ResourceItemController>();
       view.texts = {&Child(reward, "Amount")};
-      view.infiniteTimeRibbon = &Child(reward, "Ribbon");
+      view.infiniteRibbon = &Child(reward, "Ribbon");
       items.push_back({{type, 5}, &view, &rect});
     }
     box->SetItemsData(items);
@@ -148,7 +157,7 @@ TEST_F(PrizeBoxEffectsTest, ClaimedRewardsHideTheirTextsAndFlyToTheirBarsOrShrin
   EXPECT_FALSE(box->openingEffects[0]->ActiveSelf());
   for (const RewardBoxItemData& item : items) {
     EXPECT_FALSE(item.ResourceItemController->texts[0]->ActiveSelf());
-    EXPECT_FALSE(item.ResourceItemController->infiniteTimeRibbon->ActiveSelf());
+    EXPECT_FALSE(item.ResourceItemController->infiniteRibbon->ActiveSelf());
   }
   harness.RunFor(0.95);
   EXPECT_EQ(claimed, 0);
@@ -168,6 +177,79 @@ TEST_F(PrizeBoxEffectsTest, APrizeLabelFadesAwayInATenthOfASecond) {
   prize.HideText();
   harness.RunFor(0.12);
   EXPECT_LT(prize.rewardText->color.a, 0.01f);
+}
+
+// The reward screen over a real prize box, as a shipped canvas is put together: the box and its rewards'
+// parent on one stage, the canvas's container being that parent, and a coin bar on the heads-up display.
+class RewardsCanvasWithPrizeBoxTest : public app::AudioFixture {
+ protected:
+  RewardsCanvasWithPrizeBoxTest() {
+    items.uiSfx.grantReward = app::Sound("giftBox", app::AudioOutputType::UISFX);
+    engine::Resources::RegisterTemplate("test/PrizeReward", [](GameObject& root) {
+      root.AddComponent<gui::RectTransform>();
+      auto& view = root.AddComponent<ui::ResourceItemController>();
+      view.texts = {&GameObject::Create("Amount", &root.transform())};
+    });
+    engine::Resources::RegisterTemplate("test/PrizeCanvas", [](GameObject& root) {
+      root.AddComponent<gui::RectTransform>();
+      auto& canvas = root.AddComponent<ui::RewardsCanvasController>();
+      canvas.canvasGroup = &root.AddComponent<gui::CanvasGroup>();
+      GameObject& stage = GameObject::Create("Stage", &root.transform());
+      auto& box = stage.AddComponent<PrizeBoxEffectsController>();
+      box.boxCenterPosition = &GameObject::Create("Centre", &stage.transform()).transform();
+      GameObject& rewards = GameObject::Create("Rewards", &stage.transform());
+      canvas.rewardsContainer = &rewards.AddComponent<gui::RectTransform>();
+      box.rewardsParent = &rewards.transform();
+      canvas.continueButton = &GameObject::Create("Continue", &root.transform()).AddComponent<gui::Button>();
+      canvas.effectsController = &box;
+      canvas.openBoxDelay = 0.5f;
+    });
+    container.Bind<app::UiSfxManager>().AsSingle();
+    container.BindFactory<ui::ResourceItemController::Factory>().FromComponentInNewTemplate("test/PrizeReward");
+    container.BindFactory<ui::RewardsCanvasController::Factory>().FromComponentInNewTemplate("test/PrizeCanvas");
+    coinBar.SetTag("coin_bar");
+    coinBar.transform().SetPosition({300, 900, 0});
+  }
+
+  GameObject& coinBar = GameObject::Create("CoinBar");
+  std::shared_ptr<int> closes = std::make_shared<int>(0);
+};
+
+TEST_F(RewardsCanvasWithPrizeBoxTest, ARewardListOpensTheBoxAndTheCoinsFlyToTheCoinBarThenTheScreenClosesOnce) {
+  ui::RewardsCanvasController& canvas = *container.Resolve<ui::RewardsCanvasController::Factory>().Create(
+      {{ResourceType::Coin, 200}, {ResourceType::Cash, 3}}, [closes = closes] { ++*closes; });
+  engine::Ref<ui::RewardsCanvasController> alive(&canvas);
+  auto* box = canvas.gameObject().GetComponentInChildren<PrizeBoxEffectsController>();
+  ASSERT_EQ(box->Items().size(), 2u);
+  const RewardBoxItemData coins = box->Items()[0];
+  const RewardBoxItemData cash = box->Items()[1];
+
+  harness.RunFor(1.05 + 0.5 + 0.3 + 0.85);  // landing, the wait before opening, the burst, most of the pop-in
+  EXPECT_FALSE(canvas.continueButton->interactable) << "locked until the rewards have grown in";
+  harness.RunFor(0.1);
+  ASSERT_TRUE(canvas.continueButton->interactable);
+  EXPECT_NEAR(canvas.rewardsContainer->transform().LocalScale().x, 1.0f, 1e-3f);
+
+  const engine::Vector3 coinsStart = coins.RectTransform->transform().Position();
+  const engine::Vector3 cashStart = cash.RectTransform->transform().Position();
+  canvas.continueButton->onClick.Invoke();
+  canvas.continueButton->onClick.Invoke();
+  EXPECT_FALSE(coins.ResourceItemController->texts[0]->ActiveSelf()) << "texts hide as the rewards leave";
+  harness.RunFor(0.98);
+  ASSERT_TRUE(alive) << "the screen stays while the rewards fly";
+  // Both the flight (in-quart) and the shrinking (in-expo) speed up to the end.
+  const engine::Vector3 bar = coinBar.transform().Position();
+  EXPECT_LT(engine::Vector3::Distance(coins.RectTransform->transform().Position(), bar),
+            0.1f * engine::Vector3::Distance(coinsStart, bar))
+      << "the coins are nearly at their bar";
+  EXPECT_EQ(cash.RectTransform->transform().Position(), cashStart) << "cash has no bar and shrinks in place";
+  EXPECT_LT(cash.RectTransform->transform().LocalScale().x, 0.3f);
+  harness.RunFor(0.07);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(*closes, 1);
+  EXPECT_EQ(Plays("giftBox"), 1u);
+  harness.RunFor(1.5);
+  EXPECT_EQ(*closes, 1);
 }
 
 }  // namespace

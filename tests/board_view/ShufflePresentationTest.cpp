@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/ItemStackController.h"
+#include "platform/core/Random.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board_view {
@@ -59,6 +67,87 @@ TEST_F(ShufflePresentationTest, WithoutAnimatedPiecesTheShuffleCompletesOnceAfte
 
   handler->StartShuffling({}, [&] { ++completed; });
   EXPECT_EQ(completed, 2);
+}
+
+TEST_F(ShufflePresentationTest, TheShuffleCompletesOnceInTheFrameTheSlowestPieceSettles) {
+  parameters.shuffleScaleAnimation = {0.2f, 0.3f, 0.3f, tween::Ease::Linear};
+  parameters.shuffleMoveAnimation = {0.3f, 0.6f, 0.0f, tween::Ease::Linear};
+  core::Random::Shared().Seed(11);
+
+  // Three pieces swap round three slots; each has a view with an item under it, standing on its old slot.
+  const std::array<board::Int2, 3> coords = {board::Int2{0, 0}, board::Int2{4, 4}, board::Int2{2, 0}};
+  std::vector<std::unique_ptr<board::Slot>> slots;
+  std::vector<std::shared_ptr<board::ItemStack>> stacks;
+  std::vector<ItemStackController*> views;
+  for (board::Int2 coord : coords) {
+    auto& slot = *slots.emplace_back(std::make_unique<board::Slot>(coord));
+    slot.Position = {static_cast<float>(coord.x), static_cast<float>(coord.y)};
+    auto& stack = *stacks.emplace_back(board::ItemStack::CreateItemStack());
+    stack.Position = slot.Position;
+    engine::GameObject& view = engine::GameObject::Create("Stack");
+    engine::GameObject::Create("Item", &view.transform());
+    views.push_back(&view.AddComponent<ItemStackController>());
+    views.back()->Setup(stack);
+  }
+  std::vector<board::ShuffleData> shuffles;
+  for (std::size_t i = 0; i < 3; ++i) {
+    board::Slot& destination = *slots[(i + 1) % 3];
+    destination.SetCurrentItemStack(stacks[i]);
+    shuffles.push_back({stacks[i], &destination});
+  }
+
+  int completed = 0;
+  int completedAt = -1;
+  std::array<int, 3> settledAt = {-1, -1, -1};
+  std::array<bool, 3> swelled = {false, false, false};
+  handler->StartShuffling(shuffles, [&] { ++completed; });
+  for (int frame = 0; frame < 300; ++frame) {
+    harness.Frame();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const engine::Transform& t = views[i]->transform();
+      if (t.LocalScale().x > 1.01f) swelled[i] = true;
+      const engine::Vector2 landing = shuffles[i].Destination->Position;
+      if (swelled[i] && settledAt[i] < 0 && std::abs(t.LocalScale().x - 1.0f) < 1e-4f &&
+          std::abs(t.Position().x - landing.x) < 1e-4f && std::abs(t.Position().y - landing.y) < 1e-4f)
+        settledAt[i] = frame;
+    }
+    if (completed > 0 && completedAt < 0) completedAt = frame;
+    if (completed == 0) {
+      for (ItemStackController* view : views) ASSERT_FALSE(view->ShouldUpdateToLogicalPosition());
+    }
+  }
+  for (std::size_t i = 0; i < 3; ++i) ASSERT_GE(settledAt[i], 0) << "piece " << i << " settles on its new slot";
+  const auto [fastest, slowest] = std::minmax_element(settledAt.begin(), settledAt.end());
+  ASSERT_LT(*fastest, *slowest) << "the seeded jitter gives the pieces different times";
+  EXPECT_EQ(completedAt, *slowest) << "the completion waits for the slowest piece, not the first or the count";
+  EXPECT_EQ(completed, 1);
+  for (ItemStackController* view : views) EXPECT_TRUE(view->ShouldUpdateToLogicalPosition());
+}
+
+
+// A phase waits only for the one before it: the animations' own Delay widens the random durations and never
+// holds a phase back. Scale 0.1 s widened by up to 0.5 s, a move of 0.1 s: at most 0.6 + 0.6 + 0.1 + 0.1 s.
+TEST_F(ShufflePresentationTest, ThePhasesFollowEachOtherWithoutTheAnimationsOwnDelay) {
+  parameters.shuffleScaleAnimation = {0.1f, 0.5f, 0.3f, tween::Ease::Linear};
+  parameters.shuffleMoveAnimation = {0.1f, 0.0f, 0.0f, tween::Ease::Linear};
+  core::Random::Shared().Seed(5);
+  std::array<board::Slot, 2> slots{board::Slot(board::Int2{0, 0}), board::Slot(board::Int2{1, 0})};
+  std::vector<board::ShuffleData> shuffles;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i].Position = {static_cast<float>(i), 0.0f};
+    auto stack = board::ItemStack::CreateItemStack();
+    stack->Position = slots[i].Position;
+    engine::GameObject& view = engine::GameObject::Create("Stack");
+    engine::GameObject::Create("Item", &view.transform());
+    view.AddComponent<ItemStackController>().Setup(*stack);
+    slots[1 - i].SetCurrentItemStack(stack);
+    shuffles.push_back({stack, &slots[1 - i]});
+  }
+  int completed = 0;
+  handler->StartShuffling(shuffles, [&] { ++completed; });
+  harness.RunFor(1.45);
+  EXPECT_EQ(completed, 1);
+  harness.RunFor(2.0);  // whatever the outcome, nothing is left running on the slots
 }
 
 }  // namespace

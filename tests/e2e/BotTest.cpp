@@ -92,7 +92,6 @@ const std::map<std::int32_t, const char*> KnownUnwon = {
     {52, "no butterfly is gathered on any seed, even with three times the moves"},
     {54, "no carpet is laid on any seed, even with three times the moves"},
     {70, "two of the four telephones are never gathered, even with twice the moves"},
-    {77, "a tutorial level: the bot does not play the step's highlighted swap, so its other moves are refused"},
 };
 
 TEST(BotTest, EveryShippedLevelIsWonOnOneOfTenSeeds) {

@@ -181,7 +181,7 @@ void GameplayInstaller::InstallSystems() {
   Container.BindInterfacesAndSelfTo<ChocolateCottonCandySystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<RollerShutterSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<ButterflySystem>().AsSingle();
-  Container.BindInterfacesAndSelfTo<ChocolateSystem>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ChocolateSystem, IChocolateBoxCounter>().AsSingle();
   Container.BindInterfacesAndSelfTo<CarpetRollSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<IceBombSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<BalloonsSystem>().AsSingle();

@@ -1,16 +1,32 @@
-// One resource with its amount. Each place that shows one has its own template, chosen by id.
-// Its behaviour arrives with its feature; HideTexts already works, for the screens that fly a reward away.
+// One resource with its amount: the resource's icon, the "x" count (never with the double-coin multiple), and
+// for the time-limited kinds a ribbon with the time ("2h", "90m") in place of the count; extra moves add their
+// own caption. Set up when made, again when the scene starts it and on UpdateText. Made with hasAnimation,
+// it pops in from nothing to the size it was given when the scene starts it.
+// Each place that shows one has its own template, chosen by id.
 #pragma once
 #include <vector>
 
 #include "app/config/ResourceType.h"
+#include "board/model/data/AnimationConfig.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+
+namespace tilvane::engine {
+class GameObject;
+}
+namespace tilvane::gui {
+class Image;
+class Text;
+}  // namespace tilvane::gui
+namespace tilvane::level {
+class UIHelper;
+}
 
 namespace tilvane::ui {
+
+class ResourceAmountController;
 
 class ResourceItemController : public engine::Component, public di::IInjectable {
  public:
@@ -28,24 +44,35 @@ class ResourceItemController : public engine::Component, public di::IInjectable 
 
   class Factory : public di::PlaceholderFactory<ResourceItemController*, app::ResourceType, int, bool> {};
 
-  void Inject(di::Injector& in) override { in.Arg(_resourceType).Arg(_count).Arg(_hasAnimation); }
+  void Inject(di::Injector& in) override;
 
   app::ResourceType ResourceType() const { return _resourceType; }
   int Count() const { return _count; }
   bool HasAnimation() const { return _hasAnimation; }
 
-  // Set by the template: the view's texts and the ribbon that shows an infinite reward's time.
+  // Set by the template; each may be missing.
+  gui::Image* image = nullptr;
+  gui::Text* minutesText = nullptr;
+  engine::GameObject* infiniteRibbon = nullptr;
+  ResourceAmountController* resourceAmountController = nullptr;
+  engine::GameObject* extraMoveBoosterText = nullptr;
+  board::AnimationConfig animationConfig;
+  // Any further texts of the view, hidden with the others.
   std::vector<engine::GameObject*> texts;
-  engine::GameObject* infiniteTimeRibbon = nullptr;
 
-  // Hides every text of the view and its infinite-time ribbon.
-  void HideTexts() {
-    for (engine::GameObject* text : texts)
-      if (text != nullptr) text->SetActive(false);
-    if (infiniteTimeRibbon != nullptr) infiniteTimeRibbon->SetActive(false);
-  }
+  // Shows the resource again, after its texts or language changed.
+  void UpdateText() { SetupView(); }
+  // Hides every text of the view and its infinite-time ribbon, for a reward that flies away.
+  void HideTexts();
+
+ protected:
+  void Awake() override;
+  void Start() override;
 
  private:
+  void SetupView();
+
+  level::UIHelper* _uiHelper = nullptr;
   app::ResourceType _resourceType = app::ResourceType::None;
   int _count = 0;
   bool _hasAnimation = false;
