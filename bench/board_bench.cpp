@@ -160,7 +160,7 @@ void BM_ObstaclesMoveSettled(benchmark::State& state) { MoveSettled(state, "Core
 BENCHMARK(BM_ObstaclesMoveSettled)->Unit(benchmark::kMicrosecond);
 
 // The same move on a 9x9 board with the pieces that wait for a settled board or spread after a move: oil and an
-// oil jar, cotton candy with a maker and two cones, three telephones, a vacuum cleaner and two surprise boxes.
+// oil jar, cotton candy with a maker and two cones, three telephones, a vacuum cleaner, two surprise boxes and a wool.
 void BM_SpreadingMechanicsMoveSettled(benchmark::State& state) {
   MoveSettled(state, "CoreGame\\Levels\\Bench\\MechanicsIIIDense");
 }

@@ -54,6 +54,7 @@
 #include "board_view/VacuumCleanerItemController.h"
 #include "board_view/VacuumCleanerTargetEffectController.h"
 #include "board_view/WoolController.h"
+#include "board_view/WoolPathObjectController.h"
 #include "board/model/data/AssetLoadError.h"
 #include "board_view/EncouragementController.h"
 #include "board_view/HammerEffectController.h"
@@ -157,7 +158,16 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       number.Label().color = engine::Color::FromHex("#2A3557");
     }
     if (itemType == board::ItemType::IceBomb) AddCounterBadge(root.AddComponent<IceBombController>(), {0.0f, -0.04f, 0.0f});
-    if (itemType == board::ItemType::Wool) root.AddComponent<WoolController>();
+    if (itemType == board::ItemType::Wool) {
+      // The tail of yarn, shown towards the next cell of the path.
+      auto& tail = engine::GameObject::Create("Tail", &root.transform());
+      auto& strand = tail.AddComponent<anim::SkeletonAnimation>();
+      strand.skeletonDataName = "CoreGame\\Spine\\WoolStrand";
+      strand.sortingLayerName = sorting.layer;
+      strand.sortingOrder = sorting.order - 1;
+      tail.SetActive(false);
+      root.AddComponent<WoolController>().tailSkeletonAnimation = &strand;
+    }
     if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
@@ -510,6 +520,14 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     view.bottomSkeletonAnimation = skeleton("Bottom");
     view.leftSkeletonAnimation = skeleton("Left");
     view.destroyDelay = 0.3f;
+  });
+  // A piece of a wool's strand lies under the pieces of its cell.
+  board_view::Register(prefabs.woolPathObject, [](engine::GameObject& root) {
+    auto& skeleton = root.AddComponent<anim::SkeletonAnimation>();
+    skeleton.skeletonDataName = "CoreGame\\Spine\\WoolStrand";
+    skeleton.sortingLayerName = "Entities";
+    skeleton.sortingOrder = 5;
+    root.AddComponent<WoolPathObjectController>().skeletonAnimation = &skeleton;
   });
   // A stitch sits just above the blanket piece it holds down.
   board_view::Register(prefabs.stitch, [](engine::GameObject& root) {

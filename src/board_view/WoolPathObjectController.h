@@ -1,5 +1,8 @@
-// A piece of a wool ball's path joining the given sides. Its presentation arrives with its feature.
+// A piece of a wool ball's strand on one cell of its path, joining the sides of its two neighbours on the strand:
+// "strand_horizontal", "strand_vertical" or "strand_corner_" with the letters R, L, U, D of its sides. It glows
+// while the wool is pulled towards it and goes when the wool reaches its cell.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "board/model/data/Int2.h"
@@ -8,9 +11,13 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
+namespace tilvane::anim {
+class SkeletonAnimation;
+}
 namespace tilvane::board {
 class Item;
-}
+class SlotContainer;
+}  // namespace tilvane::board
 
 namespace tilvane::board_view {
 
@@ -19,13 +26,32 @@ class WoolPathObjectController : public engine::Component {
   class Factory
       : public di::PlaceholderFactory<WoolPathObjectController*, board::Int2, board::Item*, std::vector<board::Side>> {
   };
+  static constexpr const char* GlowSuffix = "_glowed";
 
-  void Inject(di::Injector& in) { in.Arg(_coord).Arg(_item).Arg(_sides); }
+  // Set by the template.
+  anim::SkeletonAnimation* skeletonAnimation = nullptr;
+
+  void Inject(di::Injector& in);
+  static std::string AnimationNameFor(const std::vector<board::Side>& adjacentSides);
+
+  void PlayGlowAnimation();
+  void StopGlowAnimation();
+  void Destroy();
+  const std::string& AnimationName() const { return _animName; }
+  const std::string& PlayingAnimation() const { return _playing; }
+
+ protected:
+  void Start() override;
 
  private:
+  void SetAnimation(const std::string& name, bool loop);
+
   board::Int2 _coord{};
-  board::Item* _item = nullptr;
-  std::vector<board::Side> _sides{};
+  board::Item* _woolItem = nullptr;
+  std::vector<board::Side> _adjacentSides{};
+  board::SlotContainer* _slotContainer = nullptr;
+  std::string _animName;
+  std::string _playing;
 };
 
 }  // namespace tilvane::board_view

@@ -293,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two three-piece roller shutters across the middle rows.
         MechanicLevel{"RollerShutter", "CoreGame\\Levels\\Default\\Level74", {}},
         // Three cotton candy cones over a bottom row of cotton candy: each cone rolls out more to clear.
-        MechanicLevel{"CottonCandyCone", "CoreGame\\Levels\\Default\\Level75", {}}),
+        MechanicLevel{"CottonCandyCone", "CoreGame\\Levels\\Default\\Level75", {}},
+        // A red and a green wool in the bottom corners, pulled along the bottom row into one basket between them.
+        MechanicLevel{"Wool", "CoreGame\\Levels\\Default\\Level64", {}}),
     [](const ::testing::TestParamInfo<MechanicLevel>& info) { return std::string(info.param.name); });
 
 // The levels made for the live events, played with the super ball, the rocket cannon (one win behind the player)

@@ -165,6 +165,34 @@ TEST_F(SurpriseBoxSystemTest, ABoxWithoutASetOpensToNothing) {
   EXPECT_TRUE(LockedByBox().empty());
 }
 
+TEST_F(SurpriseBoxSystemTest, APieceThatMayJoinAStackIsAddedOverTheBeadAnyOtherReplacesIt) {
+  ItemModel rope = test::Plain(ItemType::Rope, 1, 30);
+  rope.isItemAddOn = rope.canAddToExistingItemStackOnSurpriseBoxGeneration = true;
+  board->items.allItems.push_back(&board->OwnItemModel(rope));
+  Start({{0, 0}, {3, 0}}, {{1, 1}, {2, 1}},
+        {{{SurpriseBoxItem{ItemType::Rope, TileType::None, 1, 0}}},
+         {{SurpriseBoxItem{ItemType::Bomb, TileType::None, 1, 0}}}});
+  Finish({0, 0});
+  Finish({3, 0});
+  Settle();
+  harness.RunFor(TrailDuration + 0.05);
+  Wait(0.02f);
+  int roped = 0, bombed = 0;
+  for (Int2 c : {Int2{1, 1}, Int2{2, 1}}) {
+    const ItemStack& stack = *board->StackAt(c);
+    if (stack.GetItem(ItemType::Rope)) {
+      ++roped;
+      EXPECT_TRUE(stack.GetItem(ItemType::Bead)) << "the rope is tied round the bead " << c.ToString();
+    }
+    if (stack.GetItem(ItemType::Bomb)) {
+      ++bombed;
+      EXPECT_FALSE(stack.GetItem(ItemType::Bead)) << "the bomb takes the bead's place " << c.ToString();
+    }
+  }
+  EXPECT_EQ(roped, 1);
+  EXPECT_EQ(bombed, 1);
+}
+
 TEST_F(SurpriseBoxSystemTest, ATargetThatStaysTakenIsDroppedAndUnlockedAfterTenSeconds) {
   Start({{0, 0}}, {{1, 1}}, {{{SurpriseBoxItem{ItemType::Bomb, TileType::None, 1, 0}}}});
   Finish({0, 0});
