@@ -132,9 +132,7 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
 // Levels known not to be won yet, each with its cause; they are still played and reported, and the list only
 // shrinks as the causes are mended.
 const std::map<std::int32_t, const char*> KnownUnwon = {
-    {52, "no butterfly is gathered on any seed, even with three times the moves"},
     {54, "no carpet is laid on any seed, even with three times the moves"},
-    {70, "two of the four telephones are never gathered, even with twice the moves"},
 };
 
 TEST(BotTest, EveryShippedLevelIsWonOnOneOfTenSeeds) {

@@ -9,6 +9,7 @@
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionInputData.h"
+#include "board/model/core/SessionStabilityData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/data/LevelLoader.h"
@@ -44,6 +45,8 @@ constexpr int kMaxFramesPerMove = 3000;
 constexpr int kMaxFramesPerLevel = 200000;
 // Frames a resting board may offer no move before the game is given up: the board's own shuffle comes sooner.
 constexpr int kMaxIdleFrames = 600;
+// The stable frames after which the board's resting obstacles have acted.
+constexpr int kStableFramesBeforeAMove = 30;
 
 }  // namespace
 
@@ -220,7 +223,12 @@ bool BotGame::Settled() const {
 }
 
 // A tutorial holds input until its step is shown; a move sent before would be refused.
-bool BotGame::Open() const { return Settled() && !_scope->Session<board::SessionInputData>().IsLocked(); }
+// Like a player, it lets the board rest for the stable frames the obstacles that act on a resting board wait for
+// (telephones ring anew, surprise boxes open, wool and vacuum cleaners move) before it moves again.
+bool BotGame::Open() const {
+  return Settled() && !_scope->Session<board::SessionInputData>().IsLocked() &&
+         _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove;
+}
 
 bool BotGame::Swap(const Cells& move) {
   const board::SlotContainer& slots = _scope->Get<board::SlotContainer>();

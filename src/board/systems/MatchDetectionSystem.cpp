@@ -131,7 +131,10 @@ void MatchDetectionSystem::SetStacksMatchingData(Slot& slot, std::int32_t count,
     if (stack.CurrentMatchChunk && !stack.CurrentMatchChunk->empty()) {
       // The stack already belongs to a crossing run: that chunk joins this one.
       const std::shared_ptr<ItemStackSet> joined = stack.CurrentMatchChunk;
-      for (ItemStack* member : *joined) chunk->insert(member);
+      for (ItemStack* member : *joined) {
+        chunk->insert(member);
+        member->CurrentMatchChunk = chunk;  // every member points at the chunk it is in
+      }
       std::erase(_matchData->Chunks, joined);
     }
     chunk->insert(&stack);

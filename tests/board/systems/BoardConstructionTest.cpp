@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/services/CoroutineHandler.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -274,6 +276,8 @@ class ObstacleViewTest : public BoardConstructionTest {
  protected:
   ObstacleViewTest() {
     di::DiContainer& c = scope.Container();
+    c.Bind<app::CoroutineHandler>().FromInstance(
+        engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     c.BindInterfacesAndSelfTo<board_view::WoolPresentationHandler>().AsSingle();
     c.Bind<board_view::IWoolPathRegistry>().FromInstance(paths);
     c.BindFactory<board_view::AppleBasketTargetController::Factory>().FromRecipe(

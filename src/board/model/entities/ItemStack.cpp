@@ -297,7 +297,11 @@ void ItemStack::CheckObjectDestruction() {
   if (IsDepleted() && !_parentSlot) DestroyItemStackObject();
 }
 
-ItemStack::~ItemStack() { DestroyItemStackObject(); }
+ItemStack::~ItemStack() {
+  // A stack replaced in the frame it was matched leaves its match chunk, which the frame's end still walks.
+  if (CurrentMatchChunk) CurrentMatchChunk->erase(this);
+  DestroyItemStackObject();
+}
 
 void ItemStack::DestroyItemStackObject() {
   // The view node removes itself once empty; the stack must not point at it afterwards.
