@@ -16,6 +16,7 @@
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/camera/CameraBoundary.h"
+#include "meta/map/characters/CharactersManager.h"
 #include "meta/map/camera/CameraController.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/camera/CameraMoveController.h"
@@ -108,11 +109,14 @@ void MetaGameInstaller::InstallBindings() {
   Container.Install<MetaConfigsInstaller>();
   Container.Install<TaskContainerInstaller>();
   Container.Install<SupportQuestionsContainerInstaller>();
+  Container.Install<PrefabsInstaller>();
+  Container.Install<SpawnPointContainerInstaller>();
   InstallControllers();
   InstallManagers();
   InstallData();
-  // The characters and the scene's tutorials are bound here as their features arrive; the tutorial
-  // manager itself is application-wide for now.
+  InstallCharacters();
+  // The scene's tutorials are bound here as their feature arrives; the tutorial manager itself is
+  // application-wide for now.
   InstallMap();
 }
 
@@ -162,6 +166,11 @@ void MetaGameInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
+}
+
+void MetaGameInstaller::InstallCharacters() {
+  // The manager makes the characters under "CharactersContainer" with the factories of the map's cast.
+  Container.BindInterfacesAndSelfTo<CharactersManager>().AsSingle();
 }
 
 void MetaGameInstaller::InstallMap() {

@@ -28,6 +28,7 @@ class MetaGameInstaller final : public di::Installer {
   void InstallControllers();
   void InstallManagers();
   void InstallData();
+  void InstallCharacters();
   void InstallMap();
 
   const app::UIPrefabs* _uiPrefabs = nullptr;

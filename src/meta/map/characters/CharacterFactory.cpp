@@ -25,7 +25,7 @@ using app::CharacterType;
 
 constexpr float FigureSize = 1.2f;       // world units
 constexpr float BubbleHeight = 1.1f;     // above the figure's feet
-constexpr const char* CharacterLayer = "Characters";
+constexpr int CharacterSortingOrder = 40;  // in front of the map objects
 
 }  // namespace
 
@@ -48,7 +48,7 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   auto& sprite = figure.AddComponent<engine::SpriteRenderer>();
   sprite.sprite = model->prefab;
   sprite.size = {FigureSize, FigureSize};
-  sprite.sortingLayerName = CharacterLayer;
+  sprite.sortingOrder = CharacterSortingOrder;
   auto& container = figure.AddComponent<CharacterModelContainerController>();
   auto& player = figure.AddComponent<anim::ClipPlayer>();
   player.playAutomatically = false;

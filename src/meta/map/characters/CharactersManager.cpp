@@ -23,6 +23,7 @@
 #include "server/CohortManager.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
+#include "ui/kit/IMapTutorialState.h"
 
 namespace tilvane::meta {
 
@@ -40,6 +41,14 @@ void CharactersManager::Inject(di::Injector& in) {
       .Optional(mapManager)
       .Optional(metaGameConfigs)
       .Optional(localizationHelper);
+  // The scene's tutorial flags and the tutorial manager both say whether a tutorial holds the map.
+  std::vector<ui::IMapTutorialState*> tutorials;
+  in(tutorials);
+  if (!tutorials.empty() && !isTutorialRunning) {
+    isTutorialRunning = [tutorials] {
+      return std::any_of(tutorials.begin(), tutorials.end(), [](const ui::IMapTutorialState* t) { return t->IsInTutorial(); });
+    };
+  }
 }
 
 void CharactersManager::Initialize() {
@@ -187,7 +196,10 @@ void CharactersManager::SetupCamera(const SpawnPointModel& spawnPoint) {
 }
 
 void CharactersManager::SetupCamera(engine::Vector2 cameraPos, float cameraZoom) {
-  if (cameraMoveController) cameraMoveController->Move(cameraPos);
+  // The scene binds the move controller for the motion controller only: reach it through that.
+  CameraMoveController* move = cameraMoveController;
+  if (!move && cameraMotionController) move = cameraMotionController->moveController;
+  if (move) move->Move(cameraPos);
   if (cameraMotionController) cameraMotionController->SetZoom(cameraZoom, {}, false);
 }
 

@@ -236,6 +236,22 @@ TEST_F(CharactersTest, ACharacterWithoutAModelLogsAndKeepsStanding) {
   EXPECT_EQ(cat.newCharacterAnimationController->CurrentClip(), "Stand_loop");
 }
 
+TEST(CharacterRecordsTest, TheShippedCastLoadsAndEveryMapCharacterHasAFigure) {
+  anim::ClipCatalogue::Reset();
+  const auto prefabs = MetaConfigAssets::Load<app::MetaGamePrefabs>();
+  const auto spawns = MetaConfigAssets::Load<SpawnPointContainer>();
+  ASSERT_FALSE(spawns.GetDefaultSpawnPoints().empty());
+  const CharacterFactories factories = MapCharacterFactories();
+  EXPECT_EQ(factories.size(), 26u);
+  for (const auto& [type, factory] : factories) {
+    const app::CharacterModel* model = prefabs.GetCharacter(type);
+    ASSERT_NE(model, nullptr) << static_cast<int>(type);
+    EXPECT_FALSE(model->isForeignExclusive && model->isDomesticExclusive) << static_cast<int>(type);
+  }
+  EXPECT_EQ(prefabs.GetCharacter(CharacterType::ChefEn)->prefab, prefabs.GetCharacter(CharacterType::Chef)->prefab)
+      << "the foreign chef wears the chef's figure";
+}
+
 TEST(CharacterRecordsTest, AuthoringMistakesNameTheFileAndTheField) {
   anim::ClipCatalogue::SetShared(anim::ClipCatalogue::Parse(R"({"clips": {"Stand_loop": 1.0}})"));
   struct Case {
