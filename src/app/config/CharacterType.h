@@ -92,6 +92,59 @@ enum class CharacterAnimation {
 
 enum class CharacterState { Normal = 0, Happy = 1, Sad = 2, Angry = 3, Surprised = 4 };
 
+// The member's name, as analytics and logs report a character.
+constexpr const char* CharacterTypeName(CharacterType type) {
+  switch (type) {
+    case CharacterType::None: return "None";
+    case CharacterType::Morvessa: return "Morvessa";
+    case CharacterType::Arash: return "Arash";
+    case CharacterType::Zara: return "Zara";
+    case CharacterType::Heshmat: return "Heshmat";
+    case CharacterType::Shirin: return "Shirin";
+    case CharacterType::OldMan: return "OldMan";
+    case CharacterType::Lady: return "Lady";
+    case CharacterType::Kid: return "Kid";
+    case CharacterType::Delroba: return "Delroba";
+    case CharacterType::Mehrdad: return "Mehrdad";
+    case CharacterType::Bahador: return "Bahador";
+    case CharacterType::Houtan: return "Houtan";
+    case CharacterType::Fardin: return "Fardin";
+    case CharacterType::Habib: return "Habib";
+    case CharacterType::Houshang: return "Houshang";
+    case CharacterType::Chef: return "Chef";
+    case CharacterType::ChefEn: return "ChefEn";
+    case CharacterType::TilaTila: return "TilaTila";
+    case CharacterType::Cat: return "Cat";
+    case CharacterType::Dog: return "Dog";
+    case CharacterType::Turtle: return "Turtle";
+    case CharacterType::GoatNaked: return "GoatNaked";
+    case CharacterType::GoatCloth: return "GoatCloth";
+    case CharacterType::DuruvoZavoruri: return "DuruvoZavoruri";
+    case CharacterType::RositaRedwood: return "RositaRedwood";
+    case CharacterType::RedorTerner: return "RedorTerner";
+    case CharacterType::RayanCooper: return "RayanCooper";
+    case CharacterType::HenryLuckman: return "HenryLuckman";
+    case CharacterType::WilliamGray: return "WilliamGray";
+    case CharacterType::David: return "David";
+    case CharacterType::Sandra: return "Sandra";
+    case CharacterType::RyanWheelchair: return "RyanWheelchair";
+    case CharacterType::FashionCharacter: return "FashionCharacter";
+  }
+  return "";
+}
+
+// The name of a state's dialog animation: the member's name in lower case.
+constexpr const char* CharacterStateAnimation(CharacterState state) {
+  switch (state) {
+    case CharacterState::Normal: return "normal";
+    case CharacterState::Happy: return "happy";
+    case CharacterState::Sad: return "sad";
+    case CharacterState::Angry: return "angry";
+    case CharacterState::Surprised: return "surprised";
+  }
+  return "normal";
+}
+
 }  // namespace tilvane::app
 
 TILVANE_JSON_ENUM_VALUES(tilvane::app::CharacterType, 0, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
