@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app/config/BuildConfigs.h"
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/MapItemPreviewManager.h"
@@ -15,6 +16,8 @@
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/TaskStepManager.h"
+#include "meta/flow/tutorials/DialogPanelController.h"
+#include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/map/camera/CameraBoundary.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/camera/CameraController.h"
@@ -146,6 +149,11 @@ void MetaGameInstaller::InstallControllers() {
     throw std::invalid_argument("[MetaGameInstaller]: UIPrefabs.mapLoading names no registered template");
   }
   Container.BindFactory<MapLoadingController::Factory>().FromComponentInNewTemplate(loading);
+  // Conversations of task scripts, on the edition's own panel.
+  RegisterDialogPanelTemplates(_uiPrefabs->domesticDialogPanel, _uiPrefabs->foreignDialogPanel);
+  const bool isForeign = _buildConfigs && _buildConfigs->isForeign;
+  Container.BindFactory<DialogPanelController::Factory>().FromComponentInNewTemplate(
+      isForeign ? _uiPrefabs->foreignDialogPanel : _uiPrefabs->domesticDialogPanel);
 }
 
 void MetaGameInstaller::InstallManagers() {

@@ -12,6 +12,7 @@
 #include "platform/di/Installer.h"
 
 namespace tilvane::app {
+struct BuildConfigs;
 struct UIPrefabs;
 }
 
@@ -21,7 +22,7 @@ class MetaGameInstaller final : public di::Installer {
  public:
   using Installer::Installer;
 
-  void Inject(di::Injector& in) { in(_uiPrefabs); }
+  void Inject(di::Injector& in) { in(_uiPrefabs).Optional(_buildConfigs); }
   void InstallBindings() override;
 
  private:
@@ -32,6 +33,7 @@ class MetaGameInstaller final : public di::Installer {
   void InstallMap();
 
   const app::UIPrefabs* _uiPrefabs = nullptr;
+  const app::BuildConfigs* _buildConfigs = nullptr;
 };
 
 }  // namespace tilvane::meta
