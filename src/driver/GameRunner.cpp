@@ -26,7 +26,6 @@
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/map/camera/CameraMotionController.h"
-#include "meta/map/camera/CameraZoomController.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
 #include "meta/map/maps/MapManager.h"
@@ -189,7 +188,7 @@ nlohmann::json CameraState(di::Context& scene) {
   if (!motion || !camera) return nullptr;
   const engine::Vector3 at = camera->transform().Position();
   return {{"position", {{"x", at.x}, {"y", at.y}}},
-          {"zoom", motion->cameraZoomController ? motion->cameraZoomController->ZoomAmount() : camera->orthographicSize},
+          {"zoom", camera->orthographicSize},
           {"lock", motion->IsLocked()}};
 }
 

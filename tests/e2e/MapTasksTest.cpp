@@ -79,7 +79,7 @@ TEST(MapTasksTest, TheFirstMapShowsItsCharactersAndAFreeCamera) {
   int onTheMap = 0;
   for (const auto& character : characters) {
     EXPECT_NE(character["type"], 1016) << "the game ships the foreign edition: the domestic chef is never made";
-    if (character["position"]["x"].get<float>() > -100.0f && character["position"]["x"].get<float>() != 0.0f) ++onTheMap;
+    if (character["position"]["x"].get<float>() > -100.0f) ++onTheMap;  // the others wait off the map
   }
   EXPECT_GE(onTheMap, 2) << "at least one scene of the first map is filled";
   EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), [](const auto& c) { return c["type"] == 1017; }))

@@ -38,6 +38,8 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   engine::GameObject& root =
       engine::GameObject::Create(model->name.empty() ? "Character " + std::to_string(static_cast<int>(_type)) : model->name);
   if (services.parent) root.transform().SetParent(services.parent, false);
+  // Off the map until a spawn point or a task step places it.
+  root.transform().SetPosition({CharacterController::OutOfTheWorld, CharacterController::OutOfTheWorld, -25.0f});
   root.SetActive(false);  // the components are wired before they wake
 
   auto& facade = root.AddComponent<CharacterFacade>();
@@ -72,6 +74,7 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   auto& animation = root.AddComponent<NewCharacterAnimationController>();
   animation.characterFacade = &facade;
   animation.metaGamePrefabs = services.prefabs;
+  animation.random = services.random;
   auto& comment = root.AddComponent<CharacterCommentController>();
   comment.metaGameConfigs = services.metaGameConfigs;
   comment.localizationHelper = services.localizationHelper;

@@ -1,6 +1,7 @@
 // Makes one kind of map character from its model: the character object with its facade and components, a
 // visual model (its figure's sprite, its props and its clip player) and the comment bubble above it. The Chef
-// of the foreign edition (ChefEn) is made from the Chef's model with its own type.
+// of the foreign edition (ChefEn) is made from the Chef's model with its own type. A new character stands off
+// the map, out of the world, until it is placed.
 //
 // Characters without a factory (the fashion model, the goats, the village extras) never appear on the map.
 #pragma once
@@ -14,6 +15,9 @@ class LocalizationHelper;
 struct CharacterModel;
 struct MetaGamePrefabs;
 }  // namespace tilvane::app
+namespace tilvane::core {
+class RandomGenerator;
+}
 namespace tilvane::engine {
 class Transform;
 }
@@ -31,6 +35,7 @@ struct CharacterServices {
   const MetaGameConfigs* metaGameConfigs = nullptr;
   const app::LocalizationHelper* localizationHelper = nullptr;
   engine::Transform* parent = nullptr;  // where characters are made; the scene root when null
+  core::RandomGenerator* random = nullptr;  // the map's own draws; the shared generator when null
   float movementSpeed = 2.0f;
   float rotationSpeed = 180.0f;
 };

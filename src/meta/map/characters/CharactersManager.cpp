@@ -92,6 +92,7 @@ CharacterFacade* CharactersManager::CreateCharacter(app::CharacterType type) {
   services.metaGameConfigs = metaGameConfigs;
   services.localizationHelper = localizationHelper;
   services.parent = &Container().transform();
+  services.random = &random;
   CharacterFacade& facade = factory->second.Create(services);
   _characterToFacade[type] = &facade;
   return &facade;
@@ -164,7 +165,7 @@ std::vector<const SpawnPointModel*> CharactersManager::PlantCharacters() {
   std::set<app::CharacterType> used;
   std::vector<const SpawnPointModel*> chosen;
   while (!candidates.empty() && used.size() < _characterToFacade.size()) {
-    const int pick = core::Random::Range(0, static_cast<int>(candidates.size()));
+    const int pick = random.Range(0, static_cast<int>(candidates.size()));
     const SpawnPointModel* point = candidates[static_cast<std::size_t>(pick)];
     candidates.erase(candidates.begin() + pick);
     const auto fits = [&](const CharacterGroup& group) {
@@ -184,7 +185,7 @@ std::vector<const SpawnPointModel*> CharactersManager::PlantCharacters() {
   }
   if (isTutorialRunning && isTutorialRunning()) return chosen;
   if (!chosen.empty()) {
-    SetupCamera(*chosen[static_cast<std::size_t>(core::Random::Range(0, static_cast<int>(chosen.size())))]);
+    SetupCamera(*chosen[static_cast<std::size_t>(random.Range(0, static_cast<int>(chosen.size())))]);
   } else if (spawnPointContainer) {
     SetupCamera(GetDefaultCameraPosition(), spawnPointContainer->defaultCameraZoom);
   }

@@ -15,6 +15,7 @@
 #include "meta/map/characters/CharacterFactory.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/core/Random.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -66,6 +67,9 @@ class CharactersManager final : public di::IInitializable, public di::IDisposabl
   TutorialCheck isTutorialRunning;
   CharacterFactories factories = MapCharacterFactories();
   engine::GameObject* charactersContainer = nullptr;  // "CharactersContainer": made when first needed
+  // The map's own draws (spawn points, pose variations), apart from the shared generator the boards are
+  // dealt from, so planting characters never changes a level.
+  core::RandomGenerator random;
 
   void Initialize() override;
   void Dispose() override;

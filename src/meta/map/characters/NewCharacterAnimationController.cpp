@@ -18,11 +18,19 @@ namespace {
 
 constexpr const char* Tag = "[NewCharacterAnimationController] ";
 
-const app::AnimationVariation* PickVariation(const app::CharacterModel& model, app::CharacterAnimation type) {
-  return model.GetAnimation(type, [](int count) { return core::Random::Range(0, count); });
-}
 
 }  // namespace
+
+const app::AnimationVariation* NewCharacterAnimationController::Pick(app::CharacterAnimation type) const {
+  const app::CharacterModel* model = metaGamePrefabs && characterFacade
+                                         ? metaGamePrefabs->GetCharacter(characterFacade->characterType)
+                                         : nullptr;
+  if (!model) return nullptr;
+  core::RandomGenerator* generator = random;
+  return model->GetAnimation(type, [generator](int count) {
+    return generator ? generator->Range(0, count) : core::Random::Range(0, count);
+  });
+}
 
 void NewCharacterAnimationController::Inject(di::Injector& in) { in.Optional(metaGamePrefabs); }
 
@@ -122,7 +130,7 @@ void NewCharacterAnimationController::PlayAnimation(app::CharacterAnimation anim
                              std::to_string(static_cast<int>(characterFacade->characterType)));
     return;
   }
-  const app::AnimationVariation* v = PickVariation(*model, animationType);
+  const app::AnimationVariation* v = Pick(animationType);
   if (!v) {
     app::LogHelper::WriteLog(std::string(Tag) + "No animationVariation for animationType: " +
                              std::to_string(static_cast<int>(animationType)));
@@ -176,10 +184,7 @@ void NewCharacterAnimationController::PlayAnimation(app::CharacterAnimation anim
 }
 
 void NewCharacterAnimationController::PlayIdleAnimation() {
-  const app::CharacterModel* model = metaGamePrefabs && characterFacade
-                                         ? metaGamePrefabs->GetCharacter(characterFacade->characterType)
-                                         : nullptr;
-  const app::AnimationVariation* stand = model ? PickVariation(*model, app::CharacterAnimation::Stand) : nullptr;
+  const app::AnimationVariation* stand = Pick(app::CharacterAnimation::Stand);
   if (!stand) return;
   Queue(stand->startClip);
   Queue(stand->loopClip);
@@ -187,10 +192,7 @@ void NewCharacterAnimationController::PlayIdleAnimation() {
 
 void NewCharacterAnimationController::ResetCharacterAnimation() {
   _currentAnimation = app::CharacterAnimation::Stand;
-  const app::CharacterModel* model = metaGamePrefabs && characterFacade
-                                         ? metaGamePrefabs->GetCharacter(characterFacade->characterType)
-                                         : nullptr;
-  _currentVariation = model ? PickVariation(*model, app::CharacterAnimation::Stand) : nullptr;
+  _currentVariation = Pick(app::CharacterAnimation::Stand);
   if (_currentVariation) PlayNow(_currentVariation->loopClip);
 }
 

@@ -20,6 +20,9 @@ namespace tilvane::app {
 struct AnimationVariation;
 struct MetaGamePrefabs;
 }  // namespace tilvane::app
+namespace tilvane::core {
+class RandomGenerator;
+}
 namespace tilvane::di {
 class Injector;
 }
@@ -35,6 +38,7 @@ class NewCharacterAnimationController final : public engine::Component {
 
   const app::MetaGamePrefabs* metaGamePrefabs = nullptr;
   CharacterFacade* characterFacade = nullptr;
+  core::RandomGenerator* random = nullptr;  // picks variations; the shared generator when null
 
   void PlayAnimation(app::CharacterAnimation animationType, std::function<void()> onStartAnimationAction,
                      bool ignoreStartAnimation);
@@ -57,6 +61,7 @@ class NewCharacterAnimationController final : public engine::Component {
 
  private:
   void SetUp();
+  const app::AnimationVariation* Pick(app::CharacterAnimation type) const;
   void PlayNow(const std::string& clip);
   void Queue(const std::string& clip);
   void PlayNext();

@@ -124,7 +124,7 @@ TEST_F(CharactersTest, ASpawnPointTakesItsFirstGroupWhoseCharactersAreAllFree) {
                      Point({{CharacterType::Cat}, {CharacterType::Morvessa, CharacterType::Cat}}, {Spot(5, 5), Spot(6, 6)})},
          true);
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-    core::Random::InitState(seed);
+    manager.random.Seed(seed);
     manager.ClearCharacters();
     manager.CreateCharacters();
     const auto chosen = manager.PlantCharacters();
