@@ -1,6 +1,8 @@
 // The contract under which analytics and notifications binds several implementations; consumers receive
 // them as a list in binding order.
 #pragma once
+#include <string>
+
 #include "analytics/TaskProgressEvent.h"
 
 namespace tilvane::analytics {
@@ -12,6 +14,9 @@ class IMetaProgressEventEmitter {
   virtual void TaskReady(const TaskProgressEvent& /*task*/) {}
   // A part of a task has been finished.
   virtual void TaskDone(const TaskProgressEvent& /*task*/) {}
+  // The player moved past a line of a task's conversation, or skipped the rest of it (skipAll).
+  virtual void DialogueSkip(int /*dialogueNumber*/, const std::string& /*characterName*/, int /*taskNum*/,
+                            bool /*isTaskFirstPart*/, int /*stepNum*/, bool /*skipAll*/, bool /*isMandatory*/) {}
 };
 
 }  // namespace tilvane::analytics

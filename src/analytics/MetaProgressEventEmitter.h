@@ -23,6 +23,11 @@ class MetaProgressEventEmitter {
   void TaskDone(const TaskProgressEvent& task) {
     for (IMetaProgressEventEmitter* sink : _sinks) sink->TaskDone(task);
   }
+  void DialogueSkip(int dialogueNumber, const std::string& characterName, int taskNum, bool isTaskFirstPart,
+                    int stepNum, bool skipAll, bool isMandatory) {
+    for (IMetaProgressEventEmitter* sink : _sinks)
+      sink->DialogueSkip(dialogueNumber, characterName, taskNum, isTaskFirstPart, stepNum, skipAll, isMandatory);
+  }
 
  private:
   std::vector<IMetaProgressEventEmitter*> _sinks;

@@ -25,6 +25,13 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/map/camera/CameraMotionController.h"
+#include "meta/map/characters/CharactersManager.h"
+#include "meta/map/characters/NewCharacterAnimationController.h"
+#include "meta/map/maps/MapManager.h"
+#include "meta/map/tasks/CharacterFacade.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/objects/ObjectLook.h"
@@ -151,6 +158,40 @@ nlohmann::json MapObjectsState(di::Context& scene) {
   return objects;
 }
 
+int ActiveMapIndex(di::Context& scene) {
+  auto* maps = scene.Container().TryResolve<meta::MapManager>();
+  return maps ? maps->CurrentMapIndex() : 0;
+}
+
+// Where each of the map's characters stands and what it plays.
+nlohmann::json CharactersState(di::Context& scene) {
+  nlohmann::json characters = nlohmann::json::array();
+  auto* manager = scene.Container().TryResolve<meta::CharactersManager>();
+  if (!manager) return characters;
+  for (const auto& [type, facade] : manager->Characters()) {
+    const engine::Vector3 at = facade->transform().Position();
+    const auto* animation = facade->newCharacterAnimationController;
+    characters.push_back(
+        {{"type", static_cast<int>(type)},
+         {"name", app::CharacterTypeName(type)},
+         {"position", {{"x", at.x}, {"y", at.y}, {"z", at.z}}},
+         {"animation", animation ? static_cast<int>(animation->CurrentAnimation()) : 0},
+         {"clip", animation ? animation->CurrentClip() : std::string()}});
+  }
+  return characters;
+}
+
+// The map camera: where it looks, how far it is zoomed, whether scripts hold it.
+nlohmann::json CameraState(di::Context& scene) {
+  auto* motion = scene.Container().TryResolve<meta::CameraMotionController>();
+  engine::Camera* camera = engine::Camera::Main();
+  if (!motion || !camera) return nullptr;
+  const engine::Vector3 at = camera->transform().Position();
+  return {{"position", {{"x", at.x}, {"y", at.y}}},
+          {"zoom", camera->orthographicSize},
+          {"lock", motion->IsLocked()}};
+}
+
 // The scripted driver's view of the map: its state, and what the popup queue shows and holds.
 nlohmann::json MapState(di::Context& scene) {
   auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
@@ -165,7 +206,8 @@ nlohmann::json MapState(di::Context& scene) {
           {"handler", current ? nlohmann::json(di::TypeName(typeid(*current))) : nlohmann::json(nullptr)},
           {"queue", queue},
           {"tasks", TasksState(scene)},
-          {"mapObjects", MapObjectsState(scene)}};
+          {"mapObjects", MapObjectsState(scene)},
+          {"activeMapIndex", ActiveMapIndex(scene)}};
 }
 
 class Loop {
@@ -219,6 +261,10 @@ class Loop {
       return {{"state", app::ToString(root->CurrentState())}, {"previousState", app::ToString(root->PreviousState())}};
     });
     driver.AddStateSection("map", [&]() -> nlohmann::json { return mapScene ? MapState(*mapScene) : nullptr; });
+    driver.AddStateSection("characters", [&]() -> nlohmann::json {
+      return mapScene ? CharactersState(*mapScene) : nlohmann::json(nullptr);
+    });
+    driver.AddStateSection("camera", [&]() -> nlohmann::json { return mapScene ? CameraState(*mapScene) : nullptr; });
     // Starts a story task by number, as the task list's do-task button does.
     driver.RegisterCommand("task", [&](const nlohmann::json& command) -> std::optional<std::string> {
       if (!mapScene) return "the map is not loaded";

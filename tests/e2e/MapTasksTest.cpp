@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -51,6 +52,38 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheMapReturnsToIdle) {
   EXPECT_EQ(looks["Map0_Sofa"]["colliders"], true);
   EXPECT_EQ(looks["Map0_Bench"]["look"], "Before");
   EXPECT_TRUE(looks["Map0_Fountain"]["look"].is_null());
+}
+
+// Past the splash on fresh data the map shows map 0 with its characters planted on a scene that fits a new
+// player, and the camera free for the player's gestures.
+TEST(MapTasksTest, TheFirstMapShowsItsCharactersAndAFreeCamera) {
+  TempDir data;
+  const std::string script =
+      "{\"cmd\":\"frames\",\"n\":450}\n"
+      "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":120}\n"
+      "{\"cmd\":\"state\"}\n"
+      "{\"cmd\":\"quit\"}\n";
+  const ProcessResult result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, script);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 1u) << result.out << result.err;
+  const auto state = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(state["map"]["activeMapIndex"], 0);
+  ASSERT_TRUE(state["camera"].is_object());
+  EXPECT_EQ(state["camera"]["lock"], false);
+  EXPECT_GT(state["camera"]["zoom"].get<float>(), 0.0f);
+
+  const auto& characters = state["characters"];
+  ASSERT_FALSE(characters.empty());
+  int onTheMap = 0;
+  for (const auto& character : characters) {
+    EXPECT_NE(character["type"], 1016) << "the game ships the foreign edition: the domestic chef is never made";
+    if (character["position"]["x"].get<float>() > -100.0f) ++onTheMap;  // the others wait off the map
+  }
+  EXPECT_GE(onTheMap, 2) << "at least one scene of the first map is filled";
+  EXPECT_TRUE(std::any_of(characters.begin(), characters.end(), [](const auto& c) { return c["type"] == 1017; }))
+      << "the foreign chef stands in for him";
 }
 
 }  // namespace

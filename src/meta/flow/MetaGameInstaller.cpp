@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app/config/BuildConfigs.h"
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/MapItemPreviewManager.h"
@@ -15,7 +16,10 @@
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/TaskStepManager.h"
+#include "meta/flow/tutorials/DialogPanelController.h"
+#include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/map/camera/CameraBoundary.h"
+#include "meta/map/characters/CharactersManager.h"
 #include "meta/map/camera/CameraController.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/camera/CameraMoveController.h"
@@ -108,11 +112,14 @@ void MetaGameInstaller::InstallBindings() {
   Container.Install<MetaConfigsInstaller>();
   Container.Install<TaskContainerInstaller>();
   Container.Install<SupportQuestionsContainerInstaller>();
+  Container.Install<PrefabsInstaller>();
+  Container.Install<SpawnPointContainerInstaller>();
   InstallControllers();
   InstallManagers();
   InstallData();
-  // The characters and the scene's tutorials are bound here as their features arrive; the tutorial
-  // manager itself is application-wide for now.
+  InstallCharacters();
+  // The scene's tutorials are bound here as their feature arrives; the tutorial manager itself is
+  // application-wide for now.
   InstallMap();
 }
 
@@ -142,6 +149,11 @@ void MetaGameInstaller::InstallControllers() {
     throw std::invalid_argument("[MetaGameInstaller]: UIPrefabs.mapLoading names no registered template");
   }
   Container.BindFactory<MapLoadingController::Factory>().FromComponentInNewTemplate(loading);
+  // Conversations of task scripts, on the edition's own panel.
+  RegisterDialogPanelTemplates(_uiPrefabs->domesticDialogPanel, _uiPrefabs->foreignDialogPanel);
+  const bool isForeign = _buildConfigs && _buildConfigs->isForeign;
+  Container.BindFactory<DialogPanelController::Factory>().FromComponentInNewTemplate(
+      isForeign ? _uiPrefabs->foreignDialogPanel : _uiPrefabs->domesticDialogPanel);
 }
 
 void MetaGameInstaller::InstallManagers() {
@@ -162,6 +174,11 @@ void MetaGameInstaller::InstallData() {
   Container.BindInterfacesAndSelfTo<MetaSceneData>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskData>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskListData>().AsSingle();
+}
+
+void MetaGameInstaller::InstallCharacters() {
+  // The manager makes the characters under "CharactersContainer" with the factories of the map's cast.
+  Container.BindInterfacesAndSelfTo<CharactersManager>().AsSingle();
 }
 
 void MetaGameInstaller::InstallMap() {

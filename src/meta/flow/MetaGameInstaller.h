@@ -12,6 +12,7 @@
 #include "platform/di/Installer.h"
 
 namespace tilvane::app {
+struct BuildConfigs;
 struct UIPrefabs;
 }
 
@@ -21,16 +22,18 @@ class MetaGameInstaller final : public di::Installer {
  public:
   using Installer::Installer;
 
-  void Inject(di::Injector& in) { in(_uiPrefabs); }
+  void Inject(di::Injector& in) { in(_uiPrefabs).Optional(_buildConfigs); }
   void InstallBindings() override;
 
  private:
   void InstallControllers();
   void InstallManagers();
   void InstallData();
+  void InstallCharacters();
   void InstallMap();
 
   const app::UIPrefabs* _uiPrefabs = nullptr;
+  const app::BuildConfigs* _buildConfigs = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -133,8 +133,14 @@ void CameraMotionController::Update() {
     if (taskData->IsCameraLockedOnCharacter || taskData->CharacterToLockCameraOn) taskData->UnlockCameraFromCharacter();
     return;
   }
-  if (!taskData->IsCameraLockedOnCharacter || !taskData->CharacterToLockCameraOn || !moveController) return;
-  const engine::Vector3 at = taskData->CharacterToLockCameraOn->transform().Position();
+  if (!taskData->IsCameraLockedOnCharacter || !moveController) return;
+  CharacterFacade* followed = taskData->CharacterToLockCameraOn.Get();
+  if (!followed) {
+    // The followed character is gone (a map change or an unplacement destroyed it): the follow ends.
+    taskData->UnlockCameraFromCharacter();
+    return;
+  }
+  const engine::Vector3 at = followed->transform().Position();
   moveController->Move({at.x, at.y});
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 #include "app/config/ConfigRecordsInstaller.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
+#include "app/config/MetaGamePrefabs.h"
 #include "meta/map/tasks/MetaConfigs.h"
+#include "meta/map/tasks/SpawnPointContainer.h"
 #include "meta/map/tasks/TaskContainer.h"
 
 namespace tilvane::meta {
@@ -23,6 +25,16 @@ class TaskContainerInstaller final : public MetaRecordsInstaller<TaskContainer> 
   using MetaRecordsInstaller::MetaRecordsInstaller;
 };
 class SupportQuestionsContainerInstaller final : public MetaRecordsInstaller<SupportQuestionsContainer> {
+ public:
+  using MetaRecordsInstaller::MetaRecordsInstaller;
+};
+
+// The characters' models and templates.
+class PrefabsInstaller final : public MetaRecordsInstaller<app::MetaGamePrefabs> {
+ public:
+  using MetaRecordsInstaller::MetaRecordsInstaller;
+};
+class SpawnPointContainerInstaller final : public MetaRecordsInstaller<SpawnPointContainer> {
  public:
   using MetaRecordsInstaller::MetaRecordsInstaller;
 };

@@ -87,7 +87,7 @@ void TaskData::ResetData(bool) {
   ObjectNameToRelatedTasks.clear();
   ObjectNameToRelatedDoneTasksInSession.clear();
   OnTaskCompleteAction = nullptr;
-  CharacterToLockCameraOn = nullptr;
+  CharacterToLockCameraOn.Reset();
   ResetTaskData();
   IsCameraLocked = false;
   IsCameraLockedOnCharacter = false;
@@ -95,11 +95,11 @@ void TaskData::ResetData(bool) {
 
 void TaskData::UnlockCameraFromCharacter() {
   IsCameraLockedOnCharacter = false;
-  CharacterToLockCameraOn = nullptr;
+  CharacterToLockCameraOn.Reset();
 }
 
 bool TaskData::IsCameraLockedOn(app::CharacterType characterType) const {
-  return IsCameraLockedOnCharacter && CharacterToLockCameraOn != nullptr && _lockedCharacterType == characterType;
+  return IsCameraLockedOnCharacter && CharacterToLockCameraOn.IsAlive() && _lockedCharacterType == characterType;
 }
 
 void TaskData::LockCameraOnCharacter(CharacterFacade* character, app::CharacterType characterType) {

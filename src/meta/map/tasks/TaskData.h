@@ -9,6 +9,7 @@
 
 #include "app/config/CharacterType.h"
 #include "app/services/SharedEvent.h"
+#include "meta/map/tasks/CharacterFacade.h"
 #include "meta/map/tasks/ObjectRelatedTaskData.h"
 #include "meta/map/tasks/TaskModel.h"
 
@@ -17,8 +18,6 @@ class Injector;
 }
 
 namespace tilvane::meta {
-
-class CharacterFacade;
 
 class TaskData {
  public:
@@ -36,7 +35,8 @@ class TaskData {
   int CurrentStepIndex = 0;  // 1-based; 0 before the first step
   bool IsCameraLocked = false;
   bool IsCameraLockedOnCharacter = false;
-  CharacterFacade* CharacterToLockCameraOn = nullptr;
+  // A checked handle: a character destroyed while followed reads as none.
+  engine::Ref<CharacterFacade> CharacterToLockCameraOn;
 
   std::vector<const meta::TaskModel*> NewTasks;
   std::vector<const meta::TaskModel*> OldTasks;

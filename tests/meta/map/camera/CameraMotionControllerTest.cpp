@@ -2,6 +2,7 @@
 
 #include "meta/map/camera/CameraFixture.h"
 #include "meta/map/tasks/CharacterFacade.h"
+#include "platform/engine/Engine.h"
 
 namespace tilvane::meta {
 namespace {
@@ -12,7 +13,7 @@ class CameraMotionControllerTest : public testing::CameraTest {
     engine::GameObject& object = engine::GameObject::Create("Grandma");
     object.transform().SetPosition(at);
     auto& character = object.AddComponent<CharacterFacade>();
-    character.characterType = app::CharacterType::Grandma;
+    character.characterType = app::CharacterType::Morvessa;
     return character;
   }
 };
@@ -81,8 +82,8 @@ TEST_F(CameraMotionControllerTest, LockingOnACharacterChasesItThenFollowsItEachF
   harness.RunFor(0.5);
   walker.transform().SetPosition({6.0f, 4.0f, 0.0f});  // it walks on while the camera chases
   ASSERT_TRUE(harness.RunUntil([&] { return taskData.IsCameraLockedOnCharacter; }, 60 * 10));
-  EXPECT_EQ(taskData.CharacterToLockCameraOn, &walker);
-  EXPECT_TRUE(taskData.IsCameraLockedOn(app::CharacterType::Grandma));
+  EXPECT_EQ(taskData.CharacterToLockCameraOn.Get(), &walker);
+  EXPECT_TRUE(taskData.IsCameraLockedOn(app::CharacterType::Morvessa));
   EXPECT_NEAR(At().x, 6.0f, 0.01f);
 
   walker.transform().SetPosition({8.0f, 2.0f, 0.0f});
@@ -101,7 +102,7 @@ TEST_F(CameraMotionControllerTest, LeavingTheTaskWhileFollowingEndsTheFollowOnTh
   host.inTask = false;
   harness.Frame();
   EXPECT_FALSE(taskData.IsCameraLockedOnCharacter);
-  EXPECT_EQ(taskData.CharacterToLockCameraOn, nullptr);
+  EXPECT_EQ(taskData.CharacterToLockCameraOn.Get(), nullptr);
   walker.transform().SetPosition({9.0f, 9.0f, 0.0f});
   host.inTask = true;
   harness.Frame();
@@ -113,6 +114,20 @@ TEST_F(CameraMotionControllerTest, LeavingTheTaskWhileFollowingEndsTheFollowOnTh
   host.inTask = false;
   harness.Frame();
   EXPECT_TRUE(taskData.IsCameraLockedOnCharacter);
+}
+
+TEST_F(CameraMotionControllerTest, AFollowedCharacterThatIsDestroyedEndsTheFollow) {
+  CharacterFacade& walker = Character({3.0f, 4.0f, 0.0f});
+  taskData.LockCameraOnCharacter(&walker, walker.characterType);
+  harness.Frame();
+  ASSERT_FLOAT_EQ(At().x, 3.0f);
+
+  engine::Destroy(walker.gameObject());
+  harness.Frame();  // the character is removed at the end of this frame
+  harness.Frame();
+  EXPECT_FALSE(taskData.IsCameraLockedOnCharacter);
+  EXPECT_FALSE(taskData.IsCameraLockedOn(app::CharacterType::Morvessa));
+  EXPECT_FLOAT_EQ(At().x, 3.0f);
 }
 
 }  // namespace

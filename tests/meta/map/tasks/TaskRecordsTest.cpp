@@ -17,7 +17,7 @@ TEST(TaskRecordsTest, LeftOutFieldsKeepTheTaskDefaults) {
   const auto task = MetaConfigAssets::Parse<TaskContainer>(
       R"({"taskModelVersions":[{"taskNumber":30012,"taskModelVersions":[{"cohort":"A","taskModel":)"
       R"({"number":30012,"mapIndex":2,"firstPart":{"stars":3,"steps":[{"type":6,"url":"https://x/bg.png",)"
-      R"("dialogSteps":[{"index":0}]},{"type":7,"charactersToPlace":[{"characterType":2}]},)"
+      R"("dialogSteps":[{"index":0}]},{"type":7,"charactersToPlace":[{"characterType":1001}]},)"
       R"({"type":8,"charactersToMove":[{"waypoints":[{}]}]},{"type":20,"url":"https://x/shop"}]}}}]}]})",
       "test.json").taskModelVersions[0].taskModelVersions[0].taskModel;
   EXPECT_EQ(task.context, TaskContext::MetaGameStory);
