@@ -10,6 +10,7 @@
 #include "level_scene/popups/ExitPopupController.h"
 #include "level_scene/popups/ExtraGemAdPopupController.h"
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
+#include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/popups/SettingsPopupController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -147,31 +148,13 @@ GameObject& BuildAdPopup(GameObject& root, const char* name, const LevelMenuPopu
   return panel;
 }
 
-template <std::size_t N>
-void CheckIds(json::FieldReader<app::ConfigLoadError>& reader, const std::vector<LevelMenuPopupLayout>& layouts,
-              const std::array<std::string_view, N>& ids, const char* field) {
-  for (std::size_t i = 0; i < layouts.size(); ++i) {
-    if (std::find(ids.begin(), ids.end(), layouts[i].id) == ids.end()) {
-      reader.FailAt(std::string(field) + "[" + std::to_string(i) + "].id", "\"" + layouts[i].id + "\" is no layout id");
-    }
-  }
-  for (std::string_view id : ids) {
-    if (std::none_of(layouts.begin(), layouts.end(), [id](const auto& layout) { return layout.id == id; })) {
-      reader.FailAt(field, "no layout for \"" + std::string(id) + "\"");
-    }
-  }
-}
-
 }  // namespace
 
 const std::string& ExitPopupPath(const app::UIPrefabs& prefabs, std::string_view id) {
   static constexpr std::array<std::string app::UIPrefabs::*, 4> Paths{
       &app::UIPrefabs::ExitPopup, &app::UIPrefabs::catEventExitPopup, &app::UIPrefabs::nlExitPopup,
       &app::UIPrefabs::clanHelpTeamMateLevelExitPopup};
-  for (std::size_t i = 0; i < ExitPopupIds.size(); ++i) {
-    if (ExitPopupIds[i] == id) return prefabs.*Paths[i];
-  }
-  throw std::out_of_range("[ExitPopup]: no exit popup layout \"" + std::string(id) + "\"");
+  return LayoutPath(prefabs, ExitPopupIds, Paths, id, "ExitPopup", "exit popup");
 }
 
 const std::string& PreRetryPopupPath(const app::UIPrefabs& prefabs, std::string_view id) {
@@ -179,10 +162,7 @@ const std::string& PreRetryPopupPath(const app::UIPrefabs& prefabs, std::string_
       &app::UIPrefabs::PreRetryPopup,    &app::UIPrefabs::PreRetryHardPopup,   &app::UIPrefabs::PreRetrySuperHardPopup,
       &app::UIPrefabs::nlPreRetryPopup, &app::UIPrefabs::nlPreRetryHardPopup, &app::UIPrefabs::nlPreRetrySuperHardPopup,
       &app::UIPrefabs::catEventPreRetryPopup};
-  for (std::size_t i = 0; i < PreRetryPopupIds.size(); ++i) {
-    if (PreRetryPopupIds[i] == id) return prefabs.*Paths[i];
-  }
-  throw std::out_of_range("[PreRetryPopup]: no pre-retry popup layout \"" + std::string(id) + "\"");
+  return LayoutPath(prefabs, PreRetryPopupIds, Paths, id, "PreRetryPopup", "pre-retry popup");
 }
 
 LevelMenuPopupLayouts ParseLevelMenuPopupLayouts(std::string_view text, const std::string& source) {
@@ -191,8 +171,8 @@ LevelMenuPopupLayouts ParseLevelMenuPopupLayouts(std::string_view text, const st
   if (!root.is_object()) reader.Fail("not a JSON object");
   LevelMenuPopupLayouts layouts;
   reader.ReadRoot(root, layouts);
-  CheckIds(reader, layouts.exits, ExitPopupIds, "exits");
-  CheckIds(reader, layouts.preRetries, PreRetryPopupIds, "preRetries");
+  CheckLayoutIds(reader, layouts.exits, ExitPopupIds, "exits", "layout id");
+  CheckLayoutIds(reader, layouts.preRetries, PreRetryPopupIds, "preRetries", "layout id");
   return layouts;
 }
 

@@ -7,6 +7,7 @@
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PopupLayoutIds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -103,10 +104,7 @@ const std::string& LosePopupPath(const app::UIPrefabs& prefabs, std::string_view
       &app::UIPrefabs::SuperHardLevelLosePopup, &app::UIPrefabs::nlLosePopup,
       &app::UIPrefabs::nlHardLevelLosePopup, &app::UIPrefabs::nlSuperHardLevelLosePopup,
       &app::UIPrefabs::catEventLevelLosePopup, &app::UIPrefabs::clanHelpTeamMateLoseLevelPopup};
-  for (std::size_t i = 0; i < LosePopupIds.size(); ++i) {
-    if (LosePopupIds[i] == id) return prefabs.*Paths[i];
-  }
-  throw std::out_of_range("[LosePopup]: no lose popup layout \"" + std::string(id) + "\"");
+  return LayoutPath(prefabs, LosePopupIds, Paths, id, "LosePopup", "lose popup");
 }
 
 LosePopupLayouts ParseLosePopupLayouts(std::string_view text, const std::string& source) {
@@ -115,17 +113,7 @@ LosePopupLayouts ParseLosePopupLayouts(std::string_view text, const std::string&
   if (!root.is_object()) reader.Fail("not a JSON object");
   LosePopupLayouts layouts;
   reader.ReadRoot(root, layouts);
-  for (std::size_t i = 0; i < layouts.layouts.size(); ++i) {
-    const std::string& id = layouts.layouts[i].id;
-    if (std::find(LosePopupIds.begin(), LosePopupIds.end(), id) == LosePopupIds.end()) {
-      reader.FailAt("layouts[" + std::to_string(i) + "].id", "\"" + id + "\" is no lose popup");
-    }
-  }
-  for (std::string_view id : LosePopupIds) {
-    const bool found = std::any_of(layouts.layouts.begin(), layouts.layouts.end(),
-                                   [id](const LosePopupLayout& layout) { return layout.id == id; });
-    if (!found) reader.FailAt("layouts", "no layout for \"" + std::string(id) + "\"");
-  }
+  CheckLayoutIds(reader, layouts.layouts, LosePopupIds, "layouts", "lose popup");
   return layouts;
 }
 

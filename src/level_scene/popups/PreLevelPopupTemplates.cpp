@@ -10,6 +10,7 @@
 #include "economy/offers/PreLevelPopupAdController.h"
 #include "economy/shop/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
@@ -327,11 +328,7 @@ const std::string& PreLevelPopupPath(const app::UIPrefabs& prefabs, std::string_
       &app::UIPrefabs::nlHardPreLevelPopup,       &app::UIPrefabs::nlSuperHardPreLevelPopup,
       &app::UIPrefabs::clanHelpTeamMatePreLevelPopup, &app::UIPrefabs::medalRaceNormalPreLevel,
       &app::UIPrefabs::medalRaceHardPreLevel,     &app::UIPrefabs::medalRaceSuperHardPreLevel};
-  const auto& ids = meta::PreLevelPopupFactory::Ids;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (ids[i] == id) return prefabs.*Paths[i];
-  }
-  throw std::out_of_range("[PreLevelPopup]: no pre-level popup layout \"" + std::string(id) + "\"");
+  return LayoutPath(prefabs, meta::PreLevelPopupFactory::Ids, Paths, id, "PreLevelPopup", "pre-level popup");
 }
 
 PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std::string& source) {
@@ -340,18 +337,7 @@ PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std:
   if (!root.is_object()) reader.Fail("not a JSON object");
   PreLevelPopupLayouts layouts;
   reader.ReadRoot(root, layouts);
-  for (std::size_t i = 0; i < layouts.layouts.size(); ++i) {
-    const std::string& id = layouts.layouts[i].id;
-    const auto& ids = meta::PreLevelPopupFactory::Ids;
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
-      reader.FailAt("layouts[" + std::to_string(i) + "].id", "\"" + id + "\" is no pre-level popup");
-    }
-  }
-  for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
-    const bool found = std::any_of(layouts.layouts.begin(), layouts.layouts.end(),
-                                   [id](const PreLevelPopupLayout& layout) { return layout.id == id; });
-    if (!found) reader.FailAt("layouts", "no layout for \"" + std::string(id) + "\"");
-  }
+  CheckLayoutIds(reader, layouts.layouts, meta::PreLevelPopupFactory::Ids, "layouts", "pre-level popup");
   return layouts;
 }
 

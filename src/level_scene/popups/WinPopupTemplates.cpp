@@ -9,9 +9,10 @@
 #include "level_scene/popups/NLWinCanvasLuckyBetController.h"
 #include "level_scene/popups/NLWinCanvasMedalRewardController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
+#include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/WinCanvasCashController.h"
-#include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasCoinController.h"
+#include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
@@ -258,10 +259,7 @@ const std::string& WinPopupPath(const app::UIPrefabs& prefabs, std::string_view 
       &app::UIPrefabs::WinPopup, &app::UIPrefabs::HardLevelWinPopup,
       &app::UIPrefabs::SuperHardLevelWinPopup, &app::UIPrefabs::nlWinPopup,
       &app::UIPrefabs::clanHelpTeamMateWinLevelPopup, &app::UIPrefabs::medalRaceWinPopup};
-  for (std::size_t i = 0; i < WinPopupIds.size(); ++i) {
-    if (WinPopupIds[i] == id) return prefabs.*Paths[i];
-  }
-  throw std::out_of_range("[WinPopup]: no win popup layout \"" + std::string(id) + "\"");
+  return LayoutPath(prefabs, WinPopupIds, Paths, id, "WinPopup", "win popup");
 }
 
 WinPopupLayouts ParseWinPopupLayouts(std::string_view text, const std::string& source) {
@@ -270,17 +268,7 @@ WinPopupLayouts ParseWinPopupLayouts(std::string_view text, const std::string& s
   if (!root.is_object()) reader.Fail("not a JSON object");
   WinPopupLayouts layouts;
   reader.ReadRoot(root, layouts);
-  for (std::size_t i = 0; i < layouts.layouts.size(); ++i) {
-    const std::string& id = layouts.layouts[i].id;
-    if (std::find(WinPopupIds.begin(), WinPopupIds.end(), id) == WinPopupIds.end()) {
-      reader.FailAt("layouts[" + std::to_string(i) + "].id", "\"" + id + "\" is no win popup");
-    }
-  }
-  for (std::string_view id : WinPopupIds) {
-    const bool found = std::any_of(layouts.layouts.begin(), layouts.layouts.end(),
-                                   [id](const WinPopupLayout& layout) { return layout.id == id; });
-    if (!found) reader.FailAt("layouts", "no layout for \"" + std::string(id) + "\"");
-  }
+  CheckLayoutIds(reader, layouts.layouts, WinPopupIds, "layouts", "win popup");
   return layouts;
 }
 
