@@ -181,8 +181,9 @@ void TaskStepManager::HandleCameraSetupStep(const TaskStep& step, bool isInBlack
 void TaskStepManager::HandleBlackScreenStep(const TaskStep& step) {
   const bool shouldGoToNextStepOnBlackScreenFade =
       step.blackScreenHasCharacterMovement ? !step.waitToFinishMovement : true;
-  const std::string title =
-      localizationHelper ? localizationHelper->GetBlackScreenTitle(step.blackScreenTitleLocalizationEntry) : std::string();
+  const std::string title = localizationHelper
+                                ? localizationHelper->GetBlackScreenTitle(step.blackScreenTitleLocalizationEntry)
+                                : step.blackScreenTitleLocalizationEntry.defaultValue;
   const bool readable = (step.blackScreenHasCharacterMovement || step.blackScreenHasCameraSetup) &&
                         step.blackScreenDuration >= ReadableBlackScreenDuration && !title.empty();
   if (step.blackScreenStopFastForward || readable) PauseFastForward();

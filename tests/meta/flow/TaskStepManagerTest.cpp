@@ -52,6 +52,23 @@ class CountingDialogPanels final : public di::IFactory<DialogPanelController*, D
   }
 };
 
+// Keeps the last black screen's hooks so a test can make it go dark and fade away.
+class RecordingBlackScreens final
+    : public di::IFactory<BlackScreenController*, float, std::string, bool, bool, BlackScreenController::Action,
+                          BlackScreenController::Action> {
+ public:
+  static inline std::string title;
+  static inline BlackScreenController::Action onBlack;
+  static inline BlackScreenController::Action onEnd;
+  BlackScreenController* Create(float, std::string t, bool, bool, BlackScreenController::Action dark,
+                                BlackScreenController::Action end) override {
+    title = std::move(t);
+    onBlack = std::move(dark);
+    onEnd = std::move(end);
+    return nullptr;
+  }
+};
+
 app::CharacterModel Model(CharacterType type, std::string name) {
   app::CharacterModel model;
   model.type = type;
@@ -103,6 +120,7 @@ class TaskStepManagerTest : public MapObjectTest {
     di::DiContainer& c = context.Container();
     c.BindFactory<NameInputPopupController::Factory>().FromComponentInNewTemplate("Test/NameInput");
     c.BindFactory<DialogPanelController::Factory>().FromFactory<CountingDialogPanels>();
+    c.BindFactory<BlackScreenController::Factory>().FromFactory<RecordingBlackScreens>();
     context.Start();
     CountingDialogPanels::made = 0;
     dialogs.dialogPanelFactory = &c.Resolve<DialogPanelController::Factory>();
@@ -125,6 +143,7 @@ class TaskStepManagerTest : public MapObjectTest {
     player.mapAreaManager = &areas;
     player.mapManager = &maps;
     player.nameInputFactory = &c.Resolve<NameInputPopupController::Factory>();
+    player.blackScreenFactory = &c.Resolve<BlackScreenController::Factory>();
   }
   ~TaskStepManagerTest() override {
     characters.ClearCharacters();
@@ -334,6 +353,58 @@ TEST_F(TaskStepManagerTest, ANamePopupEndsTheFastForwardForTheRestOfThePart) {
     engine::Destroy(popup->gameObject());
     harness.Frame();
   }
+}
+
+TEST_F(TaskStepManagerTest, ALongTitledBlackScreenIsReadAtNormalSpeedAndEndsTheFastForward) {
+  struct Case {
+    const char* name;
+    std::string title;
+    float duration;
+    bool stopFastForward;
+    bool paused;
+  };
+  const Case cases[] = {
+      {"a title held three seconds over a walk", "Next morning", 3.0f, false, true},
+      {"a title held a little less", "Next morning", 2.9f, false, false},
+      {"no title", "", 3.0f, false, false},
+      {"told to stop the fast-forward", "", 0.5f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskStep screen = Step(TaskStepType::BlackScreen);
+    screen.blackScreenTitleLocalizationEntry.defaultValue = c.title;
+    screen.blackScreenDuration = c.duration;
+    screen.blackScreenHasCharacterMovement = true;  // with nobody to walk
+    screen.blackScreenStopFastForward = c.stopFastForward;
+    player.StartFastForward();
+    Play({screen, Hold()});
+    EXPECT_EQ(RecordingBlackScreens::title, c.title);
+    EXPECT_EQ(taskData.IsFastForwardPaused(), c.paused);
+    EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f) << "a black screen always plays at normal speed";
+    RecordingBlackScreens::onBlack();
+    EXPECT_EQ(StepIndex(), 1) << "the script goes on when the screen has faded away";
+    RecordingBlackScreens::onEnd();
+    EXPECT_EQ(StepIndex(), 2);
+    EXPECT_EQ(taskData.IsInFastForward(), !c.paused) << "a paused fast-forward ends with the screen";
+    EXPECT_FLOAT_EQ(core::Time::TimeScale(), c.paused ? 1.0f : 4.0f);
+  }
+}
+
+TEST_F(TaskStepManagerTest, AWalkWaitedForBehindABlackScreenMovesTheScriptOnWhenTheWalkerArrives) {
+  TaskStep screen = Step(TaskStepType::BlackScreen);
+  screen.blackScreenHasCharacterMovement = true;
+  screen.waitToFinishMovement = true;
+  CharacterMovementData walk;
+  walk.characterType = CharacterType::Cat;
+  walk.startFromFirstWaypoint = true;
+  walk.waypoints = {{{0.0f, 0.0f, -25.0f}}, {{2.0f, 0.0f, -25.0f}}};  // one second
+  screen.charactersToMove = {walk};
+  Play({screen, Hold()});
+  RecordingBlackScreens::onBlack();
+  RecordingBlackScreens::onEnd();
+  EXPECT_EQ(StepIndex(), 1) << "the fade does not move on";
+  harness.RunFor(1.1);
+  EXPECT_EQ(StepIndex(), 2);
 }
 
 TEST_F(TaskStepManagerTest, AFastForwardedDialogShowsNoPanelAndWaitsItsLinesInRealTime) {
