@@ -1,6 +1,7 @@
 #include "meta/flow/TaskStepManager.h"
 
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 #include "app/audio/MetaSfxManager.h"
@@ -246,9 +247,15 @@ void TaskStepManager::HandleObjectTransformationStep(const TaskStep& step) {
         isFirstStepDone = done != taskData->ObjectNameToRelatedDoneTasksInSession.end() && done->second == runningTask;
       }
     }
-    facade->transformationController->Transform([this, entry, name] { OnObjectTransformed(entry, name); },
-                                                isFirstStepDone, entry.isExtraVariation, entry.extraVariationIds,
-                                                false);
+    try {
+      facade->transformationController->Transform([this, entry, name] { OnObjectTransformed(entry, name); },
+                                                  isFirstStepDone, entry.isExtraVariation, entry.extraVariationIds,
+                                                  false);
+    } catch (const std::exception& e) {
+      // A look the object lacks: it counts as done, so the script is not left waiting for it.
+      app::LogHelper::WriteError("[TaskStepManager] transforming " + name + " failed: " + e.what());
+      missing.push_back(&entry);
+    }
   }
   for (const ObjectTransformStepData* entry : missing) OnObjectTransformed(*entry, entry->objectToTransform);
 }

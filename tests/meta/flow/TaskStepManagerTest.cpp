@@ -15,6 +15,7 @@
 #include "meta/flow/NewTaskCardManager.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/maps/MapManager.h"
+#include "meta/map/camera/CameraFixture.h"
 #include "meta/map/objects/MapObjectFixture.h"
 #include "meta/map/tasks/CharacterFacade.h"
 #include "meta/map/tasks/MetaConfigs.h"
@@ -25,6 +26,7 @@
 #include "platform/device/Application.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
+#include "storage/MetaGameData.h"
 #include "storage/RewardData.h"
 
 namespace tilvane::meta::testing {
@@ -166,6 +168,52 @@ class TaskStepManagerTest : public MapObjectTest {
   int StepIndex() const { return taskData.CurrentStepIndex; }
   bool Ended() const { return !tasks.done.empty(); }
 
+  // The map camera of the camera's tests: a 720x1280 screen, a view 10 units high, a 40 by 40 box, gliding at
+  // 10 units a second (a scripted move lasts at least a second) and zooming at 4 units a second.
+  void MakeCamera() {
+    engine::Screen::SetSize(720, 1280);
+    CameraBoundary::Reset();
+    design.cameraMoveSpeed = 10.0f;
+    design.cameraMovementEase = tween::Ease::Linear;
+    ui.zoomSpeed = 4.0f;
+    auto& box = engine::GameObject::Create("Boundary").AddComponent<engine::BoxCollider2D>();
+    box.size = {40.0f, 40.0f};
+    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera = &object.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    object.AddComponent<CameraBoundary>();
+    auto& move = object.AddComponent<CameraMoveController>();
+    move.taskData = &taskData;
+    move.mapData = &mapData;
+    move.cameraBoundary = &box;
+    auto& zoom = object.AddComponent<CameraZoomController>();
+    zoom.taskData = &taskData;
+    zoom.uiConfig = &ui;
+    zoom.readTouchPinch = false;
+    auto& motion = object.AddComponent<CameraMotionController>();
+    motion.taskData = &taskData;
+    motion.designConfigs = &design;
+    motion.stateHost = &cameraHost;
+    harness.Frame();
+    zoom.SetZoomAmount(5.0f);
+    zoom.SetIdealZoomAmount(5.0f);
+    harness.Frame();
+    player.cameraMotionController = &motion;
+  }
+  engine::Vector3 CameraAt() const { return camera->transform().Position(); }
+
+  // Two maps for the player's cohort, map 0 shown.
+  void MakeTwoMaps() {
+    app::MapCohort cohort;
+    cohort.cohort = "Default";
+    cohort.useInDefaultCohort = true;
+    cohort.maps.resize(2);
+    twoMaps.mapCohorts = {cohort};
+    maps = MapManager(&twoMaps, &mapData, prefs.get(), {}, nullptr);
+  }
+
   // An object that appears in its first renovation and disappears in its second, which take 1 s and 3 s.
   ObjectFacade& TwoStepObject(const std::string& name) {
     RegisterLooks(name, 0);
@@ -176,6 +224,11 @@ class TaskStepManagerTest : public MapObjectTest {
     return object;
   }
 
+  app::DesignConfigs design;
+  app::UIConfig ui;
+  FakeCameraStateHost cameraHost;
+  engine::Camera* camera = nullptr;
+  app::MapObjectsContainer twoMaps;
   app::MetaGamePrefabs prefabs;
   SpawnPointContainer spawns;
   app::BuildConfigs build;
@@ -213,6 +266,59 @@ TEST_F(TaskStepManagerTest, APartWithNoStepsEndsAtOnceWithItsTaskListChoice) {
   EXPECT_TRUE(tasks.done[0].showTaskList);
   EXPECT_EQ(taskData.TaskModel, nullptr) << "the task data is cleared for the next part";
   EXPECT_EQ(StepIndex(), 0);
+}
+
+TEST_F(TaskStepManagerTest, APartOnAnotherMapPlaysThereAndAScriptedSwitchKeepsTheFastForwardPaused) {
+  MakeTwoMaps();
+  std::vector<std::string> order;
+  mapData.OnMapChanged.Add([&] { order.push_back("map " + std::to_string(maps.CurrentMapIndex())); });
+  taskData.OnLoadingObjectComplete.Add([&] { order.push_back("loaded"); });
+  model.mapIndex = 1;
+  Play({Hold()});
+  EXPECT_EQ(order, (std::vector<std::string>{"map 1", "loaded"})) << "the map is switched before the part loads";
+  EXPECT_EQ(prefs->MetaGameData->ActiveMapIndex(), 1) << "saved";
+  EXPECT_EQ(StepIndex(), 1);
+
+  TaskStep back = Step(TaskStepType::SwitchMap);
+  back.mapIndex = 0;
+  player.StartFastForward();
+  Play({back, Hold()});
+  EXPECT_EQ(StepIndex(), 2);
+  EXPECT_EQ(maps.CurrentMapIndex(), 0);
+  EXPECT_TRUE(taskData.IsFastForwardPaused()) << "the map shown anew plays at normal speed";
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TaskStepManagerTest, ACameraStepGlidesToItsObjectOrJumpsBehindABlackScreen) {
+  MakeCamera();
+  engine::GameObject::Create("Well").transform().SetPosition({3.0f, 4.0f, 0.0f});
+  TaskStep glide = Step(TaskStepType::CameraSetup);
+  glide.cameraFollowsObjectPosition = true;
+  glide.cameraReferenceObjectName = "Well";
+  glide.cameraZoom = 4.0f;
+  taskData.IsCameraLocked = true;  // as in the task state: the step ignores the lock
+  Play({glide, Hold()});
+  harness.RunFor(0.5);
+  EXPECT_EQ(StepIndex(), 1) << "still gliding";
+  harness.RunFor(0.7);
+  EXPECT_EQ(StepIndex(), 2);
+  EXPECT_NEAR(CameraAt().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(CameraAt().y, 4.0f, 1e-3f);
+  EXPECT_NEAR(camera->orthographicSize, 4.0f, 1e-3f);
+
+  TaskStep jump = Step(TaskStepType::BlackScreen);
+  jump.blackScreenHasCameraSetup = true;
+  jump.cameraFollowsObjectPosition = true;
+  jump.cameraReferenceObjectName = "Gone";  // missing: the step's own position stands in
+  jump.cameraCustomPosition = {-2.0f, 1.0f};
+  jump.cameraZoom = 5.0f;
+  Play({jump, Hold()});
+  RecordingBlackScreens::onBlack();
+  EXPECT_NEAR(CameraAt().x, -2.0f, 1e-3f) << "at once, while the screen is black";
+  EXPECT_NEAR(CameraAt().y, 1.0f, 1e-3f);
+  EXPECT_EQ(StepIndex(), 1) << "the black screen moves on when it has faded";
+  RecordingBlackScreens::onEnd();
+  EXPECT_EQ(StepIndex(), 2);
 }
 
 TEST_F(TaskStepManagerTest, AWaitedWalkGoesOnWhenTheLastOfThreeWalkersArrives) {
