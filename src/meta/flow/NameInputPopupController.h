@@ -1,4 +1,4 @@
-// The popup that asks for the player's (or the team's) name. `isForce` hides its close button; Closed is
+// The popup that asks for the player's (or the cat's) name. `isForce` hides its close button; Closed is
 // raised once when it closes, whether a name was given or not.
 // Its behaviour arrives with its feature.
 #pragma once
