@@ -9,15 +9,18 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/MetaGamePrefabs.h"
 #include "meta/flow/DialogSystem.h"
+#include "meta/flow/FashionTaskStepManager.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/NewTaskCardManager.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/maps/MapManager.h"
+#include "meta/map/camera/CameraConstants.h"
 #include "meta/map/camera/CameraFixture.h"
 #include "meta/map/objects/MapObjectFixture.h"
 #include "meta/map/tasks/CharacterFacade.h"
+#include "meta/map/tasks/FashionTaskManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/SpawnPointContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -43,6 +46,12 @@ class RecordingTaskManager final : public MetaTaskManager {
   };
   void OnTaskDone(const TaskModel* taskModel, bool showTaskList) override { done.push_back({taskModel, showTaskList}); }
   std::vector<Done> done;
+};
+
+class RecordingFashionTasks final : public FashionTaskManager {
+ public:
+  void OnTaskDone(const TaskModel* taskModel, bool) override { done.push_back(taskModel); }
+  std::vector<const TaskModel*> done;
 };
 
 class CountingDialogPanels final : public di::IFactory<DialogPanelController*, DialogPanelData> {
@@ -585,6 +594,51 @@ TEST_F(TaskStepManagerTest, PauseAndResumeKeepTheFastForwardUntilItStops) {
 TEST_F(TaskStepManagerTest, AStepTypeOutsideTheKnownOnesIsAnError) {
   EXPECT_THROW(Play({Step(TaskStepType::None)}), std::out_of_range);
   EXPECT_THROW(Play({Step(static_cast<TaskStepType>(21))}), std::out_of_range);
+}
+
+TEST_F(TaskStepManagerTest, TheFashionPlayerZoomsItsOwnCameraAndStopsWhereTheStoryMapsStepsWouldPlay) {
+  MakeCamera();
+  engine::Destroy(*camera->gameObject().GetComponent<CameraZoomController>());  // the fashion room has none
+  harness.Frame();
+  RecordingFashionTasks fashionTasks;
+  FashionTaskStepManager fashion;
+  fashion.taskData = &taskData;
+  fashion.coroutineHandler = coroutines;
+  fashion.cameraMotionController = player.cameraMotionController;
+  fashion.taskConfigs = &configs;
+  fashion.fashionTaskManager = &fashionTasks;
+  fashion.fashionSceneCameraZoomSpeed = 2.0f;
+  int resets = 0;
+  fashion.resetAllAnimations = [&] { ++resets; };
+
+  TaskStep look = Step(TaskStepType::CameraSetup);
+  look.cameraCustomPosition = {1.0f, 1.0f};
+  look.cameraZoom = 3.0f;
+  model.context = TaskContext::FashionGame;
+  model.firstPart.steps = {look, Step(TaskStepType::CharacterPlacement)};
+  taskData.TaskModel = &model;
+  taskData.TaskPart = &model.firstPart;
+  fashion.InitializeTask();
+  harness.RunFor(0.9);
+  EXPECT_GT(camera->orthographicSize, 3.0f) << "5 to 3 at 2 units a second takes a second";
+  harness.RunFor(0.2);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 3.0f);
+  harness.RunFor(5.0);
+  EXPECT_EQ(StepIndex(), 2) << "no character steps here: the script stops";
+  EXPECT_TRUE(fashionTasks.done.empty());
+  EXPECT_EQ(resets, 2) << "each step starts from the figures' first poses";
+
+  TaskStep room = Step(TaskStepType::SwitchMap);
+  room.mapIndex = 3;
+  model.firstPart.steps = {room};
+  taskData.ResetTaskData();
+  taskData.TaskModel = &model;
+  taskData.TaskPart = &model.firstPart;
+  fashion.InitializeTask();
+  ASSERT_EQ(fashionTasks.done.size(), 1u) << "a map switch goes on at once";
+  harness.RunFor(3.1);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, CameraConstants::MaxZoom2) << "the room's widest view again";
+  EXPECT_NEAR(CameraAt().x, 0.0f, 1e-3f);
 }
 
 }  // namespace
