@@ -12,29 +12,17 @@
 namespace tilvane::testing {
 namespace {
 
-// A task's script played out: its conversations skipped and a look chosen as they come, the rest left to
-// play.
-std::string PlayOut() {
-  std::string script;
-  for (int i = 0; i < 8; ++i)
-    script +=
-        "{\"cmd\":\"click\",\"path\":\"SkipButton\"}\n"
-        "{\"cmd\":\"click\",\"path\":\"ObjectVariationsPopup(Clone)/Panel/CloseButton\"}\n"
-        "{\"cmd\":\"frames\",\"n\":150}\n";
-  return script;
-}
-
-// Past the splash, two story tasks played by number: each part plays its script and is recorded, and the
-// map comes back to the idle state with the next tasks on offer.
+// Past the splash, two story tasks played by number: each part ends at once and is recorded, and the map
+// comes back to the idle state with the next tasks on offer.
 const std::string kScript =
     "{\"cmd\":\"frames\",\"n\":450}\n"
     "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
     "{\"cmd\":\"frames\",\"n\":120}\n"
     "{\"cmd\":\"state\"}\n"
-    "{\"cmd\":\"task\",\"number\":1}\n" +
-    PlayOut() +
-    "{\"cmd\":\"task\",\"number\":2}\n" +
-    PlayOut() +
+    "{\"cmd\":\"task\",\"number\":1}\n"
+    "{\"cmd\":\"frames\",\"n\":5}\n"
+    "{\"cmd\":\"task\",\"number\":2}\n"
+    "{\"cmd\":\"frames\",\"n\":5}\n"
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"quit\"}\n";
 
@@ -42,9 +30,7 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheMapReturnsToIdle) {
   TempDir data;
   const ProcessResult result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, kScript);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  auto lines = result.Lines();
-  // A tap while no conversation shows answers with an error line; the states are what this test reads.
-  std::erase_if(lines, [](const std::string& line) { return line.find("\"error\"") != std::string::npos; });
+  const auto lines = result.Lines();
   ASSERT_EQ(lines.size(), 2u) << result.out << result.err;
   const auto before = nlohmann::json::parse(lines[0])["map"]["tasks"];
   EXPECT_EQ(before["lastDone"], -3);

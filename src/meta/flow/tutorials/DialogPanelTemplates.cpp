@@ -8,68 +8,60 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::meta {
 namespace {
 
-using namespace gui::widgets;
-using engine::Color;
-using engine::GameObject;
-
-// Above the popups, below a task's black screen and calendar.
+// Above the map and its popups, below the black screen and the loading screen.
 constexpr int DialogSortingOrder = 600;
-constexpr float SlotSpacing = 260.0f;
 
-// A screen-wide panel: the pictures behind, a full-screen tap area that shows the next line, the figures
-// standing along the box with their name plates, the box with its text, and the skip button on top.
-void BuildPanel(GameObject& root, int slots) {
+void BuildPanel(engine::GameObject& root, int slots) {
+  using namespace gui::widgets;
   auto& panel = root.AddComponent<DialogPanelController>();
+  // A screen of its own: a tap anywhere goes on, the line sits in a box along the bottom.
   panel.canvasGroups.push_back(&ScreenRoot(root, DialogSortingOrder));
-  for (auto [container, name] : {std::pair{&panel.firstOrderPrefabContainer, "FirstOrderBackground"},
-                                 std::pair{&panel.secondOrderPrefabContainer, "SecondOrderBackground"},
-                                 std::pair{&panel.thirdOrderPrefabContainer, "ThirdOrderBackground"}}) {
-    GameObject& holder = Child(root, name);
-    Place(holder, {0, 0});
-    *container = &holder.transform();
-  }
-  GameObject& full = Child(root, "FullScreenBackground");
-  Place(full, {4000, 4000});
+  panel.firstOrderPrefabContainer = &Child(root, "FirstOrderBackground").transform();
+  panel.secondOrderPrefabContainer = &Child(root, "SecondOrderBackground").transform();
+  panel.thirdOrderPrefabContainer = &Child(root, "ThirdOrderBackground").transform();
+  engine::GameObject& full = Child(root, "FullScreenBackground");
   panel.fullScreenBackground = &full.AddComponent<gui::Image>();
   full.SetActive(false);
-  GameObject& framed = Child(root, "Background");
-  Place(framed, {1000, 760}, {0, 260});
+  engine::GameObject& framed = Child(root, "Background");
   panel.background = &framed.AddComponent<gui::Image>();
   framed.SetActive(false);
-  GameObject& overlay = Child(root, "Overlay");
+  engine::GameObject& overlay = Child(root, "Overlay");
   Place(overlay, {4000, 4000});
-  Picture(overlay, "white", Color{0, 0, 0, 0.25f}, true);
+  Picture(overlay, "white", engine::Color{0, 0, 0, 0.25f}, true);
   panel.overlay = &overlay.AddComponent<gui::Button>();
-  GameObject& characters = Child(root, "Characters");
-  Place(characters, {0, 0});
-  const float firstX = -SlotSpacing * static_cast<float>(slots - 1) / 2.0f;
+  engine::GameObject& characters = Child(root, "Characters");
+  Place(characters, {1080, 1920});
   for (int i = 0; i < slots; ++i) {
-    const float x = firstX + SlotSpacing * static_cast<float>(i);
-    GameObject& slot = Child(characters, "Character");
-    Place(slot, {320, 560}, {x, -60});
+    engine::GameObject& slot = Child(characters, "Character");
     DialogCharacterUIComponents ui;
     ui.skeletonGraphic = &slot.AddComponent<anim::SkeletonAnimation>();
     slot.SetActive(false);
-    ui.name = &Label(root, "NamePlate", 40, {300, 70}, {x, -300}, Color::White());
-    ui.nameGameObject = &ui.name->gameObject();
-    ui.nameGameObject->SetActive(false);
+    Place(slot, {420, 560}, {i % 2 == 0 ? -300.0f : 300.0f, -300});
+    engine::GameObject& plate = Child(root, "NamePlate");
+    Place(plate, {400, 90}, {i % 2 == 0 ? -250.0f : 250.0f, -520});
+    Picture(plate, "header");
+    ui.name = &plate.AddComponent<gui::Text>();
+    plate.SetActive(false);
+    ui.nameGameObject = &plate;
     ui.talkingCharacterPointer = &Child(root, "TalkingPointer");
-    Place(*ui.talkingCharacterPointer, {60, 40}, {x, -350});
-    Picture(*ui.talkingCharacterPointer, "white", Color::White());
+    Place(*ui.talkingCharacterPointer, {60, 60}, {i % 2 == 0 ? -250.0f : 250.0f, -590});
     ui.talkingCharacterPointer->SetActive(false);
     panel.characterComponents.push_back(ui);
   }
-  GameObject& box = Child(root, "DialogBox");
-  Place(box, {1000, 340}, {0, -520});
+  engine::GameObject& box = Child(root, "DialogBox");
+  Place(box, {1000, 300}, {0, -740});
   Picture(box, "popup_bg");
-  panel.dialogText = &Label(box, "DialogText", 46, {900, 280}, {0, 0});
-  panel.skipButton = &PressButton(root, "SkipButton", "icon_close", {120, 120}, {440, 820});
+  panel.dialogText = &Label(box, "DialogText", 52, {920, 260}, {}, Ink);
+  gui::Button& skip = PressButton(root, "SkipButton", "button_orange", {220, 100}, {400, 860});
+  Label(skip.gameObject(), "Label", 44, {220, 100}, {}, engine::Color::White()).SetText("Skip");
+  panel.skipButton = &skip;
 }
 
 void Register(const std::string& path, int slots, const char* name) {
