@@ -89,7 +89,7 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
                            "Board/RocketTarget", "Board/Attachment", "coin", "Board/FlowerPotSingle",
                            "Board/FlowerPotCenter", "Board/FlowerPotLeft", "Board/FlowerPotRight",
                            "Board/FlowerPotConnection", "Board/ChocolateBoxBorderInterior",
-                           "Board/ChocolateBoxBorderExterior"})
+                           "Board/ChocolateBoxBorderExterior", "Board/TrailSpark", "Board/CellHighlight"})
     board.insert(name);
   EXPECT_EQ(Missing(board, art), "") << "board sprites without art";
   std::set<std::string> drawable = art;
