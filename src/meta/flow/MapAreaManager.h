@@ -9,6 +9,8 @@ class MapAreaManager {
   virtual ~MapAreaManager() = default;
   // Run after every task: an area whose tasks are done unlocks.
   virtual void CheckForAreaUpdates() {}
+  // A task step opens the areas the task unlocks.
+  virtual void UnlockAreas(int /*taskNumber*/) {}
 };
 
 }  // namespace tilvane::meta
