@@ -318,6 +318,22 @@ TEST_F(RemoteTaskTest, ATaskWithoutBackgroundsPlaysOnceWhenItsFileIsCachedUntilA
   ASSERT_TRUE(harness.RunUntil([&] { return action->ShouldRun(); }, 3000)) << "its file is downloaded again";
 }
 
+TEST_F(RemoteTaskTest, AConfigurationUpdateChangesWhatIsFetchedButNotTheTaskTakenFirst) {
+  RemoteTaskManager& manager = Start();
+  ASSERT_TRUE(manager.IsActive());
+  auto& family = container->Resolve<server::ConfigContainer>();
+  const std::string otherUrl = std::string(kBase) + "other_task.json";
+  ASSERT_TRUE(family.FromJson(R"({"remoteTaskConfig":{"minVersionCode":100,"timing":{"start":)" + std::to_string(kNow - 60) +
+                              R"(,"end":)" + std::to_string(kNow + 60) + R"(},"remoteTask":{"taskId":78,"taskModelUrl":")" +
+                              otherUrl + R"("},"minLevel":1,"maxLevel":99,"minTaskNumber":0,"maxTaskNumber":99}})"));
+  container->Resolve<server::HybridConfigManager>().OnConfigUpdated.Invoke(std::type_index(typeid(server::SponsorConfig)));
+  EXPECT_TRUE(manager.IsActive());
+  EXPECT_EQ(provider.GetKeys(), (std::set<std::string>{otherUrl}));
+  ASSERT_NE(manager.Config(), nullptr);
+  EXPECT_EQ(manager.Config()->remoteTask.taskId, 77);
+  EXPECT_EQ(manager.Config()->remoteTask.taskModelUrl, kTaskUrl);
+}
+
 TEST_F(RemoteTaskTest, EmptyBackgroundsAreNeitherFetchedNorWaitedForButAMissingOneIsAwaited) {
   Configure([](server::RemoteTaskConfig& task) { task.remoteTask.taskBackgroundUrls = {"", kBackgroundUrl}; });
   RemoteTaskManager& manager = Start();
