@@ -1,4 +1,4 @@
-// The popup that asks for the player's (or the team's) name. `isForce` hides its close button; Closed is
+// The popup that asks for the player's (or the cat's) name. `isForce` hides its close button; Closed is
 // raised once when it closes, whether a name was given or not.
 // Its behaviour arrives with its feature.
 #pragma once
@@ -11,7 +11,7 @@
 
 namespace tilvane::meta {
 
-enum class NameInputType : std::int32_t { Player = 0, Team = 1 };
+enum class NameInputType : std::int32_t { Player = 0, Cat = 1 };
 
 class NameInputPopupController final : public engine::Component {
  public:

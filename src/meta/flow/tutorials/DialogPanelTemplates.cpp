@@ -9,47 +9,67 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::meta {
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-  engine::GameObject& child = engine::GameObject::Create(name);
-  child.transform().SetParent(&parent.transform(), false);
-  return child;
-}
+using namespace gui::widgets;
+using engine::Color;
+using engine::GameObject;
 
-void BuildPanel(engine::GameObject& root, int slots) {
+// Above the popups, below a task's black screen and calendar.
+constexpr int DialogSortingOrder = 600;
+constexpr float SlotSpacing = 260.0f;
+
+// A screen-wide panel: the pictures behind, a full-screen tap area that shows the next line, the figures
+// standing along the box with their name plates, the box with its text, and the skip button on top.
+void BuildPanel(GameObject& root, int slots) {
   auto& panel = root.AddComponent<DialogPanelController>();
-  panel.canvasGroups.push_back(&root.AddComponent<gui::CanvasGroup>());
-  panel.firstOrderPrefabContainer = &Child(root, "FirstOrderBackground").transform();
-  panel.secondOrderPrefabContainer = &Child(root, "SecondOrderBackground").transform();
-  panel.thirdOrderPrefabContainer = &Child(root, "ThirdOrderBackground").transform();
-  engine::GameObject& full = Child(root, "FullScreenBackground");
+  panel.canvasGroups.push_back(&ScreenRoot(root, DialogSortingOrder));
+  for (auto [container, name] : {std::pair{&panel.firstOrderPrefabContainer, "FirstOrderBackground"},
+                                 std::pair{&panel.secondOrderPrefabContainer, "SecondOrderBackground"},
+                                 std::pair{&panel.thirdOrderPrefabContainer, "ThirdOrderBackground"}}) {
+    GameObject& holder = Child(root, name);
+    Place(holder, {0, 0});
+    *container = &holder.transform();
+  }
+  GameObject& full = Child(root, "FullScreenBackground");
+  Place(full, {4000, 4000});
   panel.fullScreenBackground = &full.AddComponent<gui::Image>();
   full.SetActive(false);
-  engine::GameObject& framed = Child(root, "Background");
+  GameObject& framed = Child(root, "Background");
+  Place(framed, {1000, 760}, {0, 260});
   panel.background = &framed.AddComponent<gui::Image>();
   framed.SetActive(false);
-  panel.overlay = &Child(root, "Overlay").AddComponent<gui::Button>();
-  engine::GameObject& characters = Child(root, "Characters");
+  GameObject& overlay = Child(root, "Overlay");
+  Place(overlay, {4000, 4000});
+  Picture(overlay, "white", Color{0, 0, 0, 0.25f}, true);
+  panel.overlay = &overlay.AddComponent<gui::Button>();
+  GameObject& characters = Child(root, "Characters");
+  Place(characters, {0, 0});
+  const float firstX = -SlotSpacing * static_cast<float>(slots - 1) / 2.0f;
   for (int i = 0; i < slots; ++i) {
-    engine::GameObject& slot = Child(characters, "Character");
+    const float x = firstX + SlotSpacing * static_cast<float>(i);
+    GameObject& slot = Child(characters, "Character");
+    Place(slot, {320, 560}, {x, -60});
     DialogCharacterUIComponents ui;
     ui.skeletonGraphic = &slot.AddComponent<anim::SkeletonAnimation>();
     slot.SetActive(false);
-    engine::GameObject& plate = Child(root, "NamePlate");
-    ui.name = &plate.AddComponent<gui::Text>();
-    plate.SetActive(false);
-    ui.nameGameObject = &plate;
+    ui.name = &Label(root, "NamePlate", 40, {300, 70}, {x, -300}, Color::White());
+    ui.nameGameObject = &ui.name->gameObject();
+    ui.nameGameObject->SetActive(false);
     ui.talkingCharacterPointer = &Child(root, "TalkingPointer");
+    Place(*ui.talkingCharacterPointer, {60, 40}, {x, -350});
+    Picture(*ui.talkingCharacterPointer, "white", Color::White());
     ui.talkingCharacterPointer->SetActive(false);
     panel.characterComponents.push_back(ui);
   }
-  engine::GameObject& box = Child(root, "DialogBox");
-  box.AddComponent<gui::Image>();
-  panel.dialogText = &Child(box, "DialogText").AddComponent<gui::Text>();
-  panel.skipButton = &Child(root, "SkipButton").AddComponent<gui::Button>();
+  GameObject& box = Child(root, "DialogBox");
+  Place(box, {1000, 340}, {0, -520});
+  Picture(box, "popup_bg");
+  panel.dialogText = &Label(box, "DialogText", 46, {900, 280}, {0, 0});
+  panel.skipButton = &PressButton(root, "SkipButton", "icon_close", {120, 120}, {440, 820});
 }
 
 void Register(const std::string& path, int slots, const char* name) {
