@@ -37,6 +37,12 @@ TEST(ShippedRemoteContentTest, EveryMiniGameLevelsContentIsInTheShippedCatalogue
   std::set<std::string> labels;
   for (const auto& asset : system.Catalog()->assets) labels.insert(asset.labels.begin(), asset.labels.end());
 
+  // A requirement for a level no cohort has would be asked for and retried forever.
+  std::size_t mostLevels = 0;
+  for (const auto& cohort : miniGame.configs) mostLevels = std::max(mostLevels, cohort.levels.size());
+  for (const auto& requirement : required.miniGameContentRequirements)
+    EXPECT_LT(requirement.miniGameLevelIndex, static_cast<int>(mostLevels)) << "no cohort has that level";
+
   for (const auto& cohort : miniGame.configs)
     for (const auto& requirement : required.miniGameContentRequirements) {
       if (requirement.miniGameLevelIndex >= static_cast<int>(cohort.levels.size())) continue;
