@@ -358,9 +358,17 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // The frame's pieces lie under the cells, whose edges cover their inner rims.
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}).sortingOrder = -1; });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  // The target marker shows while its short burst plays, then waits in its pool for the next rocket.
   board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
-    root.AddComponent<RocketTargetParticleController>();
-    AddSprite(root, "Board/RocketTarget");
+    auto& marker = root.AddComponent<RocketTargetParticleController>();
+    AddSprite(root, "Board/RocketTarget").sortingOrder = kEffectSortingOrder;
+    auto& burst = root.AddComponent<anim::ParticleSystem>();
+    burst.main.loop = false;
+    burst.main.playOnAwake = false;
+    burst.main.duration = 0.4f;
+    burst.main.startLifetime = 0.3f;
+    burst.sortingOrder = kEffectSortingOrder;
+    marker.particle = &burst;
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
