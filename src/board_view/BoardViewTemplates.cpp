@@ -61,6 +61,8 @@
 #include "board_view/SledgehammerEffectController.h"
 #include "board_view/EncouragementWords.h"
 #include "board_view/TutorialStepController.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
 #include "platform/gui/Text.h"
@@ -372,9 +374,18 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
-  // The tutorial's explanation panel; its text and continue button belong to the level's canvas.
-  board_view::Register(prefabs.TutorialStepCanvas,
-                       [](engine::GameObject& root) { root.AddComponent<TutorialStepController>(); });
+  // The tutorial's explanation panel; its text and continue button belong to the level's canvas. The hand
+  // and the arrow point at what the step is about.
+  board_view::Register(prefabs.TutorialStepCanvas, [](engine::GameObject& root) {
+    auto& step = root.AddComponent<TutorialStepController>();
+    auto& hand = engine::GameObject::Create("Hand", &root.transform());
+    auto& handController = hand.AddComponent<level::TutorialHandController>();
+    handController.skeleton = &AddSkeleton(hand, "tutorial_hand");
+    step.handController = &handController;
+    auto& arrow = engine::GameObject::Create("Arrow", &root.transform());
+    AddSprite(arrow, "Board/LandingArrow").sortingOrder = kEffectSortingOrder;
+    step.arrowController = &arrow.AddComponent<level::TutorialArrowController>();
+  });
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;

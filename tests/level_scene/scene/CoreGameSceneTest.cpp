@@ -13,6 +13,12 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/TutorialPresentationHandler.h"
+#include "board_view/TutorialStepController.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/TrackEntry.h"
 #include "app/audio/AudioItems.h"
 #include "app/audio/AudioManager.h"
 #include "board/model/entities/Slot.h"
@@ -66,6 +72,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "board/model/core/LevelEndingData.h"
 #include "economy/offers/LuckyBetManager.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "app/config/Sprites.h"
@@ -188,6 +195,33 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(FlowState(), GameState::Gameplay);
   harness.Frame();
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
+}
+
+TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellToSwipe) {
+  root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
+  CoreGameScene::Build(root.RootContext());
+  ASSERT_EQ(Level().Resolve<board::LevelModel>().levelNumber, 2);
+  auto& tutorial = Level().Resolve<board_view::TutorialPresentationHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr; }, 1200));
+  harness.RunFrames(2);  // the panel sets its pointers up when it starts
+
+  board_view::TutorialStepController& panel = *tutorial.CurrentStepController();
+  ASSERT_NE(panel.Step, nullptr);
+  ASSERT_TRUE(panel.Step->HandData.HasHand);
+  ASSERT_NE(panel.handController, nullptr);
+  ASSERT_NE(panel.arrowController, nullptr);
+  EXPECT_TRUE(panel.handController->gameObject().ActiveSelf());
+  EXPECT_FALSE(panel.arrowController->gameObject().ActiveSelf()) << "this step points no arrow";
+  // Swipe the piece at (3, 2) to the left: the hand loops that gesture on that cell's screen point.
+  const anim::TrackEntry* gesture = panel.handController->skeleton->GetAnimationState().GetCurrent(0);
+  ASSERT_NE(gesture, nullptr);
+  EXPECT_EQ(gesture->AnimationName(), "swipe_left");
+  EXPECT_TRUE(gesture->Loop);
+  const board::Slot* slot = Level().Resolve<board::SlotContainer>()[board::Int2{3, 2}];
+  ASSERT_NE(slot, nullptr);
+  const engine::Vector3 onSlot = engine::Camera::Main()->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0});
+  EXPECT_FLOAT_EQ(panel.handController->transform().Position().x, onSlot.x);
+  EXPECT_FLOAT_EQ(panel.handController->transform().Position().y, onSlot.y);
 }
 
 TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlayed) {
