@@ -17,6 +17,7 @@
 #include "board_view/TutorialStepController.h"
 #include "level_scene/TutorialArrowController.h"
 #include "level_scene/TutorialHandController.h"
+#include "level_scene/IProfileAvatars.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/TrackEntry.h"
 #include "app/audio/AudioItems.h"
@@ -222,6 +223,18 @@ TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellTo
   const engine::Vector3 onSlot = engine::Camera::Main()->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0});
   EXPECT_FLOAT_EQ(panel.handController->transform().Position().x, onSlot.x);
   EXPECT_FLOAT_EQ(panel.handController->transform().Position().y, onSlot.y);
+}
+
+TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
+  auto* avatars = root.RootContext().Container().TryResolve<IProfileAvatars>();
+  ASSERT_NE(avatars, nullptr) << "bound when the application starts";
+  auto& view = engine::GameObject::Create("Avatar").AddComponent<gui::Image>();
+  const std::pair<const char*, const char*> cases[] = {
+      {"7", "avatar_7"}, {"https://example.org/me.png", "avatar_7"}, {"", "avatar_7"}, {"0", "avatar_0"}};
+  for (const auto& [url, sprite] : cases) {
+    avatars->SetupProfileAvatar(view, url);
+    EXPECT_EQ(view.sprite, sprite) << "'" << url << "': a built-in id draws its picture, anything else keeps it";
+  }
 }
 
 TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlayed) {
