@@ -221,8 +221,10 @@ TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellTo
   const board::Slot* slot = Level().Resolve<board::SlotContainer>()[board::Int2{3, 2}];
   ASSERT_NE(slot, nullptr);
   const engine::Vector3 onSlot = engine::Camera::Main()->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0});
-  EXPECT_FLOAT_EQ(panel.handController->transform().Position().x, onSlot.x);
-  EXPECT_FLOAT_EQ(panel.handController->transform().Position().y, onSlot.y);
+  harness.Frame();  // the point holds through the overlay's layout
+  const engine::Vector2 drawn = panel.handController->gameObject().GetComponent<gui::RectTransform>()->ScreenCenter();
+  EXPECT_NEAR(drawn.x, onSlot.x, 0.01f);
+  EXPECT_NEAR(drawn.y, onSlot.y, 0.01f);
 }
 
 TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
