@@ -232,7 +232,7 @@ TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
   ASSERT_NE(avatars, nullptr) << "bound when the application starts";
   auto& view = engine::GameObject::Create("Avatar").AddComponent<gui::Image>();
   const std::pair<const char*, const char*> cases[] = {
-      {"7", "avatar_7"}, {"https://example.org/me.png", "avatar_7"}, {"", "avatar_7"}, {"0", "avatar_0"}};
+      {"7", "Avatar/7"}, {"https://example.org/me.png", "Avatar/7"}, {"", "Avatar/7"}, {"0", "Avatar/0"}};
   for (const auto& [url, sprite] : cases) {
     avatars->SetupProfileAvatar(view, url);
     EXPECT_EQ(view.sprite, sprite) << "'" << url << "': a built-in id draws its picture, anything else keeps it";
