@@ -77,6 +77,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "app/config/Sprites.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include <algorithm>
 #include <vector>
@@ -204,7 +205,9 @@ TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellTo
   ASSERT_EQ(Level().Resolve<board::LevelModel>().levelNumber, 2);
   auto& tutorial = Level().Resolve<board_view::TutorialPresentationHandler>();
   ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr; }, 1200));
+  core::LogCapture log;
   harness.RunFrames(2);  // the panel sets its pointers up when it starts
+  EXPECT_FALSE(log.Contains("has no animation")) << "the hand's skeleton has the gesture it is asked for";
 
   board_view::TutorialStepController& panel = *tutorial.CurrentStepController();
   ASSERT_NE(panel.Step, nullptr);
