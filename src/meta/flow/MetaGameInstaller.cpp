@@ -13,6 +13,7 @@
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/flow/NewTaskCardManager.h"
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/TaskStepManager.h"
@@ -162,6 +163,7 @@ void MetaGameInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NewTaskCardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();

@@ -16,6 +16,7 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapPopupHandler.h"
@@ -93,7 +94,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   std::vector<const std::type_info*> handlers;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
-                                                    &typeid(ObjectVariationPopupHandler),
+                                                    &typeid(TaskListPopupHandler), &typeid(ObjectVariationPopupHandler),
                                                     &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }
