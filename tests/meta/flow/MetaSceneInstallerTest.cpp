@@ -35,53 +35,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
+#include "MetaSceneVisit.h"
 
 namespace tilvane::meta {
 namespace {
 
 // The map scene composed under the real application-wide context, as each visit of the map makes it.
-class MetaSceneInstallerTest : public ::testing::Test {
- protected:
-  MetaSceneInstallerTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
-  }
-  ~MetaSceneInstallerTest() override {
-    // The scene's objects go while the services they were given still exist.
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    scene.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
-
-  void Visit() {
-    scene.reset();
-    scene = std::make_unique<di::Context>(&root.RootContext());
-    scene->AddInstaller<MetaSceneInstaller>();
-    scene->Start();
-  }
-
-  MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
-
-  testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
-  std::unique_ptr<di::Context> scene;
-};
+class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {};
 
 TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
   Visit();
