@@ -12,8 +12,8 @@
 namespace tilvane::testing {
 namespace {
 
-// Past the splash, two story tasks played by number: each part ends at once and is recorded, and the map
-// comes back to the idle state with the next tasks on offer.
+// Past the splash, two story tasks played by number: each part ends at once and is recorded, and the task
+// list opens after each with the next tasks on offer.
 const std::string kScript =
     "{\"cmd\":\"frames\",\"n\":450}\n"
     "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
@@ -22,11 +22,11 @@ const std::string kScript =
     "{\"cmd\":\"task\",\"number\":1}\n"
     "{\"cmd\":\"frames\",\"n\":5}\n"
     "{\"cmd\":\"task\",\"number\":2}\n"
-    "{\"cmd\":\"frames\",\"n\":5}\n"
+    "{\"cmd\":\"frames\",\"n\":60}\n"
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"quit\"}\n";
 
-TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheMapReturnsToIdle) {
+TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheTaskListOpensAfterEach) {
   TempDir data;
   const ProcessResult result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, kScript);
   ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -39,9 +39,13 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheMapReturnsToIdle) {
   EXPECT_EQ(before["current"][0]["stars"], 1);
 
   const auto after = nlohmann::json::parse(lines[1])["map"];
-  EXPECT_EQ(after["state"], "Default");
+  EXPECT_EQ(after["state"], "Popup");
+  EXPECT_NE(after["handler"].get<std::string>().find("TaskListPopupHandler"), std::string::npos) << after["handler"];
   EXPECT_EQ(after["tasks"]["lastDone"], 2);
-  EXPECT_EQ(after["tasks"]["new"], nlohmann::json::array({3}));
+  // The list showed task 3 when it became available, so it is listed among the current tasks now.
+  ASSERT_EQ(after["tasks"]["current"].size(), 1u) << after["tasks"];
+  EXPECT_EQ(after["tasks"]["current"][0]["number"], 3);
+  EXPECT_TRUE(after["tasks"]["new"].empty());
 
   // The looks follow the recorded tasks: the fence renovated, the sofa on its first variation, the
   // fountain not there yet.
