@@ -13,10 +13,11 @@
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaTaskManager.h"
-#include "meta/flow/NewTaskCardManager.h"
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
-#include "meta/flow/TaskStepManager.h"
+#include "meta/flow/DialogSystem.h"
+#include "meta/flow/MetaTaskStepManager.h"
+#include "meta/flow/NewTaskCardManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/map/camera/CameraBoundary.h"
@@ -161,9 +162,10 @@ void MetaGameInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MetaTaskStepManager, TaskStepManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DialogSystem>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewTaskCardManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
