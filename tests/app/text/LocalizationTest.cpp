@@ -198,7 +198,7 @@ TEST(StringDatabaseTest, TheShippedTablesHaveEveryKeyInBothLanguages) {
     ASSERT_TRUE(english && persian) << table << "." << key;
     EXPECT_NE(*english, *persian) << table << "." << key;
   }
-  EXPECT_EQ(*database->GetLocalizedString("TaskTitles", {"000001", 0}), "باغ را تمیز کن");
+  EXPECT_EQ(*database->GetLocalizedString("TaskTitles", {"000001", 0}), "پرچین باغ را تعمیر کن");
 }
 
 TEST(StringDatabaseTest, BrokenFilesLeaveTheirLocaleWithoutTexts) {
