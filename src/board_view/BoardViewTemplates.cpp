@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board_view/CarpetRollInASideController.h"
@@ -41,6 +42,7 @@
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "board_view/EffectMovementController.h"
+#include "board_view/EffectTrail.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
 #include "board_view/StitchController.h"
@@ -168,7 +170,13 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       tail.SetActive(false);
       root.AddComponent<WoolController>().tailSkeletonAnimation = &strand;
     }
-    if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
+    if (itemType == board::ItemType::VacuumCleaner) {
+      // How many pieces the current leg still needs, on the cleaner's lower rim.
+      auto& counter = root.AddComponent<VacuumCleanerItemController>();
+      counter.badge = &root.AddComponent<BoardBadge>();
+      counter.badge->offset = {0.0f, -0.3f, 0.0f};
+      counter.badge->height = 0.34f;
+    }
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     if (itemType == board::ItemType::MagicHat) {
@@ -251,20 +259,34 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
     auto& sparkle = AddPart(root, "Sparkle", "hit_spark", true);
     view.coinParticle = sparkle.GetComponent<anim::ParticleSystem>();
   });
-  // Trails: a spark that flies on a bend and bursts where it lands.
-  for (const std::string* path : {&prefabs.itemTrailEffect, &prefabs.pointTrailEffect}) {
-    Register(*path, [](engine::GameObject& root) {
-      AddPart(root, "Trail", "hit_spark", true);
+  // Trails: a glowing spark that flies on a bend with a fading tail and bursts where it lands; a piece made at a
+  // distance flies gold, anything pulled or sent flies pale blue.
+  const std::pair<const std::string*, const char*> trails[] = {{&prefabs.itemTrailEffect, "#FFD65C"},
+                                                               {&prefabs.pointTrailEffect, "#BFEAFF"}};
+  for (const auto& [path, tint] : trails) {
+    Register(*path, [color = engine::Color::FromHex(tint)](engine::GameObject& root) {
+      auto& spark = engine::GameObject::Create("Spark", &root.transform());
+      auto& head = AddSprite(spark, "Board/TrailSpark");
+      head.size = {0.5f, 0.5f};
+      head.color = color;
+      head.sortingOrder = kEffectSortingOrder;
+      auto& tail = spark.AddComponent<EffectTrail>();
+      tail.sprite = "Board/TrailSpark";
+      tail.color = color;
+      tail.startSize = 0.4f;
+      tail.sortingOrder = kEffectSortingOrder;
       auto& view = root.AddComponent<EffectMovementController>();
       view.controlPointOffsetRange = {-1.0f, 1.0f};
       view.destroyDelay = 0.5f;
+      view.flyingEffect = &spark;
       view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
     });
   }
-  // The glow on the cell a vacuum cleaner drives to next.
+  // The glow on the cell a vacuum cleaner drives to next: a bright frame over the cell, under the pieces' effects.
   Register(prefabs.vacuumCleanerTargetEffect, [](engine::GameObject& root) {
-    AddPart(root, "Glow", "hit_spark", true);
-    root.AddComponent<VacuumCleanerTargetEffectController>();
+    auto& glow = AddSprite(root, "Board/CellHighlight");
+    glow.sortingOrder = kEffectSortingOrder - 1;
+    root.AddComponent<VacuumCleanerTargetEffectController>().glow = &glow;
   });
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");

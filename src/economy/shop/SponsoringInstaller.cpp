@@ -4,7 +4,6 @@
 #include "economy/shop/LetterSponsoringManager.h"
 #include "economy/shop/LuckyWheelSponsoringManager.h"
 #include "economy/shop/MapObjectSponsoringManager.h"
-#include "economy/shop/RemoteTaskManager.h"
 #include "economy/shop/SplashSponsoringManager.h"
 #include "economy/shop/TaskListBannerSponsoringManager.h"
 #include "economy/shop/TaskListSideBannerSponsoringManager.h"
@@ -23,7 +22,6 @@ void SponsoringInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<TaskListBannerSponsoringManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SplashSponsoringManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LuckyWheelSponsoringManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<RemoteTaskManager>().AsSingle();
 }
 
 }  // namespace tilvane::economy

@@ -9,7 +9,7 @@ class MapAreaManager {
   virtual ~MapAreaManager() = default;
   // Run after every task: an area whose tasks are done unlocks.
   virtual void CheckForAreaUpdates() {}
-  // A task step opens the areas the task unlocks.
+  // Run by a task's script: the areas that task opens unlock. The map has no locked areas yet.
   virtual void UnlockAreas(int /*taskNumber*/) {}
 };
 

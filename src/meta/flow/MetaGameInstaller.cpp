@@ -7,17 +7,18 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/DayManager.h"
+#include "meta/flow/DialogSystem.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
+#include "meta/flow/MetaTaskStepManager.h"
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/flow/NewTaskCardManager.h"
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
-#include "meta/flow/DialogSystem.h"
-#include "meta/flow/MetaTaskStepManager.h"
-#include "meta/flow/NewTaskCardManager.h"
+#include "meta/flow/TaskStepManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/map/camera/CameraBoundary.h"
@@ -156,6 +157,7 @@ void MetaGameInstaller::InstallControllers() {
   const bool isForeign = _buildConfigs && _buildConfigs->isForeign;
   Container.BindFactory<DialogPanelController::Factory>().FromComponentInNewTemplate(
       isForeign ? _uiPrefabs->foreignDialogPanel : _uiPrefabs->domesticDialogPanel);
+  Container.BindInterfacesAndSelfTo<DialogSystem>().AsSingle();
 }
 
 void MetaGameInstaller::InstallManagers() {
@@ -163,9 +165,8 @@ void MetaGameInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MetaTaskStepManager, TaskStepManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<DialogSystem>().AsSingle();
-  Container.BindInterfacesAndSelfTo<NewTaskCardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NewTaskCardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();

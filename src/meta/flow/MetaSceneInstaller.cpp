@@ -21,6 +21,7 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/MetaGameInstaller.h"
+#include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
@@ -112,6 +113,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallStates();
   InstallFactories();
   Container.Install<MetaGameInstaller>();
+  Container.Install<RemoteTaskMapInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
 }

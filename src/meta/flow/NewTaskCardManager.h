@@ -1,6 +1,5 @@
-// Announces a task that has just become available with its card sliding in; the script goes on when the
-// card has gone.
-// Its behaviour arrives with its feature: until then the callback runs at once.
+// Announces a task that a script has just made available, with a card that flies to the task list button.
+// Its behaviour arrives with its feature: until then the script goes on at once.
 #pragma once
 #include <functional>
 

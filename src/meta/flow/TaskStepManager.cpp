@@ -1,6 +1,7 @@
 #include "meta/flow/TaskStepManager.h"
 
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 
 #include "app/audio/MetaSfxManager.h"
@@ -181,8 +182,9 @@ void TaskStepManager::HandleCameraSetupStep(const TaskStep& step, bool isInBlack
 void TaskStepManager::HandleBlackScreenStep(const TaskStep& step) {
   const bool shouldGoToNextStepOnBlackScreenFade =
       step.blackScreenHasCharacterMovement ? !step.waitToFinishMovement : true;
-  const std::string title =
-      localizationHelper ? localizationHelper->GetBlackScreenTitle(step.blackScreenTitleLocalizationEntry) : std::string();
+  const std::string title = localizationHelper
+                                ? localizationHelper->GetBlackScreenTitle(step.blackScreenTitleLocalizationEntry)
+                                : step.blackScreenTitleLocalizationEntry.defaultValue;
   const bool readable = (step.blackScreenHasCharacterMovement || step.blackScreenHasCameraSetup) &&
                         step.blackScreenDuration >= ReadableBlackScreenDuration && !title.empty();
   if (step.blackScreenStopFastForward || readable) PauseFastForward();
@@ -245,9 +247,15 @@ void TaskStepManager::HandleObjectTransformationStep(const TaskStep& step) {
         isFirstStepDone = done != taskData->ObjectNameToRelatedDoneTasksInSession.end() && done->second == runningTask;
       }
     }
-    facade->transformationController->Transform([this, entry, name] { OnObjectTransformed(entry, name); },
-                                                isFirstStepDone, entry.isExtraVariation, entry.extraVariationIds,
-                                                false);
+    try {
+      facade->transformationController->Transform([this, entry, name] { OnObjectTransformed(entry, name); },
+                                                  isFirstStepDone, entry.isExtraVariation, entry.extraVariationIds,
+                                                  false);
+    } catch (const std::exception& e) {
+      // A look the object lacks: it counts as done, so the script is not left waiting for it.
+      app::LogHelper::WriteError("[TaskStepManager] transforming " + name + " failed: " + e.what());
+      missing.push_back(&entry);
+    }
   }
   for (const ObjectTransformStepData* entry : missing) OnObjectTransformed(*entry, entry->objectToTransform);
 }

@@ -9,14 +9,18 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/MetaGamePrefabs.h"
 #include "meta/flow/DialogSystem.h"
+#include "meta/flow/FashionTaskStepManager.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/NewTaskCardManager.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/maps/MapManager.h"
+#include "meta/map/camera/CameraConstants.h"
+#include "meta/map/camera/CameraFixture.h"
 #include "meta/map/objects/MapObjectFixture.h"
 #include "meta/map/tasks/CharacterFacade.h"
+#include "meta/map/tasks/FashionTaskManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/SpawnPointContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -25,6 +29,7 @@
 #include "platform/device/Application.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
+#include "storage/MetaGameData.h"
 #include "storage/RewardData.h"
 
 namespace tilvane::meta::testing {
@@ -43,11 +48,34 @@ class RecordingTaskManager final : public MetaTaskManager {
   std::vector<Done> done;
 };
 
+class RecordingFashionTasks final : public FashionTaskManager {
+ public:
+  void OnTaskDone(const TaskModel* taskModel, bool) override { done.push_back(taskModel); }
+  std::vector<const TaskModel*> done;
+};
+
 class CountingDialogPanels final : public di::IFactory<DialogPanelController*, DialogPanelData> {
  public:
   static inline int made = 0;
   DialogPanelController* Create(DialogPanelData) override {
     ++made;
+    return nullptr;
+  }
+};
+
+// Keeps the last black screen's hooks so a test can make it go dark and fade away.
+class RecordingBlackScreens final
+    : public di::IFactory<BlackScreenController*, float, std::string, bool, bool, BlackScreenController::Action,
+                          BlackScreenController::Action> {
+ public:
+  static inline std::string title;
+  static inline BlackScreenController::Action onBlack;
+  static inline BlackScreenController::Action onEnd;
+  BlackScreenController* Create(float, std::string t, bool, bool, BlackScreenController::Action dark,
+                                BlackScreenController::Action end) override {
+    title = std::move(t);
+    onBlack = std::move(dark);
+    onEnd = std::move(end);
     return nullptr;
   }
 };
@@ -103,6 +131,7 @@ class TaskStepManagerTest : public MapObjectTest {
     di::DiContainer& c = context.Container();
     c.BindFactory<NameInputPopupController::Factory>().FromComponentInNewTemplate("Test/NameInput");
     c.BindFactory<DialogPanelController::Factory>().FromFactory<CountingDialogPanels>();
+    c.BindFactory<BlackScreenController::Factory>().FromFactory<RecordingBlackScreens>();
     context.Start();
     CountingDialogPanels::made = 0;
     dialogs.dialogPanelFactory = &c.Resolve<DialogPanelController::Factory>();
@@ -125,6 +154,7 @@ class TaskStepManagerTest : public MapObjectTest {
     player.mapAreaManager = &areas;
     player.mapManager = &maps;
     player.nameInputFactory = &c.Resolve<NameInputPopupController::Factory>();
+    player.blackScreenFactory = &c.Resolve<BlackScreenController::Factory>();
   }
   ~TaskStepManagerTest() override {
     characters.ClearCharacters();
@@ -147,6 +177,52 @@ class TaskStepManagerTest : public MapObjectTest {
   int StepIndex() const { return taskData.CurrentStepIndex; }
   bool Ended() const { return !tasks.done.empty(); }
 
+  // The map camera of the camera's tests: a 720x1280 screen, a view 10 units high, a 40 by 40 box, gliding at
+  // 10 units a second (a scripted move lasts at least a second) and zooming at 4 units a second.
+  void MakeCamera() {
+    engine::Screen::SetSize(720, 1280);
+    CameraBoundary::Reset();
+    design.cameraMoveSpeed = 10.0f;
+    design.cameraMovementEase = tween::Ease::Linear;
+    ui.zoomSpeed = 4.0f;
+    auto& box = engine::GameObject::Create("Boundary").AddComponent<engine::BoxCollider2D>();
+    box.size = {40.0f, 40.0f};
+    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera = &object.AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    object.AddComponent<CameraBoundary>();
+    auto& move = object.AddComponent<CameraMoveController>();
+    move.taskData = &taskData;
+    move.mapData = &mapData;
+    move.cameraBoundary = &box;
+    auto& zoom = object.AddComponent<CameraZoomController>();
+    zoom.taskData = &taskData;
+    zoom.uiConfig = &ui;
+    zoom.readTouchPinch = false;
+    auto& motion = object.AddComponent<CameraMotionController>();
+    motion.taskData = &taskData;
+    motion.designConfigs = &design;
+    motion.stateHost = &cameraHost;
+    harness.Frame();
+    zoom.SetZoomAmount(5.0f);
+    zoom.SetIdealZoomAmount(5.0f);
+    harness.Frame();
+    player.cameraMotionController = &motion;
+  }
+  engine::Vector3 CameraAt() const { return camera->transform().Position(); }
+
+  // Two maps for the player's cohort, map 0 shown.
+  void MakeTwoMaps() {
+    app::MapCohort cohort;
+    cohort.cohort = "Default";
+    cohort.useInDefaultCohort = true;
+    cohort.maps.resize(2);
+    twoMaps.mapCohorts = {cohort};
+    maps = MapManager(&twoMaps, &mapData, prefs.get(), {}, nullptr);
+  }
+
   // An object that appears in its first renovation and disappears in its second, which take 1 s and 3 s.
   ObjectFacade& TwoStepObject(const std::string& name) {
     RegisterLooks(name, 0);
@@ -157,6 +233,11 @@ class TaskStepManagerTest : public MapObjectTest {
     return object;
   }
 
+  app::DesignConfigs design;
+  app::UIConfig ui;
+  FakeCameraStateHost cameraHost;
+  engine::Camera* camera = nullptr;
+  app::MapObjectsContainer twoMaps;
   app::MetaGamePrefabs prefabs;
   SpawnPointContainer spawns;
   app::BuildConfigs build;
@@ -194,6 +275,59 @@ TEST_F(TaskStepManagerTest, APartWithNoStepsEndsAtOnceWithItsTaskListChoice) {
   EXPECT_TRUE(tasks.done[0].showTaskList);
   EXPECT_EQ(taskData.TaskModel, nullptr) << "the task data is cleared for the next part";
   EXPECT_EQ(StepIndex(), 0);
+}
+
+TEST_F(TaskStepManagerTest, APartOnAnotherMapPlaysThereAndAScriptedSwitchKeepsTheFastForwardPaused) {
+  MakeTwoMaps();
+  std::vector<std::string> order;
+  mapData.OnMapChanged.Add([&] { order.push_back("map " + std::to_string(maps.CurrentMapIndex())); });
+  taskData.OnLoadingObjectComplete.Add([&] { order.push_back("loaded"); });
+  model.mapIndex = 1;
+  Play({Hold()});
+  EXPECT_EQ(order, (std::vector<std::string>{"map 1", "loaded"})) << "the map is switched before the part loads";
+  EXPECT_EQ(prefs->MetaGameData->ActiveMapIndex(), 1) << "saved";
+  EXPECT_EQ(StepIndex(), 1);
+
+  TaskStep back = Step(TaskStepType::SwitchMap);
+  back.mapIndex = 0;
+  player.StartFastForward();
+  Play({back, Hold()});
+  EXPECT_EQ(StepIndex(), 2);
+  EXPECT_EQ(maps.CurrentMapIndex(), 0);
+  EXPECT_TRUE(taskData.IsFastForwardPaused()) << "the map shown anew plays at normal speed";
+  EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TaskStepManagerTest, ACameraStepGlidesToItsObjectOrJumpsBehindABlackScreen) {
+  MakeCamera();
+  engine::GameObject::Create("Well").transform().SetPosition({3.0f, 4.0f, 0.0f});
+  TaskStep glide = Step(TaskStepType::CameraSetup);
+  glide.cameraFollowsObjectPosition = true;
+  glide.cameraReferenceObjectName = "Well";
+  glide.cameraZoom = 4.0f;
+  taskData.IsCameraLocked = true;  // as in the task state: the step ignores the lock
+  Play({glide, Hold()});
+  harness.RunFor(0.5);
+  EXPECT_EQ(StepIndex(), 1) << "still gliding";
+  harness.RunFor(0.7);
+  EXPECT_EQ(StepIndex(), 2);
+  EXPECT_NEAR(CameraAt().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(CameraAt().y, 4.0f, 1e-3f);
+  EXPECT_NEAR(camera->orthographicSize, 4.0f, 1e-3f);
+
+  TaskStep jump = Step(TaskStepType::BlackScreen);
+  jump.blackScreenHasCameraSetup = true;
+  jump.cameraFollowsObjectPosition = true;
+  jump.cameraReferenceObjectName = "Gone";  // missing: the step's own position stands in
+  jump.cameraCustomPosition = {-2.0f, 1.0f};
+  jump.cameraZoom = 5.0f;
+  Play({jump, Hold()});
+  RecordingBlackScreens::onBlack();
+  EXPECT_NEAR(CameraAt().x, -2.0f, 1e-3f) << "at once, while the screen is black";
+  EXPECT_NEAR(CameraAt().y, 1.0f, 1e-3f);
+  EXPECT_EQ(StepIndex(), 1) << "the black screen moves on when it has faded";
+  RecordingBlackScreens::onEnd();
+  EXPECT_EQ(StepIndex(), 2);
 }
 
 TEST_F(TaskStepManagerTest, AWaitedWalkGoesOnWhenTheLastOfThreeWalkersArrives) {
@@ -336,6 +470,58 @@ TEST_F(TaskStepManagerTest, ANamePopupEndsTheFastForwardForTheRestOfThePart) {
   }
 }
 
+TEST_F(TaskStepManagerTest, ALongTitledBlackScreenIsReadAtNormalSpeedAndEndsTheFastForward) {
+  struct Case {
+    const char* name;
+    std::string title;
+    float duration;
+    bool stopFastForward;
+    bool paused;
+  };
+  const Case cases[] = {
+      {"a title held three seconds over a walk", "Next morning", 3.0f, false, true},
+      {"a title held a little less", "Next morning", 2.9f, false, false},
+      {"no title", "", 3.0f, false, false},
+      {"told to stop the fast-forward", "", 0.5f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskStep screen = Step(TaskStepType::BlackScreen);
+    screen.blackScreenTitleLocalizationEntry.defaultValue = c.title;
+    screen.blackScreenDuration = c.duration;
+    screen.blackScreenHasCharacterMovement = true;  // with nobody to walk
+    screen.blackScreenStopFastForward = c.stopFastForward;
+    player.StartFastForward();
+    Play({screen, Hold()});
+    EXPECT_EQ(RecordingBlackScreens::title, c.title);
+    EXPECT_EQ(taskData.IsFastForwardPaused(), c.paused);
+    EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f) << "a black screen always plays at normal speed";
+    RecordingBlackScreens::onBlack();
+    EXPECT_EQ(StepIndex(), 1) << "the script goes on when the screen has faded away";
+    RecordingBlackScreens::onEnd();
+    EXPECT_EQ(StepIndex(), 2);
+    EXPECT_EQ(taskData.IsInFastForward(), !c.paused) << "a paused fast-forward ends with the screen";
+    EXPECT_FLOAT_EQ(core::Time::TimeScale(), c.paused ? 1.0f : 4.0f);
+  }
+}
+
+TEST_F(TaskStepManagerTest, AWalkWaitedForBehindABlackScreenMovesTheScriptOnWhenTheWalkerArrives) {
+  TaskStep screen = Step(TaskStepType::BlackScreen);
+  screen.blackScreenHasCharacterMovement = true;
+  screen.waitToFinishMovement = true;
+  CharacterMovementData walk;
+  walk.characterType = CharacterType::Cat;
+  walk.startFromFirstWaypoint = true;
+  walk.waypoints = {{{0.0f, 0.0f, -25.0f}}, {{2.0f, 0.0f, -25.0f}}};  // one second
+  screen.charactersToMove = {walk};
+  Play({screen, Hold()});
+  RecordingBlackScreens::onBlack();
+  RecordingBlackScreens::onEnd();
+  EXPECT_EQ(StepIndex(), 1) << "the fade does not move on";
+  harness.RunFor(1.1);
+  EXPECT_EQ(StepIndex(), 2);
+}
+
 TEST_F(TaskStepManagerTest, AFastForwardedDialogShowsNoPanelAndWaitsItsLinesInRealTime) {
   TaskStep dialog = Step(TaskStepType::Dialog);
   dialog.dialogSteps.resize(5);
@@ -408,6 +594,51 @@ TEST_F(TaskStepManagerTest, PauseAndResumeKeepTheFastForwardUntilItStops) {
 TEST_F(TaskStepManagerTest, AStepTypeOutsideTheKnownOnesIsAnError) {
   EXPECT_THROW(Play({Step(TaskStepType::None)}), std::out_of_range);
   EXPECT_THROW(Play({Step(static_cast<TaskStepType>(21))}), std::out_of_range);
+}
+
+TEST_F(TaskStepManagerTest, TheFashionPlayerZoomsItsOwnCameraAndStopsWhereTheStoryMapsStepsWouldPlay) {
+  MakeCamera();
+  engine::Destroy(*camera->gameObject().GetComponent<CameraZoomController>());  // the fashion room has none
+  harness.Frame();
+  RecordingFashionTasks fashionTasks;
+  FashionTaskStepManager fashion;
+  fashion.taskData = &taskData;
+  fashion.coroutineHandler = coroutines;
+  fashion.cameraMotionController = player.cameraMotionController;
+  fashion.taskConfigs = &configs;
+  fashion.fashionTaskManager = &fashionTasks;
+  fashion.fashionSceneCameraZoomSpeed = 2.0f;
+  int resets = 0;
+  fashion.resetAllAnimations = [&] { ++resets; };
+
+  TaskStep look = Step(TaskStepType::CameraSetup);
+  look.cameraCustomPosition = {1.0f, 1.0f};
+  look.cameraZoom = 3.0f;
+  model.context = TaskContext::FashionGame;
+  model.firstPart.steps = {look, Step(TaskStepType::CharacterPlacement)};
+  taskData.TaskModel = &model;
+  taskData.TaskPart = &model.firstPart;
+  fashion.InitializeTask();
+  harness.RunFor(0.9);
+  EXPECT_GT(camera->orthographicSize, 3.0f) << "5 to 3 at 2 units a second takes a second";
+  harness.RunFor(0.2);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 3.0f);
+  harness.RunFor(5.0);
+  EXPECT_EQ(StepIndex(), 2) << "no character steps here: the script stops";
+  EXPECT_TRUE(fashionTasks.done.empty());
+  EXPECT_EQ(resets, 2) << "each step starts from the figures' first poses";
+
+  TaskStep room = Step(TaskStepType::SwitchMap);
+  room.mapIndex = 3;
+  model.firstPart.steps = {room};
+  taskData.ResetTaskData();
+  taskData.TaskModel = &model;
+  taskData.TaskPart = &model.firstPart;
+  fashion.InitializeTask();
+  ASSERT_EQ(fashionTasks.done.size(), 1u) << "a map switch goes on at once";
+  harness.RunFor(3.1);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, CameraConstants::MaxZoom2) << "the room's widest view again";
+  EXPECT_NEAR(CameraAt().x, 0.0f, 1e-3f);
 }
 
 }  // namespace
