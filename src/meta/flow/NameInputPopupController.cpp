@@ -1,5 +1,6 @@
 #include "meta/flow/NameInputPopupController.h"
 
+#include "app/config/DesignConfigs.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,7 @@
 namespace tilvane::meta {
 
 void NameInputPopupController::Inject(di::Injector& in) {
-  in.Arg(_type).Arg(_isInTask).Arg(_isForce).Optional(_playerPrefsManager);
+  in.Arg(_type).Arg(_isInTask).Arg(_isForce).Optional(_playerPrefsManager).Optional(_designConfigs);
 }
 
 void NameInputPopupController::Start() {
@@ -20,6 +21,7 @@ void NameInputPopupController::Start() {
   if (_playerPrefsManager && _playerPrefsManager->SettingsData)
     _name = _type == NameInputType::Cat ? _playerPrefsManager->SettingsData->CatName() : _playerPrefsManager->SettingsData->PlayerName();
   if (inputField) {
+    if (_designConfigs) inputField->characterLimit = _designConfigs->nameLength;
     inputField->SetTextWithoutNotify(_name);
     inputField->onValueChanged.Add([this](const std::string& text) { _name = text; });
     inputField->ActivateInputField();
@@ -28,8 +30,13 @@ void NameInputPopupController::Start() {
 }
 
 void NameInputPopupController::SetName(std::string name) {
-  if (inputField) inputField->SetText(name);
-  _name = std::move(name);
+  if (!inputField) {
+    _name = std::move(name);
+    return;
+  }
+  // The field cuts the text to its limit; the name is what it kept.
+  inputField->SetText(name);
+  _name = inputField->GetText();
 }
 
 void NameInputPopupController::Confirm() {

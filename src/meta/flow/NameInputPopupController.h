@@ -1,5 +1,5 @@
-// The popup that asks for the player's (or the cat's) name. It opens on the saved name; a confirm stores
-// the name typed and closes. `isForce` keeps it open while the name is empty. Closed is raised once when
+// The popup that asks for the player's (or the cat's) name. It opens on the saved name, takes at most the
+// design's name length; a confirm stores the name typed and closes. `isForce` keeps it open while the name is empty. Closed is raised once when
 // it closes, and the actions given to SubscribeOnClose run then.
 #pragma once
 #include <cstdint>
@@ -12,6 +12,9 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
+namespace tilvane::app {
+struct DesignConfigs;
+}
 namespace tilvane::gui {
 class Button;
 class InputField;
@@ -55,6 +58,7 @@ class NameInputPopupController final : public engine::Component {
   bool _isInTask = false;
   bool _isForce = false;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const app::DesignConfigs* _designConfigs = nullptr;
   std::string _name;
   std::vector<std::function<void()>> _onClose;
   bool _started = false;

@@ -151,6 +151,8 @@ TEST_F(TaskListTest, TheNamePopupStoresTheNameAndAForcedOneWaitsForAName) {
   player->SetName("");
   player->Confirm();
   EXPECT_FALSE(player->IsClosed()) << "a forced popup stays until a name is given";
+  player->SetName("Nikandokht Sepahbodi");
+  EXPECT_EQ(player->Name(), "Nikandokht S") << "cut to the design's name length, 12";
   player->SetName("Nika");
   player->Confirm();
   EXPECT_TRUE(player->IsClosed());
