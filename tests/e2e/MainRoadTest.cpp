@@ -45,6 +45,8 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     EXPECT_EQ(FenceLook(state), "Before");
     const int price = (*Find(state["map"]["tasks"]["current"], "number", 1))["stars"];
     const int startStars = state["balances"]["stars"];
+    ASSERT_LT(startStars, price) << "a new player cannot pay for the first task yet";
+    EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], false);
 
     // A level won through the map's Play and the pre-level popup.
     player.Click("Canvas/PlayButton");
