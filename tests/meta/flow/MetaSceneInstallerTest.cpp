@@ -398,3 +398,87 @@ TEST_F(MetaSceneInstallerTest, TheStoryMapsObjectsArePlacedAndShowTheirLooksFrom
 
 }  // namespace
 }  // namespace tilvane::meta
+
+#include "meta/flow/MetaTaskManager.h"
+#include "meta/map/maps/MapPopupController.h"
+#include "meta/map/objects/MapObjectCompanions.h"
+#include "platform/gui/Button.h"
+#include "storage/TasksData.h"
+
+namespace tilvane::meta {
+namespace {
+
+ObjectFacade* PlacedObject(testing::Harness& harness, const std::string& name) {
+  for (ObjectFacade* facade : harness.Engine().FindObjectsOfType<ObjectFacade>(true))
+    if (facade->ObjectName() == name) return facade;
+  return nullptr;
+}
+
+// Taps the conversation's skip button when one shows.
+void SkipConversation(testing::Harness& harness) {
+  for (gui::Button* button : harness.Engine().FindObjectsOfType<gui::Button>())
+    if (button->gameObject().Name() == "SkipButton") {
+      button->onClick.Invoke();
+      return;
+    }
+}
+
+TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTheMapIdle) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  harness.RunFrames(2);
+  ObjectFacade* fence = PlacedObject(harness, "Map0_Fence");
+  ASSERT_NE(fence, nullptr);
+  ASSERT_TRUE(fence->oldObject);
+  ASSERT_FALSE(fence->newObject);
+  auto& tasks = *scene->Container().Resolve<storage::PlayerPrefsManager>().TasksData;
+
+  scene->Container().Resolve<MetaTaskManager>().DoTask(1, TaskContext::MetaGameStory, {});
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Task);
+  harness.RunFrames(2);
+  EXPECT_TRUE(fence->NewObjectLoaded) << "the renovated look is loaded before the script plays";
+  EXPECT_FALSE(fence->newObject) << "and is made only by its step";
+
+  // Plays the script, skipping its conversation, until the new look shows.
+  for (int frame = 0; frame < 1200 && !(fence->newObject && fence->newObject->ActiveSelf()); ++frame) {
+    SkipConversation(harness);
+    harness.Frame();
+  }
+  ASSERT_TRUE(fence->newObject);
+  ASSERT_TRUE(fence->newObject->ActiveSelf()) << "the transformation step never showed the new look";
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Task) << "the look changes during the task, not at the next load";
+  EXPECT_TRUE(fence->oldObject && fence->oldObject->ActiveSelf()) << "the old look fades out as the new one fades in";
+
+  harness.RunFor(5.0);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default) << "the map is idle again";
+  EXPECT_EQ(tasks.LastDoneTaskNumber(), 1);
+  EXPECT_TRUE(fence->newObject->ActiveSelf());
+  EXPECT_TRUE(!fence->oldObject || !fence->oldObject->ActiveSelf()) << "only the renovated look is left";
+  EXPECT_FALSE(scene->Container().Resolve<CameraMotionController>().IsLocked());
+}
+
+TEST_F(MetaSceneInstallerTest, TheHelicopterOpensTheMapsPopupOnlyOnceASecondMapIsUnlocked) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  engine::GameObject& object = engine::GameObject::Create("Helicopter");
+  auto& helicopter = object.AddComponent<HelicopterMapObjectController>();
+  scene->Container().Inject(helicopter);
+  MapPopupHandler* handler = nullptr;
+  for (PopupHandler* h : scene->Container().ResolveAll<PopupHandler>())
+    if (auto* found = dynamic_cast<MapPopupHandler*>(h)) handler = found;
+  ASSERT_NE(handler, nullptr);
+
+  helicopter.OnPointerClick({});
+  harness.RunFrames(3);
+  EXPECT_FALSE(handler->IsShowing()) << "one map only: the helicopter is scenery";
+
+  scene->Container().Resolve<storage::PlayerPrefsManager>().TasksData->SetLastDoneTaskNumber(20);
+  ASSERT_EQ(States().CurrentState(), MetaSceneState::Default);
+  helicopter.OnPointerClick({});
+  harness.RunFrames(3);
+  EXPECT_TRUE(handler->IsShowing());
+  EXPECT_NE(harness.Engine().FindObjectOfType<MapPopupController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tilvane::meta
