@@ -404,6 +404,7 @@ TEST_F(MetaSceneInstallerTest, TheStoryMapsObjectsArePlacedAndShowTheirLooksFrom
 #include "meta/map/objects/MapObjectCompanions.h"
 #include "platform/gui/Button.h"
 #include "storage/TasksData.h"
+#include "meta/map/tasks/TaskData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -423,7 +424,7 @@ void SkipConversation(testing::Harness& harness) {
     }
 }
 
-TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTheMapIdle) {
+TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTheMapFree) {
   root.StateManager().SetIsFirstEntranceInMeta(false);
   Visit();
   harness.RunFrames(2);
@@ -449,8 +450,15 @@ TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTh
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Task) << "the look changes during the task, not at the next load";
   EXPECT_TRUE(fence->oldObject && fence->oldObject->ActiveSelf()) << "the old look fades out as the new one fades in";
 
-  harness.RunFor(5.0);
-  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default) << "the map is idle again";
+  // The rest of the scene: the cast's comments and walks after the renovation.
+  for (int frame = 0; frame < 3000 && States().CurrentState() == MetaSceneState::Task; ++frame) {
+    SkipConversation(harness);
+    harness.Frame();
+  }
+  // The task ends on the map: idle, or with the task list it opens for the next task.
+  EXPECT_TRUE(States().CurrentState() == MetaSceneState::Default || States().CurrentState() == MetaSceneState::Popup)
+      << "the task left the map in state " << static_cast<int>(States().CurrentState());
+  EXPECT_EQ(scene->Container().Resolve<TaskData>().TaskModel, nullptr) << "no task plays";
   EXPECT_EQ(tasks.LastDoneTaskNumber(), 1);
   EXPECT_TRUE(fence->newObject->ActiveSelf());
   EXPECT_TRUE(!fence->oldObject || !fence->oldObject->ActiveSelf()) << "only the renovated look is left";
