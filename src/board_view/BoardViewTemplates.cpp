@@ -63,8 +63,13 @@
 #include "board_view/SledgehammerEffectController.h"
 #include "board_view/EncouragementWords.h"
 #include "board_view/TutorialStepController.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
@@ -203,6 +208,8 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
 
 // Effects draw over the pieces they burst from.
 constexpr int kEffectSortingOrder = 100;
+// Over the level's canvas (0), under the level's popups (20 and up).
+constexpr int kTutorialCanvasSortingOrder = 15;
 constexpr const char* kMagicHatSparks = "CoreGame\\Prefabs\\MagicHatSparks";
 
 anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
@@ -380,15 +387,44 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // The frame's pieces lie under the cells, whose edges cover their inner rims.
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}).sortingOrder = -1; });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  // The target marker shows while its short burst plays, then waits in its pool for the next rocket.
   board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
-    root.AddComponent<RocketTargetParticleController>();
-    AddSprite(root, "Board/RocketTarget");
+    auto& marker = root.AddComponent<RocketTargetParticleController>();
+    AddSprite(root, "Board/RocketTarget").sortingOrder = kEffectSortingOrder;
+    auto& burst = root.AddComponent<anim::ParticleSystem>();
+    burst.main.loop = false;
+    burst.main.playOnAwake = false;
+    burst.main.duration = 0.4f;
+    burst.main.startLifetime = 0.3f;
+    burst.sortingOrder = kEffectSortingOrder;
+    marker.particle = &burst;
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
-  // The tutorial's explanation panel; its text and continue button belong to the level's canvas.
-  board_view::Register(prefabs.TutorialStepCanvas,
-                       [](engine::GameObject& root) { root.AddComponent<TutorialStepController>(); });
+  // The tutorial's explanation panel; its text and continue button belong to the level's canvas. The hand
+  // and the arrow point at what the step is about: they stand on screen points, so the panel is an overlay of
+  // its own, over the level's canvas and the tutorial's blur and under the popups.
+  board_view::Register(prefabs.TutorialStepCanvas, [](engine::GameObject& root) {
+    root.AddComponent<gui::RectTransform>();
+    root.AddComponent<gui::Canvas>().sortingOrder = kTutorialCanvasSortingOrder;
+    auto& step = root.AddComponent<TutorialStepController>();
+    const auto pointer = [&root](const char* name, const char* sprite, engine::Vector2 size) -> engine::GameObject& {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      part.AddComponent<gui::RectTransform>().sizeDelta = size;
+      auto& image = part.AddComponent<gui::Image>();
+      image.sprite = sprite;
+      image.preserveAspect = true;
+      image.raycastTarget = false;  // the player's touches go through to the board
+      return part;
+    };
+    auto& hand = pointer("Hand", "tutorial_hand", {120.0f, 120.0f});
+    auto& handController = hand.AddComponent<level::TutorialHandController>();
+    // The gesture's timing; the overlay draws the hand, so the skeleton itself is not drawn over the world.
+    handController.skeleton = &AddSkeleton(hand, "tutorial_hand");
+    handController.skeleton->color.a = 0.0f;
+    step.handController = &handController;
+    step.arrowController = &pointer("Arrow", "Board/LandingArrow", {90.0f, 90.0f}).AddComponent<level::TutorialArrowController>();
+  });
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;

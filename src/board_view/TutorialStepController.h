@@ -1,5 +1,7 @@
 // The view of one tutorial step: an explanation panel or a visual step of its own. Its continue button runs
 // `ContinueCallback`; DestroyStep removes the view. The presentation makes it from a template path.
+// When it starts, a panel (not a visual step) shows the pointing hand on the step's cell and the arrow on the
+// object the step names, each only when the step asks for it; a view without them shows none.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,6 +15,10 @@ struct TutorialStep;
 namespace tilvane::di {
 class Injector;
 }
+namespace tilvane::level {
+class TutorialArrowController;
+class TutorialHandController;
+}  // namespace tilvane::level
 
 namespace tilvane::board_view {
 
@@ -23,6 +29,10 @@ class TutorialStepController : public engine::Component {
 
   void Inject(di::Injector&) {}
 
+  // Set by the template; either may be missing.
+  level::TutorialHandController* handController = nullptr;
+  level::TutorialArrowController* arrowController = nullptr;
+
   std::function<void()> ContinueCallback;
   const board::TutorialStep* Step = nullptr;
 
@@ -31,6 +41,9 @@ class TutorialStepController : public engine::Component {
     if (auto callback = std::move(ContinueCallback)) callback();
   }
   void DestroyStep();
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace tilvane::board_view
