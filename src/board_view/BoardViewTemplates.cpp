@@ -424,12 +424,12 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     }
 
     auto& panel = widgets::Child(root, "Panel");
-    step.panelTransform = &widgets::Place(panel, {600.0f, 190.0f});
+    step.panelTransform = &widgets::Place(panel, {600.0f, 160.0f});
     auto& panelImage = widgets::Picture(panel, "Tutorial/StepPanel");
     panelImage.type = gui::Image::Type::Sliced;
-    step.descriptionText = &widgets::Label(panel, "Description", 30, {540.0f, 120.0f}, {0.0f, 22.0f});
+    step.descriptionText = &widgets::Label(panel, "Description", 30, {540.0f, 110.0f}, {0.0f, 6.0f});
     step.continueButton = &widgets::PressButton(panel, "ContinueButton", "Tutorial/ContinueButton", {160.0f, 64.0f},
-                                                {0.0f, -95.0f});
+                                                {0.0f, -80.0f});  // astride the panel's lower edge
     step.continueButtonImage = step.continueButton->gameObject().GetComponent<gui::Image>();
 
     const auto pointer = [&root](const char* name, const char* sprite, engine::Vector2 size) -> engine::GameObject& {
