@@ -67,7 +67,10 @@
 #include "level_scene/TutorialHandController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -401,13 +404,34 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
-  // The tutorial's explanation panel; its text and continue button belong to the level's canvas. The hand
-  // and the arrow point at what the step is about: they stand on screen points, so the panel is an overlay of
-  // its own, over the level's canvas and the tutorial's blur and under the popups.
+  // A tutorial step: the blur around the step's cells, the explanation panel with its text and continue
+  // button, and the hand and the arrow pointing at what the step is about. They stand on screen points, so
+  // the step is an overlay of its own, over the level's canvas and under the popups.
   board_view::Register(prefabs.TutorialStepCanvas, [](engine::GameObject& root) {
+    namespace widgets = gui::widgets;
     root.AddComponent<gui::RectTransform>();
     root.AddComponent<gui::Canvas>().sortingOrder = kTutorialCanvasSortingOrder;
     auto& step = root.AddComponent<TutorialStepController>();
+
+    auto& blur = widgets::Child(root, "Blur");
+    blur.AddComponent<gui::RectTransform>().StretchToParent();
+    step.blur = &blur.AddComponent<gui::CanvasGroup>();
+    const char* pieces[4] = {"Below", "Above", "Left", "Right"};
+    for (int i = 0; i < 4; ++i) {
+      auto& piece = widgets::Child(blur, pieces[i]);
+      step.blurPieces[i] = &widgets::Place(piece, {0.0f, 0.0f});
+      widgets::Picture(piece, "Tutorial/Blur", engine::Color::White(), true);  // it keeps touches off what it dims
+    }
+
+    auto& panel = widgets::Child(root, "Panel");
+    step.panelTransform = &widgets::Place(panel, {600.0f, 160.0f});
+    auto& panelImage = widgets::Picture(panel, "Tutorial/StepPanel");
+    panelImage.type = gui::Image::Type::Sliced;
+    step.descriptionText = &widgets::Label(panel, "Description", 30, {540.0f, 110.0f}, {0.0f, 6.0f});
+    step.continueButton = &widgets::PressButton(panel, "ContinueButton", "Tutorial/ContinueButton", {160.0f, 64.0f},
+                                                {0.0f, -80.0f});  // astride the panel's lower edge
+    step.continueButtonImage = step.continueButton->gameObject().GetComponent<gui::Image>();
+
     const auto pointer = [&root](const char* name, const char* sprite, engine::Vector2 size) -> engine::GameObject& {
       auto& part = engine::GameObject::Create(name, &root.transform());
       part.AddComponent<gui::RectTransform>().sizeDelta = size;

@@ -230,6 +230,60 @@ TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellTo
   EXPECT_NEAR(drawn.y, onSlot.y, 0.01f);
 }
 
+// Level 2 teaches the swap on a panel above the two cells, then points at the goals with a continue button.
+TEST_F(CoreGameSceneTest, TheTutorialPanelOfLevelTwoExplainsEachStepClearOfItsCellsAndContinueEndsTheLast) {
+  root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
+  CoreGameScene::Build(root.RootContext());
+  auto& tutorial = Level().Resolve<board_view::TutorialPresentationHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr; }, 1200));
+  harness.RunFrames(2);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const auto onScreen = [&](engine::Vector2 world) { return camera.WorldToScreenPoint({world.x, world.y, 0}).XY(); };
+  const auto slotPoint = [&](int x, int y) {
+    const board::Slot* slot = Level().Resolve<board::SlotContainer>()[board::Int2{x, y}];
+    EXPECT_NE(slot, nullptr);
+    return slot != nullptr ? onScreen({slot->Position.x, slot->Position.y}) : engine::Vector2{};
+  };
+  const auto dimmed = [](const board_view::TutorialStepController& view, engine::Vector2 screen) {
+    return std::any_of(view.blurPieces.begin(), view.blurPieces.end(),
+                       [&](const gui::RectTransform* piece) { return piece->ContainsScreenPoint(screen); });
+  };
+
+  // The swap: played on the board, so there is no button to press.
+  board_view::TutorialStepController* view = tutorial.CurrentStepController();
+  ASSERT_NE(view->descriptionText, nullptr);
+  EXPECT_EQ(view->descriptionText->GetText(), "Swap two pieces to make a line of three.");
+  EXPECT_FALSE(view->continueButton->gameObject().ActiveSelf());
+  // 3.5 board units above the middle of the framed board, wholly above the cells it is about.
+  const engine::Vector3 middle = camera.transform().Position();
+  const engine::Vector2 expected = onScreen({middle.x, middle.y + 3.5f});
+  const engine::Rect panel = view->panelTransform->GetScreenRect();
+  EXPECT_NEAR(panel.Center().x, expected.x, 0.5f);
+  EXPECT_NEAR(panel.Center().y, expected.y, 0.5f);
+  const engine::Vector2 cell = slotPoint(3, 2), neighbour = slotPoint(2, 2);
+  EXPECT_GT(panel.y, std::max(cell.y, neighbour.y)) << "the panel hides neither cell";
+  EXPECT_FALSE(dimmed(*view, cell));
+  EXPECT_FALSE(dimmed(*view, neighbour));
+  EXPECT_TRUE(dimmed(*view, slotPoint(3, 4))) << "a cell the step is not about is dimmed";
+  EXPECT_TRUE(dimmed(*view, {1.0f, 1.0f}));
+
+  // The swap is made: the goals step follows. It waits for the player, so its button shows.
+  auto& data = Level().Resolve<board::SessionDataContainer>().GetData<board::TutorialData>();
+  data.SetCurrentStepAsDone();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr && tutorial.CurrentStepController() != view; }, 1200));
+  harness.RunFrames(2);
+  view = tutorial.CurrentStepController();
+  EXPECT_EQ(view->descriptionText->GetText(), "Break the ceramic under the pieces.");
+  ASSERT_TRUE(view->continueButton->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(view->continueButtonImage->Enabled());
+  EXPECT_TRUE(dimmed(*view, slotPoint(3, 2))) << "a step without cells dims the whole board";
+
+  view->continueButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_EQ(tutorial.CurrentStepController(), nullptr) << "continue ended the step";
+  EXPECT_TRUE(data.IsTutorialFinished);
+}
+
 TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
   auto* avatars = root.RootContext().Container().TryResolve<IProfileAvatars>();
   ASSERT_NE(avatars, nullptr) << "bound when the application starts";
