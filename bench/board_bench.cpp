@@ -154,6 +154,25 @@ void MoveSettled(benchmark::State& state, const char* level) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["levels"] = static_cast<double>(levels);
 }
+// One board step of level 1 at rest, as in the frames a player takes before the next move: nothing falls,
+// nothing is locked and no run is waiting.
+void BM_QuietBoardStep(benchmark::State& state) {
+  SettledMoveGame game(12);
+  game.harness.RunFrames(60);
+  board::GameplayManager& manager = *game.scope.manager;
+  const board::BoardRevision& revision = game.Slots().Revision();
+  const std::uint64_t before = revision.Value();
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    manager.Update();
+    ++steps;
+  }
+  state.counters["active systems"] = static_cast<double>(manager.ActiveSystems().size());
+  state.counters["board changes per step"] =
+      static_cast<double>(revision.Value() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+}
+BENCHMARK(BM_QuietBoardStep)->Unit(benchmark::kNanosecond);
+
 void BM_OrdinaryMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Default\\Level1"); }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
 

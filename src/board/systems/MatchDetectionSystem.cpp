@@ -55,7 +55,7 @@ void MatchDetectionSystem::Update(float) {
   if (_quietRevision == revision) return;
   _quietRevision.reset();
   Detect();
-  if (FoundNoRun() && ReadsOnlyTrackedCells()) _quietRevision = revision;
+  if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
 }
 
 void MatchDetectionSystem::Detect() {
@@ -64,11 +64,6 @@ void MatchDetectionSystem::Detect() {
   ClearItemStacksMatchingData();
   FindChunks();
   FindMatchPatterns();
-}
-
-bool MatchDetectionSystem::FoundNoRun() const {
-  return std::none_of(_matchData->Chunks.begin(), _matchData->Chunks.end(),
-                      [](const std::shared_ptr<ItemStackSet>& chunk) { return chunk->size() >= 3; });
 }
 
 bool MatchDetectionSystem::ReadsOnlyTrackedCells() const {

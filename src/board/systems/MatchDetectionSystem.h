@@ -10,9 +10,9 @@
 // the next frame. After its first frames a detection allocates nothing: the visited sets, the chunk
 // sets and the patterns are reused.
 //
-// A frame whose board is unchanged since a detection that found no run of three (the board revision is
-// the same) is skipped: the detection would read the same cells and again hand no pattern on, and the pairs
-// it records are read by nobody but the detection itself.
+// A frame whose board is unchanged since a detection that made no pattern (the board revision is the same)
+// is skipped: the detection would read the same cells and again make no pattern, and the chunks it records
+// without one are read by nobody but the detection itself.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -89,8 +89,6 @@ class MatchDetectionSystem : public GameplaySystem {
   };
 
   void Detect();
-  // No chunk of three or more was found.
-  bool FoundNoRun() const;
   // Every cell the detection may read (the region's cells and their neighbours to the Right and the Top)
   // follows the container's revision.
   bool ReadsOnlyTrackedCells() const;
@@ -123,7 +121,8 @@ class MatchDetectionSystem : public GameplaySystem {
   // Every chunk set made so far; a set is handed out again once only the pool holds it.
   std::vector<std::shared_ptr<ItemStackSet>> _chunkPool;
   std::size_t _nextPooledChunk = 0;
-  // The board revision at the start of the last detection, when it found no run and read only tracked cells.
+  // The board revision at the start of the last detection, when it made no pattern and read only tracked
+  // cells.
   std::optional<std::uint64_t> _quietRevision;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,8 +160,9 @@ struct ChangeCase {
 };
 
 TEST_F(MatchDetectionTest, AChangeOfAnyKindToARestingBoardIsSeenByTheNextDetection) {
-  // A board without a run is not walked again while it is unchanged: every change that can make a run must
-  // count as a change.
+  // A board without a pattern is not walked again while it is unchanged: every change that can make one must
+  // count as a change. On the second board the row's first two pieces make a corner with a third above,
+  // a chunk of three without a pattern.
   const std::vector<ChangeCase> cases = {
       {"a piece takes another colour",
        [](MatchTestBoard& b) { b.StackAt({2, 0})->Items().front()->SetModel(b.Bead(BeadColor::Red)); },
@@ -204,17 +206,22 @@ TEST_F(MatchDetectionTest, AChangeOfAnyKindToARestingBoardIsSeenByTheNextDetecti
        }},
   };
   for (const ChangeCase& c : cases) {
-    MatchTestBoard board({"bbb."});
-    c.holdBack(board);
-    for (int frame = 0; frame < 2; ++frame) {
-      EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << c.name << ", frame " << frame;
+    for (const bool corner : {false, true}) {
+      MatchTestBoard board(corner ? std::vector<std::string_view>{"b...", "bbb."} : std::vector<std::string_view>{"bbb."});
+      const std::string name = std::string(c.name) + (corner ? ", beside a corner" : "");
+      c.holdBack(board);
+      for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << name << ", frame " << frame;
+        board.EndFrame();
+      }
+      c.letGo(board);
+      const MatchData& matches = board.Detect();
+      ASSERT_EQ(matches.CreatedMatches.size(), 1u) << name;
+      const std::vector<Int2> pieces = PiecesOf(*matches.CreatedMatches.front());
+      for (Int2 cell : {Int2(0, 0), Int2(1, 0), Int2(2, 0)})
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), cell), pieces.end()) << name << " " << cell.ToString();
       board.EndFrame();
     }
-    c.letGo(board);
-    const MatchData& matches = board.Detect();
-    ASSERT_EQ(matches.CreatedMatches.size(), 1u) << c.name;
-    EXPECT_EQ(PiecesOf(*matches.CreatedMatches.front()), (std::vector<Int2>{{0, 0}, {1, 0}, {2, 0}})) << c.name;
-    board.EndFrame();
   }
 }
 
