@@ -61,7 +61,15 @@ void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
   harness.RunFrames(2);
   board::GameplayManager& manager = *scope.manager;
   state.counters["active systems"] = static_cast<double>(manager.ActiveSystems().size());
-  for (auto _ : state) manager.Update();
+  const board::BoardRevision& revision = scope.Get<board::SlotContainer>().Revision();
+  const std::uint64_t before = revision.Value();
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    manager.Update();
+    ++steps;
+  }
+  state.counters["board changes per step"] =
+      static_cast<double>(revision.Value() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
 }
 BENCHMARK(BM_BoardStepWithEveryGeneralSystem)->Unit(benchmark::kNanosecond);
 
@@ -146,6 +154,25 @@ void MoveSettled(benchmark::State& state, const char* level) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
   state.counters["levels"] = static_cast<double>(levels);
 }
+// One board step of level 1 at rest, as in the frames a player takes before the next move: nothing falls,
+// nothing is locked and no run is waiting.
+void BM_QuietBoardStep(benchmark::State& state) {
+  SettledMoveGame game(12);
+  game.harness.RunFrames(60);
+  board::GameplayManager& manager = *game.scope.manager;
+  const board::BoardRevision& revision = game.Slots().Revision();
+  const std::uint64_t before = revision.Value();
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    manager.Update();
+    ++steps;
+  }
+  state.counters["active systems"] = static_cast<double>(manager.ActiveSystems().size());
+  state.counters["board changes per step"] =
+      static_cast<double>(revision.Value() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+}
+BENCHMARK(BM_QuietBoardStep)->Unit(benchmark::kNanosecond);
+
 void BM_OrdinaryMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Default\\Level1"); }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);
 
@@ -384,7 +411,8 @@ BENCHMARK(BM_TwentyMoveLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 namespace {
 
 // Match detection and the frame-end clear of its records on a 9x9 board full of beads: with no three
-// anywhere (arg 0), and with a row of three in every row (arg 1).
+// anywhere (arg 0), and with a row of three in every row (arg 1). The board is marked changed before each
+// detection, so that every one is a whole detection; the unchanged board's is timed apart.
 void BM_MatchDetection(benchmark::State& state) {
   testing::Harness harness;
   const bool withMatches = state.range(0) != 0;
@@ -392,7 +420,9 @@ void BM_MatchDetection(benchmark::State& state) {
                                                    : board::testing::MatchTestBoard::NoThreeRows());
   auto& detection = board.System<board::MatchDetectionSystem>();
   board::MatchData& matches = board.Frame<board::MatchData>();
+  board::Slot& corner = board.SlotAt({0, 0});
   for (auto _ : state) {
+    corner.MarkChanged();
     detection.Update(0.02f);
     benchmark::DoNotOptimize(matches.CreatedMatches.size());
     matches.Clear();
@@ -401,6 +431,20 @@ void BM_MatchDetection(benchmark::State& state) {
   state.counters["patterns"] = static_cast<double>(matches.CreatedMatches.size());
 }
 BENCHMARK(BM_MatchDetection)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// The same board with no three, left unchanged from one detection to the next.
+void BM_MatchDetectionUnchangedBoard(benchmark::State& state) {
+  testing::Harness harness;
+  board::testing::MatchTestBoard board(board::testing::MatchTestBoard::NoThreeRows());
+  auto& detection = board.System<board::MatchDetectionSystem>();
+  board::MatchData& matches = board.Frame<board::MatchData>();
+  for (auto _ : state) {
+    detection.Update(0.02f);
+    benchmark::DoNotOptimize(matches.CreatedMatches.size());
+    matches.Clear();
+  }
+}
+BENCHMARK(BM_MatchDetectionUnchangedBoard)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

@@ -81,7 +81,7 @@ struct BotEngine::Parts {
     engine::FrameServices::Reset();
     device::Application::Reset();
     device::Application::SetDataPath(dataDir.Path());
-    device::PlayerPrefs::Open(dataDir.Path());
+    device::PlayerPrefs::OpenInMemory();
     engine = std::make_unique<engine::Engine>();
     engine->SetRenderer(&renderer);
   }
@@ -191,9 +191,10 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
   return singles[static_cast<std::size_t>(random.Range(0, static_cast<int>(singles.size())))];
 }
 
-BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget)
+BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget,
+                 const board::LevelScope::SharedRecords& records)
     : _level(level), _seed(seed), _engine(seed), _random(seed) {
-  _scope = std::make_unique<board::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level));
+  _scope = std::make_unique<board::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level), records);
   if (budget) _scope->level.moves = *budget;
   _scope->animations.itemHitDelay = 0.0f;
   _scope->Play();

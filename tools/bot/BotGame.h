@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "board/composition/LevelScope.h"
 #include "driver/GameRecord.h"
 #include "platform/core/Random.h"
 
@@ -24,7 +25,8 @@ class TargetTracker;
 }  // namespace tilvane::board
 namespace tilvane::bot {
 
-// An engine on a manual clock with a null renderer and a fresh data folder, for the bot's games.
+// An engine on a manual clock with a null renderer, a fresh data folder and player settings kept in memory
+// (a bot keeps nothing past its game), for the bot's games.
 class BotEngine {
  public:
   explicit BotEngine(std::uint64_t seed);
@@ -67,8 +69,10 @@ struct GameResult {
 
 class BotGame {
  public:
-  // budget: the moves the level gives, in place of its own.
-  BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget);
+  // budget: the moves the level gives, in place of its own. records: the records every level reads alike,
+  // read once for all the games of a run.
+  BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget,
+          const board::LevelScope::SharedRecords& records);
   ~BotGame();
 
   // Plays the level to its result; the moves go into the record.

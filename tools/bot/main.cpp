@@ -24,6 +24,7 @@
 #include "BotGame.h"
 #include "board/model/data/LevelDataContainer.h"
 #include "board/model/data/LevelLoader.h"
+#include "platform/engine/Resources.h"
 
 namespace {
 
@@ -119,11 +120,12 @@ struct Tally {
 };
 
 // Plays one level on its seeds; false when the level could not be played.
-bool PlayLevel(std::int32_t level, const Options& options, Tally& tally, std::ostream* records) {
+bool PlayLevel(std::int32_t level, const Options& options, const board::LevelScope::SharedRecords& shared,
+               Tally& tally, std::ostream* records) {
   for (std::int64_t i = 0; i < options.seeds; ++i) {
     const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
     try {
-      bot::BotGame game(level, seed, options.moves);
+      bot::BotGame game(level, seed, options.moves, shared);
       driver::GameRecord record;
       const bot::GameResult result = game.Play(records ? &record : nullptr);
       tally.Add(result);
@@ -138,7 +140,7 @@ bool PlayLevel(std::int32_t level, const Options& options, Tally& tally, std::os
   return true;
 }
 
-int Replay(const std::string& path) {
+int Replay(const std::string& path, const board::LevelScope::SharedRecords& shared) {
   std::ifstream in(path);
   if (!in) {
     std::cerr << "tilvane-bot: cannot open \"" << path << "\"\n";
@@ -159,7 +161,7 @@ int Replay(const std::string& path) {
     } else {
       const auto& record = std::get<driver::GameRecord>(read);
       try {
-        bot::BotGame game(record.level, record.seed, std::nullopt);
+        bot::BotGame game(record.level, record.seed, std::nullopt, shared);
         if (auto refused = game.Replay(record)) answer["error"] = *refused;
         else answer["replayed"] = record.moves.size();
       } catch (const std::exception& e) {
@@ -180,7 +182,16 @@ int main(int argc, char** argv) {
     std::cerr << "tilvane-bot: " << *error << "\n";
     return 2;
   }
-  if (options.replay) return Replay(*options.replay);
+  // The assets folder and the records every level reads alike are found and read once, not for every game.
+  engine::Resources::SetAssetsRoot(engine::Resources::AssetsRoot());
+  std::shared_ptr<const board::LevelScope::SharedRecords> shared;
+  try {
+    shared = board::LevelScope::SharedRecords::Load();
+  } catch (const std::exception& e) {
+    std::cerr << "tilvane-bot: " << e.what() << "\n";
+    return 1;
+  }
+  if (options.replay) return Replay(*options.replay, *shared);
 
   std::unique_ptr<std::ofstream> records;
   if (options.record) {
@@ -207,7 +218,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (std::int32_t level : levels) {
     Tally tally;
-    ok = PlayLevel(level, options, tally, records.get()) && ok;
+    ok = PlayLevel(level, options, *shared, tally, records.get()) && ok;
     total.games += tally.games;
     total.won += tally.won;
     total.movesLeft += tally.movesLeft;

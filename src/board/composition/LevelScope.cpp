@@ -220,6 +220,28 @@ LevelScope::LevelScope(std::string_view levelPath, app::CoreLevelContext context
       prefabs(BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath)),
       coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
       winProgression(std::make_unique<WinProgression>()) {
+  Install(context);
+}
+
+LevelScope::LevelScope(std::string_view levelPath, const SharedRecords& records, app::CoreLevelContext context)
+    : items(records.items),
+      level(LevelLoader::LoadLevelModel(levelPath, *items)),
+      gameConfigs(records.gameConfigs),
+      prefabs(records.prefabs),
+      coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
+      winProgression(std::make_unique<WinProgression>()) {
+  Install(context);
+}
+
+std::shared_ptr<const LevelScope::SharedRecords> LevelScope::SharedRecords::Load() {
+  auto records = std::make_shared<SharedRecords>();
+  records->items = Items::Load();
+  records->gameConfigs = GameConfigs::Load();
+  records->prefabs = BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath);
+  return records;
+}
+
+void LevelScope::Install(app::CoreLevelContext context) {
   coreMetaData.CoreLevelContext = context;
   application.AddInstaller<BoardApplicationInstaller>(std::ref(*this));
   scene.AddInstaller<LevelSceneBindings>(std::ref(*this));

@@ -43,8 +43,21 @@ class LevelScope {
  public:
   static constexpr const char* AudioPlayerTemplate = "Audio/AudioManagerItem";
 
+  // The records every level reads alike: the item catalogue, the board's tuning and its prefab names. A
+  // process that builds many levels (the headless player) reads them once and hands them to each scope;
+  // the scopes share the catalogue, which nothing changes, and copy the tuning, which a caller may change.
+  struct SharedRecords {
+    // Throws the AssetLoadError of the first record that cannot be read.
+    static std::shared_ptr<const SharedRecords> Load();
+    std::shared_ptr<Items> items;
+    GameConfigs gameConfigs;
+    CoreGamePrefabs prefabs;
+  };
+
   // levelPath: a level asset's resource path ("CoreGame\Levels\Default\Level3").
   explicit LevelScope(std::string_view levelPath, app::CoreLevelContext context = app::CoreLevelContext::Main);
+  LevelScope(std::string_view levelPath, const SharedRecords& records,
+             app::CoreLevelContext context = app::CoreLevelContext::Main);
   ~LevelScope();
   LevelScope(const LevelScope&) = delete;
   LevelScope& operator=(const LevelScope&) = delete;
@@ -69,7 +82,7 @@ class LevelScope {
     return Get<SessionDataContainer>().GetData<T>();
   }
 
-  std::unique_ptr<Items> items;
+  std::shared_ptr<Items> items;
   LevelModel level;
   // The board's tuning as shipped; a caller may change a record before Build.
   GameConfigs gameConfigs;
@@ -105,6 +118,11 @@ class LevelScope {
   level::CoreSceneStateManager sceneStateManager;
   struct WinProgression;
   std::unique_ptr<WinProgression> winProgression;
+
+ private:
+  void Install(app::CoreLevelContext context);
+
+ public:
   di::Context application;
   di::Context scene{&application};
   GameplayManager* manager = nullptr;

@@ -1,5 +1,7 @@
 #include "board/systems/GravityEffectSystem.h"
 
+#include <algorithm>
+
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/LogHelper.h"
 #include "board/model/core/BoardBlockageManager.h"
@@ -38,6 +40,8 @@ void GravityEffectSystem::Initialize() {
 }
 
 void GravityEffectSystem::OnRegionChange(const Region*) {
+  _idleStep.reset();
+  _readsOnlyTrackedCells.reset();
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
   SetupDirectionalArrays();
   SetupBlockages();
@@ -80,6 +84,7 @@ void GravityEffectSystem::SetupBlockageFor(Slot& slot) {
 
 void GravityEffectSystem::UpdatePhysicBlockageFor(Slot* slot) {
   if (!slot) return;
+  _idleStep.reset();
   _sessionGravityData->IncomingBlockedSlots.erase(slot->StraightOutgoingSlot);
   _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots.erase(slot);
   _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots.erase(slot);
@@ -128,11 +133,28 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
 void GravityEffectSystem::Update(float) {
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
+  const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
+  if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
+      _idleStep->forceStabilizing == seen.forceStabilizing)
+    return;
+  _idleStep.reset();
+  _moved = !generated.empty();
   for (std::size_t i = 0; i < generated.size(); ++i) {
     ItemStack& stack = *generated[i];
     if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
   }
   for (Slot* slot : _slots) UpdateSlot(*slot);
+  if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
+}
+
+bool GravityEffectSystem::ReadsOnlyTrackedCells() {
+  if (!_readsOnlyTrackedCells) {
+    const BoardRevision* tracked = &SlotContainer->Revision();
+    const std::vector<Slot*> cells = SlotContainer->GetEntities();
+    _readsOnlyTrackedCells =
+        std::all_of(cells.begin(), cells.end(), [tracked](const Slot* cell) { return cell->Revision() == tracked; });
+  }
+  return *_readsOnlyTrackedCells;
 }
 
 void GravityEffectSystem::UpdateSlot(Slot& slot) {
@@ -141,8 +163,10 @@ void GravityEffectSystem::UpdateSlot(Slot& slot) {
   ItemStack& stack = *slot.CurrentItemStack;
   ItemStackGravityData& gravity = stack.GravityData;
   const bool falling = gravity.GravityState() == GravityState::Falling;
+  _moved = _moved || falling;
   if (falling && !gravity.HasReachedTarget) return;
   if (Slot* destination = FindDestination(slot)) {
+    _moved = true;
     StartMove(stack, slot, *destination);
     return;
   }

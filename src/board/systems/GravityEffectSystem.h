@@ -6,7 +6,13 @@
 //
 // Where two stacks could take one empty slot, the one whose slot comes first in the slot list takes it; a stack
 // never moves twice in one step. While the board is being force-stabilised no move starts.
+//
+// A step in which nothing fell, landed or started to move is not walked again while the board revision, the
+// force-stabilising flag and the walls stay as they were and no stack was generated: the walk would read the
+// same cells and again do nothing.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -63,6 +69,8 @@ class GravityEffectSystem : public GameplaySystem {
   bool IsValidForMoving(const Slot* slot) const;
   bool IsValidForFalling(const Slot* slot) const;
   static bool IsSkipped(const Slot& slot);
+  // Every cell of the board follows the container's revision; worked out once per region.
+  bool ReadsOnlyTrackedCells();
 
   GravitySystemHelper* _gravitySystemHelper = nullptr;
   BoardBlockageManager* _boardBlockageManager = nullptr;
@@ -75,6 +83,15 @@ class GravityEffectSystem : public GameplaySystem {
   ItemGenerationData* _itemGenerationData = nullptr;
   // The whole board with full-board gravity, else the current region.
   std::vector<Slot*> _slots;
+  // What the last step that did nothing saw; none once anything may have changed.
+  struct IdleStep {
+    std::uint64_t revision = 0;
+    bool forceStabilizing = false;
+  };
+  std::optional<IdleStep> _idleStep;
+  // Something fell, landed or started to move in this step.
+  bool _moved = false;
+  std::optional<bool> _readsOnlyTrackedCells;
 };
 
 }  // namespace tilvane::board

@@ -44,13 +44,36 @@ void MatchDetectionSystem::Initialize() {
   _frameBoosterData = &GetFrameData<FrameBoosterData>();
 }
 
+void MatchDetectionSystem::OnRegionChange(const Region* currentRegion) {
+  GameplaySystem::OnRegionChange(currentRegion);
+  _quietRevision.reset();
+}
+
 void MatchDetectionSystem::Update(float) {
+  _matchPatternHandler->RecyclePatterns();
+  const std::uint64_t revision = SlotContainer->Revision().Value();
+  if (_quietRevision == revision) return;
+  _quietRevision.reset();
+  Detect();
+  if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
+}
+
+void MatchDetectionSystem::Detect() {
   _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
   _nextPooledChunk = 0;
-  _matchPatternHandler->RecyclePatterns();
   ClearItemStacksMatchingData();
   FindChunks();
   FindMatchPatterns();
+}
+
+bool MatchDetectionSystem::ReadsOnlyTrackedCells() const {
+  const BoardRevision* tracked = &SlotContainer->Revision();
+  for (const Slot* slot : *Slots) {
+    if (slot->Revision() != tracked) return false;
+    for (Side side : {Side::Right, Side::Top})
+      if (const Slot* next = Neighbour(*slot, side); next && next->Revision() != tracked) return false;
+  }
+  return true;
 }
 
 void MatchDetectionSystem::ClearItemStacksMatchingData() {

@@ -9,9 +9,14 @@
 // most one pattern, whose key moves onto the player's swap when the swap touched it. Nothing survives to
 // the next frame. After its first frames a detection allocates nothing: the visited sets, the chunk
 // sets and the patterns are reused.
+//
+// A frame whose board is unchanged since a detection that made no pattern (the board revision is the same)
+// is skipped: the detection would read the same cells and again make no pattern, and the chunks it records
+// without one are read by nobody but the detection itself.
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -34,6 +39,8 @@ class MatchDetectionSystem : public GameplaySystem {
   void Inject(di::Injector& in);
 
   void Initialize() override;
+  void Reset() override { _quietRevision.reset(); }
+  void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
 
@@ -81,6 +88,10 @@ class MatchDetectionSystem : public GameplaySystem {
     std::int32_t _width = 0;
   };
 
+  void Detect();
+  // Every cell the detection may read (the region's cells and their neighbours to the Right and the Top)
+  // follows the container's revision.
+  bool ReadsOnlyTrackedCells() const;
   void ClearItemStacksMatchingData();
   void FindChunks();
   // visited: the visited flag of the run's direction.
@@ -110,6 +121,9 @@ class MatchDetectionSystem : public GameplaySystem {
   // Every chunk set made so far; a set is handed out again once only the pool holds it.
   std::vector<std::shared_ptr<ItemStackSet>> _chunkPool;
   std::size_t _nextPooledChunk = 0;
+  // The board revision at the start of the last detection, when it made no pattern and read only tracked
+  // cells.
+  std::optional<std::uint64_t> _quietRevision;
 };
 
 }  // namespace tilvane::board

@@ -29,6 +29,14 @@ PlayerPrefsStore& PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   return *s.store;
 }
 
+PlayerPrefsStore& PlayerPrefs::OpenInMemory() {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.store.reset();
+  s.store = std::make_unique<PlayerPrefsStore>(PlayerPrefsStore::InMemory{});
+  return *s.store;
+}
+
 void PlayerPrefs::Close() {
   auto& s = State();
   std::lock_guard lock(s.mutex);

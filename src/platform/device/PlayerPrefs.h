@@ -17,6 +17,9 @@ class PlayerPrefs {
  public:
   // Opens <dataDir>/prefs.db, closing any store that was open.
   static PlayerPrefsStore& Open(const std::filesystem::path& dataDir);
+  // Opens a store that keeps its values in memory for as long as it is open, closing any store that was
+  // open: for a process that keeps nothing past its run, such as the headless player.
+  static PlayerPrefsStore& OpenInMemory();
   static void Close();
   static bool IsOpen();
   static PlayerPrefsStore& Store();

@@ -89,6 +89,11 @@ PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataDir) : _path
   OpenFile();
 }
 
+PlayerPrefsStore::PlayerPrefsStore(InMemory) {
+  std::lock_guard lock(_mutex);
+  OpenMemory();
+}
+
 PlayerPrefsStore::~PlayerPrefsStore() {
   std::lock_guard lock(_mutex);
   CloseDatabase();

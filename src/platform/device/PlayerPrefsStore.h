@@ -38,6 +38,10 @@ class PlayerPrefsStore {
   static constexpr const char* BackupFileName = "prefs.db.backup";
 
   explicit PlayerPrefsStore(const std::filesystem::path& dataDir);
+  // A store in memory only, from the start: it has no file, keeps its values until it is closed and says
+  // nothing about saving.
+  struct InMemory {};
+  explicit PlayerPrefsStore(InMemory);
   ~PlayerPrefsStore();
   PlayerPrefsStore(const PlayerPrefsStore&) = delete;
   PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;

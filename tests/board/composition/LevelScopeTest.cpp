@@ -24,6 +24,7 @@
 #include "board/systems/TutorialSystem.h"
 #include "board/systems/WinSystem.h"
 #include "live_events/RocketCannonManager.h"
+#include "platform/core/Random.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
 #include "support/HarnessTest.h"
@@ -96,6 +97,37 @@ TEST_F(LevelScopeTest, TheBoardIsBuiltFromTheLevel) {
   auto& targets = scope.Session<session::TargetData>();
   EXPECT_EQ(targets.TargetTrackers.size(), 3u);
   EXPECT_EQ(scope.Get<TargetManager>().GetTargetTracker(TargetItem::RedBead)->TotalRemainingAmount(), 15);
+}
+
+TEST_F(LevelScopeTest, ScopesBuiltFromRecordsReadOnceShareTheCatalogueAndEachOwnTheirTuning) {
+  const auto records = LevelScope::SharedRecords::Load();
+  LevelScope first("CoreGame\\Levels\\Default\\Level3", *records);
+  first.animations.itemHitDelay = 0.0f;
+  first.layouts.SlotSize.x += 1.0f;
+  first.Play();
+  EXPECT_EQ(first.items, records->items) << "one catalogue for every scope";
+  EXPECT_NE(records->gameConfigs.layouts.SlotSize.x, first.layouts.SlotSize.x) << "a scope's change stays its own";
+
+  LevelScope second("CoreGame\\Levels\\Default\\Level3", *records);
+  EXPECT_EQ(second.layouts.SlotSize.x, records->gameConfigs.layouts.SlotSize.x);
+  core::Random::InitState(7);
+  second.Play();
+  // The same board as a scope that reads its own records, dealt from the same generator.
+  LevelScope alone("CoreGame\\Levels\\Default\\Level3");
+  core::Random::InitState(7);
+  alone.Play();
+  const auto& shared = second.Get<SlotContainer>().GetAllSlots();
+  const auto& own = alone.Get<SlotContainer>().GetAllSlots();
+  ASSERT_EQ(shared.size(), own.size());
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    ASSERT_EQ(shared[i]->HasItemStack(), own[i]->HasItemStack()) << own[i]->Coord.ToString();
+    if (!own[i]->HasItemStack()) continue;
+    const auto& a = shared[i]->CurrentItemStack->Items();
+    const auto& b = own[i]->CurrentItemStack->Items();
+    ASSERT_EQ(a.size(), b.size()) << own[i]->Coord.ToString();
+    for (std::size_t k = 0; k < a.size(); ++k)
+      EXPECT_EQ(a[k]->Model()->name, b[k]->Model()->name) << own[i]->Coord.ToString();
+  }
 }
 
 TEST_F(LevelScopeTest, TheBoardStepsFrameByFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/entities/FakeViews.h"
 #include "board/model/entities/Slot.h"
@@ -176,6 +178,60 @@ TEST_F(GravitySystemTest, StacksLockedByAnotherCauseOrNotMovedByGravityStay) {
   EXPECT_EQ(StackAt({1, 1}), box.get());
   EXPECT_EQ(StackAt({0, 0}), nullptr) << "nothing may slide past a locked stack's column either";
 }
+
+struct WakeCase {
+  const char* name;
+  // Keeps the stack at (0, 1) where it is, over a cell that may be empty.
+  void (*holdBack)(PipelineScope&, ItemStack&);
+  void (*letGo)(PipelineScope&, ItemStack&);
+};
+
+// Gravity does not walk a resting board again while it is unchanged: every change that can start a fall must
+// count as one.
+class GravityWakeTest : public GravitySystemTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(GravityWakeTest, ABoardAtRestMovesAgainOnAChangeThatLetsAStackFall) {
+  const WakeCase& c = GetParam();
+  Build(1, 3);
+  Start();
+  scope.Put({0, 2}, {&blocker});
+  auto stack = scope.Put({0, 1}, {&bead});
+  c.holdBack(scope, *stack);
+  for (int i = 0; i < 3; ++i) Step();
+  ASSERT_EQ(StackAt({0, 1}), stack.get());
+  c.letGo(scope, *stack);
+  Step();
+  EXPECT_EQ(StackAt({0, 0}), stack.get());
+}
+
+ItemModel& Blocker() {
+  static ItemModel model = test::Plain(ItemType::Box, 1);
+  return model;
+}
+ItemModel& Bead() {
+  static ItemModel model = [] {
+    ItemModel m = test::Bead(BeadColor::Blue, ItemType::BlueBead);
+    m.isAffectedByGravity = true;
+    return m;
+  }();
+  return model;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GravityWakeTest,
+    ::testing::Values(
+        WakeCase{"OtherLockReleased", [](PipelineScope&, ItemStack& s) { s.Lock(LockCause::Destruction); },
+                 [](PipelineScope&, ItemStack& s) { s.Unlock(); }},
+        WakeCase{"CellBelowEmptied", [](PipelineScope& b, ItemStack&) { b.Put({0, 0}, {&Blocker()}); },
+                 [](PipelineScope& b, ItemStack&) { b.board.Slots().Get({0, 0}).DetachItemStack(); }},
+        WakeCase{"CellBelowUnlocked", [](PipelineScope& b, ItemStack&) { b.board.Slots().Get({0, 0}).Lock(LockCause::Hit); },
+                 [](PipelineScope& b, ItemStack&) { b.board.Slots().Get({0, 0}).Unlock(); }},
+        WakeCase{"PieceBecomesOneGravityMoves", [](PipelineScope&, ItemStack& s) { s.Items().front()->SetModel(Blocker()); },
+                 [](PipelineScope&, ItemStack& s) { s.Items().front()->SetModel(Bead()); }},
+        WakeCase{"ForceStabilisingEnds",
+                 [](PipelineScope& b, ItemStack&) { b.board.Session<SessionStabilityData>().ShouldForceStabilize = true; },
+                 [](PipelineScope& b, ItemStack&) { b.board.Session<SessionStabilityData>().ShouldForceStabilize = false; }}),
+    [](const ::testing::TestParamInfo<WakeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GravitySystemTest, RestingSpringAndLandingSpeedFollowTheTuning) {
   Build(1, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,80 @@ TEST_F(MatchDetectionTest, APairIsAChunkWithoutPatternAndTheFrameEndClearsEveryM
   for (ItemStack* stack : members) {
     EXPECT_TRUE(stack->CountOfCurrentMatchingAdjacents == cleared) << stack->ParentSlot()->Coord.ToString();
     EXPECT_TRUE(stack->CurrentMatchChunk->empty()) << stack->ParentSlot()->Coord.ToString();
+  }
+}
+
+struct ChangeCase {
+  const char* name;
+  // Holds the third blue piece of the row back, or leaves the row a pair.
+  std::function<void(MatchTestBoard&)> holdBack;
+  // Lets the row of three form, through the board's own setters only.
+  std::function<void(MatchTestBoard&)> letGo;
+};
+
+TEST_F(MatchDetectionTest, AChangeOfAnyKindToARestingBoardIsSeenByTheNextDetection) {
+  // A board without a pattern is not walked again while it is unchanged: every change that can make one must
+  // count as a change. On the second board the row's first two pieces make a corner with a third above,
+  // a chunk of three without a pattern.
+  const std::vector<ChangeCase> cases = {
+      {"a piece takes another colour",
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->Items().front()->SetModel(b.Bead(BeadColor::Red)); },
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->Items().front()->SetModel(b.Bead(BeadColor::Blue)); }},
+      {"a new stack on the cell",
+       [](MatchTestBoard& b) { b.Put(b.SlotAt({2, 0}), b.Bead(BeadColor::Red)); },
+       [](MatchTestBoard& b) { b.Put(b.SlotAt({2, 0}), b.Bead(BeadColor::Blue)); }},
+      {"the cell's stack taken away and given back",
+       [](MatchTestBoard& b) {
+         b.SlotAt({3, 0}).SetCurrentItemStack(b.StackAt({2, 0}));
+         b.SlotAt({2, 0}).DetachItemStack();
+       },
+       [](MatchTestBoard& b) {
+         b.SlotAt({2, 0}).SetCurrentItemStack(b.StackAt({3, 0}));
+         b.SlotAt({3, 0}).DetachItemStack();
+       }},
+      {"the cell's lock", [](MatchTestBoard& b) { b.SlotAt({2, 0}).Lock(LockCause::Hit); },
+       [](MatchTestBoard& b) { b.SlotAt({2, 0}).Unlock(); }},
+      {"the stack's lock, through the lock itself",
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->LockState.LockBy(LockCause::Hit); },
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->LockState.Release(); }},
+      {"a falling piece lands", [](MatchTestBoard& b) { b.StackAt({2, 0})->Lock(LockCause::Gravity); },
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->Unlock(); }},
+      {"a tile that blocks matching",
+       [](MatchTestBoard& b) {
+         TileModel blocking = test::TileOf(TileType::Ceramic);
+         blocking.doesBlockMatching = true;
+         b.SlotAt({2, 0}).AddTile(b.OwnTileModel(blocking));
+       },
+       [](MatchTestBoard& b) { b.SlotAt({2, 0}).RemoveTile(b.SlotAt({2, 0}).Tiles().front().get()); }},
+      {"a piece on top that blocks matching",
+       [](MatchTestBoard& b) {
+         ItemModel blocking = test::Plain(ItemType::Ice, 1, 20);
+         blocking.isItemAddOn = true;
+         blocking.doesBlockMatching = true;
+         b.StackAt({2, 0})->AddItem(b.OwnItemModel(blocking));
+       },
+       [](MatchTestBoard& b) {
+         ItemStack& stack = *b.StackAt({2, 0});
+         stack.RemoveItem(stack.Items().back().get());
+       }},
+  };
+  for (const ChangeCase& c : cases) {
+    for (const bool corner : {false, true}) {
+      MatchTestBoard board(corner ? std::vector<std::string_view>{"b...", "bbb."} : std::vector<std::string_view>{"bbb."});
+      const std::string name = std::string(c.name) + (corner ? ", beside a corner" : "");
+      c.holdBack(board);
+      for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << name << ", frame " << frame;
+        board.EndFrame();
+      }
+      c.letGo(board);
+      const MatchData& matches = board.Detect();
+      ASSERT_EQ(matches.CreatedMatches.size(), 1u) << name;
+      const std::vector<Int2> pieces = PiecesOf(*matches.CreatedMatches.front());
+      for (Int2 cell : {Int2(0, 0), Int2(1, 0), Int2(2, 0)})
+        EXPECT_NE(std::find(pieces.begin(), pieces.end(), cell), pieces.end()) << name << " " << cell.ToString();
+      board.EndFrame();
+    }
   }
 }
 

@@ -272,6 +272,26 @@ TEST_F(PlayerPrefsTest, StaticFacadeUsesTheOpenedStore) {
   PlayerPrefs::Close();
 }
 
+TEST_F(PlayerPrefsTest, AStoreOpenedInMemoryKeepsItsValuesWhileOpenAndWritesNoFile) {
+  core::LogCapture log;
+  PlayerPrefsStore& store = PlayerPrefs::OpenInMemory();
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(store.IsSaving()) << "a store meant to be in memory is not saving that failed";
+  PlayerPrefs::SetInt("level", 8);
+  PlayerPrefs::SetString("name", "Arash");
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 8);
+  EXPECT_EQ(PlayerPrefs::GetString("name"), "Arash");
+  PlayerPrefs::Save();
+  EXPECT_FALSE(log.Contains("memory")) << "nothing is said about it";
+
+  // A store opened afterwards, in memory or in a folder, does not see those values.
+  PlayerPrefs::OpenInMemory();
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  PlayerPrefs::Open(dir.Path());
+  EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+  PlayerPrefs::Close();
+}
+
 }  // namespace
 }  // namespace tilvane::device
 

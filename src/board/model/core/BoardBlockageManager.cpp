@@ -20,6 +20,7 @@ void BoardBlockageManager::Initialize() {
 }
 
 void BoardBlockageManager::LinkNeighbours(Slot& slot) {
+  slot.MarkChanged();
   slot.AdjacentSlots.Clear();
   slot.AdjacentSlots.Set(Side::Null, nullptr);
   slot.StraightAdjacentSlots = slot.AdjacentSlots;

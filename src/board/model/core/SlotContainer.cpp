@@ -47,6 +47,8 @@ struct Box {
 
 void SlotContainer::SetBoardSlots(const std::vector<Slot*>& slots) {
   _boardSlots.clear();
+  for (Slot* registered : GetEntities()) registered->TrackRevision(&_revision);
+  _revision.Bump();
   Box box;
   for (Slot* given : slots) {
     if (!given) continue;
@@ -64,6 +66,7 @@ void SlotContainer::UpdateRegionSlots() {
 
 void SlotContainer::SetCurrentRegionSlots(const std::vector<Int2>& coords) {
   _currentRegionSlots.clear();
+  _revision.Bump();
   Box box;
   for (Int2 coord : coords) {
     Slot* slot = (*this)[coord];
@@ -71,6 +74,7 @@ void SlotContainer::SetCurrentRegionSlots(const std::vector<Int2>& coords) {
       app::LogHelper::WriteError("Coord: " + coord.ToString() + " has a null slot!");
       continue;
     }
+    slot->TrackRevision(&_revision);
     _currentRegionSlots.push_back(slot);
     box.Widen(coord);
   }

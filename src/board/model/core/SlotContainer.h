@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/model/core/BoardContainer.h"
+#include "board/model/data/BoardRevision.h"
 #include "board/model/data/BorderInfo.h"
 #include "board/model/entities/Slot.h"
 
@@ -60,6 +61,9 @@ class SlotContainer final : public BoardContainer<Slot> {
   bool IsEmptySlot(Int2 coord) const { return Get(coord).IsEmpty(); }
   // A board index counted row by row.
   Int2 LinearIndexToCoord(std::int32_t index) const;
+  // Moved on by every change of what the board's systems read from its cells (see BoardRevision); the
+  // region's cells, the board's and every registered cell follow it once the board's cells are set.
+  const BoardRevision& Revision() const { return _revision; }
   void AddBorder(engine::GameObject* borderView) { _borders.push_back(borderView); }
   const std::vector<engine::GameObject*>& GetAllBorders() const { return _borders; }
 
@@ -68,6 +72,7 @@ class SlotContainer final : public BoardContainer<Slot> {
   std::vector<Slot*> _currentRegionSlots;
   std::vector<Slot*> _boardSlots;
   std::vector<engine::GameObject*> _borders;
+  BoardRevision _revision;
 };
 
 }  // namespace tilvane::board

@@ -14,6 +14,7 @@ LockState::LockState() : _lastReleasedTick(UtcNowTicks()) {}
 
 void LockState::Release() {
   _lastReleasedTick = UtcNowTicks();
+  if (_cause != LockCause::NotLocked) BoardRevision::Bump(_revision);
   _cause = LockCause::NotLocked;
 }
 

@@ -1,8 +1,10 @@
 // A one-cause lock of a slot, a slot's input or an item stack. Locking never stacks: a second LockBy
-// overwrites the cause, and one Release frees the lock whoever took it.
+// overwrites the cause, and one Release frees the lock whoever took it. A change of cause moves on the
+// board revision the lock was given, if any.
 #pragma once
 #include <cstdint>
 
+#include "board/model/data/BoardRevision.h"
 #include "board/model/data/LockCause.h"
 
 namespace tilvane::board {
@@ -15,8 +17,12 @@ class LockState {
   bool IsFree() const { return _cause == LockCause::NotLocked; }
   bool IsLockedBy(LockCause cause) const { return _cause == cause; }
   bool IsFreeOrLockedBy(LockCause cause) const { return IsFree() || _cause == cause; }
-  void LockBy(LockCause cause) { _cause = cause; }
+  void LockBy(LockCause cause) {
+    if (_cause != cause) BoardRevision::Bump(_revision);
+    _cause = cause;
+  }
   void Release();
+  void TrackRevision(BoardRevision* revision) { _revision = revision; }
   // UTC ticks (100 ns since 0001-01-01) of the lock's creation or last release.
   std::int64_t LastReleaseLock() const { return _lastReleasedTick; }
   LockCause GetKeyType() const { return _cause; }
@@ -27,6 +33,7 @@ class LockState {
  private:
   LockCause _cause = LockCause::NotLocked;
   std::int64_t _lastReleasedTick = 0;
+  BoardRevision* _revision = nullptr;
 };
 
 }  // namespace tilvane::board

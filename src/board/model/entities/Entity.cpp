@@ -4,16 +4,20 @@ namespace tilvane::board {
 
 void Entity::SetLayer(std::int32_t layer) {
   _layer = layer;
+  MarkChanged();
   OnLayerChanged.Invoke(false);
 }
 
 void Entity::SetSecondaryLayer(std::int32_t secondaryLayer) {
   _secondaryLayer = secondaryLayer;
+  MarkChanged();
   OnSecondaryLayerChanged.Invoke();
 }
 
 void Entity::ImplicitChangeLayer(std::int32_t layer) {
-  if (layer >= 0) _layer = layer;
+  if (layer < 0) return;
+  _layer = layer;
+  MarkChanged();
 }
 
 bool Entity::DoesAcceptHit(HitType hitType, HitCause hitCause) const {

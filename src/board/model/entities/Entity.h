@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "board/model/data/BoardRevision.h"
 #include "board/model/data/EntityModel.h"
 #include "board/model/data/Event.h"
 #include "board/model/data/HitType.h"
@@ -51,9 +52,19 @@ class Entity {
   bool DoesAcceptHit(HitType hitType, HitCause hitCause) const;
   bool DoesAcceptHitType(HitType hitType) const;
 
+  // The board whose revision this entity's changes move on; kept once given (none is ignored).
+  void TrackRevision(BoardRevision* revision) {
+    if (revision) _revision = revision;
+  }
+  BoardRevision* Revision() const { return _revision; }
+
  protected:
+  void MarkChanged() const { BoardRevision::Bump(_revision); }
+
+
   std::int32_t _layer;
   std::int32_t _secondaryLayer;
+  BoardRevision* _revision = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -25,10 +25,13 @@ Item::Item(const ItemModel& model, std::int32_t layer, std::int32_t secondaryLay
     : Item(nullptr, model, nullptr, {}, Side::Right, layer, secondaryLayer) {}
 
 void Item::SetParent(ItemStack* parent) {
-  if (parent)
+  if (parent) {
     _parent = parent->weak_from_this();
-  else
+    TrackRevision(parent->Revision());
+  } else {
     _parent.reset();
+  }
+  MarkChanged();
 }
 
 void Item::Hit(HitType hitType, HitCause /*hitCause: acceptance was decided before*/) {
@@ -37,6 +40,7 @@ void Item::Hit(HitType hitType, HitCause /*hitCause: acceptance was decided befo
     _layer = 0;
   else
     _layer -= 1;
+  MarkChanged();
   OnLayerChanged.Invoke(false);
 }
 
@@ -58,6 +62,7 @@ void Item::RemoveSlaveItem(Item& slaveItem) {
                          [&](const std::weak_ptr<Item>& w) { return w.lock().get() == &slaveItem; });
   if (it == slaves.end()) return;
   slaves.erase(it);
+  MarkChanged();
   if (slaves.empty()) ResetCompositionData();
   slaveItem.ResetCompositionData();
 }

@@ -29,11 +29,17 @@ class Item : public Entity, public std::enable_shared_from_this<Item> {
   void SetParent(ItemStack* parent);
   const ItemModel* Model() const { return _model; }
   // Swaps the model (a rainbow becomes a super rainbow ball while that event runs); raises nothing.
-  void SetModel(const ItemModel& model) { _model = &model; }
+  void SetModel(const ItemModel& model) {
+    _model = &model;
+    MarkChanged();
+  }
   ItemFacade* Facade = nullptr;
   // Copied on read and write.
   board::CompositionData CompositionData() const { return _compositionData; }
-  void SetCompositionData(board::CompositionData data) { _compositionData = std::move(data); }
+  void SetCompositionData(board::CompositionData data) {
+    _compositionData = std::move(data);
+    MarkChanged();
+  }
   Side Direction = Side::Right;
 
   bool IsDestroyed() const { return _layer < 1; }
@@ -50,7 +56,10 @@ class Item : public Entity, public std::enable_shared_from_this<Item> {
   void Dispose();
   // On a master holding slaveItem: removes it; a master left without slaves stops being composite.
   void RemoveSlaveItem(Item& slaveItem);
-  void ResetCompositionData() { _compositionData = board::CompositionData{}; }
+  void ResetCompositionData() {
+    _compositionData = board::CompositionData{};
+    MarkChanged();
+  }
 
   const EntityModel* GetEntityModel() const override { return _model; }
   EntityFacade* GetEntityFacade() const override { return Facade; }

@@ -95,6 +95,7 @@ std::shared_ptr<Item> ItemStack::AddItem(const ItemModel& itemModel, Side direct
 }
 
 void ItemStack::AddItem(std::shared_ptr<Item> item) {
+  if (item) item->TrackRevision(_revision);
   _items.push_back(std::move(item));
   Sort();
 }
@@ -133,16 +134,19 @@ std::shared_ptr<Item> ItemStack::Pop() {
   TryClearNullItems();
   std::shared_ptr<Item> top = std::move(_items.back());
   _items.pop_back();
+  MarkChanged();
   return top;
 }
 
 void ItemStack::SetItems(ItemList items) {
   _items = std::move(items);
+  for (const auto& item : _items)
+    if (item) item->TrackRevision(_revision);
   Sort();
 }
 
 void ItemStack::TryClearNullItems() {
-  std::erase_if(_items, [](const auto& i) { return !i; });
+  if (std::erase_if(_items, [](const auto& i) { return !i; }) != 0) MarkChanged();
 }
 
 std::size_t ItemStack::CountItems() const {
@@ -152,6 +156,8 @@ std::size_t ItemStack::CountItems() const {
 }
 
 void ItemStack::Sort() {
+  // Every change of the list ends here.
+  MarkChanged();
   // Insertion sort: the lists hold a handful of items, and it needs no buffer.
   for (std::size_t i = 1; i < _items.size(); ++i)
     for (std::size_t j = i; j > 0 && DrawnBelow(_items[j], _items[j - 1]); --j) std::swap(_items[j], _items[j - 1]);
@@ -277,8 +283,18 @@ bool ItemStack::CanSpreadOil() const {
 bool ItemStack::IsFullyFree() const { return LockState.IsFree() && _parentSlot && _parentSlot->LockState.IsFree(); }
 
 void ItemStack::SetParentSlot(Slot* slot) {
+  if (slot) TrackRevision(slot->Revision());
   _parentSlot = slot;
+  MarkChanged();
   OnParentChanged.Invoke(this);
+}
+
+void ItemStack::TrackRevision(BoardRevision* revision) {
+  if (!revision || revision == _revision) return;
+  _revision = revision;
+  LockState.TrackRevision(revision);
+  for (const auto& item : _items)
+    if (item) item->TrackRevision(revision);
 }
 
 void ItemStack::Destroy() {

@@ -143,13 +143,21 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   void DestroyItemStackObject();
   void ClearMatchingData();
 
+  // The board whose revision this stack's changes (its pieces, parent and lock) move on, handed on to its
+  // pieces; kept once given (none is ignored). A slot gives its own to every stack it takes.
+  void TrackRevision(BoardRevision* revision);
+  BoardRevision* Revision() const { return _revision; }
+
  private:
   std::size_t CountItems() const;
   void Sort();
   static SideMap<std::int32_t> FreshMatchingCounts();
 
+  void MarkChanged() const { BoardRevision::Bump(_revision); }
+
   ItemList _items;
   Slot* _parentSlot = nullptr;
+  BoardRevision* _revision = nullptr;
 };
 
 }  // namespace tilvane::board

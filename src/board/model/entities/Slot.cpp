@@ -14,7 +14,19 @@ Slot::~Slot() {
     if (attachment && attachment->Parent == this) attachment->Parent = nullptr;
 }
 
+void Slot::TrackRevision(BoardRevision* revision) {
+  if (revision == _revision) return;
+  _revision = revision;
+  LockState.TrackRevision(revision);
+  InputLockState.TrackRevision(revision);
+  if (CurrentItemStack) CurrentItemStack->TrackRevision(revision);
+  for (const auto& tile : _tiles)
+    if (tile) tile->TrackRevision(revision);
+  MarkChanged();
+}
+
 void Slot::AddTile(std::shared_ptr<Tile> tile) {
+  if (tile) tile->TrackRevision(_revision);
   _tiles.push_back(std::move(tile));
   SortTiles();
 }
@@ -32,6 +44,8 @@ void Slot::RemoveTile(const Tile* tile) {
 }
 
 void Slot::SortTiles() {
+  // Every change of the tile list ends here.
+  MarkChanged();
   // Insertion sort by drawing order: a slot holds a few tiles and this needs no buffer.
   auto below = [](const std::shared_ptr<Tile>& a, const std::shared_ptr<Tile>& b) {
     return a && b && a->Model()->visualSortingOrder < b->Model()->visualSortingOrder;
@@ -66,12 +80,15 @@ void Slot::SetCurrentItemStack(std::shared_ptr<ItemStack> stack) {
     return;
   }
   CurrentItemStack = std::move(stack);
+  CurrentItemStack->TrackRevision(_revision);
+  MarkChanged();
   CurrentItemStack->SetParentSlot(this);
 }
 
 void Slot::DetachItemStack() {
   std::shared_ptr<ItemStack> stack = std::move(CurrentItemStack);
   CurrentItemStack.reset();
+  if (stack) MarkChanged();
   if (stack && stack->ParentSlot() == this) stack->SetParentSlot(nullptr);
 }
 
@@ -99,6 +116,7 @@ void Slot::Attach(std::shared_ptr<SlotAttachment> attachment) {
   if (!attachment) return;
   attachment->Parent = this;
   Attachments.push_back(std::move(attachment));
+  MarkChanged();
 }
 
 SlotAttachment* Slot::GetAttachment(SlotAttachmentType type) const {
@@ -139,6 +157,7 @@ void Slot::RemoveAttachment(const SlotAttachment* attachment) {
   if (it == Attachments.end()) return;
   if ((*it)->Parent == this) (*it)->Parent = nullptr;
   Attachments.erase(it);
+  MarkChanged();
 }
 
 bool Slot::IsFullyFree() const {

@@ -148,8 +148,16 @@ class Slot {
   static std::vector<Tile*> ExtractTilesOnTop(TileType tileType, std::span<Slot* const> slots,
                                               const std::function<bool(const Tile&)>& predicate);
 
+  // The board's revision, which this cell's changes (its stack, tiles, attachments and locks) move on; the
+  // board's cell container gives it, and the cell hands it on to its stack and tiles. Attachments and
+  // neighbours changed through the fields themselves must call MarkChanged.
+  void TrackRevision(BoardRevision* revision);
+  BoardRevision* Revision() const { return _revision; }
+  void MarkChanged() const { BoardRevision::Bump(_revision); }
+
  private:
   TileList _tiles;
+  BoardRevision* _revision = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -11,11 +11,13 @@ void Tile::Hit(HitType hitType, HitCause /*hitCause: acceptance was decided befo
     _layer = 0;
   else
     _layer -= 1;
+  MarkChanged();
   OnLayerChanged.Invoke(false);
 }
 
 void Tile::FullHit() {
   _layer = 0;
+  MarkChanged();
   OnLayerChanged.Invoke(false);
 }
 

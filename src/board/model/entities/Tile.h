@@ -17,7 +17,10 @@ class Tile : public Entity, public std::enable_shared_from_this<Tile> {
 
   const TileModel* Model() const { return _model; }
   // Swaps the model (ceramic and water change their look per layer); raises nothing.
-  void SetModel(const TileModel& model) { _model = &model; }
+  void SetModel(const TileModel& model) {
+    _model = &model;
+    MarkChanged();
+  }
   Slot* Parent() const { return _parent; }
   TileFacade* Facade = nullptr;
 

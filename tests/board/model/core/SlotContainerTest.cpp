@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
+
+#include "board/model/core/SlotSet.h"
 
 #include "board/testing/BoardTestScope.h"
 
@@ -84,6 +87,26 @@ TEST_F(SlotContainerTest, RegionFollowsTheLevelData) {
   scope.Slots().UpdateRegionSlots();
   ASSERT_EQ(scope.Slots().GetCurrentRegionSlots().size(), 2u);
   EXPECT_EQ(scope.Slots().GetCurrentRegionSlots()[1]->Coord, Int2(1, 0));
+}
+
+TEST(SlotSetTest, AWalkGoesRowByRowWhereverTheCellsLive) {
+  // Cells made out of the board's order, so that their addresses do not follow it.
+  std::vector<std::unique_ptr<Slot>> cells;
+  for (Int2 coord : {Int2(2, 1), Int2(0, 1), Int2(1, 0), Int2(2, 0), Int2(0, 0)})
+    cells.push_back(std::make_unique<Slot>(coord));
+  SlotSet set;
+  for (auto it = cells.rbegin(); it != cells.rend(); ++it) set.insert(it->get());
+  set.insert(nullptr);
+  std::vector<Int2> walked;
+  for (const Slot* slot : set)
+    if (slot) walked.push_back(slot->Coord);
+  EXPECT_EQ(walked, (std::vector<Int2>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}}));
+  EXPECT_EQ(*set.begin(), nullptr) << "none comes first";
+
+  // Two boards' cells at one coordinate are both kept.
+  Slot other({1, 0});
+  EXPECT_TRUE(set.insert(&other).second);
+  EXPECT_TRUE(set.contains(cells[2].get()));
 }
 
 }  // namespace
