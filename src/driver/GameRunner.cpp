@@ -100,11 +100,13 @@ nlohmann::json TasksState(di::Context& scene) {
   auto* manager = scene.Container().TryResolve<meta::MetaTaskManager>();
   auto* data = scene.Container().TryResolve<meta::TaskData>();
   if (manager == nullptr || data == nullptr) return nullptr;
+  // A task is marked affordable when the stars cover the part due: its card's button takes presses.
+  const int balance = manager->GetRelatedResourceCount();
   nlohmann::json current = nlohmann::json::array();
   for (const meta::TaskModel* model : data->CurrentTasks) {
     const bool second = model->isDoublePart && manager->IsTaskIncomplete(model->number);
-    current.push_back({{"number", model->number}, {"stars", second ? model->secondPart.stars : model->firstPart.stars},
-                       {"secondPart", second}});
+    const int stars = second ? model->secondPart.stars : model->firstPart.stars;
+    current.push_back({{"number", model->number}, {"stars", stars}, {"secondPart", second}, {"affordable", balance >= stars}});
   }
   nlohmann::json fresh = nlohmann::json::array();
   for (const meta::TaskModel* model : data->NewTasks) fresh.push_back(model->number);

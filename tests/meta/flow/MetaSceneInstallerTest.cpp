@@ -16,6 +16,7 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapPopupHandler.h"
@@ -34,53 +35,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
+#include "MetaSceneVisit.h"
 
 namespace tilvane::meta {
 namespace {
 
 // The map scene composed under the real application-wide context, as each visit of the map makes it.
-class MetaSceneInstallerTest : public ::testing::Test {
- protected:
-  MetaSceneInstallerTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
-  }
-  ~MetaSceneInstallerTest() override {
-    // The scene's objects go while the services they were given still exist.
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    scene.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
-
-  void Visit() {
-    scene.reset();
-    scene = std::make_unique<di::Context>(&root.RootContext());
-    scene->AddInstaller<MetaSceneInstaller>();
-    scene->Start();
-  }
-
-  MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
-
-  testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
-  std::unique_ptr<di::Context> scene;
-};
+class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {};
 
 TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
   Visit();
@@ -93,7 +54,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   std::vector<const std::type_info*> handlers;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
-                                                    &typeid(ObjectVariationPopupHandler),
+                                                    &typeid(TaskListPopupHandler), &typeid(ObjectVariationPopupHandler),
                                                     &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }

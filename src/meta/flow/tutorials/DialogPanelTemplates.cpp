@@ -48,6 +48,9 @@ void BuildPanel(engine::GameObject& root, int slots) {
     Place(plate, {400, 90}, {i % 2 == 0 ? -250.0f : 250.0f, -520});
     Picture(plate, "header");
     ui.name = &plate.AddComponent<gui::Text>();
+    ui.name->fontSize = 44;
+    ui.name->alignment = gui::TextAnchor::MiddleCenter;
+    ui.name->color = engine::Color::White();
     plate.SetActive(false);
     ui.nameGameObject = &plate;
     ui.talkingCharacterPointer = &Child(root, "TalkingPointer");
