@@ -1,5 +1,7 @@
 #include "platform/render/ScaledCopies.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace tilvane::render {
@@ -11,7 +13,8 @@ constexpr long kKeptFrames = 2;
 }  // namespace
 
 std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
-  return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^ (static_cast<std::size_t>(k.height) * 19349663u);
+  return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^ (static_cast<std::size_t>(k.height) * 19349663u) ^
+         (static_cast<std::size_t>(k.flip) << 28);
 }
 
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -50,9 +53,9 @@ std::uintptr_t ScaledCopies::Identity(SDL_Texture* texture) {
   return mark;
 }
 
-SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, const SDL_Rect* clip) {
+SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, SDL_RendererFlip flip, const SDL_Rect* clip) {
   const std::uintptr_t source = Identity(texture);
-  Copy& copy = _copies[Key{texture, width, height}];
+  Copy& copy = _copies[Key{texture, width, height, flip}];
   if (copy.scaled && copy.source == source) {
     copy.lastFrame = _frame;
     return copy.scaled;
@@ -71,7 +74,7 @@ SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, c
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   const SDL_Rect whole{0, 0, width, height};
-  const bool made = SDL_RenderCopy(_renderer, texture, nullptr, &whole) == 0;
+  const bool made = SDL_RenderCopyEx(_renderer, texture, nullptr, &whole, 0.0, nullptr, flip) == 0;
   SDL_RenderFlush(_renderer);
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetRenderTarget(_renderer, target);
@@ -89,31 +92,45 @@ SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, c
 
 bool ScaledCopies::Draw(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* clip) {
   if (!_enabled || !texture) return false;
-  // Upright, unflipped, the whole texture, one colour: what SDL draws as one scaled copy of the texture.
-  if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x || v[1].position.y != v[2].position.y ||
-      v[0].position.y != v[3].position.y)
+  // Upright within a hundredth of a pixel: a turn's sines and cosines leave such crumbs on upright corners.
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  if (!near(v[0].position.x, v[1].position.x) || !near(v[2].position.x, v[3].position.x) || !near(v[1].position.y, v[2].position.y) ||
+      !near(v[0].position.y, v[3].position.y))
     return false;
-  if (v[0].tex_coord.x != 0.0f || v[1].tex_coord.x != 0.0f || v[2].tex_coord.x != 1.0f || v[3].tex_coord.x != 1.0f ||
-      v[1].tex_coord.y != 0.0f || v[2].tex_coord.y != 0.0f || v[0].tex_coord.y != 1.0f || v[3].tex_coord.y != 1.0f)
+  // The whole texture, its corners on the rectangle's (mirrored or half turned is fine).
+  const SDL_FPoint a = v[1].tex_coord, b = v[3].tex_coord;
+  auto unit = [](float t) { return t == 0.0f || t == 1.0f; };
+  if (!unit(a.x) || !unit(a.y) || !unit(b.x) || !unit(b.y) || a.x == b.x || a.y == b.y || v[0].tex_coord.x != a.x ||
+      v[2].tex_coord.x != b.x || v[2].tex_coord.y != a.y || v[0].tex_coord.y != b.y)
     return false;
   const SDL_Color c = v[0].color;
   for (int i = 1; i < 4; ++i)
     if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a) return false;
-  const float fx = v[1].position.x, fy = v[1].position.y;
-  const float fw = v[3].position.x - fx, fh = v[3].position.y - fy;
-  if (!(fw > 0.0f) || !(fh > 0.0f)) return false;
+  const float left = std::min(v[1].position.x, v[3].position.x), right = std::max(v[1].position.x, v[3].position.x);
+  const float top = std::min(v[1].position.y, v[3].position.y), bottom = std::max(v[1].position.y, v[3].position.y);
+  // The texture's left edge shows at the screen's left unless mirrored by its corners or by its uv.
+  const bool leftIsA = v[1].position.x < v[3].position.x, topIsA = v[1].position.y < v[3].position.y;
+  const float leftU = leftIsA ? a.x : b.x, topV = topIsA ? a.y : b.y;
+  const int flip = (leftU == 1.0f ? SDL_FLIP_HORIZONTAL : 0) | (topV == 1.0f ? SDL_FLIP_VERTICAL : 0);
+  // Each edge rounds to the nearest pixel line, so sprites that meet still meet, whatever the camera's
+  // offset; the same whatever the clip, so a frame drawn again in part has the pixels of the frame drawn whole.
+  auto line = [](float f) { return static_cast<int>(std::floor(f + 0.5f)); };
+  const SDL_Rect to{line(left), line(top), line(right) - line(left), line(bottom) - line(top)};
+  if (to.w <= 0 || to.h <= 0) return false;
   int textureWidth = 0, textureHeight = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return false;
-  // Whole pixels, as SDL's copies take them. The same whatever the clip, so a frame drawn again in part
-  // has the pixels of the frame drawn whole.
-  const SDL_Rect to{static_cast<int>(fx), static_cast<int>(fy), static_cast<int>(fw), static_cast<int>(fh)};
-  if (to.w <= 0 || to.h <= 0) return false;
-  if (to.w == textureWidth && to.h == textureHeight) return false;  // drawn unscaled anyway
-  SDL_Texture* scaled = Scaled(texture, to.w, to.h, clip);
+  // At its own size and the right way round the texture itself is copied.
+  const bool itself = flip == 0 && to.w == textureWidth && to.h == textureHeight;
+  SDL_Texture* scaled = itself ? texture : Scaled(texture, to.w, to.h, static_cast<SDL_RendererFlip>(flip), clip);
   if (!scaled) return false;
   SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(scaled, c.a);
-  return SDL_RenderCopy(_renderer, scaled, nullptr, &to) == 0;
+  const bool drawn = SDL_RenderCopy(_renderer, scaled, nullptr, &to) == 0;
+  if (itself) {  // as it was for the triangles drawn from it
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  return drawn;
 }
 
 }  // namespace tilvane::render

@@ -4,7 +4,7 @@
 // (smooth, for the game's art) is kept while the sprite is drawn at that size frame after frame, and the
 // sprite is copied from it unscaled, tinted and blended as before.
 //
-// Taken: upright, unflipped rectangles showing their whole texture in one colour. Anything else (turned
+// Taken: upright rectangles (mirrored or half turned too) showing their whole texture in one colour. Anything else (turned
 // sprites, fills, nine slices, text at its own size) is left to the caller's triangles. Internal to the
 // SDL renderer.
 #pragma once
@@ -36,6 +36,7 @@ class ScaledCopies {
   struct Key {
     SDL_Texture* texture;
     int width, height;
+    SDL_RendererFlip flip;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -47,7 +48,7 @@ class ScaledCopies {
     long lastFrame = 0;
   };
 
-  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, const SDL_Rect* clip);
+  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, SDL_RendererFlip flip, const SDL_Rect* clip);
   std::uintptr_t Identity(SDL_Texture* texture);
 
   SDL_Renderer* _renderer;
