@@ -76,8 +76,12 @@ void DrawList::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexC
   }
   Batch& batch = _batches.back();
   static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  if (vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuad)) {
-    _quads.push_back({static_cast<int>(_indices.size()), base});
+  // A quad turned a quarter comes as four triangles round its centre, its corners first.
+  static const int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  const bool quad = vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuad);
+  const bool fan = vertexCount == 5 && indexCount == 12 && std::equal(indices, indices + 12, kFan);
+  if (quad || fan) {
+    _quads.push_back({static_cast<int>(_indices.size()), base, indexCount});
     ++batch.quadCount;
   }
   const int offset = base - batch.firstVertex;
@@ -165,7 +169,7 @@ void DrawList::ReplayBatch(SDL_Renderer* renderer, const Batch& b, const SDL_Rec
     const Quad& quad = _quads[static_cast<std::size_t>(b.firstQuad + q)];
     triangles(pending, quad.firstIndex);  // what lies under the quad first
     pending = quad.firstIndex;
-    if (copies->Draw(b.texture, &_vertices[static_cast<std::size_t>(quad.firstVertex)], clip)) pending += 6;
+    if (copies->Draw(b.texture, &_vertices[static_cast<std::size_t>(quad.firstVertex)], clip)) pending += quad.indexCount;
   }
   triangles(pending, b.firstIndex + b.indexCount);
 }

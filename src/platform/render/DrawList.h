@@ -40,9 +40,10 @@ class DrawList {
     int firstIndex = 0, indexCount = 0;
     int firstQuad = 0, quadCount = 0;
   };
-  // A quad added alone (four vertices of its own, two triangles 0 1 2 0 2 3), by where its indices start.
+  // A quad added alone (four vertices of its own, two triangles 0 1 2 0 2 3, or turned a quarter, four
+  // round a fifth vertex at its centre), by where its indices start.
   struct Quad {
-    int firstIndex = 0, firstVertex = 0;
+    int firstIndex = 0, firstVertex = 0, indexCount = 6;
   };
   struct Item {
     int firstBatch = 0, batchCount = 0;

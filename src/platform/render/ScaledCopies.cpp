@@ -14,7 +14,7 @@ constexpr long kKeptFrames = 2;
 
 std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
   return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) * 73856093u) ^ (static_cast<std::size_t>(k.height) * 19349663u) ^
-         (static_cast<std::size_t>(k.flip) << 28);
+         (static_cast<std::size_t>(k.way) << 28);
 }
 
 ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : _renderer(renderer) {
@@ -53,30 +53,50 @@ std::uintptr_t ScaledCopies::Identity(SDL_Texture* texture) {
   return mark;
 }
 
-SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, SDL_RendererFlip flip, const SDL_Rect* clip) {
+SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, int way, const SDL_Rect* clip) {
   const std::uintptr_t source = Identity(texture);
-  Copy& copy = _copies[Key{texture, width, height, flip}];
-  if (copy.scaled && copy.source == source) {
-    copy.lastFrame = _frame;
-    return copy.scaled;
+  const Key key{texture, width, height, way};
+  if (auto it = _copies.find(key); it != _copies.end() && it->second.source == source) {
+    it->second.lastFrame = _frame;
+    return it->second.scaled;
   }
-  if (copy.scaled) SDL_DestroyTexture(copy.scaled);
-  copy = {};
   Uint32 format = 0;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_GetTextureBlendMode(texture, &blend) != 0) return nullptr;
+  // A quarter turn lays out the texels of the upright copy at the turned size one for one.
+  SDL_Texture* upright = way < kQuarter ? nullptr : Scaled(texture, height, width, 0, clip);
+  if (way >= kQuarter && !upright) return nullptr;
+  SDL_Texture* from = upright ? upright : texture;
   SDL_Texture* scaled = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!scaled) return nullptr;
-  // Scaled as SDL scales it before blending: the texture's own filter, no blending, no tint.
+  // Scaled as it was drawn: the texture's own filter, no blending, no tint.
   SDL_Texture* target = SDL_GetRenderTarget(_renderer);
   SDL_SetRenderTarget(_renderer, scaled);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_BlendMode fromBlend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(from, &fromBlend);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(from, 255, 255, 255);
+  SDL_SetTextureAlphaMod(from, 255);
   const SDL_Rect whole{0, 0, width, height};
-  const bool made = SDL_RenderCopyEx(_renderer, texture, nullptr, &whole, 0.0, nullptr, flip) == 0;
+  bool made = false;
+  if (way < kQuarter) {
+    made = SDL_RenderCopyEx(_renderer, from, nullptr, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(way)) == 0;
+  } else {
+    const float u = ((way - kQuarter) & 1) ? 1.0f : 0.0f, t = ((way - kQuarter) & 2) ? 1.0f : 0.0f;  // uv at the top left
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const SDL_Color white{255, 255, 255, 255};
+    // Four triangles round the centre: SDL would take two forming an upright rectangle for a copy, which
+    // cannot turn.
+    const SDL_Vertex corners[5] = {{{0, 0}, white, {u, t}},
+                                   {{w, 0}, white, {u, 1 - t}},
+                                   {{w, h}, white, {1 - u, 1 - t}},
+                                   {{0, h}, white, {1 - u, t}},
+                                   {{w * 0.5f, h * 0.5f}, white, {0.5f, 0.5f}}};
+    static const int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    made = SDL_RenderGeometry(_renderer, from, corners, 5, kFan, 12) == 0;
+  }
   SDL_RenderFlush(_renderer);
-  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureBlendMode(from, fromBlend);
   SDL_SetRenderTarget(_renderer, target);
   SDL_RenderSetClipRect(_renderer, clip);
   if (!made) {
@@ -84,16 +104,54 @@ SDL_Texture* ScaledCopies::Scaled(SDL_Texture* texture, int width, int height, S
     return nullptr;
   }
   SDL_SetTextureBlendMode(scaled, blend);
+  Copy& copy = _copies[key];
+  if (copy.scaled) SDL_DestroyTexture(copy.scaled);
   copy.scaled = scaled;
   copy.source = source;
   copy.lastFrame = _frame;
   return scaled;
 }
 
+bool ScaledCopies::DrawTurned(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* clip) {
+  float left = v[0].position.x, rightEdge = left, top = v[0].position.y, bottom = top;
+  for (int i = 1; i < 4; ++i) {
+    left = std::min(left, v[i].position.x);
+    rightEdge = std::max(rightEdge, v[i].position.x);
+    top = std::min(top, v[i].position.y);
+    bottom = std::max(bottom, v[i].position.y);
+  }
+  // The corner at the top left, and the texture's corner shown there.
+  int at = 0, right = 0;  // the corners at the top left and the top right
+  for (int i = 1; i < 4; ++i) {
+    if (v[i].position.x + v[i].position.y < v[at].position.x + v[at].position.y) at = i;
+    if (v[i].position.x - v[i].position.y > v[right].position.x - v[right].position.y) right = i;
+  }
+  const SDL_FPoint uv = v[at].tex_coord;
+  const SDL_FPoint across = v[right].tex_coord;
+  auto unit = [](float t) { return t == 0.0f || t == 1.0f; };
+  // Along the screen's width a quarter-turned texture runs along its height: same u, the other v.
+  if (!unit(uv.x) || !unit(uv.y) || across.x != uv.x || across.y != 1.0f - uv.y) return false;
+  const SDL_Color c = v[0].color;
+  for (int i = 1; i < 4; ++i)
+    if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != c.a) return false;
+  auto line = [](float f) { return static_cast<int>(std::floor(f + 0.5f)); };
+  const SDL_Rect to{line(left), line(top), line(rightEdge) - line(left), line(bottom) - line(top)};
+  if (to.w <= 0 || to.h <= 0) return false;
+  const int way = kQuarter + (uv.x == 1.0f ? 1 : 0) + (uv.y == 1.0f ? 2 : 0);
+  SDL_Texture* turned = Scaled(texture, to.w, to.h, way, clip);
+  if (!turned) return false;
+  SDL_SetTextureColorMod(turned, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(turned, c.a);
+  return SDL_RenderCopy(_renderer, turned, nullptr, &to) == 0;
+}
+
 bool ScaledCopies::Draw(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rect* clip) {
   if (!_enabled || !texture) return false;
   // Upright within a hundredth of a pixel: a turn's sines and cosines leave such crumbs on upright corners.
   auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  if (near(v[0].position.y, v[1].position.y) && near(v[1].position.x, v[2].position.x) && near(v[2].position.y, v[3].position.y) &&
+      near(v[3].position.x, v[0].position.x))
+    return DrawTurned(texture, v, clip);
   if (!near(v[0].position.x, v[1].position.x) || !near(v[2].position.x, v[3].position.x) || !near(v[1].position.y, v[2].position.y) ||
       !near(v[0].position.y, v[3].position.y))
     return false;
@@ -121,7 +179,7 @@ bool ScaledCopies::Draw(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rec
   if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return false;
   // At its own size and the right way round the texture itself is copied.
   const bool itself = flip == 0 && to.w == textureWidth && to.h == textureHeight;
-  SDL_Texture* scaled = itself ? texture : Scaled(texture, to.w, to.h, static_cast<SDL_RendererFlip>(flip), clip);
+  SDL_Texture* scaled = itself ? texture : Scaled(texture, to.w, to.h, flip, clip);
   if (!scaled) return false;
   SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(scaled, c.a);

@@ -36,7 +36,7 @@ class ScaledCopies {
   struct Key {
     SDL_Texture* texture;
     int width, height;
-    SDL_RendererFlip flip;
+    int way;  // SDL_RendererFlip, or kQuarter + the corner of the texture at the top left
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -48,7 +48,9 @@ class ScaledCopies {
     long lastFrame = 0;
   };
 
-  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, SDL_RendererFlip flip, const SDL_Rect* clip);
+  static constexpr int kQuarter = 4;
+  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, int way, const SDL_Rect* clip);
+  bool DrawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect* clip);
   std::uintptr_t Identity(SDL_Texture* texture);
 
   SDL_Renderer* _renderer;
