@@ -1,16 +1,20 @@
 // Entering a level as a retry does: the level chosen and its asset read, the scene's installers run and the
 // level's creation through to the goal popup, on the 9x9 first level. Target: at most 20 ms, so a retry
-// reloads without a visible stall.
+// reloads without a visible stall. And one frame of that level's board waiting for a move (beads idling,
+// the hint coming up), drawn offscreen at 720x1280 with the software renderer: at most 4 ms.
 #include <benchmark/benchmark.h>
 
 #include "app/composition/GameRoot.h"
 #include "board/model/data/LevelModel.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/CoreSceneState.h"
+#include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/GameState.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -39,5 +43,39 @@ void BM_EnterLevel(benchmark::State& state) {
   level::CoreGameScene::EndRetired();
 }
 BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrameDrawnAt720x1280(benchmark::State& state) {
+  testing::Harness harness;
+  app::GameRoot::RegisterTemplates();
+  app::GameRoot root{harness.Engine()};
+  root.Start();
+  auto& scenes = harness.Engine().Scenes();
+  scenes.RegisterScene("Empty", [](engine::Scene&) {});
+  scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { level::CoreGameScene::EndRetired(); });
+  di::Context& scene = level::CoreGameScene::Build(root.RootContext());
+  harness.RunUntil(
+      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; },
+      600);
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  harness.Engine().SetRenderer(renderer.get());
+  harness.RunFrames(2);  // the textures of what the board shows are made once
+  long redrawn = 0;
+  for (auto _ : state) {
+    harness.Frame();
+    redrawn += renderer->LastFrameRedrawnPixels();
+  }
+  state.counters["redrawn"] = benchmark::Counter(static_cast<double>(redrawn), benchmark::Counter::kAvgIterations);
+  harness.Engine().SetRenderer(&harness.Renderer());
+  renderer.reset();
+  level::CoreGameScene::End();
+  scenes.LoadScene("Empty");
+  harness.RunUntil([&] { return !scenes.IsLoading(); }, 60);
+  level::CoreGameScene::EndRetired();
+}
+BENCHMARK(BM_LevelFrameDrawnAt720x1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace

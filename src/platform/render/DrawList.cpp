@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/ScaledCopies.h"
+
 namespace tilvane::render {
 namespace {
 
@@ -32,6 +34,7 @@ void DrawList::Clear() {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _quads.clear();
   _items.clear();
   _open = false;
 }
@@ -68,10 +71,19 @@ void DrawList::Add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexC
   Item& item = _items.back();
   const int base = static_cast<int>(_vertices.size());
   if (item.batchCount == 0 || _batches.back().texture != texture) {
-    _batches.push_back({texture, base, 0, static_cast<int>(_indices.size()), 0});
+    _batches.push_back({texture, base, 0, static_cast<int>(_indices.size()), 0, static_cast<int>(_quads.size()), 0});
     ++item.batchCount;
   }
   Batch& batch = _batches.back();
+  static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  // A quad turned a quarter comes as four triangles round its centre, its corners first.
+  static const int kFan[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+  const bool quad = vertexCount == 4 && indexCount == 6 && std::equal(indices, indices + 6, kQuad);
+  const bool fan = vertexCount == 5 && indexCount == 12 && std::equal(indices, indices + 12, kFan);
+  if (quad || fan) {
+    _quads.push_back({static_cast<int>(_indices.size()), base, indexCount});
+    ++batch.quadCount;
+  }
   const int offset = base - batch.firstVertex;
   for (int i = 0; i < vertexCount; ++i) {
     const SDL_Vertex& v = vertices[i];
@@ -113,9 +125,14 @@ bool DrawList::Damage(const DrawList& now, const DrawList& before, SDL_Rect& dam
   return true;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region) const {
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies) const {
+  // What lies wholly outside the target draws nothing, yet SDL's software renderer may still scale a
+  // sprite's whole texture for it before clipping it away: such items are skipped here.
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer, &target);
   for (const Item& item : _items) {
     if (item.batchCount == 0) continue;
+    if (!Empty(target) && Empty(Intersect(item.bounds, target))) continue;
     SDL_Rect clip{};
     const SDL_Rect* use = nullptr;
     if (region) {
@@ -130,13 +147,31 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region) const {
     // SDL takes an empty clip rectangle for none at all.
     if (use && Empty(*use)) continue;
     SDL_RenderSetClipRect(renderer, use);
-    for (int k = 0; k < item.batchCount; ++k) {
-      const Batch& b = _batches[static_cast<std::size_t>(item.firstBatch + k)];
-      SDL_RenderGeometry(renderer, b.texture, &_vertices[static_cast<std::size_t>(b.firstVertex)], b.vertexCount,
-                         &_indices[static_cast<std::size_t>(b.firstIndex)], b.indexCount);
-    }
+    for (int k = 0; k < item.batchCount; ++k) ReplayBatch(renderer, _batches[static_cast<std::size_t>(item.firstBatch + k)], use, copies);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::ReplayBatch(SDL_Renderer* renderer, const Batch& b, const SDL_Rect* clip, ScaledCopies* copies) const {
+  const SDL_Vertex* vertices = &_vertices[static_cast<std::size_t>(b.firstVertex)];
+  // Triangles from `from` up to `to` (index positions), as one call: a run of the batch as SDL would have
+  // drawn it in the batch's own call, since the quads between runs share no vertex with them.
+  auto triangles = [&](int from, int to) {
+    if (to > from)
+      SDL_RenderGeometry(renderer, b.texture, vertices, b.vertexCount, &_indices[static_cast<std::size_t>(from)], to - from);
+  };
+  if (!copies || b.quadCount == 0) {
+    triangles(b.firstIndex, b.firstIndex + b.indexCount);
+    return;
+  }
+  int pending = b.firstIndex;
+  for (int q = 0; q < b.quadCount; ++q) {
+    const Quad& quad = _quads[static_cast<std::size_t>(b.firstQuad + q)];
+    triangles(pending, quad.firstIndex);  // what lies under the quad first
+    pending = quad.firstIndex;
+    if (copies->Draw(b.texture, &_vertices[static_cast<std::size_t>(quad.firstVertex)], clip)) pending += quad.indexCount;
+  }
+  triangles(pending, b.firstIndex + b.indexCount);
 }
 
 }  // namespace tilvane::render

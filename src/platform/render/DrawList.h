@@ -12,6 +12,8 @@
 
 namespace tilvane::render {
 
+class ScaledCopies;
+
 class DrawList {
  public:
   void Clear();
@@ -25,8 +27,9 @@ class DrawList {
   // The rectangle (SDL's pixels) outside which `now` draws the same pixels as `before`; empty when the two
   // draw the same frame. False when they cannot be compared item by item (items came or went): draw it all.
   static bool Damage(const DrawList& now, const DrawList& before, SDL_Rect& damage);
-  // Draws the items that reach into `region` (every item when null), clipped to it.
-  void Replay(SDL_Renderer* renderer, const SDL_Rect* region) const;
+  // Draws the items that reach into `region` (every item when null), clipped to it; lone quads drawn scaled
+  // go through `copies` when it can draw them.
+  void Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies = nullptr) const;
 
   std::size_t Items() const { return _items.size(); }
 
@@ -35,6 +38,12 @@ class DrawList {
     SDL_Texture* texture = nullptr;
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
+    int firstQuad = 0, quadCount = 0;
+  };
+  // A quad added alone (four vertices of its own, two triangles 0 1 2 0 2 3, or turned a quarter, four
+  // round a fifth vertex at its centre), by where its indices start.
+  struct Quad {
+    int firstIndex = 0, firstVertex = 0, indexCount = 6;
   };
   struct Item {
     int firstBatch = 0, batchCount = 0;
@@ -44,10 +53,12 @@ class DrawList {
   };
 
   bool Same(const Item& a, const DrawList& other, const Item& b) const;
+  void ReplayBatch(SDL_Renderer* renderer, const Batch& batch, const SDL_Rect* clip, ScaledCopies* copies) const;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<Batch> _batches;
+  std::vector<Quad> _quads;
   std::vector<Item> _items;
   // Bounds of the item being recorded, in float pixels.
   float _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;

@@ -28,6 +28,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Png.h"
 #include "platform/render/RuntimeSprites.h"
+#include "platform/render/ScaledCopies.h"
 #include "platform/render/SdlDraw.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRasterizer.h"
@@ -137,10 +138,12 @@ struct SdlRenderer::Impl {
   int shownWidth = 0, shownHeight = 0;
   long shownTexturesDropped = 0;
   long redrawnPixels = 0;
+  std::unique_ptr<ScaledCopies> scaled;  // sprites drawn scaled, kept scaled while drawn
 
   ~Impl() {
     if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
     text.reset();
+    scaled.reset();
     DropSprites();
     if (placeholder) SDL_DestroyTexture(placeholder);
     if (white) SDL_DestroyTexture(white);
@@ -192,6 +195,7 @@ struct SdlRenderer::Impl {
     w.rgba.assign(4 * 4 * 4, 255);
     white = MakeTexture(renderer, w);
     placeholder = MakeTexture(renderer, SpriteRasterizer::Placeholder());
+    scaled = std::make_unique<ScaledCopies>(renderer);
     if (!white || !placeholder) {
       core::Log::Error(std::string("Renderer: cannot make textures: ") + SDL_GetError());
       return false;
@@ -521,7 +525,7 @@ struct SdlRenderer::Impl {
     if (frame) SDL_SetRenderTarget(renderer, frame);
     if (whole) {
       Clear(background);
-      list.Replay(renderer, nullptr);
+      list.Replay(renderer, nullptr, scaled.get());
       redrawnPixels = area;
     } else if (damage.w > 0 && damage.h > 0) {
       const SDL_Color s = SdlDraw::ToSdl(background);
@@ -529,7 +533,7 @@ struct SdlRenderer::Impl {
       SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
       SDL_RenderFillRect(renderer, &damage);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      list.Replay(renderer, &damage);
+      list.Replay(renderer, &damage, scaled.get());
       redrawnPixels = static_cast<long>(damage.w) * damage.h;
     } else {
       redrawnPixels = 0;
@@ -553,6 +557,7 @@ struct SdlRenderer::Impl {
       SDL_RenderFlush(renderer);
     }
     text->EndFrame();
+    scaled->EndFrame();
     ++frames;
   }
 

@@ -2,8 +2,11 @@
 // under the same name, and stop drawing once their last user lets them go.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderFixture.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/gui/Text.h"
 #include "platform/render/RuntimeSprites.h"
 
 namespace tilvane::render {
@@ -17,6 +20,19 @@ std::shared_ptr<Texture2D> TwoTone(int w, int h, Rgba top, Rgba bottom) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Rgba c = y < h / 2 ? top : bottom;
+      texture->pixels.rgba.insert(texture->pixels.rgba.end(), {c.r, c.g, c.b, c.a});
+    }
+  return texture;
+}
+
+// A texture red in its top left quarter, blue elsewhere.
+std::shared_ptr<Texture2D> RedCorner(int w, int h) {
+  auto texture = std::make_shared<Texture2D>();
+  texture->pixels.width = w;
+  texture->pixels.height = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Rgba c = x < w / 2 && y < h / 2 ? kRed : kBlue;
       texture->pixels.rgba.insert(texture->pixels.rgba.end(), {c.r, c.g, c.b, c.a});
     }
   return texture;
@@ -71,6 +87,51 @@ TEST_F(RuntimeSpriteTest, ASpriteDrawsOnlyItsRectangleOfTheTexture) {
   EXPECT_TRUE(RuntimeSprites::Pixels(*outside).Empty());
   EXPECT_FALSE(RuntimeSprites::Register("Remote/none", nullptr));
   EXPECT_FALSE(RuntimeSprites::Register("Remote/blank", std::make_shared<Sprite>()));
+}
+
+// Sprites drawn at another size than their texture's are drawn from a copy scaled to that size: it must
+// keep the sprite's mirroring, follow its size, and give a frame drawn again in part the pixels of the
+// frame drawn whole.
+TEST_F(RuntimeSpriteTest, ScaledSpritesKeepTheirMirroringAndAPartRedrawMatchesTheWhole) {
+  ASSERT_TRUE(RuntimeSprites::Register("Remote/corner", Sprite::Whole(RedCorner(8, 8))));
+  auto& world = engine::GameObject::Create("Corner").AddComponent<engine::SpriteRenderer>();
+  world.sprite = "Remote/corner";  // the unit square at (50..150, 100..200)
+  struct Case {
+    bool flipX, flipY;
+    std::pair<int, int> red;  // the centre of the quarter that shows red
+  };
+  const Case cases[] = {{false, false, {75, 175}}, {true, false, {125, 175}}, {false, true, {75, 125}}, {true, true, {125, 125}}};
+  for (const Case& c : cases) {
+    world.flipX = c.flipX;
+    world.flipY = c.flipY;
+    Draw();
+    for (auto [x, y] : {std::pair{75, 175}, {125, 175}, {75, 125}, {125, 125}})
+      EXPECT_EQ(At(x, y), std::pair(x, y) == c.red ? kRed : kBlue) << "flip " << c.flipX << c.flipY << " at " << x << "," << y;
+  }
+  world.flipX = world.flipY = false;
+  world.size = {0.5f, 0.5f};  // now (75..125, 125..175)
+  Draw();
+  EXPECT_EQ(At(85, 165), kRed);
+  EXPECT_EQ(At(115, 135), kBlue);
+  EXPECT_EQ(At(60, 185), kBackground);
+
+  // A half-transparent image moving over the sprite's edge redraws only around itself.
+  auto& mover = MakeImage("Mover", 60, 110, 30, 30, {0, 1, 0, 0.5f});
+  Draw();
+  mover.rectTransform().anchoredPosition = {100, 150};
+  Draw();
+  EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight / 4);
+  std::vector<std::uint8_t> part, whole;
+  int w = 0, h = 0;
+  ASSERT_TRUE(renderer->ReadPixels(part, w, h));
+  gui::ITextMeasurer* measurer = gui::Text::Measurer();
+  {
+    auto fresh = SdlRenderer::CreateOffscreen(kWidth, kHeight);
+    fresh->Render(harness.Engine());
+    ASSERT_TRUE(fresh->ReadPixels(whole, w, h));
+  }
+  gui::Text::SetMeasurer(measurer);
+  EXPECT_EQ(part, whole);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Sprites drawn at another size than their texture's on SDL's software renderer. SDL fills such a sprite's
+// triangles texel by texel every time it is drawn, unfiltered, which is most of a frame's cost when a moving
+// camera redraws the whole screen. Here a copy of the texture scaled once with the texture's own filter
+// (smooth, for the game's art) is kept while the sprite is drawn at that size frame after frame, and the
+// sprite is copied from it unscaled, tinted and blended as before.
+//
+// Taken: upright rectangles (mirrored or half turned too) showing their whole texture in one colour. Anything else (turned
+// sprites, fills, nine slices, text at its own size) is left to the caller's triangles. Internal to the
+// SDL renderer.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace tilvane::render {
+
+class ScaledCopies {
+ public:
+  // Does nothing (every Draw false) unless `renderer` is SDL's software renderer.
+  explicit ScaledCopies(SDL_Renderer* renderer);
+  ~ScaledCopies();
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+  // Draws the quad of four vertices (bottom left, top left, top right, bottom right in SDL's pixels, as
+  // indices 0 1 2 0 2 3 join them) from a scaled copy, under the clip already set (`clip`, null for none;
+  // set again after a copy is made). False when it is not such a quad: the caller draws its triangles.
+  bool Draw(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect* clip);
+  // Drops the copies no frame has drawn lately.
+  void EndFrame();
+  void Clear();
+  std::size_t Copies() const { return _copies.size(); }
+
+ private:
+  struct Key {
+    SDL_Texture* texture;
+    int width, height;
+    int way;  // SDL_RendererFlip, or kQuarter + the corner of the texture at the top left
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept;
+  };
+  struct Copy {
+    SDL_Texture* scaled = nullptr;
+    std::uintptr_t source = 0;  // which texture at that address it was made from
+    long lastFrame = 0;
+  };
+
+  static constexpr int kQuarter = 4;
+  SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, int way, const SDL_Rect* clip);
+  bool DrawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect* clip);
+  std::uintptr_t Identity(SDL_Texture* texture);
+
+  SDL_Renderer* _renderer;
+  bool _enabled = false;
+  long _frame = 0;
+  std::uintptr_t _nextIdentity = 1;
+  std::unordered_map<Key, Copy, KeyHash> _copies;
+};
+
+}  // namespace tilvane::render
