@@ -1,10 +1,16 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
-// return from a level does, and one popup shown and closed through the map's popup queue.
+// return from a level does, one popup shown and closed through the map's popup queue, and the start-up of
+// 100 map objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/composition/GameRoot.h"
+#include "app/config/SecurityConfig.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/MapData.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -12,12 +18,23 @@
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/map/objects/MapObjectHelper.h"
+#include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/objects/ObjectController.h"
+#include "meta/map/objects/ObjectExtraVariationController.h"
+#include "meta/map/objects/ObjectFacade.h"
 #include "meta/map/objects/ObjectLook.h"
+#include "meta/map/objects/ObjectTransformationController.h"
+#include "meta/map/objects/ObjectVariationController.h"
 #include "meta/map/tasks/TaskData.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/EventSystem.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/TasksData.h"
 #include "support/Harness.h"
 #include "ui/kit/PopupUIController.h"
 
@@ -78,7 +95,8 @@ BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
 // The map's start-up bookkeeping over 100 objects, as every return from a level does: the object-to-tasks
 // map built from the cohort's maps, then for each object its done steps from the saved progress, the look
 // it shows and that look's template path.
-void BM_MapObjectsRebuildLooksFromSavedProgress(benchmark::State& state) {
+// 100 objects of map 0 over the seven renovating types, one task each (the two-step types two).
+app::MapObjectsContainer HundredObjects() {
   app::MapObjectsContainer maps;
   maps.mapCohorts.emplace_back();
   maps.mapCohorts[0].cohort = "Default";
@@ -91,6 +109,11 @@ void BM_MapObjectsRebuildLooksFromSavedProgress(benchmark::State& state) {
     if (i % 7 == 4 || i % 7 == 5) object.relatedTaskNumbers.push_back({i + 2, false});
     maps.mapCohorts[0].maps[0].objects.push_back(object);
   }
+  return maps;
+}
+
+void BM_MapObjectsRebuildLooksFromSavedProgress(benchmark::State& state) {
+  const app::MapObjectsContainer maps = HundredObjects();
   const std::vector<int> outOfOrder = {70, 75};
   const std::vector<int> incomplete = {61};
   const meta::TaskProgress progress{60, &outOfOrder, &incomplete};
@@ -109,5 +132,82 @@ void BM_MapObjectsRebuildLooksFromSavedProgress(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapObjectsRebuildLooksFromSavedProgress)->Unit(benchmark::kMicrosecond);
+
+// The same start-up with the objects themselves, as the map scene makes them: each of the 100 objects with
+// its facade and controllers starts in one frame, works out its done steps from the saved progress and
+// makes the look it shows from its template (sprites; variations carry their marker). Destroying the
+// objects is not timed.
+void BM_MapObjectsStartUpWithTheirLooks(benchmark::State& state) {
+  testing::Harness harness;
+  const app::MapObjectsContainer maps = HundredObjects();
+  for (const app::MapObjectData& object : maps.mapCohorts[0].maps[0].objects) {
+    const std::string folder = "Prefabs\\MetaGame\\Maps\\Map0\\" + object.name;
+    auto sprite = [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); };
+    engine::Resources::RegisterTemplate(folder + "_Before", sprite);
+    engine::Resources::RegisterTemplate(folder + "_After", sprite);
+    engine::Resources::RegisterTemplate(folder + "_Transition", sprite);
+    for (int i = 1; i <= 3; ++i)
+      engine::Resources::RegisterTemplate(folder + "_Variation_" + std::to_string(i), [](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>();
+        root.AddComponent<meta::ObjectVariationController>();
+      });
+  }
+  // Bench values of the right shapes, not the game's.
+  app::SecurityConfig security;
+  security.PlayerPrefsEncryptRandomKeyName = "BenchInstallKey";
+  security.PlayerPrefsEncryptPrivateKeyPrefix = "Bq";
+  security.PlayerPrefsEncryptPrivateKeyRandom = "n1p";
+  security.PlayerPrefsEncryptPrivateKeySuffix = "y8W";
+  security.PlayerPrefsHashKeys = {"hk-bench"};
+  storage::PlayerPrefsManager prefs(security, nullptr);
+  prefs.TasksData->SetLastDoneTaskNumber(60);
+  prefs.TasksData->SetOutOfOrderDoneTasks({70, 75});
+  prefs.TasksData->SetIncompleteDoublePartTasks({61});
+  meta::TaskData taskData(&maps, [] { return std::string("Default"); });
+  app::MapData mapData;
+  meta::MapObjectsManager mapObjects{prefs.MetaGameData};
+  auto& coroutines = engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
+  // Objects whose look is to be gone (a done Disappear) remove themselves.
+  std::vector<engine::Ref<engine::GameObject>> made;
+  made.reserve(maps.mapCohorts[0].maps[0].objects.size());
+  for (auto _ : state) {
+    for (const app::MapObjectData& object : maps.mapCohorts[0].maps[0].objects) {
+      engine::GameObject& go = engine::GameObject::Create(object.name);
+      auto& facade = go.AddComponent<meta::ObjectFacade>();
+      facade.mapData = &mapData;
+      facade.transformationType = object.transformationType;
+      facade.colliders = engine::GameObject::Create("Colliders", &go.transform());
+      auto& controller = go.AddComponent<meta::ObjectController>();
+      controller.facade = &facade;
+      controller.taskData = &taskData;
+      controller.playerPrefsManager = &prefs;
+      controller.mapData = &mapData;
+      auto& extras = go.AddComponent<meta::ObjectExtraVariationController>();
+      extras.facade = &facade;
+      extras.mapObjectsManager = &mapObjects;
+      extras.mapData = &mapData;
+      auto& transformation = go.AddComponent<meta::ObjectTransformationController>();
+      transformation.facade = &facade;
+      transformation.coroutineHandler = &coroutines;
+      facade.objectController = &controller;
+      facade.extraVariationController = &extras;
+      facade.transformationController = &transformation;
+      made.emplace_back(&go);
+    }
+    harness.Frame();
+    state.PauseTiming();
+    int shown = 0;
+    for (engine::Ref<engine::GameObject>& go : made)
+      if (auto* facade = go ? go->GetComponent<meta::ObjectFacade>() : nullptr)
+        shown += (facade->oldObject || facade->newObject || facade->newVariationalObject) ? 1 : 0;
+    state.counters["looksShown"] = shown;
+    for (engine::Ref<engine::GameObject>& go : made)
+      if (go) engine::Destroy(go.Get());
+    made.clear();
+    harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MapObjectsStartUpWithTheirLooks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/NonPoolableSlotAttachmentSpawner.h"
 #include "board_view/NonPoolableTileSpawner.h"
+#include "board_view/ParticleManager.h"
 #include "board_view/RocketTargetParticleController.h"
 #include "board_view/SlotAttachmentInstaller.h"
 #include "board_view/ShakeController.h"
@@ -84,10 +85,11 @@ void BoardInstaller::InstallBindings() {
   BindItemViewPool(Container, BeadPool, prefabs.beadItem, "Bead", &level::LevelScenePoolSizes::beads);
   BindItemViewPool(Container, ExplosivePool, prefabs.explosiveItem, "ExplosiveItem",
                    &level::LevelScenePoolSizes::explosiveItems);
+  Container.BindInterfacesAndSelfTo<ParticleManager>().AsSingle();
   Container.BindFactory<RocketTargetParticleController::Factory>()
       .FromRecipe([path = prefabs.rocketTargetParticle](di::DiContainer& c) {
         return std::make_unique<RocketTargetParticlePool>(path, PoolNode("Particles"),
-                                                          Count(PoolSizes(c).rocketTargetParticles));
+                                                          Count(PoolSizes(c).rocketTargetParticles), &c);
       })
       .NonLazy();
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board_view/CarpetRollInASideController.h"
@@ -41,6 +42,7 @@
 #include "board_view/LandingSlotArrowController.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "board_view/EffectMovementController.h"
+#include "board_view/EffectTrail.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
 #include "board_view/StitchController.h"
@@ -61,8 +63,16 @@
 #include "board_view/SledgehammerEffectController.h"
 #include "board_view/EncouragementWords.h"
 #include "board_view/TutorialStepController.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Log.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/WidgetBuilder.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Collider2D.h"
@@ -168,7 +178,13 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       tail.SetActive(false);
       root.AddComponent<WoolController>().tailSkeletonAnimation = &strand;
     }
-    if (itemType == board::ItemType::VacuumCleaner) root.AddComponent<VacuumCleanerItemController>();
+    if (itemType == board::ItemType::VacuumCleaner) {
+      // How many pieces the current leg still needs, on the cleaner's lower rim.
+      auto& counter = root.AddComponent<VacuumCleanerItemController>();
+      counter.badge = &root.AddComponent<BoardBadge>();
+      counter.badge->offset = {0.0f, -0.3f, 0.0f};
+      counter.badge->height = 0.34f;
+    }
     AddLook(root, skeletal, SpriteFor("Item", path), sorting);
     if (itemType == board::ItemType::FlowerPot) AddFlowerPotBackground(root, sorting);
     if (itemType == board::ItemType::MagicHat) {
@@ -195,6 +211,8 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
 
 // Effects draw over the pieces they burst from.
 constexpr int kEffectSortingOrder = 100;
+// Over the level's canvas (0), under the level's popups (20 and up).
+constexpr int kTutorialCanvasSortingOrder = 15;
 constexpr const char* kMagicHatSparks = "CoreGame\\Prefabs\\MagicHatSparks";
 
 anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
@@ -251,20 +269,34 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
     auto& sparkle = AddPart(root, "Sparkle", "hit_spark", true);
     view.coinParticle = sparkle.GetComponent<anim::ParticleSystem>();
   });
-  // Trails: a spark that flies on a bend and bursts where it lands.
-  for (const std::string* path : {&prefabs.itemTrailEffect, &prefabs.pointTrailEffect}) {
-    Register(*path, [](engine::GameObject& root) {
-      AddPart(root, "Trail", "hit_spark", true);
+  // Trails: a glowing spark that flies on a bend with a fading tail and bursts where it lands; a piece made at a
+  // distance flies gold, anything pulled or sent flies pale blue.
+  const std::pair<const std::string*, const char*> trails[] = {{&prefabs.itemTrailEffect, "#FFD65C"},
+                                                               {&prefabs.pointTrailEffect, "#BFEAFF"}};
+  for (const auto& [path, tint] : trails) {
+    Register(*path, [color = engine::Color::FromHex(tint)](engine::GameObject& root) {
+      auto& spark = engine::GameObject::Create("Spark", &root.transform());
+      auto& head = AddSprite(spark, "Board/TrailSpark");
+      head.size = {0.5f, 0.5f};
+      head.color = color;
+      head.sortingOrder = kEffectSortingOrder;
+      auto& tail = spark.AddComponent<EffectTrail>();
+      tail.sprite = "Board/TrailSpark";
+      tail.color = color;
+      tail.startSize = 0.4f;
+      tail.sortingOrder = kEffectSortingOrder;
       auto& view = root.AddComponent<EffectMovementController>();
       view.controlPointOffsetRange = {-1.0f, 1.0f};
       view.destroyDelay = 0.5f;
+      view.flyingEffect = &spark;
       view.onReachedEffect = &AddPart(root, "Reached", "explosion_burst");
     });
   }
-  // The glow on the cell a vacuum cleaner drives to next.
+  // The glow on the cell a vacuum cleaner drives to next: a bright frame over the cell, under the pieces' effects.
   Register(prefabs.vacuumCleanerTargetEffect, [](engine::GameObject& root) {
-    AddPart(root, "Glow", "hit_spark", true);
-    root.AddComponent<VacuumCleanerTargetEffectController>();
+    auto& glow = AddSprite(root, "Board/CellHighlight");
+    glow.sortingOrder = kEffectSortingOrder - 1;
+    root.AddComponent<VacuumCleanerTargetEffectController>().glow = &glow;
   });
   Register(prefabs.paperPlaneEffect, [](engine::GameObject& root) {
     auto& skeleton = AddSkeleton(root, "paper_plane");
@@ -358,15 +390,65 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   // The frame's pieces lie under the cells, whose edges cover their inner rims.
   board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}).sortingOrder = -1; });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
+  // The target marker shows while its short burst plays, then waits in its pool for the next rocket.
   board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
-    root.AddComponent<RocketTargetParticleController>();
-    AddSprite(root, "Board/RocketTarget");
+    auto& marker = root.AddComponent<RocketTargetParticleController>();
+    AddSprite(root, "Board/RocketTarget").sortingOrder = kEffectSortingOrder;
+    auto& burst = root.AddComponent<anim::ParticleSystem>();
+    burst.main.loop = false;
+    burst.main.playOnAwake = false;
+    burst.main.duration = 0.4f;
+    burst.main.startLifetime = 0.3f;
+    burst.sortingOrder = kEffectSortingOrder;
+    marker.particle = &burst;
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
-  // The tutorial's explanation panel; its text and continue button belong to the level's canvas.
-  board_view::Register(prefabs.TutorialStepCanvas,
-                       [](engine::GameObject& root) { root.AddComponent<TutorialStepController>(); });
+  // A tutorial step: the blur around the step's cells, the explanation panel with its text and continue
+  // button, and the hand and the arrow pointing at what the step is about. They stand on screen points, so
+  // the step is an overlay of its own, over the level's canvas and under the popups.
+  board_view::Register(prefabs.TutorialStepCanvas, [](engine::GameObject& root) {
+    namespace widgets = gui::widgets;
+    root.AddComponent<gui::RectTransform>();
+    root.AddComponent<gui::Canvas>().sortingOrder = kTutorialCanvasSortingOrder;
+    auto& step = root.AddComponent<TutorialStepController>();
+
+    auto& blur = widgets::Child(root, "Blur");
+    blur.AddComponent<gui::RectTransform>().StretchToParent();
+    step.blur = &blur.AddComponent<gui::CanvasGroup>();
+    const char* pieces[4] = {"Below", "Above", "Left", "Right"};
+    for (int i = 0; i < 4; ++i) {
+      auto& piece = widgets::Child(blur, pieces[i]);
+      step.blurPieces[i] = &widgets::Place(piece, {0.0f, 0.0f});
+      widgets::Picture(piece, "Tutorial/Blur", engine::Color::White(), true);  // it keeps touches off what it dims
+    }
+
+    auto& panel = widgets::Child(root, "Panel");
+    step.panelTransform = &widgets::Place(panel, {600.0f, 160.0f});
+    auto& panelImage = widgets::Picture(panel, "Tutorial/StepPanel");
+    panelImage.type = gui::Image::Type::Sliced;
+    step.descriptionText = &widgets::Label(panel, "Description", 30, {540.0f, 110.0f}, {0.0f, 6.0f});
+    step.continueButton = &widgets::PressButton(panel, "ContinueButton", "Tutorial/ContinueButton", {160.0f, 64.0f},
+                                                {0.0f, -80.0f});  // astride the panel's lower edge
+    step.continueButtonImage = step.continueButton->gameObject().GetComponent<gui::Image>();
+
+    const auto pointer = [&root](const char* name, const char* sprite, engine::Vector2 size) -> engine::GameObject& {
+      auto& part = engine::GameObject::Create(name, &root.transform());
+      part.AddComponent<gui::RectTransform>().sizeDelta = size;
+      auto& image = part.AddComponent<gui::Image>();
+      image.sprite = sprite;
+      image.preserveAspect = true;
+      image.raycastTarget = false;  // the player's touches go through to the board
+      return part;
+    };
+    auto& hand = pointer("Hand", "tutorial_hand", {120.0f, 120.0f});
+    auto& handController = hand.AddComponent<level::TutorialHandController>();
+    // The gesture's timing; the overlay draws the hand, so the skeleton itself is not drawn over the world.
+    handController.skeleton = &AddSkeleton(hand, "tutorial_hand");
+    handController.skeleton->color.a = 0.0f;
+    step.handController = &handController;
+    step.arrowController = &pointer("Arrow", "Board/LandingArrow", {90.0f, 90.0f}).AddComponent<level::TutorialArrowController>();
+  });
   // A template shared by several models declares their family; it is skeletal when any of its models is.
   std::map<std::string, std::set<board::ItemType>> kindsByPath;
   std::map<std::string, board::ItemType> familyByPath;

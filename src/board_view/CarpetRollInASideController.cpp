@@ -4,40 +4,11 @@
 #include <string>
 
 #include "app/config/Match3PresentationParameters.h"
-#include "app/services/CoroutineHandler.h"
-#include "board/model/data/LayoutsConfig.h"
-#include "board/model/data/SideUtil.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/gui/WidgetTweens.h"
 
 namespace tilvane::board_view {
-
-namespace {
-
-engine::Vector2 StepOf(board::Side side) {
-  switch (side) {
-    case board::Side::Right:
-      return {1.0f, 0.0f};
-    case board::Side::Top:
-      return {0.0f, 1.0f};
-    case board::Side::Left:
-      return {-1.0f, 0.0f};
-    case board::Side::Bottom:
-      return {0.0f, -1.0f};
-    default:
-      return {0.0f, 0.0f};
-  }
-}
-
-}  // namespace
-
-void CarpetRollInASideController::Inject(di::Injector& in) {
-  in.Arg(_initialPosition).Arg(_destinationPosition).Arg(_direction).Arg(_distance)(_parameters)(_coroutineHandler)
-      .Optional(_layoutsConfig);
-}
 
 engine::Vector3 CarpetRollInASideController::ScaleFor(board::Side side) {
   switch (side) {
@@ -54,45 +25,24 @@ engine::Vector3 CarpetRollInASideController::ScaleFor(board::Side side) {
   }
 }
 
-engine::Vector3 CarpetRollInASideController::Destination() const {
-  const float slotWidth = _layoutsConfig ? _layoutsConfig->SlotSize.x : 1.0f;
-  const engine::Vector2 offset =
-      StepOf(_direction) * (slotWidth * static_cast<float>(_parameters->carpetRollMoveOffset));
-  return {_destinationPosition.x + offset.x, _destinationPosition.y + offset.y, _destinationPosition.z};
+RollInASideController::Timing CarpetRollInASideController::RollTiming(
+    const app::Match3PresentationParameters& parameters) const {
+  return {static_cast<float>(parameters.carpetRollMoveOffset), parameters.carpetRollAnimationDuration,
+          parameters.carpetRollInitialDelay};
 }
 
-float CarpetRollInASideController::MoveDuration() const {
-  return _parameters->carpetRollAnimationDuration *
-         static_cast<float>(_parameters->carpetRollMoveOffset + _distance);
-}
-
-void CarpetRollInASideController::Awake() {
-  _isVertical = board::SideUtil::IsVertical(_direction);
+void CarpetRollInASideController::ShowDrawing() {
   _skeletonAnimation = _isVertical ? verticalSkeletonAnimation : horizontalSkeletonAnimation;
   if (verticalSkeletonAnimation) verticalSkeletonAnimation->gameObject().SetActive(_isVertical);
   if (horizontalSkeletonAnimation) horizontalSkeletonAnimation->gameObject().SetActive(!_isVertical);
-  transform().SetPosition(_initialPosition);
-  transform().SetLocalScale(ScaleFor(_direction));
 }
 
-void CarpetRollInASideController::Start() {
-  if (_skeletonAnimation) {
-    anim::AnimationState& state = _skeletonAnimation->GetAnimationState();
-    state.SetAnimation(0, StartAnimation, false);
-    state.AddAnimation(0, LoopAnimation, true, 0.0f);
-  }
-  _move = gui::DOMove(transform(), Destination(), MoveDuration())
-              .SetDelay(_parameters->carpetRollInitialDelay)
-              .OnComplete([self = engine::Ref<CarpetRollInASideController>(this)] {
-                if (self) self->End();
-              });
-}
+void CarpetRollInASideController::Orient() { transform().SetLocalScale(ScaleFor(_direction)); }
 
-void CarpetRollInASideController::End() {
-  if (_skeletonAnimation) _skeletonAnimation->GetAnimationState().SetAnimation(0, EndAnimation, false);
-  _coroutineHandler->ActionAfterDelay(destroyDelay, [self = engine::Ref<CarpetRollInASideController>(this)] {
-    if (self) engine::Destroy(self->gameObject());
-  });
+void CarpetRollInASideController::PlayRolling(anim::SkeletonAnimation& drawing) {
+  anim::AnimationState& state = drawing.GetAnimationState();
+  state.SetAnimation(0, StartAnimation, false);
+  state.AddAnimation(0, LoopAnimation, true, 0.0f);
 }
 
 }  // namespace tilvane::board_view

@@ -4,37 +4,18 @@
 #include <string>
 
 #include "app/config/Match3PresentationParameters.h"
-#include "app/services/CoroutineHandler.h"
-#include "board/model/data/LayoutsConfig.h"
-#include "board/model/data/SideUtil.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/gui/WidgetTweens.h"
 
 namespace tilvane::board_view {
 
-void CottonCandyConeInASideController::Inject(di::Injector& in) {
-  in.Arg(_initialPosition).Arg(_destinationPosition).Arg(_direction).Arg(_distance)(_parameters)(_coroutineHandler)
-      .Optional(_layoutsConfig);
+RollInASideController::Timing CottonCandyConeInASideController::RollTiming(
+    const app::Match3PresentationParameters& parameters) const {
+  return {parameters.cottonCandyConeMoveOffset, parameters.cottonCandyConeAnimationDuration,
+          parameters.cottonCandyConeInitialDelay};
 }
 
-engine::Vector3 CottonCandyConeInASideController::Destination() const {
-  const float slotWidth = _layoutsConfig ? _layoutsConfig->SlotSize.x : 1.0f;
-  const board::Int2 step = board::SideUtil::ToInt2(_direction);
-  const float offset = slotWidth * _parameters->cottonCandyConeMoveOffset;
-  return {_destinationPosition.x + static_cast<float>(step.x) * offset,
-          _destinationPosition.y + static_cast<float>(step.y) * offset, _destinationPosition.z};
-}
-
-float CottonCandyConeInASideController::MoveDuration() const {
-  return _parameters->cottonCandyConeAnimationDuration *
-         (_parameters->cottonCandyConeMoveOffset + static_cast<float>(_distance));
-}
-
-void CottonCandyConeInASideController::Awake() {
-  _isVertical = _direction == board::Side::Top || _direction == board::Side::Bottom;
+void CottonCandyConeInASideController::ShowDrawing() {
   switch (_direction) {
     case board::Side::Right: _skeletonAnimation = rightSkeletonAnimation; break;
     case board::Side::Top: _skeletonAnimation = topSkeletonAnimation; break;
@@ -47,25 +28,10 @@ void CottonCandyConeInASideController::Awake() {
   for (anim::SkeletonAnimation* drawing :
        {topSkeletonAnimation, rightSkeletonAnimation, bottomSkeletonAnimation, leftSkeletonAnimation})
     if (drawing) drawing->gameObject().SetActive(drawing == _skeletonAnimation);
-  transform().SetPosition(_initialPosition);
 }
 
-void CottonCandyConeInASideController::Start() {
-  if (_skeletonAnimation)
-    _skeletonAnimation->GetAnimationState().SetAnimation(0, _isVertical ? VerticalAnimation : HorizontalAnimation,
-                                                         false);
-  _move = gui::DOMove(transform(), Destination(), MoveDuration())
-              .SetDelay(_parameters->cottonCandyConeInitialDelay)
-              .OnComplete([self = engine::Ref<CottonCandyConeInASideController>(this)] {
-                if (self) self->End();
-              });
-}
-
-void CottonCandyConeInASideController::End() {
-  if (_skeletonAnimation) _skeletonAnimation->GetAnimationState().SetAnimation(0, EndAnimation, false);
-  _coroutineHandler->ActionAfterDelay(destroyDelay, [self = engine::Ref<CottonCandyConeInASideController>(this)] {
-    if (self) engine::Destroy(self->gameObject());
-  });
+void CottonCandyConeInASideController::PlayRolling(anim::SkeletonAnimation& drawing) {
+  drawing.GetAnimationState().SetAnimation(0, _isVertical ? VerticalAnimation : HorizontalAnimation, false);
 }
 
 }  // namespace tilvane::board_view

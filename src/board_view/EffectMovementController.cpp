@@ -32,6 +32,7 @@ void EffectMovementController::OnReached() {
   auto onComplete = std::move(_data.onComplete);
   _data.onComplete = nullptr;
   if (onComplete) onComplete();
+  if (flyingEffect) flyingEffect->SetActive(false);
   if (onReachedEffect) onReachedEffect->SetActive(true);
   engine::Ref<engine::GameObject> object(gameObject());
   _removal = tween::DelayedCall(destroyDelay, [object] {

@@ -1,6 +1,6 @@
 // A trail view: made at its start, it flies along a bend (a random amount to the right of the way, from its
 // offset range) to its target in the data's duration, easing in; on arrival it runs the data's callback once,
-// shows its arrival effect and removes itself after destroyDelay seconds.
+// hides what flew, shows its arrival effect and removes itself after destroyDelay seconds.
 #pragma once
 #include <functional>
 
@@ -35,6 +35,7 @@ class EffectMovementController : public engine::Component {
   engine::Vector2 controlPointOffsetRange{0.0f, 0.0f};
   float destroyDelay = 0.0f;
   engine::GameObject* onReachedEffect = nullptr;
+  engine::GameObject* flyingEffect = nullptr;
 
   void Inject(di::Injector& in);
   const BezierCurve& Curve() const { return _bezierCurve; }

@@ -23,6 +23,7 @@ void TutorialPresentationHandler::Inject(di::Injector& in) {
 void TutorialPresentationHandler::SetBlur(gui::CanvasGroup* blurCanvasGroup, engine::Transform* blurRectTransform) {
   _blurCanvasGroup = blurCanvasGroup;
   _blurRectTransform = blurRectTransform;
+  _sceneBlur = blurCanvasGroup != nullptr;
 }
 
 void TutorialPresentationHandler::HandleNextStepPresentation(const board::TutorialStep& step,
@@ -42,6 +43,10 @@ void TutorialPresentationHandler::HandleNextStepPresentation(const board::Tutori
     if (done) done();
   };
   _currentStepController = view;
+  if (!_sceneBlur) {
+    _blurCanvasGroup = view->blur;
+    _blurRectTransform = view->blur != nullptr ? &view->blur->transform() : nullptr;
+  }
   ShowBlur(true);
   SetSlotsHighlighted(step, true);
   HighlightObjects(step);
@@ -55,6 +60,10 @@ bool TutorialPresentationHandler::TryDestroyLastStepPresentation() {
   ResetObjects();
   _currentStepController->DestroyStep();
   _currentStepController.Reset();
+  if (!_sceneBlur) {
+    _blurCanvasGroup = nullptr;
+    _blurRectTransform = nullptr;
+  }
   return true;
 }
 

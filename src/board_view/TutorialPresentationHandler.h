@@ -44,7 +44,8 @@ class TutorialPresentationHandler {
   virtual ~TutorialPresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  // The level scene's blur layer, and the transform highlighted objects are placed under.
+  // The level scene's blur layer, and the transform highlighted objects are placed under. Without one, each
+  // step view's own blur serves.
   void SetBlur(gui::CanvasGroup* blurCanvasGroup, engine::Transform* blurRectTransform);
 
   // Shows the step; its view's continue tears the step down, then runs onStepDone (when given).
@@ -69,6 +70,7 @@ class TutorialPresentationHandler {
   TutorialStepController::Factory* _stepCanvasFactory = nullptr;
   gui::CanvasGroup* _blurCanvasGroup = nullptr;
   engine::Transform* _blurRectTransform = nullptr;
+  bool _sceneBlur = false;
 
   const board::TutorialStep* _step = nullptr;
   engine::Ref<TutorialStepController> _currentStepController;

@@ -1,8 +1,136 @@
 #include "board_view/TutorialStepController.h"
 
+#include <algorithm>
+
+#include "app/text/LocalizationHelper.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/data/LayoutsConfig.h"
+#include "board/model/data/TutorialStep.h"
+#include "board/model/entities/Slot.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
+#include "level_scene/UIHelper.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::board_view {
+
+void TutorialStepController::Inject(di::Injector& in) {
+  in.Optional(_uiEventManager).Optional(_localizationHelper).Optional(_slotContainer).Optional(_layouts);
+}
+
+void TutorialStepController::Start() {
+  SetupContinueButton();
+  const bool panel = Step != nullptr && !Step->IsVisual;
+  if (panel) {
+    if (descriptionText != nullptr)
+      descriptionText->SetText(_localizationHelper != nullptr ? _localizationHelper->GetTutorialText(*Step)
+                                                              : Step->Description);
+    PlacePanel();
+  }
+  PlaceBlur();
+  const bool hand = panel && Step->HandData.HasHand;
+  const bool arrow = panel && Step->HandData.HasArrow;
+  if (handController != nullptr) {
+    handController->gameObject().SetActive(hand);
+    if (hand) handController->Setup(Step->HandData);
+  }
+  if (arrowController != nullptr) {
+    arrowController->gameObject().SetActive(arrow);
+    if (arrow) arrowController->Setup(Step->HandData);
+  }
+}
+
+void TutorialStepController::SetupContinueButton() {
+  const bool visual = Step != nullptr && Step->IsVisual;
+  const bool interactable = Step != nullptr && Step->IsInteractable;
+  if (continueButtonImage != nullptr && !visual) continueButtonImage->SetEnabled(!interactable);
+  if (continueButton == nullptr) return;
+  continueButton->gameObject().SetActive(visual || !interactable);
+  const auto onPress = [this] { Continue(); };
+  if (_uiEventManager != nullptr)
+    _uiEventManager->SetButtonListener(continueButton, onPress, true, 0.5f);
+  else
+    continueButton->onClick.Add(onPress);
+}
+
+void TutorialStepController::PlacePanel() {
+  engine::Camera* camera = engine::Camera::Main();
+  if (panelTransform == nullptr || camera == nullptr) return;
+  const engine::Vector3 middle = camera->transform().Position();
+  const engine::Vector3 at{middle.x + Step->PanelPosition.x, middle.y + Step->PanelPosition.y, 0.0f};
+  level::UIHelper::PlaceAtScreenPoint(panelTransform->transform(), camera->WorldToScreenPoint(at));
+}
+
+void TutorialStepController::PlaceBlur() {
+  if (blur == nullptr) return;
+  auto* area = blur->gameObject().GetComponent<gui::RectTransform>();
+  if (area == nullptr) return;
+  gui::Canvas::ForceUpdateCanvases();
+  const engine::Rect bounds = area->GetRect();
+  const float right = bounds.x + bounds.width;
+  const float top = bounds.y + bounds.height;
+  // The hole: the highlighted cells' rectangle in the blur's space, clamped to the screen. None when the
+  // step highlights no cell (or there is no board to find them on): the hole then has no size.
+  float holeLeft = right, holeRight = right, holeBottom = top, holeTop = top;
+  engine::Camera* camera = engine::Camera::Main();
+  bool any = false;
+  if (Step != nullptr && !Step->IsVisual && _slotContainer != nullptr && camera != nullptr) {
+    const engine::Vector2 half = _layouts != nullptr && _layouts->SlotSize.x > 0.0f
+                                     ? engine::Vector2{_layouts->SlotSize.x * 0.5f, _layouts->SlotSize.y * 0.5f}
+                                     : engine::Vector2{0.5f, 0.5f};
+    for (const board::TutorialSlotData& entry : Step->SlotsToHighlight) {
+      const board::Slot* slot = (*_slotContainer)[entry.Coord];
+      if (slot == nullptr) continue;
+      for (const float dx : {-half.x, half.x}) {
+        for (const float dy : {-half.y, half.y}) {
+          const engine::Vector3 screen = camera->WorldToScreenPoint({slot->Position.x + dx, slot->Position.y + dy, 0});
+          const engine::Vector2 p = area->ScreenToLocalPoint({screen.x, screen.y});
+          if (!any) {
+            holeLeft = holeRight = p.x;
+            holeBottom = holeTop = p.y;
+            any = true;
+          }
+          holeLeft = std::min(holeLeft, p.x);
+          holeRight = std::max(holeRight, p.x);
+          holeBottom = std::min(holeBottom, p.y);
+          holeTop = std::max(holeTop, p.y);
+        }
+      }
+    }
+  }
+  holeLeft = std::clamp(holeLeft, bounds.x, right);
+  holeRight = std::clamp(holeRight, holeLeft, right);
+  holeBottom = std::clamp(holeBottom, bounds.y, top);
+  holeTop = std::clamp(holeTop, holeBottom, top);
+  if (!any) holeBottom = holeTop = top;  // the piece below covers everything
+
+  const engine::Vector2 anchor = bounds.Center();
+  const engine::Rect pieces[4] = {
+      {bounds.x, bounds.y, bounds.width, holeBottom - bounds.y},      // below
+      {bounds.x, holeTop, bounds.width, top - holeTop},               // above
+      {bounds.x, holeBottom, holeLeft - bounds.x, holeTop - holeBottom},  // left
+      {holeRight, holeBottom, right - holeRight, holeTop - holeBottom},   // right
+  };
+  for (int i = 0; i < 4; ++i) {
+    gui::RectTransform* piece = blurPieces[i];
+    if (piece == nullptr) continue;
+    piece->anchorMin = piece->anchorMax = {0.5f, 0.5f};
+    piece->pivot = {0.0f, 0.0f};
+    piece->anchoredPosition = {pieces[i].x - anchor.x, pieces[i].y - anchor.y};
+    piece->sizeDelta = {pieces[i].width, pieces[i].height};
+  }
+}
 
 void TutorialStepController::DestroyStep() {
   ContinueCallback = nullptr;

@@ -2,11 +2,13 @@
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
+#include "app/services/Utils.h"
 #include "board/model/data/AnimationConfig.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/BoardBadge.h"
 #include "board_view/EffectViews.h"
 #include "board_view/EntityTransformController.h"
 #include "board_view/ItemStackController.h"
@@ -14,7 +16,10 @@
 #include "board_view/VacuumCleanerItemController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Text.h"
+#include "platform/tween/Tweens.h"
 
 namespace tilvane::board_view {
 
@@ -33,13 +38,56 @@ VacuumCleanerItemController* LabelOf(const board::Item& cleaner) {
 
 }  // namespace
 
+void VacuumCleanerItemController::Inject(di::Injector& in) { in.Optional(_coroutineHandler); }
+
+void VacuumCleanerItemController::SetFillAmountText(std::int32_t amount) {
+  if (amount < 0) return;
+  fillAmountText = std::to_string(amount);
+  if (!badge) return;
+  if (_coroutineHandler)
+    app::Utils::SetRTLMPText(*_coroutineHandler, badge->Label(), fillAmountText);
+  else
+    badge->SetText(fillAmountText);
+}
+
+void VacuumCleanerItemController::FadeOutCanvasGroup(float duration) {
+  canvasGroupAlpha = 0.0f;
+  fadeDuration = duration;
+  _fade.Kill();
+  if (!badge) return;
+  if (duration <= 0.0f) {
+    badge->SetAlpha(0.0f);
+    return;
+  }
+  BoardBadge* faded = badge;
+  _fade = tween::To<float>([faded] { return faded->Alpha(); }, [faded](float alpha) { faded->SetAlpha(alpha); },
+                           0.0f, duration);
+}
+
+void VacuumCleanerItemController::OnDestroy() { _fade.Kill(); }
+
 void VacuumCleanerTargetEffectController::Inject(di::Injector& in) {
   in.Arg(_data);
   if (_data.TargetSlot)
     transform().SetPosition({_data.TargetSlot->Position.x, _data.TargetSlot->Position.y, 0.0f});
 }
 
+void VacuumCleanerTargetEffectController::Start() {
+  if (!glow) return;
+  engine::SpriteRenderer* drawn = glow;
+  auto alpha = [drawn] { return drawn->color.a; };
+  auto setAlpha = [drawn](float value) { drawn->color.a = value; };
+  setAlpha(0.0f);
+  _pulse = tween::To<float>(alpha, setAlpha, 1.0f, fadeInDuration).OnComplete([this, alpha, setAlpha] {
+    _pulse = tween::To<float>(alpha, setAlpha, dimAlpha, pulseDuration)
+                 .SetEase(tween::Ease::InOutSine)
+                 .SetLoops(-1, tween::LoopType::Yoyo);
+  });
+}
+
 void VacuumCleanerTargetEffectController::Destroy() { engine::Destroy(gameObject()); }
+
+void VacuumCleanerTargetEffectController::OnDestroy() { _pulse.Kill(); }
 
 void VacuumCleanerPresentationHandler::Inject(di::Injector& in) {
   in(_trailEffectsPresentationHandler)(_parameters)(_coroutineHandler).Optional(_targetEffectFactory);

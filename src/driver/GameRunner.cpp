@@ -25,6 +25,8 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/flow/TaskStepManager.h"
+#include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
@@ -98,11 +100,13 @@ nlohmann::json TasksState(di::Context& scene) {
   auto* manager = scene.Container().TryResolve<meta::MetaTaskManager>();
   auto* data = scene.Container().TryResolve<meta::TaskData>();
   if (manager == nullptr || data == nullptr) return nullptr;
+  // A task is marked affordable when the stars cover the part due: its card's button takes presses.
+  const int balance = manager->GetRelatedResourceCount();
   nlohmann::json current = nlohmann::json::array();
   for (const meta::TaskModel* model : data->CurrentTasks) {
     const bool second = model->isDoublePart && manager->IsTaskIncomplete(model->number);
-    current.push_back({{"number", model->number}, {"stars", second ? model->secondPart.stars : model->firstPart.stars},
-                       {"secondPart", second}});
+    const int stars = second ? model->secondPart.stars : model->firstPart.stars;
+    current.push_back({{"number", model->number}, {"stars", stars}, {"secondPart", second}, {"affordable", balance >= stars}});
   }
   nlohmann::json fresh = nlohmann::json::array();
   for (const meta::TaskModel* model : data->NewTasks) fresh.push_back(model->number);
@@ -192,6 +196,47 @@ nlohmann::json CameraState(di::Context& scene) {
           {"lock", motion->IsLocked()}};
 }
 
+const char* TaskStepTypeName(meta::TaskStepType type) {
+  static constexpr const char* names[] = {
+      "None", "CameraSetup", "BlackScreen", "Delay", "ShowTaskCard", "ObjectTransformation", "Dialog",
+      "CharacterPlacement", "CharacterMovement", "CharacterAnimation", "CharacterComment", "NamePopup",
+      "CharacterUnplacement", "CharacterRotation", "CatNamePopup", "SoundEffect", "Instagram", "NewDay",
+      "MapAreaUnlock", "SwitchMap", "OpenUrl"};
+  const int index = static_cast<int>(type);
+  return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "Unknown";
+}
+
+// The task script playing now: which task and part, the step on screen, and the fast-forward.
+nlohmann::json TaskStepState(di::Context& scene) {
+  auto* data = scene.Container().TryResolve<meta::TaskData>();
+  if (data == nullptr) return nullptr;
+  const nlohmann::json fastForward = {{"on", data->IsInFastForward()}, {"paused", data->IsFastForwardPaused()}};
+  if (data->TaskModel == nullptr || data->TaskPart == nullptr) return {{"task", nullptr}, {"fastForward", fastForward}};
+  const meta::TaskStep* step = data->TaskStep;
+  const meta::TaskStepType type = step ? step->type : meta::TaskStepType::None;
+  return {{"task", data->TaskModel->number},
+          {"part", data->IsSecondPart ? 2 : 1},
+          {"stepIndex", data->CurrentStepIndex},
+          {"stepCount", data->TaskPart->steps.size()},
+          {"type", static_cast<int>(type)},
+          {"typeName", TaskStepTypeName(type)},
+          {"fastForward", fastForward}};
+}
+
+// The fast-forward button of a playing task.
+std::optional<std::string> StartFastForward(di::Context& scene) {
+  auto* data = scene.Container().TryResolve<meta::TaskData>();
+  auto* player = scene.Container().TryResolve<meta::TaskStepManager>();
+  if (data == nullptr || player == nullptr || data->TaskModel == nullptr) return "no task is playing";
+  if (const auto* configs = scene.Container().TryResolve<meta::TaskConfigs>()) {
+    const auto& disabled = configs->fastForwardDisabledTaskNumbers;
+    if (std::find(disabled.begin(), disabled.end(), data->TaskModel->number) != disabled.end())
+      return "task " + std::to_string(data->TaskModel->number) + " offers no fast-forward";
+  }
+  player->StartFastForward();
+  return std::nullopt;
+}
+
 // The scripted driver's view of the map: its state, and what the popup queue shows and holds.
 nlohmann::json MapState(di::Context& scene) {
   auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
@@ -265,6 +310,11 @@ class Loop {
       return mapScene ? CharactersState(*mapScene) : nlohmann::json(nullptr);
     });
     driver.AddStateSection("camera", [&]() -> nlohmann::json { return mapScene ? CameraState(*mapScene) : nullptr; });
+    driver.AddStateSection("taskStep", [&]() -> nlohmann::json { return mapScene ? TaskStepState(*mapScene) : nullptr; });
+    driver.RegisterCommand("fastForward", [&](const nlohmann::json&) -> std::optional<std::string> {
+      if (!mapScene) return "the map is not loaded";
+      return StartFastForward(*mapScene);
+    });
     // Starts a story task by number, as the task list's do-task button does.
     driver.RegisterCommand("task", [&](const nlohmann::json& command) -> std::optional<std::string> {
       if (!mapScene) return "the map is not loaded";

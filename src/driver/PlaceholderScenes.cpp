@@ -35,7 +35,7 @@ gui::Text& Label(GameObject& parent, const char* name, const std::string& text, 
   return label;
 }
 
-gui::Text& BuildBase(const char* title) {
+GameObject& BuildCanvas() {
   auto& camera = GameObject::Create("Main Camera");
   camera.SetTag("MainCamera");
   camera.AddComponent<engine::Camera>();
@@ -46,20 +46,21 @@ gui::Text& BuildBase(const char* title) {
   canvasObject.AddComponent<gui::RectTransform>();
   canvasObject.AddComponent<gui::Canvas>();
   canvasObject.AddComponent<gui::CanvasScaler>();
-
-  return Label(canvasObject, "Title", title, 96, {900, 200}, {0, 400});
+  return canvasObject;
 }
 
+void BuildTitled(const char* title) { Label(BuildCanvas(), "Title", title, 96, {900, 200}, {0, 400}); }
+
 void BuildMainWorld(engine::Scene&) {
-  BuildBase("Tilvane");
-  auto& canvasObject = *GameObject::Find("Canvas");
+  // The map shows through: only the play button, at the foot of the screen beside the task-list button.
+  auto& canvasObject = BuildCanvas();
   auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
-  Place(buttonObject, {520, 160}, {0, -200});
+  Place(buttonObject, {420, 150}, {-200, -790});
   auto& background = buttonObject.AddComponent<gui::Image>();
   background.sprite = "button_orange";
   buttonObject.SetTag("play_button");
   buttonObject.AddComponent<gui::Button>();  // the map scene's context wires it
-  Label(buttonObject, "Label", "Play", 56, {520, 160}, {0, 0});
+  Label(buttonObject, "Label", "Play", 60, {420, 150}, {0, 0});
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void RegisterPlaceholderScenes() {
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.RegisterScene("MainWorld", BuildMainWorld);
   for (const char* name : {"CoreGame", "FashionGame", "MiniGame"})
-    scenes.RegisterScene(name, [name](engine::Scene&) { BuildBase(name); });
+    scenes.RegisterScene(name, [name](engine::Scene&) { BuildTitled(name); });
 }
 
 }  // namespace tilvane::driver

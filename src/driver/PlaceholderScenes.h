@@ -1,5 +1,5 @@
 // The game's four scenes as they stand until their own screens arrive: each a camera, an event system and a
-// canvas with the scene's title; the map also has its play button.
+// canvas with the scene's title; the map has only its play button over the map.
 #pragma once
 
 namespace tilvane::driver {

@@ -4,7 +4,10 @@
 
 #include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
 
 namespace tilvane::level {
 
@@ -180,6 +183,22 @@ const std::string& UIHelper::GetLiveEventIcon(live_events::LiveEventType type) c
     case LiveEventType::LavaQuest: return s.lavaQuestIcon;
     default: return none;
   }
+}
+
+void UIHelper::PlaceAtScreenPoint(engine::Transform& view, engine::Vector3 screen) {
+  auto* rect = view.gameObject().GetComponent<gui::RectTransform>();
+  engine::Transform* parent = view.Parent();
+  auto* area = parent != nullptr ? parent->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+  if (rect == nullptr || area == nullptr) {
+    view.SetPosition(screen);
+    return;
+  }
+  // The parent's rectangle as it stands now, also on the frame a new view was made in.
+  gui::Canvas::ForceUpdateCanvases();
+  const engine::Vector2 local = area->ScreenToLocalPoint({screen.x, screen.y});
+  const engine::Rect bounds = area->GetRect();
+  const engine::Vector2 anchor{bounds.x + rect->anchorMin.x * bounds.width, bounds.y + rect->anchorMin.y * bounds.height};
+  rect->anchoredPosition = {local.x - anchor.x, local.y - anchor.y};
 }
 
 }  // namespace tilvane::level

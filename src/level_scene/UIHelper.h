@@ -3,6 +3,7 @@
 // std::out_of_range naming the argument ("targetItem", "type", "itemType"); resources that have no icon by
 // design (map scenario items) give an empty name.
 #pragma once
+#include "platform/engine/Math.h"
 #include "board/model/data/ExplosionType.h"
 #include <string>
 
@@ -46,6 +47,9 @@ class UIHelper : public di::IInitializable {
   const std::string& GetItemSprite(board::ItemType itemType) const;
   // Moves a view under `parent` keeping its local position and local scale (not its place on screen).
   void SetItemParent(engine::Transform& child, engine::Transform& parent) const;
+  // Puts a view on a screen point (pixels): a widget in a widget parent by its anchored position, so the
+  // point holds through the layout (its pivot lands there); any other object by its position.
+  static void PlaceAtScreenPoint(engine::Transform& view, engine::Vector3 screen);
   // The icon of a live event's collectable or badge; kinds without one give an empty name.
   const std::string& GetLiveEventIcon(live_events::LiveEventType type) const;
 

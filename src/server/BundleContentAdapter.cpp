@@ -1,9 +1,13 @@
 #include "server/BundleContentAdapter.h"
 
 #include "platform/async/Waits.h"
+#include "platform/crypto/Base64.h"
 #include "platform/device/Application.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Resources.h"
+#include "platform/json/JsonFields.h"
+#include "platform/render/ImageDecoder.h"
+#include "platform/render/Texture2D.h"
 #include "platform/services/LocalContentHttpClient.h"
 
 namespace tilvane::server {
@@ -18,6 +22,22 @@ async::Task<bool> Wait(services::AssetBundleSystem::Operation<T> operation) {
     app::LogHelper::WriteWarning("[BundleContentAdapter]: " + operation->Error);
   co_return operation->Status == services::AssetBundleStatus::Succeeded;
 }
+
+// An image packed in a bundle: the file's bytes in Base64.
+struct BundleImage {
+  std::string image;
+  float pixelsPerUnit = render::Texture2D::DefaultPixelsPerUnit;
+};
+TILVANE_JSON_RECORD(BundleImage) {
+  f("image", r.image);
+  f("pixelsPerUnit", r.pixelsPerUnit, json::Check::Positive);
+}
+
+class ImageEntryError : public std::runtime_error {
+ public:
+  ImageEntryError(const std::string& source, const std::string& field, const std::string& problem)
+      : std::runtime_error(source + ": " + (field.empty() ? "" : field + ": ") + problem) {}
+};
 
 bool Missing(services::AssetBundleSystem* system) {
   if (!system) app::LogHelper::WriteWarning("[BundleContentAdapter]: No asset-bundle system is available");
@@ -99,6 +119,32 @@ async::Task<std::shared_ptr<services::BundleAsset>> BundleContentAdapter::LoadEn
   }
   _loaded[key] = operation;
   co_return operation->Result;
+}
+
+std::shared_ptr<render::Sprite> BundleContentAdapter::DecodeSprite(const services::BundleAsset& entry) {
+  std::string error;
+  std::optional<render::Bitmap> bitmap;
+  float pixelsPerUnit = render::Texture2D::DefaultPixelsPerUnit;
+  try {
+    json::FieldReader<ImageEntryError> reader(entry.key);
+    const json::Json node = reader.Parse(entry.text);
+    if (!node.is_object()) reader.Fail("not a JSON object");
+    BundleImage image;
+    reader.ReadRoot(node, image);
+    pixelsPerUnit = image.pixelsPerUnit;
+    if (const auto bytes = crypto::Base64::Decode(image.image, &error)) bitmap = render::ImageDecoder::Decode(*bytes, &error);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!bitmap) {
+    app::LogHelper::WriteError("[BundleContentAdapter]: Asset \"" + entry.key + "\" is not an image: " + error);
+    return nullptr;
+  }
+  auto texture = std::make_shared<render::Texture2D>();
+  texture->pixels = std::move(*bitmap);
+  auto sprite = render::Sprite::Whole(std::move(texture));
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  return sprite;
 }
 
 void BundleContentAdapter::UnloadKey(const std::string& key) {

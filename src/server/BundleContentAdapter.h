@@ -2,7 +2,9 @@
 // system. Each operation starts one operation of the system, polls it every millisecond, reads its result on
 // success and releases it (a loaded asset keeps its operation until Unload). Without a system bound, the
 // adapter runs its own over the content shipped in the assets folder, served in process.
-// Loaded assets are data: a record type is read from the asset's JSON, nothing is run. Main thread only.
+// Loaded assets are data: a record type is read from the asset's JSON, a sprite is decoded from the PNG or
+// JPEG file its entry carries ({"image": "<Base64 of the file>", "pixelsPerUnit": 100}), nothing is run.
+// Main thread only.
 #pragma once
 #include <map>
 #include <memory>
@@ -17,6 +19,9 @@
 
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::render {
+struct Sprite;
 }
 
 namespace tilvane::server {
@@ -40,8 +45,8 @@ class BundleContentAdapter : public RemoteContentAdapter {
   async::Task<std::optional<std::int64_t>> GetDownloadSize(std::vector<std::string> keys) override;
   async::Task<bool> Download(std::vector<std::string> keys, RemoteContentProgressCallback progress) override;
 
-  // The reference's asset: the raw entry for BundleAsset, else a record of type T read from its JSON; null
-  // when the load fails or the entry is not that record.
+  // The reference's asset: the raw entry for BundleAsset, the decoded image for render::Sprite, else a
+  // record of type T read from its JSON; null when the load fails or the entry is not that asset.
   template <class T>
   async::Task<std::shared_ptr<T>> Load(AssetReference reference);
   template <class T>
@@ -52,6 +57,8 @@ class BundleContentAdapter : public RemoteContentAdapter {
  private:
   async::Task<std::shared_ptr<services::BundleAsset>> LoadEntry(std::string key);
   void UnloadKey(const std::string& key);
+  // The sprite of an image entry; null (and a log naming the key) when it is not one.
+  static std::shared_ptr<render::Sprite> DecodeSprite(const services::BundleAsset& entry);
 
   services::AssetBundleSystem* _system = nullptr;
   std::unique_ptr<services::IHttpClient> _ownClient;
@@ -65,6 +72,10 @@ async::Task<std::shared_ptr<T>> BundleContentAdapter::Load(AssetReference refere
   if (!entry) co_return nullptr;
   if constexpr (std::is_same_v<T, services::BundleAsset>) {
     co_return entry;
+  } else if constexpr (std::is_same_v<T, render::Sprite>) {
+    auto sprite = DecodeSprite(*entry);
+    if (!sprite) UnloadKey(reference.RuntimeKey);
+    co_return sprite;
   } else {
     try {
       co_return std::make_shared<T>(app::ScriptableObjectUtility::DeserializeFromJson<T>(entry->text));

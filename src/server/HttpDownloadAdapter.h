@@ -16,11 +16,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "app/config/ScriptableObjectUtility.h"
 #include "app/services/LogHelper.h"
+#include "platform/json/JsonFields.h"
 #include "server/RemoteContentAdapter.h"
 
 namespace tilvane::app {
@@ -101,12 +102,24 @@ class HttpDownloadAdapter : public RemoteContentAdapter {
   bool _cacheInitialized = false;
 };
 
+// A cached document that is not the record: the URL, the field path and the problem.
+class CachedAssetError : public std::runtime_error {
+ public:
+  CachedAssetError(const std::string& source, const std::string& field, const std::string& problem)
+      : std::runtime_error(source + ": " + (field.empty() ? "" : field + ": ") + problem) {}
+};
+
 template <class T>
 std::optional<T> HttpDownloadAdapter::GetCachedAsset(const std::string& url) {
   const std::optional<std::string> text = ReadCachedText(url);
   if (!text) return std::nullopt;
   try {
-    return app::ScriptableObjectUtility::DeserializeFromJson<T>(*text);
+    json::FieldReader<CachedAssetError> reader(url);
+    const json::Json root = reader.Parse(*text);
+    if (!root.is_object()) reader.Fail("not a JSON object");
+    T record{};
+    reader.ReadRoot(root, record);
+    return record;
   } catch (const std::exception& e) {
     app::LogHelper::WriteError("[HttpDownloadAdapter]: Cached asset is not readable, url=\"" + url + "\": " + e.what());
     return std::nullopt;

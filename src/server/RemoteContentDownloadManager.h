@@ -60,6 +60,8 @@ class RemoteContentDownloadManager {
   bool IsDownloaded(const std::string& key, RemoteContentType type) const {
     return _downloadedContentKeys.contains({key, type});
   }
+  // The key's content was deleted: the next request downloads it again.
+  void Forget(const std::string& key, RemoteContentType type) { _downloadedContentKeys.erase({key, type}); }
   RemoteContentDownloadProgress GetDownloadProgress(const std::vector<std::string>& keys, RemoteContentType type) const;
   bool IsDownloading() const { return _isDownloading; }
   // The queue in insertion order, for tests and the debug panel.

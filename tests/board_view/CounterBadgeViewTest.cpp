@@ -13,6 +13,7 @@
 #include "board_view/BoardViewTemplates.h"
 #include "board_view/CounterBadgeController.h"
 #include "board_view/MagicHatController.h"
+#include "board_view/VacuumCleanerItemController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -169,6 +170,35 @@ TEST_F(CounterBadgeViewTest, AMagicHatShowsTheIconOfWhatItWantsAndItsAmountWritt
   gui::Canvas::ForceUpdateCanvases();
   gui::Canvas::BuildDrawList(drawn);
   for (const auto& item : drawn) EXPECT_EQ(dynamic_cast<const gui::Image*>(item.graphic), nullptr);
+}
+
+// The cleaner's leg count is drawn over it; a count driven below zero leaves the last number, and at the
+// cleaner's end the counter fades over the given time rather than vanishing.
+TEST_F(CounterBadgeViewTest, AVacuumCleanerDrawsItsLegCountAndFadesItOutAtItsEnd) {
+  auto& coroutines = engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>();
+  di::DiContainer container;
+  container.Bind<app::CoroutineHandler>().FromInstance(coroutines);
+  auto& piece = engine::Resources::Instantiate("CoreGame\\Items\\VacuumCleaner");
+  auto* counter = piece.GetComponent<VacuumCleanerItemController>();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(counter->badge, nullptr);
+  container.Inject(*counter);
+
+  counter->SetFillAmountText(3);
+  harness.RunFor(0.05);
+  EXPECT_EQ(DrawnTexts(), std::vector<std::string>{"3"});
+  counter->SetFillAmountText(0);
+  counter->SetFillAmountText(-2);
+  harness.RunFor(0.05);
+  EXPECT_EQ(DrawnTexts(), std::vector<std::string>{"0"}) << "the count reached, and nothing below it written";
+
+  counter->FadeOutCanvasGroup(0.1f);
+  harness.RunFor(0.05);
+  EXPECT_GT(counter->badge->Alpha(), 0.0f);
+  EXPECT_LT(counter->badge->Alpha(), 1.0f) << "half way through the fade";
+  harness.RunFor(0.1);
+  EXPECT_FLOAT_EQ(counter->badge->Alpha(), 0.0f);
+  EXPECT_TRUE(DrawnTexts().empty());
 }
 
 }  // namespace

@@ -13,20 +13,21 @@
 namespace tilvane::testing {
 namespace {
 
-// A press in reference pixels on the splash, right above its Play button, where the map's own Play button
-// lies hidden under it; then the splash's Play, and the same press again on the map.
+// A press in reference pixels on the splash, clear of its own buttons, where the map's Play button (at the
+// foot of the screen, left of the task list) lies hidden under it; then the splash's Play, and the same press
+// again on the map.
 const std::string kScript =
     "{\"cmd\":\"frames\",\"n\":450}\n"
-    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":227,\"y\":1167}\n"
     "{\"cmd\":\"frames\",\"n\":1}\n"
-    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":227,\"y\":1167}\n"
     "{\"cmd\":\"frames\",\"n\":2}\n"
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
     "{\"cmd\":\"frames\",\"n\":120}\n"
-    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"down\",\"x\":227,\"y\":1167}\n"
     "{\"cmd\":\"frames\",\"n\":1}\n"
-    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":360,\"y\":760}\n"
+    "{\"cmd\":\"pointer\",\"phase\":\"up\",\"x\":227,\"y\":1167}\n"
     "{\"cmd\":\"frames\",\"n\":2}\n"
     "{\"cmd\":\"state\"}\n"
     "{\"cmd\":\"quit\"}\n";

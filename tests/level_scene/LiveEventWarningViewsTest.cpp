@@ -9,6 +9,7 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "level_scene/CatEventWarningController.h"
+#include "level_scene/IProfileAvatars.h"
 #include "level_scene/InstantShowDownWarningController.h"
 #include "level_scene/NewMissionWarningController.h"
 #include "level_scene/PassWarningController.h"
@@ -29,6 +30,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "storage/InstantShowDownData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
 
 namespace tilvane::level {
@@ -38,6 +41,12 @@ class SteppedParrot final : public live_events::ParrotEventManager {
  public:
   int CurrentStep() const override { return step; }
   int step = 0;
+};
+
+// Draws an avatar as the text of its address, so a test sees which avatar went into which view.
+class NamedAvatars final : public IProfileAvatars {
+ public:
+  void SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) override { view.sprite = "avatar:" + avatarUrl; }
 };
 
 class LiveEventWarningViewsTest : public testing::PlayerDataTest {
@@ -207,6 +216,35 @@ TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTh
   auto& duel = duelObject.AddComponent<InstantShowDownWarningController>();
   duel.explosivesText = &Part(&duelObject, "Explosives").AddComponent<gui::Text>();
   EXPECT_EQ(Shown(duel).explosivesText->GetText(), "5");
+}
+
+TEST_F(LiveEventWarningViewsTest, TheDuelShowsTheRivalAndThePlayerEachByNameAndAvatar) {
+  storage::InstantShowDownData& data = *prefs->InstantShowDownData;
+  data.InstantShowDownBotData().displayName = "Marit";
+  data.InstantShowDownBotData().avatarUrl = "12";
+  data.SetPlayerRecord({"Me", "3", 40});
+  const auto card = [&] {
+    auto& go = Part(nullptr, "InstantShowDownWarning");
+    auto& duel = go.AddComponent<InstantShowDownWarningController>();
+    duel.opponentNameText = &Part(&go, "OpponentName").AddComponent<gui::Text>();
+    duel.opponentAvatar = &Part(&go, "OpponentAvatar").AddComponent<gui::Image>();
+    duel.playerNameText = &Part(&go, "PlayerName").AddComponent<gui::Text>();
+    duel.playerAvatar = &Part(&go, "PlayerAvatar").AddComponent<gui::Image>();
+    duel.opponentAvatar->sprite = duel.playerAvatar->sprite = "template";
+    return &Shown(duel);
+  };
+
+  // Without the social layer the names show and the avatars keep the template's picture.
+  InstantShowDownWarningController* duel = card();
+  EXPECT_EQ(duel->opponentNameText->GetText(), "Marit");
+  EXPECT_EQ(duel->playerNameText->GetText(), "Me");
+  EXPECT_EQ(duel->opponentAvatar->sprite, "template");
+
+  NamedAvatars avatars;
+  container.Bind<IProfileAvatars>().FromInstance(avatars);
+  duel = card();
+  EXPECT_EQ(duel->opponentAvatar->sprite, "avatar:12") << "the rival's avatar in the rival's view";
+  EXPECT_EQ(duel->playerAvatar->sprite, "avatar:3");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "app/states/MapState.h"
 #include "app/states/MiniGameState.h"
 #include "economy/shop/SponsoringInstaller.h"
+#include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "analytics/EventEmitterFamilies.h"
 #include "analytics/AdjustAdNetworkEventEmitter.h"
 #include "analytics/AdjustCatEventEmitter.h"
@@ -375,6 +376,7 @@ void ProjectInstaller::InstallBindings() {
   Container.Bind<ISupportMailData>().To<PlayerDataSupportMail>().AsSingle();
   Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
   Container.Install<economy::SponsoringInstaller>();
+  Container.Install<meta::RemoteTasksInstaller>();
 }
 
 void ProjectInstaller::InstallGameStates() {

@@ -28,7 +28,6 @@
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/MiniGamePreLevelPopupController.h"
 #include "ui/kit/MissionsMainPopupController.h"
-#include "ui/kit/NewDayController.h"
 #include "ui/kit/NewMissionRewardItemController.h"
 #include "ui/kit/NewMissionTargetItemController.h"
 #include "ui/kit/ParrotPopupController.h"
@@ -133,7 +132,6 @@ void UIInstaller::InstallBindings() {
   BindView<LuckyBetPopupController>(&UIPrefabs::luckyBetPopup);
   BindView<RocketCannonPopupController>(&UIPrefabs::rocketCannonPopup);
   BindView<MissionsMainPopupController>(&UIPrefabs::missionsMainPopup);
-  BindView<NewDayController>(&UIPrefabs::newDay);
   BindView<PurchaseRewardController>(&UIPrefabs::FreeResourceAdPopup, PurchaseRewardController::FreeResourceAdId);
   BindView<ResourceItemController>(&UIPrefabs::resourceItem);
   BindView<ResourceItemController>(&UIPrefabs::starterOfferItem, ResourceItemController::OfferId);

@@ -80,7 +80,6 @@ struct LevelScope::WinProgression {
   economy::RewardManager rewardManager;
   economy::LuckyBetManager luckyBetManager;
   live_events::FashionGameManager fashionGameManager;
-  live_events::RocketCannonManager rocketCannonManager;
   live_events::ParrotEventManager parrotEventManager;
   live_events::InstantShowDownManager instantShowDownManager;
   live_events::SuperBallManager superBallManager;
@@ -128,6 +127,8 @@ class BoardApplicationInstaller final : public di::Installer {
     Container.Bind<economy::AdNetworkManager>().FromInstance(_scope.adNetworkManager);
     Container.Bind<level::WarningSystemManager>().FromInstance(_scope.warningSystemManager);
     Container.Bind<level::CoreSceneStateManager>().FromInstance(_scope.sceneStateManager);
+    // The cannon is the application's own, as in the game: it reads the player's win streak from saved data.
+    Container.BindInterfacesAndSelfTo<live_events::RocketCannonManager>().AsSingle();
     InstallWinProgression();
     InstallDifficultyAdjustment();
     InstallAudio();
@@ -142,7 +143,6 @@ class BoardApplicationInstaller final : public di::Installer {
     Container.Bind<economy::RewardManager>().FromInstance(_scope.winProgression->rewardManager);
     Container.Bind<economy::LuckyBetManager>().FromInstance(_scope.winProgression->luckyBetManager);
     Container.Bind<live_events::FashionGameManager>().FromInstance(_scope.winProgression->fashionGameManager);
-    Container.Bind<live_events::RocketCannonManager>().FromInstance(_scope.winProgression->rocketCannonManager);
     Container.Bind<live_events::ParrotEventManager>().FromInstance(_scope.winProgression->parrotEventManager);
     Container.Bind<live_events::InstantShowDownManager>().FromInstance(_scope.winProgression->instantShowDownManager);
     Container.Bind<live_events::SuperBallManager>().FromInstance(_scope.winProgression->superBallManager);

@@ -3,6 +3,8 @@
 // the target; an outdated run stops at its next frame step, leaving the value where that step put it.
 // A failed set-up (no component to animate) logs a warning and changes nothing.
 #pragma once
+#include <utility>
+
 #include "board_view/actions/GameActionWithTargetObject.h"
 #include "board_view/actions/Interpolators.h"
 #include "platform/core/Log.h"
@@ -14,7 +16,7 @@ namespace detail {
 inline float Clamp01(float t) { return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t); }
 }  // namespace detail
 
-// The tween loop shared by both bases: `set(progress)` blends towards the (converted) target.
+// The tween loop of a run: `setAt(progress)` blends towards the target, `setEnd()` lands on it.
 template <class SetAt, class SetEnd>
 async::Task<> RunTween(GameAction::ActParameters parameters, float duration, Interpolators::InterpolationType type,
                        SetAt setAt, SetEnd setEnd) {
@@ -30,27 +32,30 @@ async::Task<> RunTween(GameAction::ActParameters parameters, float duration, Int
   setEnd();
 }
 
+// What both kinds of animate action share: the set-up, the start value and the tween towards a target; they
+// differ only in where the target comes from at each step.
 template <class TData, class TContext>
-class AnimateAction : public GameActionWithTargetObject {
+class AnimateActionBase : public GameActionWithTargetObject {
  public:
-  using GameAction::Act;
-  TData Target{};
   float Duration = 1.0f;
   Interpolators::InterpolationType InterpolationType = Interpolators::InterpolationType::ConstantAcceleration;
 
  protected:
-  async::Task<> Act(ActParameters parameters) override {
+  // `targetSource()` runs once the set-up has succeeded, before the start value is read; what it returns is
+  // asked for the target at every step.
+  template <class TargetSource>
+  async::Task<> Animate(ActParameters parameters, TargetSource targetSource) {
     bool success = true;
     TContext context = InitializeContext(parameters, success);
     if (!success) {
       core::Log::Warning("Animation initialization failed.");
       co_return;
     }
+    auto target = targetSource();
     const TData start = Duration > 0.0f ? EvaluateStartPoint(context) : TData{};
-    // Target is read anew at every step, so a designer (or code) may move it during the run.
     co_await RunTween(
-        parameters, Duration, InterpolationType, [&](float p) { Set(context, Lerp(start, Target, p)); },
-        [&] { Set(context, Target); });
+        parameters, Duration, InterpolationType, [&](float p) { Set(context, Lerp(start, target(), p)); },
+        [&] { Set(context, target()); });
   }
 
   virtual TContext InitializeContext(ActParameters& parameters, bool& success) = 0;
@@ -59,35 +64,34 @@ class AnimateAction : public GameActionWithTargetObject {
   virtual void Set(TContext& context, const TData& data) = 0;
 };
 
+template <class TData, class TContext>
+class AnimateAction : public AnimateActionBase<TData, TContext> {
+ public:
+  using GameAction::Act;
+  TData Target{};
+
+ protected:
+  async::Task<> Act(GameAction::ActParameters parameters) override {
+    // Target is read anew at every step, so a designer (or code) may move it during the run.
+    return this->Animate(std::move(parameters), [this] { return [this]() -> const TData& { return Target; }; });
+  }
+};
+
 template <class TInput, class TData, class TContext>
-class AnimateActionWithDataConversion : public GameActionWithTargetObject {
+class AnimateActionWithDataConversion : public AnimateActionBase<TData, TContext> {
  public:
   using GameAction::Act;
   TInput Target{};
-  float Duration = 1.0f;
-  Interpolators::InterpolationType InterpolationType = Interpolators::InterpolationType::ConstantAcceleration;
 
  protected:
-  async::Task<> Act(ActParameters parameters) override {
-    bool success = true;
-    TContext context = InitializeContext(parameters, success);
-    if (!success) {
-      core::Log::Warning("Animation initialization failed.");
-      co_return;
-    }
+  async::Task<> Act(GameAction::ActParameters parameters) override {
     // Converted once: the configured value is not read again during the run.
-    const TData target = ConvertData(Target);
-    const TData start = Duration > 0.0f ? EvaluateStartPoint(context) : TData{};
-    co_await RunTween(
-        parameters, Duration, InterpolationType, [&](float p) { Set(context, Lerp(start, target, p)); },
-        [&] { Set(context, target); });
+    return this->Animate(std::move(parameters), [this] {
+      return [target = ConvertData(Target)]() -> const TData& { return target; };
+    });
   }
 
-  virtual TContext InitializeContext(ActParameters& parameters, bool& success) = 0;
-  virtual TData EvaluateStartPoint(TContext& context) = 0;
   virtual TData ConvertData(const TInput& data) = 0;
-  virtual TData Lerp(const TData& a, const TData& b, float t) = 0;
-  virtual void Set(TContext& context, const TData& data) = 0;
 };
 
 }  // namespace tilvane::board_view::GameActions

@@ -1,14 +1,30 @@
-// Application-wide object of the economy and shop; it starts with the application, ends with the application.
-// Its behaviour arrives with its feature.
+// The sponsor's button on the map's HUD: active while its entry of the sponsors' configuration runs. Its
+// icon is downloaded while it is active; the button itself arrives with its feature. Main thread only.
 #pragma once
-#include "platform/di/Lifecycle.h"
+#include <string>
+
+#include "server/BaseSponsoringManager.h"
+
+namespace tilvane::server {
+class RemoteContentManager;
+}
 
 namespace tilvane::economy {
 
-class HudButtonSponsoringManager : public di::IInitializable, public di::IDisposable {
+class HudButtonSponsoringManager : public server::BaseSponsoringManager {
  public:
-  void Initialize() override;
-  void Dispose() override;
+  static constexpr const char* ActivationKey = "HudButton";
+
+  void Inject(di::Injector& in);
+
+ protected:
+  const server::BaseSponsoringConfig* GetConfig(const server::SponsorConfig& sponsorConfig) override;
+  std::string GetActivationKey() const override { return ActivationKey; }
+  void OnActivation(bool newActivation) override;
+  void OnDeactivation() override {}
+
+ private:
+  server::RemoteContentManager* _remoteContentManager = nullptr;
 };
 
 }  // namespace tilvane::economy

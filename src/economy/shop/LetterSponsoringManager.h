@@ -1,14 +1,31 @@
-// Application-wide object of the economy and shop; it starts with the application, ends with the application.
-// Its behaviour arrives with its feature.
+// The sponsor's inbox letters: active while their entry of the sponsors' configuration runs. The letters'
+// pictures and backgrounds are downloaded while it is active; the inbox shows them with its feature. Main
+// thread only.
 #pragma once
-#include "platform/di/Lifecycle.h"
+#include <string>
+
+#include "server/BaseSponsoringManager.h"
+
+namespace tilvane::server {
+class RemoteContentManager;
+}
 
 namespace tilvane::economy {
 
-class LetterSponsoringManager : public di::IInitializable, public di::IDisposable {
+class LetterSponsoringManager : public server::BaseSponsoringManager {
  public:
-  void Initialize() override;
-  void Dispose() override;
+  static constexpr const char* ActivationKey = "Letter";
+
+  void Inject(di::Injector& in);
+
+ protected:
+  const server::BaseSponsoringConfig* GetConfig(const server::SponsorConfig& sponsorConfig) override;
+  std::string GetActivationKey() const override { return ActivationKey; }
+  void OnActivation(bool newActivation) override;
+  void OnDeactivation() override {}
+
+ private:
+  server::RemoteContentManager* _remoteContentManager = nullptr;
 };
 
 }  // namespace tilvane::economy

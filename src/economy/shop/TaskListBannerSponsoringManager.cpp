@@ -2,7 +2,14 @@
 
 namespace tilvane::economy {
 
-void TaskListBannerSponsoringManager::Initialize() {}
-void TaskListBannerSponsoringManager::Dispose() {}
+std::optional<server::TaskListBannerSponsoringItemConfig> TaskListBannerSponsoringManager::GetBannerConfig() const {
+  const auto sponsorConfig = GetSponsorConfig();
+  if (!sponsorConfig || !sponsorConfig->taskListBannerSponsoringConfig) return std::nullopt;
+  return Drawn(sponsorConfig->taskListBannerSponsoringConfig->items);
+}
+
+const server::BaseSponsoringConfig* TaskListBannerSponsoringManager::GetConfig(const server::SponsorConfig& sponsorConfig) {
+  return sponsorConfig.taskListBannerSponsoringConfig ? &*sponsorConfig.taskListBannerSponsoringConfig : nullptr;
+}
 
 }  // namespace tilvane::economy

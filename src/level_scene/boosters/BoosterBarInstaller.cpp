@@ -33,15 +33,16 @@ struct BoosterLook {
   Booster type;
   const char* name;
   const char* description;
-  Color color;
+  // The booster's icon, the one the shop and the rewards show for it.
+  const char* icon;
   float x;
 };
 
 constexpr float BarY = -700;
 const std::array<BoosterLook, 3> Boosters{{
-    {Booster::Glove, "GloveButton", "Swap any two neighbouring pieces.", Color{0.95f, 0.75f, 0.45f, 1.0f}, -220},
-    {Booster::Sledgehammer, "SledgehammerButton", "Clear a whole row.", Color{0.55f, 0.65f, 0.9f, 1.0f}, 0},
-    {Booster::Hammer, "HammerButton", "Break one piece or obstacle.", Color{0.85f, 0.45f, 0.4f, 1.0f}, 220},
+    {Booster::Glove, "GloveButton", "Swap any two neighbouring pieces.", "sprites/HandBooster", -220},
+    {Booster::Sledgehammer, "SledgehammerButton", "Clear a whole row.", "sprites/LineBlastBooster", 0},
+    {Booster::Hammer, "HammerButton", "Break one piece or obstacle.", "sprites/HammerBooster", 220},
 }};
 
 BoosterButtonController& BuildButton(GameObject& bar, const BoosterLook& look) {
@@ -55,7 +56,7 @@ BoosterButtonController& BuildButton(GameObject& bar, const BoosterLook& look) {
   b.button = &root.AddComponent<gui::Button>();
   GameObject& icon = Child(root, "Icon");
   Place(icon, {120, 120});
-  Picture(icon, "circle", look.color);
+  Picture(icon, look.icon).preserveAspect = true;
   b.countFrame = &Child(root, "CountFrame");
   Place(*b.countFrame, {64, 64}, {60, -60});
   Picture(*b.countFrame, "dot", Color{0.2f, 0.5f, 0.9f, 1.0f});

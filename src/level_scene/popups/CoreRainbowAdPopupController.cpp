@@ -12,11 +12,12 @@
 namespace tilvane::level {
 
 void CoreRainbowAdPopupController::Inject(di::Injector& in) {
-  in(_adNetworkManager)(_coreSceneData)(_coreSceneStateManager)(_uiEventManager);
+  LevelStatePopupController::Inject(in);
+  in(_adNetworkManager)(_coreSceneData);
 }
 
 void CoreRainbowAdPopupController::Start() {
-  _uiEventManager->SetButtonListener(watchButton, [this] { OnWatchClick(); }, true, 0.5f);
+  ListenTo(watchButton, [this] { OnWatchClick(); });
 }
 
 void CoreRainbowAdPopupController::OnWatchClick() {
@@ -28,10 +29,6 @@ void CoreRainbowAdPopupController::OnWatchClick() {
     popup->_coreSceneData->IsRainbowAdPopupUsed = true;
     popup->ClosePopup();
   });
-}
-
-void CoreRainbowAdPopupController::OnCloseComplete() {
-  _coreSceneStateManager->ChangeState(CoreSceneState::PreRetryPopup);
 }
 
 }  // namespace tilvane::level

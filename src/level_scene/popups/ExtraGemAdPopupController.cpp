@@ -6,27 +6,25 @@
 #include "app/config/AdNetworkConfig.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/ResourceManager.h"
-#include "level_scene/CoreSceneState.h"
-#include "level_scene/CoreSceneStateManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Text.h"
 #include "storage/AdZone.h"
 #include "ui/kit/PurchaseRewardController.h"
-#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
 
 void ExtraGemAdPopupController::Inject(di::Injector& in) {
-  in(_adNetworkManager)(_resourceManager)(_coreSceneStateManager)(_uiEventManager);
+  LevelStatePopupController::Inject(in);
+  in(_adNetworkManager)(_resourceManager);
   _container = &in.Container();
 }
 
 void ExtraGemAdPopupController::Start() {
   const app::AdZoneSegmentConfig* config = _adNetworkManager->GetAdZoneSegmentConfig(storage::AdZone::ExtraGem);
   if (rewardAmountText != nullptr) rewardAmountText->SetText(std::to_string(config != nullptr ? config->reward.Count : 0));
-  _uiEventManager->SetButtonListener(watchButton, [this] { OnWatchClick(); }, true, 0.5f);
+  ListenTo(watchButton, [this] { OnWatchClick(); });
 }
 
 void ExtraGemAdPopupController::OnWatchClick() {
@@ -58,7 +56,5 @@ void ExtraGemAdPopupController::OnAdvertComplete() {
   // A scene without the reward view grants the reward as claimed at once.
   claim();
 }
-
-void ExtraGemAdPopupController::OnCloseComplete() { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); }
 
 }  // namespace tilvane::level

@@ -18,12 +18,12 @@
 namespace tilvane::level {
 
 void ExtraMoveAdPopupController::Inject(di::Injector& in) {
-  in(_adNetworkManager)(_loseHandler)(_continuingHandler)(_sessionDataContainer)(_coreGameStateManager)(
-      _coreSceneStateManager)(_uiEventManager);
+  LevelStatePopupController::Inject(in);
+  in(_adNetworkManager)(_loseHandler)(_continuingHandler)(_sessionDataContainer)(_coreGameStateManager);
 }
 
 void ExtraMoveAdPopupController::Start() {
-  _uiEventManager->SetButtonListener(watchButton, [this] { OnWatchClick(); }, true, 0.5f);
+  ListenTo(watchButton, [this] { OnWatchClick(); });
 }
 
 void ExtraMoveAdPopupController::OnWatchClick() {
@@ -47,7 +47,7 @@ void ExtraMoveAdPopupController::OnAdvertComplete() {
 void ExtraMoveAdPopupController::OnCloseComplete() {
   if (_isWatched) {
     _coreGameStateManager->ChangeState(GameState::Gameplay);
-    _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+    LevelStatePopupController::OnCloseComplete();
     return;
   }
   // Closed without the advert: a give-up, warnings already weighed.

@@ -1,9 +1,8 @@
 // The offer of a rewarded advert to a player giving up a lost level: watched to its reward, the level goes on
 // with the zone's extra moves; closed without it, the loss is settled as a give-up would settle it.
 #pragma once
-#include "platform/di/IInjectable.h"
+#include "level_scene/popups/LevelStatePopupController.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "ui/kit/PopupController.h"
 
 namespace tilvane::board {
 class GeneralLoseHandler;
@@ -13,19 +12,12 @@ class SessionDataContainer;
 namespace tilvane::economy {
 class AdNetworkManager;
 }
-namespace tilvane::gui {
-class Button;
-}
-namespace tilvane::ui {
-class UIEventManager;
-}
 
 namespace tilvane::level {
 
 class CoreGameStateManager;
-class CoreSceneStateManager;
 
-class ExtraMoveAdPopupController : public ui::PopupController, public di::IInjectable {
+class ExtraMoveAdPopupController : public LevelStatePopupController {
  public:
   class Factory : public di::PlaceholderFactory<ExtraMoveAdPopupController*> {};
 
@@ -37,12 +29,12 @@ class ExtraMoveAdPopupController : public ui::PopupController, public di::IInjec
   bool IsWatched() const { return _isWatched; }
   void OnWatchClick();
 
-  void OnEnterComplete() override {}
-  void OnClose() override {}
+  // Watched, the level goes on with the board; otherwise the loss is settled.
   void OnCloseComplete() override;
 
  protected:
   void Start() override;
+  CoreSceneState StateAfterClose() const override { return CoreSceneState::Board; }
 
  private:
   void OnAdvertComplete();
@@ -52,8 +44,6 @@ class ExtraMoveAdPopupController : public ui::PopupController, public di::IInjec
   board::LevelContinuingHandler* _continuingHandler = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   CoreGameStateManager* _coreGameStateManager = nullptr;
-  CoreSceneStateManager* _coreSceneStateManager = nullptr;
-  ui::UIEventManager* _uiEventManager = nullptr;
   bool _isWatched = false;
 };
 

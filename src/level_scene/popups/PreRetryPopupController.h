@@ -1,23 +1,16 @@
 // The offer to play a lost level again: its number and a play-again button. Play again leads to the retry,
 // which opens the pre-level popup once more; closing it otherwise goes back to the map.
 #pragma once
-#include "platform/di/IInjectable.h"
+#include "level_scene/popups/LevelStatePopupController.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "ui/kit/PopupController.h"
 
 namespace tilvane::gui {
-class Button;
 class Text;
-}  // namespace tilvane::gui
-namespace tilvane::ui {
-class UIEventManager;
 }
 
 namespace tilvane::level {
 
-class CoreSceneStateManager;
-
-class PreRetryPopupController : public ui::PopupController, public di::IInjectable {
+class PreRetryPopupController : public LevelStatePopupController {
  public:
   class Factory : public di::PlaceholderFactory<PreRetryPopupController*> {};
 
@@ -30,16 +23,13 @@ class PreRetryPopupController : public ui::PopupController, public di::IInjectab
   int LevelNumber() const { return _levelNumber; }
   void OnPlayAgainClick();
 
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override;
-
  protected:
   void Start() override;
+  CoreSceneState StateAfterClose() const override {
+    return _playAgain ? CoreSceneState::RetryLevelPopup : CoreSceneState::Exit;
+  }
 
  private:
-  CoreSceneStateManager* _coreSceneStateManager = nullptr;
-  ui::UIEventManager* _uiEventManager = nullptr;
   int _levelNumber = 0;
   bool _playAgain = false;
 };

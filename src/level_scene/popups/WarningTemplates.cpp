@@ -130,6 +130,15 @@ void BuildInstantShowDownCard(GameObject& root, const SingleCard& card) {
   Picture(icon, card.icon);
   view.explosivesText = &Label(panel, "Explosives", 48, {300, 70}, {0, -10});
   Label(panel, "Description", 36, {700, 120}, {0, -110}).SetText(card.text);
+  // The rival on the left, the player on the right, the explosives at stake between them.
+  const auto duellist = [&panel](const char* name, float x, gui::Image*& avatar, gui::Text*& nameText) {
+    GameObject& picture = Child(panel, (std::string(name) + "Avatar").c_str());
+    Place(picture, {150, 150}, {x, 130});
+    avatar = &Picture(picture, "panel_light");
+    nameText = &Label(panel, (std::string(name) + "Name").c_str(), 30, {260, 50}, {x, 30});
+  };
+  duellist("Opponent", -260, view.opponentAvatar, view.opponentNameText);
+  duellist("Player", 260, view.playerAvatar, view.playerNameText);
 }
 
 void BuildSingleCard(GameObject& root, const SingleCard& card) {

@@ -9,6 +9,8 @@ class MapAreaManager {
   virtual ~MapAreaManager() = default;
   // Run after every task: an area whose tasks are done unlocks.
   virtual void CheckForAreaUpdates() {}
+  // Run by a task's script: the areas that task opens unlock. The map has no locked areas yet.
+  virtual void UnlockAreas(int /*taskNumber*/) {}
 };
 
 }  // namespace tilvane::meta

@@ -1,17 +1,19 @@
 #include "meta/flow/MapObjectsSceneBridge.h"
 
 #include "app/states/GameStateManager.h"
+#include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/PopupManager.h"
+#include "meta/map/maps/MapManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {
 
 void MapObjectsSceneBridge::Inject(di::Injector& in) {
   in.Optional(_gameStateManager).Optional(_metaGameStateManager).Optional(_popupManager).Optional(_metaSceneData)
-      .Optional(_popupFactory);
+      .Optional(_popupFactory).Optional(_mapManager);
 }
 
 bool MapObjectsSceneBridge::IsInMapState() const {
@@ -28,6 +30,12 @@ bool MapObjectsSceneBridge::IsInTaskState() const {
 
 void MapObjectsSceneBridge::ShowObjectVariationPopup() {
   if (_popupManager) _popupManager->ShowPopup<ObjectVariationPopupHandler>();
+}
+
+bool MapObjectsSceneBridge::IsMapButtonUnlocked() const { return _mapManager && _mapManager->IsMapButtonUnlocked(); }
+
+void MapObjectsSceneBridge::ShowMapsPopup() {
+  if (_popupManager) _popupManager->ShowPopup<MapPopupHandler>();
 }
 
 void MapObjectsSceneBridge::Create(VariationPopupData data) {

@@ -7,12 +7,15 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/UIPrefabs.h"
 #include "meta/flow/DayManager.h"
+#include "meta/flow/DialogSystem.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
+#include "meta/flow/MetaTaskStepManager.h"
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaTaskManager.h"
+#include "meta/flow/NewTaskCardManager.h"
 #include "meta/flow/NewSquidGameMetaManager.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/TaskStepManager.h"
@@ -154,14 +157,16 @@ void MetaGameInstaller::InstallControllers() {
   const bool isForeign = _buildConfigs && _buildConfigs->isForeign;
   Container.BindFactory<DialogPanelController::Factory>().FromComponentInNewTemplate(
       isForeign ? _uiPrefabs->foreignDialogPanel : _uiPrefabs->domesticDialogPanel);
+  Container.BindInterfacesAndSelfTo<DialogSystem>().AsSingle();
 }
 
 void MetaGameInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MetaTaskManager, TaskManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TaskModelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TaskStepManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MetaTaskStepManager, TaskStepManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DayManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NewTaskCardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapItemPreviewManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<SquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();

@@ -21,12 +21,14 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/MetaGameInstaller.h"
+#include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MapHud.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -42,6 +44,7 @@
 #include "meta/flow/SplashState.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/SquidGameState.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/TaskState.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/flow/MapItemPreviewController.h"
@@ -110,6 +113,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallStates();
   InstallFactories();
   Container.Install<MetaGameInstaller>();
+  Container.Install<RemoteTaskMapInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
 }
@@ -122,6 +126,7 @@ void MetaSceneInstaller::InstallStates() {
   Container.Bind<live_events::ActionHandler>().To<level::NewMissionProgressAction>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapHud>().AsSingle();
   BindState<SplashState>(Container, MetaSceneState::Splash);
   BindState<DefaultState>(Container, MetaSceneState::Default);
   BindState<PopupState>(Container, MetaSceneState::Popup);
@@ -131,6 +136,7 @@ void MetaSceneInstaller::InstallStates() {
   // state after the fourteenth and the squid-game states after the forty-third.
   BindPopupHandler<LivesPopupHandler>(Container);       // 1
   BindPopupHandler<RainbowAdPopupHandler>(Container);   // 10
+  BindPopupHandler<TaskListPopupHandler>(Container);    // 14
   BindState<TaskState>(Container, MetaSceneState::Task);
   BindPopupHandler<ObjectVariationPopupHandler>(Container);  // 15
   BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
@@ -163,6 +169,7 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("mapItemPreviewController", p.mapItemPreviewController));
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
+  Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));

@@ -16,6 +16,7 @@
 #include "meta/map/maps/MapLoadingController.h"
 #include "meta/map/maps/MapPinController.h"
 #include "meta/map/maps/MapPopupController.h"
+#include "meta/map/tasklist/TaskListController.h"
 #include "platform/engine/Transform.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -26,6 +27,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/InputField.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
@@ -139,6 +141,38 @@ void MapPopup(GameObject& root) {
   }
 }
 
+// The name input: a title, the field that takes the name, and a confirm button.
+void NameInput(GameObject& root) {
+  ScreenRoot(root, PopupSortingOrder);
+  GameObject& dim = Child(root, "Dim");
+  Place(dim, {4000, 4000});
+  Picture(dim, "white", Color{0, 0, 0, 0.5f}, true);
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {880, 600});
+  Picture(panel, "popup_bg", Color::White(), true);
+  auto& popup = root.AddComponent<NameInputPopupController>();
+  Label(panel, "Title", 56, {780, 120}, {0, 200}).SetText("What should we call you?");
+  GameObject& field = Child(panel, "InputField");
+  Place(field, {760, 120}, {0, 30});
+  Picture(field, "panel_light", Color::White(), true);
+  auto& input = field.AddComponent<gui::InputField>();
+  input.characterLimit = 20;
+  auto& shown = Label(field, "Text", 48, {720, 110}, {});
+  shown.richText = false;
+  input.textComponent = &shown;
+  popup.inputField = &input;
+  popup.confirmButton = &PressButton(panel, "ConfirmButton", "button_green", {360, 130}, {0, -180});
+  Label(popup.confirmButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("OK");
+}
+
+// A tall panel: the cards stack below the title.
+void TaskList(GameObject& root) {
+  TitledPopup<TaskListController>(root, "Tasks");
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  panel.GetComponent<gui::RectTransform>()->sizeDelta = {880, 1200};
+  panel.transform().Find("Title")->gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {0, 490};
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -155,8 +189,9 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.objectVariations,
            [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
            "ObjectVariationsPopup");
+  Register(prefabs.TaskList, TaskList, "TaskList");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
-  Register(prefabs.NameInputPopup, Bare<NameInputPopupController>, "NameInputPopup");
+  Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");
   Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
   Register(prefabs.newDay, NewDay, "NewDay");

@@ -27,6 +27,7 @@
 #include "platform/gui/Text.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Png.h"
+#include "platform/render/RuntimeSprites.h"
 #include "platform/render/SdlDraw.h"
 #include "platform/render/SpriteCatalogue.h"
 #include "platform/render/SpriteRasterizer.h"
@@ -103,6 +104,9 @@ struct SdlRenderer::Impl {
   long frames = 0;
   SpriteCatalogue catalogue;
   std::unordered_map<std::string, SpriteTexture> sprites;
+  // Names drawn from sprites registered at run time, and the store's generation they were made at.
+  std::vector<std::string> runtimeNames;
+  std::uint64_t runtimeGeneration = 0;
   std::set<std::string, std::less<>> reported;  // sprite names already logged as missing
   // Image files read for sprites, so the sprites of one atlas read it once (none when it could not be read).
   std::map<std::filesystem::path, std::optional<Bitmap>> images;
@@ -155,9 +159,30 @@ struct SdlRenderer::Impl {
       if (s.texture && s.texture != placeholder && s.texture != white) textures.insert(s.texture);
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
     sprites.clear();
+    runtimeNames.clear();
     images.clear();
     skeletonLooks.clear();
     shownValid = false;  // a new texture may come at a dropped one's address
+  }
+
+  // Sprites registered at run time came, changed or went: their textures (and the kinds drawn as them) are
+  // made again when next drawn. Nothing happens while the store is unchanged.
+  void RefreshRuntimeSprites() {
+    if (runtimeGeneration == RuntimeSprites::Generation()) return;
+    runtimeGeneration = RuntimeSprites::Generation();
+    if (runtimeNames.empty()) return;
+    std::set<SDL_Texture*> dropped;
+    for (const std::string& name : runtimeNames) {
+      const auto it = sprites.find(name);
+      if (it == sprites.end()) continue;
+      if (it->second.texture && it->second.texture != placeholder && it->second.texture != white) dropped.insert(it->second.texture);
+      sprites.erase(it);
+    }
+    runtimeNames.clear();
+    std::erase_if(sprites, [&](const auto& entry) { return dropped.count(entry.second.texture) > 0; });
+    for (SDL_Texture* texture : dropped) SDL_DestroyTexture(texture);
+    skeletonLooks.clear();
+    shownValid = false;
   }
 
   // Everything after the SDL renderer exists.
@@ -226,6 +251,14 @@ struct SdlRenderer::Impl {
     SpriteTexture st;
     if (name.empty()) {
       st.texture = white;  // no sprite: a plain rectangle in the colour
+    } else if (const render::Sprite* runtime = RuntimeSprites::Find(name)) {
+      const Bitmap bitmap = RuntimeSprites::Pixels(*runtime);
+      st.texture = bitmap.Empty() ? nullptr : MakeTexture(renderer, bitmap);
+      if (st.texture) {
+        st.width = bitmap.width;
+        st.height = bitmap.height;
+      }
+      runtimeNames.push_back(name);
     } else if (const SpriteDefinition* def = catalogue.Find(name)) {
       Bitmap bitmap;
       if (def->shape == SpriteShape::File) {
@@ -468,6 +501,7 @@ struct SdlRenderer::Impl {
   // changed.
   void Render(engine::Engine& engine) {
     UpdateSize();
+    RefreshRuntimeSprites();
     engine::Camera* camera = engine::Camera::Main();
     const engine::Color background = camera ? camera->backgroundColor : engine::Color::Black();
     list.Clear();

@@ -17,7 +17,6 @@
 #include "ui/kit/LuckyWheelCustomRewardCanvasController.h"
 #include "ui/kit/MiniGamePreLevelPopupController.h"
 #include "ui/kit/MissionsMainPopupController.h"
-#include "ui/kit/NewDayController.h"
 #include "ui/kit/NewMissionRewardItemController.h"
 #include "ui/kit/NewMissionTargetItemController.h"
 #include "ui/kit/ParrotPopupController.h"
@@ -69,7 +68,6 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<LuckyBetPopupController>(prefabs.luckyBetPopup, true);
   Least<RocketCannonPopupController>(prefabs.rocketCannonPopup, true);
   Least<MissionsMainPopupController>(prefabs.missionsMainPopup, true);
-  Least<NewDayController>(prefabs.newDay, true);
   Least<ResourceItemController>(prefabs.resourceItem, false);
   Least<ResourceItemController>(prefabs.starterOfferItem, false);
   Least<ResourceItemController>(prefabs.specialOfferItem, false);

@@ -67,7 +67,6 @@ const std::vector<Row> kViewFactories = {
     {"LuckyBetPopupController", "", "luckyBetPopup"},
     {"RocketCannonPopupController", "", "rocketCannonPopup"},
     {"MissionsMainPopupController", "", "missionsMainPopup"},
-    {"NewDayController", "", "newDay"},
     {"PurchaseRewardController", "FreeResourceAd", "FreeResourceAdPopup"},
     {"ResourceItemController", "", "resourceItem"},
     {"ResourceItemController", "Offer", "starterOfferItem"},

@@ -189,7 +189,7 @@ TEST(StringDatabaseTest, TheShippedTablesHaveEveryKeyInBothLanguages) {
   EXPECT_EQ(database->SelectedLocaleCode(), "en");
   const std::vector<std::pair<std::string, std::string>> keys = {
       {"Dialogs", "000001_1"}, {"Comments", "000001_c1"}, {"TaskTitles", "000001"},
-      {"BlackScreenTitles", "000003_morning"}, {"Tutorials", "tutorial_swap"}};
+      {"BlackScreenTitles", "000004_morning"}, {"Tutorials", "tutorial_swap"}};
   for (const auto& [table, key] : keys) {
     ASSERT_TRUE(database->SelectLocale("en"));
     const auto english = database->GetLocalizedString(table, {key, 0});
@@ -198,7 +198,7 @@ TEST(StringDatabaseTest, TheShippedTablesHaveEveryKeyInBothLanguages) {
     ASSERT_TRUE(english && persian) << table << "." << key;
     EXPECT_NE(*english, *persian) << table << "." << key;
   }
-  EXPECT_EQ(*database->GetLocalizedString("TaskTitles", {"000001", 0}), "باغ را تمیز کن");
+  EXPECT_EQ(*database->GetLocalizedString("TaskTitles", {"000001", 0}), "پرچین باغ را تعمیر کن");
 }
 
 TEST(StringDatabaseTest, BrokenFilesLeaveTheirLocaleWithoutTexts) {

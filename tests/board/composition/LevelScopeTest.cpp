@@ -24,6 +24,9 @@
 #include "board/systems/TutorialSystem.h"
 #include "board/systems/WinSystem.h"
 #include "platform/core/Random.h"
+#include "live_events/RocketCannonManager.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -44,6 +47,22 @@ TEST_F(LevelScopeTest, AMechanicWithoutPiecesInTheLevelIsNotRegistered) {
   EXPECT_NE(manager.GetSystem<InputSystem>(), nullptr);
   EXPECT_TRUE(manager.IsActive(manager.GetSystem<InputSystem>()));
   EXPECT_FALSE(manager.IsActive(manager.GetSystem<WinSystem>()));
+}
+
+// The cannon's planes come from the player's win streak, read from saved data by the scope's own manager, which
+// the board and the application share.
+TEST_F(LevelScopeTest, TheRocketCannonReadsThePlayersWinStreak) {
+  LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.application.Start();
+  di::DiContainer& app = scope.application.Container();
+  auto& cannon = app.Resolve<live_events::RocketCannonManager>();
+  cannon.SetEventState(true, 2, {});
+  app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(2);
+  scope.Play();
+  EXPECT_EQ(&scope.Get<live_events::RocketCannonManager>(), &cannon);
+  EXPECT_EQ(cannon.ConsecutiveWins(), 2);
+  EXPECT_EQ(cannon.GetNumberOfRockets(), 4);
+  EXPECT_NE(scope.manager->GetSystem<RocketCannonSystem>(), nullptr) << "a Main level with planes to fire";
 }
 
 TEST_F(LevelScopeTest, ALevelWithEveryPieceRegistersEveryContentSystem) {

@@ -318,8 +318,6 @@ class LiveEventLevelsTest : public MechanicLevelsTest {
     state.Apply("events under test", &app.Resolve<live_events::SuperBallManager>(),
                 &app.Resolve<live_events::RocketCannonManager>(), &scope.seasonPassManager, &scope.rewardPassManager);
     app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
-    // The scope holds the cannon's manager as given; it reads the win streak from the player's data.
-    app.Inject(app.Resolve<live_events::RocketCannonManager>());
   }
   static int PiecesOnTheBoard(const SlotContainer& slots, ItemType type) {
     int count = 0;

@@ -5,9 +5,13 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "app/config/ConfigAssets.h"
 #include "app/config/DesignConfigs.h"
+#include "app/config/Sprites.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/SessionBoosterData.h"
 #include "board/model/data/GeneralConfig.h"
@@ -287,6 +291,30 @@ TEST_F(BoosterButtonControllerTest, TheBarOnTheLevelCanvasHandsItsOverlayToTheHa
   EXPECT_EQ(Armed(), Booster::None);
   EXPECT_FALSE(bar.blurImage->ActiveSelf());
   EXPECT_EQ(canvas.sortingOrder, 100);
+}
+
+// Each button draws its booster's own icon, the one the shop and the rewards show for it, never a plain shape.
+TEST_F(BoosterButtonControllerTest, EachButtonOfTheBarShowsItsBoostersIcon) {
+  BoosterBarInstaller::RegisterTemplate();
+  auto& canvas = engine::GameObject::Create("CoreGameCanvas").AddComponent<gui::Canvas>();
+  di::Placement placement;
+  placement.parent = &canvas.gameObject().transform();
+  auto& bar = di::detail::InstantiateInjected<BoosterBarController>(scope.Container(), BoosterBarInstaller::TemplatePath,
+                                                                    placement);
+  const auto sprites = app::ConfigAssets::Load<app::Sprites>();
+  const std::array<std::pair<Booster, std::string>, 3> expected{{{Booster::Glove, sprites.HandBooster},
+                                                                 {Booster::Sledgehammer, sprites.LineBlastBooster},
+                                                                 {Booster::Hammer, sprites.HammerBooster}}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(bar.buttons[i]->boosterType, expected[i].first);
+    engine::Transform* icon = bar.buttons[i]->transform().Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    auto* image = icon->gameObject().GetComponent<gui::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite, expected[i].second);
+    EXPECT_EQ(image->color, engine::Color::White()) << "drawn in its own colours";
+  }
 }
 
 }  // namespace

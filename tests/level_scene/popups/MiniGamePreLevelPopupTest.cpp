@@ -1,5 +1,5 @@
 // The mini-game's pre-level popup as the map opens it: its rewards preview, play, and skip through the
-// confirmation; its close action runs once however it closes.
+// confirmation; its close action runs once however it closes. Then the game's own skip and exit questions.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +24,12 @@
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/Text.h"
 #include "support/Harness.h"
+#include "app/states/GameStateManager.h"
+#include "level_scene/MiniGameManager.h"
+#include "storage/CoreGameData.h"
+#include "storage/MiniGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/IMiniGameLevelPrompt.h"
 #include "ui/kit/MiniGamePreLevelPopupController.h"
 #include "ui/kit/MiniGameRewardsPreviewController.h"
@@ -157,6 +163,67 @@ TEST_F(MiniGamePreLevelPopupTest, WithoutAWaitingLevelTheButtonsDoNothingAndTheP
   EXPECT_EQ(miniGame.loads, 0);
   EXPECT_EQ(miniGame.prompts, 0);
   EXPECT_FALSE(IsClosing(popup));
+}
+
+// The game's own mini-game manager and message popups, as the map has them.
+TEST_F(MiniGamePreLevelPopupTest, TheGamesSkipAndExitQuestionsActOnlyOnTheirAnsweringButton) {
+  auto& manager = root.Container().Resolve<MiniGameManager>();
+  auto& prefs = root.Container().Resolve<storage::PlayerPrefsManager>();
+  auto& states = root.Container().Resolve<app::GameStateManager>();
+  prefs.CoreGameData->SetCurrentLevel(20);
+  ASSERT_TRUE(harness.RunUntil([&] { return manager.HasMiniGameLevel(); }, 300));
+  di::DiContainer map(&root.Container());
+  PreLevelPopupInstaller::Install(map, root.Container().Resolve<app::UIPrefabs>());
+  auto* popup = dynamic_cast<ui::MiniGamePreLevelPopupController*>(
+      map.Resolve<meta::MiniGamePreLevelPopupFactory>().Create([this] { ++closeActions; }));
+  ASSERT_NE(popup, nullptr);
+  harness.RunFor(1.0);
+  engine::Ref<engine::GameObject> object(popup->gameObject());
+  auto question = [&]() -> ui::ConfirmationPopupController& {
+    auto found = harness.Engine().FindObjectsOfType<ui::ConfirmationPopupController>();
+    EXPECT_EQ(found.size(), 1u);
+    harness.RunFor(1.0);
+    return *found.front();
+  };
+
+  Tap(popup->skipButton);
+  ui::ConfirmationPopupController& skip = question();
+  EXPECT_EQ(skip.messageText->GetText(), "Skip this mini game?");
+  EXPECT_EQ(skip.confirmButtonText->GetText(), "Cancel");
+  EXPECT_EQ(skip.cancelButtonText->GetText(), "Skip");
+  Tap(skip.confirmButton);
+  harness.RunFor(1.0);
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<ui::ConfirmationPopupController>().empty());
+  EXPECT_FALSE(IsClosing(*popup)) << "kept: the player went back to the popup";
+  EXPECT_TRUE(manager.HasMiniGameLevel());
+
+  harness.RunFor(0.6);  // past the buttons' repeated-tap guard
+  Tap(popup->skipButton);
+  Tap(question().cancelButton);
+  EXPECT_FALSE(manager.HasMiniGameLevel()) << "skipped for this main level";
+  EXPECT_EQ(prefs.MiniGameData->LastSkippedMiniGameCoreGameLevel(), 20);
+  ASSERT_TRUE(harness.RunUntil([&] { return !object.IsAlive(); }, 120));
+  EXPECT_EQ(closeActions, 1);
+
+  // Leaving a mini-game level that is being played (only the first level needs no downloaded content).
+  prefs.MiniGameData->SetLastSkippedMiniGameCoreGameLevel(0);
+  ASSERT_TRUE(harness.RunUntil([&] { return manager.HasMiniGameLevel(); }, 300));
+  ASSERT_TRUE(manager.LoadCurrentLevel());
+  harness.RunFor(1.0);
+  ASSERT_EQ(states.CurrentState().Value(), app::GameState::MiniGame);
+  std::vector<std::string> answered;
+  manager.PromptExit([&] { answered.push_back("exit"); }, [&] { answered.push_back("stay"); });
+  ui::ConfirmationPopupController& stay = question();
+  EXPECT_EQ(stay.messageText->GetText(), "Leave the mini game? Your progress will be lost.");
+  EXPECT_EQ(stay.cancelButtonText->GetText(), "Exit");
+  Tap(stay.confirmButton);
+  EXPECT_EQ(states.CurrentState().Value(), app::GameState::MiniGame);
+  harness.RunFor(1.0);
+  manager.PromptExit([&] { answered.push_back("exit"); }, [&] { answered.push_back("stay"); });
+  Tap(question().cancelButton);
+  EXPECT_EQ(answered, (std::vector<std::string>{"stay", "exit"}));
+  EXPECT_EQ(states.CurrentState().Value(), app::GameState::Map);
+  EXPECT_TRUE(manager.HasMiniGameLevel()) << "leaving is not skipping";
 }
 
 }  // namespace

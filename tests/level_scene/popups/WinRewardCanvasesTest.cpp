@@ -8,6 +8,7 @@
 #include "app/composition/GameRoot.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/LuckyBetConfig.h"
+#include "app/config/MiniGameConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/splash/ShellTemplates.h"
 #include "board/model/core/LevelData.h"
@@ -19,6 +20,7 @@
 #include "level_scene/popups/NLWinCanvasLuckyBetController.h"
 #include "level_scene/popups/NLWinCanvasMedalRewardController.h"
 #include "level_scene/popups/WinCanvasCashController.h"
+#include "level_scene/popups/WinCanvasCoinController.h"
 #include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasReferralShareCodeController.h"
 #include "level_scene/popups/WinCanvasStarController.h"
@@ -153,6 +155,60 @@ TEST_F(WinRewardCanvasesTest, CashShowsOnlyWhileTheFashionGameRunsAndCountsIntoI
   EXPECT_EQ(bar.ShownValue(), 140);
   harness.RunFor(0.7);
   EXPECT_EQ(bar.coinText->GetText(), "200");
+}
+
+// A won mini-game level has paid its own rewards as they stand, whatever lucky bet the main levels run.
+TEST_F(WinRewardCanvasesTest, AMiniGameWinShowsItsOwnCoinAndCashRewardsIntoTheirBars) {
+  auto* config = root.Container().TryResolve<app::MiniGameConfig>();
+  ASSERT_NE(config, nullptr);
+  ASSERT_FALSE(config->configs.empty());
+  app::MiniGameConfigByCohort& cohort = config->configs[0];
+  cohort.ranges = {{.coreGameLevelStart = 20, .coreGameLevelStop = 100, .levelInterval = 10}};
+  cohort.defaultRewards = {};
+  cohort.levels.resize(1);
+  cohort.levels[0].rewards = {{app::ResourceType::Coin, 60}, {app::ResourceType::Cash, 4}};
+  Root<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(20);
+  Root<live_events::FashionGameManager>().IsFashionGameActive = true;
+  RunBet(2);
+  Ending().FinalScore = 999;
+  Ending().FashionCash = 999;
+  Resources().SetCoins(500);
+  Resources().SetCash(100);
+  auto& coinBar = MakeBar<ui::CoinBarController>("CoinBar");
+  auto& cashBar = MakeBar<ui::CashBarController>("CashBar");
+  const auto cash = [&] {
+    auto& go = Child(nullptr, "Cash");
+    auto& canvas = go.AddComponent<WinCanvasCashController>();
+    canvas.isForMiniGame = true;
+    canvas.amountText = &Label(go, "Amount");
+    canvas.cashBar = &cashBar;
+    return &Started(canvas);
+  };
+
+  auto& coinObject = Child(nullptr, "Coins");
+  auto& coins = coinObject.AddComponent<WinCanvasCoinController>();
+  coins.isForMiniGame = true;
+  coins.amountText = &Label(coinObject, "Amount");
+  coins.coinBar = &coinBar;
+  Started(coins);
+  EXPECT_EQ(coins.amountText->GetText(), "60");
+  EXPECT_EQ(coinBar.coinText->GetText(), "440") << "the balance before the reward, not before a doubled one";
+
+  WinCanvasCashController& shown = *cash();
+  EXPECT_TRUE(shown.gameObject().ActiveSelf());
+  EXPECT_EQ(shown.amountText->GetText(), "4");
+  EXPECT_EQ(cashBar.coinText->GetText(), "96");
+  shown.OnContinueButtonClick();
+  coins.OnContinueButtonClick();
+  harness.RunFor(WinCanvasCashController::BarCountDelay + 0.7);
+  EXPECT_EQ(cashBar.coinText->GetText(), "100");
+  EXPECT_EQ(coinBar.coinText->GetText(), "500");
+
+  // A mini-game level that rewards no cash shows no cash canvas, fashion game or not.
+  cohort.levels[0].rewards = {{app::ResourceType::Coin, 60}};
+  WinCanvasCashController& hidden = *cash();
+  EXPECT_FALSE(hidden.gameObject().ActiveSelf());
+  EXPECT_EQ(cashBar.coinText->GetText(), "100") << "its bar is left alone";
 }
 
 TEST_F(WinRewardCanvasesTest, TheStarFliesOnACurveIntoItsBarWhichCountsUpAsItLands) {

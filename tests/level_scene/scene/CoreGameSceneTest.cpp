@@ -13,6 +13,13 @@
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/LevelModel.h"
 #include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/TutorialPresentationHandler.h"
+#include "board_view/TutorialStepController.h"
+#include "level_scene/TutorialArrowController.h"
+#include "level_scene/TutorialHandController.h"
+#include "level_scene/IProfileAvatars.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/TrackEntry.h"
 #include "app/audio/AudioItems.h"
 #include "app/audio/AudioManager.h"
 #include "board/model/entities/Slot.h"
@@ -66,9 +73,11 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "board/model/core/LevelEndingData.h"
 #include "economy/offers/LuckyBetManager.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "app/config/Sprites.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include <algorithm>
 #include <vector>
@@ -188,6 +197,103 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(FlowState(), GameState::Gameplay);
   harness.Frame();
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
+}
+
+TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellToSwipe) {
+  root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
+  CoreGameScene::Build(root.RootContext());
+  ASSERT_EQ(Level().Resolve<board::LevelModel>().levelNumber, 2);
+  auto& tutorial = Level().Resolve<board_view::TutorialPresentationHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr; }, 1200));
+  core::LogCapture log;
+  harness.RunFrames(2);  // the panel sets its pointers up when it starts
+  EXPECT_FALSE(log.Contains("has no animation")) << "the hand's skeleton has the gesture it is asked for";
+
+  board_view::TutorialStepController& panel = *tutorial.CurrentStepController();
+  ASSERT_NE(panel.Step, nullptr);
+  ASSERT_TRUE(panel.Step->HandData.HasHand);
+  ASSERT_NE(panel.handController, nullptr);
+  ASSERT_NE(panel.arrowController, nullptr);
+  EXPECT_TRUE(panel.handController->gameObject().ActiveSelf());
+  EXPECT_FALSE(panel.arrowController->gameObject().ActiveSelf()) << "this step points no arrow";
+  // Swipe the piece at (3, 2) to the left: the hand loops that gesture on that cell's screen point.
+  const anim::TrackEntry* gesture = panel.handController->skeleton->GetAnimationState().GetCurrent(0);
+  ASSERT_NE(gesture, nullptr);
+  EXPECT_EQ(gesture->AnimationName(), "swipe_left");
+  EXPECT_TRUE(gesture->Loop);
+  const board::Slot* slot = Level().Resolve<board::SlotContainer>()[board::Int2{3, 2}];
+  ASSERT_NE(slot, nullptr);
+  const engine::Vector3 onSlot = engine::Camera::Main()->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0});
+  harness.Frame();  // the point holds through the overlay's layout
+  const engine::Vector2 drawn = panel.handController->gameObject().GetComponent<gui::RectTransform>()->ScreenCenter();
+  EXPECT_NEAR(drawn.x, onSlot.x, 0.01f);
+  EXPECT_NEAR(drawn.y, onSlot.y, 0.01f);
+}
+
+// Level 2 teaches the swap on a panel above the two cells, then points at the goals with a continue button.
+TEST_F(CoreGameSceneTest, TheTutorialPanelOfLevelTwoExplainsEachStepClearOfItsCellsAndContinueEndsTheLast) {
+  root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
+  CoreGameScene::Build(root.RootContext());
+  auto& tutorial = Level().Resolve<board_view::TutorialPresentationHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr; }, 1200));
+  harness.RunFrames(2);
+  const engine::Camera& camera = *engine::Camera::Main();
+  const auto onScreen = [&](engine::Vector2 world) { return camera.WorldToScreenPoint({world.x, world.y, 0}).XY(); };
+  const auto slotPoint = [&](int x, int y) {
+    const board::Slot* slot = Level().Resolve<board::SlotContainer>()[board::Int2{x, y}];
+    EXPECT_NE(slot, nullptr);
+    return slot != nullptr ? onScreen({slot->Position.x, slot->Position.y}) : engine::Vector2{};
+  };
+  const auto dimmed = [](const board_view::TutorialStepController& view, engine::Vector2 screen) {
+    return std::any_of(view.blurPieces.begin(), view.blurPieces.end(),
+                       [&](const gui::RectTransform* piece) { return piece->ContainsScreenPoint(screen); });
+  };
+
+  // The swap: played on the board, so there is no button to press.
+  board_view::TutorialStepController* view = tutorial.CurrentStepController();
+  ASSERT_NE(view->descriptionText, nullptr);
+  EXPECT_EQ(view->descriptionText->GetText(), "Swap two pieces to make a line of three.");
+  EXPECT_FALSE(view->continueButton->gameObject().ActiveSelf());
+  // 3.5 board units above the middle of the framed board, wholly above the cells it is about.
+  const engine::Vector3 middle = camera.transform().Position();
+  const engine::Vector2 expected = onScreen({middle.x, middle.y + 3.5f});
+  const engine::Rect panel = view->panelTransform->GetScreenRect();
+  EXPECT_NEAR(panel.Center().x, expected.x, 0.5f);
+  EXPECT_NEAR(panel.Center().y, expected.y, 0.5f);
+  const engine::Vector2 cell = slotPoint(3, 2), neighbour = slotPoint(2, 2);
+  EXPECT_GT(panel.y, std::max(cell.y, neighbour.y)) << "the panel hides neither cell";
+  EXPECT_FALSE(dimmed(*view, cell));
+  EXPECT_FALSE(dimmed(*view, neighbour));
+  EXPECT_TRUE(dimmed(*view, slotPoint(3, 4))) << "a cell the step is not about is dimmed";
+  EXPECT_TRUE(dimmed(*view, {1.0f, 1.0f}));
+
+  // The swap is made: the goals step follows. It waits for the player, so its button shows.
+  auto& data = Level().Resolve<board::SessionDataContainer>().GetData<board::TutorialData>();
+  data.SetCurrentStepAsDone();
+  ASSERT_TRUE(harness.RunUntil([&] { return tutorial.CurrentStepController() != nullptr && tutorial.CurrentStepController() != view; }, 1200));
+  harness.RunFrames(2);
+  view = tutorial.CurrentStepController();
+  EXPECT_EQ(view->descriptionText->GetText(), "Break the ceramic under the pieces.");
+  ASSERT_TRUE(view->continueButton->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(view->continueButtonImage->Enabled());
+  EXPECT_TRUE(dimmed(*view, slotPoint(3, 2))) << "a step without cells dims the whole board";
+
+  view->continueButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_EQ(tutorial.CurrentStepController(), nullptr) << "continue ended the step";
+  EXPECT_TRUE(data.IsTutorialFinished);
+}
+
+TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
+  auto* avatars = root.RootContext().Container().TryResolve<IProfileAvatars>();
+  ASSERT_NE(avatars, nullptr) << "bound when the application starts";
+  auto& view = engine::GameObject::Create("Avatar").AddComponent<gui::Image>();
+  const std::pair<const char*, const char*> cases[] = {
+      {"7", "Avatar/7"}, {"https://example.org/me.png", "Avatar/7"}, {"", "Avatar/7"}, {"0", "Avatar/0"}};
+  for (const auto& [url, sprite] : cases) {
+    avatars->SetupProfileAvatar(view, url);
+    EXPECT_EQ(view.sprite, sprite) << "'" << url << "': a built-in id draws its picture, anything else keeps it";
+  }
 }
 
 TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlayed) {

@@ -18,8 +18,10 @@
 #include "board/testing/BoardTestScope.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
+#include "board_view/ParticleManager.h"
 #include "board_view/PoolableItemSpawner.h"
 #include "board_view/RocketTargetParticleController.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/HarnessTest.h"
@@ -92,6 +94,34 @@ TEST_F(BoardPoolsTest, PoolsPreMakeARegionOfBeadsHalfAsManySpecialsAndMarkersPer
   EXPECT_EQ(marker->Cell(), (board::Int2{2, 3}));
   marker->Release();
   EXPECT_EQ(Waiting<board_view::RocketTargetParticleController>("Particles"), 7);
+}
+
+TEST_F(BoardPoolsTest, ARocketTargetMarkerStandsOnItsCellWhileItPlaysThenWaitsInThePoolAgain) {
+  Build(30, 4);
+  scope.AddSlot({2, 3}).Position = {1.5f, -2.5f};
+  auto& particles = scope.Get<board_view::ParticleManager>();
+
+  board_view::RocketTargetParticleController* marker = particles.PlayRocketTargetParticle({2, 3});
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->gameObject().ActiveSelf());
+  EXPECT_EQ(marker->transform().Position(), (engine::Vector3{1.5f, -2.5f, 0.0f}));
+  ASSERT_NE(marker->particle, nullptr);
+  EXPECT_TRUE(marker->particle->IsPlaying());
+  // A second target at the same time takes another marker; a cell without a slot leaves it where it was.
+  board_view::RocketTargetParticleController* other = particles.PlayRocketTargetParticle({5, 5});
+  ASSERT_NE(other, marker);
+  EXPECT_EQ(Waiting<board_view::RocketTargetParticleController>("Particles"), 5);
+
+  harness.RunFor(marker->particle->TotalDuration() + 0.1);
+  EXPECT_FALSE(marker->gameObject().ActiveSelf()) << "played out, it is no longer shown";
+  EXPECT_EQ(Waiting<board_view::RocketTargetParticleController>("Particles"), 7) << "both back in the pool";
+
+  // Released before its burst ends, it goes back once: the stopped burst does not hand it back again.
+  marker = particles.PlayRocketTargetParticle({2, 3});
+  marker->Release();
+  harness.RunFor(1.0);
+  EXPECT_EQ(Waiting<board_view::RocketTargetParticleController>("Particles"), 7);
+  EXPECT_EQ(particles.PlayRocketTargetParticle({2, 3}), marker) << "the pool hands out the waiting marker";
 }
 
 TEST_F(BoardPoolsTest, ALevelWithoutBeadColoursPreMakesNoMarkers) {

@@ -16,6 +16,7 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapPopupHandler.h"
@@ -34,53 +35,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
+#include "MetaSceneVisit.h"
 
 namespace tilvane::meta {
 namespace {
 
 // The map scene composed under the real application-wide context, as each visit of the map makes it.
-class MetaSceneInstallerTest : public ::testing::Test {
- protected:
-  MetaSceneInstallerTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
-  }
-  ~MetaSceneInstallerTest() override {
-    // The scene's objects go while the services they were given still exist.
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    scene.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
-
-  void Visit() {
-    scene.reset();
-    scene = std::make_unique<di::Context>(&root.RootContext());
-    scene->AddInstaller<MetaSceneInstaller>();
-    scene->Start();
-  }
-
-  MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
-
-  testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
-  std::unique_ptr<di::Context> scene;
-};
+class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {};
 
 TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
   Visit();
@@ -93,7 +54,7 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
   std::vector<const std::type_info*> handlers;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
   const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
-                                                    &typeid(ObjectVariationPopupHandler),
+                                                    &typeid(TaskListPopupHandler), &typeid(ObjectVariationPopupHandler),
                                                     &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler)};
   EXPECT_EQ(handlers, expected);
 }
@@ -433,6 +394,98 @@ TEST_F(MetaSceneInstallerTest, TheStoryMapsObjectsArePlacedAndShowTheirLooksFrom
   EXPECT_EQ(fence->oldObject->Name(), "Map0_Fence_Before(Clone)");
   EXPECT_FALSE(fence->newObject);
   EXPECT_FALSE(fence->colliders->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace tilvane::meta
+
+#include "meta/flow/MetaTaskManager.h"
+#include "meta/map/maps/MapPopupController.h"
+#include "meta/map/objects/MapObjectCompanions.h"
+#include "platform/gui/Button.h"
+#include "storage/TasksData.h"
+#include "meta/map/tasks/TaskData.h"
+
+namespace tilvane::meta {
+namespace {
+
+ObjectFacade* PlacedObject(testing::Harness& harness, const std::string& name) {
+  for (ObjectFacade* facade : harness.Engine().FindObjectsOfType<ObjectFacade>(true))
+    if (facade->ObjectName() == name) return facade;
+  return nullptr;
+}
+
+// Taps the conversation's skip button when one shows.
+void SkipConversation(testing::Harness& harness) {
+  for (gui::Button* button : harness.Engine().FindObjectsOfType<gui::Button>())
+    if (button->gameObject().Name() == "SkipButton") {
+      button->onClick.Invoke();
+      return;
+    }
+}
+
+TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTheMapFree) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  harness.RunFrames(2);
+  ObjectFacade* fence = PlacedObject(harness, "Map0_Fence");
+  ASSERT_NE(fence, nullptr);
+  ASSERT_TRUE(fence->oldObject);
+  ASSERT_FALSE(fence->newObject);
+  auto& tasks = *scene->Container().Resolve<storage::PlayerPrefsManager>().TasksData;
+
+  scene->Container().Resolve<MetaTaskManager>().DoTask(1, TaskContext::MetaGameStory, {});
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Task);
+  harness.RunFrames(2);
+  EXPECT_TRUE(fence->NewObjectLoaded) << "the renovated look is loaded before the script plays";
+  EXPECT_FALSE(fence->newObject) << "and is made only by its step";
+
+  // Plays the script, skipping its conversation, until the new look shows.
+  for (int frame = 0; frame < 1200 && !(fence->newObject && fence->newObject->ActiveSelf()); ++frame) {
+    SkipConversation(harness);
+    harness.Frame();
+  }
+  ASSERT_TRUE(fence->newObject);
+  ASSERT_TRUE(fence->newObject->ActiveSelf()) << "the transformation step never showed the new look";
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Task) << "the look changes during the task, not at the next load";
+  EXPECT_TRUE(fence->oldObject && fence->oldObject->ActiveSelf()) << "the old look fades out as the new one fades in";
+
+  // The rest of the scene: the cast's comments and walks after the renovation.
+  for (int frame = 0; frame < 3000 && States().CurrentState() == MetaSceneState::Task; ++frame) {
+    SkipConversation(harness);
+    harness.Frame();
+  }
+  // The task ends on the map: idle, or with the task list it opens for the next task.
+  EXPECT_TRUE(States().CurrentState() == MetaSceneState::Default || States().CurrentState() == MetaSceneState::Popup)
+      << "the task left the map in state " << static_cast<int>(States().CurrentState());
+  EXPECT_EQ(scene->Container().Resolve<TaskData>().TaskModel, nullptr) << "no task plays";
+  EXPECT_EQ(tasks.LastDoneTaskNumber(), 1);
+  EXPECT_TRUE(fence->newObject->ActiveSelf());
+  EXPECT_TRUE(!fence->oldObject || !fence->oldObject->ActiveSelf()) << "only the renovated look is left";
+  EXPECT_FALSE(scene->Container().Resolve<CameraMotionController>().IsLocked());
+}
+
+TEST_F(MetaSceneInstallerTest, TheHelicopterOpensTheMapsPopupOnlyOnceASecondMapIsUnlocked) {
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  engine::GameObject& object = engine::GameObject::Create("Helicopter");
+  auto& helicopter = object.AddComponent<HelicopterMapObjectController>();
+  scene->Container().Inject(helicopter);
+  MapPopupHandler* handler = nullptr;
+  for (PopupHandler* h : scene->Container().ResolveAll<PopupHandler>())
+    if (auto* found = dynamic_cast<MapPopupHandler*>(h)) handler = found;
+  ASSERT_NE(handler, nullptr);
+
+  helicopter.OnPointerClick({});
+  harness.RunFrames(3);
+  EXPECT_FALSE(handler->IsShowing()) << "one map only: the helicopter is scenery";
+
+  scene->Container().Resolve<storage::PlayerPrefsManager>().TasksData->SetLastDoneTaskNumber(20);
+  ASSERT_EQ(States().CurrentState(), MetaSceneState::Default);
+  helicopter.OnPointerClick({});
+  harness.RunFrames(3);
+  EXPECT_TRUE(handler->IsShowing());
+  EXPECT_NE(harness.Engine().FindObjectOfType<MapPopupController>(), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskModelManager.h"
+#include "platform/core/Log.h"
 #include "server/DDADataManager.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -214,6 +215,30 @@ TEST_F(MetaTaskManagerTest, TheEndOfATaskRunsItsActionOrOpensTheListOrReturnsToD
   bool released = false;
   manager->DoTask(10, TaskContext::MetaGameStory, [&] { released = true; });
   EXPECT_TRUE(released);
+}
+
+TEST_F(MetaTaskManagerTest, AScriptThatFailsItsCheckIsNotPlayedAndItsCallerIsLetGo) {
+  TaskModel bad = Story(6);
+  TaskStep open;
+  open.type = TaskStepType::OpenUrl;
+  open.url = "file:///etc/passwd";
+  bad.firstPart.steps = {open};
+  Add(std::move(bad));
+  StartScene(5);
+  std::vector<std::string> errors;
+  const core::Log::Sink previous = core::Log::SetSink([&](core::LogLevel level, std::string_view message) {
+    if (level == core::LogLevel::Error) errors.emplace_back(message);
+  });
+
+  bool released = false;
+  manager->DoTask(6, TaskContext::MetaGameStory, [&] { released = true; });
+  core::Log::SetSink(previous);
+  EXPECT_TRUE(released);
+  EXPECT_EQ(State(), MetaSceneState::Default) << "the map never enters its task state";
+  EXPECT_EQ(taskData.TaskModel, nullptr);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Task model: 6 is not played"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("file:///etc/passwd"), std::string::npos) << errors[0];
 }
 
 TEST_F(MetaTaskManagerTest, VariationsChosenDuringATaskAreSavedWhenThePartEnds) {

@@ -1,5 +1,7 @@
 #include "meta/map/characters/CharacterController.h"
 
+#include <cmath>
+
 #include "meta/map/characters/CharacterMovementController.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
 #include "meta/map/tasks/CharacterFacade.h"
@@ -36,6 +38,15 @@ void CharacterController::SetCharacterPosition(engine::Vector3 position) { trans
 
 void CharacterController::SetAngle(float angle) {
   if (modelTransform) modelTransform->SetLocalRotation(angle);
+}
+
+void CharacterController::LateUpdate() {
+  if (!figureTransform || !modelTransform) return;
+  // 0 faces up the map, 90 right, 270 left.
+  const bool left = std::sin(modelTransform->LocalRotation() * 3.14159265f / 180.0f) < -0.01f;
+  const engine::Vector3 scale = figureTransform->LocalScale();
+  const float x = left ? -std::fabs(scale.x) : std::fabs(scale.x);
+  if (x != scale.x) figureTransform->SetLocalScale({x, scale.y, scale.z});
 }
 
 float CharacterController::Angle() const { return modelTransform ? modelTransform->LocalRotation() : 0.0f; }

@@ -1,6 +1,7 @@
 // Places a character: on a spawn placement (position, depth, facing, pose), at a point, or out of the world
 // (far off the map at (-1000, -1000), keeping its depth). Placing it stops a walk, except for the 3-D form
-// the walk itself uses. The facing is the model's rotation about the depth axis.
+// the walk itself uses. The facing is the model's rotation about the depth axis; the flat figure drawn for it
+// is never turned over, only mirrored when the facing points left.
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -20,6 +21,8 @@ class CharacterController final : public engine::Component {
 
   CharacterFacade* facade = nullptr;
   engine::Transform* modelTransform = nullptr;
+  // The drawn figure, when it is not the model itself.
+  engine::Transform* figureTransform = nullptr;
 
   void SpawnCharacter(const CharacterSpawnData& spawnData);
   void SetCharacterPosition(engine::Vector2 position, float z);
@@ -31,6 +34,7 @@ class CharacterController final : public engine::Component {
   [[nodiscard]] engine::Vector3 Position() const;
 
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   void StopMovement();

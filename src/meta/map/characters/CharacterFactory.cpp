@@ -16,7 +16,10 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::meta {
 namespace {
@@ -25,6 +28,7 @@ using app::CharacterType;
 
 constexpr float FigureSize = 1.2f;       // world units
 constexpr float BubbleHeight = 1.1f;     // above the figure's feet
+constexpr int CommentSortingOrder = 150;  // over the map and its heads-up display, under popups
 constexpr int CharacterSortingOrder = 40;  // in front of the map objects
 
 }  // namespace
@@ -56,18 +60,25 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   player.playAutomatically = false;
   facade.SetModelContainer(&container, &player);
 
+  // The comment bubble: a small canvas of its own over the map, its box kept above the head.
   engine::GameObject& bubble = engine::GameObject::Create("Comment");
   bubble.transform().SetParent(&root.transform(), false);
-  bubble.transform().SetLocalPosition({0.0f, BubbleHeight, 0.0f});
-  auto& group = bubble.AddComponent<gui::CanvasGroup>();
-  auto& text = bubble.AddComponent<gui::Text>();
+  auto& group = gui::widgets::ScreenRoot(bubble, CommentSortingOrder);
+  engine::GameObject& box = gui::widgets::Child(bubble, "Bubble");
+  auto& boxRect = gui::widgets::Place(box, {420, 130});
+  gui::widgets::Picture(box, "popup_bg");
+  auto& text = gui::widgets::Label(box, "Text", 40, {390, 110}, {});
 
+  // The facing turns a bare transform beside the figure: the flat figure itself is only mirrored.
+  engine::GameObject& facing = engine::GameObject::Create("Facing");
+  facing.transform().SetParent(&root.transform(), false);
   auto& controller = root.AddComponent<CharacterController>();
   controller.facade = &facade;
-  controller.modelTransform = &figure.transform();
+  controller.modelTransform = &facing.transform();
+  controller.figureTransform = &figure.transform();
   auto& movement = root.AddComponent<CharacterMovementController>();
   movement.characterFacade = &facade;
-  movement.modelTransform = &figure.transform();
+  movement.modelTransform = &facing.transform();
   movement.cameraMotionController = services.cameraMotionController;
   movement.characterMovementSpeed = services.movementSpeed;
   movement.characterRotationSpeed = services.rotationSpeed;
@@ -80,6 +91,9 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   comment.localizationHelper = services.localizationHelper;
   comment.commentCanvasGroup = &group;
   comment.commentText = &text;
+  comment.bubbleCanvas = bubble.GetComponent<gui::Canvas>();
+  comment.bubble = &boxRect;
+  comment.bubbleHeight = BubbleHeight;
   auto& outfit = root.AddComponent<CharacterOutfitController>();
   outfit.characterFacade = &facade;
 

@@ -49,6 +49,8 @@ class FashionTaskManager : public TaskManager {
   void RemoveOutOfOrderDoneTask(int taskNumber) override;
   void ConsumeTaskResource(const TaskPart& taskPart) override;
   void DoOnTaskDoneContextSpecificBeforeCheckingDoublePart(const TaskPart& taskPart) override;
+  // The fashion rooms are not maps: only the step types and addresses are checked.
+  TaskModelRules GetTaskModelRules() override { return {}; }
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   side_games::FashionGameStateManager* _fashionGameStateManager = nullptr;

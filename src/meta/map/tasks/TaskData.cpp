@@ -108,4 +108,9 @@ void TaskData::LockCameraOnCharacter(CharacterFacade* character, app::CharacterT
   _lockedCharacterType = characterType;
 }
 
+TaskModelRules TaskData::GetTaskModelRules() const {
+  if (_mapObjects == nullptr || _mapObjects->mapCohorts.empty()) return {};
+  return MapTaskModelRules(*_mapObjects, _cohort ? _cohort() : std::string());
+}
+
 }  // namespace tilvane::meta

@@ -12,6 +12,7 @@
 #include "meta/map/tasks/CharacterFacade.h"
 #include "meta/map/tasks/ObjectRelatedTaskData.h"
 #include "meta/map/tasks/TaskModel.h"
+#include "meta/map/tasks/TaskModelCheck.h"
 
 namespace tilvane::di {
 class Injector;
@@ -75,6 +76,8 @@ class TaskData {
   bool IsCameraLockedOn(app::CharacterType characterType) const;
   // The camera follows the character until unlocked; its type is kept for IsCameraLockedOn.
   void LockCameraOnCharacter(CharacterFacade* character, app::CharacterType characterType);
+  // What a task played on these maps must keep to; without maps, map indexes and object names go unchecked.
+  TaskModelRules GetTaskModelRules() const;
 
  private:
   const app::MapObjectsContainer* _mapObjects = nullptr;

@@ -47,7 +47,17 @@ void TaskManager::DoTask(int taskNumber, bool, TaskContext taskContext, Action o
   StartTask(*model, std::move(onComplete));
 }
 
+TaskModelRules TaskManager::GetTaskModelRules() { return _taskData->GetTaskModelRules(); }
+
 void TaskManager::StartTask(const TaskModel& taskModel, Action onComplete) {
+  const std::vector<std::string> faults = CheckTaskModel(taskModel, GetTaskModelRules());
+  if (!faults.empty()) {
+    std::string message = "Task model: " + std::to_string(taskModel.number) + " is not played:";
+    for (const std::string& fault : faults) message += "\n  " + fault;
+    core::Log::Error(message);
+    if (onComplete) onComplete();
+    return;
+  }
   TaskData& data = *_taskData;
   data.OnTaskCompleteAction = std::move(onComplete);
   data.TaskModel = &taskModel;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "meta/map/tasks/TaskModel.h"
+#include "meta/map/tasks/TaskModelCheck.h"
 
 namespace tilvane::economy {
 class ResourceManager;
@@ -39,6 +40,7 @@ class TaskManager {
   // The part follows from the saved progress; isFirstPart is not read.
   void DoTask(const TaskModel& taskModel, bool isFirstPart, Action onComplete);
   void DoTask(int taskNumber, bool isLocalized, TaskContext taskContext, Action onComplete, bool ignoreLimit);
+  // A model that fails its check (TaskModelCheck.h) is not played: the faults are logged and onComplete runs.
   void StartTask(const TaskModel& taskModel, Action onComplete);
 
   void SetTaskFinishData(const TaskModel& taskModel);
@@ -91,6 +93,8 @@ class TaskManager {
   virtual void DoNewTaskProgressionAnalytics() {}
   virtual void DoTaskDoneProgressionAnalytics(const TaskModel&, const TaskPart&) {}
   virtual void StartContextTask(const TaskModel& taskModel) = 0;
+  // The story map checks its maps and objects; a context without map objects checks types and addresses only.
+  virtual TaskModelRules GetTaskModelRules();
   virtual void AddIncompleteTask(int taskNumber) = 0;
   virtual void RemoveIncompleteTask(int taskNumber) = 0;
   virtual void AddOutOfOrderDoneTask(const TaskModel& taskModel) = 0;

@@ -50,11 +50,10 @@ void CollectStrings(const json::Json& value, std::set<std::string>& into) {
     for (const auto& child : value) CollectStrings(child, into);
 }
 
-std::string Missing(const std::set<std::string>& names, const std::set<std::string>& known,
-                    const std::set<std::string>& awaited = {}) {
+std::string Missing(const std::set<std::string>& names, const std::set<std::string>& known) {
   std::string missing;
   for (const std::string& name : names)
-    if (!known.contains(name) && !awaited.contains(name)) missing += "\n  " + name;
+    if (!known.contains(name)) missing += "\n  " + name;
   return missing;
 }
 
@@ -89,7 +88,7 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
                            "Board/RocketTarget", "Board/Attachment", "coin", "Board/FlowerPotSingle",
                            "Board/FlowerPotCenter", "Board/FlowerPotLeft", "Board/FlowerPotRight",
                            "Board/FlowerPotConnection", "Board/ChocolateBoxBorderInterior",
-                           "Board/ChocolateBoxBorderExterior"})
+                           "Board/ChocolateBoxBorderExterior", "Board/TrailSpark", "Board/CellHighlight"})
     board.insert(name);
   EXPECT_EQ(Missing(board, art), "") << "board sprites without art";
   std::set<std::string> drawable = art;
@@ -104,15 +103,7 @@ TEST_F(ShippedAssetsTest, EverySpriteTheDataNamesHasArt) {
   CollectStrings(LoadAsset("config\\app\\Sprites.json"), interface);
   std::set<std::string> known = art;
   known.insert(shapes.begin(), shapes.end());
-  // Booster and power-up icons and loading pictures still being drawn; an entry leaves this list with its art.
-  const std::set<std::string> awaited = {
-      "sprites/All4ExplosiveItems", "sprites/BombBlasterPowerUp", "sprites/DoubleRocketPowerUp",
-      "sprites/HammerBooster", "sprites/HandBooster", "sprites/LineBlastBooster", "sprites/LineBlaster",
-      "sprites/LoadingHint1", "sprites/LoadingHint2", "sprites/LoadingHint3", "sprites/LoadingHint4",
-      "sprites/LoadingHint5", "sprites/LoadingHint6", "sprites/RainbowPowerUp", "sprites/extraMoveBooster",
-      "sprites/thinExtraMoveBooster"};
-  EXPECT_EQ(Missing(interface, known, awaited), "") << "interface sprites without art";
-  for (const std::string& name : awaited) EXPECT_FALSE(known.contains(name)) << name << " has art now";
+  EXPECT_EQ(Missing(interface, known), "") << "interface sprites without art";
 }
 
 TEST_F(ShippedAssetsTest, CatalogueCoversTheFamiliesAndLookups) {

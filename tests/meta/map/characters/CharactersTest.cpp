@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/BuildConfigs.h"
@@ -9,6 +10,7 @@
 #include "app/config/MetaGamePrefabs.h"
 #include "app/services/MapData.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "meta/map/characters/CharacterCommentController.h"
 #include "meta/map/characters/CharacterController.h"
 #include "meta/map/characters/CharacterModelContainerController.h"
 #include "meta/map/characters/CharacterMovementController.h"
@@ -21,7 +23,9 @@
 #include "platform/anim/ClipCatalogue.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Random.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "storage/TasksData.h"
@@ -181,6 +185,40 @@ TEST_F(CharactersTest, TurningTakesTheShortWayRound) {
   harness.RunFor(0.15);
   EXPECT_TRUE(turned) << "20 degrees at 40 a second";
   EXPECT_FLOAT_EQ(cat.characterController->Angle(), 10.0f);
+}
+
+TEST_F(CharactersTest, TheFigureIsMirroredToFaceLeftAndTheCommentBubbleStaysOverTheHead) {
+  engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject.SetTag("MainCamera");
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.orthographicSize = 5.0f;
+  manager.CreateCharacters();
+  CharacterFacade& heroine = manager.GetCharacter(CharacterType::Morvessa);
+  engine::Transform& figure = *heroine.characterController->figureTransform;
+  for (const auto& [angle, left] : std::vector<std::pair<float, bool>>{{90, false}, {270, true}, {200, true}, {0, false}}) {
+    SCOPED_TRACE(angle);
+    heroine.characterController->SetAngle(angle);
+    harness.Frame();
+    EXPECT_EQ(figure.LocalScale().x < 0, left);
+    EXPECT_FLOAT_EQ(figure.LocalRotation(), 0.0f) << "the flat figure is never turned over";
+  }
+
+  heroine.characterController->SetCharacterPosition(engine::Vector2{2.0f, 1.0f});
+  CharacterCommentData comment;
+  comment.text.defaultValue = "Good as new!";
+  heroine.characterCommentController->ShowComment(comment, 5.0f, {});
+  harness.Frame();
+  gui::RectTransform& bubble = *heroine.characterCommentController->bubble;
+  const engine::Vector2 right = bubble.anchoredPosition;
+  EXPECT_GT(right.x, 0.0f) << "the head is right of the screen's centre";
+  EXPECT_GT(right.y, 0.0f) << "the head is above it";
+  // The camera glides onto the character: the bubble comes with the head.
+  cameraObject.transform().SetPosition({2.0f, 1.0f, cameraObject.transform().Position().z});
+  harness.Frame();
+  EXPECT_NEAR(bubble.anchoredPosition.x, 0.0f, 0.5f);
+  EXPECT_LT(bubble.anchoredPosition.y, right.y);
+  EXPECT_GT(bubble.anchoredPosition.y, 0.0f) << "the box sits above the feet";
+  engine::Engine::Current().DestroyImmediate(cameraObject);
 }
 
 TEST_F(CharactersTest, OutOfTheWorldKeepsTheDepthAndStopsAWalk) {

@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "app/config/UIConfig.h"
 #include "meta/map/objects/MapObjectFixture.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 
 namespace tilvane::meta {
 namespace {
@@ -86,6 +89,29 @@ TEST_F(ObjectTransformationControllerTest, DurationsFollowTheStepAndFadeOutsEndA
   EXPECT_FALSE(old->ActiveSelf()) << "the fade-out ends at its delay, not after its editor duration";
   EXPECT_EQ(Shown(lamp.newObject), "Sofa_After(Clone)");
   EXPECT_EQ(completions, 1) << "a zero duration ends without waiting";
+}
+
+TEST_F(ObjectTransformationControllerTest, TheNewLookFadesInWhileSettlingFromTheConfiguredOffset) {
+  app::UIConfig ui;
+  ui.objectsFadeInPositionOffset = 0.5f;
+  ObjectFacade& sofa = Ready(TransformationType::Renovate);
+  auto& t = *sofa.transformationController;
+  t.uiConfig = &ui;
+  t.fadeInDuration = 1.0f;
+  t.moveDuration = 1.0f;
+  t.moveDelay = 0.5f;
+  Transform(sofa);
+  ASSERT_TRUE(sofa.newObject);
+  engine::Transform& look = sofa.newObject->transform();
+  const float start = look.LocalPosition().y;
+  auto* sprite = sofa.newObject->GetComponentInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FLOAT_EQ(sprite->color.a, 0.0f) << "the new look starts unseen";
+  harness.RunFor(0.4);
+  EXPECT_FLOAT_EQ(look.LocalPosition().y, start) << "the move waits for its delay";
+  harness.RunFor(1.2);
+  EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+  EXPECT_NEAR(look.LocalPosition().y, start - 0.5f, 1e-4f) << "it settles on the place it was authored at";
 }
 
 TEST_F(ObjectTransformationControllerTest, AnObjectWithNothingToChangeStillEnds) {

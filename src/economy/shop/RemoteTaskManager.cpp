@@ -1,8 +1,0 @@
-#include "economy/shop/RemoteTaskManager.h"
-
-namespace tilvane::economy {
-
-void RemoteTaskManager::Initialize() {}
-void RemoteTaskManager::Dispose() {}
-
-}  // namespace tilvane::economy

@@ -1,0 +1,22 @@
+#include "economy/shop/VideoAdSponsoringContentProvider.h"
+
+#include "economy/shop/VideoAdSponsoringManager.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::economy {
+
+void VideoAdSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
+
+std::optional<std::string> VideoAdSponsoringContentProvider::GetKeySetIdentifier() {
+  const auto video = _manager->GetSelectedItem();
+  if (!video) return std::nullopt;
+  return video->videoUrl;
+}
+
+std::set<std::string> VideoAdSponsoringContentProvider::GetKeys() {
+  const auto video = _manager->GetSelectedItem();
+  if (!video || video->videoUrl.empty()) return {};
+  return {video->videoUrl};
+}
+
+}  // namespace tilvane::economy

@@ -1,0 +1,70 @@
+#include "meta/flow/MapHud.h"
+
+#include "meta/flow/MapHudBarController.h"
+#include "meta/flow/TaskListButtonController.h"
+#include "platform/di/DiContainer.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
+
+namespace tilvane::meta {
+namespace {
+
+using namespace gui::widgets;
+using engine::GameObject;
+
+void Bar(GameObject& root, di::DiContainer& container, const char* name, const char* tag, app::ResourceType resource,
+         const char* icon, float x) {
+  GameObject& bar = Child(root, name);
+  auto& rect = Place(bar, {300, 100}, {x, -80});
+  rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+  bar.SetTag(tag);
+  Picture(bar, "panel");
+  GameObject& iconObject = Child(bar, "Icon");
+  Place(iconObject, {90, 90}, {-110, 0});
+  Picture(iconObject, icon);
+  auto& controller = bar.AddComponent<MapHudBarController>();
+  controller.resource = resource;
+  controller.amountText = &Label(bar, "Amount", 52, {180, 100}, {30, 0}, engine::Color::White());
+  container.Inject(controller);
+}
+
+}  // namespace
+
+void MapHud::Inject(di::Injector& in) { _container = &in.Container(); }
+
+void MapHud::Initialize() {
+  GameObject& root = GameObject::Create("MapHud");
+  _root = engine::Ref<GameObject>(&root);
+  ScreenRoot(root, SortingOrder);
+  Bar(root, *_container, "StarBar", "star_bar", app::ResourceType::Star, "icon_star", -350);
+  Bar(root, *_container, "CoinBar", "coin_bar", app::ResourceType::Coin, "icon_coin", 0);
+  Bar(root, *_container, "LifeBar", "life_bar", app::ResourceType::Life, "sprites/normalLife", 350);
+
+  gui::Button& button = PressButton(root, "TaskListButton", "button_green", {220, 220}, {-150, 150});
+  auto& buttonRect = *button.gameObject().GetComponent<gui::RectTransform>();
+  buttonRect.anchorMin = buttonRect.anchorMax = {1.0f, 0.0f};
+  Label(button.gameObject(), "Label", 44, {220, 100}, {0, -60}, engine::Color::White()).SetText("Tasks");
+  GameObject& clipboard = Child(button.gameObject(), "Icon");
+  Place(clipboard, {110, 110}, {0, 30});
+  Picture(clipboard, "icon_star");
+  GameObject& badge = Child(button.gameObject(), "NotifBadge");
+  Place(badge, {60, 60}, {85, 85});
+  Picture(badge, "button_orange");
+  Label(badge, "Mark", 44, {60, 60}, {}, engine::Color::White()).SetText("!");
+  auto& controller = button.gameObject().AddComponent<TaskListButtonController>();
+  controller.button = &button;
+  controller.notifBadge = &badge;
+  _container->Inject(controller);
+}
+
+void MapHud::Dispose() {
+  if (GameObject* root = _root.Get()) engine::Engine::Current().DestroyImmediate(*root);
+  _root.Reset();
+}
+
+}  // namespace tilvane::meta

@@ -1,0 +1,65 @@
+#include "meta/flow/NameInputPopupController.h"
+
+#include "app/config/DesignConfigs.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/InputField.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SettingsData.h"
+
+namespace tilvane::meta {
+
+void NameInputPopupController::Inject(di::Injector& in) {
+  in.Arg(_type).Arg(_isInTask).Arg(_isForce).Optional(_playerPrefsManager).Optional(_designConfigs);
+}
+
+void NameInputPopupController::Start() {
+  if (_started) return;
+  _started = true;
+  if (_playerPrefsManager && _playerPrefsManager->SettingsData)
+    _name = _type == NameInputType::Cat ? _playerPrefsManager->SettingsData->CatName() : _playerPrefsManager->SettingsData->PlayerName();
+  if (inputField) {
+    if (_designConfigs) inputField->characterLimit = _designConfigs->nameLength;
+    inputField->SetTextWithoutNotify(_name);
+    inputField->onValueChanged.Add([this](const std::string& text) { _name = text; });
+    inputField->ActivateInputField();
+  }
+  if (confirmButton) confirmButton->onClick.Add([this] { Confirm(); });
+}
+
+void NameInputPopupController::SetName(std::string name) {
+  if (!inputField) {
+    _name = std::move(name);
+    return;
+  }
+  // The field cuts the text to its limit; the name is what it kept.
+  inputField->SetText(name);
+  _name = inputField->GetText();
+}
+
+void NameInputPopupController::Confirm() {
+  if (_closed) return;
+  if (_playerPrefsManager && _playerPrefsManager->SettingsData) {
+    if (_type == NameInputType::Cat) _playerPrefsManager->SettingsData->SetCatName(_name);
+    else _playerPrefsManager->SettingsData->SetPlayerName(_name);
+  }
+  if (_isForce && _name.empty()) {
+    core::Log::Warning("[NameInputPopupController] a name is needed before going on");
+    return;
+  }
+  Close();
+}
+
+void NameInputPopupController::Close() {
+  _closed = true;
+  Closed.Invoke();
+  auto actions = std::move(_onClose);
+  _onClose.clear();
+  for (auto& action : actions)
+    if (action) action();
+  if (engine::Engine::HasCurrent() && !gameObject().IsDestroying()) engine::Engine::Current().Destroy(gameObject());
+}
+
+}  // namespace tilvane::meta

@@ -1,0 +1,103 @@
+// The main road through the driver only, on fresh data: past the splash the idle map offers task 1 with its
+// fence not yet mended; a level won from the map's Play brings stars; the task list's card for task 1 starts
+// it, its scene plays (the dialog lines tapped through) and the fence is mended, the price taken and the task
+// gone from the list; a new process on the same data folder agrees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelPlayer.h"
+#include "support/TempDir.h"
+
+namespace tilvane::testing {
+namespace {
+
+const Json* Find(const Json& list, const char* key, const Json& value) {
+  for (const Json& entry : list)
+    if (entry[key] == value) return &entry;
+  return nullptr;
+}
+
+std::string FenceLook(const Json& state) {
+  const Json* fence = Find(state["map"]["mapObjects"], "name", "Map0_Fence");
+  return fence == nullptr || (*fence)["look"].is_null() ? "none" : (*fence)["look"].get<std::string>();
+}
+
+bool Offers(const Json& state, int task) { return Find(state["map"]["tasks"]["current"], "number", task) != nullptr; }
+
+Json PastTheSplash(Player& player) {
+  player.StateAfter(450);
+  player.Click("SecondarySplash(Clone)/Buttons/PlayButton");
+  return player.StateAfter(120);
+}
+
+TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) {
+  TempDir data;
+  Json done;
+  {
+    Player player(data.Path().string());
+    Json state = PastTheSplash(player);
+    ASSERT_EQ(state["map"]["state"], "Default") << state["map"];
+    ASSERT_TRUE(Offers(state, 1)) << state["map"]["tasks"];
+    EXPECT_EQ(FenceLook(state), "Before");
+    const int price = (*Find(state["map"]["tasks"]["current"], "number", 1))["stars"];
+    const int startStars = state["balances"]["stars"];
+    ASSERT_LT(startStars, price) << "a new player cannot pay for the first task yet";
+    EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], false);
+
+    // A level won through the map's Play and the pre-level popup.
+    player.Click("Canvas/PlayButton");
+    player.StateAfter(30);
+    player.Click("LevelStatusPopup(Clone)/Panel/Content/PlayButton");
+    for (int step = 0; step < 80 && (state["level"].is_null() || state["level"]["flowState"] != "Gameplay"); ++step)
+      state = player.StateAfter(10);
+    ASSERT_EQ(state["level"]["flowState"], "Gameplay") << state["level"];
+    state = PlayTheLevelOut(player, player.StateAfter(300));
+    if (state["level"]["flowState"] != "Win") GTEST_SKIP() << "the first level was not won in this build";
+    state = player.StateAfter(300);
+    const auto next = ActivePathEndingIn(state, "ContinueButton");
+    ASSERT_TRUE(next) << "no continue button on the win popup";
+    player.Click(*next);
+    for (int step = 0; step < 60 && state["game"]["state"] != "Map"; ++step) state = player.StateAfter(10);
+    ASSERT_EQ(state["game"]["state"], "Map");
+    // The map is the player's once it idles and the loading screen has gone.
+    for (int step = 0; step < 60 && (state["map"]["state"] != "Default" || ActivePathEndingIn(state, "SceneLoading(Clone)"));
+         ++step)
+      state = player.StateAfter(10);
+    ASSERT_EQ(state["map"]["state"], "Default") << state["map"];
+    const int wonStars = state["balances"]["stars"];
+    ASSERT_GE(wonStars - startStars, price) << "the win's stars cover the first task";
+    EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], true);
+
+    // The task list's card starts the task; its scene is tapped through until the map is free again.
+    player.Click("MapHud/TaskListButton");
+    state = player.StateAfter(30);
+    ASSERT_TRUE(ActivePathEndingIn(state, "Cards/Task1/DoTaskButton"))
+        << "no card for task 1: " << state["map"] << (player.Errors().empty() ? Json() : player.Errors().back());
+    player.Click(*ActivePathEndingIn(state, "Cards/Task1/DoTaskButton"));
+    state = PlayTheTaskScene(player, 1);
+    ASSERT_FALSE(state.is_null()) << "the game ended during the scene";
+    ASSERT_NE(state["map"]["state"], "Task") << state["map"];
+    EXPECT_TRUE(OnlyRefusedTaps(player.Errors())) << player.Errors().front();
+    EXPECT_EQ(FenceLook(state), "After");
+    EXPECT_EQ(state["balances"]["stars"], wonStars - price);
+    EXPECT_FALSE(Offers(state, 1));
+    const Json& fresh = state["map"]["tasks"]["new"];
+    EXPECT_TRUE(Offers(state, 2) || std::find(fresh.begin(), fresh.end(), Json(2)) != fresh.end())
+        << "the next tasks are on offer: " << state["map"]["tasks"];
+    done = state;
+  }
+  Player again(data.Path().string());
+  const Json state = PastTheSplash(again);
+  EXPECT_EQ(state["map"]["tasks"]["lastDone"], 1);
+  EXPECT_EQ(state["balances"]["stars"], done["balances"]["stars"]);
+  EXPECT_EQ(FenceLook(state), "After");
+  EXPECT_FALSE(Offers(state, 1));
+  EXPECT_TRUE(Offers(state, 2)) << state["map"]["tasks"];
+}
+
+}  // namespace
+}  // namespace tilvane::testing

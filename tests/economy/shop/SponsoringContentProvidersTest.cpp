@@ -1,0 +1,236 @@
+// The sponsored placements' content providers over the sponsors' configuration of a test container: what
+// each asks to download, at which priority and under which key-set id, while its placement runs, and that
+// nothing is asked for without the configuration, outside the placement's time or without its entry.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "economy/shop/HudButtonSponsoringContentProvider.h"
+#include "economy/shop/HudButtonSponsoringManager.h"
+#include "economy/shop/LetterSponsoringContentProvider.h"
+#include "economy/shop/LetterSponsoringManager.h"
+#include "economy/shop/SponsoringInstaller.h"
+#include "economy/shop/TaskListBannerSponsoringContentProvider.h"
+#include "economy/shop/TaskListBannerSponsoringManager.h"
+#include "economy/shop/TaskListSideBannerSponsoringContentProvider.h"
+#include "economy/shop/TaskListSideBannerSponsoringManager.h"
+#include "economy/shop/VideoAdSponsoringContentProvider.h"
+#include "economy/shop/VideoAdSponsoringManager.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Clock.h"
+#include "platform/di/DiContainer.h"
+#include "server/ConfigCacheProvider.h"
+#include "server/HybridConfigManager.h"
+#include "server/HybridConfigsConfig.h"
+#include "server/RemoteConfigProvider.h"
+#include "server/RemoteContentProvider.h"
+#include "server/ServerData.h"
+#include "server/SponsorConfigContainer.h"
+
+namespace tilvane::economy {
+namespace {
+
+constexpr std::int64_t kNow = 1767225600;  // the manual clock's start
+const std::string kBase = "http://127.0.0.1:7351/sponsor/";
+
+class NoCache final : public server::ConfigCacheProvider {
+ public:
+  void ClearCache(IdPredicate) override {}
+  int GetVersion() override { return 1; }
+  void SetVersion(int) override {}
+  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
+  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
+  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
+  void RemoveConfig(const std::string&) override {}
+};
+
+class NoRemoteConfig final : public server::RemoteConfigProvider {
+ public:
+  async::Task<bool> UpdateConfigData() override { co_return false; }
+  std::optional<int> GetVersion() const override { return std::nullopt; }
+  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
+  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
+};
+
+// Every placement running from an hour ago for a day, each with its downloads.
+std::shared_ptr<server::SponsorConfig> EveryPlacement() {
+  auto config = std::make_shared<server::SponsorConfig>();
+  const server::SponsoringTimingConfig running{kNow - 3600, kNow + 20 * 3600, 0};
+  config->hudButtonSponsoringConfig.emplace();
+  config->hudButtonSponsoringConfig->timing = running;
+  config->hudButtonSponsoringConfig->hudIconImageUrl = kBase + "hud_icon.png";
+  config->letterSponsoringConfig.emplace();
+  config->letterSponsoringConfig->timing = running;
+  config->letterSponsoringConfig->sponsorLetters.resize(2);
+  config->letterSponsoringConfig->sponsorLetters[0].imageOnLetterUrl = kBase + "letter_a.png";
+  config->letterSponsoringConfig->sponsorLetters[0].backgroundLetterImageUrl = kBase + "letter_back.png";
+  config->letterSponsoringConfig->sponsorLetters[1].imageOnLetterUrl = kBase + "letter_b.png";  // no background
+  config->taskListBannerSponsoringConfig.emplace();
+  config->taskListBannerSponsoringConfig->timing = running;
+  config->taskListBannerSponsoringConfig->items = {{kBase + "banner.png"}};
+  config->taskListSideBannerSponsoringConfig.emplace();
+  config->taskListSideBannerSponsoringConfig->timing = running;
+  config->taskListSideBannerSponsoringConfig->items = {{kBase + "side_banner.png"}};
+  config->videoAdSponsoringConfig.emplace();
+  config->videoAdSponsoringConfig->timing = running;
+  config->videoAdSponsoringConfig->items = {{kBase + "spring_clip.mp4"}};
+  return config;
+}
+
+class SponsoringContentProvidersTest : public ::testing::Test {
+ protected:
+  SponsoringContentProvidersTest() {
+    async::Scheduler::Main().Reset();
+    sponsor->configMode = server::ConfigMode::LocalOnly;
+    configs.configs = {sponsor};
+  }
+  ~SponsoringContentProvidersTest() override {
+    if (container) Stop();
+    container.reset();
+    async::Scheduler::Main().Reset();
+  }
+
+  // A run of the game over the configuration: the sponsoring installer's objects, the managers started.
+  void Start(std::shared_ptr<server::SponsorConfig> config) {
+    sponsor->config = std::move(config);
+    container = std::make_unique<di::DiContainer>();
+    auto& c = *container;
+    c.Bind<server::HybridConfigsConfig>().FromInstance(configs);
+    c.Bind<server::ConfigCacheProvider>().FromInstance(cache);
+    c.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
+    c.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
+    c.Bind<server::ServerData>().AsSingle();
+    c.Bind<server::HybridConfigManager>().AsSingle();
+    c.Install<SponsoringInstaller>();
+    ForEachManager([](server::BaseSponsoringManager& m) { m.Initialize(); });
+  }
+  void Stop() {
+    ForEachManager([](server::BaseSponsoringManager& m) { m.Dispose(); });
+  }
+  void ForEachManager(const std::function<void(server::BaseSponsoringManager&)>& f) {
+    f(container->Resolve<HudButtonSponsoringManager>());
+    f(container->Resolve<LetterSponsoringManager>());
+    f(container->Resolve<VideoAdSponsoringManager>());
+    f(container->Resolve<TaskListSideBannerSponsoringManager>());
+    f(container->Resolve<TaskListBannerSponsoringManager>());
+  }
+  std::vector<server::RemoteContentProvider*> Providers() { return container->ResolveAll<server::RemoteContentProvider>(); }
+
+  core::ManualClock clock;
+  core::ScopedClock clockScope{clock};
+  std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
+  server::HybridConfigsConfig configs;
+  NoCache cache;
+  NoRemoteConfig remoteConfig;
+  std::unique_ptr<di::DiContainer> container;
+};
+
+// Each provider in the installer's order, with what it asks for while every placement runs.
+TEST_F(SponsoringContentProvidersTest, EachRunningPlacementAsksForItsDownloadsAtItsPriority) {
+  Start(EveryPlacement());
+  struct Expected {
+    const std::type_info& type;
+    int priority;
+    std::set<std::string> keys;
+    std::optional<std::string> keySetId;  // unset: the sponsors' whole configuration
+  };
+  const std::vector<Expected> expected = {
+      {typeid(HudButtonSponsoringContentProvider), 90, {kBase + "hud_icon.png"}, kBase + "hud_icon.png"},
+      {typeid(LetterSponsoringContentProvider),
+       80,
+       {kBase + "letter_a.png", kBase + "letter_b.png", kBase + "letter_back.png"},
+       std::nullopt},
+      {typeid(VideoAdSponsoringContentProvider), 50, {kBase + "spring_clip.mp4"}, kBase + "spring_clip.mp4"},
+      {typeid(TaskListSideBannerSponsoringContentProvider), 80, {kBase + "side_banner.png"}, kBase + "side_banner.png"},
+      {typeid(TaskListBannerSponsoringContentProvider), 80, {kBase + "banner.png"}, kBase + "banner.png"},
+  };
+  const auto providers = Providers();
+  ASSERT_EQ(providers.size(), expected.size());
+  const std::string wholeConfig = server::ConfigRecordText(*sponsor->config);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].type.name());
+    server::RemoteContentProvider& provider = *providers[i];
+    EXPECT_EQ(typeid(provider), expected[i].type) << "registered in the installer's order";
+    EXPECT_EQ(provider.GetRemoteContentType(), server::RemoteContentType::Http);
+    EXPECT_EQ(provider.GetPriority(), expected[i].priority);
+    EXPECT_EQ(provider.GetKeys(), expected[i].keys);
+    EXPECT_EQ(provider.GetKeySetIdentifier(), expected[i].keySetId.value_or(wholeConfig));
+  }
+}
+
+// Without the configuration, outside the placements' time, without their entries, or with entries whose
+// downloads are all empty, nothing is asked for: every provider counts as downloaded.
+TEST_F(SponsoringContentProvidersTest, NothingIsAskedForWhileAPlacementHasNothingToShow) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<server::SponsorConfig>()> config;
+  } cases[] = {
+      {"no sponsors' configuration", [] { return nullptr; }},
+      {"no entries", [] { return std::make_shared<server::SponsorConfig>(); }},
+      {"every placement over",
+       [] {
+         auto config = EveryPlacement();
+         const server::SponsoringTimingConfig over{kNow - 7200, kNow - 3600, 0};
+         config->hudButtonSponsoringConfig->timing = over;
+         config->letterSponsoringConfig->timing = over;
+         config->taskListBannerSponsoringConfig->timing = over;
+         config->taskListSideBannerSponsoringConfig->timing = over;
+         config->videoAdSponsoringConfig->timing = over;
+         return config;
+       }},
+      {"nothing to download",
+       [] {
+         auto config = EveryPlacement();
+         config->hudButtonSponsoringConfig->hudIconImageUrl.clear();
+         config->letterSponsoringConfig->sponsorLetters = {server::SponsorLetterConfig{}};
+         config->taskListBannerSponsoringConfig->items = {{""}};
+         config->taskListSideBannerSponsoringConfig->items.clear();
+         config->videoAdSponsoringConfig->items = {{""}};
+         return config;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (container) Stop();
+    Start(c.config());
+    for (server::RemoteContentProvider* provider : Providers()) {
+      SCOPED_TRACE(typeid(*provider).name());
+      EXPECT_TRUE(provider->GetKeys().empty());
+    }
+  }
+}
+
+TEST_F(SponsoringContentProvidersTest, KeySetIdsChangeWithWhatIsWanted) {
+  Start(nullptr);
+  auto& video = container->Resolve<VideoAdSponsoringManager>();
+  VideoAdSponsoringContentProvider videoProvider(video);
+  EXPECT_EQ(videoProvider.GetKeySetIdentifier(), std::nullopt) << "no video selected: read at every check";
+  LetterSponsoringContentProvider letterProvider(container->Resolve<LetterSponsoringManager>());
+  EXPECT_EQ(letterProvider.GetKeySetIdentifier(), std::string());
+  HudButtonSponsoringContentProvider hudProvider(container->Resolve<HudButtonSponsoringManager>());
+  EXPECT_EQ(hudProvider.GetKeySetIdentifier(), std::string());
+  Stop();
+
+  Start(EveryPlacement());
+  LetterSponsoringContentProvider letters(container->Resolve<LetterSponsoringManager>());
+  const auto before = letters.GetKeySetIdentifier();
+  // An update of the family, read from its text, that changes only the HUD icon still changes the letters' id.
+  auto updated = EveryPlacement();
+  updated->hudButtonSponsoringConfig->hudIconImageUrl = kBase + "hud_icon_summer.png";
+  auto& family = container->Resolve<server::ConfigContainer>();
+  ASSERT_TRUE(family.FromJson(server::ConfigRecordText(*updated)));
+  container->Resolve<server::HybridConfigManager>().OnConfigUpdated.Invoke(std::type_index(typeid(server::SponsorConfig)));
+  EXPECT_NE(letters.GetKeySetIdentifier(), before);
+  HudButtonSponsoringContentProvider hud(container->Resolve<HudButtonSponsoringManager>());
+  EXPECT_EQ(hud.GetKeys(), std::set<std::string>{kBase + "hud_icon_summer.png"});
+}
+
+}  // namespace
+}  // namespace tilvane::economy
