@@ -79,9 +79,16 @@ class SecurePlayerPrefs {
     SetString(name, ToJsonText(object));
   }
   // The record stored under the name when its text is there, verified, not empty and a JSON object;
-  // otherwise `defaultObject`, which is then stored in its place.
+  // otherwise `defaultObject`, which is then stored in its place (unless absent defaults are not stored).
   template <class T>
   T ReadOrInitializeJsonObject(std::string_view name, const T& defaultObject);
+
+  // On by default. A process whose store is thrown away when it ends (the headless player, one store per
+  // game) turns it off: a record that is absent is then given as its default without writing it, so the
+  // game does not encipher some thirty defaults that nothing reads back; the record is written when it
+  // is first saved. A record that is present but unreadable is still replaced by its default.
+  static void SetAbsentDefaultsStored(bool stored) noexcept { _absentDefaultsStored = stored; }
+  static bool AbsentDefaultsStored() noexcept { return _absentDefaultsStored; }
 
   // The text of a float as it is enciphered and checked: the shortest text that reads back as the same
   // float ("1.0004", "1000").
@@ -105,6 +112,8 @@ class SecurePlayerPrefs {
   bool CheckHashEncryption(std::string_view name, std::string_view type, std::string_view checkText) const;
   void LogReadError(std::string_view name, std::string_view what) const;
 
+  static inline bool _absentDefaultsStored = true;
+
   std::string _privateEncryptKey;
   std::vector<std::string> _hashKeys;
   bool _isInit = false;
@@ -114,7 +123,9 @@ class SecurePlayerPrefs {
 
 template <class T>
 T SecurePlayerPrefs::ReadOrInitializeJsonObject(std::string_view name, const T& defaultObject) {
-  if (HasKey(name)) {
+  if (!HasKey(name)) {
+    if (!_absentDefaultsStored) return defaultObject;
+  } else {
     const std::string text = GetString(name, {});
     if (!text.empty()) {
       if (auto object = FromJsonText<T>(text)) return std::move(*object);

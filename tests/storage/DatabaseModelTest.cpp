@@ -94,6 +94,27 @@ TEST_F(DatabaseModelTest, FirstRunStoresTheDefaultModelAsRecordJson) {
   EXPECT_TRUE(server.reads.empty());
 }
 
+// A store thrown away with its game does not write the defaults of records nothing has saved; a record
+// that changes is still stored, and one that is there but unreadable is still replaced.
+TEST_F(DatabaseModelTest, AbsentDefaultsCanBeLeftUnstoredUntilTheRecordChanges) {
+  struct Restore {
+    ~Restore() { SecurePlayerPrefs::SetAbsentDefaultsStored(true); }
+  } restore;
+  SecurePlayerPrefs::SetAbsentDefaultsStored(false);
+  {
+    ProbeData data = Make();
+    EXPECT_EQ(data.GetDataModel().level, 1);
+    EXPECT_FALSE(prefs.HasKey("Probe")) << "the default was written";
+    data.SetLevel(7);
+    EXPECT_NE(Stored().find(R"("level":7)"), std::string::npos) << Stored();
+  }
+  EXPECT_EQ(Make().GetDataModel().level, 7) << "a saved record reads back as before";
+
+  prefs.SetString("Probe", "not a record");
+  EXPECT_EQ(Make().GetDataModel().level, 1);
+  EXPECT_NE(Stored().find(R"("level":1)"), std::string::npos) << "an unreadable record is replaced: " << Stored();
+}
+
 TEST_F(DatabaseModelTest, ModelSurvivesARestart) {
   {
     ProbeData data = Make();

@@ -31,6 +31,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Renderer.h"
+#include "storage/SecurePlayerPrefs.h"
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -82,6 +83,8 @@ struct BotEngine::Parts {
     device::Application::Reset();
     device::Application::SetDataPath(dataDir.Path());
     device::PlayerPrefs::OpenInMemory();
+    // The store is thrown away with the game: the records it never saves need not be written.
+    storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
     engine = std::make_unique<engine::Engine>();
     engine->SetRenderer(&renderer);
   }
@@ -89,6 +92,7 @@ struct BotEngine::Parts {
     engine.reset();
     engine::FrameServices::Reset();
     device::PlayerPrefs::Close();
+    storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
     device::Application::Reset();
     core::Time::Reset();
   }

@@ -1,4 +1,6 @@
-// One background thread that runs a piece of work and can be asked to stop and be joined.
+// One background thread that runs pieces of work one at a time and can be asked to stop each and wait for it.
+// The thread starts with the first work and stays alive for the next, so a caller that hands it a short job
+// every frame (a hint search) does not pay for a new thread each time; it ends with the worker.
 // The work receives a token; it must check it now and then, because nothing stops a thread from outside.
 #pragma once
 #include <atomic>
@@ -15,13 +17,14 @@ class CancellationTokenSource;
 class Worker {
  public:
   Worker();
-  // Cancels the work and waits for it to return.
+  // Cancels the work, waits for it to return and ends the thread.
   ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
-  // Starts the work on a new thread. Its token is cancelled by Cancel() and by the given token. An exception
-  // that escapes the work is logged. Throws std::logic_error while an earlier work has not been joined.
+  // Hands the work to the thread, starting it the first time. Its token is cancelled by Cancel() and by the
+  // given token. An exception that escapes the work is logged. Throws std::logic_error while an earlier work
+  // has not been joined.
   void Start(std::function<void(CancellationToken)> work, CancellationToken token = {});
 
   void Cancel();
@@ -29,17 +32,21 @@ class Worker {
   void Join();
 
   // True from Start until the work has returned.
-  bool IsRunning() const noexcept { return _thread.joinable() && !IsFinished(); }
+  bool IsRunning() const noexcept { return _started && !IsFinished(); }
   // True once the work has returned, until the next Start.
-  bool IsFinished() const noexcept { return _finished->load(std::memory_order_acquire); }
-  bool IsJoinable() const noexcept { return _thread.joinable(); }
+  bool IsFinished() const noexcept;
+  // True from Start until Join.
+  bool IsJoinable() const noexcept { return _started; }
   CancellationToken Token() const noexcept;
 
  private:
+  struct Shared;
+
   std::unique_ptr<CancellationTokenSource> _source;
   std::thread _thread;
-  // Shared with the thread, which sets it as its last step.
-  std::shared_ptr<std::atomic<bool>> _finished;
+  // Shared with the thread, which outlives the worker when the worker is destroyed by its own work.
+  std::shared_ptr<Shared> _shared;
+  bool _started = false;
 };
 
 }  // namespace tilvane::async

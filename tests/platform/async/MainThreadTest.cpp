@@ -145,8 +145,10 @@ TEST_F(MainThreadTest, ResetStopsAndJoinsRunningWorkers) {
 TEST_F(MainThreadTest, AWorkerCanBeCancelledJoinedAndStartedAgain) {
   Worker worker;
   std::atomic<int> runs = 0;
+  std::vector<std::thread::id> threads;
   auto work = [&](CancellationToken token) {
     while (!token.IsCancellationRequested()) std::this_thread::yield();
+    threads.push_back(std::this_thread::get_id());
     ++runs;
   };
   worker.Start(work);
@@ -162,6 +164,18 @@ TEST_F(MainThreadTest, AWorkerCanBeCancelledJoinedAndStartedAgain) {
   outer.Cancel();
   worker.Join();
   EXPECT_EQ(runs.load(), 2);
+  EXPECT_FALSE(worker.IsJoinable());
+  ASSERT_EQ(threads.size(), 2u);
+  EXPECT_EQ(threads[0], threads[1]) << "the second work runs on the thread kept from the first";
+  EXPECT_NE(threads[0], std::this_thread::get_id());
+
+  // A work that never looks at its token still ends before the worker does.
+  std::atomic<bool> quickDone = false;
+  {
+    Worker once;
+    once.Start([&](CancellationToken) { quickDone = true; });
+  }
+  EXPECT_TRUE(quickDone.load());
 }
 
 Task<int> AwaitCompletion(TaskCompletionSource<int> source, std::vector<std::string>* log) {
