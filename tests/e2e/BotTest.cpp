@@ -131,9 +131,7 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
 //
 // Levels known not to be won yet, each with its cause; they are still played and reported, and the list only
 // shrinks as the causes are mended.
-const std::map<std::int32_t, const char*> KnownUnwon = {
-    {54, "no carpet is laid on any seed, even with three times the moves"},
-};
+const std::map<std::int32_t, const char*> KnownUnwon = {};
 
 TEST(BotTest, EveryShippedLevelIsWonOnOneOfTenSeeds) {
   std::vector<std::int32_t> levels;

@@ -35,10 +35,10 @@ void CarpetRollSystem::Initialize() {
 
 void CarpetRollSystem::Update(float dt) {
   _pendingCarpetHits.clear();
-  for (const std::shared_ptr<Item>& destroyed : _hitData->DestroyedItems) {
+  for (std::size_t i = 0; i < _hitData->DestroyedItems.size(); ++i) {
+    const std::shared_ptr<Item>& destroyed = _hitData->DestroyedItems[i];
     if (!destroyed || destroyed->Model()->itemType != ItemType::CarpetRoll) continue;
-    ItemStack* stack = destroyed->Parent();
-    Slot* slot = stack ? stack->ParentSlot() : nullptr;
+    Slot* slot = _hitData->DestroyedItemSlot(i);
     if (!slot) continue;
     _pendingDelayedCarpetHits.emplace_back(slot, 0.0f);
     OpenRolls(*slot);

@@ -53,9 +53,10 @@ void CottonCandyConeSystem::Initialize() {
 void CottonCandyConeSystem::Update(float dt) {
   _pendingConeHits.clear();
   _pendingConeSpreads.clear();
-  for (const std::shared_ptr<Item>& destroyed : _hitData->DestroyedItems) {
+  for (std::size_t i = 0; i < _hitData->DestroyedItems.size(); ++i) {
+    const std::shared_ptr<Item>& destroyed = _hitData->DestroyedItems[i];
     if (!destroyed || !destroyed->IsTypeOf({ItemType::CottonCandyCone})) continue;
-    if (Slot* slot = SlotOf(*destroyed)) Unroll(*slot);
+    if (Slot* slot = _hitData->DestroyedItemSlot(i)) Unroll(*slot);
   }
   CountDown(_pendingDelayedConeHits, _pendingConeHits, dt);
   CountDown(_pendingDelayedConeSpreads, _pendingConeSpreads, dt);

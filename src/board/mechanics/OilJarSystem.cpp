@@ -39,10 +39,10 @@ void OilJarSystem::Update(float) {
     for (std::int32_t i = 0; i < _numberOfTargetsToDecrease; ++i) _targetTracker->DecreaseRemainingTarget();
   _numberOfTargetsToDecrease = 0;
 
-  for (const std::shared_ptr<Item>& destroyed : _hitData->DestroyedItems) {
+  for (std::size_t i = 0; i < _hitData->DestroyedItems.size(); ++i) {
+    const std::shared_ptr<Item>& destroyed = _hitData->DestroyedItems[i];
     if (!destroyed || !destroyed->Model() || destroyed->Model()->itemType != ItemType::OilJar) continue;
-    const ItemStack* stack = destroyed->Parent();
-    const Slot* jarSlot = stack ? stack->ParentSlot() : nullptr;
+    const Slot* jarSlot = _hitData->DestroyedItemSlot(i);
     const TileModel* oil = _items->GetTileModelByType(TileType::Oil, 1, BeadColor::None);
     if (!oil) core::Log::Error("The catalogue has no one-layer oil tile: a broken oil jar pours none");
     for (Int2 offset : PourOffsets) {

@@ -58,10 +58,10 @@ void RocketCannonSystem::SetRocketCannonHudController(live_events::RocketCannonC
 }
 
 void RocketCannonSystem::Update(float) {
-  for (const std::shared_ptr<Item>& item : _hitData->DestroyedItems) {
+  for (std::size_t i = 0; i < _hitData->DestroyedItems.size(); ++i) {
+    const std::shared_ptr<Item>& item = _hitData->DestroyedItems[i];
     if (!item || !item->Model()->isExplosive) continue;
-    ItemStack* stack = item->Parent();
-    Slot* slot = stack ? stack->ParentSlot() : nullptr;
+    Slot* slot = _hitData->DestroyedItemSlot(i);
     if (!slot) continue;
     const ExplosionType explosion = item->Model()->explosionType;
     _presentationHandler->HandleItemExplosion(*slot, item->Model()->itemType,

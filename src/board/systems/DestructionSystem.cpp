@@ -47,7 +47,7 @@ void DestructionSystem::ProcessItemDestruction(const ItemDestructionData& itemDe
 }
 
 void DestructionSystem::AddDestroyedItemData(const std::shared_ptr<Item>& item) {
-  _hitData->DestroyedItems.push_back(item);
+  _hitData->AddDestroyedItem(item);
   const ItemModel& model = *item->Model();
   // Coloured beads are the pieces whose parent kind is the general Bead (-1).
   if (model.parentItemType == ItemType::Bead)

@@ -94,5 +94,17 @@ TEST_F(CarpetRollSystemTest, ARollCarpetsItsCellAtOnceAndTheRestStepByStep) {
   EXPECT_FALSE(Carpeted({2, 2})) << "only the four straight lines";
 }
 
+// When presentations complete at once, the broken roll's stack has left its cell before the system runs: the
+// carpet still starts where the roll stood.
+TEST_F(CarpetRollSystemTest, ARollWhoseStackLeftItsCellInTheSameFrameCarpetsWhereItStood) {
+  board->Frame<HitData>().AddDestroyedItem(rollItem);
+  const std::shared_ptr<ItemStack> stack = board->SlotAt({1, 1}).CurrentItemStack;
+  board->SlotAt({1, 1}).DetachItemStack();
+  ASSERT_EQ(rollItem->Parent()->ParentSlot(), nullptr);
+  Step();
+  EXPECT_TRUE(Carpeted({1, 1}));
+  EXPECT_EQ(presentation.rolls.size(), 4u);
+}
+
 }  // namespace
 }  // namespace tilvane::board

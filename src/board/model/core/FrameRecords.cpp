@@ -3,6 +3,7 @@
 #include "board/model/core/MatchData.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
 #include "board/model/entities/SlotAttachment.h"
 #include "board/model/entities/Tile.h"
 
@@ -58,6 +59,7 @@ HitData::HitData() {
   TilesToDestroy.reserve(64);
   SlotAttachmentsToDestroy.reserve(16);
   DestroyedItems.reserve(64);
+  DestroyedItemSlots.reserve(64);
   DestroyedTiles.reserve(64);
   DestroyedSlotAttachments.reserve(16);
   MechanicSlotsToHit.reserve(8);
@@ -70,6 +72,19 @@ HitData::HitData() {
   ItemStacksToHit.reserve(8);
   ItemStacksToFullHit.reserve(8);
   ItemStacksToMandatoryFullHit.reserve(8);
+}
+
+void HitData::AddDestroyedItem(const std::shared_ptr<Item>& item) {
+  DestroyedItems.push_back(item);
+  const ItemStack* stack = item->Parent();
+  DestroyedItemSlots.resize(DestroyedItems.size() - 1, nullptr);
+  DestroyedItemSlots.push_back(stack ? stack->ParentSlot() : nullptr);
+}
+
+Slot* HitData::DestroyedItemSlot(std::size_t index) const {
+  if (index < DestroyedItemSlots.size() && DestroyedItemSlots[index]) return DestroyedItemSlots[index];
+  const ItemStack* stack = index < DestroyedItems.size() && DestroyedItems[index] ? DestroyedItems[index]->Parent() : nullptr;
+  return stack ? stack->ParentSlot() : nullptr;
 }
 
 void HitData::Clear() {
@@ -94,6 +109,7 @@ void HitData::Clear() {
   TilesToDestroy.clear();
   SlotAttachmentsToDestroy.clear();
   DestroyedItems.clear();
+  DestroyedItemSlots.clear();
   DestroyedTiles.clear();
   DestroyedSlotAttachments.clear();
   SlotHitsToCauses.clear();

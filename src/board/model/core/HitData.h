@@ -49,6 +49,12 @@ class HitData final : public IData {
   std::vector<std::shared_ptr<Tile>> TilesToDestroy;
   std::vector<std::shared_ptr<SlotAttachment>> SlotAttachmentsToDestroy;
   std::vector<std::shared_ptr<Item>> DestroyedItems;
+  // The cell each destroyed item stood on when it was destroyed, by the same index: a stack may leave its cell
+  // within the frame (when presentations complete at once), and the mechanics still act where the item was.
+  std::vector<Slot*> DestroyedItemSlots;
+  void AddDestroyedItem(const std::shared_ptr<Item>& item);
+  // The cell of DestroyedItems[index]: the recorded one, else the cell its stack stands on now.
+  Slot* DestroyedItemSlot(std::size_t index) const;
   std::vector<std::shared_ptr<Tile>> DestroyedTiles;
   std::vector<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments;
   // For each hit cell, the cells whose action caused the hit.
