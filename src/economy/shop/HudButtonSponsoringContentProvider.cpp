@@ -1,11 +1,8 @@
 #include "economy/shop/HudButtonSponsoringContentProvider.h"
 
 #include "economy/shop/HudButtonSponsoringManager.h"
-#include "platform/di/Injector.h"
 
 namespace tilvane::economy {
-
-void HudButtonSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
 
 std::optional<std::string> HudButtonSponsoringContentProvider::GetKeySetIdentifier() {
   const auto config = _manager->GetSponsorConfig();

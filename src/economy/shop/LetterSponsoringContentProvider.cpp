@@ -1,12 +1,9 @@
 #include "economy/shop/LetterSponsoringContentProvider.h"
 
 #include "economy/shop/LetterSponsoringManager.h"
-#include "platform/di/Injector.h"
 #include "server/GeneralConfigContainer.h"
 
 namespace tilvane::economy {
-
-void LetterSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
 
 std::optional<std::string> LetterSponsoringContentProvider::GetKeySetIdentifier() {
   const auto config = _manager->GetSponsorConfig();

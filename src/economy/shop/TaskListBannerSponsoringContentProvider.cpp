@@ -1,11 +1,8 @@
 #include "economy/shop/TaskListBannerSponsoringContentProvider.h"
 
 #include "economy/shop/TaskListBannerSponsoringManager.h"
-#include "platform/di/Injector.h"
 
 namespace tilvane::economy {
-
-void TaskListBannerSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
 
 std::optional<std::string> TaskListBannerSponsoringContentProvider::GetKeySetIdentifier() {
   const auto banner = _manager->GetBannerConfig();

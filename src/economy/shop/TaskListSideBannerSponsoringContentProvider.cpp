@@ -1,11 +1,8 @@
 #include "economy/shop/TaskListSideBannerSponsoringContentProvider.h"
 
 #include "economy/shop/TaskListSideBannerSponsoringManager.h"
-#include "platform/di/Injector.h"
 
 namespace tilvane::economy {
-
-void TaskListSideBannerSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
 
 std::optional<std::string> TaskListSideBannerSponsoringContentProvider::GetKeySetIdentifier() {
   const auto banner = _manager->GetBannerConfig();

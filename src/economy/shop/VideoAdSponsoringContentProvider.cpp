@@ -1,11 +1,8 @@
 #include "economy/shop/VideoAdSponsoringContentProvider.h"
 
 #include "economy/shop/VideoAdSponsoringManager.h"
-#include "platform/di/Injector.h"
 
 namespace tilvane::economy {
-
-void VideoAdSponsoringContentProvider::Inject(di::Injector& in) { in(_manager); }
 
 std::optional<std::string> VideoAdSponsoringContentProvider::GetKeySetIdentifier() {
   const auto video = _manager->GetSelectedItem();
