@@ -16,7 +16,6 @@
 #include "app/config/SecurityConfig.h"
 #include "app/services/CacheManager.h"
 #include "app/services/CacheManagerConstants.h"
-#include "app/services/ICacheKeyStore.h"
 #include "platform/async/Scheduler.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/render/Png.h"
@@ -24,6 +23,7 @@
 #include "platform/services/HttpClient.h"
 #include "storage/CacheManagerData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
 
 namespace tilvane::server {
@@ -73,12 +73,6 @@ class ScriptedHttpClient final : public services::IHttpClient {
   std::vector<double> timeouts;
   std::shared_ptr<services::HttpRequest> held;
   services::HttpResponse heldResponse;
-};
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
 };
 
 std::string PngBytes(int width, int height) {
@@ -151,7 +145,7 @@ class HttpDownloadAdapterTest : public ::testing::Test {
 
   tilvane::testing::Harness harness;
   app::SecurityConfig security;
-  FixedKeyStore keys;
+  tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   ScriptedHttpClient http;
   std::unique_ptr<storage::PlayerPrefsManager> prefs;

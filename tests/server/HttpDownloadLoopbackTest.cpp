@@ -17,7 +17,6 @@
 
 #include "app/config/SecurityConfig.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/render/Png.h"
@@ -26,6 +25,7 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server_host/BackendHttpServer.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
 
 namespace tilvane::server {
@@ -84,12 +84,6 @@ class FileServer {
   std::thread _thread;
 };
 
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
-
 std::string PngBytes(tilvane::testing::Harness& harness, int width, int height) {
   const fs::path path = harness.DataDir() / "icon.png";
   EXPECT_TRUE(render::Png::Write(path, {width, height, std::vector<std::uint8_t>(std::size_t(width * height * 4), 90)}));
@@ -110,7 +104,7 @@ TEST(HttpDownloadLoopbackTest, ASponsoredIconDownloadsIntoTheCacheAndReadsBackAs
   security.PlayerPrefsHashKeys = {"hk-alpha"};
   {
     storage::PlayerPrefsManager prefs(security, nullptr);
-    FixedKeyStore keys;
+    tilvane::testing::FixedKeyStore keys;
     app::CacheManager files(keys);
     services::CurlHttpClient client;
     HttpDownloadAdapter adapter(files, prefs, client, 5);
@@ -165,7 +159,7 @@ TEST(HttpDownloadLoopbackTest, TheGameServerServesTheContentFolderToTheDownloadC
   security.PlayerPrefsHashKeys = {"hk-alpha"};
   {
     storage::PlayerPrefsManager prefs(security, nullptr);
-    FixedKeyStore keys;
+    tilvane::testing::FixedKeyStore keys;
     app::CacheManager files(keys);
     services::CurlHttpClient client;
     HttpDownloadAdapter adapter(files, prefs, client, 5);

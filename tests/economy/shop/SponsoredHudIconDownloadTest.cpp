@@ -19,7 +19,6 @@
 #include "app/config/SecurityConfig.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
 #include "economy/shop/HudButtonSponsoringContentProvider.h"
 #include "economy/shop/HudButtonSponsoringManager.h"
@@ -42,38 +41,15 @@
 #include "server/SponsorConfigContainer.h"
 #include "server_host/BackendHttpServer.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/NoConfigCache.h"
+#include "support/NoRemoteConfig.h"
 
 namespace tilvane::economy {
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
 
 // The sponsors' configuration with only the HUD button running, from an hour ago for a day.
 std::shared_ptr<server::SponsorConfig> HudIconAt(const std::string& url) {
@@ -160,8 +136,8 @@ TEST_P(SponsoredHudIconDownloadTest, TheRunningHudIconIsDownloadedAndShownAtItsS
   sponsor->config = HudIconAt(iconUrl);
   server::HybridConfigsConfig configs;
   configs.configs = {sponsor};
-  NoCache configCache;
-  NoRemoteConfig remoteConfig;
+  tilvane::testing::NoConfigCache configCache;
+  tilvane::testing::NoRemoteConfig remoteConfig;
   di::DiContainer container;
   container.Bind<server::HybridConfigsConfig>().FromInstance(configs);
   container.Bind<server::ConfigCacheProvider>().FromInstance(configCache);
@@ -175,7 +151,7 @@ TEST_P(SponsoredHudIconDownloadTest, TheRunningHudIconIsDownloadedAndShownAtItsS
   {
     HudButtonSponsoringContentProvider provider(hud);
     storage::PlayerPrefsManager prefs(TestSecurity(), nullptr);
-    FixedKeyStore keys;
+    tilvane::testing::FixedKeyStore keys;
     app::CacheManager files(keys);
     server::HttpDownloadAdapter cache(files, prefs, *client, 5);
     app::AsyncManager async;

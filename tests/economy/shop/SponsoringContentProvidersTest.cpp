@@ -32,32 +32,14 @@
 #include "server/RemoteContentProvider.h"
 #include "server/ServerData.h"
 #include "server/SponsorConfigContainer.h"
+#include "support/NoConfigCache.h"
+#include "support/NoRemoteConfig.h"
 
 namespace tilvane::economy {
 namespace {
 
 constexpr std::int64_t kNow = 1767225600;  // the manual clock's start
 const std::string kBase = "http://127.0.0.1:7351/sponsor/";
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
 
 // Every placement running from an hour ago for a day, each with its downloads.
 std::shared_ptr<server::SponsorConfig> EveryPlacement() {
@@ -127,8 +109,8 @@ class SponsoringContentProvidersTest : public ::testing::Test {
   core::ScopedClock clockScope{clock};
   std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
   server::HybridConfigsConfig configs;
-  NoCache cache;
-  NoRemoteConfig remoteConfig;
+  tilvane::testing::NoConfigCache cache;
+  tilvane::testing::NoRemoteConfig remoteConfig;
   std::unique_ptr<di::DiContainer> container;
 };
 

@@ -17,7 +17,6 @@
 #include "app/config/SecurityConfig.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskManager.h"
@@ -41,7 +40,10 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SponsoringData.h"
 #include "storage/TasksData.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/NoConfigCache.h"
+#include "support/NoRemoteConfig.h"
 
 namespace tilvane::meta {
 namespace {
@@ -57,32 +59,6 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 // A task with a web page to open: a dialog, then the sponsor's page.
 constexpr const char* kTaskFile = R"({"number":9001,"firstPart":{"steps":[
   {"type":2},{"type":20,"url":"https://sponsor.example/spring"}]}})";
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
 
 class NoBundles final : public server::RemoteContentAdapter {
  public:
@@ -229,9 +205,9 @@ class RemoteTaskTest : public ::testing::Test {
   app::BuildConfigs build;
   std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
   server::HybridConfigsConfig configs;
-  NoCache cache;
-  NoRemoteConfig remoteConfig;
-  FixedKeyStore keys;
+  tilvane::testing::NoConfigCache cache;
+  tilvane::testing::NoRemoteConfig remoteConfig;
+  tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   services::LocalContentHttpClient client{kBase, Served()};
   server::HttpDownloadAdapter http{files, *prefs, client, 5};
