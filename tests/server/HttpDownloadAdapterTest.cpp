@@ -25,6 +25,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
@@ -93,11 +94,6 @@ class HttpDownloadAdapterTest : public ::testing::Test {
  protected:
   HttpDownloadAdapterTest() {
     async::Scheduler::Main().Reset();
-    security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    security.PlayerPrefsHashKeys = {"hk-alpha", "hk-beta"};
     Start();
   }
   ~HttpDownloadAdapterTest() override {
@@ -144,7 +140,7 @@ class HttpDownloadAdapterTest : public ::testing::Test {
   }
 
   tilvane::testing::Harness harness;
-  app::SecurityConfig security;
+  app::SecurityConfig security = ::tilvane::testing::TestSecurity({"hk-alpha", "hk-beta"});
   tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   ScriptedHttpClient http;

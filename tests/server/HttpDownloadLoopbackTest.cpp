@@ -27,6 +27,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
@@ -96,12 +97,7 @@ TEST(HttpDownloadLoopbackTest, ASponsoredIconDownloadsIntoTheCacheAndReadsBackAs
   tilvane::testing::Harness harness;
   const std::string icon = PngBytes(harness, 64, 32);
   FileServer server({{"/sponsor/hud_icon.png", icon}, {"/sponsor/broken.png", "\x89PNG\r\n\x1a\nnot really"}});
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
+  const app::SecurityConfig security = tilvane::testing::TestSecurity();
   {
     storage::PlayerPrefsManager prefs(security, nullptr);
     tilvane::testing::FixedKeyStore keys;
@@ -151,12 +147,7 @@ TEST(HttpDownloadLoopbackTest, TheGameServerServesTheContentFolderToTheDownloadC
   const auto url = [&](const std::string& path) {
     return "http://127.0.0.1:" + std::to_string(server.Port()) + "/content/" + path;
   };
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
+  const app::SecurityConfig security = tilvane::testing::TestSecurity();
   {
     storage::PlayerPrefsManager prefs(security, nullptr);
     tilvane::testing::FixedKeyStore keys;

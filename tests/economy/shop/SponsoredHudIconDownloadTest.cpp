@@ -16,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/config/SecurityConfig.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
 #include "app/services/LogHelper.h"
@@ -45,6 +44,7 @@
 #include "support/Harness.h"
 #include "support/NoConfigCache.h"
 #include "support/NoRemoteConfig.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::economy {
 namespace {
@@ -59,16 +59,6 @@ std::shared_ptr<server::SponsorConfig> HudIconAt(const std::string& url) {
   config->hudButtonSponsoringConfig->timing = {kNow - 3600, kNow + 20 * 3600, 0};
   config->hudButtonSponsoringConfig->hudIconImageUrl = url;
   return config;
-}
-
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
-  return security;
 }
 
 enum class Transport { GameServerOnLoopback, InProcessFolder };
@@ -150,7 +140,7 @@ TEST_P(SponsoredHudIconDownloadTest, TheRunningHudIconIsDownloadedAndShownAtItsS
   hud.Initialize();
   {
     HudButtonSponsoringContentProvider provider(hud);
-    storage::PlayerPrefsManager prefs(TestSecurity(), nullptr);
+    storage::PlayerPrefsManager prefs(tilvane::testing::TestSecurity(), nullptr);
     tilvane::testing::FixedKeyStore keys;
     app::CacheManager files(keys);
     server::HttpDownloadAdapter cache(files, prefs, *client, 5);

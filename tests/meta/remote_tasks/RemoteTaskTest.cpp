@@ -44,6 +44,8 @@
 #include "support/Harness.h"
 #include "support/NoConfigCache.h"
 #include "support/NoRemoteConfig.h"
+#include "support/ReadyContentAdapter.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::meta {
 namespace {
@@ -59,15 +61,6 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 // A task with a web page to open: a dialog, then the sponsor's page.
 constexpr const char* kTaskFile = R"({"number":9001,"firstPart":{"steps":[
   {"type":2},{"type":20,"url":"https://sponsor.example/spring"}]}})";
-
-class NoBundles final : public server::RemoteContentAdapter {
- public:
-  async::Task<bool> Initialize() override { co_return true; }
-  async::Task<std::optional<bool>> CheckForCatalogUpdates() override { co_return false; }
-  async::Task<bool> UpdateCatalogs() override { co_return true; }
-  async::Task<std::optional<std::int64_t>> GetDownloadSize(std::vector<std::string>) override { co_return 0; }
-  async::Task<bool> Download(std::vector<std::string>, server::RemoteContentProgressCallback) override { co_return true; }
-};
 
 class RecordingSponsoring final : public analytics::ISponsoringEventEmitter {
  public:
@@ -114,16 +107,6 @@ std::string PngBytes(const fs::path& folder) {
   EXPECT_TRUE(render::Png::Write(path, image));
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
-  return security;
 }
 
 class RemoteTaskTest : public ::testing::Test {
@@ -200,7 +183,7 @@ class RemoteTaskTest : public ::testing::Test {
   tilvane::testing::Harness harness;
   core::ManualClock clock;
   core::ScopedClock clockScope{clock};
-  app::SecurityConfig security = TestSecurity();
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
   app::BuildConfigs build;
   std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
@@ -211,7 +194,7 @@ class RemoteTaskTest : public ::testing::Test {
   app::CacheManager files{keys};
   services::LocalContentHttpClient client{kBase, Served()};
   server::HttpDownloadAdapter http{files, *prefs, client, 5};
-  NoBundles bundles;
+  tilvane::testing::ReadyContentAdapter bundles;
   app::AsyncManager async;
   server::RemoteContentDownloadManager downloads{&bundles, &http, async};
   RemoteTaskContentProvider provider;
