@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +43,7 @@
 #include "support/Harness.h"
 #include "support/NoConfigCache.h"
 #include "support/NoRemoteConfig.h"
+#include "support/RealTimeFrames.h"
 #include "support/TestSecurity.h"
 
 namespace tilvane::economy {
@@ -94,14 +94,7 @@ class SponsoredHudIconDownloadTest : public ::testing::TestWithParam<Transport> 
   }
 
   // Runs frames until `done`; requests over loopback finish on worker threads in real time.
-  bool RunUntil(const std::function<bool()>& done) {
-    return harness.RunUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return done();
-        },
-        5000);
-  }
+  bool RunUntil(const std::function<bool()>& done) { return tilvane::testing::RunUntilInRealTime(harness, done); }
 
   tilvane::testing::Harness harness;
 
