@@ -41,9 +41,8 @@
 #include "storage/PlayerPrefsManager.h"
 #include "support/FixedKeyStore.h"
 #include "support/Harness.h"
-#include "support/NoConfigCache.h"
-#include "support/NoRemoteConfig.h"
 #include "support/RealTimeFrames.h"
+#include "support/ShippedSponsorConfig.h"
 #include "support/TestSecurity.h"
 
 namespace tilvane::economy {
@@ -114,20 +113,10 @@ TEST_P(SponsoredHudIconDownloadTest, TheRunningHudIconIsDownloadedAndShownAtItsS
   const std::string brokenUrl = base + "sponsor/hud_icon_broken.png";
 
   // The game's sponsoring objects over the configuration.
-  auto sponsor = std::make_shared<server::SponsorConfigAsset>();
-  sponsor->configMode = server::ConfigMode::LocalOnly;
-  sponsor->config = HudIconAt(iconUrl);
-  server::HybridConfigsConfig configs;
-  configs.configs = {sponsor};
-  tilvane::testing::NoConfigCache configCache;
-  tilvane::testing::NoRemoteConfig remoteConfig;
+  tilvane::testing::ShippedSponsorConfig sponsors;
+  sponsors.asset->config = HudIconAt(iconUrl);
   di::DiContainer container;
-  container.Bind<server::HybridConfigsConfig>().FromInstance(configs);
-  container.Bind<server::ConfigCacheProvider>().FromInstance(configCache);
-  container.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
-  container.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
-  container.Bind<server::ServerData>().AsSingle();
-  container.Bind<server::HybridConfigManager>().AsSingle();
+  sponsors.Bind(container);
   container.Install<SponsoringInstaller>();
   auto& hud = container.Resolve<HudButtonSponsoringManager>();
   hud.Initialize();

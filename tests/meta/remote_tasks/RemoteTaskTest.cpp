@@ -42,9 +42,8 @@
 #include "storage/TasksData.h"
 #include "support/FixedKeyStore.h"
 #include "support/Harness.h"
-#include "support/NoConfigCache.h"
-#include "support/NoRemoteConfig.h"
 #include "support/ReadyContentAdapter.h"
+#include "support/ShippedSponsorConfig.h"
 #include "support/TestSecurity.h"
 
 namespace tilvane::meta {
@@ -116,8 +115,6 @@ class RemoteTaskTest : public ::testing::Test {
     fs::create_directories(Served());
     Serve("story_task.json", kTaskFile);
     build.versionCode = 120;
-    sponsor->configMode = server::ConfigMode::LocalOnly;
-    configs.configs = {sponsor};
     Configure([](server::RemoteTaskConfig&) {});
     AtProgress(15, 7);
   }
@@ -144,7 +141,7 @@ class RemoteTaskTest : public ::testing::Test {
     task.minTaskNumber = 5;
     task.maxTaskNumber = 9;
     change(task);
-    sponsor->config = config;
+    sponsors.asset->config = config;
   }
   void AtProgress(int level, int lastDoneTask) {
     prefs->CoreGameData->SetCurrentLevel(level);
@@ -157,12 +154,7 @@ class RemoteTaskTest : public ::testing::Test {
     auto& c = *container;
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::BuildConfigs>().FromInstance(build);
-    c.Bind<server::HybridConfigsConfig>().FromInstance(configs);
-    c.Bind<server::ConfigCacheProvider>().FromInstance(cache);
-    c.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
-    c.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
-    c.Bind<server::ServerData>().AsSingle();
-    c.Bind<server::HybridConfigManager>().AsSingle();
+    sponsors.Bind(c);
     c.Bind<server::HttpDownloadAdapter>().FromInstance(http);
     c.Bind<server::RemoteContentManager>().FromInstance(remote);
     c.Bind<server::RemoteContentDownloadManager>().FromInstance(downloads);
@@ -186,10 +178,7 @@ class RemoteTaskTest : public ::testing::Test {
   app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
   app::BuildConfigs build;
-  std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
-  server::HybridConfigsConfig configs;
-  tilvane::testing::NoConfigCache cache;
-  tilvane::testing::NoRemoteConfig remoteConfig;
+  tilvane::testing::ShippedSponsorConfig sponsors;
   tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   services::LocalContentHttpClient client{kBase, Served()};
