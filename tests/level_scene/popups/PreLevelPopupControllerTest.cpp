@@ -38,6 +38,7 @@
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
+#include "support/CountingState.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
 
@@ -46,13 +47,7 @@ namespace {
 
 using app::CoreLevelContext;
 using app::PowerUpType;
-
-class RecordingState final : public app::IStateEntity {
- public:
-  void Initialize() override { ++entered; }
-  void Dispose() override {}
-  int entered = 0;
-};
+using tilvane::testing::CountingState;
 
 // The real application-wide context under a scene that records the game's state changes and holds the
 // level scene's popup machine, with the pre-level popups bound in the scene as the level scene binds them.
@@ -88,8 +83,8 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
   }
 
   std::unique_ptr<di::DiContainer> sceneContainer;
-  RecordingState livesPopup;
-  RecordingState preRetryPopup;
+  CountingState livesPopup;
+  CountingState preRetryPopup;
   int closedWithoutPlay = 0;
 };
 
@@ -224,7 +219,7 @@ TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHear
   retry.Bind<LevelPopups>().AsSingle();
   retry.Bind<CoreSceneData>().AsSingle();
   retry.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
-  RecordingState exit;
+  CountingState exit;
   retry.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
   retry.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
   // The free-rainbow advert and the hint were offered already this level.
