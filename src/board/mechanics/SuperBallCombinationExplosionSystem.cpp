@@ -152,6 +152,9 @@ bool SuperBallCombinationExplosionSystem::IsValidForHit(Slot* slot) const {
   if (!slot || !SlotContainer->IsInRegionRange(slot)) return false;
   if (!slot->CurrentItemStack || slot->CurrentItemStack->IsDepleted()) return true;
   if (!slot->CurrentItemStack->BlockHitPropagationToSlot()) return true;
+  // A blocking stack on a bare cell (no tile under it) holds the hit back: asking such a cell for its top tile
+  // would throw and lose the rest of the frame's scheduled hits.
+  if (!slot->HasAnyTile()) return false;
   const Tile* top = slot->TopTile();
   return top && top->Model()->ignoreItemStackToBlockHitPropagationToSlot;
 }
