@@ -58,7 +58,20 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
     EXPECT_EQ(short_.lines[i]["movesLeft"], 0);
     EXPECT_GT(short_.lines[i]["goalsLeft"], 0);
   }
-  EXPECT_EQ(short_.lines[2]["summary"]["games"], 2);
+  // The summary's throughput: the moves and steps of its games, and where the run's time went.
+  const Json& summary = short_.lines[2]["summary"];
+  EXPECT_EQ(summary["games"], 2);
+  EXPECT_EQ(summary["moves"], 2);
+  EXPECT_DOUBLE_EQ(summary["stepsPerMove"].get<double>(),
+                   (short_.lines[0]["steps"].get<double>() + short_.lines[1]["steps"].get<double>()) / 2.0);
+  EXPECT_GT(summary["movesPerSecond"].get<double>(), 0.0);
+  EXPECT_GT(summary["movesPerCpuSecond"].get<double>(), 0.0);
+  double parts = 0.0;
+  for (const char* part : {"setupSeconds", "choiceSeconds", "stepSeconds"}) {
+    EXPECT_GT(summary[part].get<double>(), 0.0) << part;
+    parts += summary[part].get<double>();
+  }
+  EXPECT_LE(parts, summary["wallSeconds"].get<double>());
 
   TempDir dir;
   const std::string records = (dir.Path() / "games.jsonl").string();

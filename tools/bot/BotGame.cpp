@@ -1,6 +1,7 @@
 #include "BotGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "board/composition/LevelScope.h"
@@ -230,9 +231,12 @@ bool BotGame::Settled() const {
 // A tutorial holds input until its step is shown; a move sent before would be refused.
 // Like a player, it lets the board rest for the stable frames the obstacles that act on a resting board wait for
 // (telephones ring anew, surprise boxes open, wool and vacuum cleaners move) before it moves again.
-bool BotGame::Open() const {
-  return Settled() && !_scope->Session<board::SessionInputData>().IsLocked() &&
-         _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove;
+// The cheap checks go first: most frames a player waits through fail them, and the board is walked only after.
+bool BotGame::Open() const { return Calm() && Settled(); }
+
+bool BotGame::Calm() const {
+  return _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove &&
+         !_scope->Session<board::SessionInputData>().IsLocked();
 }
 
 bool BotGame::Swap(const Cells& move) {
@@ -249,6 +253,16 @@ bool BotGame::Swap(const Cells& move) {
     moved = moved || !settled;
   }
   return false;
+}
+
+std::optional<Cells> BotGame::Choose() {
+  // The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<Cells> move =
+      ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                 &_scope->Session<board::session::TargetData>().TargetTrackers);
+  _choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return move;
 }
 
 std::string BotGame::Hash() const {
@@ -268,6 +282,7 @@ GameResult BotGame::Result() const {
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
   result.steps = _engine.Frames();
   result.stalled = _stalled;
+  result.choiceSeconds = _choiceSeconds;
   if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;
 }
@@ -277,10 +292,7 @@ GameResult BotGame::Play(driver::GameRecord* record) {
   int idle = 0, restless = 0;
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
-    const std::optional<Cells> move =
-        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
-                        &_scope->Session<board::session::TargetData>().TargetTrackers)
-                 : std::nullopt;
+    const std::optional<Cells> move = settled && Calm() ? Choose() : std::nullopt;
     if (!move) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
       // to play for long is stuck, not shuffling.
@@ -324,8 +336,7 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     // The move waits as in play, for the frame at which the bot would choose one, and the choice is made and set
     // aside so that everything it draws on is drawn alike.
     for (int frames = 0; frames < kMaxFramesPerMove + kMaxIdleFrames; ++frames) {
-      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
-                        &_scope->Session<board::session::TargetData>().TargetTrackers))
+      if (Open() && Choose())
         break;
       _engine.Frame();
     }
