@@ -21,6 +21,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintSystem.h"
 #include "board/systems/ItemGenerationSystem.h"
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -204,6 +205,8 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _scope->animations.itemHitDelay = 0.0f;
   _scope->Play();
   if (auto* generation = _scope->manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
+  // The bot keeps no frame, so the hint search need not leave the main thread.
+  if (auto* hints = _scope->manager->GetSystem<board::HintSystem>()) hints->SearchOnCallingThread(true);
   _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
   _finder->Initialize();
   _moves = _scope->Session<board::LevelData>().RemainingMoves();
