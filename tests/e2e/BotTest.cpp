@@ -97,6 +97,15 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   EXPECT_EQ(refused.lines[1]["error"].get<std::string>().rfind("move 1:", 0), 0u) << refused.lines[1];
 }
 
+// The lines without the summary's measures of the run's own time, which differ from run to run.
+std::vector<Json> PlayedLines(std::vector<Json> lines) {
+  for (Json& line : lines)
+    if (line.contains("summary"))
+      for (auto it = line["summary"].begin(); it != line["summary"].end();)
+        it = it.key().find("Second") != std::string::npos ? line["summary"].erase(it) : std::next(it);
+  return lines;
+}
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -124,7 +133,7 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
       const BotRun replayed = RunBot("--replay " + first);
       std::string fault;
       if (a.exitCode != 0 || a.lines.size() != 3u) fault = "the bot did not play both seeds";
-      else if (a.lines != b.lines) fault = "two runs differ: " + a.lines[0].dump() + " / " + b.lines[0].dump();
+      else if (PlayedLines(a.lines) != PlayedLines(b.lines)) fault = "two runs differ: " + a.lines[0].dump() + " / " + b.lines[0].dump();
       else if (ReadAll(first) != ReadAll(second)) fault = "two runs wrote different records";
       else if (replayed.exitCode != 0 || replayed.lines.size() != 2u)
         fault = "the records do not replay: " + (replayed.lines.empty() ? std::string() : replayed.lines[0].dump());
