@@ -62,6 +62,7 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   const Json& summary = short_.lines[2]["summary"];
   EXPECT_EQ(summary["games"], 2);
   EXPECT_EQ(summary["moves"], 2);
+  EXPECT_EQ(summary["swapsTaken"], 2);
   EXPECT_DOUBLE_EQ(summary["stepsPerMove"].get<double>(),
                    (short_.lines[0]["steps"].get<double>() + short_.lines[1]["steps"].get<double>()) / 2.0);
   EXPECT_GT(summary["movesPerSecond"].get<double>(), 0.0);

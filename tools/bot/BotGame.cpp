@@ -30,6 +30,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/device/PlayerPrefsStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Renderer.h"
@@ -84,7 +85,7 @@ struct BotEngine::Parts {
     engine::FrameServices::Reset();
     device::Application::Reset();
     device::Application::SetDataPath(dataDir.Path());
-    device::PlayerPrefs::OpenInMemory();
+    OpenEmptyStore();
     // The store is thrown away with the game: the records it never saves need not be written.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
     engine = std::make_unique<engine::Engine>();
@@ -93,11 +94,24 @@ struct BotEngine::Parts {
   ~Parts() {
     engine.reset();
     engine::FrameServices::Reset();
-    device::PlayerPrefs::Close();
+    // The store stays open, emptied, for the next game; the process closes it at its end.
+    device::PlayerPrefs::DeleteAll();
+    device::PlayerPrefs::Save();
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
     device::Application::Reset();
     core::Time::Reset();
   }
+  // Each game starts on an empty store kept in memory. The store is opened once for the process and emptied
+  // between games: an emptied store is the fresh one a game would start on, without a new database for each.
+  static void OpenEmptyStore() {
+    if (device::PlayerPrefs::IsOpen() && !device::PlayerPrefs::Store().IsPersistent()) {
+      device::PlayerPrefs::DeleteAll();
+      device::PlayerPrefs::Save();
+      return;
+    }
+    device::PlayerPrefs::OpenInMemory();
+  }
+
   DataFolder dataDir;
   core::ManualClock clock;
   core::ScopedClock scopedClock;
@@ -286,6 +300,7 @@ GameResult BotGame::Result() const {
   result.steps = _engine.Frames();
   result.stalled = _stalled;
   result.choiceSeconds = _choiceSeconds;
+  result.swapsTaken = _swapsTaken;
   if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;
 }
@@ -318,10 +333,10 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       _stalled = "a move never came to rest";
       break;
     }
+    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    if (taken) ++_swapsTaken;
     // A swap sent back is kept too: its frames are part of the game a replay must play alike.
-    if (record)
-      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(),
-                               _scope->Session<board::LevelData>().RemainingMoves() < before});
+    if (record) record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(), taken});
   }
   return Result();
 }

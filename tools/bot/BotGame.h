@@ -67,6 +67,9 @@ struct GameResult {
   std::string stalled;
   // Seconds of this process's time spent choosing the moves (the rest of the play is the board's steps).
   double choiceSeconds = 0.0;
+  // The bot's swaps that the board took as moves. movesUsed counts the level's moves gone, which on a win
+  // includes those the bonus time spends after the goals are met.
+  std::int32_t swapsTaken = 0;
 };
 
 class BotGame {
@@ -105,6 +108,7 @@ class BotGame {
   std::int32_t _moves = 0;
   std::string _stalled;
   double _choiceSeconds = 0.0;
+  std::int32_t _swapsTaken = 0;
 };
 
 }  // namespace tilvane::bot

@@ -5,10 +5,12 @@
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
-// frames a second), then a summary line: the games, wins and mean steps a move, and the run's throughput (moves
-// a second of the process's CPU time and of the wall clock, from the start of main) with where the time went
-// (each game's set-up and tear-down, its move choices, the board's steps, and the rest of the run). --all plays every level of the main level index and writes the win
-// rate and mean moves left of each as a Markdown table; --until-win plays a level's seeds only up to its first
+// frames a second), then a summary line: the games, wins, moves (the level's moves gone, bonus time's
+// included) and the bot's swaps the board took, the mean steps a move, and the run's throughput (moves a
+// second of the process's CPU time and of the wall clock, from the start of main) with where the time went
+// (each game's set-up and tear-down, its move choices, the board's steps, and the rest of the run). --all
+// plays every level of the main level index and writes the win rate and mean moves left of each as a
+// Markdown table; --until-win plays a level's seeds only up to its first
 // win. A game given up before its result (a board that offers no move, a move that never rests) says why in
 // "stalled". --record writes each game's record, one a line;
 // --replay plays the records of a file and prints, for each, whether it replays to its hashes. Exit status 0,
@@ -120,8 +122,9 @@ struct Split {
 };
 
 struct Tally {
-  std::int64_t games = 0, won = 0, movesLeft = 0, moves = 0, steps = 0;
+  std::int64_t games = 0, won = 0, movesLeft = 0, moves = 0, steps = 0, swaps = 0;
   void Add(const bot::GameResult& r) {
+    swaps += r.swapsTaken;
     ++games;
     if (r.won) {
       ++won;
@@ -250,6 +253,7 @@ int main(int argc, char** argv) {
     total.movesLeft += tally.movesLeft;
     total.moves += tally.moves;
     total.steps += tally.steps;
+    total.swaps += tally.swaps;
     perLevel.emplace_back(level, tally);
   }
   const double wall = SecondsSince(runStart);
@@ -257,7 +261,7 @@ int main(int argc, char** argv) {
   const auto perSecond = [&](double seconds) { return seconds > 0.0 ? static_cast<double>(total.moves) / seconds : 0.0; };
   std::cout << Json{{"summary",
                      {{"games", total.games}, {"won", total.won}, {"winRate", total.WinRate()},
-                      {"meanMovesLeft", total.MeanMovesLeft()}, {"moves", total.moves},
+                      {"meanMovesLeft", total.MeanMovesLeft()}, {"moves", total.moves}, {"swapsTaken", total.swaps},
                       {"stepsPerMove", total.moves ? static_cast<double>(total.steps) / static_cast<double>(total.moves) : 0.0},
                       {"movesPerCpuSecond", perSecond(cpu)}, {"movesPerSecond", perSecond(wall)},
                       {"cpuSeconds", cpu}, {"wallSeconds", wall},
