@@ -94,9 +94,7 @@ struct BotEngine::Parts {
   ~Parts() {
     engine.reset();
     engine::FrameServices::Reset();
-    // The store stays open, emptied, for the next game; the process closes it at its end.
-    device::PlayerPrefs::DeleteAll();
-    device::PlayerPrefs::Save();
+    // The store stays open for the next game, which empties it first; the process closes it at its end.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
     device::Application::Reset();
     core::Time::Reset();
