@@ -74,6 +74,17 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   }
   EXPECT_LE(parts, summary["wallSeconds"].get<double>());
 
+  // A won game's moves are counted when its goals are met: the bonus time that spends the rest is not a move.
+  const BotRun won = RunBot("--level 1 --seeds 2");
+  ASSERT_EQ(won.lines.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(won.lines[i]["won"], true);
+    EXPECT_GT(won.lines[i]["movesLeft"], 0);
+    EXPECT_EQ(won.lines[i]["movesUsed"].get<int>() + won.lines[i]["movesLeft"].get<int>(),
+              won.lines[0]["movesUsed"].get<int>() + won.lines[0]["movesLeft"].get<int>());
+  }
+  EXPECT_EQ(won.lines[2]["summary"]["moves"], won.lines[2]["summary"]["swapsTaken"]);
+
   TempDir dir;
   const std::string records = (dir.Path() / "games.jsonl").string();
   ASSERT_EQ(RunBot("--level 4 --seeds 2 --record " + records).exitCode, 0);

@@ -7,6 +7,7 @@
 #include "board/composition/LevelScope.h"
 #include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/CommandFactory.h"
+#include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionInputData.h"
@@ -222,6 +223,10 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
   _finder->Initialize();
   _moves = _scope->Session<board::LevelData>().RemainingMoves();
+  // A won level's bonus time spends the moves left: they are counted when the level stops, before it does.
+  _levelStopped = _scope->Session<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
+    if (!_movesLeftAtStop) _movesLeftAtStop = _scope->Session<board::LevelData>().RemainingMoves();
+  });
   for (int i = 0; i < kMaxFramesPerMove && !Settled(); ++i) _engine.Frame();
 }
 
@@ -291,7 +296,7 @@ std::string BotGame::Hash() const {
 GameResult BotGame::Result() const {
   GameResult result{_level, _seed};
   result.won = _scope->stateManager.CurrentState() == level::GameState::Win;
-  result.movesLeft = _scope->Session<board::LevelData>().RemainingMoves();
+  result.movesLeft = _movesLeftAtStop.value_or(_scope->Session<board::LevelData>().RemainingMoves());
   result.movesUsed = _moves - result.movesLeft;
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());

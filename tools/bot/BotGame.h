@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/composition/LevelScope.h"
+#include "board/model/data/Event.h"
 #include "driver/GameRecord.h"
 #include "platform/core/Random.h"
 
@@ -59,6 +60,7 @@ struct GameResult {
   std::int32_t level = 0;
   std::uint64_t seed = 0;
   bool won = false;
+  // Counted when the level stopped (its goals met, or lost), before the bonus time spends what is left.
   std::int32_t movesUsed = 0;
   std::int32_t movesLeft = 0;
   std::int32_t goalsLeft = 0;
@@ -67,8 +69,7 @@ struct GameResult {
   std::string stalled;
   // Seconds of this process's time spent choosing the moves (the rest of the play is the board's steps).
   double choiceSeconds = 0.0;
-  // The bot's swaps that the board took as moves. movesUsed counts the level's moves gone, which on a win
-  // includes those the bonus time spends after the goals are met.
+  // The bot's swaps that the board took as moves.
   std::int32_t swapsTaken = 0;
 };
 
@@ -109,6 +110,8 @@ class BotGame {
   std::string _stalled;
   double _choiceSeconds = 0.0;
   std::int32_t _swapsTaken = 0;
+  std::optional<std::int32_t> _movesLeftAtStop;
+  board::Subscription _levelStopped;
 };
 
 }  // namespace tilvane::bot
