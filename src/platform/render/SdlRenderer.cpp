@@ -26,6 +26,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/MeshCopies.h"
 #include "platform/render/Png.h"
 #include "platform/render/RuntimeSprites.h"
 #include "platform/render/ScaledCopies.h"
@@ -139,11 +140,13 @@ struct SdlRenderer::Impl {
   long shownTexturesDropped = 0;
   long redrawnPixels = 0;
   std::unique_ptr<ScaledCopies> scaled;  // sprites drawn scaled, kept scaled while drawn
+  std::unique_ptr<MeshCopies> meshes;    // meshes drawn unchanged, kept filled while drawn (offscreen)
 
   ~Impl() {
     if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
     text.reset();
     scaled.reset();
+    meshes.reset();
     DropSprites();
     if (placeholder) SDL_DestroyTexture(placeholder);
     if (white) SDL_DestroyTexture(white);
@@ -196,6 +199,7 @@ struct SdlRenderer::Impl {
     white = MakeTexture(renderer, w);
     placeholder = MakeTexture(renderer, SpriteRasterizer::Placeholder());
     scaled = std::make_unique<ScaledCopies>(renderer);
+    meshes = std::make_unique<MeshCopies>(renderer, surface);
     if (!white || !placeholder) {
       core::Log::Error(std::string("Renderer: cannot make textures: ") + SDL_GetError());
       return false;
@@ -525,7 +529,7 @@ struct SdlRenderer::Impl {
     if (frame) SDL_SetRenderTarget(renderer, frame);
     if (whole) {
       Clear(background);
-      list.Replay(renderer, nullptr, scaled.get());
+      list.Replay(renderer, nullptr, scaled.get(), meshes.get());
       redrawnPixels = area;
     } else if (damage.w > 0 && damage.h > 0) {
       const SDL_Color s = SdlDraw::ToSdl(background);
@@ -533,7 +537,7 @@ struct SdlRenderer::Impl {
       SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
       SDL_RenderFillRect(renderer, &damage);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      list.Replay(renderer, &damage, scaled.get());
+      list.Replay(renderer, &damage, scaled.get(), meshes.get());
       redrawnPixels = static_cast<long>(damage.w) * damage.h;
     } else {
       redrawnPixels = 0;
@@ -558,6 +562,7 @@ struct SdlRenderer::Impl {
     }
     text->EndFrame();
     scaled->EndFrame();
+    meshes->EndFrame();
     ++frames;
   }
 
