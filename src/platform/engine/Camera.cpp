@@ -11,6 +11,12 @@ namespace {
 int g_width = 720;
 int g_height = 1280;
 int g_sleepTimeout = Screen::SystemSetting;
+// Every camera in existence, oldest first: asked for the main one many times a frame, the engine would
+// otherwise look through all of its components each time.
+std::vector<Camera*>& AllCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
 }  // namespace
 
 int Screen::Width() { return g_width; }
@@ -23,14 +29,20 @@ void Screen::SetSize(int width, int height) {
 int Screen::SleepTimeout() { return g_sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { g_sleepTimeout = timeout; }
 
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;
-  // Asked every frame: the list keeps its storage between calls.
-  thread_local std::vector<Camera*> cameras;
-  Engine::Current().FindObjectsOfType(cameras);
-  for (Camera* c : cameras)
+  // The cameras the engine would find: living, active and enabled, in the order they were made.
+  Camera* first = nullptr;
+  for (Camera* c : AllCameras()) {
+    if (c->IsDestroying() || c->gameObject().IsDestroying() || !c->IsActiveAndEnabled()) continue;
     if (c->gameObject().CompareTag("MainCamera")) return c;
-  return cameras.empty() ? nullptr : cameras.front();
+    if (!first) first = c;
+  }
+  return first;
 }
 
 float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
