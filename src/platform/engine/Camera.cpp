@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
@@ -11,12 +12,6 @@ namespace {
 int g_width = 720;
 int g_height = 1280;
 int g_sleepTimeout = Screen::SystemSetting;
-// Every camera in existence, oldest first: asked for the main one many times a frame, the engine would
-// otherwise look through all of its components each time.
-std::vector<Camera*>& AllCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
 }  // namespace
 
 int Screen::Width() { return g_width; }
@@ -29,20 +24,19 @@ void Screen::SetSize(int width, int height) {
 int Screen::SleepTimeout() { return g_sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { g_sleepTimeout = timeout; }
 
-Camera::Camera() { AllCameras().push_back(this); }
+// Asked for the main camera many times a frame, the engine looks among the cameras alone.
+Camera::Camera() { InstanceList<Camera>::Add(this); }
 
-Camera::~Camera() { std::erase(AllCameras(), this); }
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;
-  // The cameras the engine would find: living, active and enabled, in the order they were made.
-  Camera* first = nullptr;
-  for (Camera* c : AllCameras()) {
-    if (c->IsDestroying() || c->gameObject().IsDestroying() || !c->IsActiveAndEnabled()) continue;
+  // Asked every frame: the list keeps its storage between calls.
+  thread_local std::vector<Camera*> cameras;
+  Engine::Current().FindObjectsAmong(InstanceList<Camera>::All(), cameras);
+  for (Camera* c : cameras)
     if (c->gameObject().CompareTag("MainCamera")) return c;
-    if (!first) first = c;
-  }
-  return first;
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }

@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/Canvas.h"
@@ -336,8 +337,8 @@ struct SdlRenderer::Impl {
 
   // Sprites and skeletons together, by sorting layer and order (ties keep sprites first, then creation order).
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
-    engine.FindObjectsOfType(worldSprites);
-    engine.FindObjectsOfType(worldSkeletons);
+    engine.FindObjectsAmong(engine::InstanceList<engine::SpriteRenderer>::All(), worldSprites);
+    engine.FindObjectsAmong(engine::InstanceList<anim::SkeletonAnimation>::All(), worldSkeletons);
     if (skeletonLooks.size() > 4 * worldSkeletons.size() + 256) skeletonLooks.clear();  // views that are gone
     worldDrawables.clear();
     for (const engine::SpriteRenderer* sr : worldSprites)
