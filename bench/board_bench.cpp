@@ -44,6 +44,7 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/engine/Engine.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
 #include "platform/engine/GameObject.h"
@@ -240,8 +241,8 @@ BENCHMARK(BM_DoubleBombSettled)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Two super balls swapped at the centre of the full 9x9 fixture board while the heads-up cannon stands full, with
 // the super-ball and rocket-cannon events on (one win behind the player, two planes a win): both region-wide
 // waves, the cannon's two paper planes planted by the first sparkle that arrives, from the swap until the board
-// has rested for 30 frames. Without views, so every presentation completes at once. Time per move, and the frames
-// it takes at 60 frames a second.
+// has rested for 30 frames. Without views, so every presentation completes at once; a move in the middle of the
+// level, which neither starts nor ends it. Time per move, and the frames it takes at 60 frames a second.
 void BM_DoubleSuperBallWithCannonSettled(benchmark::State& state) {
   std::int64_t frames = 0, planes = 0;
   for (auto _ : state) {
@@ -260,7 +261,13 @@ void BM_DoubleSuperBallWithCannonSettled(benchmark::State& state) {
     app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
     app.Inject(cannon);
     scope->Play();
-    scope->Session<board::LevelData>().SetRemainingMoves(1'000'000);
+    // A move of a level already under way, as the ordinary move is timed: the level's start is on record (the
+    // first move of a level writes it), and no goal can be reached (a winning move stops the level and saves).
+    board::LevelData& levelData = scope->Session<board::LevelData>();
+    levelData.SetRemainingMoves(1'000'000);
+    for (const auto& tracker : scope->Session<board::session::TargetData>().TargetTrackers)
+      tracker->AddAmount(1'000'000, levelData.CurrentRegionIndex);
+    app.Resolve<storage::PlayerPrefsManager>().CoreGameData->SetHasStartedLevel(true);
     const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
     auto settle = [&](int stable) {
       int count = 0;

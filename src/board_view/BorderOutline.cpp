@@ -83,6 +83,10 @@ void BorderOutline::RemoveBordersOf(board::Slot& slot) {
 
 void BorderOutline::BuildSlot(board::Slot& slot) {
   if (!_visitedSlots.insert(&slot).second) return;
+  // A cell without a view to hang pieces under (headless play) gets none: asked before its eight neighbours,
+  // since a spreading carpet rebuilds every carpeted cell in each frame it grows.
+  engine::Transform* parent = ParentView(slot);
+  if (!parent) return;
   std::uint8_t neighbours = 0;
   for (Side side : EightSides) {
     board::Slot* neighbour = nullptr;
@@ -91,8 +95,6 @@ void BorderOutline::BuildSlot(board::Slot& slot) {
   }
   const BorderCellPieces pieces = LayOutBorderPieces(neighbours);
   if (pieces.Count == 0) return;
-  engine::Transform* parent = ParentView(slot);
-  if (!parent) return;
   const engine::Vector3 origin{
       _layoutsConfig ? _layoutsConfig->SlotSize.x * slot.Coord.x + _layoutsConfig->SlotsBorderPadding : 0.0f,
       _layoutsConfig ? _layoutsConfig->SlotSize.y * slot.Coord.y + _layoutsConfig->SlotsBorderPadding : 0.0f, 0.0f};

@@ -8,7 +8,8 @@ class CoreSfxManager;
 }
 namespace tilvane::board {
 struct CombinationExplosionProcessingData;
-}
+struct CoreGamePrefabs;
+}  // namespace tilvane::board
 namespace tilvane::di {
 class Injector;
 }
@@ -25,6 +26,7 @@ class SuperBallPresentationHandler {
 
  private:
   RainbowEffectController::Factory* _rainbowEffectFactory = nullptr;
+  const board::CoreGamePrefabs* _prefabs = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
 };
 

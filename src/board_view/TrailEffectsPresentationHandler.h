@@ -3,6 +3,7 @@
 // a board without trail views still calls back on time.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "board_view/EffectMovementController.h"
 #include "platform/di/Injector.h"
@@ -10,6 +11,9 @@
 
 namespace tilvane::app {
 class CoroutineHandler;
+}
+namespace tilvane::board {
+struct CoreGamePrefabs;
 }
 
 namespace tilvane::board_view {
@@ -36,12 +40,15 @@ class TrailEffectsPresentationHandler {
                                int animationNumber = 1);
 
  private:
-  void Launch(EffectMovementController::Factory* factory, engine::Vector3 startPosition, engine::Vector3 targetPosition,
-              std::function<void()> callback, float duration);
+  // templatePath: the trail view's template (the prefab name of that kind of trail).
+  void Launch(EffectMovementController::Factory* factory, const std::string* templatePath,
+              engine::Vector3 startPosition, engine::Vector3 targetPosition, std::function<void()> callback,
+              float duration);
 
   app::CoroutineHandler* _coroutineHandler = nullptr;
   EffectMovementController::Factory* _pointTrailEffectController = nullptr;
   EffectMovementController::Factory* _itemTrailEffectController = nullptr;
+  const board::CoreGamePrefabs* _prefabs = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -12,17 +12,12 @@
 #include "platform/device/PlayerPrefs.h"
 #include "platform/di/DiContainer.h"
 #include "support/Harness.h"
+#include "support/WinCounter.h"
 
 namespace tilvane::debug_panel {
 namespace {
 
-class WinCounter final : public app::ITilvaneEventListener {
- public:
-  void OnEventReceived(const app::ITilvaneGameEvent* gameEvent) override {
-    if (dynamic_cast<const app::LevelWinGameEvent*>(gameEvent)) ++wins;
-  }
-  int wins = 0;
-};
+using tilvane::testing::WinCounter;
 
 class DebuggerManagerTest : public ::testing::TestWithParam<bool> {
  protected:

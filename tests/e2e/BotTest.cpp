@@ -58,7 +58,21 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
     EXPECT_EQ(short_.lines[i]["movesLeft"], 0);
     EXPECT_GT(short_.lines[i]["goalsLeft"], 0);
   }
-  EXPECT_EQ(short_.lines[2]["summary"]["games"], 2);
+  // The summary's throughput: the moves and steps of its games, and where the run's time went.
+  const Json& summary = short_.lines[2]["summary"];
+  EXPECT_EQ(summary["games"], 2);
+  EXPECT_EQ(summary["moves"], 2);
+  EXPECT_EQ(summary["swapsTaken"], 2);
+  EXPECT_DOUBLE_EQ(summary["stepsPerMove"].get<double>(),
+                   (short_.lines[0]["steps"].get<double>() + short_.lines[1]["steps"].get<double>()) / 2.0);
+  EXPECT_GT(summary["movesPerSecond"].get<double>(), 0.0);
+  EXPECT_GT(summary["movesPerCpuSecond"].get<double>(), 0.0);
+  double parts = 0.0;
+  for (const char* part : {"setupSeconds", "choiceSeconds", "stepSeconds"}) {
+    EXPECT_GT(summary[part].get<double>(), 0.0) << part;
+    parts += summary[part].get<double>();
+  }
+  EXPECT_LE(parts, summary["wallSeconds"].get<double>());
 
   TempDir dir;
   const std::string records = (dir.Path() / "games.jsonl").string();
@@ -82,6 +96,15 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
   ASSERT_EQ(refused.lines.size(), 2u);
   EXPECT_EQ(refused.lines[0]["error"].get<std::string>().rfind("move 2 gave the board hash", 0), 0u) << refused.lines[0];
   EXPECT_EQ(refused.lines[1]["error"].get<std::string>().rfind("move 1:", 0), 0u) << refused.lines[1];
+}
+
+// The lines without the summary's measures of the run's own time, which differ from run to run.
+std::vector<Json> PlayedLines(std::vector<Json> lines) {
+  for (Json& line : lines)
+    if (line.contains("summary"))
+      for (auto it = line["summary"].begin(); it != line["summary"].end();)
+        it = it.key().find("Second") != std::string::npos ? line["summary"].erase(it) : std::next(it);
+  return lines;
 }
 
 std::string ReadAll(const std::string& path) {
@@ -111,7 +134,7 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
       const BotRun replayed = RunBot("--replay " + first);
       std::string fault;
       if (a.exitCode != 0 || a.lines.size() != 3u) fault = "the bot did not play both seeds";
-      else if (a.lines != b.lines) fault = "two runs differ: " + a.lines[0].dump() + " / " + b.lines[0].dump();
+      else if (PlayedLines(a.lines) != PlayedLines(b.lines)) fault = "two runs differ: " + a.lines[0].dump() + " / " + b.lines[0].dump();
       else if (ReadAll(first) != ReadAll(second)) fault = "two runs wrote different records";
       else if (replayed.exitCode != 0 || replayed.lines.size() != 2u)
         fault = "the records do not replay: " + (replayed.lines.empty() ? std::string() : replayed.lines[0].dump());

@@ -10,30 +10,21 @@
 
 #include "ScratchFolder.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
 #include "platform/crypto/Bytes.h"
 #include "platform/device/Application.h"
 #include "platform/json/JsonUtility.h"
+#include "support/FixedKeyStore.h"
 
 namespace {
 
 using namespace tilvane;
 
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return _key; }
-  void SetEncryptionKey(std::string key) override { _key = std::move(key); }
-
- private:
-  std::string _key = "fuzzkeyq";
-};
-
 app::CacheManager& Cache() {
   static app::CacheManager* cache = [] {
     device::Application::SetDataPath(tilvane::fuzz::ScratchFolder("tilvane-fuzz-cache-"));
     app::LogHelper::SetSink([](core::LogLevel, std::string_view) {});
-    static FixedKeyStore keys;
+    static tilvane::testing::FixedKeyStore keys{"fuzzkeyq"};
     return new app::CacheManager(keys);
   }();
   return *cache;

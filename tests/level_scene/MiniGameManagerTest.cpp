@@ -33,19 +33,12 @@
 #include "storage/MiniGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/Harness.h"
+#include "support/ReadyContentAdapter.h"
+#include "support/TestSecurity.h"
 #include "ui/kit/UIEventManager.h"
 
 namespace tilvane::level {
 namespace {
-
-class ReadyAdapter final : public server::RemoteContentAdapter {
- public:
-  async::Task<bool> Initialize() override { co_return true; }
-  async::Task<std::optional<bool>> CheckForCatalogUpdates() override { co_return false; }
-  async::Task<bool> UpdateCatalogs() override { co_return true; }
-  async::Task<std::optional<std::int64_t>> GetDownloadSize(std::vector<std::string>) override { co_return 0; }
-  async::Task<bool> Download(std::vector<std::string>, server::RemoteContentProgressCallback) override { co_return true; }
-};
 
 class NoNextLevel final : public server::IMiniGameNextLevel {
  public:
@@ -113,11 +106,6 @@ class MiniGameManagerTest : public ::testing::Test {
  protected:
   MiniGameManagerTest() {
     async::Scheduler::Main().Reset();
-    security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    security.PlayerPrefsHashKeys = {"hk-alpha"};
     prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
     app::MiniGameConfigByCohort cohort;
     cohort.ranges = {{5, 15, 5}, {30, 36, 3}};
@@ -164,10 +152,10 @@ class MiniGameManagerTest : public ::testing::Test {
   RecordingAnalytics analyticsRecorder{journal};
   RecordingWallet wallet{journal};
   live_events::FashionGameManager fashion;
-  app::SecurityConfig security;
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs;
   app::MiniGameConfig config;
-  ReadyAdapter bundles;
+  tilvane::testing::ReadyContentAdapter bundles;
   app::AsyncManager async;
   server::RemoteContentDownloadManager downloads{&bundles, nullptr, async};
   NoNextLevel noNext;

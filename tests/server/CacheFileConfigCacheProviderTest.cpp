@@ -9,21 +9,15 @@
 
 #include "app/services/CacheManager.h"
 #include "app/services/CacheManagerConstants.h"
-#include "app/services/ICacheKeyStore.h"
 #include "platform/json/Json.h"
 #include "server/PlayerPrefsConfigCacheProvider.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
 
 namespace tilvane::server {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
 
 class CacheFileConfigCacheProviderTest : public ::testing::Test {
  protected:
@@ -41,7 +35,7 @@ class CacheFileConfigCacheProviderTest : public ::testing::Test {
   }
 
   tilvane::testing::Harness harness;
-  FixedKeyStore keys;
+  tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
 };
 

@@ -12,6 +12,7 @@
 #include "storage/DDAData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
@@ -22,16 +23,6 @@ using Value = DDADataManager::Value;
 class DDADataManagerTest : public ::testing::Test {
  protected:
   DDADataManagerTest() { Start(); }
-
-  static app::SecurityConfig Security() {
-    app::SecurityConfig config;
-    config.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    config.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    config.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    config.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    config.PlayerPrefsHashKeys = {"hk-alpha"};
-    return config;
-  }
 
   void Start() {
     prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
@@ -46,7 +37,7 @@ class DDADataManagerTest : public ::testing::Test {
   }
 
   testing::Harness harness;
-  app::SecurityConfig security = Security();
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs;
   DDADataManager manager;
 };

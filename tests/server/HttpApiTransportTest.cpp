@@ -6,12 +6,12 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <chrono>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "support/Harness.h"
+#include "support/RealTimeFrames.h"
 
 namespace tilvane::server {
 namespace {
@@ -64,14 +64,7 @@ class HttpApiTransportTest : public ::testing::Test {
  protected:
   template <class T>
   T Finish(async::Task<T> task) {
-    // The exchange runs on a worker thread in real time; each frame gives it a millisecond.
-    EXPECT_TRUE(harness.RunUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return task.IsCompleted();
-        },
-        5000));
-    return task.Result();
+    return ::tilvane::testing::FinishInRealTime(harness, std::move(task));
   }
   ::tilvane::testing::Harness harness;
   HttpApiTransport transport;

@@ -16,7 +16,6 @@
 #include "app/config/SecurityConfig.h"
 #include "app/services/CacheManager.h"
 #include "app/services/CacheManagerConstants.h"
-#include "app/services/ICacheKeyStore.h"
 #include "platform/async/Scheduler.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/render/Png.h"
@@ -24,7 +23,9 @@
 #include "platform/services/HttpClient.h"
 #include "storage/CacheManagerData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
@@ -75,12 +76,6 @@ class ScriptedHttpClient final : public services::IHttpClient {
   services::HttpResponse heldResponse;
 };
 
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
-
 std::string PngBytes(int width, int height) {
   const fs::path path = fs::temp_directory_path() / "tilvane-download-test.png";
   render::Bitmap image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
@@ -99,11 +94,6 @@ class HttpDownloadAdapterTest : public ::testing::Test {
  protected:
   HttpDownloadAdapterTest() {
     async::Scheduler::Main().Reset();
-    security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    security.PlayerPrefsHashKeys = {"hk-alpha", "hk-beta"};
     Start();
   }
   ~HttpDownloadAdapterTest() override {
@@ -150,8 +140,8 @@ class HttpDownloadAdapterTest : public ::testing::Test {
   }
 
   tilvane::testing::Harness harness;
-  app::SecurityConfig security;
-  FixedKeyStore keys;
+  app::SecurityConfig security = ::tilvane::testing::TestSecurity({"hk-alpha", "hk-beta"});
+  tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   ScriptedHttpClient http;
   std::unique_ptr<storage::PlayerPrefsManager> prefs;

@@ -7,7 +7,6 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +16,6 @@
 
 #include "app/config/SecurityConfig.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/render/Png.h"
@@ -26,7 +24,10 @@
 #include "server/HttpDownloadAdapter.h"
 #include "server_host/BackendHttpServer.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/RealTimeFrames.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
@@ -84,11 +85,17 @@ class FileServer {
   std::thread _thread;
 };
 
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
+// The download cache over the real HTTP client, as the game makes it.
+struct CurlDownloads {
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  tilvane::testing::FixedKeyStore keys;
+  app::CacheManager files{keys};
+  services::CurlHttpClient client;
+  HttpDownloadAdapter adapter{files, prefs, client, 5};
 };
+
+using tilvane::testing::FinishInRealTime;
 
 std::string PngBytes(tilvane::testing::Harness& harness, int width, int height) {
   const fs::path path = harness.DataDir() / "icon.png";
@@ -102,34 +109,14 @@ TEST(HttpDownloadLoopbackTest, ASponsoredIconDownloadsIntoTheCacheAndReadsBackAs
   tilvane::testing::Harness harness;
   const std::string icon = PngBytes(harness, 64, 32);
   FileServer server({{"/sponsor/hud_icon.png", icon}, {"/sponsor/broken.png", "\x89PNG\r\n\x1a\nnot really"}});
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
   {
-    storage::PlayerPrefsManager prefs(security, nullptr);
-    FixedKeyStore keys;
-    app::CacheManager files(keys);
-    services::CurlHttpClient client;
-    HttpDownloadAdapter adapter(files, prefs, client, 5);
-
-    // The exchanges run on worker threads in real time; each frame gives them a millisecond.
-    const auto finish = [&](auto task) {
-      EXPECT_TRUE(harness.RunUntil(
-          [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return task.IsCompleted();
-          },
-          5000));
-      return task.Result();
-    };
-    EXPECT_EQ(finish(adapter.GetDownloadSize(server.Url("/sponsor/hud_icon.png"))),
+    CurlDownloads downloads;
+    HttpDownloadAdapter& adapter = downloads.adapter;
+    EXPECT_EQ(FinishInRealTime(harness, adapter.GetDownloadSize(server.Url("/sponsor/hud_icon.png"))),
               static_cast<std::int64_t>(icon.size()));
-    ASSERT_TRUE(finish(adapter.Download(server.Url("/sponsor/hud_icon.png"), {})));
-    ASSERT_TRUE(finish(adapter.Download(server.Url("/sponsor/broken.png"), {})));
-    EXPECT_FALSE(finish(adapter.Download(server.Url("/sponsor/missing.png"), {})));
+    ASSERT_TRUE(FinishInRealTime(harness, adapter.Download(server.Url("/sponsor/hud_icon.png"), {})));
+    ASSERT_TRUE(FinishInRealTime(harness, adapter.Download(server.Url("/sponsor/broken.png"), {})));
+    EXPECT_FALSE(FinishInRealTime(harness, adapter.Download(server.Url("/sponsor/missing.png"), {})));
 
     const auto path = adapter.GetCachedPath(server.Url("/sponsor/hud_icon.png"));
     ASSERT_TRUE(path);
@@ -157,39 +144,23 @@ TEST(HttpDownloadLoopbackTest, TheGameServerServesTheContentFolderToTheDownloadC
   const auto url = [&](const std::string& path) {
     return "http://127.0.0.1:" + std::to_string(server.Port()) + "/content/" + path;
   };
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
   {
-    storage::PlayerPrefsManager prefs(security, nullptr);
-    FixedKeyStore keys;
-    app::CacheManager files(keys);
-    services::CurlHttpClient client;
-    HttpDownloadAdapter adapter(files, prefs, client, 5);
-    const auto finish = [&](auto task) {
-      EXPECT_TRUE(harness.RunUntil(
-          [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return task.IsCompleted();
-          },
-          5000));
-      return task.Result();
-    };
-    EXPECT_EQ(finish(adapter.GetDownloadSize(url("banners/spring_hud.png"))), static_cast<std::int64_t>(icon.size()))
+    CurlDownloads downloads;
+    HttpDownloadAdapter& adapter = downloads.adapter;
+    EXPECT_EQ(FinishInRealTime(harness, adapter.GetDownloadSize(url("banners/spring_hud.png"))),
+              static_cast<std::int64_t>(icon.size()))
         << "HEAD announces the size";
     std::int64_t announced = 0;
-    ASSERT_TRUE(finish(adapter.Download(url("banners/spring_hud.png"),
-                                        [&](const RemoteContentDownloadProgress& p) { announced = p.DownloadTotalBytes; })));
+    ASSERT_TRUE(FinishInRealTime(
+        harness, adapter.Download(url("banners/spring_hud.png"),
+                                  [&](const RemoteContentDownloadProgress& p) { announced = p.DownloadTotalBytes; })));
     EXPECT_EQ(announced, static_cast<std::int64_t>(icon.size()));
     const auto sprite = adapter.GetCachedSprite(url("banners/spring_hud.png"));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 48, 20}));
-    ASSERT_TRUE(finish(adapter.Download(url("banners/broken.png"), {})));
+    ASSERT_TRUE(FinishInRealTime(harness, adapter.Download(url("banners/broken.png"), {})));
     EXPECT_EQ(adapter.GetCachedTexture(url("banners/broken.png")), nullptr);
-    EXPECT_FALSE(finish(adapter.Download(url("banners/missing.png"), {})));
+    EXPECT_FALSE(FinishInRealTime(harness, adapter.Download(url("banners/missing.png"), {})));
   }
   server.Stop();
   async::Scheduler::Main().Reset();

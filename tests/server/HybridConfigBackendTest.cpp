@@ -3,21 +3,15 @@
 
 #include "ServerTestScope.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "server/BackendRemoteConfigProvider.h"
 #include "server/CacheFileConfigCacheProvider.h"
 #include "server/HybridConfigManager.h"
 #include "server/PaymentsConfigContainer.h"
 #include "server/ShopPackagesConfigContainer.h"
+#include "support/FixedKeyStore.h"
 
 namespace tilvane::server::testing {
 namespace {
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "asdfghjk"; }
-  void SetEncryptionKey(std::string) override {}
-};
 
 class HybridConfigBackendTest : public ServerTest {
  protected:
@@ -53,7 +47,7 @@ class HybridConfigBackendTest : public ServerTest {
   }
 
   HybridConfigsConfig configs = HybridConfigsConfig::Load();
-  FixedKeyStore keys;
+  tilvane::testing::FixedKeyStore keys{"asdfghjk"};
   app::CacheManager files{keys};
   CacheFileConfigCacheProvider cache{files};
   int allUpdates = 0;

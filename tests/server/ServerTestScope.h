@@ -53,6 +53,7 @@
 #include "storage/ResourcesData.h"
 #include "storage/UserData.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 #include "ui/AccountInvalidatedPopupController.h"
 #include "ui/EmailSignInPopupController.h"
 #include "ui/IErrorMessages.h"
@@ -243,11 +244,6 @@ class ServerTest : public ::testing::Test {
     options.googleTokenKey = kGoogleKey;
     backend = std::make_unique<backend::EmbeddedBackend>(options);
     GameServerFunctions::Install(*backend, harness.DataDir() / "no-assets");
-    security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    security.PlayerPrefsHashKeys = {"hk-alpha", "hk-beta"};
     build.defaultCohort = "A";
     build.versionCode = 7;
     cohorts.prefix = "ab_";
@@ -281,7 +277,7 @@ class ServerTest : public ::testing::Test {
 
   ::tilvane::testing::Harness harness;
   std::unique_ptr<backend::EmbeddedBackend> backend;
-  app::SecurityConfig security;
+  app::SecurityConfig security = ::tilvane::testing::TestSecurity({"hk-alpha", "hk-beta"});
   app::BuildConfigs build;
   app::DesignConfigs design = Reconnection(1000, 2000, 30000);
   CohortValidationConfigs cohorts;

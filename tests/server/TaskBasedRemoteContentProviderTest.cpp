@@ -9,18 +9,14 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::server {
 namespace {
 
 TEST(TaskBasedRemoteContentProviderTest, LabelsJoinAsTheirTasksAreDoneAndStay) {
   tilvane::testing::Harness harness;
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
+  const app::SecurityConfig security = tilvane::testing::TestSecurity();
   storage::PlayerPrefsManager prefs(security, nullptr);
   app::RequiredRemoteContentConfig config;
   config.taskBasedContentRequirements = {{18, {"map1"}}, {38, {"map2"}}, {25, {"garden", "map1"}}};

@@ -1,6 +1,7 @@
 #include "BotGame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "board/composition/LevelScope.h"
@@ -20,6 +21,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/HintPatternFinder.h"
+#include "board/systems/HintSystem.h"
 #include "board/systems/ItemGenerationSystem.h"
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
@@ -28,6 +30,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/device/PlayerPrefsStore.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Renderer.h"
@@ -82,7 +85,7 @@ struct BotEngine::Parts {
     engine::FrameServices::Reset();
     device::Application::Reset();
     device::Application::SetDataPath(dataDir.Path());
-    device::PlayerPrefs::OpenInMemory();
+    OpenEmptyStore();
     // The store is thrown away with the game: the records it never saves need not be written.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(false);
     engine = std::make_unique<engine::Engine>();
@@ -91,11 +94,22 @@ struct BotEngine::Parts {
   ~Parts() {
     engine.reset();
     engine::FrameServices::Reset();
-    device::PlayerPrefs::Close();
+    // The store stays open for the next game, which empties it first; the process closes it at its end.
     storage::SecurePlayerPrefs::SetAbsentDefaultsStored(true);
     device::Application::Reset();
     core::Time::Reset();
   }
+  // Each game starts on an empty store kept in memory. The store is opened once for the process and emptied
+  // between games: an emptied store is the fresh one a game would start on, without a new database for each.
+  static void OpenEmptyStore() {
+    if (device::PlayerPrefs::IsOpen() && !device::PlayerPrefs::Store().IsPersistent()) {
+      device::PlayerPrefs::DeleteAll();
+      device::PlayerPrefs::Save();
+      return;
+    }
+    device::PlayerPrefs::OpenInMemory();
+  }
+
   DataFolder dataDir;
   core::ManualClock clock;
   core::ScopedClock scopedClock;
@@ -203,6 +217,8 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _scope->animations.itemHitDelay = 0.0f;
   _scope->Play();
   if (auto* generation = _scope->manager->GetSystem<board::ItemGenerationSystem>()) generation->SeedRandom(seed);
+  // The bot keeps no frame, so the hint search need not leave the main thread.
+  if (auto* hints = _scope->manager->GetSystem<board::HintSystem>()) hints->SearchOnCallingThread(true);
   _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
   _finder->Initialize();
   _moves = _scope->Session<board::LevelData>().RemainingMoves();
@@ -230,9 +246,12 @@ bool BotGame::Settled() const {
 // A tutorial holds input until its step is shown; a move sent before would be refused.
 // Like a player, it lets the board rest for the stable frames the obstacles that act on a resting board wait for
 // (telephones ring anew, surprise boxes open, wool and vacuum cleaners move) before it moves again.
-bool BotGame::Open() const {
-  return Settled() && !_scope->Session<board::SessionInputData>().IsLocked() &&
-         _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove;
+// The cheap checks go first: most frames a player waits through fail them, and the board is walked only after.
+bool BotGame::Open() const { return Calm() && Settled(); }
+
+bool BotGame::Calm() const {
+  return _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove &&
+         !_scope->Session<board::SessionInputData>().IsLocked();
 }
 
 bool BotGame::Swap(const Cells& move) {
@@ -249,6 +268,16 @@ bool BotGame::Swap(const Cells& move) {
     moved = moved || !settled;
   }
   return false;
+}
+
+std::optional<Cells> BotGame::Choose() {
+  // The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<Cells> move =
+      ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
+                 &_scope->Session<board::session::TargetData>().TargetTrackers);
+  _choiceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return move;
 }
 
 std::string BotGame::Hash() const {
@@ -268,6 +297,8 @@ GameResult BotGame::Result() const {
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
   result.steps = _engine.Frames();
   result.stalled = _stalled;
+  result.choiceSeconds = _choiceSeconds;
+  result.swapsTaken = _swapsTaken;
   if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;
 }
@@ -277,10 +308,7 @@ GameResult BotGame::Play(driver::GameRecord* record) {
   int idle = 0, restless = 0;
   while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
-    const std::optional<Cells> move =
-        Open() ? ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
-                        &_scope->Session<board::session::TargetData>().TargetTrackers)
-                 : std::nullopt;
+    const std::optional<Cells> move = settled && Calm() ? Choose() : std::nullopt;
     if (!move) {
       // Refilling or shuffling: the board offers its next move when it rests. A board that rests with nothing
       // to play for long is stuck, not shuffling.
@@ -303,10 +331,10 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       _stalled = "a move never came to rest";
       break;
     }
+    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    if (taken) ++_swapsTaken;
     // A swap sent back is kept too: its frames are part of the game a replay must play alike.
-    if (record)
-      record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(),
-                               _scope->Session<board::LevelData>().RemainingMoves() < before});
+    if (record) record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(), taken});
   }
   return Result();
 }
@@ -324,8 +352,7 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     // The move waits as in play, for the frame at which the bot would choose one, and the choice is made and set
     // aside so that everything it draws on is drawn alike.
     for (int frames = 0; frames < kMaxFramesPerMove + kMaxIdleFrames; ++frames) {
-      if (Open() && ChooseMove(*_finder, _scope->Get<board::SlotContainer>(), _scope->Get<board::BoardOperationsValidator>(), _random,
-                        &_scope->Session<board::session::TargetData>().TargetTrackers))
+      if (Open() && Choose())
         break;
       _engine.Frame();
     }

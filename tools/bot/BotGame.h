@@ -65,6 +65,11 @@ struct GameResult {
   std::int64_t steps = 0;
   // Why the game was given up before the level's result, empty when it came to one.
   std::string stalled;
+  // Seconds of this process's time spent choosing the moves (the rest of the play is the board's steps).
+  double choiceSeconds = 0.0;
+  // The bot's swaps that the board took as moves. movesUsed counts the level's moves gone, which on a win
+  // includes those the bonus time spends after the goals are met.
+  std::int32_t swapsTaken = 0;
 };
 
 class BotGame {
@@ -83,10 +88,14 @@ class BotGame {
  private:
   bool Ended() const;
   bool Settled() const;
-  // Settled, and the board takes input.
+  // Settled and Calm.
   bool Open() const;
+  // The board has rested for the frames a player waits and takes input.
+  bool Calm() const;
   // Sends the swap and steps until the board rests again; false when it never does.
   bool Swap(const Cells& move);
+  // ChooseMove on this game's board, its time counted.
+  std::optional<Cells> Choose();
   std::string Hash() const;
   GameResult Result() const;
 
@@ -98,6 +107,8 @@ class BotGame {
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;
+  double _choiceSeconds = 0.0;
+  std::int32_t _swapsTaken = 0;
 };
 
 }  // namespace tilvane::bot

@@ -5,13 +5,19 @@
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
-// frames a second), then a summary line. --all plays every level of the main level index and writes the win
-// rate and mean moves left of each as a Markdown table; --until-win plays a level's seeds only up to its first
+// frames a second), then a summary line: the games, wins, moves (the level's moves gone, bonus time's
+// included) and the bot's swaps the board took, the mean steps a move, and the run's throughput (moves a
+// second of the process's CPU time and of the wall clock, from the start of main) with where the time went
+// (each game's set-up and tear-down, its move choices, the board's steps, and the rest of the run). --all
+// plays every level of the main level index and writes the win rate and mean moves left of each as a
+// Markdown table; --until-win plays a level's seeds only up to its first
 // win. A game given up before its result (a board that offers no move, a move that never rests) says why in
 // "stalled". --record writes each game's record, one a line;
 // --replay plays the records of a file and prints, for each, whether it replays to its hashes. Exit status 0,
 // 1 when a level could not be played or a record did not replay, 2 for bad arguments.
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -104,9 +110,21 @@ Json Line(const bot::GameResult& r) {
   return line;
 }
 
+// The tool's own measure of where its time goes, not the game's time: the steady clock is read directly.
+using Steady = std::chrono::steady_clock;
+double SecondsSince(Steady::time_point start) {
+  return std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+// Where a run's wall time went, in seconds.
+struct Split {
+  double setup = 0.0, choice = 0.0, steps = 0.0;
+};
+
 struct Tally {
-  std::int64_t games = 0, won = 0, movesLeft = 0, moves = 0, steps = 0;
+  std::int64_t games = 0, won = 0, movesLeft = 0, moves = 0, steps = 0, swaps = 0;
   void Add(const bot::GameResult& r) {
+    swaps += r.swapsTaken;
     ++games;
     if (r.won) {
       ++won;
@@ -121,13 +139,21 @@ struct Tally {
 
 // Plays one level on its seeds; false when the level could not be played.
 bool PlayLevel(std::int32_t level, const Options& options, const board::LevelScope::SharedRecords& shared,
-               Tally& tally, std::ostream* records) {
+               Tally& tally, Split& split, std::ostream* records) {
   for (std::int64_t i = 0; i < options.seeds; ++i) {
     const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
     try {
-      bot::BotGame game(level, seed, options.moves, shared);
+      Steady::time_point start = Steady::now();
+      auto game = std::make_unique<bot::BotGame>(level, seed, options.moves, shared);
+      split.setup += SecondsSince(start);
+      start = Steady::now();
       driver::GameRecord record;
-      const bot::GameResult result = game.Play(records ? &record : nullptr);
+      const bot::GameResult result = game->Play(records ? &record : nullptr);
+      split.steps += SecondsSince(start) - result.choiceSeconds;
+      split.choice += result.choiceSeconds;
+      start = Steady::now();
+      game.reset();
+      split.setup += SecondsSince(start);
       tally.Add(result);
       std::cout << Line(result).dump() << std::endl;
       if (records) *records << driver::ToJson(record).dump() << "\n";
@@ -177,6 +203,8 @@ int Replay(const std::string& path, const board::LevelScope::SharedRecords& shar
 }  // namespace
 
 int main(int argc, char** argv) {
+  const Steady::time_point runStart = Steady::now();
+  const std::clock_t cpuStart = std::clock();
   Options options;
   if (auto error = Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
     std::cerr << "tilvane-bot: " << *error << "\n";
@@ -214,22 +242,31 @@ int main(int argc, char** argv) {
     }
   }
   Tally total;
+  Split split;
   std::vector<std::pair<std::int32_t, Tally>> perLevel;
   bool ok = true;
   for (std::int32_t level : levels) {
     Tally tally;
-    ok = PlayLevel(level, options, *shared, tally, records.get()) && ok;
+    ok = PlayLevel(level, options, *shared, tally, split, records.get()) && ok;
     total.games += tally.games;
     total.won += tally.won;
     total.movesLeft += tally.movesLeft;
     total.moves += tally.moves;
     total.steps += tally.steps;
+    total.swaps += tally.swaps;
     perLevel.emplace_back(level, tally);
   }
+  const double wall = SecondsSince(runStart);
+  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const auto perSecond = [&](double seconds) { return seconds > 0.0 ? static_cast<double>(total.moves) / seconds : 0.0; };
   std::cout << Json{{"summary",
                      {{"games", total.games}, {"won", total.won}, {"winRate", total.WinRate()},
-                      {"meanMovesLeft", total.MeanMovesLeft()},
-                      {"stepsPerMove", total.moves ? static_cast<double>(total.steps) / static_cast<double>(total.moves) : 0.0}}}}
+                      {"meanMovesLeft", total.MeanMovesLeft()}, {"moves", total.moves}, {"swapsTaken", total.swaps},
+                      {"stepsPerMove", total.moves ? static_cast<double>(total.steps) / static_cast<double>(total.moves) : 0.0},
+                      {"movesPerCpuSecond", perSecond(cpu)}, {"movesPerSecond", perSecond(wall)},
+                      {"cpuSeconds", cpu}, {"wallSeconds", wall},
+                      {"setupSeconds", split.setup}, {"choiceSeconds", split.choice}, {"stepSeconds", split.steps},
+                      {"otherSeconds", wall - split.setup - split.choice - split.steps}}}}
                    .dump()
             << std::endl;
   if (options.all) {

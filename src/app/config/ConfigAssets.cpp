@@ -1,5 +1,7 @@
 #include "app/config/ConfigAssets.h"
 
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -110,11 +112,47 @@ T ConfigAssets::Parse(std::string_view text, std::string_view sourceName) {
   return record;
 }
 
+namespace {
+
+// A record read again from the text it was last parsed from is a copy of that parse. A process that builds
+// many level scopes (the headless player, the board's benchmarks) reads every record for each, and the texts
+// do not change between them; a changed text, or another file, is parsed afresh. Records are plain values, so
+// a copy shares nothing with the parse it came from. Failures are not kept: a broken text throws every time.
+template <class T>
+class LastParse {
+ public:
+  T Get(const std::string& text, std::string_view sourceName) {
+    {
+      std::lock_guard lock(_mutex);
+      if (_record && _source == sourceName && _text == text) return *_record;
+    }
+    T record = ConfigAssets::Parse<T>(text, sourceName);
+    std::lock_guard lock(_mutex);
+    _source = sourceName;
+    _text = text;
+    _record = record;
+    return record;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::string _source, _text;
+  std::optional<T> _record;
+};
+
+template <class T>
+LastParse<T>& LastParseOf() {
+  static LastParse<T> last;
+  return last;
+}
+
+}  // namespace
+
 template <class T>
 T ConfigAssets::Load(std::string_view resourcePath) {
   const auto text = engine::Resources::LoadText(resourcePath);
   if (!text) throw ConfigLoadError(std::string(resourcePath), "", "the file is missing");
-  T record = Parse<T>(*text, resourcePath);
+  T record = LastParseOf<T>().Get(*text, resourcePath);
   if constexpr (std::is_same_v<T, BuildConfigs>) AddSecrets(record);
   return record;
 }

@@ -1,6 +1,8 @@
 #include "app/config/Settings.h"
 
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/engine/Resources.h"
@@ -12,17 +14,38 @@ namespace {
 
 const char* Env(const char* name) { return name ? std::getenv(name) : nullptr; }
 
+// The settings files as last parsed, by path: each key is read from the file as it is now, but a text that has
+// not changed since it was last parsed is not parsed again (a record of secrets reads several keys of one file,
+// and a process that builds many level scopes reads them for each).
+struct ParsedFile {
+  std::string text;
+  json::Json document;
+};
+std::mutex parsedMutex;
+std::map<std::string, ParsedFile, std::less<>> parsed;
+
 // The value at `key`, or nullptr when the file is missing, is not JSON, or lacks the key. A broken
 // settings file is reported by name only: its content may be secret.
 std::optional<json::Json> Read(std::string_view file, std::string_view key) {
-  const auto text = engine::Resources::LoadText("settings/" + std::string(file) + ".json");
+  const std::string path = "settings/" + std::string(file) + ".json";
+  const auto text = engine::Resources::LoadText(path);
   if (!text) return std::nullopt;
+  const auto find = [&](const json::Json& document) -> std::optional<json::Json> {
+    if (const json::Json* value = json::Find(document, key)) return std::optional<json::Json>(std::in_place, *value);
+    return std::nullopt;
+  };
+  {
+    std::lock_guard lock(parsedMutex);
+    if (auto it = parsed.find(path); it != parsed.end() && it->second.text == *text) return find(it->second.document);
+  }
   auto document = json::Parse(*text);
   if (!document || !document->is_object()) {
     throw std::runtime_error("[Settings]: settings/" + std::string(file) + ".json is not a JSON object");
   }
-  if (const json::Json* value = json::Find(*document, key)) return std::optional<json::Json>(std::in_place, *value);
-  return std::nullopt;
+  std::optional<json::Json> value = find(*document);
+  std::lock_guard lock(parsedMutex);
+  parsed.insert_or_assign(path, ParsedFile{*text, std::move(*document)});
+  return value;
 }
 
 std::string Lower(std::string text) {

@@ -67,16 +67,19 @@ void SuperBallCombinationExplosionSystem::Update(float dt) {
     }
   }
   if (!_secondTimeExplosion.empty()) {
-    // A wave may start another combination's bookkeeping; fire from a copy of those now due.
-    std::vector<CombinationExplosionProcessingData> due;
+    // A wave only schedules hits and a completion: the pending list itself stays as it is while waves fire.
+    bool anyDue = false;
     for (auto& [combination, remaining] : _secondTimeExplosion) {
       remaining -= dt;
-      if (remaining <= 0.0f) due.push_back(combination);
+      anyDue = anyDue || remaining <= 0.0f;
     }
-    std::erase_if(_secondTimeExplosion, [](const auto& pending) { return pending.second <= 0.0f; });
-    for (const CombinationExplosionProcessingData& combination : due) HitAllBoard(combination, false);
+    if (anyDue) {
+      for (const auto& [combination, remaining] : _secondTimeExplosion)
+        if (remaining <= 0.0f) HitAllBoard(combination, false);
+      std::erase_if(_secondTimeExplosion, [](const auto& pending) { return pending.second <= 0.0f; });
+    }
   }
-  AdvanceScheduledHits(dt);
+  if (!_scheduledSlotHits.empty()) AdvanceScheduledHits(dt);
 }
 
 bool SuperBallCombinationExplosionSystem::DetectCombinations() {
@@ -115,9 +118,7 @@ void SuperBallCombinationExplosionSystem::HitAllBoard(const CombinationExplosion
         _animationsConfig->doubleRainbowInitialDelay;
     _generalHitActivationSystem->ActiveDelayedSlotHit(slot, delay);
     longestDelay = std::max(longestDelay, delay);
-    _scheduledSlotHits.emplace_back(
-        delay, std::make_shared<SlotHitData>(slot, std::vector<Side>{Side::Right, Side::Top, Side::Left, Side::Bottom},
-                                             combination.CauseSlots, HitCause::Rainbow));
+    _scheduledSlotHits.push_back({delay, slot, combination.CauseSlots});
   }
   _coroutineHandler->ActionAfterDelay(longestDelay, [this, causes = combination.CauseSlots, isFirstExplosion] {
     OnWaveComplete(causes, isFirstExplosion);
@@ -133,37 +134,50 @@ void SuperBallCombinationExplosionSystem::OnWaveComplete(std::shared_ptr<SlotSet
 }
 
 void SuperBallCombinationExplosionSystem::AdvanceScheduledHits(float dt) {
-  for (DelayedSlotHitData& entry : _scheduledSlotHits) {
-    const float before = entry.Delay;
-    entry.Delay -= dt;
-    if (entry.Delay > 0.0f) continue;
-    Slot* slot = entry.HitData->Slot;
+  // Most frames of a wave only count down: the cells come due a ring at a time.
+  bool anyDue = false;
+  for (ScheduledSlotHit& entry : _scheduledSlotHits) {
+    const float remaining = entry.Delay - dt;
+    if (remaining > 0.0f) {
+      entry.Delay = remaining;
+    } else {
+      entry.Due = anyDue = true;
+    }
+  }
+  if (!anyDue) return;
+  for (const ScheduledSlotHit& entry : _scheduledSlotHits) {
+    if (!entry.Due) continue;
+    Slot* slot = entry.Target;
     if (!IsValidForHit(slot)) continue;
     if (!_hitData->SlotHitsToCauses.contains(slot))
-      _hitData->SlotHitsToCauses.emplace(slot, entry.HitData->CauseSlots ? *entry.HitData->CauseSlots : SlotSet{});
+      _hitData->SlotHitsToCauses.emplace(slot, entry.CauseSlots ? *entry.CauseSlots : SlotSet{});
     for (const std::shared_ptr<SlotAttachment>& attachment : slot->Attachments)
-      if (attachment && CanWallBeHit(*attachment, *entry.HitData))
-        _hitGenerationSystem->TryGenerateDelayedAttachmentHit(attachment, before);
+      if (attachment && CanWallBeHit(*attachment))
+        _hitGenerationSystem->TryGenerateDelayedAttachmentHit(attachment, entry.Delay);
   }
-  std::erase_if(_scheduledSlotHits, [](const DelayedSlotHitData& entry) { return entry.Delay <= 0.0f; });
+  std::erase_if(_scheduledSlotHits, [](const ScheduledSlotHit& entry) { return entry.Due; });
 }
 
 bool SuperBallCombinationExplosionSystem::IsValidForHit(Slot* slot) const {
   if (!slot || !SlotContainer->IsInRegionRange(slot)) return false;
   if (!slot->CurrentItemStack || slot->CurrentItemStack->IsDepleted()) return true;
   if (!slot->CurrentItemStack->BlockHitPropagationToSlot()) return true;
+  // A blocking stack on a bare cell (no tile under it) holds the hit back: asking such a cell for its top tile
+  // would throw and lose the rest of the frame's scheduled hits.
+  if (!slot->HasAnyTile()) return false;
   const Tile* top = slot->TopTile();
   return top && top->Model()->ignoreItemStackToBlockHitPropagationToSlot;
 }
 
-bool SuperBallCombinationExplosionSystem::CanWallBeHit(const SlotAttachment& attachment, const SlotHitData& hit) const {
+bool SuperBallCombinationExplosionSystem::CanWallBeHit(const SlotAttachment& attachment) const {
   const SlotAttachmentModel* model = attachment.Model;
   if (!model || model->type != SlotAttachmentType::Wall) return false;
   const auto& walls = _levelModel->walls;
   const auto wall = std::find_if(walls.begin(), walls.end(), [&](const auto& w) { return w.id == model->id; });
   if (wall != walls.end() && wall->isStatic) return false;
-  return std::find(hit.SidesToExplode.begin(), hit.SidesToExplode.end(), model->placementSide) !=
-         hit.SidesToExplode.end();
+  // A wave explodes the four straight sides of every cell it hits.
+  const Side side = model->placementSide;
+  return side == Side::Right || side == Side::Top || side == Side::Left || side == Side::Bottom;
 }
 
 }  // namespace tilvane::board

@@ -5,6 +5,7 @@
 // first wave's longest delay has passed; only the second wave's end lowers the double-rainbow goal, by one.
 // A slot whose stack is locked when a wave starts gets no hit from it; non-static walls on a hit slot's
 // straight sides are hit too. Runs while the super-ball event is active for the level and the player.
+// Between waves a frame only counts down the pending hits; nothing is allocated once the lists have grown.
 #pragma once
 #include <memory>
 #include <utility>
@@ -52,7 +53,18 @@ class SuperBallCombinationExplosionSystem : public GameplaySystem {
   void OnWaveComplete(std::shared_ptr<SlotSet> causeSlots, bool isFirstExplosion);
   void AdvanceScheduledHits(float dt);
   bool IsValidForHit(Slot* slot) const;
-  bool CanWallBeHit(const SlotAttachment& attachment, const SlotHitData& hit) const;
+  bool CanWallBeHit(const SlotAttachment& attachment) const;
+
+  // One cell's hit of a wave, due when the count-down would take Delay to zero or below; a due entry keeps the
+  // delay it had before that frame (its walls are handed it). Every wave hits a cell directly with a rainbow
+  // cause and explodes its four straight sides, so only the cell and the combination's cause cells (shared by
+  // the wave) are kept with it.
+  struct ScheduledSlotHit {
+    float Delay;
+    Slot* Target;
+    std::shared_ptr<SlotSet> CauseSlots;
+    bool Due = false;
+  };
 
   live_events::SuperBallManager* _superBallManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
@@ -71,7 +83,7 @@ class SuperBallCombinationExplosionSystem : public GameplaySystem {
 
   std::vector<CombinationExplosionProcessingData> _foundCombinations;
   std::vector<std::pair<CombinationExplosionProcessingData, float>> _secondTimeExplosion;
-  std::vector<DelayedSlotHitData> _scheduledSlotHits;
+  std::vector<ScheduledSlotHit> _scheduledSlotHits;
 };
 
 }  // namespace tilvane::board

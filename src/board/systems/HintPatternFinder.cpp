@@ -282,6 +282,14 @@ void HintPatternFinder::FindAHint() {
   TakeSnapshot();
   _walkCompleted = false;
   _pollsSinceStart = 0;
+  if (_searchOnCallingThread) {
+    _walkedHere = true;
+    if (FindPossibleChunks(async::CancellationToken::None())) {
+      FindHintChunks();
+      _walkCompleted = true;
+    }
+    return;
+  }
   _worker->Start([this](async::CancellationToken token) {
     if (!FindPossibleChunks(token)) return;
     FindHintChunks();
@@ -292,9 +300,12 @@ void HintPatternFinder::FindAHint() {
 bool HintPatternFinder::PollFinished() {
   Initialize();
   if (_hintData->IsFindingPatternFinished) return true;
-  if (!_worker->IsJoinable()) return false;
+  if (!IsSearching()) return false;
   if (++_pollsSinceStart < 2) return false;
-  _worker->Join();
+  if (_walkedHere)
+    _walkedHere = false;
+  else
+    _worker->Join();
   if (!_walkCompleted) return false;
   _walkCompleted = false;
   // The board has not changed since the snapshot: any change would have cancelled the search.
@@ -311,12 +322,16 @@ bool HintPatternFinder::PollFinished() {
 }
 
 void HintPatternFinder::Cancel() {
+  if (_walkedHere) {
+    _walkedHere = false;
+    _walkCompleted = false;
+  }
   if (!_worker->IsJoinable()) return;
   _worker->Cancel();
   _worker->Join();
   _walkCompleted = false;
 }
 
-bool HintPatternFinder::IsSearching() const { return _worker->IsJoinable(); }
+bool HintPatternFinder::IsSearching() const { return _walkedHere || _worker->IsJoinable(); }
 
 }  // namespace tilvane::board

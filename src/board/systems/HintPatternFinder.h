@@ -8,6 +8,9 @@
 // main thread first, the worker walks only that snapshot, and PollFinished (main thread) turns the finished
 // walk into patterns and writes them to the level's HintData. Cancel stops and joins the worker; a cancelled
 // search leaves nothing behind. Storage is kept from search to search, so a warm search allocates nothing.
+// A player with no frame to keep (the headless bot) may have FindAHint walk on the calling thread instead: the
+// walk reads the same snapshot and its result lands on the same poll, so the game plays alike, without the
+// hand-off to the worker and back.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -65,6 +68,8 @@ class HintPatternFinder {
   // Stops a running search and waits for its thread; nothing of it reaches HintData.
   void Cancel();
   bool IsSearching() const;
+  // FindAHint walks at once on the calling thread, not on the worker. Takes effect from the next search.
+  void SetSearchOnCallingThread(bool onCallingThread) { _searchOnCallingThread = onCallingThread; }
 
   // Test seam: runs on the worker before each line it walks, with the search's token.
   void SetLineHook(std::function<void(const async::CancellationToken&)> hook) { _lineHook = std::move(hook); }
@@ -120,6 +125,9 @@ class HintPatternFinder {
   // The candidates of each cell, by cell index.
   std::vector<std::vector<FakeSlotHintData>> _slotToHintData;
   std::unique_ptr<async::Worker> _worker;
+  bool _searchOnCallingThread = false;
+  // A walk made on the calling thread whose result has not been taken yet.
+  bool _walkedHere = false;
   bool _walkCompleted = false;
   // Polls since the search began: the first leaves the worker its frame, the second takes the result.
   std::int32_t _pollsSinceStart = 0;

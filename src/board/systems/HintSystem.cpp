@@ -34,6 +34,10 @@ void HintSystem::Initialize() {
   _best.reserve(64);
 }
 
+void HintSystem::SearchOnCallingThread(bool onCallingThread) {
+  _hintPatternFinder->SetSearchOnCallingThread(onCallingThread);
+}
+
 void HintSystem::Reset() { _hintSystemState = HintSystemState::NotReady; }
 
 void HintSystem::OnRegionChange(const Region* region) {

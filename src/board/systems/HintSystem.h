@@ -48,6 +48,8 @@ class HintSystem : public GameplaySystem {
   HintSystemState State() const { return _hintSystemState; }
   // The hint last handed to the presentation.
   const board_view::Hint& CurrentHint() const { return _hint; }
+  // The search walks on the main thread: for a player with no frame to keep, such as the headless bot.
+  void SearchOnCallingThread(bool onCallingThread);
 
  private:
   void ProcessHintNotReadyState();

@@ -179,6 +179,24 @@ TEST_F(BrokenConfiguration, InterfaceRecordsNameTheFileAndTheField) {
   EXPECT_FLOAT_EQ(config.waitingPopupTimeout, UIConfig{}.waitingPopupTimeout) << "a missing field keeps its default";
 }
 
+// A record is parsed once per text: reading it again follows every edit of its file, a broken edit fails each
+// time it is read, and a caller's change to its copy reaches no later read.
+TEST_F(BrokenConfiguration, ARecordReadAgainFollowsItsFileAndKeepsNoCallersChange) {
+  const std::string path = "config/app/UIConfig.json";
+  Write(path, R"({"BlurTransparency": 0.5})");
+  UIConfig first = ConfigAssets::Load<UIConfig>(path);
+  EXPECT_FLOAT_EQ(first.BlurTransparency, 0.5f);
+  first.BlurTransparency = 0.9f;
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.5f);
+  Write(path, R"({"BlurTransparency": 0.25})");
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.25f);
+  Write(path, R"({"BlurTransparency": "clear"})");
+  EXPECT_THROW(ConfigAssets::Load<UIConfig>(path), std::runtime_error);
+  EXPECT_THROW(ConfigAssets::Load<UIConfig>(path), std::runtime_error);
+  Write(path, R"({"BlurTransparency": 0.25})");
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.25f);
+}
+
 TEST(ScriptableObjectUtility, TextRoundTripsAndReadingStartsFromAFreshRecord) {
   UIConfig edited;
   edited.BlurTransparency = 0.4f;

@@ -29,6 +29,8 @@
 #include "storage/SettingsData.h"
 #include "storage/UpdateData.h"
 #include "support/Harness.h"
+#include "support/NoUpdateData.h"
+#include "support/RecordingFilm.h"
 
 namespace tilvane::app {
 namespace {
@@ -225,14 +227,7 @@ class LiveUpdatePromptAction final : public UpdatePromptSplashAction {
   const storage::UpdateData* LiveUpdateData() override { return live; }
 };
 
-// No server record saved yet.
-struct NoUpdateData final : IUpdateDataStore {
-  int NewestVersionCode() const override { return 0; }
-  int PromptLastSupportedVersionCode() const override { return 0; }
-  int LastInstalledVersionCode() const override { return 0; }
-  void SetLastInstalledVersionCode(int) override {}
-  void StoreUpdateData(const storage::UpdateData&) override {}
-};
+using tilvane::testing::NoUpdateData;
 
 class RecordingUpdateManager final : public UpdateManager {
  public:
@@ -300,17 +295,7 @@ TEST_F(RealActionsTest, ClosingOrChoosingUpdateFinishesTheUpdateStep) {
   }
 }
 
-class RecordingFilm final : public di::IFactory<engine::Component*, std::function<void()>> {
- public:
-  explicit RecordingFilm(std::vector<std::function<void()>>& films) : _films(films) {}
-  engine::Component* Create(std::function<void()> onComplete) override {
-    _films.push_back(std::move(onComplete));
-    return nullptr;
-  }
-
- private:
-  std::vector<std::function<void()>>& _films;
-};
+using tilvane::testing::RecordingFilm;
 
 TEST_F(RealActionsTest, FilmPlaysOnceForANewPlayerAndOnlyWhenItsViewExists) {
   CinematicSplashAction withoutView;

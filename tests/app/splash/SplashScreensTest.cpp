@@ -33,18 +33,12 @@
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "support/Harness.h"
+#include "support/NoUpdateData.h"
 
 namespace tilvane::app {
 namespace {
 
-// No server record saved yet.
-struct NoUpdateData final : IUpdateDataStore {
-  int NewestVersionCode() const override { return 0; }
-  int PromptLastSupportedVersionCode() const override { return 0; }
-  int LastInstalledVersionCode() const override { return 0; }
-  void SetLastInstalledVersionCode(int) override {}
-  void StoreUpdateData(const storage::UpdateData&) override {}
-};
+using tilvane::testing::NoUpdateData;
 
 class SplashScreensTest : public ::testing::Test {
  protected:

@@ -30,6 +30,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
 #include "support/Harness.h"
+#include "support/RecordingFilm.h"
 
 namespace tilvane::app {
 namespace {
@@ -91,18 +92,7 @@ TEST_F(SplashHintControllerTest, AListThatRunsEmptyHidesTheHintAndEndsTheLoop) {
   EXPECT_FALSE(hints->IsShowingHints());
 }
 
-// The film's view as a recorder of its completion actions.
-class RecordingFilm final : public di::IFactory<engine::Component*, std::function<void()>> {
- public:
-  explicit RecordingFilm(std::vector<std::function<void()>>& films) : _films(films) {}
-  engine::Component* Create(std::function<void()> onComplete) override {
-    _films.push_back(std::move(onComplete));
-    return nullptr;
-  }
-
- private:
-  std::vector<std::function<void()>>& _films;
-};
+using tilvane::testing::RecordingFilm;
 
 class TwoStageSplashTest : public ::testing::Test {
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "board/model/core/HitData.h"
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/TargetManager.h"
@@ -158,6 +160,24 @@ TEST_F(SuperBallCombinationExplosionSystemTest, AWaveHitsTheWallsBesideItsCellsB
   for (int i = 0; i < 14; ++i) Step(0.05f);
   EXPECT_TRUE(WallHit(breakable));
   EXPECT_FALSE(WallHit(fixed));
+}
+
+// A piece that holds hits back, standing on a bare cell (these cells have no tiles): the wave passes it by and
+// every other cell is hit once, in its own frame, with no cell hit again in a later frame.
+TEST_F(SuperBallCombinationExplosionSystemTest, ACellThatHoldsTheHitBackIsPassedOverAndTheRestAreHitOnce) {
+  ItemModel crate = test::Plain(ItemType::Box);
+  crate.blockHitPropagationToSlot = true;
+  board->Put(board->SlotAt({4, 6}), board->OwnItemModel(crate));
+  ASSERT_FALSE(board->SlotAt({4, 6}).HasAnyTile());
+  board->Swap({4, 3}, {4, 4});
+  std::map<Slot*, int> hits;
+  for (int i = 0; i < 20; ++i) {  // the first wave only: it has ended by 0.6 s, the second starts at 1 s
+    ASSERT_NO_THROW(Step(0.05f));
+    for (const auto& [slot, causes] : board->Frame<HitData>().SlotHitsToCauses) ++hits[slot];
+  }
+  EXPECT_FALSE(hits.contains(&board->SlotAt({4, 6})));
+  EXPECT_EQ(hits.size(), 80u);
+  for (const auto& [slot, count] : hits) EXPECT_EQ(count, 1) << slot->Coord.ToString();
 }
 
 TEST_F(SuperBallCombinationExplosionSystemTest, ASuperBallSwappedWithARocketIsLeftToExplosionActivation) {

@@ -307,5 +307,57 @@ TEST_F(HintSystemTest, AnInstabilityCancelsAndJoinsAHeldSearchAndTheNextStillPer
   }
 }
 
+// The bot's search walks on the main thread, yet lands on the same poll as the worker's, with the same
+// patterns, and an instability before that poll drops it as it drops the worker's.
+TEST_F(HintSystemTest, ASearchOnTheCallingThreadLandsOnTheWorkersPollWithTheSamePatterns) {
+  // A found pattern as it outlives its board: kind, key cell, direction and size.
+  struct Found {
+    PatternType type;
+    Int2 key;
+    Side direction;
+    std::size_t pieces;
+    bool operator==(const Found&) const = default;
+  };
+  struct Landed {
+    int frames = 0;
+    std::vector<Found> patterns;
+    bool walkedOnThisThread = true;
+  };
+  auto run = [&](bool onCallingThread, bool interrupted) {
+    auto board = Board({"gbyr", "rrrg", "bygb"});
+    board->System<HintSystem>().SearchOnCallingThread(onCallingThread);
+    Landed landed;
+    const std::thread::id main = std::this_thread::get_id();
+    board->Get<HintPatternFinder>().SetLineHook([&](const async::CancellationToken&) {
+      if (std::this_thread::get_id() != main) landed.walkedOnThisThread = false;
+    });
+    const auto& data = board->Session<HintData>();
+    if (interrupted) {
+      StableFrame(*board);
+      EXPECT_TRUE(board->Get<HintPatternFinder>().IsSearching());
+      board->Frame<FrameStabilityData>().IsBoardStableInLastCheck = false;
+      board->System<HintSystem>().Update(0.02f);
+      EXPECT_FALSE(board->Get<HintPatternFinder>().IsSearching());
+      EXPECT_FALSE(data.IsFindingPattern);
+      EXPECT_TRUE(data.HintPatterns.empty());
+    }
+    for (; landed.frames < 10 && !data.IsFindingPatternFinished; ++landed.frames) StableFrame(*board);
+    for (const auto& pattern : data.HintPatterns)
+      landed.patterns.push_back({pattern->type, pattern->keyNode->Coord, pattern->hintMoveDirection, pattern->itemStacks->size()});
+    presentation.Stop();  // the shown hint holds this board's pieces
+    return landed;
+  };
+  for (const bool interrupted : {false, true}) {
+    SCOPED_TRACE(interrupted ? "after an instability" : "at once");
+    const Landed worker = run(false, interrupted), here = run(true, interrupted);
+    EXPECT_FALSE(worker.walkedOnThisThread);
+    EXPECT_TRUE(here.walkedOnThisThread);
+    EXPECT_EQ(here.frames, 2);
+    EXPECT_EQ(here.frames, worker.frames);
+    EXPECT_FALSE(here.patterns.empty());
+    EXPECT_EQ(here.patterns, worker.patterns);
+  }
+}
+
 }  // namespace
 }  // namespace tilvane::board

@@ -30,17 +30,12 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/HarnessTest.h"
+#include "support/WinCounter.h"
 
 namespace tilvane::board {
 namespace {
 
-class WinCounter final : public app::ITilvaneEventListener {
- public:
-  void OnEventReceived(const app::ITilvaneGameEvent* gameEvent) override {
-    if (dynamic_cast<const app::LevelWinGameEvent*>(gameEvent)) ++wins;
-  }
-  int wins = 0;
-};
+using tilvane::testing::WinCounter;
 
 // A row of three beads under the stability, stopping and ending systems, run by the scheduler; the
 // presentations complete at once.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,10 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/config/SecurityConfig.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
 #include "economy/shop/HudButtonSponsoringContentProvider.h"
 #include "economy/shop/HudButtonSponsoringManager.h"
@@ -42,38 +39,16 @@
 #include "server/SponsorConfigContainer.h"
 #include "server_host/BackendHttpServer.h"
 #include "storage/PlayerPrefsManager.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/RealTimeFrames.h"
+#include "support/ShippedSponsorConfig.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::economy {
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
 
 // The sponsors' configuration with only the HUD button running, from an hour ago for a day.
 std::shared_ptr<server::SponsorConfig> HudIconAt(const std::string& url) {
@@ -83,16 +58,6 @@ std::shared_ptr<server::SponsorConfig> HudIconAt(const std::string& url) {
   config->hudButtonSponsoringConfig->timing = {kNow - 3600, kNow + 20 * 3600, 0};
   config->hudButtonSponsoringConfig->hudIconImageUrl = url;
   return config;
-}
-
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
-  return security;
 }
 
 enum class Transport { GameServerOnLoopback, InProcessFolder };
@@ -128,14 +93,7 @@ class SponsoredHudIconDownloadTest : public ::testing::TestWithParam<Transport> 
   }
 
   // Runs frames until `done`; requests over loopback finish on worker threads in real time.
-  bool RunUntil(const std::function<bool()>& done) {
-    return harness.RunUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return done();
-        },
-        5000);
-  }
+  bool RunUntil(const std::function<bool()>& done) { return tilvane::testing::RunUntilInRealTime(harness, done); }
 
   tilvane::testing::Harness harness;
 
@@ -155,27 +113,17 @@ TEST_P(SponsoredHudIconDownloadTest, TheRunningHudIconIsDownloadedAndShownAtItsS
   const std::string brokenUrl = base + "sponsor/hud_icon_broken.png";
 
   // The game's sponsoring objects over the configuration.
-  auto sponsor = std::make_shared<server::SponsorConfigAsset>();
-  sponsor->configMode = server::ConfigMode::LocalOnly;
-  sponsor->config = HudIconAt(iconUrl);
-  server::HybridConfigsConfig configs;
-  configs.configs = {sponsor};
-  NoCache configCache;
-  NoRemoteConfig remoteConfig;
+  tilvane::testing::ShippedSponsorConfig sponsors;
+  sponsors.asset->config = HudIconAt(iconUrl);
   di::DiContainer container;
-  container.Bind<server::HybridConfigsConfig>().FromInstance(configs);
-  container.Bind<server::ConfigCacheProvider>().FromInstance(configCache);
-  container.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
-  container.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
-  container.Bind<server::ServerData>().AsSingle();
-  container.Bind<server::HybridConfigManager>().AsSingle();
+  sponsors.Bind(container);
   container.Install<SponsoringInstaller>();
   auto& hud = container.Resolve<HudButtonSponsoringManager>();
   hud.Initialize();
   {
     HudButtonSponsoringContentProvider provider(hud);
-    storage::PlayerPrefsManager prefs(TestSecurity(), nullptr);
-    FixedKeyStore keys;
+    storage::PlayerPrefsManager prefs(tilvane::testing::TestSecurity(), nullptr);
+    tilvane::testing::FixedKeyStore keys;
     app::CacheManager files(keys);
     server::HttpDownloadAdapter cache(files, prefs, *client, 5);
     app::AsyncManager async;

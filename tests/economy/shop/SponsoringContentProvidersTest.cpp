@@ -32,32 +32,13 @@
 #include "server/RemoteContentProvider.h"
 #include "server/ServerData.h"
 #include "server/SponsorConfigContainer.h"
+#include "support/ShippedSponsorConfig.h"
 
 namespace tilvane::economy {
 namespace {
 
 constexpr std::int64_t kNow = 1767225600;  // the manual clock's start
 const std::string kBase = "http://127.0.0.1:7351/sponsor/";
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
 
 // Every placement running from an hour ago for a day, each with its downloads.
 std::shared_ptr<server::SponsorConfig> EveryPlacement() {
@@ -86,11 +67,7 @@ std::shared_ptr<server::SponsorConfig> EveryPlacement() {
 
 class SponsoringContentProvidersTest : public ::testing::Test {
  protected:
-  SponsoringContentProvidersTest() {
-    async::Scheduler::Main().Reset();
-    sponsor->configMode = server::ConfigMode::LocalOnly;
-    configs.configs = {sponsor};
-  }
+  SponsoringContentProvidersTest() { async::Scheduler::Main().Reset(); }
   ~SponsoringContentProvidersTest() override {
     if (container) Stop();
     container.reset();
@@ -99,15 +76,10 @@ class SponsoringContentProvidersTest : public ::testing::Test {
 
   // A run of the game over the configuration: the sponsoring installer's objects, the managers started.
   void Start(std::shared_ptr<server::SponsorConfig> config) {
-    sponsor->config = std::move(config);
+    sponsors.asset->config = std::move(config);
     container = std::make_unique<di::DiContainer>();
     auto& c = *container;
-    c.Bind<server::HybridConfigsConfig>().FromInstance(configs);
-    c.Bind<server::ConfigCacheProvider>().FromInstance(cache);
-    c.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
-    c.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
-    c.Bind<server::ServerData>().AsSingle();
-    c.Bind<server::HybridConfigManager>().AsSingle();
+    sponsors.Bind(c);
     c.Install<SponsoringInstaller>();
     ForEachManager([](server::BaseSponsoringManager& m) { m.Initialize(); });
   }
@@ -125,10 +97,7 @@ class SponsoringContentProvidersTest : public ::testing::Test {
 
   core::ManualClock clock;
   core::ScopedClock clockScope{clock};
-  std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
-  server::HybridConfigsConfig configs;
-  NoCache cache;
-  NoRemoteConfig remoteConfig;
+  tilvane::testing::ShippedSponsorConfig sponsors;
   std::unique_ptr<di::DiContainer> container;
 };
 
@@ -153,7 +122,7 @@ TEST_F(SponsoringContentProvidersTest, EachRunningPlacementAsksForItsDownloadsAt
   };
   const auto providers = Providers();
   ASSERT_EQ(providers.size(), expected.size());
-  const std::string wholeConfig = server::ConfigRecordText(*sponsor->config);
+  const std::string wholeConfig = server::ConfigRecordText(*sponsors.asset->config);
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i].type.name());
     server::RemoteContentProvider& provider = *providers[i];

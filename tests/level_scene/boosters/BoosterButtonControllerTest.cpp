@@ -34,44 +34,19 @@
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/ResourcesData.h"
+#include "support/RecordingBuyPopups.h"
 
 namespace tilvane::level {
 namespace {
 
 using board::Booster;
-
-// Records the buy popups asked for; the purchase is completed by hand.
-class RecordingBuyPopups final : public economy::BuyItemPopupController::Factory::Recipe {
- public:
-  economy::BuyItemPopupController* Create(app::ResourceType type, app::CoreLevelContext context,
-                                          std::function<void()> onComplete) override {
-    asked.push_back(type);
-    contexts.push_back(context);
-    pending = std::move(onComplete);
-    return nullptr;
-  }
-  std::vector<app::ResourceType> asked;
-  std::vector<app::CoreLevelContext> contexts;
-  std::function<void()> pending;
-};
-
-RecordingBuyPopups* recorder = nullptr;
-
-class ForwardingBuyPopups final : public economy::BuyItemPopupController::Factory::Recipe {
- public:
-  void Inject(di::Injector&) {}
-  economy::BuyItemPopupController* Create(app::ResourceType type, app::CoreLevelContext context,
-                                          std::function<void()> onComplete) override {
-    return recorder->Create(type, context, std::move(onComplete));
-  }
-};
+using tilvane::testing::RecordingBuyPopups;
 
 // The three booster buttons of a player on level 20 of an NL level, the hammer unlocked from 10, the
 // sledgehammer from 15 and the glove from 30, over the real booster switch and overlay.
 class BoosterButtonControllerTest : public testing::PlayerDataTest {
  protected:
   BoosterButtonControllerTest() {
-    recorder = &buys;
     design.HammerBossterUnlockLevel = 10;
     design.SledgeHammerBossterUnlockLevel = 15;
     design.HandBossterUnlockLevel = 30;
@@ -91,7 +66,7 @@ class BoosterButtonControllerTest : public testing::PlayerDataTest {
     c.Bind<ui::UIEventManager>().To<testing::SilentEventHub>().AsSingle();
     c.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board::BoosterActivationHandler>().AsSingle();
-    c.BindFactory<economy::BuyItemPopupController::Factory>().FromFactory<ForwardingBuyPopups>();
+    c.BindFactory<economy::BuyItemPopupController::Factory>().FromFactory<RecordingBuyPopups::Forwarding>();
   }
   ~BoosterButtonControllerTest() override {
     // The buttons go while the event hub they listen to still exists.
@@ -104,7 +79,6 @@ class BoosterButtonControllerTest : public testing::PlayerDataTest {
         break;
       }
     }
-    recorder = nullptr;
   }
 
   BoosterButtonController& Make(Booster type) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
+#include "app/composition/GameRootFixture.h"
 #include "app/config/UIPrefabs.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -74,15 +74,7 @@ class LevelTargetControllerTest : public tilvane::testing::HarnessTest {
     c.BindFactory<LevelTargetPopup::Factory>().FromComponentInNewTemplate(templates.LevelTargetCanvas);
   }
   ~LevelTargetControllerTest() override {
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
+    app::DestroySceneObjects(harness.Engine(), root);
     scene.reset();
     root.Shutdown();
   }

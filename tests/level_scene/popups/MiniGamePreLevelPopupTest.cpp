@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
+#include "app/composition/GameRootFixture.h"
 #include "app/config/UIPrefabs.h"
-#include "app/splash/ShellTemplates.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/PreLevelPopupFactory.h"
-#include "platform/async/Scheduler.h"
-#include "platform/core/Time.h"
-#include "platform/device/Application.h"
-#include "platform/device/PlayerPrefs.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,7 +18,6 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/Text.h"
-#include "support/Harness.h"
 #include "app/states/GameStateManager.h"
 #include "level_scene/MiniGameManager.h"
 #include "storage/CoreGameData.h"
@@ -63,38 +57,16 @@ class ScriptedMiniGame final : public ui::IMiniGameLevelPrompt {
   std::function<void()> cancelSkip;
 };
 
-class MiniGamePreLevelPopupTest : public ::testing::Test {
+class MiniGamePreLevelPopupTest : public app::GameRootFixture {
  protected:
   MiniGamePreLevelPopupTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
     sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
     sceneContainer->Bind<ui::IMiniGameLevelPrompt>().FromInstance(miniGame);
     PreLevelPopupInstaller::Install(*sceneContainer, root.Container().Resolve<app::UIPrefabs>());
     if (harness.Engine().FindObjectsOfType<gui::EventSystem>(true).empty())
       engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
   }
-  ~MiniGamePreLevelPopupTest() override {
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    sceneContainer.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
+  ~MiniGamePreLevelPopupTest() override { DestroySceneObjects(); }
 
   ui::MiniGamePreLevelPopupController& Open() {
     auto* popup = dynamic_cast<ui::MiniGamePreLevelPopupController*>(
@@ -119,8 +91,6 @@ class MiniGamePreLevelPopupTest : public ::testing::Test {
     harness.Frame();
   }
 
-  tilvane::testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
   std::unique_ptr<di::DiContainer> sceneContainer;
   ScriptedMiniGame miniGame;
   int closeActions = 0;

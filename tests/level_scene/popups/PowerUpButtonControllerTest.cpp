@@ -20,43 +20,18 @@
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/ResourcesData.h"
+#include "support/RecordingBuyPopups.h"
 
 namespace tilvane::level {
 namespace {
 
 using app::PowerUpType;
-
-// Records the buy popups asked for; `Buy` plays a successful purchase of three.
-class RecordingBuyPopups final : public economy::BuyItemPopupController::Factory::Recipe {
- public:
-  economy::BuyItemPopupController* Create(app::ResourceType type, app::CoreLevelContext context,
-                                          std::function<void()> onComplete) override {
-    asked.push_back(type);
-    contexts.push_back(context);
-    pending = std::move(onComplete);
-    return nullptr;
-  }
-  std::vector<app::ResourceType> asked;
-  std::vector<app::CoreLevelContext> contexts;
-  std::function<void()> pending;
-};
-
-RecordingBuyPopups* recorder = nullptr;
-
-class ForwardingBuyPopups final : public economy::BuyItemPopupController::Factory::Recipe {
- public:
-  void Inject(di::Injector&) {}
-  economy::BuyItemPopupController* Create(app::ResourceType type, app::CoreLevelContext context,
-                                          std::function<void()> onComplete) override {
-    return recorder->Create(type, context, std::move(onComplete));
-  }
-};
+using tilvane::testing::RecordingBuyPopups;
 
 // A rainbow button of a player on level 20, with the power-ups unlocked from level 7.
 class PowerUpButtonControllerTest : public testing::PlayerDataTest {
  protected:
   PowerUpButtonControllerTest() {
-    recorder = &buys;
     design.powerUpTutorialLevelNumber = 7;
     prefs->CoreGameData->SetCurrentLevel(20);
     prefs->ResourcesData->SetRainbowPowerUpCount(2);
@@ -65,9 +40,8 @@ class PowerUpButtonControllerTest : public testing::PlayerDataTest {
     c.Bind<app::DesignConfigs>().FromInstance(design);
     c.Bind<PreLevelData>().FromInstance(preLevel);
     c.Bind<economy::PowerUpsManager>().AsSingle();
-    c.BindFactory<economy::BuyItemPopupController::Factory>().FromFactory<ForwardingBuyPopups>();
+    c.BindFactory<economy::BuyItemPopupController::Factory>().FromFactory<RecordingBuyPopups::Forwarding>();
   }
-  ~PowerUpButtonControllerTest() override { recorder = nullptr; }
 
   PowerUpButtonController& Make(PowerUpType type = PowerUpType::Rainbow) {
     engine::GameObject& root = engine::GameObject::Create("PowerUpButton");

@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
+#include "app/composition/GameRootFixture.h"
 #include "app/config/UIPrefabs.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/IStateEntity.h"
-#include "app/splash/ShellTemplates.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "board/model/data/LevelModel.h"
@@ -30,10 +29,6 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
-#include "platform/async/Scheduler.h"
-#include "platform/core/Time.h"
-#include "platform/device/Application.h"
-#include "platform/device/PlayerPrefs.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -43,7 +38,7 @@
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
-#include "support/Harness.h"
+#include "support/CountingState.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
 
@@ -52,25 +47,13 @@ namespace {
 
 using app::CoreLevelContext;
 using app::PowerUpType;
-
-class RecordingState final : public app::IStateEntity {
- public:
-  void Initialize() override { ++entered; }
-  void Dispose() override {}
-  int entered = 0;
-};
+using tilvane::testing::CountingState;
 
 // The real application-wide context under a scene that records the game's state changes and holds the
 // level scene's popup machine, with the pre-level popups bound in the scene as the level scene binds them.
-class PreLevelPopupControllerTest : public ::testing::Test {
+class PreLevelPopupControllerTest : public app::GameRootFixture {
  protected:
   PreLevelPopupControllerTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
     sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
     di::DiContainer& scene = *sceneContainer;
     testing::BindApplicationStates(scene, /*silentEventHub=*/false);
@@ -80,23 +63,7 @@ class PreLevelPopupControllerTest : public ::testing::Test {
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
     Prefs().CoreGameData->SetCurrentLevel(20);
   }
-  ~PreLevelPopupControllerTest() override {
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    sceneContainer.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
+  ~PreLevelPopupControllerTest() override { DestroySceneObjects(); }
 
   storage::PlayerPrefsManager& Prefs() { return root.Container().Resolve<storage::PlayerPrefsManager>(); }
   app::GameStateManager& Game() { return sceneContainer->Resolve<app::GameStateManager>(); }
@@ -115,11 +82,9 @@ class PreLevelPopupControllerTest : public ::testing::Test {
     return popup.gameObject().IsDestroying() || popup.gameObject().GetComponent<ui::PopupUIController>()->IsClosing();
   }
 
-  tilvane::testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
   std::unique_ptr<di::DiContainer> sceneContainer;
-  RecordingState livesPopup;
-  RecordingState preRetryPopup;
+  CountingState livesPopup;
+  CountingState preRetryPopup;
   int closedWithoutPlay = 0;
 };
 
@@ -254,7 +219,7 @@ TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHear
   retry.Bind<LevelPopups>().AsSingle();
   retry.Bind<CoreSceneData>().AsSingle();
   retry.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
-  RecordingState exit;
+  CountingState exit;
   retry.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
   retry.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
   // The free-rainbow advert and the hint were offered already this level.

@@ -42,16 +42,12 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/AdZone.h"
+#include "support/CountingState.h"
 
 namespace tilvane::level {
 namespace {
 
-class RecordingState final : public app::IStateEntity {
- public:
-  void Initialize() override { ++entered; }
-  void Dispose() override {}
-  int entered = 0;
-};
+using tilvane::testing::CountingState;
 
 class ExtraGemAds final : public economy::AdNetworkManager {
  public:
@@ -125,9 +121,9 @@ class WinPopupControllerTest : public testing::PlayerDataTest {
   di::DiContainer container;
   board::AnimationsConfig animations;
   ExtraGemAds ads;
-  RecordingState extraGemAd;
-  RecordingState exit;
-  RecordingState winPopup;
+  CountingState extraGemAd;
+  CountingState exit;
+  CountingState winPopup;
   std::vector<std::string> journal;
   RecordingCanvas* coins = nullptr;
   RecordingCanvas* stars = nullptr;

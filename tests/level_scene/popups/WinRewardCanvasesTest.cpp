@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/composition/GameRoot.h"
+#include "app/composition/GameRootFixture.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/LuckyBetConfig.h"
 #include "app/config/MiniGameConfig.h"
 #include "app/services/CoreMetaData.h"
-#include "app/splash/ShellTemplates.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -28,10 +27,6 @@
 #include "live_events/NLManager.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
-#include "platform/async/Scheduler.h"
-#include "platform/core/Time.h"
-#include "platform/device/Application.h"
-#include "platform/device/PlayerPrefs.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -42,7 +37,6 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
-#include "support/Harness.h"
 #include "ui/kit/CashBarController.h"
 #include "ui/kit/CoinBarController.h"
 #include "ui/kit/PopupUIController.h"
@@ -52,37 +46,15 @@ namespace {
 
 using app::CoreLevelContext;
 
-class WinRewardCanvasesTest : public ::testing::Test {
+class WinRewardCanvasesTest : public app::GameRootFixture {
  protected:
   WinRewardCanvasesTest() {
-    core::Time::Reset();
-    async::Scheduler::Main().Reset();
-    device::Application::Reset();
-    device::PlayerPrefs::Open(harness.DataDir());
-    app::RegisterShellTemplates();
-    root.Start();
     scene = std::make_unique<di::DiContainer>(&root.Container());
     scene->Bind<board::LevelModel>().FromInstance(level);
     board::testing::BindRecords(*scene);
     Meta().CoreLevelContext = CoreLevelContext::Main;
   }
-  ~WinRewardCanvasesTest() override {
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == root.RootObject()) continue;
-        harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-    scene.reset();
-    root.Shutdown();
-    async::Scheduler::Main().Reset();
-    device::PlayerPrefs::Close();
-    device::Application::Reset();
-    core::Time::Reset();
-  }
+  ~WinRewardCanvasesTest() override { DestroySceneObjects(); }
 
   template <class T>
   T& Root() { return root.Container().Resolve<T>(); }
@@ -120,8 +92,6 @@ class WinRewardCanvasesTest : public ::testing::Test {
     return canvas;
   }
 
-  tilvane::testing::Harness harness;
-  app::GameRoot root{harness.Engine()};
   board::LevelModel level;
   std::unique_ptr<di::DiContainer> scene;
 };

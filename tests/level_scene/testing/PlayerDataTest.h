@@ -13,6 +13,7 @@
 #include "platform/device/PlayerPrefs.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::level::testing {
 
@@ -27,16 +28,6 @@ class PlayerDataTest : public ::testing::Test {
     async::Scheduler::Main().Reset();
   }
 
-  static app::SecurityConfig Security() {
-    app::SecurityConfig config;
-    config.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-    config.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-    config.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-    config.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-    config.PlayerPrefsHashKeys = {"hk-alpha"};
-    return config;
-  }
-
   // Every message written through the game's logging front from now on.
   std::vector<std::string>& CaptureLog() {
     app::LogHelper::SetSink([this](core::LogLevel, std::string_view message) { log.emplace_back(message); });
@@ -44,7 +35,7 @@ class PlayerDataTest : public ::testing::Test {
   }
 
   ::tilvane::testing::Harness harness;
-  app::SecurityConfig security = Security();
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs;
   std::vector<std::string> log;
 };

@@ -13,27 +13,12 @@
 #include "app/states/GameStateManager.h"
 #include "live_events/LiveEventCenter.h"
 #include "platform/di/Context.h"
+#include "support/JournalState.h"
 
 namespace tilvane::meta {
 namespace {
 
-// A state that writes its entries and exits, with what the manager holds at that moment, to one journal.
-class JournalState final : public app::IStateEntity {
- public:
-  std::vector<std::string>* journal = nullptr;
-  std::string name;
-  std::function<void()> onEnter;
-  std::function<void()> onLeave;
-
-  void Initialize() override {
-    journal->push_back("enter " + name);
-    if (onEnter) onEnter();
-  }
-  void Dispose() override {
-    journal->push_back("leave " + name);
-    if (onLeave) onLeave();
-  }
-};
+using tilvane::testing::JournalState;
 
 const std::array<const char*, 9> Names{"", "Splash", "Default", "Popup", "LevelStatus", "Task", "SquidGame",
                                        "MapItemPreview", "NewSquidGame"};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MetaSceneVisit.h"
+#include "app/states/GameStateManager.h"
 #include "meta/flow/MapHudBarController.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/PopupManager.h"

@@ -17,7 +17,6 @@
 #include "app/config/SecurityConfig.h"
 #include "app/services/AsyncManager.h"
 #include "app/services/CacheManager.h"
-#include "app/services/ICacheKeyStore.h"
 #include "app/services/LogHelper.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskManager.h"
@@ -41,7 +40,11 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SponsoringData.h"
 #include "storage/TasksData.h"
+#include "support/FixedKeyStore.h"
 #include "support/Harness.h"
+#include "support/ReadyContentAdapter.h"
+#include "support/ShippedSponsorConfig.h"
+#include "support/TestSecurity.h"
 
 namespace tilvane::meta {
 namespace {
@@ -57,41 +60,6 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 // A task with a web page to open: a dialog, then the sponsor's page.
 constexpr const char* kTaskFile = R"({"number":9001,"firstPart":{"steps":[
   {"type":2},{"type":20,"url":"https://sponsor.example/spring"}]}})";
-
-class FixedKeyStore final : public app::ICacheKeyStore {
- public:
-  std::string EncryptionKey() const override { return "qwertyui"; }
-  void SetEncryptionKey(std::string) override {}
-};
-
-class NoCache final : public server::ConfigCacheProvider {
- public:
-  void ClearCache(IdPredicate) override {}
-  int GetVersion() override { return 1; }
-  void SetVersion(int) override {}
-  std::optional<std::string> GetConfigHash(const std::string&) override { return std::nullopt; }
-  std::optional<int> GetConfigVersion(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> GetConfigJson(const std::string&) override { return std::nullopt; }
-  void SetConfig(const std::string&, const std::string&, const std::string&, int) override {}
-  void RemoveConfig(const std::string&) override {}
-};
-
-class NoRemoteConfig final : public server::RemoteConfigProvider {
- public:
-  async::Task<bool> UpdateConfigData() override { co_return false; }
-  std::optional<int> GetVersion() const override { return std::nullopt; }
-  std::optional<std::string> GetConfigHash(const std::string&, int) const override { return std::nullopt; }
-  async::Task<std::optional<std::string>> GetConfigJson(std::string, int) override { co_return std::nullopt; }
-};
-
-class NoBundles final : public server::RemoteContentAdapter {
- public:
-  async::Task<bool> Initialize() override { co_return true; }
-  async::Task<std::optional<bool>> CheckForCatalogUpdates() override { co_return false; }
-  async::Task<bool> UpdateCatalogs() override { co_return true; }
-  async::Task<std::optional<std::int64_t>> GetDownloadSize(std::vector<std::string>) override { co_return 0; }
-  async::Task<bool> Download(std::vector<std::string>, server::RemoteContentProgressCallback) override { co_return true; }
-};
 
 class RecordingSponsoring final : public analytics::ISponsoringEventEmitter {
  public:
@@ -140,16 +108,6 @@ std::string PngBytes(const fs::path& folder) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-app::SecurityConfig TestSecurity() {
-  app::SecurityConfig security;
-  security.PlayerPrefsEncryptRandomKeyName = "TestInstallKey";
-  security.PlayerPrefsEncryptPrivateKeyPrefix = "Tq";
-  security.PlayerPrefsEncryptPrivateKeyRandom = "m0k";
-  security.PlayerPrefsEncryptPrivateKeySuffix = "x9Z";
-  security.PlayerPrefsHashKeys = {"hk-alpha"};
-  return security;
-}
-
 class RemoteTaskTest : public ::testing::Test {
  protected:
   RemoteTaskTest() {
@@ -157,8 +115,6 @@ class RemoteTaskTest : public ::testing::Test {
     fs::create_directories(Served());
     Serve("story_task.json", kTaskFile);
     build.versionCode = 120;
-    sponsor->configMode = server::ConfigMode::LocalOnly;
-    configs.configs = {sponsor};
     Configure([](server::RemoteTaskConfig&) {});
     AtProgress(15, 7);
   }
@@ -185,7 +141,7 @@ class RemoteTaskTest : public ::testing::Test {
     task.minTaskNumber = 5;
     task.maxTaskNumber = 9;
     change(task);
-    sponsor->config = config;
+    sponsors.asset->config = config;
   }
   void AtProgress(int level, int lastDoneTask) {
     prefs->CoreGameData->SetCurrentLevel(level);
@@ -198,12 +154,7 @@ class RemoteTaskTest : public ::testing::Test {
     auto& c = *container;
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::BuildConfigs>().FromInstance(build);
-    c.Bind<server::HybridConfigsConfig>().FromInstance(configs);
-    c.Bind<server::ConfigCacheProvider>().FromInstance(cache);
-    c.Bind<server::RemoteConfigProvider>().FromInstance(remoteConfig);
-    c.Bind<server::ConfigContainer>().To<server::SponsorConfigContainer>().AsSingle();
-    c.Bind<server::ServerData>().AsSingle();
-    c.Bind<server::HybridConfigManager>().AsSingle();
+    sponsors.Bind(c);
     c.Bind<server::HttpDownloadAdapter>().FromInstance(http);
     c.Bind<server::RemoteContentManager>().FromInstance(remote);
     c.Bind<server::RemoteContentDownloadManager>().FromInstance(downloads);
@@ -224,18 +175,15 @@ class RemoteTaskTest : public ::testing::Test {
   tilvane::testing::Harness harness;
   core::ManualClock clock;
   core::ScopedClock clockScope{clock};
-  app::SecurityConfig security = TestSecurity();
+  app::SecurityConfig security = tilvane::testing::TestSecurity();
   std::unique_ptr<storage::PlayerPrefsManager> prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
   app::BuildConfigs build;
-  std::shared_ptr<server::SponsorConfigAsset> sponsor = std::make_shared<server::SponsorConfigAsset>();
-  server::HybridConfigsConfig configs;
-  NoCache cache;
-  NoRemoteConfig remoteConfig;
-  FixedKeyStore keys;
+  tilvane::testing::ShippedSponsorConfig sponsors;
+  tilvane::testing::FixedKeyStore keys;
   app::CacheManager files{keys};
   services::LocalContentHttpClient client{kBase, Served()};
   server::HttpDownloadAdapter http{files, *prefs, client, 5};
-  NoBundles bundles;
+  tilvane::testing::ReadyContentAdapter bundles;
   app::AsyncManager async;
   server::RemoteContentDownloadManager downloads{&bundles, &http, async};
   RemoteTaskContentProvider provider;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/Harness.h"
+#include "support/RealTimeFrames.h"
 
 namespace tilvane::services {
 namespace {
@@ -162,12 +163,7 @@ TEST(HttpClientTest, SendRunsOffTheMainThreadAndEndsWithFullProgress) {
   testing::Harness harness;
   CurlHttpClient client;
   const auto request = client.Send("GET", server.Url("/file"), {5, 1 << 20});
-  EXPECT_TRUE(harness.RunUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return request->IsDone();
-      },
-      5000));
+  EXPECT_TRUE(testing::RunUntilInRealTime(harness, [&] { return request->IsDone(); }));
   EXPECT_EQ(request->Response().result, HttpResult::Success);
   EXPECT_EQ(request->Response().body.size(), 4000u);
   EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
