@@ -1,7 +1,8 @@
 // Entering a level as a retry does: the level chosen and its asset read, the scene's installers run and the
 // level's creation through to the goal popup, on the 9x9 first level. Target: at most 20 ms, so a retry
 // reloads without a visible stall. And one frame of that level's board waiting for a move (beads idling,
-// the hint coming up), drawn offscreen at 720x1280 with the software renderer: at most 4 ms.
+// the hint coming up), drawn offscreen at 720x1280 with the software renderer: at most 4 ms; the same frame
+// undrawn: at most 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include "app/composition/GameRoot.h"
@@ -44,23 +45,51 @@ void BM_EnterLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMillisecond);
 
+// The first level entered and waiting for the player's move, as both frame benchmarks measure it.
+class EnteredLevel {
+ public:
+  EnteredLevel() {
+    _root.Start();
+    auto& scenes = _harness.Engine().Scenes();
+    scenes.RegisterScene("Empty", [](engine::Scene&) {});
+    scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { level::CoreGameScene::EndRetired(); });
+    di::Context& scene = level::CoreGameScene::Build(_root.RootContext());
+    _waiting = _harness.RunUntil(
+        [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; }, 600);
+  }
+  ~EnteredLevel() {
+    _harness.Engine().SetRenderer(&_harness.Renderer());
+    level::CoreGameScene::End();
+    auto& scenes = _harness.Engine().Scenes();
+    scenes.LoadScene("Empty");
+    _harness.RunUntil([&] { return !scenes.IsLoading(); }, 60);
+    level::CoreGameScene::EndRetired();
+  }
+  EnteredLevel(const EnteredLevel&) = delete;
+  EnteredLevel& operator=(const EnteredLevel&) = delete;
+
+  bool Waiting() const { return _waiting; }
+  testing::Harness& Harness() { return _harness; }
+
+ private:
+  testing::Harness _harness;
+  bool _templates = (app::GameRoot::RegisterTemplates(), true);  // before the root is made
+  app::GameRoot _root{_harness.Engine()};
+  bool _waiting = false;
+};
+
 void BM_LevelFrameDrawnAt720x1280(benchmark::State& state) {
-  testing::Harness harness;
-  app::GameRoot::RegisterTemplates();
-  app::GameRoot root{harness.Engine()};
-  root.Start();
-  auto& scenes = harness.Engine().Scenes();
-  scenes.RegisterScene("Empty", [](engine::Scene&) {});
-  scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { level::CoreGameScene::EndRetired(); });
-  di::Context& scene = level::CoreGameScene::Build(root.RootContext());
-  harness.RunUntil(
-      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; },
-      600);
+  EnteredLevel level;
+  if (!level.Waiting()) {
+    state.SkipWithError("the level never waited for a move");
+    return;
+  }
   auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
   if (!renderer) {
     state.SkipWithError("no offscreen surface");
     return;
   }
+  testing::Harness& harness = level.Harness();
   harness.Engine().SetRenderer(renderer.get());
   harness.RunFrames(2);  // the textures of what the board shows are made once
   long redrawn = 0;
@@ -70,12 +99,20 @@ void BM_LevelFrameDrawnAt720x1280(benchmark::State& state) {
   }
   state.counters["redrawn"] = benchmark::Counter(static_cast<double>(redrawn), benchmark::Counter::kAvgIterations);
   harness.Engine().SetRenderer(&harness.Renderer());
-  renderer.reset();
-  level::CoreGameScene::End();
-  scenes.LoadScene("Empty");
-  harness.RunUntil([&] { return !scenes.IsLoading(); }, 60);
-  level::CoreGameScene::EndRetired();
 }
 BENCHMARK(BM_LevelFrameDrawnAt720x1280)->Unit(benchmark::kMillisecond);
+
+// The same frame with nothing drawn, as tests, bots and the headless game run it: at most 0.5 ms.
+void BM_LevelFrameHeadless(benchmark::State& state) {
+  EnteredLevel level;
+  if (!level.Waiting()) {
+    state.SkipWithError("the level never waited for a move");
+    return;
+  }
+  testing::Harness& harness = level.Harness();
+  harness.RunFrames(2);
+  for (auto _ : state) harness.Frame();
+}
+BENCHMARK(BM_LevelFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

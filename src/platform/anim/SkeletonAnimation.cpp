@@ -3,12 +3,14 @@
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::anim {
 
-SkeletonAnimation::SkeletonAnimation() = default;
-SkeletonAnimation::~SkeletonAnimation() = default;
+// Listed among the skeletons while it lives, so drawing finds them without casting every component.
+SkeletonAnimation::SkeletonAnimation() { engine::InstanceList<SkeletonAnimation>::Add(this); }
+SkeletonAnimation::~SkeletonAnimation() { engine::InstanceList<SkeletonAnimation>::Remove(this); }
 
 void SkeletonAnimation::Awake() {
   if (!skeletonDataName.empty()) Initialize(false);

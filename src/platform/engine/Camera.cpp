@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
@@ -23,11 +24,16 @@ void Screen::SetSize(int width, int height) {
 int Screen::SleepTimeout() { return g_sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { g_sleepTimeout = timeout; }
 
+// Asked for the main camera many times a frame, the engine looks among the cameras alone.
+Camera::Camera() { InstanceList<Camera>::Add(this); }
+
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
+
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;
   // Asked every frame: the list keeps its storage between calls.
   thread_local std::vector<Camera*> cameras;
-  Engine::Current().FindObjectsOfType(cameras);
+  Engine::Current().FindObjectsAmong(InstanceList<Camera>::All(), cameras);
   for (Camera* c : cameras)
     if (c->gameObject().CompareTag("MainCamera")) return c;
   return cameras.empty() ? nullptr : cameras.front();

@@ -7,6 +7,11 @@ namespace tilvane::engine {
 
 class Camera final : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   // Half the visible height in world units.
   float orthographicSize = 5.0f;
   Color backgroundColor = Color::FromHex("#31456B");

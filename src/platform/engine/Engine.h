@@ -62,6 +62,14 @@ class Engine {
     for (Component* c : _components)
       if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) out.push_back(t);
   }
+  // The same as FindObjectsOfType, among a kind's list of its own instances (see InstanceList), which is
+  // far quicker than looking through every component.
+  template <class T>
+  void FindObjectsAmong(const std::vector<T*>& instances, std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    for (T* t : instances)
+      if (Visible(*t, includeInactive)) out.push_back(t);
+  }
   // Every living object, in creation order.
   std::vector<GameObject*> AllGameObjects() const;
 

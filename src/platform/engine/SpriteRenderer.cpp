@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/InstanceList.h"
+
 namespace tilvane::engine {
 namespace {
 std::vector<std::string>& Layers() {
@@ -9,6 +11,9 @@ std::vector<std::string>& Layers() {
   return layers;
 }
 }  // namespace
+
+SpriteRenderer::SpriteRenderer() { InstanceList<SpriteRenderer>::Add(this); }
+SpriteRenderer::~SpriteRenderer() { InstanceList<SpriteRenderer>::Remove(this); }
 
 void SortingLayer::SetLayers(std::vector<std::string> namesInOrder) {
   if (std::find(namesInOrder.begin(), namesInOrder.end(), "Default") == namesInOrder.end()) namesInOrder.insert(namesInOrder.begin(), "Default");

@@ -11,6 +11,11 @@ namespace tilvane::engine {
 
 class SpriteRenderer final : public Component {
  public:
+  SpriteRenderer();  // listed among the sprites (InstanceList) while it lives
+  ~SpriteRenderer() override;
+  SpriteRenderer(const SpriteRenderer&) = delete;
+  SpriteRenderer& operator=(const SpriteRenderer&) = delete;
+
   std::string sprite;
   Color color = Color::White();
   Vector2 size = Vector2::One();  // world units before the transform's scale

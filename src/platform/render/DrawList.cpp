@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/MeshCopies.h"
 #include "platform/render/ScaledCopies.h"
 
 namespace tilvane::render {
@@ -125,7 +126,7 @@ bool DrawList::Damage(const DrawList& now, const DrawList& before, SDL_Rect& dam
   return true;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies) const {
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies, MeshCopies* meshes) const {
   // What lies wholly outside the target draws nothing, yet SDL's software renderer may still scale a
   // sprite's whole texture for it before clipping it away: such items are skipped here.
   SDL_Rect target{};
@@ -147,13 +148,16 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopi
     // SDL takes an empty clip rectangle for none at all.
     if (use && Empty(*use)) continue;
     SDL_RenderSetClipRect(renderer, use);
-    for (int k = 0; k < item.batchCount; ++k) ReplayBatch(renderer, _batches[static_cast<std::size_t>(item.firstBatch + k)], use, copies);
+    for (int k = 0; k < item.batchCount; ++k) ReplayBatch(renderer, _batches[static_cast<std::size_t>(item.firstBatch + k)], use, copies, meshes);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void DrawList::ReplayBatch(SDL_Renderer* renderer, const Batch& b, const SDL_Rect* clip, ScaledCopies* copies) const {
+void DrawList::ReplayBatch(SDL_Renderer* renderer, const Batch& b, const SDL_Rect* clip, ScaledCopies* copies, MeshCopies* meshes) const {
   const SDL_Vertex* vertices = &_vertices[static_cast<std::size_t>(b.firstVertex)];
+  if (meshes && b.quadCount == 0 &&
+      meshes->Draw(b.texture, vertices, b.vertexCount, &_indices[static_cast<std::size_t>(b.firstIndex)], b.indexCount, clip))
+    return;
   // Triangles from `from` up to `to` (index positions), as one call: a run of the batch as SDL would have
   // drawn it in the batch's own call, since the quads between runs share no vertex with them.
   auto triangles = [&](int from, int to) {

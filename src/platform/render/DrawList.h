@@ -12,6 +12,7 @@
 
 namespace tilvane::render {
 
+class MeshCopies;
 class ScaledCopies;
 
 class DrawList {
@@ -28,8 +29,8 @@ class DrawList {
   // draw the same frame. False when they cannot be compared item by item (items came or went): draw it all.
   static bool Damage(const DrawList& now, const DrawList& before, SDL_Rect& damage);
   // Draws the items that reach into `region` (every item when null), clipped to it; lone quads drawn scaled
-  // go through `copies` when it can draw them.
-  void Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies = nullptr) const;
+  // go through `copies` when it can draw them, and meshes of one texture through `meshes`.
+  void Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies = nullptr, MeshCopies* meshes = nullptr) const;
 
   std::size_t Items() const { return _items.size(); }
 
@@ -53,7 +54,7 @@ class DrawList {
   };
 
   bool Same(const Item& a, const DrawList& other, const Item& b) const;
-  void ReplayBatch(SDL_Renderer* renderer, const Batch& batch, const SDL_Rect* clip, ScaledCopies* copies) const;
+  void ReplayBatch(SDL_Renderer* renderer, const Batch& batch, const SDL_Rect* clip, ScaledCopies* copies, MeshCopies* meshes) const;
 
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;

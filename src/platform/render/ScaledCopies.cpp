@@ -42,12 +42,11 @@ void ScaledCopies::EndFrame() {
   }
 }
 
-// A texture made again at a destroyed one's address must not be drawn from the old one's copy: each source
-// is marked with a number of its own the first time it is scaled.
 std::uintptr_t ScaledCopies::Identity(SDL_Texture* texture) {
+  static std::uintptr_t next = 1;  // textures belong to the drawing thread
   auto mark = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
   if (mark == 0) {
-    mark = _nextIdentity++;
+    mark = next++;
     SDL_SetTextureUserData(texture, reinterpret_cast<void*>(mark));
   }
   return mark;

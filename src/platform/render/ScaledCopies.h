@@ -32,6 +32,10 @@ class ScaledCopies {
   void Clear();
   std::size_t Copies() const { return _copies.size(); }
 
+  // A number of the texture's own, the same for as long as it lives: a texture made again at a destroyed
+  // one's address gets another, so what was kept for the old one is never drawn for the new.
+  static std::uintptr_t Identity(SDL_Texture* texture);
+
  private:
   struct Key {
     SDL_Texture* texture;
@@ -51,12 +55,10 @@ class ScaledCopies {
   static constexpr int kQuarter = 4;
   SDL_Texture* Scaled(SDL_Texture* texture, int width, int height, int way, const SDL_Rect* clip);
   bool DrawTurned(SDL_Texture* texture, const SDL_Vertex* quad, const SDL_Rect* clip);
-  std::uintptr_t Identity(SDL_Texture* texture);
 
   SDL_Renderer* _renderer;
   bool _enabled = false;
   long _frame = 0;
-  std::uintptr_t _nextIdentity = 1;
   std::unordered_map<Key, Copy, KeyHash> _copies;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/InstanceList.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/Canvas.h"
@@ -26,6 +27,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/MeshCopies.h"
 #include "platform/render/Png.h"
 #include "platform/render/RuntimeSprites.h"
 #include "platform/render/ScaledCopies.h"
@@ -139,11 +141,13 @@ struct SdlRenderer::Impl {
   long shownTexturesDropped = 0;
   long redrawnPixels = 0;
   std::unique_ptr<ScaledCopies> scaled;  // sprites drawn scaled, kept scaled while drawn
+  std::unique_ptr<MeshCopies> meshes;    // meshes drawn unchanged, kept filled while drawn (offscreen)
 
   ~Impl() {
     if (gui::Text::Measurer() == text.get()) gui::Text::SetMeasurer(nullptr);
     text.reset();
     scaled.reset();
+    meshes.reset();
     DropSprites();
     if (placeholder) SDL_DestroyTexture(placeholder);
     if (white) SDL_DestroyTexture(white);
@@ -196,6 +200,7 @@ struct SdlRenderer::Impl {
     white = MakeTexture(renderer, w);
     placeholder = MakeTexture(renderer, SpriteRasterizer::Placeholder());
     scaled = std::make_unique<ScaledCopies>(renderer);
+    meshes = std::make_unique<MeshCopies>(renderer, surface);
     if (!white || !placeholder) {
       core::Log::Error(std::string("Renderer: cannot make textures: ") + SDL_GetError());
       return false;
@@ -332,8 +337,8 @@ struct SdlRenderer::Impl {
 
   // Sprites and skeletons together, by sorting layer and order (ties keep sprites first, then creation order).
   void DrawWorld(engine::Engine& engine, const engine::Camera& camera) {
-    engine.FindObjectsOfType(worldSprites);
-    engine.FindObjectsOfType(worldSkeletons);
+    engine.FindObjectsAmong(engine::InstanceList<engine::SpriteRenderer>::All(), worldSprites);
+    engine.FindObjectsAmong(engine::InstanceList<anim::SkeletonAnimation>::All(), worldSkeletons);
     if (skeletonLooks.size() > 4 * worldSkeletons.size() + 256) skeletonLooks.clear();  // views that are gone
     worldDrawables.clear();
     for (const engine::SpriteRenderer* sr : worldSprites)
@@ -525,7 +530,7 @@ struct SdlRenderer::Impl {
     if (frame) SDL_SetRenderTarget(renderer, frame);
     if (whole) {
       Clear(background);
-      list.Replay(renderer, nullptr, scaled.get());
+      list.Replay(renderer, nullptr, scaled.get(), meshes.get());
       redrawnPixels = area;
     } else if (damage.w > 0 && damage.h > 0) {
       const SDL_Color s = SdlDraw::ToSdl(background);
@@ -533,7 +538,7 @@ struct SdlRenderer::Impl {
       SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
       SDL_RenderFillRect(renderer, &damage);
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      list.Replay(renderer, &damage, scaled.get());
+      list.Replay(renderer, &damage, scaled.get(), meshes.get());
       redrawnPixels = static_cast<long>(damage.w) * damage.h;
     } else {
       redrawnPixels = 0;
@@ -558,6 +563,7 @@ struct SdlRenderer::Impl {
     }
     text->EndFrame();
     scaled->EndFrame();
+    meshes->EndFrame();
     ++frames;
   }
 

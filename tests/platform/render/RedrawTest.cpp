@@ -79,6 +79,38 @@ TEST_F(RedrawTest, OnlyWhatChangedIsDrawnAgainAndTheFrameIsTheWholeOne) {
   EXPECT_EQ(Pixels(*renderer), DrawnWhole());
 }
 
+// Panels drawn the same frame after frame come from a kept copy of their texels: every frame, drawn whole or
+// in part, must still be the frame a renderer drawing their triangles gives.
+TEST_F(RedrawTest, NineSlicedPanelsKeepTheirPixelsFrameAfterFrame) {
+  renderer->SetCatalogue(SpriteCatalogue::Parse(
+      R"({"sprites": {"Panel": {"shape": "roundedRect", "color": "#E0F0FFC0", "size": [40, 40], "radius": 12, "border": 12}}})", "/tmp"));
+  MakeImage("Back", 0, 0, 200, 300, {0.2f, 0.3f, 0.4f, 1}).sprite = "Panel";
+  MakeImage("Tinted", 20.5f, 40.25f, 150.3f, 90.6f, {1, 0.5f, 0.25f, 0.8f}).sprite = "Panel";
+  auto& mover = MakeImage("Mover", 30, 180, 40, 40, {0, 1, 0, 0.5f});
+  auto drawnWhole = [&] {
+    gui::ITextMeasurer* measurer = gui::Text::Measurer();
+    std::vector<std::uint8_t> pixels;
+    {
+      auto fresh = SdlRenderer::CreateOffscreen(kWidth, kHeight);
+      fresh->SetCatalogue(renderer->Catalogue());
+      fresh->Render(harness.Engine());
+      pixels = Pixels(*fresh);
+    }
+    gui::Text::SetMeasurer(measurer);
+    return pixels;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    camera->backgroundColor.r = 0.1f * static_cast<float>(frame);  // drawn whole each time
+    Draw();
+    EXPECT_EQ(renderer->LastFrameRedrawnPixels(), kWidth * kHeight);
+    EXPECT_EQ(Pixels(*renderer), drawnWhole()) << "frame " << frame;
+  }
+  mover.rectTransform().anchoredPosition = {60, 200};
+  Draw();
+  EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight / 4) << "only around the mover";
+  EXPECT_EQ(Pixels(*renderer), drawnWhole());
+}
+
 TEST_F(RedrawTest, ANewBackgroundOrCatalogueDrawsTheFrameWhole) {
   MakeImage("Red", 50, 100, 60, 40, {1, 0, 0, 1});
   Draw();
