@@ -73,10 +73,11 @@ bool MatchDetectionSystem::MayMakePattern() {
   // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
   if (!_regionClosed) return true;
   std::uint8_t* keys = _freeKeys.data();
+  // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
+  // the detection, should there be one.
   for (const PassCell& cell : _passCells) {
-    const std::uint8_t key = KeyOf(*cell.slot);
-    const bool free = key != NotMatching && cell.slot->CurrentItemStack->IsFullyFree();
-    keys[cell.at] = free ? key : static_cast<std::uint8_t>(NotMatching);
+    const ItemStack* stack = cell.slot->CurrentItemStack.get();
+    keys[cell.at] = stack && stack->IsFullyFree() ? KeyOf(*cell.slot) : static_cast<std::uint8_t>(NotMatching);
   }
   // A stack of several pieces is compared piece by piece by the detection: here it matches any neighbour.
   auto joins = [keys](std::uint32_t a, std::uint32_t b) {
