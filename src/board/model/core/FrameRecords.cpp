@@ -89,7 +89,7 @@ Slot* HitData::DestroyedItemSlot(std::size_t index) const {
 
 namespace {
 // Clearing a hashed container zeroes its every bucket, which after one busy step are many: an empty one is
-// left as it is (the same set either way, its buckets kept).
+// left as it is (the same map either way, its buckets kept).
 template <class Hashed>
 void ClearHashed(Hashed& hashed) {
   if (!hashed.empty()) hashed.clear();
@@ -97,11 +97,11 @@ void ClearHashed(Hashed& hashed) {
 }  // namespace
 
 void HitData::Clear() {
-  ClearHashed(DirectHitCheckedItemStacks);
+  DirectHitCheckedItemStacks.clear();
   DirectHitCheckedSlots.clear();
-  ClearHashed(SideHitCheckedItemStacks);
-  ClearHashed(SideTouchHitCheckedItemStacks);
-  ClearHashed(FullHitCheckedItemStacks);
+  SideHitCheckedItemStacks.clear();
+  SideTouchHitCheckedItemStacks.clear();
+  FullHitCheckedItemStacks.clear();
   ItemStacksHitData.clear();
   ItemStacksFullHitData.clear();
   DelayedItemStacksHitData.clear();
