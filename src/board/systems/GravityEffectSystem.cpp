@@ -158,6 +158,11 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
 }
 
 void GravityEffectSystem::UpdateSlot(Slot& slot) {
+  const ItemStack* resting = slot.CurrentItemStack.get();
+  if (!resting) return;
+  // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
+  // neighbours are read before the pieces, which lie further away.
+  if (resting->GravityData.GravityState() != GravityState::Falling && !HasOpenWayOn(slot)) return;
   if (IsSkipped(slot)) return;
   // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
   ItemStack& stack = *slot.CurrentItemStack;
@@ -174,6 +179,12 @@ void GravityEffectSystem::UpdateSlot(Slot& slot) {
     const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
     Land(stack, slot);
   }
+}
+
+bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {
+  for (const Slot* next : {slot.StraightOutgoingSlot, slot.PrimarySlantedOutgoingSlot, slot.SecondarySlantedOutgoingSlot})
+    if (next && !next->HasItemStack()) return true;
+  return false;
 }
 
 Slot* GravityEffectSystem::FindDestination(Slot& slot) {

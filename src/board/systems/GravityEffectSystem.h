@@ -69,6 +69,8 @@ class GravityEffectSystem : public GameplaySystem {
   bool IsValidForMoving(const Slot* slot) const;
   bool IsValidForFalling(const Slot* slot) const;
   static bool IsSkipped(const Slot& slot);
+  // Some outgoing slot, straight or slanted, holds no stack: the only place a resting stack could move to.
+  static bool HasOpenWayOn(const Slot& slot);
   // Every cell of the board follows the container's revision; worked out once per region.
   bool ReadsOnlyTrackedCells();
 

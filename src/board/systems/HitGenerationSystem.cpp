@@ -31,7 +31,7 @@ void HitGenerationSystem::Update(float) {
   for (HitHandler* handler : _hitHandlers) handler->GenerateSideTouchHits();
 }
 
-std::unordered_set<std::shared_ptr<ItemStack>>& HitGenerationSystem::CheckedItemStacksOf(HitType hitType) {
+HitData::CheckedItemStacks& HitGenerationSystem::CheckedItemStacksOf(HitType hitType) {
   switch (hitType) {
     case HitType::Direct: return _hitData->DirectHitCheckedItemStacks;
     case HitType::Side: return _hitData->SideHitCheckedItemStacks;
@@ -92,7 +92,7 @@ bool HitGenerationSystem::HasAlreadyDirectHit(Slot* slot) const { return _hitDat
 
 bool HitGenerationSystem::TryEnterHitGroup(const std::shared_ptr<ItemStack>& itemStack, HitType hitType,
                                            HitCause hitCause, bool forFullHit) {
-  std::unordered_set<std::shared_ptr<ItemStack>>& checked = CheckedItemStacksOf(hitType);
+  HitData::CheckedItemStacks& checked = CheckedItemStacksOf(hitType);
   if (itemStack) checked.insert(itemStack);
   const bool valid = forFullHit ? IsItemStackValidForFullHitting(itemStack.get())
                                 : IsItemStackValidForHitting(itemStack.get(), hitType, hitCause);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/core/HitData.h"
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/HitType.h"
 #include "board/model/data/Side.h"
@@ -22,7 +23,6 @@
 namespace tilvane::board {
 
 class BoardBlockageManager;
-class HitData;
 class HitHandler;
 class Item;
 class ItemStack;
@@ -79,7 +79,7 @@ class HitGenerationSystem : public GameplaySystem {
   bool IsSlotValidForHitting(const Slot* slot) const;
 
  private:
-  std::unordered_set<std::shared_ptr<ItemStack>>& CheckedItemStacksOf(HitType hitType);
+  HitData::CheckedItemStacks& CheckedItemStacksOf(HitType hitType);
   bool IsItemStackValidForFullHitting(const ItemStack* itemStack) const;
   static bool IsProperForAcceptingSideHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);
   static bool IsProperForAcceptingSideTouchHit(const ItemStack& itemStack, HitType hitType, HitCause hitCause);

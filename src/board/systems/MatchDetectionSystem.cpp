@@ -47,6 +47,7 @@ void MatchDetectionSystem::Initialize() {
 void MatchDetectionSystem::OnRegionChange(const Region* currentRegion) {
   GameplaySystem::OnRegionChange(currentRegion);
   _quietRevision.reset();
+  _passPlanned = false;
 }
 
 void MatchDetectionSystem::Update(float) {
@@ -54,25 +55,90 @@ void MatchDetectionSystem::Update(float) {
   const std::uint64_t revision = SlotContainer->Revision().Value();
   if (_quietRevision == revision) return;
   _quietRevision.reset();
-  Detect();
+  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
+  if (MayMakePattern()) Detect();
   if (_matchData->CreatedMatches.empty() && ReadsOnlyTrackedCells()) _quietRevision = revision;
 }
 
 void MatchDetectionSystem::Detect() {
-  _slotFlags.Clear(SlotContainer->width, SlotContainer->height);
+  // The flags were cleared before the first pass, whose keys and freedoms stay true for the detection.
   _nextPooledChunk = 0;
   ClearItemStacksMatchingData();
   FindChunks();
   FindMatchPatterns();
 }
 
-bool MatchDetectionSystem::ReadsOnlyTrackedCells() const {
+bool MatchDetectionSystem::MayMakePattern() {
+  if (!_passPlanned || _passRegionData != Slots->data() || _passRegionSize != Slots->size()) PlanFirstPass();
+  // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
+  if (!_regionClosed) return true;
+  std::uint8_t* keys = _freeKeys.data();
+  // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
+  // the detection, should there be one.
+  for (const PassCell& cell : _passCells) {
+    const ItemStack* stack = cell.slot->CurrentItemStack.get();
+    keys[cell.at] = stack && stack->IsFullyFree() ? KeyOf(*cell.slot) : static_cast<std::uint8_t>(NotMatching);
+  }
+  // A stack of several pieces is compared piece by piece by the detection: here it matches any neighbour.
+  auto joins = [keys](std::uint32_t a, std::uint32_t b) {
+    const std::uint8_t first = keys[a], second = keys[b];
+    if (first == NotMatching || second == NotMatching) return false;
+    if (first == Composite || second == Composite) return true;
+    return first == second && first >= FirstColour;
+  };
+  for (const PassCell& cell : _passCells) {
+    if (keys[cell.at] == NotMatching) continue;
+    const bool toRight = joins(cell.at, cell.right);
+    const bool toTop = joins(cell.at, cell.top);
+    if (toRight && joins(cell.right, cell.rightRight)) return true;
+    if (toTop && joins(cell.top, cell.topTop)) return true;
+    // The square whose lower left cell this is: three of its four sides must match.
+    if (int{toRight} + int{toTop} + int{joins(cell.top, cell.topRight)} + int{joins(cell.right, cell.rightTop)} >= 3)
+      return true;
+  }
+  return false;
+}
+
+void MatchDetectionSystem::PlanFirstPass() {
+  _passPlanned = true;
+  _readsOnlyTrackedCells = false;
+  _passRegionData = Slots->data();
+  _passRegionSize = Slots->size();
+  const auto width = static_cast<std::uint32_t>(SlotContainer->width);
+  const std::uint32_t none = width * static_cast<std::uint32_t>(SlotContainer->height);
+  _freeKeys.assign(none + 1, NotMatching);
+  std::vector<bool> inRegion(none + 1, false);
+  auto indexOf = [width, none](const Slot* slot) {
+    return slot ? static_cast<std::uint32_t>(slot->Coord.y) * width + static_cast<std::uint32_t>(slot->Coord.x)
+                : none;
+  };
+  auto step = [](const Slot* slot, Side side) { return slot ? Neighbour(*slot, side) : nullptr; };
+  _passCells.clear();
+  for (Slot* slot : *Slots) {
+    inRegion[indexOf(slot)] = true;
+    const Slot* right = step(slot, Side::Right);
+    const Slot* top = step(slot, Side::Top);
+    _passCells.push_back({slot, indexOf(slot), indexOf(right), indexOf(top), indexOf(step(right, Side::Right)),
+                          indexOf(step(top, Side::Top)), indexOf(step(top, Side::Right)),
+                          indexOf(step(right, Side::Top))});
+  }
+  _regionClosed = std::all_of(Slots->begin(), Slots->end(), [&](const Slot* slot) {
+    for (Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom})
+      if (const Slot* next = Neighbour(*slot, side); next && !inRegion[indexOf(next)]) return false;
+    return true;
+  });
+}
+
+bool MatchDetectionSystem::ReadsOnlyTrackedCells() {
+  if (_readsOnlyTrackedCells && _passPlanned && _passRegionData == Slots->data() && _passRegionSize == Slots->size())
+    return true;
   const BoardRevision* tracked = &SlotContainer->Revision();
   for (const Slot* slot : *Slots) {
     if (slot->Revision() != tracked) return false;
     for (Side side : {Side::Right, Side::Top})
       if (const Slot* next = Neighbour(*slot, side); next && next->Revision() != tracked) return false;
   }
+  _readsOnlyTrackedCells = true;
   return true;
 }
 

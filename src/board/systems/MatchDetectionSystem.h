@@ -13,6 +13,13 @@
 // A frame whose board is unchanged since a detection that made no pattern (the board revision is the same)
 // is skipped: the detection would read the same cells and again make no pattern, and the chunks it records
 // without one are read by nobody but the detection itself.
+//
+// So is a frame whose board holds nowhere the start of a pattern: every pattern stands in a chunk of fully
+// free stacks and needs three of them in a line or a two-by-two square joined by three matching neighbours.
+// A first pass over the region's cells looks for those among the fully free stacks only; when it finds none,
+// the whole detection could only record chunks without a pattern, and is left out. The square is looked for
+// only where no run can leave the region (every neighbour of a region cell is a region cell); elsewhere
+// every frame is detected.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -39,7 +46,10 @@ class MatchDetectionSystem : public GameplaySystem {
   void Inject(di::Injector& in);
 
   void Initialize() override;
-  void Reset() override { _quietRevision.reset(); }
+  void Reset() override {
+    _quietRevision.reset();
+    _passPlanned = false;
+  }
   void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
@@ -89,9 +99,19 @@ class MatchDetectionSystem : public GameplaySystem {
   };
 
   void Detect();
+  // False only when no chunk of fully free stacks could make a pattern (see above).
+  bool MayMakePattern();
+  // A region cell and the cells the first pass compares it with, as indices into _freeKeys; a missing cell
+  // is the index past the board, whose key is always NotMatching.
+  struct PassCell {
+    Slot* slot = nullptr;
+    std::uint32_t at = 0, right = 0, top = 0, rightRight = 0, topTop = 0, topRight = 0, rightTop = 0;
+  };
+  // Worked out once per region list: the cells never change their neighbours.
+  void PlanFirstPass();
   // Every cell the detection may read (the region's cells and their neighbours to the Right and the Top)
-  // follows the container's revision.
-  bool ReadsOnlyTrackedCells() const;
+  // follows the container's revision. A cell once tracked stays tracked, so a yes is kept for the region list.
+  bool ReadsOnlyTrackedCells();
   void ClearItemStacksMatchingData();
   void FindChunks();
   // visited: the visited flag of the run's direction.
@@ -124,6 +144,16 @@ class MatchDetectionSystem : public GameplaySystem {
   // The board revision at the start of the last detection, when it made no pattern and read only tracked
   // cells.
   std::optional<std::uint64_t> _quietRevision;
+  // The first pass's cells, the region list they were made from, and whether every straight neighbour of a
+  // region cell is a region cell.
+  std::vector<PassCell> _passCells;
+  const Slot* const* _passRegionData = nullptr;
+  std::size_t _passRegionSize = 0;
+  bool _passPlanned = false;
+  bool _regionClosed = false;
+  bool _readsOnlyTrackedCells = false;
+  // Per board cell, the key of a fully free stack valid for matching, else NotMatching.
+  std::vector<std::uint8_t> _freeKeys;
 };
 
 }  // namespace tilvane::board

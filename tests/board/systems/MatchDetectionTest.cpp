@@ -81,6 +81,56 @@ TEST_F(MatchDetectionTest, EachShapeOfTheTableGivesOnePatternWithItsPiecesInOrde
   }
 }
 
+TEST_F(MatchDetectionTest, TheSmallestShapesAreFoundWhereverTheyStandAndOnlyOnceEveryPieceRests) {
+  // A board holding nowhere three resting pieces in a line or a square is not walked: each smallest shape, at
+  // every place on an otherwise empty board (so a neighbour looked up in the wrong place is an empty cell).
+  struct Smallest {
+    const char* name;
+    std::vector<Int2> cells;
+    PatternType type;
+  };
+  const std::vector<Smallest> shapes = {
+      {"a row of three", {{0, 0}, {1, 0}, {2, 0}}, PatternType::Simple},
+      {"a column of three", {{0, 0}, {0, 1}, {0, 2}}, PatternType::Simple},
+      {"a square", {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, PatternType::PaperPlane},
+  };
+  constexpr std::int32_t size = 5;
+  for (const Smallest& shape : shapes) {
+    for (std::int32_t x = 0; x < size; ++x) {
+      for (std::int32_t y = 0; y < size; ++y) {
+        std::vector<std::string> rows(size, std::string(size, '.'));
+        bool fits = true;
+        for (Int2 cell : shape.cells) {
+          if (cell.x + x >= size || cell.y + y >= size) fits = false;
+          else rows[static_cast<std::size_t>(size - 1 - (cell.y + y))][static_cast<std::size_t>(cell.x + x)] = 'b';
+        }
+        if (!fits) continue;
+        MatchTestBoard board(std::vector<std::string_view>(rows.begin(), rows.end()));
+        const std::string name = std::string(shape.name) + " at " + Int2(x, y).ToString();
+        ASSERT_EQ(board.Detect().CreatedMatches.size(), 1u) << name;
+        EXPECT_EQ(board.Frame<MatchData>().CreatedMatches.front()->type, shape.type) << name;
+        board.EndFrame();
+        // Each piece in turn still falling: no pattern, and none left behind once it lands.
+        for (Int2 cell : shape.cells) {
+          ItemStack& stack = *board.StackAt({cell.x + x, cell.y + y});
+          stack.Lock(LockCause::Gravity);
+          EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << name << ", " << cell.ToString() << " falling";
+          board.EndFrame();
+          stack.Unlock();
+          EXPECT_EQ(board.Detect().CreatedMatches.size(), 1u) << name << ", " << cell.ToString() << " landed";
+          board.EndFrame();
+        }
+      }
+    }
+  }
+  // Two pairs stacked in a square of two colours, and a corner of three, make no pattern.
+  for (const std::vector<std::string_view>& rows : {std::vector<std::string_view>{"rr", "bb"},
+                                                    std::vector<std::string_view>{"b.", "bb"}}) {
+    MatchTestBoard board(rows);
+    EXPECT_TRUE(board.Detect().CreatedMatches.empty()) << rows.front() << "/" << rows.back();
+  }
+}
+
 TEST_F(MatchDetectionTest, ResultsAreTheSameOnEveryRunAndEveryFrame) {
   // Large enough chunks that the chunk sets look their members up by hash.
   const std::vector<std::string_view> rows = {"bbbbbbbbb", "b.b.b.b.b", "bbbbbbbbb", "rrr.ggg.y", "b.b.b.b.b",

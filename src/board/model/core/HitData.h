@@ -9,6 +9,7 @@
 #include "board/model/core/HitRecords.h"
 #include "board/model/core/IData.h"
 #include "board/model/core/SlotSet.h"
+#include "board/model/data/InsertionOrderedSet.h"
 
 namespace tilvane::board {
 
@@ -27,12 +28,13 @@ class HitData final : public IData {
  public:
   HitData();
 
-  // Already given a direct, side, side-touch or full hit in this step.
-  std::unordered_set<std::shared_ptr<ItemStack>> DirectHitCheckedItemStacks;
+  // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.
+  using CheckedItemStacks = InsertionOrderedSet<std::shared_ptr<ItemStack>>;
+  CheckedItemStacks DirectHitCheckedItemStacks;
   SlotSet DirectHitCheckedSlots;
-  std::unordered_set<std::shared_ptr<ItemStack>> SideHitCheckedItemStacks;
-  std::unordered_set<std::shared_ptr<ItemStack>> SideTouchHitCheckedItemStacks;
-  std::unordered_set<std::shared_ptr<ItemStack>> FullHitCheckedItemStacks;
+  CheckedItemStacks SideHitCheckedItemStacks;
+  CheckedItemStacks SideTouchHitCheckedItemStacks;
+  CheckedItemStacks FullHitCheckedItemStacks;
   std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksHitData;
   std::vector<std::shared_ptr<ItemStackHitData>> ItemStacksFullHitData;
   std::vector<DelayedItemStackHitData> DelayedItemStacksHitData;

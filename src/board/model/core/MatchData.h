@@ -14,7 +14,8 @@ class MatchData final : public IData {
   MatchData() { CreatedMatches.reserve(16); }
 
   std::vector<std::shared_ptr<Pattern>> CreatedMatches;
-  // Each chunk is the set its stacks share as their current match chunk.
+  // Each chunk is the set its stacks share as their current match chunk. Recorded only in a step whose
+  // board could make a pattern: a step without one may leave them out.
   std::vector<std::shared_ptr<ItemStackSet>> Chunks;
 
   // Clears the matching data of every stack of every chunk, empties the chunks, then both lists.
