@@ -73,6 +73,11 @@ TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
     parts += summary[part].get<double>();
   }
   EXPECT_LE(parts, summary["wallSeconds"].get<double>());
+  EXPECT_GT(summary["moveSeconds"].get<double>(), 0.0);
+  EXPECT_LE(summary["moveSeconds"].get<double>(), summary["stepSeconds"].get<double>());
+  EXPECT_GT(summary["stepsPerSwap"].get<double>(), 0.0);
+  EXPECT_LT(summary["stepsPerSwap"].get<double>(), summary["stepsPerMove"].get<double>());
+  EXPECT_GT(summary["movesPerSecondOfChoiceAndMove"].get<double>(), summary["movesPerSecond"].get<double>());
 
   // A won game's moves are counted when its goals are met: the bonus time that spends the rest is not a move.
   const BotRun won = RunBot("--level 1 --seeds 2");

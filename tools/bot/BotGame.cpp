@@ -265,14 +265,17 @@ bool BotGame::Swap(const Cells& move) {
   _scope->Get<board::IInputCommandReceiver>().Apply(_scope->Get<board::CommandFactory>().CreateCommand(
       board::InputCommandType::Swap,
       {{board::Keys::ItemStack, slots[from]->CurrentItemStack}, {board::Keys::Direction, (to - from).ToStraightSide()}}));
-  bool moved = false;
-  for (int frames = 0; frames < kMaxFramesPerMove; ++frames) {
+  const auto start = std::chrono::steady_clock::now();
+  bool moved = false, rested = false;
+  for (int frames = 0; frames < kMaxFramesPerMove && !rested; ++frames) {
     _engine.Frame();
+    ++_moveSteps;
     const bool settled = Settled();
-    if ((moved && settled) || Ended()) return true;
+    rested = (moved && settled) || Ended();
     moved = moved || !settled;
   }
-  return false;
+  _moveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return rested;
 }
 
 std::optional<Cells> BotGame::Choose() {
@@ -303,6 +306,8 @@ GameResult BotGame::Result() const {
   result.steps = _engine.Frames();
   result.stalled = _stalled;
   result.choiceSeconds = _choiceSeconds;
+  result.moveSeconds = _moveSeconds;
+  result.moveSteps = _moveSteps;
   result.swapsTaken = _swapsTaken;
   if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
   return result;

@@ -69,6 +69,10 @@ struct GameResult {
   std::string stalled;
   // Seconds of this process's time spent choosing the moves (the rest of the play is the board's steps).
   double choiceSeconds = 0.0;
+  // Seconds and steps from each of the bot's swaps until the board rests again: the moves themselves, without
+  // the waits between them, the level's opening and the bonus time.
+  double moveSeconds = 0.0;
+  std::int64_t moveSteps = 0;
   // The bot's swaps that the board took as moves.
   std::int32_t swapsTaken = 0;
 };
@@ -109,6 +113,8 @@ class BotGame {
   std::int32_t _moves = 0;
   std::string _stalled;
   double _choiceSeconds = 0.0;
+  double _moveSeconds = 0.0;
+  std::int64_t _moveSteps = 0;
   std::int32_t _swapsTaken = 0;
   std::optional<std::int32_t> _movesLeftAtStop;
   board::Subscription _levelStopped;

@@ -5,10 +5,11 @@
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
-// frames a second), then a summary line: the games, wins, moves (the level's moves gone, bonus time's
-// included) and the bot's swaps the board took, the mean steps a move, and the run's throughput (moves a
-// second of the process's CPU time and of the wall clock, from the start of main) with where the time went
-// (each game's set-up and tear-down, its move choices, the board's steps, and the rest of the run). --all
+// frames a second), then a summary line: the games, wins, moves (the level's moves gone when it stopped) and
+// the bot's swaps the board took, the mean steps a move, and the run's throughput (moves a second of the
+// process's CPU time and of the wall clock, from the start of main) with where the time went (each game's
+// set-up and tear-down, its move choices, the board's steps, and the rest of the run); and the moves alone:
+// the seconds and mean steps from a swap until the board rests, and moves a second of choosing and moving. --all
 // plays every level of the main level index and writes the win rate and mean moves left of each as a
 // Markdown table; --until-win plays a level's seeds only up to its first
 // win. A game given up before its result (a board that offers no move, a move that never rests) says why in
@@ -119,6 +120,9 @@ double SecondsSince(Steady::time_point start) {
 // Where a run's wall time went, in seconds.
 struct Split {
   double setup = 0.0, choice = 0.0, steps = 0.0;
+  // Within the steps: those of the bot's swaps, each until the board rests again.
+  double moving = 0.0;
+  std::int64_t movingSteps = 0;
 };
 
 struct Tally {
@@ -151,6 +155,8 @@ bool PlayLevel(std::int32_t level, const Options& options, const board::LevelSco
       const bot::GameResult result = game->Play(records ? &record : nullptr);
       split.steps += SecondsSince(start) - result.choiceSeconds;
       split.choice += result.choiceSeconds;
+      split.moving += result.moveSeconds;
+      split.movingSteps += result.moveSteps;
       start = Steady::now();
       game.reset();
       split.setup += SecondsSince(start);
@@ -266,7 +272,11 @@ int main(int argc, char** argv) {
                       {"movesPerCpuSecond", perSecond(cpu)}, {"movesPerSecond", perSecond(wall)},
                       {"cpuSeconds", cpu}, {"wallSeconds", wall},
                       {"setupSeconds", split.setup}, {"choiceSeconds", split.choice}, {"stepSeconds", split.steps},
-                      {"otherSeconds", wall - split.setup - split.choice - split.steps}}}}
+                      {"otherSeconds", wall - split.setup - split.choice - split.steps},
+                      // The moves alone: choosing each and playing it until the board rests.
+                      {"moveSeconds", split.moving},
+                      {"stepsPerSwap", total.swaps ? static_cast<double>(split.movingSteps) / static_cast<double>(total.swaps) : 0.0},
+                      {"movesPerSecondOfChoiceAndMove", perSecond(split.choice + split.moving)}}}}
                    .dump()
             << std::endl;
   if (options.all) {
