@@ -183,6 +183,12 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Update() {
   if (_paused) return;
+  if (_state == State::Stopped && _oneShots.empty()) {
+    // Nothing sounds: no clock to advance and no voice to update, so an idle source costs next to nothing.
+    _sentRate = Rate();
+    _sentPaused = false;
+    return;
+  }
   const float step = Seconds(core::Time::UnscaledDeltaTime()) * Rate();
   if (_state == State::Delayed) {
     _delay -= Seconds(core::Time::UnscaledDeltaTime());
