@@ -150,8 +150,16 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::SyncVoices() {
-  const float gain = EffectiveVolume();
   const float rate = Rate();
+  bool voiced = _voice != 0;
+  for (const auto& shot : _oneShots) voiced = voiced || shot.voice != 0;
+  if (!voiced) {
+    // Nothing reaches a device (headless play, clips without sound files): no gain to work out.
+    _sentRate = rate;
+    _sentPaused = _paused;
+    return;
+  }
+  const float gain = EffectiveVolume();
   const bool changed = rate != _sentRate || _paused != _sentPaused;
   if (_voice && (changed || gain != _sentGain)) {
     AudioOutput::SetVoice(_voice, gain, rate, _paused);
