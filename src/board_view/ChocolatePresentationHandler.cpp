@@ -35,7 +35,7 @@ void ChocolatePresentationHandler::CreateChocolate(const board::Slot& targetSlot
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffect(_chocolateCreationFactory, _prefabs->chocolateCreation, std::move(data)) && *arrival)
+  if (!TryCreateEffectFromTemplate(_chocolateCreationFactory, _prefabs->chocolateCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 

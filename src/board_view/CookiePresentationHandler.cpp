@@ -24,7 +24,7 @@ void CookiePresentationHandler::CreateCookie(const board::Slot& targetSlot, engi
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffect(_objectMovementToSlotFactory, _prefabs->cookieCreation, std::move(data)) && *arrival)
+  if (!TryCreateEffectFromTemplate(_objectMovementToSlotFactory, _prefabs->cookieCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 

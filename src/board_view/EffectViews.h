@@ -1,18 +1,24 @@
 // Makes a view that only shows what the board does (a blast, a flight, a glow). The board's own work never
 // fails for it: a view that cannot be made (its template missing from the scene) is skipped, and said once
-// per kind of view, instead of stopping the explosion half-way with its cells still locked.
+// per kind of view, instead of stopping the explosion half-way with its cells still locked. A factory that
+// knows beforehand that it cannot make its view (a board played without views) is not asked at all.
 #pragma once
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 
 namespace tilvane::board_view {
 
 template <class TFactory, class... TArgs>
 auto TryCreateEffect(TFactory* factory, TArgs&&... args) -> decltype(factory->Create(std::forward<TArgs>(args)...)) {
   if (!factory) return {};
+  if constexpr (requires { factory->CanCreate(); }) {
+    if (!factory->CanCreate()) return {};
+  }
   try {
     return factory->Create(std::forward<TArgs>(args)...);
   } catch (const std::exception& error) {
@@ -22,6 +28,15 @@ auto TryCreateEffect(TFactory* factory, TArgs&&... args) -> decltype(factory->Cr
     said = true;
     return {};
   }
+}
+
+// The same for a factory that takes the view's template path as its first argument: a path with no
+// template registered (a board played without views) is not asked for.
+template <class TFactory, class... TArgs>
+auto TryCreateEffectFromTemplate(TFactory* factory, const std::string& path, TArgs&&... args)
+    -> decltype(factory->Create(path, std::forward<TArgs>(args)...)) {
+  if (!factory || !engine::Engine::HasCurrent() || !engine::Resources::HasTemplate(path)) return {};
+  return TryCreateEffect(factory, path, std::forward<TArgs>(args)...);
 }
 
 }  // namespace tilvane::board_view

@@ -51,7 +51,7 @@ void HotdogPresentationHandler::MoveHotdogFromHotdogMaker(const board::Item& mak
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffect(_objectMovementFactory, _prefabs->hotdogCreation, std::move(data)) && *arrival)
+  if (!TryCreateEffectFromTemplate(_objectMovementFactory, _prefabs->hotdogCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 

@@ -225,7 +225,7 @@ LevelScope::LevelScope(std::string_view levelPath, app::CoreLevelContext context
 
 LevelScope::LevelScope(std::string_view levelPath, const SharedRecords& records, app::CoreLevelContext context)
     : items(records.items),
-      level(LevelLoader::LoadLevelModel(levelPath, *items)),
+      level(records.levels ? records.levels->Load(levelPath) : LevelLoader::LoadLevelModel(levelPath, *items)),
       gameConfigs(records.gameConfigs),
       prefabs(records.prefabs),
       coroutines(&engine::GameObject::Create("CoroutineHandler").AddComponent<app::CoroutineHandler>()),
@@ -238,6 +238,7 @@ std::shared_ptr<const LevelScope::SharedRecords> LevelScope::SharedRecords::Load
   records->items = Items::Load();
   records->gameConfigs = GameConfigs::Load();
   records->prefabs = BoardConfigLoader::Load<CoreGamePrefabs>(BoardConfigLoader::CoreGamePrefabsPath);
+  records->levels = std::make_shared<LevelCache>(*records->items);
   return records;
 }
 

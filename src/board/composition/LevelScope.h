@@ -38,6 +38,7 @@ namespace tilvane::board {
 
 class GameplayManager;
 class Items;
+class LevelCache;
 
 class LevelScope {
  public:
@@ -52,6 +53,9 @@ class LevelScope {
     std::shared_ptr<Items> items;
     GameConfigs gameConfigs;
     CoreGamePrefabs prefabs;
+    // The levels read so far, each parsed once (again when its file changes); every scope gets its copy.
+    // Declared after the catalogue it points into, so it ends first.
+    std::shared_ptr<LevelCache> levels;
   };
 
   // levelPath: a level asset's resource path ("CoreGame\Levels\Default\Level3").

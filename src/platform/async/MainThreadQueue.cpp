@@ -14,11 +14,25 @@ void MainThreadQueue::Post(std::function<void()> action) {
 }
 
 std::size_t MainThreadQueue::Drain() {
-  std::vector<std::function<void()>> batch;
+  // The batch reuses its storage from drain to drain (a nested drain, which an action may start, uses its
+  // own), so a frame with nothing queued allocates nothing.
+  std::vector<std::function<void()>> local;
+  std::vector<std::function<void()>>& batch = _draining ? local : _batch;
   {
     std::lock_guard lock(_mutex);
+    if (_actions.empty()) return 0;
     batch.swap(_actions);
   }
+  struct Guard {
+    MainThreadQueue& queue;
+    std::vector<std::function<void()>>& batch;
+    bool outer;
+    ~Guard() {
+      batch.clear();
+      if (outer) queue._draining = false;
+    }
+  } guard{*this, batch, !_draining};
+  _draining = true;
   // The actions run outside the lock: they may post, and other threads must not wait on them.
   for (auto& action : batch) {
     try {

@@ -23,6 +23,8 @@ class MainThreadQueue {
  private:
   mutable std::mutex _mutex;
   std::vector<std::function<void()>> _actions;
+  std::vector<std::function<void()>> _batch;  // the drain's actions; main thread only
+  bool _draining = false;
 };
 
 }  // namespace tilvane::async

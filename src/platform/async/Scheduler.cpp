@@ -81,13 +81,14 @@ void Scheduler::Update() {
 }
 
 void Scheduler::ResumeDueWaits() {
+  if (_waits.empty()) return;
   const std::uint64_t generation = _generation;
-  std::vector<std::shared_ptr<detail::WaitEntry>> pass;
-  pass.swap(_waits);
-  std::vector<std::shared_ptr<detail::WaitEntry>> kept;
-  kept.reserve(pass.size());
+  // The pass and the kept list are members, so a frame reuses their storage: a warm frame allocates nothing.
+  _pass.swap(_waits);
+  _kept.clear();
+  _kept.reserve(_pass.size());
 
-  for (auto& entry : pass) {
+  for (auto& entry : _pass) {
     if (!entry->handle) continue;  // its task was destroyed while it waited
     bool resume = false;
     if (entry->token.IsCancellationRequested()) {
@@ -102,19 +103,26 @@ void Scheduler::ResumeDueWaits() {
       }
     }
     if (!resume) {
-      kept.push_back(std::move(entry));
+      _kept.push_back(std::move(entry));
       continue;
     }
     std::exchange(entry->handle, {}).resume();
-    if (generation != _generation) return;  // Reset ran meanwhile: the rest of this pass is dropped
+    if (generation != _generation) {  // Reset ran meanwhile: the rest of this pass is dropped
+      _pass.clear();
+      _kept.clear();
+      return;
+    }
   }
+  _pass.clear();
 
   // Waits begun during this pass were added to _waits; they go after the older ones.
-  kept.insert(kept.end(), std::make_move_iterator(_waits.begin()), std::make_move_iterator(_waits.end()));
-  _waits = std::move(kept);
+  _kept.insert(_kept.end(), std::make_move_iterator(_waits.begin()), std::make_move_iterator(_waits.end()));
+  _waits.clear();
+  _waits.swap(_kept);
 }
 
 void Scheduler::JoinFinishedWorkers() {
+  if (_workers.empty()) return;
   for (auto it = _workers.begin(); it != _workers.end();) {
     if ((*it)->IsFinished()) {
       (*it)->Join();

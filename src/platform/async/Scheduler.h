@@ -71,6 +71,8 @@ class Scheduler {
 
   MainThreadQueue _queue;
   std::vector<std::shared_ptr<detail::WaitEntry>> _waits;
+  std::vector<std::shared_ptr<detail::WaitEntry>> _pass;  // the waits an Update is checking
+  std::vector<std::shared_ptr<detail::WaitEntry>> _kept;  // those of them that still wait
   std::unordered_set<void*> _detached;
   std::vector<std::unique_ptr<Worker>> _workers;
   UnobservedErrorHandler _unobservedErrorHandler;

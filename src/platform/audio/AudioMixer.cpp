@@ -1,6 +1,10 @@
 #include "platform/audio/AudioMixer.h"
 
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <utility>
 
 #include "platform/audio/Decibels.h"
 #include "platform/core/Log.h"
@@ -38,13 +42,40 @@ std::shared_ptr<AudioMixer> AudioMixer::CreateDefault() {
   return mixer;
 }
 
+// A process that builds many scopes (the headless player) loads the mixer for each: the asset's text is
+// still read each time, and a mixer parsed from the same text is copied instead of parsed again. The kept
+// mixer is never handed out, so its volumes stay as authored.
 std::shared_ptr<AudioMixer> AudioMixer::Load(std::string_view path) {
   auto text = engine::Resources::LoadText(path);
   if (!text) {
     core::Log::Warning("[Audio]: no mixer at \"" + std::string(path) + "\"; the default mixer is used");
     return CreateDefault();
   }
-  return Parse(*text, "assets/" + std::string(path));
+  static std::mutex mutex;
+  static std::string lastPath;
+  static std::string lastText;
+  static std::shared_ptr<const AudioMixer> lastMixer;
+  std::lock_guard lock(mutex);
+  if (!lastMixer || lastPath != path || lastText != *text) {
+    lastMixer = Parse(*text, "assets/" + std::string(path));
+    lastPath = path;
+    lastText = std::move(*text);
+  }
+  return lastMixer->Copy();
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::Copy() const {
+  std::shared_ptr<AudioMixer> mixer(new AudioMixer());
+  mixer->_name = _name;
+  for (const auto& group : _groups) {
+    std::shared_ptr<AudioMixerGroup> parent;
+    for (std::size_t i = 0; group->_parent && i < _groups.size(); ++i) {
+      if (_groups[i].get() == group->_parent.get()) parent = mixer->_groups[i];  // parents come first
+    }
+    auto copy = mixer->AddGroup(group->_name, std::move(parent), group->_parameter, group->_authoredDb);
+    copy->_volumeDb = group->_volumeDb;
+  }
+  return mixer;
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, std::string_view source) {

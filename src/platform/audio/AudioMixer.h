@@ -24,6 +24,8 @@ class AudioMixer {
   static std::shared_ptr<AudioMixer> Load(std::string_view path = kPath);
   static std::shared_ptr<AudioMixer> Parse(std::string_view text, std::string_view source = "mixer");
   static std::shared_ptr<AudioMixer> CreateDefault();
+  // A new mixer with the same groups, parameters and current volumes.
+  std::shared_ptr<AudioMixer> Copy() const;
 
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;

@@ -150,8 +150,16 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::SyncVoices() {
-  const float gain = EffectiveVolume();
   const float rate = Rate();
+  bool voiced = _voice != 0;
+  for (const auto& shot : _oneShots) voiced = voiced || shot.voice != 0;
+  if (!voiced) {
+    // Nothing reaches a device (headless play, clips without sound files): no gain to work out.
+    _sentRate = rate;
+    _sentPaused = _paused;
+    return;
+  }
+  const float gain = EffectiveVolume();
   const bool changed = rate != _sentRate || _paused != _sentPaused;
   if (_voice && (changed || gain != _sentGain)) {
     AudioOutput::SetVoice(_voice, gain, rate, _paused);
@@ -183,6 +191,12 @@ void AudioSource::OnDisable() {
 
 void AudioSource::Update() {
   if (_paused) return;
+  if (_state == State::Stopped && _oneShots.empty()) {
+    // Nothing sounds: no clock to advance and no voice to update, so an idle source costs next to nothing.
+    _sentRate = Rate();
+    _sentPaused = false;
+    return;
+  }
   const float step = Seconds(core::Time::UnscaledDeltaTime()) * Rate();
   if (_state == State::Delayed) {
     _delay -= Seconds(core::Time::UnscaledDeltaTime());

@@ -89,7 +89,13 @@ void DiContainer::Compile(detail::BindStatement& statement) {
   _providers.push_back(std::move(made));
   Provider* provider = _providers.back().get();
   for (const auto& contract : statement.contracts) {
-    _bindings[contract.type].push_back(Binding{provider, contract.cast, &statement});
+    auto [slot, added] = _bindings.try_emplace(contract.type);
+    slot->second.push_back(Binding{provider, contract.cast, &statement});
+    // A type remembered as unbound may be this one (under another type_info object): forget the misses.
+    if (added && _lookupMisses != 0) {
+      _lookups.clear();
+      _lookupMisses = 0;
+    }
   }
   const bool lifecycle =
       statement.registerLifecycle && statement.scope == detail::Scope::Single && statement.lifecycle.Any();
@@ -103,16 +109,25 @@ const std::vector<DiContainer::Root>& DiContainer::Roots() {
   return _roots;
 }
 
+std::vector<DiContainer::Binding>* DiContainer::LocalBindings(const std::type_info& type) {
+  if (auto cached = _lookups.find(&type); cached != _lookups.end()) return cached->second;
+  auto it = _bindings.find(std::type_index(type));
+  std::vector<Binding>* found = it == _bindings.end() ? nullptr : &it->second;  // nodes stay where they are
+  _lookups.emplace(&type, found);
+  if (found == nullptr) ++_lookupMisses;
+  return found;
+}
+
 const DiContainer::Binding* DiContainer::FindLocal(const std::type_info& type, IdView id,
                                                    const std::type_info* consumer) {
-  auto it = _bindings.find(std::type_index(type));
-  if (it == _bindings.end()) return nullptr;
+  const std::vector<Binding>* bindings = LocalBindings(type);
+  if (bindings == nullptr) return nullptr;
   // A binding for this very consumer wins over a general one.
   const Binding* general = nullptr;
   const Binding* specific = nullptr;
   int generalCount = 0;
   int specificCount = 0;
-  for (const Binding& binding : it->second) {
+  for (const Binding& binding : *bindings) {
     const auto& statement = *binding.statement;
     if (!statement.id.Matches(id) || !Visible(statement, consumer)) continue;
     if (statement.consumers.empty()) {
@@ -158,9 +173,9 @@ void DiContainer::ResolveListRaw(const std::type_info& type, IdView id, const st
 
 void DiContainer::CollectLocal(const std::type_info& type, IdView id, const std::type_info* consumer,
                                void (*push)(void* list, void* object), void* list) {
-  auto it = _bindings.find(std::type_index(type));
-  if (it == _bindings.end()) return;
-  std::vector<Binding>& bindings = it->second;  // by index: making objects may append to it
+  std::vector<Binding>* found = LocalBindings(type);
+  if (found == nullptr) return;
+  std::vector<Binding>& bindings = *found;  // by index: making objects may append to it
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const Binding binding = bindings[i];
     if (!binding.statement->id.Matches(id) || !Visible(*binding.statement, consumer)) continue;

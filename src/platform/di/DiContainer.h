@@ -165,6 +165,7 @@ class DiContainer {
 
   detail::BindStatement& NewStatement();
   void Compile(detail::BindStatement& statement);
+  std::vector<Binding>* LocalBindings(const std::type_info& type);
   const Binding* FindLocal(const std::type_info& type, IdView id, const std::type_info* consumer);
   void CollectLocal(const std::type_info& type, IdView id, const std::type_info* consumer,
                     void (*push)(void* list, void* object), void* list);
@@ -177,6 +178,11 @@ class DiContainer {
   std::size_t _compiled = 0;
   std::vector<std::unique_ptr<Provider>> _providers;  // binding order
   std::unordered_map<std::type_index, std::vector<Binding>> _bindings;
+  // The same table by type_info object, in front of it: hashing a type_index hashes the type's whole
+  // name, which a level's thousands of lookups would pay again and again. Null records "not bound here";
+  // such misses are forgotten whenever a type is bound here for the first time.
+  std::unordered_map<const std::type_info*, std::vector<Binding>*> _lookups;
+  std::size_t _lookupMisses = 0;
   std::vector<Root> _roots;
   std::vector<std::unique_ptr<Installer>> _installers;
   std::vector<std::unique_ptr<detail::OwnedObject>> _owned;

@@ -190,6 +190,15 @@ struct TemplateRecipeOf<IFactory<TValue, TArgs...>> {
       return &InstantiateInjected<T>(_container, path, _placement, arguments);
     }
 
+    // A path given per call is only known then.
+    bool CanCreate() const override {
+      if constexpr (kPathFromArgument) {
+        return true;
+      } else {
+        return engine::Engine::HasCurrent() && engine::Resources::HasTemplate(_path);
+      }
+    }
+
    private:
     template <class TFirst, class... TRest>
     static std::string_view FirstAsPath(const TFirst& first, const TRest&...) {

@@ -40,6 +40,9 @@ class PlaceholderFactory : public IFactory<TValue, TArgs...> {
     return _recipe->Create(std::forward<TArgs>(args)...);
   }
 
+  // False when nothing was bound to make the values, or when the bound way cannot make one now.
+  bool CanCreate() const override { return _recipe && _recipe->CanCreate(); }
+
  private:
   friend struct detail::FactoryAccess;
   std::unique_ptr<Recipe> _recipe;

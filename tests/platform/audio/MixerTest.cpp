@@ -71,6 +71,28 @@ TEST(AudioMixerTest, ExposedParametersSetGroupVolumesAndGainsMultiplyDownTheChai
   EXPECT_EQ(db, 0.0f);
 }
 
+TEST(AudioMixerTest, EveryLoadGivesAMixerOfItsOwn) {
+  // The second load copies the first one parsed; a game that turns its music down leaves the next alone.
+  auto first = AudioMixer::Load();
+  EXPECT_TRUE(first->SetFloat("MusicVolume", kSilenceDecibels));
+  auto second = AudioMixer::Load();
+  ASSERT_NE(second, first);
+  ASSERT_EQ(second->Groups().size(), first->Groups().size());
+  for (std::size_t i = 0; i < first->Groups().size(); ++i) {
+    const auto& mine = *second->Groups()[i];
+    EXPECT_EQ(mine.Path(), first->Groups()[i]->Path());
+    EXPECT_EQ(mine.VolumeParameter(), first->Groups()[i]->VolumeParameter());
+    if (i > 0) {
+      EXPECT_EQ(mine.Parent(), second->Master().get()) << mine.Path() << ": its parent is its own mixer's";
+    }
+  }
+  float db = -1.0f;
+  EXPECT_TRUE(second->GetFloat("MusicVolume", db));
+  EXPECT_EQ(db, 0.0f);
+  EXPECT_NEAR(second->FindGroup("Music")->EffectiveVolume(), 1.0f, 1e-4f);
+  EXPECT_EQ(first->FindGroup("Music")->EffectiveVolume(), 0.0f);
+}
+
 TEST(AudioMixerTest, GroupsAreFoundByPathOrByTheirTail) {
   auto mixer = AudioMixer::Parse(R"({"groups": [
       {"name": "Master", "parameter": "MasterVolume"},

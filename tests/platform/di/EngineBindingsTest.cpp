@@ -218,6 +218,26 @@ TEST_F(ViewFactoryTest, BadTemplateFailsAtCreateAndLeavesNothingBehind) {
   EXPECT_TRUE(root.transform().Children().empty());
 }
 
+TEST_F(ViewFactoryTest, FactoryTellsBeforehandWhetherItsTemplateIsThere) {
+  // A board played without views asks first instead of paying for a failed Create.
+  engine::GameObject& root = MakeContextObject();
+  Context context;
+  auto& c = context.Container();
+  c.SetObjects({&root});
+  c.Bind<Journal>().FromInstance(journal);
+  c.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate("UI/SceneLoading");
+  c.BindFactory<SceneLoadingController::Factory>().WithId("absent").FromComponentInNewTemplate("UI/Absent");
+  c.BindFactory<ItemBorderController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+  context.Start();
+
+  EXPECT_TRUE(c.Resolve<SceneLoadingController::Factory>().CanCreate());
+  auto& absent = c.ResolveId<SceneLoadingController::Factory>("absent");
+  EXPECT_FALSE(absent.CanCreate());
+  EXPECT_THROW(absent.Create(GameScene::CoreGame), std::runtime_error);
+  EXPECT_TRUE(c.Resolve<ItemBorderController::Factory>().CanCreate()) << "its path comes with each call";
+  EXPECT_FALSE(ItemBorderController::Factory().CanCreate()) << "a factory nothing was bound for";
+}
+
 class AudioManagerItem : public engine::Component {
  public:
   class Pool : public ComponentMemoryPool<AudioManagerItem, std::string> {};

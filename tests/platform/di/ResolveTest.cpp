@@ -250,6 +250,21 @@ class TileView {
   BorderPresentationHandler* _second = nullptr;
 };
 
+TEST(ResolveTest, ATypeBoundAfterALookupMissedIsFound) {
+  // Misses are remembered for speed; binding the type afterwards must not leave a stale miss behind.
+  DiContainer parent;
+  DiContainer child(&parent);
+  EXPECT_EQ(child.TryResolve<HitHandler>(), nullptr);
+  EXPECT_EQ(parent.TryResolve<HitHandler>(), nullptr);
+  parent.Bind<HitHandler>().To<GeneralHitHandler>().AsSingle();
+  ASSERT_NE(child.TryResolve<HitHandler>(), nullptr);
+  EXPECT_STREQ(child.Resolve<HitHandler>().Name(), "General");
+  child.Bind<OtherSystem>().AsSingle();  // a new type here forgets the child's misses
+  child.Bind<HitHandler>().To<MatchHitHandler>().AsSingle();
+  EXPECT_STREQ(child.Resolve<HitHandler>().Name(), "Match");
+  EXPECT_EQ(child.ResolveAll<HitHandler>().size(), 2u);
+}
+
 TEST(ResolveTest, TransientGivesDistinctObjectsAndSingleTheSame) {
   Context context;
   context.Container().Bind<BorderPresentationHandler>().AsTransient();

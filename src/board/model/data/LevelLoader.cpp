@@ -1,7 +1,9 @@
 #include "board/model/data/LevelLoader.h"
 
 #include <algorithm>
+#include <system_error>
 #include <unordered_set>
+#include <utility>
 
 #include "board/model/data/EditorLevelLayoutFields.h"
 #include "board/model/data/JsonFields.h"
@@ -471,6 +473,35 @@ LevelModel LevelLoader::LoadLevelModel(std::string_view resourcePath, const IEnt
   }
   const std::string source = file.string();
   return ParseLevelModel(AssetPaths::ReadText<LevelLoadError>(file, source), source, models);
+}
+
+LevelCache::LevelCache(const IEntityModelProvider& models, std::filesystem::path assetsRoot)
+    : _models(models), _assetsRoot(std::move(assetsRoot)) {}
+
+LevelModel LevelCache::Load(std::string_view resourcePath) {
+  std::filesystem::path file;
+  try {
+    file = AssetPaths::ResolveResourcePath(_assetsRoot, resourcePath);
+  } catch (const std::invalid_argument& e) {
+    throw LevelLoadError(std::string(resourcePath), "", e.what());
+  }
+  // A file that cannot be looked at is left to the loader, which names the problem.
+  std::error_code timeError;
+  std::error_code sizeError;
+  const auto time = std::filesystem::last_write_time(file, timeError);
+  const auto size = std::filesystem::file_size(file, sizeError);
+  const bool stamped = !timeError && !sizeError;
+
+  std::lock_guard lock(_mutex);
+  auto found = _levels.find(resourcePath);
+  if (stamped && found != _levels.end() && found->second.time == time && found->second.size == size) {
+    return found->second.level;
+  }
+  if (found != _levels.end()) _levels.erase(found);
+  LevelModel level = LevelLoader::LoadLevelModel(resourcePath, _models, _assetsRoot);
+  ++_parses;
+  if (stamped) _levels.emplace(std::string(resourcePath), Entry{time, size, level});
+  return level;
 }
 
 std::string LevelLoader::LevelModelToJson(const LevelModel& level) {

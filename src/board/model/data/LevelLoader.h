@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,34 @@ class LevelLoader {
   static LevelDataContainer LoadLevelDataContainer(std::string_view resourcePath,
                                                    const std::filesystem::path& assetsRoot = AssetPaths::AssetsRoot());
   static std::string LevelDataContainerToJson(const LevelDataContainer& container);
+};
+
+// Parsed levels kept for a run, for a process that builds the same levels many times (the headless player):
+// each Load hands out a copy of the level parsed the first time, and parses the file again when its time
+// or size has changed since. The levels point into `models`, so the cache must not outlive them. Errors are
+// those of LevelLoader::LoadLevelModel; a file that fails is not kept.
+class LevelCache {
+ public:
+  explicit LevelCache(const IEntityModelProvider& models,
+                      std::filesystem::path assetsRoot = AssetPaths::AssetsRoot());
+  LevelCache(const LevelCache&) = delete;
+  LevelCache& operator=(const LevelCache&) = delete;
+
+  LevelModel Load(std::string_view resourcePath);
+  std::size_t ParseCount() const { return _parses; }
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    LevelModel level;
+  };
+
+  const IEntityModelProvider& _models;
+  std::filesystem::path _assetsRoot;
+  std::mutex _mutex;
+  std::map<std::string, Entry, std::less<>> _levels;  // by resource path as asked
+  std::size_t _parses = 0;
 };
 
 }  // namespace tilvane::board

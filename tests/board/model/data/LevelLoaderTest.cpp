@@ -370,6 +370,37 @@ TEST(LevelLoaderTest, LoadsByResourcePathFromTheAssetsFolder) {
   }
 }
 
+TEST(LevelLoaderTest, CacheHandsOutCopiesAndReadsAChangedFileAgain) {
+  const FakeModels models;
+  testing::TempDir root;
+  std::filesystem::create_directories(root.Path() / "CoreGame" / "Levels" / "Default");
+  const auto file = root.Path() / "CoreGame" / "Levels" / "Default" / "Level2.json";
+  LevelModel level;
+  level.levelNumber = 2;
+  level.moves = 25;
+  std::ofstream(file) << LevelLoader::LevelModelToJson(level);
+  const std::string path = LevelLoader::LevelResourcePath("Default", 2);
+
+  LevelCache cache(models, root.Path());
+  LevelModel first = cache.Load(path);
+  EXPECT_EQ(first, level);
+  first.moves = 1;  // a game changes its copy, never the kept level
+  EXPECT_EQ(cache.Load(path), level);
+  EXPECT_EQ(cache.ParseCount(), 1u);
+
+  level.moves = 1250;  // a longer file, so the change shows even within the clock's resolution
+  std::ofstream(file) << LevelLoader::LevelModelToJson(level);
+  EXPECT_EQ(cache.Load(path), level);
+  EXPECT_EQ(cache.ParseCount(), 2u);
+
+  std::ofstream(file) << "{\"moves\": \"many\"";  // broken: refused, and nothing stale handed out
+  EXPECT_THROW(cache.Load(path), LevelLoadError);
+  EXPECT_THROW(cache.Load(path), LevelLoadError);
+  std::filesystem::remove(file);
+  EXPECT_THROW(cache.Load(path), LevelLoadError);
+  EXPECT_THROW(cache.Load("CoreGame\\Levels\\..\\..\\secrets"), LevelLoadError);
+}
+
 TEST(LevelLoaderTest, AssetsRootComesFromTheEnvironment) {
   const char* saved = std::getenv("TILVANE_ASSETS_DIR");
   const std::string kept = saved ? saved : "";
