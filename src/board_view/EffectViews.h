@@ -8,19 +8,15 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Resources.h"
 
 namespace tilvane::board_view {
 
+namespace detail {
+
 template <class TFactory, class... TArgs>
-auto TryCreateEffect(TFactory* factory, TArgs&&... args) -> decltype(factory->Create(std::forward<TArgs>(args)...)) {
-  if (!factory) return {};
-  if constexpr (requires { factory->CanCreate(); }) {
-    if (!factory->CanCreate()) return {};
-  }
+auto CreateOrSkip(TFactory& factory, TArgs&&... args) -> decltype(factory.Create(std::forward<TArgs>(args)...)) {
   try {
-    return factory->Create(std::forward<TArgs>(args)...);
+    return factory.Create(std::forward<TArgs>(args)...);
   } catch (const std::exception& error) {
     static bool said = false;
     if (!said) core::Log::Warning(std::string("An effect view could not be made; the board goes on without it: ") +
@@ -30,13 +26,24 @@ auto TryCreateEffect(TFactory* factory, TArgs&&... args) -> decltype(factory->Cr
   }
 }
 
-// The same for a factory that takes the view's template path as its first argument: a path with no
-// template registered (a board played without views) is not asked for.
+}  // namespace detail
+
+template <class TFactory, class... TArgs>
+auto TryCreateEffect(TFactory* factory, TArgs&&... args) -> decltype(factory->Create(std::forward<TArgs>(args)...)) {
+  if (!factory) return {};
+  if constexpr (requires { factory->CanCreate(); }) {
+    if (!factory->CanCreate()) return {};
+  }
+  return detail::CreateOrSkip(*factory, std::forward<TArgs>(args)...);
+}
+
+// The same for a factory that takes the view's template path as its first argument: a factory that cannot
+// make a view from that path (no template registered, a board played without views) is not asked.
 template <class TFactory, class... TArgs>
 auto TryCreateEffectFromTemplate(TFactory* factory, const std::string& path, TArgs&&... args)
     -> decltype(factory->Create(path, std::forward<TArgs>(args)...)) {
-  if (!factory || !engine::Engine::HasCurrent() || !engine::Resources::HasTemplate(path)) return {};
-  return TryCreateEffect(factory, path, std::forward<TArgs>(args)...);
+  if (!factory || !factory->CanCreateFrom(path)) return {};
+  return detail::CreateOrSkip(*factory, path, std::forward<TArgs>(args)...);
 }
 
 }  // namespace tilvane::board_view

@@ -190,13 +190,10 @@ struct TemplateRecipeOf<IFactory<TValue, TArgs...>> {
       return &InstantiateInjected<T>(_container, path, _placement, arguments);
     }
 
-    // A path given per call is only known then.
-    bool CanCreate() const override {
-      if constexpr (kPathFromArgument) {
-        return true;
-      } else {
-        return engine::Engine::HasCurrent() && engine::Resources::HasTemplate(_path);
-      }
+    // A path given per call is only known then: CanCreateFrom answers for it.
+    bool CanCreate() const override { return kPathFromArgument || CanCreateFrom(_path); }
+    bool CanCreateFrom(std::string_view path) const override {
+      return engine::Engine::HasCurrent() && engine::Resources::HasTemplate(path);
     }
 
    private:

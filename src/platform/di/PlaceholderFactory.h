@@ -13,6 +13,7 @@
 #pragma once
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -42,6 +43,7 @@ class PlaceholderFactory : public IFactory<TValue, TArgs...> {
 
   // False when nothing was bound to make the values, or when the bound way cannot make one now.
   bool CanCreate() const override { return _recipe && _recipe->CanCreate(); }
+  bool CanCreateFrom(std::string_view path) const override { return _recipe && _recipe->CanCreateFrom(path); }
 
  private:
   friend struct detail::FactoryAccess;

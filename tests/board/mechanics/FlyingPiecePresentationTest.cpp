@@ -19,6 +19,8 @@ class RecordingFlights final : public board_view::ObjectMovementToSlotController
  public:
   std::vector<std::pair<std::string, board_view::ObjectMovementToSlotData>> made;
   bool missing = false;  // as when the view's template is not in the scene
+  // Asked first by the handlers; it says yes, so a missing view is found by Create's failure.
+  bool CanCreateFrom(std::string_view) const override { return true; }
   board_view::ObjectMovementToSlotController* Create(std::string path, board_view::ObjectMovementToSlotData data) override {
     if (missing) throw std::runtime_error("no view template " + path);
     made.emplace_back(std::move(path), std::move(data));
