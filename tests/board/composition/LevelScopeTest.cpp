@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/services/LogHelper.h"
-#include "board/composition/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "board/composition/LevelScope.h"
 #include "board/systems/GameplayManager.h"
 #include "board/model/core/SlotContainer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/composition/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "board/model/core/MatchData.h"
 #include "board/testing/MatchTestBoard.h"
 #include "support/HarnessTest.h"

@@ -2,56 +2,36 @@
 // and one in which the main-thread queue is drained, must allocate nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "AsyncFixture.h"
 #include "platform/async/Waits.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace tilvane::async {
 namespace {
 
 class SteadyFrameTest : public AsyncFixture {
  protected:
-  static long AllocationsDuring(int frames) {
-    counting = true;
+  static std::size_t AllocationsDuring(int frames) {
+    const std::size_t before = testing::AllocationCounter::Count();
     Frames(frames, 0.01f);
-    counting = false;
-    return allocations.exchange(0);
+    return testing::AllocationCounter::Count() - before;
   }
 };
 
 TEST_F(SteadyFrameTest, FramesWithNothingDueAllocateNothing) {
   // The counter sees allocations (a sanitizer could have taken operator new over).
-  counting = true;
+  const std::size_t before = testing::AllocationCounter::Count();
   delete new int(1);
-  counting = false;
-  ASSERT_EQ(allocations.exchange(0), 1);
+  ASSERT_EQ(testing::AllocationCounter::Count() - before, 1u);
 
-  EXPECT_EQ(AllocationsDuring(3), 0) << "an idle scheduler";
+  EXPECT_EQ(AllocationsDuring(3), 0u) << "an idle scheduler";
 
   std::vector<Task<>> waits;
   for (int i = 0; i < 20; ++i) waits.push_back(Delay(100.0 + i));
   Frames(2, 0.01f);  // the first passes size the scheduler's lists
-  EXPECT_EQ(AllocationsDuring(200), 0) << "waits pending, none due";
+  EXPECT_EQ(AllocationsDuring(200), 0u) << "waits pending, none due";
   for (const auto& wait : waits) EXPECT_FALSE(wait.IsCompleted());
 
   int ran = 0;
@@ -59,11 +39,10 @@ TEST_F(SteadyFrameTest, FramesWithNothingDueAllocateNothing) {
     for (int i = 0; i < 8; ++i) Scheduler::Main().Post([&ran] { ++ran; });
     Frame(0.01f);
   }
-  counting = true;
+  const std::size_t beforeDrain = testing::AllocationCounter::Count();
   for (int i = 0; i < 8; ++i) Scheduler::Main().Post([&ran] { ++ran; });
   Frame(0.01f);
-  counting = false;
-  EXPECT_EQ(allocations.exchange(0), 0) << "posting and draining as many actions as before";
+  EXPECT_EQ(testing::AllocationCounter::Count() - beforeDrain, 0u) << "posting and draining as many actions as before";
   EXPECT_EQ(ran, 24);
 }
 

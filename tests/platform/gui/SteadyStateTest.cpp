@@ -1,9 +1,5 @@
 // The per-frame layout and draw-list walk must not allocate once the widget trees stop changing: this
 // binary counts every allocation made through operator new while a window is open.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "GuiFixture.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/CanvasScaler.h"
@@ -13,34 +9,7 @@
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/VerticalLayoutGroup.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-  if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace tilvane::gui {
 namespace {
@@ -78,15 +47,13 @@ TEST_F(GuiTest, LayoutAndTheDrawListAllocateNothingOnceTheTreeIsBuilt) {
   const engine::Vector2 centre{540, 960};
   es.Raycast(centre);
 
-  g_allocations = 0;
-  g_counting = true;
+  const std::size_t before = testing::AllocationCounter::Count();
   for (int i = 0; i < 10; ++i) {
     Canvas::ForceUpdateCanvases();
     Canvas::BuildDrawList(items);
     es.Raycast(centre);
   }
-  g_counting = false;
-  EXPECT_EQ(g_allocations.load(), 0);
+  EXPECT_EQ(testing::AllocationCounter::Count() - before, 0u);
 }
 
 }  // namespace

@@ -1,27 +1,8 @@
 // Counts heap allocations while frames run: a steady frame of running tweens must allocate nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TweenFixture.h"
-
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace tilvane::tween::testing {
 namespace {
@@ -49,15 +30,13 @@ TEST_F(AllocationTest, SteadyFramesDoNotAllocate) {
 
   Frames(5, 1.0f / 60.0f);  // first frames read start values and measure the path
   // The counter sees allocations (a sanitizer could have taken operator new over).
-  counting = true;
+  const std::size_t probe = tilvane::testing::AllocationCounter::Count();
   delete new int(1);
-  counting = false;
-  ASSERT_EQ(allocations.exchange(0), 1);
+  ASSERT_EQ(tilvane::testing::AllocationCounter::Count() - probe, 1u);
 
-  counting = true;
+  const std::size_t before = tilvane::testing::AllocationCounter::Count();
   Frames(600, 1.0f / 60.0f);
-  counting = false;
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(tilvane::testing::AllocationCounter::Count() - before, 0u);
   EXPECT_GT(calls, 600);
   EXPECT_EQ(TweenManager::Instance().ActiveCount(), 7);
 }

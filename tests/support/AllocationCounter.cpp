@@ -1,6 +1,6 @@
 // Every form of the global allocation functions, counting each allocation. All forms are replaced
 // together, so memory is always released by the family that made it.
-#include "board/composition/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
