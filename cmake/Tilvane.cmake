@@ -4,14 +4,21 @@ function(tilvane_use_pch target)
   target_precompile_headers(${target} REUSE_FROM tilvane_pch)
 endfunction()
 
-# Adds every folder below ROOT that has a CMakeLists.txt of its own.
+# Adds every folder below ROOT that has a CMakeLists.txt of its own, except the EXCLUDE folders and what lies
+# below them.
 function(tilvane_add_folders root)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE lists RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list ${lists})
     get_filename_component(dir ${list} DIRECTORY)
-    if(dir IN_LIST ARG_EXCLUDE)
+    set(excluded FALSE)
+    foreach(skip ${ARG_EXCLUDE})
+      if(dir STREQUAL skip OR dir MATCHES "^${skip}/")
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(excluded)
       continue()
     endif()
     add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
