@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/composition/GameRoot.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/LosePopupController.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::board {
 class LevelModel;

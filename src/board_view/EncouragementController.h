@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 #include "board/model/core/EncourageType.h"
 #include "platform/async/Task.h"
 #include "platform/di/Injector.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::board_view {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"

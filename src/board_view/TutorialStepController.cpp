@@ -9,7 +9,7 @@
 #include "board/model/entities/Slot.h"
 #include "level_scene/TutorialArrowController.h"
 #include "level_scene/TutorialHandController.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -69,7 +69,7 @@ void TutorialStepController::PlacePanel() {
   if (panelTransform == nullptr || camera == nullptr) return;
   const engine::Vector3 middle = camera->transform().Position();
   const engine::Vector3 at{middle.x + Step->PanelPosition.x, middle.y + Step->PanelPosition.y, 0.0f};
-  level::UIHelper::PlaceAtScreenPoint(panelTransform->transform(), camera->WorldToScreenPoint(at));
+  ui::UIHelper::PlaceAtScreenPoint(panelTransform->transform(), camera->WorldToScreenPoint(at));
 }
 
 void TutorialStepController::PlaceBlur() {

@@ -1,7 +1,7 @@
 // The testers' cheat panel. Its operations that force levels, states or wins work only in a developer
 // build (settings/developer.json "developerBuild", or TILVANE_DEVELOPER_BUILD); elsewhere they are refused.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/core/LevelResult.h"
 #include "platform/di/Lifecycle.h"
 

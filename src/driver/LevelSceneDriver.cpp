@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/GameRoot.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/states/GameState.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/LevelData.h"

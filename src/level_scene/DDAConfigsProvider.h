@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::app {
 struct ConfigsContainer;

@@ -5,9 +5,9 @@
 
 #include "app/services/DateTime.h"
 #include "app/services/LogHelper.h"
-#include "level_scene/CohortEntities.h"
+#include "app/config/CohortEntities.h"
 #include "level_scene/DDAConfigsProvider.h"
-#include "level_scene/IPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
 #include "level_scene/IPublicDataReader.h"
 #include "level_scene/ParameterHandler.h"
 #include "platform/di/Injector.h"
@@ -60,7 +60,7 @@ const app::DifficultyAdjustmentConfigs& DDAManager::GetDifficultyAdjustmentConfi
 }
 
 const app::ItemGeneratorConfig& DDAManager::GetItemGeneratorConfig() {
-  return GetCohortEntity(GetDifficultyAdjustmentConfigs().itemGenerationConfig.generatorConfigs,
+  return app::GetCohortEntity(GetDifficultyAdjustmentConfigs().itemGenerationConfig.generatorConfigs,
                          _playerCohort->GetCohort(), "DifficultyAdjustmentConfigs itemGenerationConfig.generatorConfigs");
 }
 
@@ -76,7 +76,7 @@ const DDAConfigs& DDAManager::Configs(app::CoreLevelContext context) {
 const DDAModel& DDAManager::GetCurrentCohortDDAModel(app::CoreLevelContext context) {
   const DDAConfigs& configs = Configs(context);
   const std::string what = "DDAConfigs " + _ddaConfigsProvider->GetDDAConfigsPath(context) + " models";
-  return GetCohortEntity(configs.models, _playerCohort->GetCohort(), what).model;
+  return app::GetCohortEntity(configs.models, _playerCohort->GetCohort(), what).model;
 }
 
 ParameterHandler& DDAManager::GetParameterStrategy(DDAParameterType type) {

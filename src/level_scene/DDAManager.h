@@ -13,12 +13,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/DDAConfigs.h"
 #include "app/config/DifficultyAdjustmentConfigs.h"
 #include "platform/async/Task.h"
 #include "platform/di/Lifecycle.h"
 
+namespace tilvane::storage {
+class IPlayerCohort;
+}
 namespace tilvane::di {
 class Injector;
 }
@@ -29,7 +32,6 @@ class DDADataManager;
 namespace tilvane::level {
 
 class DDAConfigsProvider;
-class IPlayerCohort;
 class IPublicDataReader;
 class ParameterHandler;
 
@@ -79,7 +81,7 @@ class DDAManager : public di::IInitializable {
 
   server::DDADataManager* _ddaDataManager = nullptr;
   DDAConfigsProvider* _ddaConfigsProvider = nullptr;
-  IPlayerCohort* _playerCohort = nullptr;
+  storage::IPlayerCohort* _playerCohort = nullptr;
   IPublicDataReader* _publicDataReader = nullptr;
   const app::DifficultyAdjustmentConfigs* _localConfigs = nullptr;
   std::vector<ParameterHandler*> _handlers;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/config/DesignConfigs.h"
-#include "level_scene/CohortEntities.h"
-#include "level_scene/IPlayerCohort.h"
-#include "level_scene/PreLevelData.h"
+#include "app/config/CohortEntities.h"
+#include "storage/IPlayerCohort.h"
+#include "app/services/PreLevelData.h"
 #include "platform/di/Injector.h"
 #include "storage/AnalyticsData.h"
 #include "storage/BinaryDate.h"
@@ -28,7 +28,7 @@ void HintUsePowerUpManager::Initialize() { CheckRetrieveUnUsedPowerUp(); }
 const app::HintPowerUpCohort& HintUsePowerUpManager::CurrentCohort() {
   if (_currentCohort == nullptr) {
     const std::string cohort = _cohortManager != nullptr ? _cohortManager->GetCohort() : std::string();
-    _currentCohort = &GetCohortEntity(_designConfigs->hintUsePowerUpCohorts, cohort, "DesignConfigs.hintUsePowerUpCohorts");
+    _currentCohort = &app::GetCohortEntity(_designConfigs->hintUsePowerUpCohorts, cohort, "DesignConfigs.hintUsePowerUpCohorts");
   }
   return *_currentCohort;
 }

@@ -6,7 +6,7 @@
 // Play with the hinted power-up selected settles the debt (`OnPowerUpPlayed`): the level spends it, so it
 // must never be taken back again. Application-wide; main thread only.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 #include "app/config/PowerUpType.h"
 
@@ -14,18 +14,17 @@ namespace tilvane::app {
 struct DesignConfigs;
 struct HintPowerUpCohort;
 struct HintUsePowerUpSegment;
+class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::storage {
+class IPlayerCohort;
 class PlayerPrefsManager;
-}
+}  // namespace tilvane::storage
 
 namespace tilvane::level {
-
-class IPlayerCohort;
-class PreLevelData;
 
 class HintUsePowerUpManager : public di::IInitializable {
  public:
@@ -60,8 +59,8 @@ class HintUsePowerUpManager : public di::IInitializable {
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::DesignConfigs* _designConfigs = nullptr;
-  IPlayerCohort* _cohortManager = nullptr;
-  PreLevelData* _preLevelData = nullptr;
+  storage::IPlayerCohort* _cohortManager = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
   const app::HintPowerUpCohort* _currentCohort = nullptr;
 };
 

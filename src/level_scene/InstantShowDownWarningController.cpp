@@ -4,7 +4,7 @@
 
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
-#include "level_scene/IProfileAvatars.h"
+#include "social/IProfileAvatars.h"
 #include "live_events/InstantShowDownManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"

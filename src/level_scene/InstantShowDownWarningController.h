@@ -6,6 +6,9 @@
 
 #include "level_scene/BaseWarningController.h"
 
+namespace tilvane::social {
+class IProfileAvatars;
+}
 namespace tilvane::board {
 class SessionDataContainer;
 }
@@ -22,8 +25,6 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::level {
-
-class IProfileAvatars;
 
 class InstantShowDownWarningController final : public BaseWarningController {
  public:
@@ -45,7 +46,7 @@ class InstantShowDownWarningController final : public BaseWarningController {
   live_events::InstantShowDownManager* _manager = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   storage::PlayerPrefsManager* _playerPrefs = nullptr;
-  IProfileAvatars* _profileAvatars = nullptr;
+  social::IProfileAvatars* _profileAvatars = nullptr;
 };
 
 }  // namespace tilvane::level

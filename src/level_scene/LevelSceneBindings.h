@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::app {
 struct UIPrefabs;

@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/WarningItemData.h"
 #include "live_events/LiveEventType.h"
 

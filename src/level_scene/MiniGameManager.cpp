@@ -9,8 +9,8 @@
 #include "live_events/FashionGameManager.h"
 #include "ui/kit/UIMessageManager.h"
 
-#include "level_scene/CohortEntities.h"
-#include "level_scene/IMiniGameLevelRewards.h"
+#include "app/config/CohortEntities.h"
+#include "economy/shop/IMiniGameLevelRewards.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
 #include "app/services/IsolateModeManager.h"
@@ -86,7 +86,7 @@ void MiniGameManager::Inject(di::Injector& in) {
 const app::MiniGameConfigByCohort* MiniGameManager::CohortConfig() const {
   if (!_miniGameConfig || _miniGameConfig->configs.empty()) return nullptr;
   const std::string cohort = _cohortManager ? _cohortManager->GetCohort() : std::string();
-  return &GetCohortEntity(_miniGameConfig->configs, cohort, "MiniGameConfig.configs");
+  return &app::GetCohortEntity(_miniGameConfig->configs, cohort, "MiniGameConfig.configs");
 }
 
 int MiniGameManager::CurrentMainLevel() const { return _playerPrefsManager->CoreGameData->CurrentLevel(); }

@@ -15,6 +15,9 @@
 #include "server/IMiniGameNextLevel.h"
 #include "ui/kit/IMiniGameLevelPrompt.h"
 
+namespace tilvane::economy {
+class IMiniGameLevelRewards;
+}
 namespace tilvane::di {
 class Injector;
 }
@@ -40,8 +43,6 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::level {
-
-class IMiniGameLevelRewards;
 
 class MiniGameManager : public di::IInitializable,
                         public di::IDisposable,
@@ -123,7 +124,7 @@ class MiniGameManager : public di::IInitializable,
   app::IsolateModeManager* _isolateModeManager = nullptr;
   app::GameStateManager* _gameStateManager = nullptr;
   analytics::AnalyticsEventEmitter* _analytics = nullptr;
-  IMiniGameLevelRewards* _rewards = nullptr;
+  economy::IMiniGameLevelRewards* _rewards = nullptr;
   live_events::FashionGameManager* _fashionGameManager = nullptr;
   ui::UIMessageManager* _messages = nullptr;
   core::Event<std::type_index>::Id _downloadFinished{};

@@ -1,6 +1,6 @@
 #include "level_scene/NewMissionWarningController.h"
 
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "live_events/NewMissionManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"

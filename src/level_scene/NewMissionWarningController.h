@@ -6,6 +6,9 @@
 
 #include "level_scene/BaseWarningController.h"
 
+namespace tilvane::ui {
+class UIHelper;
+}
 namespace tilvane::gui {
 class Image;
 class Text;
@@ -15,8 +18,6 @@ class NewMissionManager;
 }
 
 namespace tilvane::level {
-
-class UIHelper;
 
 class NewMissionWarningController final : public BaseWarningController {
  public:
@@ -40,7 +41,7 @@ class NewMissionWarningController final : public BaseWarningController {
 
  private:
   live_events::NewMissionManager* _manager = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
 };
 
 }  // namespace tilvane::level

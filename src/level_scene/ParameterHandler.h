@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/DDAConfigs.h"
 
 namespace tilvane::di {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/config/RewardContent.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
 #include "platform/di/Injector.h"

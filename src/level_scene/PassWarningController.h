@@ -5,6 +5,9 @@
 #pragma once
 #include "level_scene/BaseWarningController.h"
 
+namespace tilvane::ui {
+class UIHelper;
+}
 namespace tilvane::engine {
 class Transform;
 }
@@ -17,8 +20,6 @@ class BaseSeasonPassManager;
 }
 
 namespace tilvane::level {
-
-class UIHelper;
 
 class PassWarningController : public BaseWarningController {
  public:
@@ -42,7 +43,7 @@ class PassWarningController : public BaseWarningController {
  private:
   bool _isRewardPass;
   live_events::BaseSeasonPassManager* _manager = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
 };
 
 class SeasonPassWarningController final : public PassWarningController {

@@ -14,7 +14,7 @@
 
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/AnimationConfig.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Math.h"
@@ -96,7 +96,7 @@ class TargetItemController {
   void DropGoneViewParts();
 
   board::TargetTracker* _tracker = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
   gui::Text* _countLabel = nullptr;
   engine::Ref<engine::GameObject> _countLabelObject;

@@ -1,6 +1,6 @@
 #include "level_scene/TutorialArrowController.h"
 
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -21,7 +21,7 @@ void TutorialArrowController::Setup(const board::TutorialHandData& data) {
   const engine::GameObject* target = data.ObjectToPointAt.empty() ? nullptr : engine::GameObject::Find(data.ObjectToPointAt);
   engine::Camera* camera = engine::Camera::Main();
   if (target != nullptr && camera != nullptr) {
-    UIHelper::PlaceAtScreenPoint(transform(), camera->WorldToScreenPoint(target->transform().Position()));
+    ui::UIHelper::PlaceAtScreenPoint(transform(), camera->WorldToScreenPoint(target->transform().Position()));
   }
   transform().SetLocalRotation(transform().LocalRotation() + TurnDegrees(data.Direction));
 }

@@ -4,7 +4,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/Injector.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 
@@ -35,7 +35,7 @@ void TutorialHandController::Setup(const board::TutorialHandData& data) {
   const board::Slot* slot = _slotContainer != nullptr ? (*_slotContainer)[data.Coord] : nullptr;
   engine::Camera* camera = engine::Camera::Main();
   if (slot != nullptr && camera != nullptr) {
-    UIHelper::PlaceAtScreenPoint(transform(), camera->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0.0f}));
+    ui::UIHelper::PlaceAtScreenPoint(transform(), camera->WorldToScreenPoint({slot->Position.x, slot->Position.y, 0.0f}));
   }
   if (skeleton != nullptr) skeleton->GetAnimationState().SetAnimation(0, AnimationName(data.Type, data.Direction), true);
 }

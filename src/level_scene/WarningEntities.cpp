@@ -10,7 +10,7 @@
 #include "board/model/data/LevelModel.h"
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/LiveEventsCollection.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/RewardPassManager.h"

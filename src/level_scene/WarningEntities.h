@@ -8,6 +8,9 @@
 #include "level_scene/BaseWarningEntity.h"
 #include "level_scene/WarningItemData.h"
 
+namespace tilvane::ui {
+class UIHelper;
+}
 namespace tilvane::app {
 struct WarningConfig;
 }
@@ -31,8 +34,6 @@ class SuperBallManager;
 namespace tilvane::level {
 
 class LiveEventsCollection;
-class UIHelper;
-
 // Makes its card from the view bound under `viewId`; an unbound one fails naming it.
 class WarningEntityBase : public BaseWarningEntity {
  public:
@@ -122,7 +123,7 @@ class MultipleWarningEntity final : public WarningEntityBase {
 
  private:
   LiveEventsCollection* _events = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
   const app::WarningConfig* _config = nullptr;
   std::vector<WarningItemData> _items;
 };

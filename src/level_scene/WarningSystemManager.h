@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::board {
 class LevelEndingData;

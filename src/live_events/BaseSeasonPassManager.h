@@ -7,7 +7,7 @@
 #include "app/config/LevelDifficulty.h"
 #include "app/config/RewardContent.h"
 #include "app/config/SeasonPassBaseConfigs.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::live_events {
 

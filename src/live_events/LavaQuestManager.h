@@ -1,7 +1,7 @@
 // Application-wide object of the live events; it starts with the application, ends with the application.
 // Its behaviour arrives with its feature.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/config/ConfigLoadError.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SeasonPassManager.h"

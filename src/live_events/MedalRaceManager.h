@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {

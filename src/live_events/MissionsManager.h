@@ -2,7 +2,7 @@
 // Its behaviour arrives with its feature.
 #pragma once
 #include "app/config/MissionsConfigs.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/config/ShopItem.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
 

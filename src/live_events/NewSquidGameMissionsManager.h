@@ -5,7 +5,7 @@
 
 #include "app/config/PowerUpType.h"
 #include "app/config/SquidGameConfig.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::di {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {

@@ -6,7 +6,6 @@
 #include "app/config/DesignConfigs.h"
 #include "app/services/LogHelper.h"
 #include "app/services/SessionData.h"
-#include "app/states/GameStateManager.h"
 #include "platform/async/RunOnWorker.h"
 #include "platform/async/Waits.h"
 #include "platform/backend/ApiResponseException.h"
@@ -15,6 +14,9 @@
 #include "platform/di/Injector.h"
 #include "server/BackendRequestSender.h"
 #include "server/ConfigsManager.h"
+#include "server/IErrorMessages.h"
+#include "server/IGameReloader.h"
+#include "server/ILoadingOverlay.h"
 #include "server/IBackendClientFactory.h"
 #include "server/ServerConstants.h"
 #include "server/ServerData.h"
@@ -22,8 +24,6 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/UserData.h"
-#include "ui/ILoadingOverlay.h"
-#include "ui/IErrorMessages.h"
 
 namespace tilvane::server {
 
@@ -34,8 +34,8 @@ AccountManager::~AccountManager() { *_alive = false; }
 
 void AccountManager::Inject(di::Injector& in) {
   in(serverStorageManager)(playerPrefsManager)(buildConfigs)(serverData)(sessionData)(configsManager)(
-      gameStateManager)(backendRequestSender)(_clientFactory)(_accountProviders);
-  in.Optional(uiMessageManager).Optional(uiEventManager).Optional(_accountInvalidatedPopupFactory);
+      gameReloader)(backendRequestSender)(_clientFactory)(_accountProviders);
+  in.Optional(uiMessageManager).Optional(uiEventManager).Optional(_accountInvalidatedPopups);
   in.WithId("GuestAccount", _guestAccountProvider);
 }
 
@@ -285,9 +285,9 @@ void AccountManager::OnDeleteAccountFailed() {
 }
 
 void AccountManager::OnAccountInvalidated(bool accountNotFound) {
-  if (!_accountInvalidatedPopupFactory) return;
+  if (!_accountInvalidatedPopups) return;
   auto alive = _alive;
-  _accountInvalidatedPopupFactory->Create(
+  _accountInvalidatedPopups->ShowAccountInvalidated(
       accountNotFound,
       [this, alive] {
         if (*alive) Relogin().Forget();
@@ -349,7 +349,7 @@ void AccountManager::ResetAndRestart() {
   RestartGame();
 }
 
-void AccountManager::RestartGame() { gameStateManager->ReloadGame(true, RestartDelayMilliseconds); }
+void AccountManager::RestartGame() { gameReloader->ReloadGame(true, RestartDelayMilliseconds); }
 
 void AccountManager::ResetSession() { serverData->ResetData(); }
 

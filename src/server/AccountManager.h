@@ -19,14 +19,13 @@
 #include "platform/async/Task.h"
 #include "platform/backend/BackendTypes.h"
 #include "platform/di/Lifecycle.h"
+#include "server/AccountPopups.h"
 #include "server/AccountProvider.h"
 #include "server/LockFreeEvent.h"
 #include "server/ReconnectionDelay.h"
-#include "ui/AccountInvalidatedPopupController.h"
 
 namespace tilvane::app {
 struct BuildConfigs;
-class GameStateManager;
 class SessionData;
 struct NakamaConnectionData;
 }  // namespace tilvane::app
@@ -36,12 +35,11 @@ class Injector;
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
-namespace tilvane::ui {
-class ILoadingOverlay;
-class IErrorMessages;
-}  // namespace tilvane::ui
-
 namespace tilvane::server {
+
+class IErrorMessages;
+class IGameReloader;
+class ILoadingOverlay;
 
 class BackendRequestSender;
 class ConfigsManager;
@@ -136,11 +134,11 @@ class AccountManager : public di::IInitializable {
   ServerData* serverData = nullptr;
   app::SessionData* sessionData = nullptr;
   ConfigsManager* configsManager = nullptr;
-  app::GameStateManager* gameStateManager = nullptr;
+  IGameReloader* gameReloader = nullptr;
   BackendRequestSender* backendRequestSender = nullptr;
-  ui::IErrorMessages* uiMessageManager = nullptr;
-  ui::ILoadingOverlay* uiEventManager = nullptr;
-  ui::AccountInvalidatedPopupController::Factory* _accountInvalidatedPopupFactory = nullptr;
+  IErrorMessages* uiMessageManager = nullptr;
+  ILoadingOverlay* uiEventManager = nullptr;
+  IAccountInvalidatedPopups* _accountInvalidatedPopups = nullptr;
   IBackendClientFactory* _clientFactory = nullptr;
   AccountProvider* _guestAccountProvider = nullptr;
   std::vector<AccountProvider*> _accountProviders;

@@ -6,7 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/ServerData.h"
-#include "ui/ILoadingOverlay.h"
+#include "server/ILoadingOverlay.h"
 
 namespace tilvane::server {
 
@@ -52,7 +52,7 @@ async::Task<> BackendRequestSender::ExplicitRequest(std::string rpcID, OnFailure
 
 async::Task<> BackendRequestSender::ExplicitRequestWithLoading(std::string rpcID, OnFailure onFailure,
                                                                OnSuccess onSuccess) {
-  ui::ILoadingOverlay* ui = _uiEventManager;
+  ILoadingOverlay* ui = _uiEventManager;
   Loading start = [ui] {
     if (ui) ui->StartLoading();
   };

@@ -19,11 +19,9 @@
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::ui {
-class ILoadingOverlay;
-}
-
 namespace tilvane::server {
+
+class ILoadingOverlay;
 
 class ServerData;
 
@@ -56,7 +54,7 @@ class BackendRequestSender {
                      Loading startLoading, Loading finishLoading);
 
   ServerData* _serverData = nullptr;
-  ui::ILoadingOverlay* _uiEventManager = nullptr;
+  ILoadingOverlay* _uiEventManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -6,7 +6,7 @@
 #include "platform/di/Injector.h"
 #include "server/ServerData.h"
 #include "storage/UserData.h"
-#include "ui/IErrorMessages.h"
+#include "server/IErrorMessages.h"
 
 namespace tilvane::server {
 

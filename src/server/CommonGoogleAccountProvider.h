@@ -7,11 +7,9 @@
 #include "platform/backend/IGoogleSignIn.h"
 #include "server/GeneralAccountProvider.h"
 
-namespace tilvane::ui {
-class IErrorMessages;
-}
-
 namespace tilvane::server {
+
+class IErrorMessages;
 
 class CommonGoogleAccountProvider : public GeneralAccountProvider {
  public:
@@ -34,7 +32,7 @@ class CommonGoogleAccountProvider : public GeneralAccountProvider {
   async::Task<> RemoveOldGoogleLink(backend::Session session);
 
  protected:
-  ui::IErrorMessages* uiMessageManager = nullptr;
+  IErrorMessages* uiMessageManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -9,7 +9,7 @@
 #include "platform/di/Injector.h"
 #include "server/ServerData.h"
 #include "storage/UserData.h"
-#include "ui/IErrorMessages.h"
+#include "server/IErrorMessages.h"
 
 namespace tilvane::server {
 
@@ -18,7 +18,7 @@ using backend::ApiResponseException;
 
 void EmailAccountProvider::Inject(di::Injector& in) {
   GeneralAccountProvider::Inject(in);
-  in(_emailSignInPopupControllerFactory).Optional(uiMessageManager);
+  in(_emailSignInPopups).Optional(uiMessageManager);
 }
 
 void EmailAccountProvider::ShowMessage(const std::string& entry) {
@@ -31,7 +31,7 @@ async::Task<EmailAccountProvider::UserInput> EmailAccountProvider::GetUserInput(
     bool closed = false;
   };
   auto state = std::make_shared<State>();
-  _emailSignInPopupControllerFactory->Create([state](std::optional<std::string> email, std::optional<std::string> password) {
+  _emailSignInPopups->ShowEmailSignIn([state](std::optional<std::string> email, std::optional<std::string> password) {
     state->input = {std::move(email), std::move(password)};
     state->closed = true;
   });
@@ -47,7 +47,7 @@ async::Task<GeneralAccountProvider::HandleSignInResult> EmailAccountProvider::Ha
   if (!input.first || !input.second) co_return HandleSignInResult::Failed();
   const std::string email = *input.first;
   const std::string password = *input.second;
-  if (const auto problem = ui::EmailSignInPopupController::CheckCredentials(email, password)) {
+  if (const auto problem = EmailCredentials::Check(email, password)) {
     ShowMessage(*problem);
     co_return HandleSignInResult::Failed();
   }

@@ -7,13 +7,12 @@
 #include <utility>
 
 #include "server/GeneralAccountProvider.h"
-#include "ui/EmailSignInPopupController.h"
-
-namespace tilvane::ui {
-class IErrorMessages;
-}
+#include "server/AccountPopups.h"
+#include "server/EmailCredentials.h"
 
 namespace tilvane::server {
+
+class IErrorMessages;
 
 class EmailAccountProvider : public GeneralAccountProvider {
  public:
@@ -30,13 +29,13 @@ class EmailAccountProvider : public GeneralAccountProvider {
   async::Task<bool> HandleUnlink() override;
 
   async::Task<UserInput> GetUserInput();
-  static bool IsValidEmail(const std::string& email) { return ui::EmailSignInPopupController::IsValidEmail(email); }
+  static bool IsValidEmail(const std::string& email) { return EmailCredentials::IsValidEmail(email); }
 
  private:
   void ShowMessage(const std::string& entry);
 
-  ui::EmailSignInPopupController::Factory* _emailSignInPopupControllerFactory = nullptr;
-  ui::IErrorMessages* uiMessageManager = nullptr;
+  IEmailSignInPopups* _emailSignInPopups = nullptr;
+  IErrorMessages* uiMessageManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -12,7 +12,7 @@
 #include "server/ServerData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/UserData.h"
-#include "ui/ILoadingOverlay.h"
+#include "server/ILoadingOverlay.h"
 
 namespace tilvane::server {
 

@@ -19,11 +19,9 @@ namespace tilvane::storage {
 class PlayerPrefsManager;
 class UserData;
 }  // namespace tilvane::storage
-namespace tilvane::ui {
-class ILoadingOverlay;
-}
-
 namespace tilvane::server {
+
+class ILoadingOverlay;
 
 class ServerData;
 
@@ -77,7 +75,7 @@ class GeneralAccountProvider : public AccountProvider {
 
   storage::PlayerPrefsManager* playerPrefsManager = nullptr;
   ServerData* serverData = nullptr;
-  ui::ILoadingOverlay* uiEventManager = nullptr;
+  ILoadingOverlay* uiEventManager = nullptr;
 };
 
 }  // namespace tilvane::server

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/SeasonPassDataModel.h"
 
 namespace tilvane::server {

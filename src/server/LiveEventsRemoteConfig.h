@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "live_events/LavaQuestLiveEventServerData.h"
-#include "live_events/NLLiveEventServerData.h"
-#include "live_events/SuperBallLiveEventServerData.h"
+#include "storage/LavaQuestLiveEventServerData.h"
+#include "storage/NLLiveEventServerData.h"
+#include "storage/SuperBallLiveEventServerData.h"
 #include "platform/json/JsonRecord.h"
 #include "server/ConfigAsset.h"
 

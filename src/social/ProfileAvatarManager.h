@@ -5,14 +5,14 @@
 #pragma once
 #include <string>
 
-#include "level_scene/IProfileAvatars.h"
+#include "social/IProfileAvatars.h"
 #include "platform/di/Interfaces.h"
 
 namespace tilvane::social {
 
-class ProfileAvatarManager : public level::IProfileAvatars {
+class ProfileAvatarManager : public social::IProfileAvatars {
  public:
-  using Interfaces = di::Interfaces<level::IProfileAvatars>;
+  using Interfaces = di::Interfaces<social::IProfileAvatars>;
 
   static constexpr const char* BuiltInSpritePrefix = "Avatar/";
 

@@ -1,7 +1,7 @@
 // The level the player has reached and the state of the level being played. Mirrored to the server,
 // also for guest accounts.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/core/Event.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "storage/CoreGameDataModel.h"

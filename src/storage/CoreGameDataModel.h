@@ -1,7 +1,7 @@
 // The stored shape of the core game data: the level reached and the state of the level being played.
 #pragma once
 #include "app/config/PlayerPrefsDefaultValue.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "storage/AdZoneData.h"
 
 namespace tilvane::storage {

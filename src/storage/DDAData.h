@@ -1,6 +1,6 @@
 // Per-context statistics of the level being played, for dynamic difficulty adjustment.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "storage/DDADataModel.h"
 #include "storage/DatabaseModel.h"
 

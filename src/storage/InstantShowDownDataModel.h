@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "live_events/BotConfig.h"
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/BotConfig.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/BotData.h"
 
 namespace tilvane::storage {

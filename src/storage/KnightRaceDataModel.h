@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/BotData.h"
 
 namespace tilvane::storage {

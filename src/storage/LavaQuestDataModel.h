@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "live_events/GeneralLiveEventLocalData.h"
-#include "live_events/LavaQuestBotData.h"
-#include "live_events/LavaQuestLiveEventServerData.h"
+#include "storage/GeneralLiveEventLocalData.h"
+#include "storage/LavaQuestBotData.h"
+#include "storage/LavaQuestLiveEventServerData.h"
 
 namespace tilvane::storage {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/services/DateTime.h"
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/ChainOfferCardType.h"
 
 namespace tilvane::storage {

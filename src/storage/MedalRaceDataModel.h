@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "live_events/DefinitePrizeServerData.h"
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/DefinitePrizeServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 
 namespace tilvane::storage {
 

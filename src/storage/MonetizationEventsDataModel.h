@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/BinaryDate.h"
 
 namespace tilvane::storage {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "live_events/GeneralLiveEventLocalData.h"
-#include "live_events/NLLiveEventServerData.h"
+#include "storage/GeneralLiveEventLocalData.h"
+#include "storage/NLLiveEventServerData.h"
 #include "storage/BinaryDate.h"
 
 namespace tilvane::storage {

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 
 namespace tilvane::storage {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/config/ResourceType.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "storage/OfferConfigs.h"
 #include "storage/OfferType.h"
 #include "storage/SerializableDictionary.h"

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/BinaryDate.h"
 
 namespace tilvane::storage {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "live_events/DefinitePrizeServerData.h"
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
+#include "storage/DefinitePrizeServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/SquidGameMissionState.h"
 
 namespace tilvane::storage {

@@ -1,7 +1,7 @@
 // The stored shape of the super ball: a win-count event.
 #pragma once
-#include "live_events/GeneralLiveEventLocalData.h"
-#include "live_events/SuperBallLiveEventServerData.h"
+#include "storage/GeneralLiveEventLocalData.h"
+#include "storage/SuperBallLiveEventServerData.h"
 
 namespace tilvane::storage {
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <vector>
 
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
-#include "teams/ChatMessage.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
+#include "storage/ChatMessage.h"
 
 namespace tilvane::storage {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::teams {

@@ -4,8 +4,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
+#include "server/AccountPopups.h"
 
 namespace tilvane::app {
 struct BuildConfigs;
@@ -27,12 +29,16 @@ class AccountInvalidatedPopupController final : public engine::Component {
   static constexpr const char* AccountNotFoundDescription =
       "Your account no longer exists on the server. Sign in with another account, or start over with a new game.";
 
-  class Factory {
+  // The popups of the server's account flow (server::IAccountInvalidatedPopups).
+  class Factory : public server::IAccountInvalidatedPopups {
    public:
-    virtual ~Factory() = default;
     void Inject(di::Injector& in);
     virtual AccountInvalidatedPopupController& Create(bool accountNotFound, std::function<void()> relogin,
                                                       std::function<void()> reset);
+    void ShowAccountInvalidated(bool accountNotFound, std::function<void()> relogin,
+                                std::function<void()> reset) override {
+      Create(accountNotFound, std::move(relogin), std::move(reset));
+    }
 
    private:
     const app::BuildConfigs* _buildConfigs = nullptr;

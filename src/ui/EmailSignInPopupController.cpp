@@ -1,29 +1,15 @@
 #include "ui/EmailSignInPopupController.h"
 
-#include <regex>
-
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputField.h"
+#include "server/EmailCredentials.h"
+#include "server/IErrorMessages.h"
 #include "ui/PopupWidgets.h"
-#include "ui/IErrorMessages.h"
 
 namespace tilvane::ui {
-
-bool EmailSignInPopupController::IsValidEmail(const std::string& email) {
-  static const std::regex pattern(R"(^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\.[a-zA-Z0-9-.]+$)");
-  return std::regex_match(email, pattern);
-}
-
-std::optional<std::string> EmailSignInPopupController::CheckCredentials(const std::string& email,
-                                                                        const std::string& password) {
-  if (email.empty() || password.empty()) return "fillAllFields";
-  if (password.size() <= 7) return "passwordLength";
-  if (!IsValidEmail(email) || email.size() < 11 || email.size() > 254) return "emailFormat";
-  return std::nullopt;
-}
 
 void EmailSignInPopupController::Factory::Inject(di::Injector& in) { in.Optional(_uiMessageManager); }
 
@@ -48,7 +34,7 @@ EmailSignInPopupController& EmailSignInPopupController::Factory::Create(OnComple
 void EmailSignInPopupController::OnConfirm() {
   const std::string email = emailField->GetText();
   const std::string password = passwordField->GetText();
-  if (const auto problem = CheckCredentials(email, password)) {
+  if (const auto problem = server::EmailCredentials::Check(email, password)) {
     if (_uiMessageManager) _uiMessageManager->ShowErrorMessage(*problem);
     return;
   }

@@ -6,8 +6,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
+#include "server/AccountPopups.h"
 
 namespace tilvane::di {
 class Injector;
@@ -17,31 +19,28 @@ class Button;
 class InputField;
 }  // namespace tilvane::gui
 
-namespace tilvane::ui {
-
+namespace tilvane::server {
 class IErrorMessages;
+}
+
+namespace tilvane::ui {
 
 class EmailSignInPopupController final : public engine::Component {
  public:
-  using OnComplete = std::function<void(std::optional<std::string> email, std::optional<std::string> password)>;
+  using OnComplete = server::IEmailSignInPopups::OnComplete;
 
   static constexpr int EmailCharacterLimit = 256;
   static constexpr int PasswordCharacterLimit = 128;
 
-  // The catalogue entry of the first local check that fails, or nothing: both filled in; a password of
-  // more than 7 characters; an e-mail of 11 to 254 characters matching IsValidEmail.
-  static std::optional<std::string> CheckCredentials(const std::string& email, const std::string& password);
-  // "^[a-zA-Z0-9_.+-]+@[a-zA-Z0-9-]+\.[a-zA-Z0-9-.]+$" over the whole address.
-  static bool IsValidEmail(const std::string& email);
-
-  class Factory {
+  // The popups of the server's e-mail sign-in (server::IEmailSignInPopups).
+  class Factory : public server::IEmailSignInPopups {
    public:
-    virtual ~Factory() = default;
     void Inject(di::Injector& in);
     virtual EmailSignInPopupController& Create(OnComplete onComplete);
+    void ShowEmailSignIn(OnComplete onComplete) override { Create(std::move(onComplete)); }
 
    private:
-    IErrorMessages* _uiMessageManager = nullptr;
+    server::IErrorMessages* _uiMessageManager = nullptr;
   };
 
   gui::InputField* emailField = nullptr;
@@ -56,7 +55,7 @@ class EmailSignInPopupController final : public engine::Component {
   void Close(std::optional<std::string> email, std::optional<std::string> password);
 
   OnComplete _onComplete;
-  IErrorMessages* _uiMessageManager = nullptr;
+  server::IErrorMessages* _uiMessageManager = nullptr;
   bool _closed = false;
 };
 

@@ -4,7 +4,7 @@
 #include "analytics/LevelAnalyticsSystem.h"
 #include "analytics/testing/AnalyticsStandIns.h"
 #include "board/model/data/LevelModel.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "platform/di/DiContainer.h"
 
 namespace tilvane::analytics {
@@ -62,7 +62,7 @@ TEST(CoreLevelAnalyticsDataTest, ResettingKeepsWhetherTheAttemptIsInTheMiddleOfT
 }
 
 TEST(PreLevelDataTest, APowerUpIsActiveWhenPickedOrFreeWithoutLimit) {
-  level::PreLevelData data;
+  app::PreLevelData data;
   EXPECT_FALSE(data.IsAnyPowerUpActive());
   data.HasInfinitePowerUp[app::PowerUpType::DoubleRocket] = true;
   EXPECT_TRUE(data.IsAnyPowerUpActive());

@@ -65,7 +65,7 @@ class DDAManagerTest : public testing::PlayerDataTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<app::ConfigsContainer>().FromInstance(configsContainer);
-    c.Bind<IPlayerCohort>().FromInstance(cohort);
+    c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
     c.Bind<app::DifficultyAdjustmentConfigs>().FromInstance(local);
     if (withReader) c.Bind<IPublicDataReader>().FromInstance(reader);
     context.AddInstaller<DDAInstaller>();
@@ -311,7 +311,7 @@ TEST_F(DDAManagerTest, AnEmptyOrUnreadableRemoteDocumentKeepsTheLocalLimits) {
     container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     container.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     container.Bind<app::ConfigsContainer>().FromInstance(configsContainer);
-    container.Bind<IPlayerCohort>().FromInstance(cohort);
+    container.Bind<storage::IPlayerCohort>().FromInstance(cohort);
     container.Bind<app::DifficultyAdjustmentConfigs>().FromInstance(local);
     container.Bind<IPublicDataReader>().FromInstance(freshReader);
     fresh.AddInstaller<DDAInstaller>();

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/config/DesignConfigs.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/testing/Fakes.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/Context.h"
@@ -51,8 +51,8 @@ class HintUsePowerUpManagerTest : public testing::PlayerDataTest {
     di::DiContainer& c = context.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::DesignConfigs>().FromInstance(design);
-    c.Bind<PreLevelData>().FromInstance(preLevel);
-    c.Bind<IPlayerCohort>().FromInstance(cohort);
+    c.Bind<app::PreLevelData>().FromInstance(preLevel);
+    c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
     c.BindInterfacesAndSelfTo<HintUsePowerUpManager>().AsSingle();
     context.Start();
     return c.Resolve<HintUsePowerUpManager>();
@@ -66,7 +66,7 @@ class HintUsePowerUpManagerTest : public testing::PlayerDataTest {
   }
 
   app::DesignConfigs design;
-  PreLevelData preLevel;
+  app::PreLevelData preLevel;
   testing::FakePlayerCohort cohort;
   di::Context context;
 };

@@ -9,7 +9,7 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "level_scene/CatEventWarningController.h"
-#include "level_scene/IProfileAvatars.h"
+#include "social/IProfileAvatars.h"
 #include "level_scene/InstantShowDownWarningController.h"
 #include "level_scene/NewMissionWarningController.h"
 #include "level_scene/PassWarningController.h"
@@ -44,7 +44,7 @@ class SteppedParrot final : public live_events::ParrotEventManager {
 };
 
 // Draws an avatar as the text of its address, so a test sees which avatar went into which view.
-class NamedAvatars final : public IProfileAvatars {
+class NamedAvatars final : public social::IProfileAvatars {
  public:
   void SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) override { view.sprite = "avatar:" + avatarUrl; }
 };
@@ -241,7 +241,7 @@ TEST_F(LiveEventWarningViewsTest, TheDuelShowsTheRivalAndThePlayerEachByNameAndA
   EXPECT_EQ(duel->opponentAvatar->sprite, "template");
 
   NamedAvatars avatars;
-  container.Bind<IProfileAvatars>().FromInstance(avatars);
+  container.Bind<social::IProfileAvatars>().FromInstance(avatars);
   duel = card();
   EXPECT_EQ(duel->opponentAvatar->sprite, "avatar:12") << "the rival's avatar in the rival's view";
   EXPECT_EQ(duel->playerAvatar->sprite, "avatar:3");

@@ -20,7 +20,7 @@
 #include "app/states/GameStateManager.h"
 #include "app/states/MapState.h"
 #include "app/states/MiniGameState.h"
-#include "level_scene/IMiniGameLevelRewards.h"
+#include "economy/shop/IMiniGameLevelRewards.h"
 #include "live_events/FashionGameManager.h"
 #include "platform/core/Time.h"
 #include "platform/async/Scheduler.h"
@@ -70,7 +70,7 @@ class RecordingAnalytics final : public analytics::IMiniGameEvenEmitter {
   Journal& _journal;
 };
 
-class RecordingWallet final : public IMiniGameLevelRewards {
+class RecordingWallet final : public economy::IMiniGameLevelRewards {
  public:
   explicit RecordingWallet(Journal& journal) : _journal(journal) {}
   void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) override {
@@ -128,7 +128,7 @@ class MiniGameManagerTest : public ::testing::Test {
     core::Time::Reset();
     analytics::BindEventEmitterFamilies(container);
     container.Bind<analytics::IMiniGameEvenEmitter>().FromInstance(analyticsRecorder);
-    container.Bind<IMiniGameLevelRewards>().FromInstance(wallet);
+    container.Bind<economy::IMiniGameLevelRewards>().FromInstance(wallet);
     container.Bind<live_events::FashionGameManager>().FromInstance(fashion);
     container.Bind<app::CoreMetaData>().AsSingle();
     container.Bind<app::ProjectData>().AsSingle();

@@ -140,7 +140,7 @@ TEST_F(AccountManagerTest, TheEmailPopupChecksWhatWasTyped) {
   };
   ui::EmailSignInPopupController::Factory factory;
   di::DiContainer container;
-  container.Bind<ui::IErrorMessages>().FromInstance(run->messages);
+  container.Bind<server::IErrorMessages>().FromInstance(run->messages);
   container.Inject(factory);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.email + " / " + c.password);

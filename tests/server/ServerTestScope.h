@@ -56,8 +56,8 @@
 #include "support/TestSecurity.h"
 #include "ui/AccountInvalidatedPopupController.h"
 #include "ui/EmailSignInPopupController.h"
-#include "ui/IErrorMessages.h"
-#include "ui/ILoadingOverlay.h"
+#include "server/IErrorMessages.h"
+#include "server/ILoadingOverlay.h"
 
 namespace tilvane::server::testing {
 
@@ -73,14 +73,14 @@ inline app::DesignConfigs Reconnection(int delay, int step, int max) {
 }
 
 // Every show and hide of the loading overlay, in order.
-class RecordingLoadingOverlay final : public ui::ILoadingOverlay {
+class RecordingLoadingOverlay final : public server::ILoadingOverlay {
  public:
   void StartLoading(bool, bool, float, bool, bool) override { journal.push_back("show"); }
   void FinishLoading(bool) override { journal.push_back("hide"); }
   std::vector<std::string> journal;
 };
 
-class RecordingErrorMessages final : public ui::IErrorMessages {
+class RecordingErrorMessages final : public server::IErrorMessages {
  public:
   void ShowErrorMessage(const std::string& contentKey) override { _shown.push_back(contentKey); }
   const std::vector<std::string>& ShownMessages() const { return _shown; }
@@ -183,14 +183,14 @@ struct GameRun {
     c.Bind<app::BuildConfigs>().FromInstance(build);
     c.Bind<CohortValidationConfigs>().FromInstance(cohorts);
     c.Bind<ConfigsManager>().FromInstance(configs);
-    c.Bind<ui::ILoadingOverlay>().FromInstance(ui);
-    c.Bind<ui::IErrorMessages>().FromInstance(messages);
+    c.Bind<server::ILoadingOverlay>().FromInstance(ui);
+    c.Bind<server::IErrorMessages>().FromInstance(messages);
     c.Bind<app::SessionData>().FromInstance(sessionData);
-    c.Bind<app::GameStateManager>().FromInstance(gameStateManager);
+    c.Bind<IGameReloader>().FromInstance(gameStateManager);
     c.Bind<IBackendClientFactory>().FromInstance(clientFactory);
     c.Bind<backend::IGoogleSignIn>().FromInstance(google);
-    c.Bind<ui::EmailSignInPopupController::Factory>().FromInstance(emailPopups);
-    c.Bind<ui::AccountInvalidatedPopupController::Factory>().FromInstance(invalidatedPopups);
+    c.Bind<IEmailSignInPopups>().FromInstance(emailPopups);
+    c.Bind<IAccountInvalidatedPopups>().FromInstance(invalidatedPopups);
     c.Bind<IAnalyticsRemoteConfig>().FromInstance(remoteConfig);
     c.Bind<app::IDeviceInfo>().FromInstance(device);
     c.Bind<app::DeviceIdHelper>().AsSingle();
@@ -226,7 +226,7 @@ struct GameRun {
   RecordingLoadingOverlay ui;
   RecordingErrorMessages messages;
   app::SessionData sessionData;
-  app::GameStateManager gameStateManager;
+  app::GameStateManager gameStateManager;  // restarts through the application's exec hook
   ScriptedGoogleSignIn google;
   ScriptedEmailPopups emailPopups;
   RecordingInvalidatedPopups invalidatedPopups;

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "live_events/BotConfig.h"
-#include "live_events/DefinitePrizeServerData.h"
-#include "live_events/GeneralLiveEventLocalData.h"
-#include "live_events/LavaQuestBotData.h"
-#include "live_events/LavaQuestLiveEventServerData.h"
-#include "live_events/LiveEventClientData.h"
-#include "live_events/LiveEventServerData.h"
-#include "live_events/NLLiveEventServerData.h"
-#include "live_events/SuperBallLiveEventServerData.h"
+#include "storage/BotConfig.h"
+#include "storage/DefinitePrizeServerData.h"
+#include "storage/GeneralLiveEventLocalData.h"
+#include "storage/LavaQuestBotData.h"
+#include "storage/LavaQuestLiveEventServerData.h"
+#include "storage/LiveEventClientData.h"
+#include "storage/LiveEventServerData.h"
+#include "storage/NLLiveEventServerData.h"
+#include "storage/SuperBallLiveEventServerData.h"
 #include "storage/RecordJson.h"
-#include "teams/ChatMessage.h"
+#include "storage/ChatMessage.h"
 
 namespace tilvane::storage {
 namespace {

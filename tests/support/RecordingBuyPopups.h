@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/config/ResourceType.h"
-#include "app/services/CoreLevelContext.h"
-#include "economy/shop/BuyItemPopupController.h"
+#include "app/config/CoreLevelContext.h"
+#include "economy/screens/BuyItemPopupController.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::testing {

@@ -212,8 +212,8 @@
 #include "board/systems/MedalRaceContextLoseHandler.h"
 #include "level_scene/MiniGameManager.h"
 #include "board/systems/NLContextLoseHandler.h"
-#include "level_scene/PreLevelData.h"
-#include "level_scene/StoredPlayerCohort.h"
+#include "app/services/PreLevelData.h"
+#include "storage/StoredPlayerCohort.h"
 #include "live_events/BanUsersManager.h"
 #include "live_events/BannedUsersManager.h"
 #include "live_events/CatEventFlowersTimerManager.h"
@@ -414,8 +414,8 @@ void ProjectInstaller::InstallPlayerPrefs() {
 }
 
 void ProjectInstaller::InstallData() {
-  Container.BindInterfacesAndSelfTo<level::PreLevelData>().AsSingle();
-  Container.Bind<level::CoreGameDependencyResolver>().AsSingle();
+  Container.BindInterfacesAndSelfTo<app::PreLevelData>().AsSingle();
+  Container.Bind<level::CoreGameDependencyResolver, economy::ILevelPresence>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreMetaData>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::CoreLevelAnalyticsData>().AsSingle();
   Container.BindInterfacesAndSelfTo<ProjectData>().AsSingle();
@@ -437,7 +437,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<economy::RewardManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::CohortManager>().AsSingle();
   Container.Bind<server::CohortAdapter>().To<server::GACohortAdapter>().AsSingle();
-  Container.Bind<level::IPlayerCohort>().To<level::StoredPlayerCohort>().AsSingle();
+  Container.Bind<storage::IPlayerCohort>().To<storage::StoredPlayerCohort>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::IslandTreasureManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DailyRewardManager>().AsSingle();

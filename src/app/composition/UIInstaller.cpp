@@ -3,8 +3,8 @@
 #include "app/config/UIPrefabs.h"
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
-#include "economy/shop/BuyItemPopupController.h"
-#include "level_scene/UIHelper.h"
+#include "economy/screens/BuyItemPopupController.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/DiContainer.h"
@@ -91,7 +91,7 @@ void UIInstaller::BindView(std::string UIPrefabs::*field, const char* id) {
 void UIInstaller::InstallBindings() {
   using namespace ui;  // NOLINT: the views of the kit make up most of the list
   InstallManagers();
-  Container.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ui::UIHelper>().AsSingle();
 
   // The kit's own templates first; the least ones stand only where no view has its own yet.
   RegisterUIKitTemplates(*_uiPrefabs);
@@ -102,11 +102,12 @@ void UIInstaller::InstallBindings() {
   BindView<LoadingController>(&UIPrefabs::Loading);
   BindView<TempSplashController>(&UIPrefabs::tempSplash);
   BindView<LoadingController>(&UIPrefabs::matchMakeLoading, UIEventManager::MatchMakeLoadingId);
-  // These two build their own widgets in code; their factories are plain singles.
-  Container.Bind<AccountInvalidatedPopupController::Factory>().AsSingle();
+  // These two build their own widgets in code; their factories are plain singles, which the server's account
+  // flow reaches through its own interfaces.
+  Container.Bind<AccountInvalidatedPopupController::Factory, server::IAccountInvalidatedPopups>().AsSingle();
   Record<AccountInvalidatedPopupController, AccountInvalidatedPopupController::Factory>(
       &UIPrefabs::AccountInvalidatedPopup);
-  Container.Bind<EmailSignInPopupController::Factory>().AsSingle();
+  Container.Bind<EmailSignInPopupController::Factory, server::IEmailSignInPopups>().AsSingle();
   Record<EmailSignInPopupController, EmailSignInPopupController::Factory>(&UIPrefabs::EmailSignInPopup);
   // The screen lives under the context's object and so survives the load it starts.
   BindView<SceneLoadingController>(&UIPrefabs::SceneLoading);

@@ -6,7 +6,7 @@
 
 #include "app/config/CohortEntity.h"
 #include "app/config/ShopItem.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

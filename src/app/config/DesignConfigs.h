@@ -10,7 +10,7 @@
 #include "app/config/ItemGenerationConfig.h"
 #include "app/config/LevelDifficulty.h"
 #include "app/config/PowerUpType.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "board/model/data/Ease.h"
 #include "platform/json/JsonRecord.h"
 

@@ -8,7 +8,7 @@
 #include "app/config/LevelDifficulty.h"
 #include "app/config/MonetizationFormula.h"
 #include "app/config/ShopItem.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

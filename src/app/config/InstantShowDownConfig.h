@@ -5,7 +5,7 @@
 #include "app/config/BotConfig.h"
 #include "app/config/CohortEntity.h"
 #include "app/config/ShopItem.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

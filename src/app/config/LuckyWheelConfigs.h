@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/config/ShopItem.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

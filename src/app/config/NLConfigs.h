@@ -8,7 +8,7 @@
 #include "app/config/LocalizedFields.h"
 #include "app/config/ShopItem.h"
 #include "app/config/TournamentSpecs.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/engine/Math.h"
 #include "platform/json/JsonRecord.h"
 

@@ -6,7 +6,7 @@
 #include "app/config/CohortEntity.h"
 #include "app/config/LocalizedFields.h"
 #include "app/config/ShopItem.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
 #include "platform/json/JsonRecord.h"

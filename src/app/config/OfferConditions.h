@@ -5,8 +5,8 @@
 
 #include "app/config/OfferType.h"
 #include "app/config/ResourceType.h"
-#include "app/services/ConditionGrouping.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/ConditionGrouping.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

@@ -4,7 +4,7 @@
 
 #include "app/config/ShopItem.h"
 #include "app/config/ShopPackage.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

@@ -12,7 +12,7 @@
 #include "app/config/RewardContent.h"
 #include "app/config/ScenarioDetail.h"
 #include "app/config/ShopItem.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

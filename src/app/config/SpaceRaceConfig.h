@@ -5,7 +5,7 @@
 #include "app/config/BotConfig.h"
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/ShopItem.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/config/LocalizedFields.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {

@@ -4,7 +4,7 @@
 #include <set>
 #include <typeindex>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/SharedEvent.h"
 #include "platform/core/Random.h"
 

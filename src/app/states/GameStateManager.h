@@ -1,13 +1,15 @@
 // Owns the game's top-level state (map, level, fashion game, mini-game), switches between states, announces
 // every switch, and restarts the application when asked.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/SharedEvent.h"
 #include "app/states/GameState.h"
 #include "platform/async/Task.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "server/IGameReloader.h"
 
 namespace tilvane::ui {
 class UIEventManager;
@@ -22,8 +24,10 @@ class CoreGameState;
 class FashionGameState;
 class MiniGameState;
 
-class GameStateManager : public di::IInitializable {
+class GameStateManager : public di::IInitializable, public server::IGameReloader {
  public:
+  using Interfaces = di::Interfaces<server::IGameReloader>;
+
   static constexpr int TargetFrameRate = 300;
 
   void Inject(di::Injector& in);
@@ -37,7 +41,7 @@ class GameStateManager : public di::IInitializable {
 
   // Fire and forget: restarts the application after `delayMilliseconds`, with the loading overlay up
   // meanwhile when `showLoading`. Below 1 ms it restarts at once, without the overlay.
-  void ReloadGame(bool showLoading, int delayMilliseconds);
+  void ReloadGame(bool showLoading, int delayMilliseconds) override;
   // Restarts the process at once (re-executes the game with the same arguments).
   static void RestartAndroid();
 

@@ -5,7 +5,7 @@
 #include "app/config/BuildConfigs.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/NameManager.h"
-#include "app/text/CustomLocalizedString.h"
+#include "app/config/CustomLocalizedString.h"
 #include "app/text/LocalizedStringTable.h"
 #include "app/text/StringDatabase.h"
 #include "board/model/data/TutorialStep.h"

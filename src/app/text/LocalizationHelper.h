@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 
 namespace tilvane::board {
 struct TutorialStep;

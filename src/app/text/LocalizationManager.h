@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/text/Language.h"
+#include "app/config/Language.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::di {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 
 namespace tilvane::app {
 

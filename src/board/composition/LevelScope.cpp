@@ -52,8 +52,8 @@
 #include "board_view/BoardViewTemplates.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/DDAInstaller.h"
-#include "level_scene/IPlayerCohort.h"
-#include "level_scene/StoredPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
+#include "storage/StoredPlayerCohort.h"
 #include "level_scene/TargetItemController.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
@@ -162,7 +162,7 @@ class BoardApplicationInstaller final : public di::Installer {
   }
 
   void InstallDifficultyAdjustment() {
-    Container.Bind<level::IPlayerCohort>().To<level::StoredPlayerCohort>().AsSingle();
+    Container.Bind<storage::IPlayerCohort>().To<storage::StoredPlayerCohort>().AsSingle();
     Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
     Container.Install<level::DDAInstaller>();
   }

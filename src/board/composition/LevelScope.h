@@ -14,7 +14,7 @@
 
 #include "app/config/DesignConfigs.h"
 #include "app/config/NLConfigs.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "board/model/core/SessionDataContainer.h"

@@ -2,7 +2,7 @@
 // streaks) and names the popup that follows. One handler per context, application-wide, so that a loss left
 // pending when the application closed mid-level can be applied at the next start.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/CoreSceneState.h"
 
 namespace tilvane::di {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/data/SlotModel.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/PatternType.h"
 

@@ -3,12 +3,14 @@
 #pragma once
 #include "board/systems/WinHandler.h"
 
+namespace tilvane::storage {
+class IPlayerCohort;
+}
 namespace tilvane::app {
 struct DesignConfigs;
 }
 namespace tilvane::level {
 class CoreGameProgressManager;
-class IPlayerCohort;
 }  // namespace tilvane::level
 namespace tilvane::live_events {
 class KnightRaceManager;
@@ -34,7 +36,7 @@ class MainContextWinHandler : public WinHandler {
  private:
   app::DesignConfigs* _designConfigs = nullptr;
   // The player's cohort; without one the default cohort's coins are paid.
-  level::IPlayerCohort* _playerCohort = nullptr;
+  storage::IPlayerCohort* _playerCohort = nullptr;
   level::CoreGameProgressManager* _coreGameProgressManager = nullptr;
   teams::TeamsTournamentManager* _teamsTournamentManager = nullptr;
   live_events::KnightRaceManager* _knightRaceManager = nullptr;

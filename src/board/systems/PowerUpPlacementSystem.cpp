@@ -20,7 +20,7 @@
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "economy/shop/PowerUpsManager.h"
 #include "economy/shop/ResourceManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/core/Random.h"

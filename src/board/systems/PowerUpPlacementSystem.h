@@ -17,8 +17,9 @@ namespace tilvane::analytics {
 class CoreLevelAnalyticsData;
 }
 namespace tilvane::app {
-class CoroutineHandler;
 class CoreMetaData;
+class CoroutineHandler;
+class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::board_view {
 class PowerUpPlacementPresentationHandler;
@@ -27,9 +28,6 @@ namespace tilvane::economy {
 class PowerUpsManager;
 class ResourceManager;
 }  // namespace tilvane::economy
-namespace tilvane::level {
-class PreLevelData;
-}
 namespace tilvane::live_events {
 class NewSquidGameMissionsManager;
 class SquidGameMissionsManager;
@@ -79,7 +77,7 @@ class PowerUpPlacementSystem : public GameplaySystem {
   GameplayManager* _gameplayManager = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
-  level::PreLevelData* _preLevelData = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
   analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
   economy::ResourceManager* _resourceManager = nullptr;
   economy::PowerUpsManager* _powerUpsManager = nullptr;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 
 namespace tilvane::di {
 class Injector;

@@ -20,9 +20,9 @@
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/RewardManager.h"
-#include "level_scene/CohortEntities.h"
+#include "app/config/CohortEntities.h"
 #include "level_scene/CoreGameProgressManager.h"
-#include "level_scene/IPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/FashionGameManager.h"
 #include "live_events/InstantShowDownManager.h"
@@ -210,7 +210,7 @@ void MainContextWinHandler::HandleContextWinScore() {
   const std::string cohort = _playerCohort != nullptr ? _playerCohort->GetCohort() : std::string();
   const std::int32_t coins =
       rows.empty() ? 0
-                   : level::GetCohortEntity(rows, cohort, "DesignConfigs.winCoinRewardCohorts")
+                   : app::GetCohortEntity(rows, cohort, "DesignConfigs.winCoinRewardCohorts")
                          .GetCoinCount(ConfigDifficulty(LevelModel->difficulty));
   _levelEndingData->BaseLevelScore = coins;
   _levelEndingData->FinalScore = coins + GetRemainedMovesScore();

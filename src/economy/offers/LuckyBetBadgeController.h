@@ -1,7 +1,7 @@
 // The lucky-bet badge on a popup (the pre-level popup's rope): it stays only while the bet is active in
 // the level the popup is for.
 #pragma once
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <set>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {

@@ -6,13 +6,13 @@
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/AnalyticsServiceHelper.h"
 #include "app/services/IsolateModeManager.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "app/config/AdNetworkConfig.h"
 #include "economy/shop/AdNetworkSdkManager.h"
-#include "level_scene/CohortEntities.h"
-#include "level_scene/CoreGameDependencyResolver.h"
-#include "level_scene/IPlayerCohort.h"
-#include "level_scene/PreLevelData.h"
+#include "economy/shop/ILevelPresence.h"
+#include "app/config/CohortEntities.h"
+#include "storage/IPlayerCohort.h"
+#include "app/services/PreLevelData.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injector.h"
 #include "storage/AdNetworkData.h"
@@ -30,14 +30,14 @@ using storage::AdZone;
 
 void AdNetworkManager::Inject(di::Injector& in) {
   in(_playerPrefsManager)(_analyticsServiceHelper)(_isolateModeManager)(_adNetworkConfig)(_playerCohort)(_preLevelData)(
-      _coreGameDependencyResolver)(_analyticsEventEmitter)(_providers);
+      _levelPresence)(_analyticsEventEmitter)(_providers);
 }
 
 const app::AdZoneSegmentConfig* AdNetworkManager::GetAdZoneSegmentConfig(AdZone adZone) {
   for (const app::AdZoneConfig& zone : _adNetworkConfig->adZoneConfigs) {
     // The configuration and the saved advert data number the zones alike.
     if (static_cast<int>(zone.adZone) != static_cast<int>(adZone) || zone.adZoneCohortsConfig.empty()) continue;
-    const app::AdZoneCohortConfig& row = level::GetCohortEntity(zone.adZoneCohortsConfig, _playerCohort->GetCohort(),
+    const app::AdZoneCohortConfig& row = app::GetCohortEntity(zone.adZoneCohortsConfig, _playerCohort->GetCohort(),
                                                            "AdNetworkConfig adZoneCohortsConfig");
     const int purchases = _analyticsServiceHelper->GetUserPurchase();
     const int level = _playerPrefsManager->CoreGameData->CurrentLevel();
@@ -131,7 +131,7 @@ void AdNetworkManager::ClaimReward(AdZone adZone) {
       RecordUse(adZone, true);
       break;
     case AdZone::FreeRainbow:
-      if (_coreGameDependencyResolver->IsInLevel()) {
+      if (_levelPresence->IsInLevel()) {
         RecordUse(adZone, false);
         _preLevelData->IsRainbowByAdActive = true;
       }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/config/ShopItem.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/DateTime.h"
 #include "platform/di/Lifecycle.h"
 #include "storage/AdZone.h"
@@ -21,20 +21,19 @@ namespace tilvane::app {
 struct AdNetworkConfig;
 struct AdZoneSegmentConfig;
 class IsolateModeManager;
+class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::level {
-class CoreGameDependencyResolver;
-class IPlayerCohort;
-class PreLevelData;
-}  // namespace tilvane::level
 namespace tilvane::storage {
+class IPlayerCohort;
 class PlayerPrefsManager;
-}
+}  // namespace tilvane::storage
 
 namespace tilvane::economy {
+
+class ILevelPresence;
 
 class AdNetworkSdkManager;
 
@@ -72,9 +71,9 @@ class AdNetworkManager : public di::IInitializable {
   analytics::AnalyticsServiceHelper* _analyticsServiceHelper = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
   const app::AdNetworkConfig* _adNetworkConfig = nullptr;
-  level::IPlayerCohort* _playerCohort = nullptr;
-  level::PreLevelData* _preLevelData = nullptr;
-  level::CoreGameDependencyResolver* _coreGameDependencyResolver = nullptr;
+  storage::IPlayerCohort* _playerCohort = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
+  ILevelPresence* _levelPresence = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
   std::vector<AdNetworkSdkManager*> _providers;
 };

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
-#include "level_scene/IMiniGameLevelRewards.h"
+#include "app/config/CoreLevelContext.h"
+#include "economy/shop/IMiniGameLevelRewards.h"
 #include "platform/di/Interfaces.h"
 
 namespace tilvane::di {
@@ -17,9 +17,9 @@ namespace tilvane::economy {
 
 class ResourceManager;
 
-class RewardManager : public level::IMiniGameLevelRewards {
+class RewardManager : public economy::IMiniGameLevelRewards {
  public:
-  using Interfaces = di::Interfaces<level::IMiniGameLevelRewards>;
+  using Interfaces = di::Interfaces<economy::IMiniGameLevelRewards>;
 
   struct LevelRewards {
     app::CoreLevelContext context;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/model/core/Booster.h"
-#include "economy/shop/BuyItemPopupController.h"
+#include "economy/screens/BuyItemPopupController.h"
 #include "platform/core/Event.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"

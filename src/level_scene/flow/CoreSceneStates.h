@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/IStateEntity.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/LevelEnums.h"

@@ -17,7 +17,7 @@
 #include "board/systems/RegionChangerSystem.h"
 #include "board/systems/SlotFactory.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/flow/BackendCohortConfig.h"
 #include "level_scene/flow/DDAActionHandler.h"
 #include "live_events/ParrotEventManager.h"

@@ -13,9 +13,10 @@ class CoreLevelAnalyticsData;
 }
 namespace tilvane::app {
 class CoreMetaData;
-class GameStateManager;
 struct DesignConfigs;
+class GameStateManager;
 struct NLConfigs;
+class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::board {
 class BoardBorderFactory;
@@ -44,8 +45,6 @@ namespace tilvane::level {
 
 class CoreGameStateManager;
 class DDAActionHandler;
-class PreLevelData;
-
 class CreationState final : public app::IStateEntity {
  public:
   void Inject(di::Injector& in);
@@ -70,7 +69,7 @@ class CreationState final : public app::IStateEntity {
   board::LevelModel* _levelModel = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
-  PreLevelData* _preLevelData = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
   board::BoardBorderFactory* _boardBorderFactory = nullptr;
   board::SlotFactory* _slotFactory = nullptr;
   board::TargetManager* _targetManager = nullptr;

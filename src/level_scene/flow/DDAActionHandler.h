@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/systems/ISystem.h"
 
 namespace tilvane::board {

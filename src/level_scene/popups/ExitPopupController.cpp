@@ -16,7 +16,7 @@
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/WarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "platform/anim/AnimationState.h"

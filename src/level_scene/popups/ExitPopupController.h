@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/data/AnimationConfig.h"
 #include "board/model/data/Event.h"
 #include "level_scene/popups/LosePopupController.h"
@@ -80,7 +80,7 @@ class ExitPopupController : public ui::PopupController, public di::IInjectable {
   CoreSceneData* _coreSceneData = nullptr;
   WarningSystemManager* _warningSystemManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
   economy::LifeManager* _lifeManager = nullptr;
   std::vector<RemainedTargetData> _remainedTargets;
   board::Subscription _levelFinished;

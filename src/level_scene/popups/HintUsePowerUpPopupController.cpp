@@ -3,7 +3,7 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 #include "ui/kit/UIEventManager.h"

@@ -13,14 +13,13 @@ class Image;
 }  // namespace tilvane::gui
 namespace tilvane::ui {
 class UIEventManager;
-}
+class UIHelper;
+}  // namespace tilvane::ui
 
 namespace tilvane::level {
 
 class CoreSceneStateManager;
 class HintUsePowerUpManager;
-class UIHelper;
-
 class HintUsePowerUpPopupController : public ui::PopupController, public di::IInjectable {
  public:
   // Create(the power-up offered).
@@ -46,7 +45,7 @@ class HintUsePowerUpPopupController : public ui::PopupController, public di::IIn
   app::PowerUpType _powerUpType = app::PowerUpType::None;
   bool _used = false;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
 };

@@ -21,7 +21,7 @@
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/WarningSystemManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -65,7 +65,7 @@ std::vector<RemainedTargetData> LosePopupController::FindRemainedTargets(board::
 }
 
 void LosePopupController::BuildRemainedTargets(engine::Transform& container,
-                                               const std::vector<RemainedTargetData>& targets, const UIHelper* uiHelper) {
+                                               const std::vector<RemainedTargetData>& targets, const ui::UIHelper* uiHelper) {
   using namespace gui::widgets;
   for (const RemainedTargetData& target : targets) {
     engine::GameObject& icon = Child(container.gameObject(), "RemainedTarget");

@@ -49,12 +49,12 @@ class PlayerPrefsManager;
 }
 namespace tilvane::ui {
 class UIEventManager;
-}
+class UIHelper;
+}  // namespace tilvane::ui
 
 namespace tilvane::level {
 
 class CoreSceneStateManager;
-class UIHelper;
 class WarningSystemManager;
 
 struct RemainedTargetData {
@@ -93,7 +93,7 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   // as the lose and exit popups show them.
   static std::vector<RemainedTargetData> FindRemainedTargets(board::TargetManager& targets, const board::LevelModel& level);
   static void BuildRemainedTargets(engine::Transform& container, const std::vector<RemainedTargetData>& targets,
-                                   const UIHelper* uiHelper);
+                                   const ui::UIHelper* uiHelper);
   // The offers' pieces by type, in order of first appearance, with their counts.
   static std::vector<std::pair<board::ExplosionType, int>> CountPieces(const std::vector<board::ExplosionType>& pieces);
 
@@ -128,7 +128,7 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
   WarningSystemManager* _warningSystemManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
   const app::LocalizationConfigs* _localization = nullptr;
   const app::StringDatabase* _strings = nullptr;
   const app::LocalizationHelper* _localizationHelper = nullptr;

@@ -6,7 +6,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/services/Utils.h"
 #include "economy/shop/PowerUpsManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/config/PowerUpType.h"
-#include "app/services/CoreLevelContext.h"
-#include "economy/shop/BuyItemPopupController.h"
+#include "app/config/CoreLevelContext.h"
+#include "economy/screens/BuyItemPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Subscription.h"
@@ -20,7 +20,8 @@ class SkeletonAnimation;
 }
 namespace tilvane::app {
 struct DesignConfigs;
-}
+class PreLevelData;
+}  // namespace tilvane::app
 namespace tilvane::economy {
 class PowerUpsManager;
 }
@@ -37,8 +38,6 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::level {
-
-class PreLevelData;
 
 class PowerUpButtonController : public engine::Component, public di::IInjectable {
  public:
@@ -96,7 +95,7 @@ class PowerUpButtonController : public engine::Component, public di::IInjectable
   static void Show(engine::GameObject* object, bool shown);
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  PreLevelData* _preLevelData = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
   app::DesignConfigs* _designConfigs = nullptr;
   economy::PowerUpsManager* _powerUpsManager = nullptr;
   economy::BuyItemPopupController::Factory* _buyItemPopupFactory = nullptr;

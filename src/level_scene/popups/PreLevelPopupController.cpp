@@ -12,7 +12,7 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/selection/LevelModelManager.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/popups/IPreLevelPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "ui/kit/PopupController.h"
@@ -21,6 +21,7 @@ namespace tilvane::app {
 class CoreMetaData;
 class GameStateManager;
 struct MedalRaceConfig;
+class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::economy {
 class LifeManager;
@@ -40,7 +41,6 @@ class CoreSceneStateManager;
 class HintUsePowerUpManager;
 class LevelModelManager;
 class PowerUpButtonController;
-class PreLevelData;
 class PreLevelLostHeartController;
 
 class PreLevelPopupController : public ui::PopupController, public IPreLevelPopupController, public di::IInjectable {
@@ -83,7 +83,7 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   economy::LifeManager* _lifeManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
-  PreLevelData* _preLevelData = nullptr;
+  app::PreLevelData* _preLevelData = nullptr;
   LevelModelManager* _levelModelManager = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;  // only in the level scene
 };

@@ -8,7 +8,7 @@
 #pragma once
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"

@@ -8,7 +8,7 @@
 #include "app/config/UIPrefabs.h"
 #include "economy/offers/LuckyBetBadgeController.h"
 #include "economy/offers/PreLevelPopupAdController.h"
-#include "economy/shop/BuyItemPopupController.h"
+#include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"

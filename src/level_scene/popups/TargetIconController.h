@@ -5,14 +5,15 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
+namespace tilvane::ui {
+class UIHelper;
+}
 namespace tilvane::gui {
 class Image;
 class Text;
 }  // namespace tilvane::gui
 
 namespace tilvane::level {
-
-class UIHelper;
 
 class TargetIconController : public engine::Component, public di::IInjectable {
  public:
@@ -31,7 +32,7 @@ class TargetIconController : public engine::Component, public di::IInjectable {
 
  private:
   board::TargetData _target;
-  UIHelper* _uiHelper = nullptr;
+  ui::UIHelper* _uiHelper = nullptr;
 };
 
 }  // namespace tilvane::level

@@ -12,8 +12,8 @@
 #include "board/model/data/IEntityModelProvider.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/data/LevelModel.h"
-#include "level_scene/CohortEntities.h"
-#include "level_scene/IPlayerCohort.h"
+#include "app/config/CohortEntities.h"
+#include "storage/IPlayerCohort.h"
 #include "platform/di/Injector.h"
 #include "storage/CoreGameData.h"
 #include "storage/MedalRaceData.h"
@@ -132,7 +132,7 @@ std::string LevelModelManager::ChooseFolder(Index& index, const board::LevelMode
                                             bool matchByCohortName) {
   const auto& rows = index.container.levelCohortData;
   if (rows.empty()) throw board::LevelLoadError(index.source, "levelCohortData", "no cohort row");
-  const board::ModelCohortData& player = GetCohortEntity(rows, _cohortManager->GetCohort(), index.source);
+  const board::ModelCohortData& player = app::GetCohortEntity(rows, _cohortManager->GetCohort(), index.source);
   const std::string& key = matchByCohortName ? player.cohort : player.folderName;
   for (const board::LevelModelData& version : versions.versions)
     if (version.cohort == key) return player.folderName;
@@ -238,7 +238,7 @@ std::string LevelModelManager::GetCohortName(std::string_view folderName) {
   const auto& rows = GetLevelDataContainer().levelCohortData;
   for (const board::ModelCohortData& row : rows)
     if (row.folderName == folderName) return row.cohort;
-  return GetDefaultCohortEntity(rows, _levelDataContainer->source + " levelCohortData").cohort;
+  return app::GetDefaultCohortEntity(rows, _levelDataContainer->source + " levelCohortData").cohort;
 }
 
 }  // namespace tilvane::level

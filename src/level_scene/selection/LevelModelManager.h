@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "board/model/data/AssetPaths.h"
 #include "board/model/data/LevelDataContainer.h"
 #include "platform/di/Lifecycle.h"
@@ -35,12 +35,11 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::storage {
+class IPlayerCohort;
 class PlayerPrefsManager;
-}
+}  // namespace tilvane::storage
 
 namespace tilvane::level {
-
-class IPlayerCohort;
 
 class LevelModelManager : public di::IInitializable, public di::IDisposable {
  public:
@@ -98,7 +97,7 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   bool IsAboveLastLevel(int levelNumber) const;
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  IPlayerCohort* _cohortManager = nullptr;
+  storage::IPlayerCohort* _cohortManager = nullptr;
   const app::ConfigsContainer* _configsContainer = nullptr;
   const app::BuildConfigs* _buildConfigs = nullptr;
   app::GameStateManager* _gameStateManager = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/config/UIPrefabs.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
 #include "app/splash/SplashActionsInstaller.h"

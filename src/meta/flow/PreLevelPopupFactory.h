@@ -12,7 +12,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/PlaceholderFactory.h"
 
 namespace tilvane::ui {

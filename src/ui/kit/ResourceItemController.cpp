@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/services/Utils.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Image.h"

@@ -20,11 +20,10 @@ namespace tilvane::gui {
 class Image;
 class Text;
 }  // namespace tilvane::gui
-namespace tilvane::level {
-class UIHelper;
-}
 
 namespace tilvane::ui {
+
+class UIHelper;
 
 class ResourceAmountController;
 
@@ -72,7 +71,7 @@ class ResourceItemController : public engine::Component, public di::IInjectable 
  private:
   void SetupView();
 
-  level::UIHelper* _uiHelper = nullptr;
+  UIHelper* _uiHelper = nullptr;
   app::ResourceType _resourceType = app::ResourceType::None;
   int _count = 0;
   bool _hasAnimation = false;

@@ -24,7 +24,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
-#include "ui/ILoadingOverlay.h"
+#include "server/ILoadingOverlay.h"
 #include "platform/engine/Object.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "ui/kit/LoadingController.h"
@@ -52,9 +52,9 @@ class PlayerPrefsManager;
 
 namespace tilvane::ui {
 
-class UIEventManager : public di::IInitializable, public di::ITickable, public ILoadingOverlay {
+class UIEventManager : public di::IInitializable, public di::ITickable, public server::ILoadingOverlay {
  public:
-  using Interfaces = di::Interfaces<ILoadingOverlay>;
+  using Interfaces = di::Interfaces<server::ILoadingOverlay>;
 
   // The mixer's silence, in decibels.
   static constexpr float MutedVolume = -80.0f;

@@ -24,7 +24,7 @@
 
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
-#include "ui/IErrorMessages.h"
+#include "server/IErrorMessages.h"
 #include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/EmailInputPopupController.h"
 #include "ui/kit/ErrorMessageWithCatController.h"
@@ -56,9 +56,9 @@ template <class R, class P>
 struct IsDuration<std::chrono::duration<R, P>> : std::true_type {};
 }  // namespace detail
 
-class UIMessageManager : public di::IInitializable, public IErrorMessages {
+class UIMessageManager : public di::IInitializable, public server::IErrorMessages {
  public:
-  using Interfaces = di::Interfaces<IErrorMessages>;
+  using Interfaces = di::Interfaces<server::IErrorMessages>;
 
   void Inject(di::Injector& in);
   void Initialize() override;

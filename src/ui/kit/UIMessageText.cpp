@@ -7,7 +7,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
 #include "app/services/Utils.h"
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 #include "app/text/StringDatabase.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Text.h"

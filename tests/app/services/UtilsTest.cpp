@@ -10,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "app/services/LogHelper.h"
 #include "app/services/NameManager.h"
-#include "app/services/TimeStruct.h"
+#include "app/config/TimeStruct.h"
 #include "app/services/Utils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"

@@ -6,9 +6,9 @@
 
 #include "app/config/BuildConfigs.h"
 #include "app/services/NameManager.h"
-#include "app/text/CustomLocalizedString.h"
+#include "app/config/CustomLocalizedString.h"
 #include "app/text/ILocaleCover.h"
-#include "app/text/Language.h"
+#include "app/config/Language.h"
 #include "app/text/LocalizationHelper.h"
 #include "app/text/LocalizationManager.h"
 #include "app/text/LocalizationObjectDestructor.h"

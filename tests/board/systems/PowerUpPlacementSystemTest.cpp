@@ -21,7 +21,7 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "live_events/ParrotConfig.h"
 #include "live_events/ParrotEntranceAnimationFactory.h"
 #include "live_events/ParrotEventManager.h"
@@ -82,7 +82,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
   std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows, bool scheduled = false) {
     auto board = std::make_unique<ExplosionTestBoard>(std::move(rows), [this, scheduled](di::DiContainer& c) {
       c.Bind<GameplayManager>().FromInstance(*manager);
-      c.Bind<level::PreLevelData>().FromInstance(preLevel);
+      c.Bind<app::PreLevelData>().FromInstance(preLevel);
       c.Bind<economy::PowerUpsManager>().FromInstance(*powerUps);
       c.Bind<economy::ResourceManager>().FromInstance(resources);
       c.Bind<board_view::PowerUpPlacementPresentationHandler>().FromInstance(placement);
@@ -128,7 +128,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
 
   GameplayManager* manager = nullptr;
   OwnedPowerUps* powerUps = nullptr;
-  level::PreLevelData preLevel;
+  app::PreLevelData preLevel;
   RecordedResources resources;
   RecordedPlacement placement;
   analytics::CoreLevelAnalyticsData analytics;
@@ -233,7 +233,7 @@ TEST_F(PowerUpPlacementSystemTest, WhatIsConsumedAndPlantedFollowsStockLimitAndA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    preLevel = level::PreLevelData();
+    preLevel = app::PreLevelData();
     resources.consumed.clear();
     Select(PowerUpType::Rainbow, c.owned);
     preLevel.HasInfinitePowerUp[PowerUpType::Rainbow] = c.infinite;

@@ -50,7 +50,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
 #include "storage/SquidGameData.h"
-#include "level_scene/IPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
 #include "support/Harness.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamsTournamentManager.h"
@@ -64,7 +64,7 @@ using Mission = app::SquidGameMissionType;
 // A won level in one context over a one-cell board, with every manager a win reaches.
 struct WonLevel {
   WonLevel(CoreLevelContext context, LevelDifficulty difficulty, std::int32_t movesLeft, std::int32_t boughtOffers,
-           level::IPlayerCohort* cohort = nullptr)
+           storage::IPlayerCohort* cohort = nullptr)
       : prefs(testing::TestSecurity(), nullptr) {
     designConfigs.winCoinRewardCohorts.resize(1);
     designConfigs.winCoinRewardCohorts[0].levelDifficultyRewards = {{app::LevelDifficulty::Normal, 30},
@@ -92,7 +92,7 @@ struct WonLevel {
     c.Bind<DesignParameters>().FromInstance(design);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
-    if (cohort) c.Bind<level::IPlayerCohort>().FromInstance(*cohort);
+    if (cohort) c.Bind<storage::IPlayerCohort>().FromInstance(*cohort);
     managers.Bind(c);
     analytics.Bind(c);
     if (context == CoreLevelContext::Main) c.Bind<WinHandler>().To<MainContextWinHandler>().AsSingle();
@@ -171,7 +171,7 @@ TEST(WinHandlerTest, TheCoinsAndCashOfAWinFollowTheContextTheDifficultyAndTheMov
 }
 
 TEST(WinHandlerTest, AMapLevelPaysTheCoinsOfThePlayersCohortElseOfTheDefaultCohort) {
-  struct Cohort final : level::IPlayerCohort {
+  struct Cohort final : storage::IPlayerCohort {
     std::string GetCohort() override { return name; }
     std::string name;
   } player;

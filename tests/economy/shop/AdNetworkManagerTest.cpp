@@ -13,8 +13,8 @@
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/ApplovinMaxManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
-#include "level_scene/CoreGameDependencyResolver.h"
-#include "level_scene/PreLevelData.h"
+#include "economy/shop/ILevelPresence.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/testing/AnalyticsBindings.h"
 #include "level_scene/testing/Fakes.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -35,6 +35,12 @@ namespace {
 
 using app::CoreLevelContext;
 using storage::AdZone;
+
+// Outside a level unless a test says otherwise.
+struct InLevel final : ILevelPresence {
+  bool IsInLevel() const override { return inLevel; }
+  bool inLevel = false;
+};
 
 app::AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward = {app::ResourceType::Coin, 30}) {
   app::AdZoneSegmentConfig s;
@@ -87,9 +93,9 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<app::IsolateModeManager>().AsSingle();
     c.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
     c.Bind<app::AdNetworkConfig>().FromInstance(config);
-    c.Bind<level::IPlayerCohort>().FromInstance(cohort);
-    c.Bind<level::PreLevelData>().FromInstance(preLevelData);
-    c.Bind<level::CoreGameDependencyResolver>().FromInstance(resolver);
+    c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
+    c.Bind<app::PreLevelData>().FromInstance(preLevelData);
+    c.Bind<ILevelPresence>().FromInstance(levelPresence);
     c.Bind<services::AdvertSandbox>().FromInstance(*sandbox);
     c.Bind<AdNetworkSdkManager>().To<VideoAdSponsoringNetworkManager>().AsSingle();
     c.Bind<AdNetworkSdkManager>().To<ApplovinMaxManager>().AsSingle();
@@ -110,8 +116,8 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
   app::AdNetworkConfig config;
   app::BuildConfigs buildConfigs;
   level::testing::FakePlayerCohort cohort;
-  level::PreLevelData preLevelData;
-  level::CoreGameDependencyResolver resolver;
+  app::PreLevelData preLevelData;
+  InLevel levelPresence;
   services::AnalyticsRecorder recorder{harness.DataDir() / "analytics.jsonl"};
   app::CoroutineHandler* coroutines = nullptr;
   services::AdvertSandbox* sandbox = nullptr;

@@ -23,7 +23,7 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/DDAManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/flow/BackendCohortConfig.h"
 #include "level_scene/flow/DDAActionHandler.h"
 #include "level_scene/testing/ApplicationStates.h"
@@ -87,7 +87,7 @@ class CreationStateTest : public testing::PlayerDataTest {
     c.BindInterfacesAndSelfTo<board::SlotFactory>().AsSingle();
     c.BindInterfacesAndSelfTo<board::BoardBorderFactory>().AsSingle();
     c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(analyticsData);
-    c.Bind<PreLevelData>().FromInstance(preLevel);
+    c.Bind<app::PreLevelData>().FromInstance(preLevel);
     c.Bind<app::DesignConfigs>().FromInstance(design);
     c.Bind<app::NLConfigs>().FromInstance(nl);
     c.Bind<board::RegionChangerSystem>().FromInstance(regionChanger);
@@ -119,7 +119,7 @@ class CreationStateTest : public testing::PlayerDataTest {
   board::CoreGamePrefabs prefabs;
   app::Match3PresentationParameters presentation;
   analytics::CoreLevelAnalyticsData analyticsData;
-  PreLevelData preLevel;
+  app::PreLevelData preLevel;
   app::DesignConfigs design;
   app::NLConfigs nl;
   // The board's region changer is not part of this scope: the state only asks for the first region.

@@ -13,7 +13,7 @@
 #include "board/testing/BoardTestScope.h"
 #include "board/model/data/LevelModel.h"
 #include "level_scene/CoreMessageExhibitionsManager.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
@@ -65,7 +65,7 @@ class LevelTargetControllerTest : public tilvane::testing::HarnessTest {
     c.Bind<LevelPopups>().FromInstance(popups);
     c.Bind<board::AnimationsConfig>().FromInstance(animations);
     c.Bind<board::LevelModel>().FromInstance(level);
-    c.Bind<UIHelper>().AsSingle();
+    c.Bind<ui::UIHelper>().AsSingle();
     // The popup's goals text reads the level's goal records.
     c.Bind<board::SessionDataContainer>().FromInstance(board.Get<board::SessionDataContainer>());
     c.Bind<CoreMessageHandler>().FromInstance(message);

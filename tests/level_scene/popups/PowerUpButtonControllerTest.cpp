@@ -7,7 +7,7 @@
 
 #include "app/config/DesignConfigs.h"
 #include "economy/shop/PowerUpsManager.h"
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -38,7 +38,7 @@ class PowerUpButtonControllerTest : public testing::PlayerDataTest {
     di::DiContainer& c = context.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::DesignConfigs>().FromInstance(design);
-    c.Bind<PreLevelData>().FromInstance(preLevel);
+    c.Bind<app::PreLevelData>().FromInstance(preLevel);
     c.Bind<economy::PowerUpsManager>().AsSingle();
     c.BindFactory<economy::BuyItemPopupController::Factory>().FromFactory<RecordingBuyPopups::Forwarding>();
   }
@@ -70,7 +70,7 @@ class PowerUpButtonControllerTest : public testing::PlayerDataTest {
   }
 
   app::DesignConfigs design;
-  PreLevelData preLevel;
+  app::PreLevelData preLevel;
   di::Context context;
   RecordingBuyPopups buys;
 };

@@ -17,8 +17,8 @@
 #include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "level_scene/PreLevelData.h"
-#include "level_scene/UIHelper.h"
+#include "app/services/PreLevelData.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/flow/CoreSceneStates.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
@@ -132,14 +132,14 @@ TEST_F(PreLevelPopupControllerTest, TheHintsPowerUpIsSettledByPlayAndTakenBackBy
   auto grantRainbow = [this] {
     Prefs().ResourcesData->SetRainbowPowerUpCount(1);
     Prefs().MetaGameData->SetRetrieveHintUseFreePowerUp(PowerUpType::Rainbow);
-    auto& preLevel = root.Container().Resolve<PreLevelData>();
+    auto& preLevel = root.Container().Resolve<app::PreLevelData>();
     preLevel.IsPowerUpSelected[PowerUpType::Rainbow] = true;
     preLevel.LockFreeUseFreePowerUp = PowerUpType::Rainbow;
   };
   grantRainbow();
   Open("Normal", CoreLevelContext::Main, app::GameState::Map).OnPlayButtonClick();
   EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
-  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<app::PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
   harness.RunFor(1.0);
   EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 1) << "a played power-up is never taken back";
 
@@ -150,7 +150,7 @@ TEST_F(PreLevelPopupControllerTest, TheHintsPowerUpIsSettledByPlayAndTakenBackBy
   EXPECT_EQ(closedWithoutPlay, 1);
   EXPECT_EQ(Prefs().ResourcesData->RainbowPowerUpCount(), 0);
   EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), PowerUpType::None);
-  EXPECT_EQ(root.Container().Resolve<PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
+  EXPECT_EQ(root.Container().Resolve<app::PreLevelData>().LockFreeUseFreePowerUp, PowerUpType::None);
 }
 
 // The hint offered before a retry hands its power-up to the pre-level popup that follows it.
@@ -165,12 +165,12 @@ TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedT
   HintUsePowerUpPopupController& popup =
       *sceneContainer->Resolve<HintUsePowerUpPopupController::Factory>().Create(offered);
   harness.RunFor(1.0);
-  EXPECT_EQ(popup.image->sprite, root.Container().Resolve<UIHelper>().GetPowerUpPopupSprite(offered));
+  EXPECT_EQ(popup.image->sprite, root.Container().Resolve<ui::UIHelper>().GetPowerUpPopupSprite(offered));
 
   popup.OnUsePowerUpClick();
   popup.OnUsePowerUpClick();
   EXPECT_EQ(Prefs().MetaGameData->RetrieveHintUseFreePowerUp(), offered);
-  auto& preLevel = root.Container().Resolve<PreLevelData>();
+  auto& preLevel = root.Container().Resolve<app::PreLevelData>();
   EXPECT_TRUE(preLevel.IsPowerUpSelected[offered]);
   EXPECT_EQ(preLevel.LockFreeUseFreePowerUp, offered);
   EXPECT_EQ(Prefs().CoreGameData->HintUsePowerupData().usedInADayCount, 1) << "one grant for a double tap";

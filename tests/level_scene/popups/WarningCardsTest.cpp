@@ -15,7 +15,7 @@
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "app/config/Sprites.h"
 #include "level_scene/WarningSystemManager.h"
 #include "live_events/InstantShowDownManager.h"
@@ -57,7 +57,7 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
     container.Bind<app::WarningConfig>().FromInstance(config);
     container.Bind<app::DesignConfigs>().FromInstance(design);
     container.Bind<app::Sprites>().FromInstance(sprites);
-    container.Bind<UIHelper>().AsSingle();
+    container.Bind<ui::UIHelper>().AsSingle();
     container.Bind<WarningSystemManager>().AsSingle();
     InstallWarnings(container, app::ConfigAssets::Load<app::UIPrefabs>(), nullptr);
   }

@@ -17,7 +17,7 @@
 #include "board_view/TutorialStepController.h"
 #include "level_scene/TutorialArrowController.h"
 #include "level_scene/TutorialHandController.h"
-#include "level_scene/IProfileAvatars.h"
+#include "social/IProfileAvatars.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/TrackEntry.h"
 #include "app/audio/AudioItems.h"
@@ -40,7 +40,7 @@
 #include "level_scene/GameState.h"
 #include "level_scene/hud/LevelTargetController.h"
 #include "level_scene/hud/TargetItemView.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/core/TargetTracker.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -159,7 +159,7 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   for (std::size_t i = 0; i < counters.size(); ++i) {
     const auto* view = counters[i]->gameObject().GetComponent<TargetItemView>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->iconImage->sprite, Level().Resolve<UIHelper>().GetTargetIconSprite(trackers[i]->Type));
+    EXPECT_EQ(view->iconImage->sprite, Level().Resolve<ui::UIHelper>().GetTargetIconSprite(trackers[i]->Type));
     EXPECT_EQ(view->countText->GetText(), std::to_string(trackers[i]->TotalRemainingAmount()));
     EXPECT_TRUE(view->countText->gameObject().ActiveSelf());
     EXPECT_FALSE(view->tickSkeletonGraphic->gameObject().ActiveSelf());
@@ -285,7 +285,7 @@ TEST_F(CoreGameSceneTest, TheTutorialPanelOfLevelTwoExplainsEachStepClearOfItsCe
 }
 
 TEST_F(CoreGameSceneTest, TheLevelSceneDrawsAvatarsThroughTheSocialLayer) {
-  auto* avatars = root.RootContext().Container().TryResolve<IProfileAvatars>();
+  auto* avatars = root.RootContext().Container().TryResolve<social::IProfileAvatars>();
   ASSERT_NE(avatars, nullptr) << "bound when the application starts";
   auto& view = engine::GameObject::Create("Avatar").AddComponent<gui::Image>();
   const std::pair<const char*, const char*> cases[] = {

@@ -10,7 +10,7 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "level_scene/hud/TargetItemView.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/Image.h"
@@ -35,9 +35,9 @@ class HudTest : public ::testing::Test {
  protected:
   HudTest() {
     scope.Container().Bind<app::Sprites>().FromInstance(sprites);
-    scope.Container().Bind<UIHelper>().AsSingle();
+    scope.Container().Bind<ui::UIHelper>().AsSingle();
   }
-  UIHelper& Helper() { return scope.Get<UIHelper>(); }
+  ui::UIHelper& Helper() { return scope.Get<ui::UIHelper>(); }
 
   app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
   board::testing::BoardTestScope scope;
@@ -169,7 +169,7 @@ class GoalCounterViewTest : public tilvane::testing::HarnessTest {
     anim::SkeletonCatalogue::SetShared(anim::SkeletonCatalogue::Parse(
         R"({"skeletons": {"goal_tick": {"animations": {"goal_complete": 0.6, "idle": 1.0}}}})"));
     scope.Container().Bind<app::Sprites>().FromInstance(sprites);
-    scope.Container().Bind<UIHelper>().AsSingle();
+    scope.Container().Bind<ui::UIHelper>().AsSingle();
     tick.SetActive(false);
     tickSkeleton = &tick.AddComponent<anim::SkeletonAnimation>();
     tickSkeleton->skeletonDataName = "goal_tick";

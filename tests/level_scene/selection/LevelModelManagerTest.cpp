@@ -80,7 +80,7 @@ class LevelModelManagerTest : public testing::PlayerDataTest {
     di::DiContainer& c = context.Container();
     testing::BindApplicationStates(c);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
-    c.Bind<IPlayerCohort>().FromInstance(cohort);
+    c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
     c.Bind<app::ConfigsContainer>().FromInstance(configsContainer);
     c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
     c.Bind<board::IEntityModelProvider>().FromInstance(models);

@@ -5,13 +5,13 @@
 
 #include "app/config/ItemGenerationConfig.h"
 #include "level_scene/DDAManager.h"
-#include "level_scene/IPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
 #include "level_scene/IPublicDataReader.h"
 #include "platform/async/TaskCompletionSource.h"
 
 namespace tilvane::level::testing {
 
-class FakePlayerCohort final : public IPlayerCohort {
+class FakePlayerCohort final : public storage::IPlayerCohort {
  public:
   std::string GetCohort() override { return cohort; }
   void Set(std::string value) {

@@ -4,7 +4,7 @@
 
 #include "app/config/ConfigAssets.h"
 #include "app/config/Sprites.h"
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +49,7 @@ class ResourceItemTest : public tilvane::testing::HarnessTest {
     });
     auto& c = context.Container();
     c.Bind<app::Sprites>().FromInstance(sprites);
-    c.BindInterfacesAndSelfTo<level::UIHelper>().AsSingle();
+    c.BindInterfacesAndSelfTo<ui::UIHelper>().AsSingle();
     c.Bind<IDoubleCoinState>().FromInstance(doubleCoins);
     c.BindFactory<ResourceItemController::Factory>().FromComponentInNewTemplate("test/ResourceItem");
     context.Start();

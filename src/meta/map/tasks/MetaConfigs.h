@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 #include "board/model/data/AnimationConfig.h"
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/engine/Math.h"

@@ -7,7 +7,7 @@
 
 #include "app/audio/MetaEditorSfxType.h"
 #include "app/config/CharacterType.h"
-#include "app/text/LocalizationEntry.h"
+#include "app/config/LocalizationEntry.h"
 #include "platform/engine/Math.h"
 #include "platform/json/JsonRecord.h"
 

@@ -1,6 +1,6 @@
 // One run of the super ball event: a general run with nothing of its own.
 #pragma once
-#include "live_events/GeneralLiveEventRemoteData.h"
+#include "storage/GeneralLiveEventRemoteData.h"
 
 namespace tilvane::live_events {
 

@@ -1,4 +1,4 @@
-#include "economy/shop/BuyItemPopupController.h"
+#include "economy/screens/BuyItemPopupController.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "level_scene/UIHelper.h"
+#include "ui/kit/UIHelper.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 
-namespace tilvane::level {
+namespace tilvane::ui {
 
 using app::ResourceType;
 using board::TargetItem;
@@ -201,4 +201,4 @@ void UIHelper::PlaceAtScreenPoint(engine::Transform& view, engine::Vector3 scree
   rect->anchoredPosition = {local.x - anchor.x, local.y - anchor.y};
 }
 
-}  // namespace tilvane::level
+}  // namespace tilvane::ui

@@ -1,9 +1,9 @@
-// The error popups that the code below the UI kit opens, by their message content key
-// ("NoInternetConnectionError", "invalidCredential", ...). The kit's UIMessageManager opens them.
+// The error popups that the server layer (and anything else below the UI kit) opens, by their message content
+// key ("NoInternetConnectionError", "invalidCredential", ...). The kit's UIMessageManager opens them.
 #pragma once
 #include <string>
 
-namespace tilvane::ui {
+namespace tilvane::server {
 
 class IErrorMessages {
  public:
@@ -14,4 +14,4 @@ class IErrorMessages {
   void ShowNetworkError() { ShowErrorMessage(NetworkError); }
 };
 
-}  // namespace tilvane::ui
+}  // namespace tilvane::server

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "live_events/GeneralLiveEventRemoteData.h"
+#include "storage/GeneralLiveEventRemoteData.h"
 #include "storage/CustomLocalizedString.h"
 
 namespace tilvane::live_events {

@@ -1,6 +1,6 @@
-#include "level_scene/PreLevelData.h"
+#include "app/services/PreLevelData.h"
 
-namespace tilvane::level {
+namespace tilvane::app {
 
 PreLevelData::PreLevelData() {
   for (const auto type : {app::PowerUpType::BombBlaster, app::PowerUpType::Rainbow,
@@ -22,4 +22,4 @@ bool PreLevelData::IsAnyPowerUpActive() const {
          IsPowerUpActive(app::PowerUpType::DoubleRocket);
 }
 
-}  // namespace tilvane::level
+}  // namespace tilvane::app

@@ -1,4 +1,4 @@
-#include "app/text/Language.h"
+#include "app/config/Language.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/text/CustomLocalizedString.h"
+#include "app/config/CustomLocalizedString.h"
 
 namespace tilvane::app {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "level_scene/IPlayerCohort.h"
+#include "storage/IPlayerCohort.h"
 
 namespace tilvane::app {
 struct BuildConfigs;
@@ -12,10 +12,8 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::storage {
-class PlayerPrefsManager;
-}
 
-namespace tilvane::level {
+class PlayerPrefsManager;
 
 class StoredPlayerCohort final : public IPlayerCohort {
  public:
@@ -27,4 +25,4 @@ class StoredPlayerCohort final : public IPlayerCohort {
   const app::BuildConfigs* _buildConfigs = nullptr;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::storage

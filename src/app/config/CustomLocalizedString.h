@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text/Language.h"
+#include "app/config/Language.h"
 
 namespace tilvane::app {
 

@@ -8,7 +8,7 @@ namespace tilvane::gui {
 class Image;
 }
 
-namespace tilvane::level {
+namespace tilvane::social {
 
 class IProfileAvatars {
  public:
@@ -17,4 +17,4 @@ class IProfileAvatars {
   virtual void SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) = 0;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::social

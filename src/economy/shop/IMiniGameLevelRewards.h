@@ -4,7 +4,7 @@
 
 #include "app/config/ShopItem.h"
 
-namespace tilvane::level {
+namespace tilvane::economy {
 
 class IMiniGameLevelRewards {
  public:
@@ -12,4 +12,4 @@ class IMiniGameLevelRewards {
   virtual void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) = 0;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::economy

@@ -1,11 +1,11 @@
-#include "level_scene/StoredPlayerCohort.h"
+#include "storage/StoredPlayerCohort.h"
 
 #include "app/config/BuildConfigs.h"
 #include "platform/di/Injector.h"
 #include "storage/NetworkData.h"
 #include "storage/PlayerPrefsManager.h"
 
-namespace tilvane::level {
+namespace tilvane::storage {
 
 void StoredPlayerCohort::Inject(di::Injector& in) { in(_playerPrefsManager)(_buildConfigs); }
 
@@ -15,4 +15,4 @@ std::string StoredPlayerCohort::GetCohort() {
   return stored.empty() ? _buildConfigs->defaultCohort : stored;
 }
 
-}  // namespace tilvane::level
+}  // namespace tilvane::storage

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/config/ResourceType.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "live_events/EventState.h"
+#include "storage/EventState.h"
 #include "storage/SerializableDictionary.h"
 
 namespace tilvane::live_events {

@@ -5,7 +5,7 @@
 
 #include "platform/core/Event.h"
 
-namespace tilvane::level {
+namespace tilvane::storage {
 
 class IPlayerCohort {
  public:
@@ -16,4 +16,4 @@ class IPlayerCohort {
   core::Event<> OnCohortSet;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::storage

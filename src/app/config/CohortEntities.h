@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tilvane::level {
+namespace tilvane::app {
 
 // Throws std::out_of_range naming `what` (the rows' asset and field) when there is no row at all.
 template <class TRow>
@@ -25,4 +25,4 @@ const TRow& GetCohortEntity(const std::vector<TRow>& rows, std::string_view coho
   return GetDefaultCohortEntity(rows, what);
 }
 
-}  // namespace tilvane::level
+}  // namespace tilvane::app

@@ -25,7 +25,7 @@ namespace tilvane::engine {
 class Transform;
 }
 
-namespace tilvane::level {
+namespace tilvane::ui {
 
 class UIHelper : public di::IInitializable {
  public:
@@ -57,4 +57,4 @@ class UIHelper : public di::IInitializable {
   app::Sprites* _sprites = nullptr;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::ui

@@ -6,7 +6,7 @@
 
 #include "app/config/PowerUpType.h"
 
-namespace tilvane::level {
+namespace tilvane::app {
 
 class PreLevelData {
  public:
@@ -28,4 +28,4 @@ class PreLevelData {
   [[nodiscard]] bool IsAnyPowerUpActive() const;
 };
 
-}  // namespace tilvane::level
+}  // namespace tilvane::app

@@ -2,7 +2,7 @@
 // waits). The kit's UIEventManager is the overlay.
 #pragma once
 
-namespace tilvane::ui {
+namespace tilvane::server {
 
 class ILoadingOverlay {
  public:
@@ -13,4 +13,4 @@ class ILoadingOverlay {
   virtual void FinishLoading(bool stopForcedLoading = false) = 0;
 };
 
-}  // namespace tilvane::ui
+}  // namespace tilvane::server
