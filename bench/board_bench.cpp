@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "analytics/CoreLevelAnalyticsData.h"
-#include "board/composition/BoardMoves.h"
-#include "board/composition/LevelScope.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/HintData.h"
 #include "board/model/core/IInputCommandReceiver.h"
@@ -37,18 +35,20 @@
 #include "board/testing/ExplosionTestBoard.h"
 #include "board/testing/MatchTestBoard.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
-#include "board_view/actions/AnimateTransformActions.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "live_events/RocketCannonCoreHUDController.h"
+#include "level_scene/composition/BoardMoves.h"
+#include "level_scene/composition/LevelScope.h"
+#include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
-#include "platform/engine/GameObject.h"
 #include "support/Harness.h"
+#include "ui/kit/actions/AnimateTransformActions.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ using namespace tilvane;
 
 void BM_BoardStepWithEveryGeneralSystem(benchmark::State& state) {
   testing::Harness harness;
-  board::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
+  level::LevelScope scope("CoreGame\\Levels\\Default\\Level3");
   scope.level.hasTutorial = true;  // the tutorial system takes part too
   scope.Play();
   harness.RunFrames(2);
@@ -119,7 +119,7 @@ struct SettledMoveGame {
   }
 
   testing::Harness harness;
-  board::LevelScope scope;
+  level::LevelScope scope;
 };
 
 // One move from a settled board to the next, board steps only, at 60 frames a second: a swap into a line of
@@ -202,7 +202,7 @@ void BM_DoubleBombSettled(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto harness = std::make_unique<testing::Harness>(77);
-    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level1");
+    auto scope = std::make_unique<level::LevelScope>("CoreGame\\Levels\\Default\\Level1");
     scope->Play();
     scope->Session<board::LevelData>().SetRemainingMoves(1'000'000);
     const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
@@ -248,7 +248,7 @@ void BM_DoubleSuperBallWithCannonSettled(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto harness = std::make_unique<testing::Harness>(77);
-    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level1");
+    auto scope = std::make_unique<level::LevelScope>("CoreGame\\Levels\\Default\\Level1");
     scope->application.Start();
     di::DiContainer& app = scope->application.Container();
     auto& cannon = app.Resolve<live_events::RocketCannonManager>();
@@ -285,7 +285,7 @@ void BM_DoubleSuperBallWithCannonSettled(benchmark::State& state) {
       stack.Pop();
       stack.AddItem(*ball);
     }
-    auto huds = engine::Engine::Current().FindObjectsOfType<live_events::RocketCannonCoreHUDController>();
+    auto huds = engine::Engine::Current().FindObjectsOfType<board_view::RocketCannonCoreHUDController>();
     if (huds.size() != 1) {
       state.SkipWithError("the level made no heads-up cannon");
       break;
@@ -318,7 +318,7 @@ void BM_FrameWithAThousandAnimateActions(benchmark::State& state) {
   runs.reserve(1000);
   for (int i = 0; i < 1000; ++i) {
     auto& view = engine::GameObject::Create("Tweened");
-    auto& move = view.AddComponent<board_view::GameActions::AnimatePositionAction>();
+    auto& move = view.AddComponent<ui::GameActions::AnimatePositionAction>();
     move.Target = {static_cast<float>(i % 40), static_cast<float>(i / 40), 0.0f};
     move.Duration = 1.0e6f;
     runs.push_back(move.Act());
@@ -363,15 +363,15 @@ void BM_TwentyMoveLevel(benchmark::State& state) {
   std::int64_t frames = 0, swaps = 0, moves = 0;
   for (auto _ : state) {
     auto harness = std::make_unique<testing::Harness>(21);
-    auto scope = std::make_unique<board::LevelScope>("CoreGame\\Levels\\Default\\Level4");
+    auto scope = std::make_unique<level::LevelScope>("CoreGame\\Levels\\Default\\Level4");
     scope->level.moves = 20;
     scope->Play();
     const board::SlotContainer& slots = scope->Get<board::SlotContainer>();
     board::IInputCommandReceiver& input = scope->Get<board::IInputCommandReceiver>();
     board::CommandFactory& commands = scope->Get<board::CommandFactory>();
     auto ended = [&] {
-      const level::GameState result = scope->stateManager.CurrentState();
-      return result == level::GameState::Win || result == level::GameState::Lose;
+      const board::GameState result = scope->stateManager.CurrentState();
+      return result == board::GameState::Win || result == board::GameState::Lose;
     };
     harness->RunUntil([&] { return Settled(slots); }, 3000);
     Steady::duration stepping{};

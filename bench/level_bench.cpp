@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/composition/GameRoot.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/core/GameState.h"
 #include "board/model/data/LevelModel.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/GameState.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
@@ -55,7 +55,7 @@ class EnteredLevel {
     scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { level::CoreGameScene::EndRetired(); });
     di::Context& scene = level::CoreGameScene::Build(_root.RootContext());
     _waiting = _harness.RunUntil(
-        [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; }, 600);
+        [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == board::CoreSceneState::Board; }, 600);
   }
   ~EnteredLevel() {
     _harness.Engine().SetRenderer(&_harness.Renderer());

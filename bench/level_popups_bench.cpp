@@ -7,12 +7,12 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/config/CoreLevelContext.h"
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/scene/CoreGameScene.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
@@ -37,7 +37,7 @@ void MeasurePopup(benchmark::State& state, const std::function<engine::Component
   scenes.sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { level::CoreGameScene::EndRetired(); });
   di::Context& scene = level::CoreGameScene::Build(root.RootContext());
   harness.RunUntil(
-      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; },
+      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == board::CoreSceneState::Board; },
       600);
   for (auto _ : state) {
     engine::Component* popup = open(scene.Container());
@@ -68,7 +68,7 @@ BENCHMARK(BM_OpenWinPopup)->Unit(benchmark::kMillisecond);
 
 void BM_OpenPreLevelPopup(benchmark::State& state) {
   MeasurePopup(state, [](di::DiContainer& c) -> engine::Component* {
-    return c.ResolveId<meta::PreLevelPopupFactory>("Normal").Create(app::CoreLevelContext::Main, [] {});
+    return c.ResolveId<level::PreLevelPopupFactory>("Normal").Create(app::CoreLevelContext::Main, [] {});
   });
 }
 BENCHMARK(BM_OpenPreLevelPopup)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
 #include "board_view/AppleBasketTargetController.h"
 
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
-#include "board_view/SpineAnimationNames.h"
-#include "level_scene/TargetItemController.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Engine.h"
@@ -22,9 +22,9 @@ void AppleBasketTargetController::Awake() {
     engine::Destroy(gameObject());
     return;
   }
-  if (level::TargetItemController* goalIcon = targetTracker->GetTargetPresentationController()) {
+  if (board::ITargetCounter* goalIcon = targetTracker->GetTargetPresentationController()) {
     goalIcon->IncreasePendingGatherings();
-    if (targetBone) targetBone->SetPosition(goalIcon->WorldPosition);
+    if (targetBone) targetBone->SetPosition(goalIcon->TargetWorldPosition());
   }
   if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponentInChildren<anim::SkeletonAnimation>(true);
 }
@@ -37,7 +37,7 @@ void AppleBasketTargetController::Start() {
     return;
   }
   anim::AnimationState& state = skeletonAnimation->GetAnimationState();
-  state.SetAnimation(0, SpineAnimationNames::ToTarget, false);
+  state.SetAnimation(0, board::SpineAnimationNames::ToTarget, false);
   state.Complete += [self = engine::Ref<AppleBasketTargetController>(this)](anim::TrackEntry&) {
     if (self) self->OnAnimationComplete();
   };
@@ -47,7 +47,7 @@ void AppleBasketTargetController::OnAnimationComplete() {
   if (_arrived) return;
   _arrived = true;
   if (targetTracker)
-    if (level::TargetItemController* goalIcon = targetTracker->GetTargetPresentationController())
+    if (board::ITargetCounter* goalIcon = targetTracker->GetTargetPresentationController())
       goalIcon->DecreasePendingGatherings();
   engine::Destroy(gameObject());
 }

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "board/model/data/Int2.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -19,13 +21,15 @@ namespace tilvane::board_view {
 
 class IHeadsUpSideObjects;
 
-class BoardDisappearPresentationHandler {
+class BoardDisappearPresentationHandler : public board::IBoardDisappearPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBoardDisappearPresentationHandler>;
+
   static constexpr float BorderFadeDuration = 0.1f;
 
   void Inject(di::Injector& in);
 
-  void DisappearBoard(std::function<void()> onComplete);
+  void DisappearBoard(std::function<void()> onComplete) override;
   // Seconds before a cell of the current region starts to shrink.
   float GetDisappearDelay(board::Int2 coord) const;
 

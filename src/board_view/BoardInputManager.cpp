@@ -90,7 +90,8 @@ void BoardInputManager::ClearSelectedSlot() {
 }
 
 void BoardInputManager::ShowFrame(board::Slot& slot, bool show) {
-  FrameController* frame = slot.Facade ? slot.Facade->frameController : nullptr;
+  auto* facade = dynamic_cast<SlotFacade*>(slot.Facade);
+  FrameController* frame = facade ? facade->frameController : nullptr;
   if (!frame) return;
   if (show)
     frame->ShowFrame();

@@ -1,10 +1,12 @@
 #include "board_view/BoardInstaller.h"
 
+#include "board/presentation/BoardViews.h"
 #include "board_view/TutorialStepController.h"
 
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board_view/BoardInputManager.h"
 #include "board/model/data/LevelModel.h"
+#include "board_view/BoardInputManager.h"
+#include "board_view/BoardViewPoolSizes.h"
 #include "board_view/ItemInstaller.h"
 #include "board_view/ItemStackController.h"
 #include "board_view/NonPoolableItemSpawner.h"
@@ -12,13 +14,12 @@
 #include "board_view/NonPoolableTileSpawner.h"
 #include "board_view/ParticleManager.h"
 #include "board_view/RocketTargetParticleController.h"
-#include "board_view/SlotAttachmentInstaller.h"
 #include "board_view/ShakeController.h"
+#include "board_view/SlotAttachmentInstaller.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/ViewTemplateRecipes.h"
 #include "platform/di/DiContainer.h"
-#include "level_scene/LevelSceneBindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 
@@ -26,17 +27,17 @@ namespace tilvane::board_view {
 
 namespace {
 
-template <class TFactory, class TSpawner, class TInstaller>
+template <class TFactory, class TSpawner, class TInstaller, class TProduct>
 void BindViewFactory(di::DiContainer& container) {
   container.BindFactory<TFactory>().FromRecipe([](di::DiContainer& c) {
-    return std::make_unique<ViewTemplateRecipe<TSpawner, TInstaller>>(c, nullptr);
+    return std::make_unique<ViewTemplateRecipe<TSpawner, TInstaller, TProduct>>(c, nullptr);
   });
 }
 
 // The pooled views a level pre-makes; none when the scope has no level (the board's own tests).
-level::LevelScenePoolSizes PoolSizes(di::DiContainer& container) {
+BoardViewPoolSizes PoolSizes(di::DiContainer& container) {
   const auto* level = container.TryResolve<board::LevelModel>();
-  return level ? level::PoolSizesFor(*level) : level::LevelScenePoolSizes{};
+  return level ? PoolSizesFor(*level) : BoardViewPoolSizes{};
 }
 
 std::size_t Count(std::int32_t size) { return size > 0 ? static_cast<std::size_t>(size) : 0; }
@@ -46,8 +47,8 @@ std::size_t Count(std::int32_t size) { return size > 0 ? static_cast<std::size_t
 engine::Transform* PoolNode(const char* name) { return &engine::GameObject::Create(name).transform(); }
 
 void BindItemViewPool(di::DiContainer& container, const char* id, std::string path, const char* node,
-                      std::int32_t level::LevelScenePoolSizes::*size) {
-  container.BindFactory<PoolableItemSpawner::Factory>()
+                      std::int32_t BoardViewPoolSizes::*size) {
+  container.BindFactory<board::PooledItemViewFactory>()
       .WithId(id)
       .FromRecipe([path = std::move(path), node, size](di::DiContainer& c) {
         return std::make_unique<ItemViewPoolRecipe<ItemInstaller>>(c, path, PoolNode(node),
@@ -71,20 +72,23 @@ void BoardInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();
   // Explosions and heavy tools push the board view's spring.
   Container.Bind<ShakeController>().FromNewComponentOnNewGameObject("BoardShake").AsSingle();
-  Container.BindFactory<SlotFacade::Factory>().FromComponentInNewTemplate(prefabs.Slot).UnderTransform(_slotContainer);
-  Container.BindFactory<BorderPieceFactory>()
+  Container.BindFactory<board::SlotViewFactory>()
+      .FromComponentInNewTemplate<SlotFacade>(prefabs.Slot)
+      .UnderTransform(_slotContainer);
+  Container.BindFactory<board::BorderPieceFactory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)
       .UnderTransform(_borderContainer);
-  Container.BindFactory<ItemStackController::Factory>().FromComponentInNewTemplate(prefabs.itemStack);
+  Container.BindFactory<board::ItemStackViewFactory>().FromComponentInNewTemplate<ItemStackController>(prefabs.itemStack);
   // A tutorial step's view: the step panel, or a visual step's own template, by its path.
   Container.BindFactory<TutorialStepController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  BindViewFactory<NonPoolableTileSpawner::Factory, NonPoolableTileSpawner, TileInstaller>(Container);
-  BindViewFactory<NonPoolableItemSpawner::Factory, NonPoolableItemSpawner, ItemInstaller>(Container);
-  BindViewFactory<NonPoolableSlotAttachmentSpawner::Factory, NonPoolableSlotAttachmentSpawner,
-                  SlotAttachmentInstaller>(Container);
-  BindItemViewPool(Container, BeadPool, prefabs.beadItem, "Bead", &level::LevelScenePoolSizes::beads);
-  BindItemViewPool(Container, ExplosivePool, prefabs.explosiveItem, "ExplosiveItem",
-                   &level::LevelScenePoolSizes::explosiveItems);
+  BindViewFactory<board::TileViewFactory, NonPoolableTileSpawner, TileInstaller, board::ITileView>(Container);
+  BindViewFactory<board::ItemViewFactory, NonPoolableItemSpawner, ItemInstaller, board::IItemView>(Container);
+  BindViewFactory<board::SlotAttachmentViewFactory, NonPoolableSlotAttachmentSpawner, SlotAttachmentInstaller,
+                  board::ISlotAttachmentView>(Container);
+  BindItemViewPool(Container, board::PooledItemViewFactory::BeadPool, prefabs.beadItem, "Bead",
+                   &BoardViewPoolSizes::beads);
+  BindItemViewPool(Container, board::PooledItemViewFactory::ExplosivePool, prefabs.explosiveItem, "ExplosiveItem",
+                   &BoardViewPoolSizes::explosiveItems);
   Container.BindInterfacesAndSelfTo<ParticleManager>().AsSingle();
   Container.BindFactory<RocketTargetParticleController::Factory>()
       .FromRecipe([path = prefabs.rocketTargetParticle](di::DiContainer& c) {

@@ -19,10 +19,6 @@ namespace tilvane::board_view {
 
 class BoardInstaller final : public di::Installer {
  public:
-  // The pool ids of the two pooled item views.
-  static constexpr const char* BeadPool = "BeadItemPool";
-  static constexpr const char* ExplosivePool = "ExplosiveItemPool";
-
   // slotContainer, borderContainer: the scene objects the cell views and the border pieces go under.
   BoardInstaller(di::DiContainer& container, engine::Transform* slotContainer = nullptr,
                  engine::Transform* borderContainer = nullptr);

@@ -10,7 +10,9 @@
 
 #include "board/model/core/ShuffleData.h"
 #include "board/model/data/Int2.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -30,14 +32,16 @@ class Transform;
 
 namespace tilvane::board_view {
 
-class BoardShufflingPresentationHandler {
+class BoardShufflingPresentationHandler : public board::IBoardShufflingPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBoardShufflingPresentationHandler>;
+
   virtual ~BoardShufflingPresentationHandler() = default;
 
   void Inject(di::Injector& in);
 
   // Shows the notices and the moves, then calls onCompleted, which applies them to the board.
-  virtual void Shuffle(const std::vector<board::ShuffleData>& shuffles, std::function<void()> onCompleted);
+  void Shuffle(const std::vector<board::ShuffleData>& shuffles, std::function<void()> onCompleted) override;
 
   // How far a piece at the coordinate is pushed outwards from the centre.
   engine::Vector2 GetPositionOffset(board::Int2 coord, board::Int2 boardCenter) const;

@@ -1,7 +1,7 @@
 // The blast of a bomb: placed on its cell, it lights the double blast for a pair of bombs and the single one
 // otherwise, and goes after `duration` seconds.
 #pragma once
-#include "board_view/EffectData.h"
+#include "board/presentation/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -17,7 +17,7 @@ namespace tilvane::board_view {
 
 class BombEffectController : public engine::Component {
  public:
-  class Factory : public di::PlaceholderFactory<BombEffectController*, BombEffectData> {};
+  class Factory : public di::PlaceholderFactory<BombEffectController*, board::BombEffectData> {};
 
   // Set by the template.
   float duration = 2.0f;
@@ -26,14 +26,14 @@ class BombEffectController : public engine::Component {
 
   void Inject(di::Injector& in);
 
-  const BombEffectData& Data() const { return _data; }
+  const board::BombEffectData& Data() const { return _data; }
 
  protected:
   void Awake() override;
   void Start() override;
 
  private:
-  BombEffectData _data{};
+  board::BombEffectData _data{};
   app::CoroutineHandler* _coroutineHandler = nullptr;
 };
 

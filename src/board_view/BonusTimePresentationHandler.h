@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -29,22 +31,24 @@ namespace tilvane::board_view {
 class TrailEffectsPresentationHandler;
 struct BonusTimeHeadsUp;
 
-class BonusTimePresentationHandler {
+class BonusTimePresentationHandler : public board::IBonusTimePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBonusTimePresentationHandler>;
+
   void Inject(di::Injector& in);
 
-  void HandleActivation();
+  void HandleActivation() override;
   // Explosive i's trail starts after bonusTimeSpawnDelay x i seconds: onEffectStart runs, and onPlaced(i) runs when
   // the trail reaches its cell. onCompleted runs once, after bonusTimeSpawnDelay x (number of targets) seconds.
   void PlaceExplosives(const std::vector<board::Slot*>& targets, std::function<void()> onEffectStart,
-                       std::function<void(std::size_t)> onPlaced, std::function<void()> onCompleted);
+                       std::function<void(std::size_t)> onPlaced, std::function<void()> onCompleted) override;
   void PlaceExplosive(const board::Slot& target, std::function<void()> onPlaced);
   // A coin from the item's cell to the counter, adding scoreAmount when it lands.
-  void HandleScoreAddition(std::int32_t scoreAmount, const board::Item& item);
+  void HandleScoreAddition(std::int32_t scoreAmount, const board::Item& item) override;
   void AddCoin(std::int32_t amount);
   void UpdateCoins(bool isFinal);
-  void HandleSkipping();
-  void HandleFinishing();
+  void HandleSkipping() override;
+  void HandleFinishing() override;
   // Swells the coin icon to 1.4 over 0.05 s and back over 0.1 s.
   void ScaleCoinIcon();
 

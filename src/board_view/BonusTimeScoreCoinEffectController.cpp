@@ -13,7 +13,7 @@ void BonusTimeScoreCoinEffectController::Awake() {
   transform().SetPosition(_data.InitPosition);
   const float offset = core::Random::Range(controlPointOffsetRange.x, controlPointOffsetRange.y);
   _bezierCurve = {_data.InitPosition, _data.TargetPosition,
-                  BezierCurve::GetPerpendicularControlPoint(_data.InitPosition, _data.TargetPosition, offset)};
+                  ui::BezierCurve::GetPerpendicularControlPoint(_data.InitPosition, _data.TargetPosition, offset)};
   _duration = moveSpeed > 0.0f ? engine::Vector3::Distance(_data.InitPosition, _data.TargetPosition) / moveSpeed : 0.0f;
   if (coinParticle) coinParticle->main.startLifetime = _duration;
 }

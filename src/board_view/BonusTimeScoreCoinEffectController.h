@@ -1,12 +1,12 @@
 // A bonus-time coin flying to its counter on a bend, at moveSpeed world units per second, easing in; it runs the
 // data's callback once on landing and removes itself destroyDelay seconds later.
 #pragma once
-#include "board_view/BezierCurve.h"
 #include "board_view/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 #include "platform/tween/Tween.h"
+#include "ui/kit/BezierCurve.h"
 
 namespace tilvane::anim {
 class ParticleSystem;
@@ -40,7 +40,7 @@ class BonusTimeScoreCoinEffectController : public engine::Component {
   void OnLanded();
 
   BonusTimeScoreCoinData _data{};
-  BezierCurve _bezierCurve;
+  ui::BezierCurve _bezierCurve;
   float _duration = 0.0f;
   tween::Tween _move;
   tween::Tween _removal;

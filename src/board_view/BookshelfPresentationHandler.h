@@ -8,8 +8,10 @@
 #include <string>
 
 #include "board/model/data/BeadColor.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -23,8 +25,10 @@ struct LayoutsConfig;
 
 namespace tilvane::board_view {
 
-class BookshelfPresentationHandler {
+class BookshelfPresentationHandler : public board::IBookshelfPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBookshelfPresentationHandler>;
+
   virtual ~BookshelfPresentationHandler() = default;
   void Inject(di::Injector& in);
 
@@ -32,11 +36,11 @@ class BookshelfPresentationHandler {
   static std::string ColorName(board::BeadColor color);
   static std::string GetColor(const board::Item& item);
 
-  virtual void SetupShelf(board::Item& item);
-  virtual void ChangeItemLayer(board::Item& item, std::int32_t layer);
-  virtual void MoveBookFromShelfToSlot(board::Item& bookshelf, board::Slot& targetSlot, board::BeadColor bookColor,
-                                       std::function<void()> onComplete);
-  virtual void SetupBookSkin(board::Item& item);
+  void SetupShelf(board::Item& item) override;
+  void ChangeItemLayer(board::Item& item, std::int32_t layer) override;
+  void MoveBookFromShelfToSlot(board::Item& bookshelf, board::Slot& targetSlot, board::BeadColor bookColor,
+                               std::function<void()> onComplete) override;
+  void SetupBookSkin(board::Item& item) override;
 
  private:
   board::LayoutsConfig* _layoutsConfig = nullptr;

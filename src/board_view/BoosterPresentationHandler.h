@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "board/model/data/Side.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/HammerEffectController.h"
 #include "board_view/SledgehammerEffectController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Slot;
@@ -17,14 +19,16 @@ namespace tilvane::board_view {
 
 class ExplosionPresentationHandler;
 
-class BoosterPresentationHandler {
+class BoosterPresentationHandler : public board::IBoosterPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBoosterPresentationHandler>;
+
   virtual ~BoosterPresentationHandler() = default;
 
   void Inject(di::Injector& in);
 
-  virtual void HandleHammerPresentation(board::Slot& target, std::function<void()> onHit);
-  virtual void HandleSledgehammerPresentation(board::Slot& target, std::function<void()> onHit);
+  void HandleHammerPresentation(board::Slot& target, std::function<void()> onHit) override;
+  void HandleSledgehammerPresentation(board::Slot& target, std::function<void()> onHit) override;
   void HandleGlovePresentation(board::Slot& originSlot, board::Side direction) {
     (void)originSlot;
     (void)direction;

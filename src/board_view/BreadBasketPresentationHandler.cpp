@@ -3,9 +3,9 @@
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemFacade.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "board_view/EntityController.h"
 #include "board_view/EntitySpineAnimationController.h"
-#include "board_view/SpineAnimationNames.h"
 #include "board_view/TargetObjectPresentationHandler.h"
 
 namespace tilvane::board_view {
@@ -25,7 +25,7 @@ void BreadBasketPresentationHandler::SetTimeScale(board::Item& item) {
   auto* player =
       item.Facade ? dynamic_cast<EntitySpineAnimationController*>(item.Facade->entitySpineAnimationController) : nullptr;
   if (!player || !_parameters || _parameters->breadBasketAnimationDuration <= 0.0f) return;
-  const float length = player->GetAnimationDuration(SpineAnimationNames::ExplosiveItemExplosion);
+  const float length = player->GetAnimationDuration(board::SpineAnimationNames::ExplosiveItemExplosion);
   if (length > 0.0f) player->SetTimeScale(length / _parameters->breadBasketAnimationDuration);
 }
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -18,15 +20,17 @@ namespace tilvane::board_view {
 
 class TargetObjectPresentationHandler;
 
-class BreadBasketPresentationHandler {
+class BreadBasketPresentationHandler : public board::IBreadBasketPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBreadBasketPresentationHandler>;
+
   virtual ~BreadBasketPresentationHandler() = default;
   // The flight and the tuning are optional: a board without views lands every loaf at once.
   void Inject(di::Injector& in);
 
-  virtual void ChangeItemLayer(board::Item& item, std::int32_t layer);
-  virtual void SetTimeScale(board::Item& item);
-  virtual void HitBreadBasket(board::Item& item, const board::TargetTracker* tracker, std::function<void()> onComplete);
+  void ChangeItemLayer(board::Item& item, std::int32_t layer) override;
+  void SetTimeScale(board::Item& item) override;
+  void HitBreadBasket(board::Item& item, const board::TargetTracker* tracker, std::function<void()> onComplete) override;
 
  private:
   TargetObjectPresentationHandler* _targetObjectPresentationHandler = nullptr;

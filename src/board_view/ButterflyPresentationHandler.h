@@ -5,8 +5,10 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -20,17 +22,19 @@ struct CoreGamePrefabs;
 
 namespace tilvane::board_view {
 
-class ButterflyPresentationHandler {
+class ButterflyPresentationHandler : public board::IButterflyPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IButterflyPresentationHandler>;
+
   static constexpr std::int32_t ButterflyTrack = 5;
 
   virtual ~ButterflyPresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  virtual void ResetGramaphoneLayerAnimation(board::Item& gramophone);
-  virtual void CreateButterfly(board::Slot& targetSlot, engine::Vector2 gramaphonePos, std::function<void()> action);
-  virtual void PlayButterflyAnimationOnBead(board::Slot& targetSlot);
-  virtual void PlayBeadColorChangeAnimation(board::Slot& targetSlot);
+  void ResetGramaphoneLayerAnimation(board::Item& gramophone) override;
+  void CreateButterfly(board::Slot& targetSlot, engine::Vector2 gramaphonePos, std::function<void()> action) override;
+  void PlayButterflyAnimationOnBead(board::Slot& targetSlot) override;
+  void PlayBeadColorChangeAnimation(board::Slot& targetSlot) override;
 
  private:
   app::Match3PresentationParameters* _parameters = nullptr;

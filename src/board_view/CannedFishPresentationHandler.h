@@ -4,7 +4,9 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -17,16 +19,18 @@ class Slot;
 
 namespace tilvane::board_view {
 
-class CannedFishPresentationHandler {
+class CannedFishPresentationHandler : public board::ICannedFishPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICannedFishPresentationHandler>;
+
   static constexpr std::int32_t Track = 2;
 
   virtual ~CannedFishPresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // A target may be missing when its content had nowhere to go.
-  virtual void MoveCannedFishItems(board::Item& mainItem, board::Slot* targetSlot1, board::Slot* targetSlot2,
-                                   std::function<void()> onComplete);
+  void MoveCannedFishItems(board::Item& mainItem, board::Slot* targetSlot1, board::Slot* targetSlot2,
+                           std::function<void()> onComplete) override;
 
  private:
   app::Match3PresentationParameters* _parameters = nullptr;

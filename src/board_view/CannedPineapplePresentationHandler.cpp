@@ -1,11 +1,11 @@
 #include "board_view/CannedPineapplePresentationHandler.h"
 
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemFacade.h"
 #include "board_view/EntityController.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -38,14 +38,14 @@ void CannedPineapplePresentationHandler::ChangeItemLayer(board::Item& item, std:
 
 void CannedPineapplePresentationHandler::HitPineapple(board::Item& item, const board::TargetTracker* tracker,
                                                       std::int32_t remainingCount, std::function<void()> onComplete) {
-  level::TargetItemController* display = tracker ? tracker->GetTargetPresentationController() : nullptr;
+  board::ITargetCounter* display = tracker ? tracker->GetTargetPresentationController() : nullptr;
   if (!_objectMovementToSlotFactory || !_prefabs || !display ||
       !engine::Resources::HasTemplate(_prefabs->pineappleTarget)) {
     if (onComplete) onComplete();
   } else {
     ObjectMovementToSlotData data;
     if (auto* view = dynamic_cast<engine::Component*>(item.Facade)) data.initialPosition = view->transform().Position();
-    data.targetPosition = display->WorldPosition;
+    data.targetPosition = display->TargetWorldPosition();
     data.animName = "to_target";
     data.onComplete = std::move(onComplete);
     _objectMovementToSlotFactory->Create(_prefabs->pineappleTarget, std::move(data));

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Item;
@@ -16,15 +18,17 @@ struct CoreGamePrefabs;
 
 namespace tilvane::board_view {
 
-class CannedPineapplePresentationHandler {
+class CannedPineapplePresentationHandler : public board::ICannedPineapplePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICannedPineapplePresentationHandler>;
+
   virtual ~CannedPineapplePresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  virtual void SetupPineapplesAnimation(board::Item& item, std::int32_t remainingCount);
-  virtual void ChangeItemLayer(board::Item& item, std::int32_t layer);
-  virtual void HitPineapple(board::Item& item, const board::TargetTracker* tracker, std::int32_t remainingCount,
-                            std::function<void()> onComplete);
+  void SetupPineapplesAnimation(board::Item& item, std::int32_t remainingCount) override;
+  void ChangeItemLayer(board::Item& item, std::int32_t layer) override;
+  void HitPineapple(board::Item& item, const board::TargetTracker* tracker, std::int32_t remainingCount,
+                    std::function<void()> onComplete) override;
 
  private:
   board::CoreGamePrefabs* _prefabs = nullptr;

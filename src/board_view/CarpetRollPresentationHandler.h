@@ -4,19 +4,23 @@
 #include <cstdint>
 
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/CarpetRollInASideController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board_view {
 
-class CarpetRollPresentationHandler {
+class CarpetRollPresentationHandler : public board::ICarpetRollPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICarpetRollPresentationHandler>;
+
   virtual ~CarpetRollPresentationHandler() = default;
   void Inject(di::Injector& in) { in.Optional(_carpetRollInASideFactory); }
   // distance: the roll's reach in cells, whatever cell it reached last.
-  virtual void CreateRollInASide(engine::Vector3 initialPosition, engine::Vector3 destinationPosition,
-                                 board::Side side, std::int32_t distance) {
+  void CreateRollInASide(engine::Vector3 initialPosition, engine::Vector3 destinationPosition,
+                         board::Side side, std::int32_t distance) override {
     if (_carpetRollInASideFactory)
       _carpetRollInASideFactory->Create(initialPosition, destinationPosition, side, distance);
   }

@@ -2,6 +2,8 @@
 // to the cat goal's icon. Every cat animation plays on its own skeletal track so that the house's layer
 // animations on track 0 go on undisturbed. Keeps no state; every call acts at once.
 #pragma once
+#include "board/presentation/MechanicPresentation.h"
+#include "platform/di/Interfaces.h"
 #include <cstdint>
 #include <functional>
 
@@ -17,26 +19,28 @@ namespace tilvane::board_view {
 
 class TargetObjectPresentationHandler;
 
-class CatHousePresentationHandler {
+class CatHousePresentationHandler : public board::ICatHousePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICatHousePresentationHandler>;
+
   static constexpr std::int32_t CatTrackIndex = 3;
 
   virtual ~CatHousePresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // "rabbit_coming_out", then the looping "rabbit_idle".
-  virtual void ShowComeOutCat(const board::Item& item);
+  void ShowComeOutCat(const board::Item& item) override;
   // "rabbit_going_inside".
-  virtual void ShowGoInCat(const board::Item& item);
+  void ShowGoInCat(const board::Item& item) override;
   // The cat ducks in and comes out again: going inside, coming out, then the looping idle.
-  virtual void HideAndAppearInSamePlaceAnim(const board::Item& item);
+  void HideAndAppearInSamePlaceAnim(const board::Item& item) override;
   // Empties the cat's track: the cat is no longer seen in the house.
-  virtual void StopCatAnimation(const board::Item& item);
+  void StopCatAnimation(const board::Item& item) override;
   // Puts the house view's target bone on the counter of the tracker's goal.
-  virtual void SetTarget(const board::Item& item, const board::TargetTracker* targetTracker);
+  void SetTarget(const board::Item& item, const board::TargetTracker* targetTracker) override;
   // `onComplete` runs when the flying cat reaches the goal icon.
-  virtual void PlayToTargetAnimation(const board::Item& item, std::function<void()> onComplete,
-                                     const board::TargetTracker* targetTracker);
+  void PlayToTargetAnimation(const board::Item& item, std::function<void()> onComplete,
+                             const board::TargetTracker* targetTracker) override;
 
  private:
   TargetObjectPresentationHandler* _targetObjectPresentationHandler = nullptr;

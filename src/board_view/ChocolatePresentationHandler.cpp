@@ -9,8 +9,8 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/EffectData.h"
-#include "board_view/EffectViews.h"
 #include "board_view/EntitySpineAnimationController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -35,7 +35,7 @@ void ChocolatePresentationHandler::CreateChocolate(const board::Slot& targetSlot
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffectFromTemplate(_chocolateCreationFactory, _prefabs->chocolateCreation, std::move(data)) && *arrival)
+  if (!board::TryCreateEffectFromTemplate(_chocolateCreationFactory, _prefabs->chocolateCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 
@@ -49,7 +49,7 @@ void ChocolatePresentationHandler::SetFullAnimation(const board::Item& box, cons
 
 ChocolateBoxBorderController* ChocolatePresentationHandler::CreateBorder(const board::Item& box, board::Side side,
                                                                          bool isInteriorBorder) {
-  ChocolateBoxBorderController* border = TryCreateEffect(_chocolateBoxBorderFactory);
+  ChocolateBoxBorderController* border = board::TryCreateEffect(_chocolateBoxBorderFactory);
   if (!border) return nullptr;
   auto* view = dynamic_cast<engine::Component*>(box.GetEntityFacade());
   border->Setup(view ? &view->transform() : nullptr, side, isInteriorBorder);

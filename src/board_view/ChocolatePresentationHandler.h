@@ -6,8 +6,10 @@
 #include <string>
 
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ChocolateBoxBorderController.h"
 #include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -25,22 +27,24 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class ChocolatePresentationHandler {
+class ChocolatePresentationHandler : public board::IChocolatePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IChocolatePresentationHandler>;
+
   static constexpr std::int32_t FullTrackIndex = 3;
 
   virtual ~ChocolatePresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // `onArrival` runs when the chocolate has reached the box's cell.
-  virtual void CreateChocolate(const board::Slot& targetSlot, engine::Vector3 chocolatePosition,
-                               const std::string& skin, std::function<void()> onArrival);
+  void CreateChocolate(const board::Slot& targetSlot, engine::Vector3 chocolatePosition,
+                       const std::string& skin, std::function<void()> onArrival) override;
   // The box shows "full_1" once, in the chocolate's skin.
-  virtual void SetFullAnimation(const board::Item& box, const board::ItemModel& chocolate);
+  void SetFullAnimation(const board::Item& box, const board::ItemModel& chocolate) override;
   // The outline piece on that side of the box: between two boxes or facing out.
-  virtual ChocolateBoxBorderController* CreateBorder(const board::Item& box, board::Side side, bool isInteriorBorder);
+  ChocolateBoxBorderController* CreateBorder(const board::Item& box, board::Side side, bool isInteriorBorder) override;
   // The box's animations play at this speed, so that its removal lasts the tuned time.
-  virtual void SetBoxTimeScale(const board::Item& box, float timeScale);
+  void SetBoxTimeScale(const board::Item& box, float timeScale) override;
 
  private:
   ObjectMovementToSlotController::Factory* _chocolateCreationFactory = nullptr;

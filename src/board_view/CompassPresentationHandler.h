@@ -8,7 +8,9 @@
 #include <string>
 
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Item;
@@ -19,20 +21,22 @@ namespace tilvane::board_view {
 
 class TargetObjectPresentationHandler;
 
-class CompassPresentationHandler {
+class CompassPresentationHandler : public board::ICompassPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICompassPresentationHandler>;
+
   static constexpr std::int32_t CompassHandTrack = 1;
 
   virtual ~CompassPresentationHandler() = default;
   // The goal flights are optional: a board without views flies nothing and arrives at once.
   void Inject(di::Injector& in);
 
-  virtual void PlayIdleCompassAnimation(board::Item& item, std::int32_t layer);
-  virtual void PlayIdleHandAnimation(board::Item& item, std::int32_t layer, board::Side toSide);
+  void PlayIdleCompassAnimation(board::Item& item, std::int32_t layer) override;
+  void PlayIdleHandAnimation(board::Item& item, std::int32_t layer, board::Side toSide) override;
   // The turn from fromSide a quarter clockwise, then the hand's idle there, looping.
-  virtual void PlayRotateAnimation(board::Item& item, board::Side fromSide);
-  virtual void PlayToTargetAnimation(board::Item& item, std::function<void()> onComplete,
-                                     const board::TargetTracker* tracker);
+  void PlayRotateAnimation(board::Item& item, board::Side fromSide) override;
+  void PlayToTargetAnimation(board::Item& item, std::function<void()> onComplete,
+                             const board::TargetTracker* tracker) override;
 
   // std::out_of_range for a side that is not straight.
   static std::string HandIdleName(std::int32_t layer, board::Side side);

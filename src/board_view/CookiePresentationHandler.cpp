@@ -5,8 +5,8 @@
 
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/EffectData.h"
-#include "board_view/EffectViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board_view {
@@ -24,7 +24,7 @@ void CookiePresentationHandler::CreateCookie(const board::Slot& targetSlot, engi
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffectFromTemplate(_objectMovementToSlotFactory, _prefabs->cookieCreation, std::move(data)) && *arrival)
+  if (!board::TryCreateEffectFromTemplate(_objectMovementToSlotFactory, _prefabs->cookieCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 

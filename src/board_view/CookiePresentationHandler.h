@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board {
@@ -16,14 +18,16 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class CookiePresentationHandler {
+class CookiePresentationHandler : public board::ICookiePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICookiePresentationHandler>;
+
   virtual ~CookiePresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // `onArrival` runs once, when the cookie has reached the cell.
-  virtual void CreateCookie(const board::Slot& targetSlot, engine::Vector3 cookieBoxPosition,
-                            std::function<void()> onArrival);
+  void CreateCookie(const board::Slot& targetSlot, engine::Vector3 cookieBoxPosition,
+                    std::function<void()> onArrival) override;
 
  private:
   ObjectMovementToSlotController::Factory* _objectMovementToSlotFactory = nullptr;

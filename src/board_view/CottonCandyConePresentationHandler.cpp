@@ -1,13 +1,13 @@
 #include "board_view/CottonCandyConePresentationHandler.h"
 
-#include "board_view/EffectViews.h"
+#include "board/presentation/EffectViews.h"
 
 namespace tilvane::board_view {
 
 void CottonCandyConePresentationHandler::CreateConeInASide(engine::Vector3 initialPosition,
                                                           engine::Vector3 destinationPosition, board::Side side,
                                                           std::int32_t counter) {
-  TryCreateEffect(_coneFactory, initialPosition, destinationPosition, side, counter);
+  board::TryCreateEffect(_coneFactory, initialPosition, destinationPosition, side, counter);
 }
 
 }  // namespace tilvane::board_view

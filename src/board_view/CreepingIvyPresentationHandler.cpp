@@ -7,7 +7,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/EffectViews.h"
+#include "board/presentation/EffectViews.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -51,7 +51,7 @@ void CreepingIvyPresentationHandler::PlayHitEffect(const board::Item& tail) {
   const board::ItemStack* stack = tail.Parent();
   const board::Slot* slot = stack ? stack->ParentSlot() : nullptr;
   if (!slot) return;
-  TryCreateEffect(_ivyEffectFactory, engine::Vector3{slot->Position.x, slot->Position.y, 0.0f});
+  board::TryCreateEffect(_ivyEffectFactory, engine::Vector3{slot->Position.x, slot->Position.y, 0.0f});
 }
 
 void IvyHitEffectController::Inject(di::Injector& in) { in.Arg(_position)(_coroutineHandler); }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/IvyHitEffectController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Item;
@@ -15,8 +17,10 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class CreepingIvyPresentationHandler {
+class CreepingIvyPresentationHandler : public board::ICreepingIvyPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICreepingIvyPresentationHandler>;
+
   virtual ~CreepingIvyPresentationHandler() = default;
   void Inject(di::Injector& in);
 
@@ -24,11 +28,11 @@ class CreepingIvyPresentationHandler {
   static float PotAngle(const board::Item& pot);
 
   // Turns the pot to its direction and loops "idle_{animNumber}".
-  virtual void SetupPot(const board::Item& pot, std::int32_t animNumber);
+  void SetupPot(const board::Item& pot, std::int32_t animNumber) override;
   // "transition_{n-1}_to_{n}" then the looping "idle_{n}" for a tail of n pieces; "idle_0" at once for none.
-  virtual void UpdatePotAnimation(const board::Item& pot, std::size_t tailCount);
+  void UpdatePotAnimation(const board::Item& pot, std::size_t tailCount) override;
   // A short ivy effect at the tail piece's cell.
-  virtual void PlayHitEffect(const board::Item& tail);
+  void PlayHitEffect(const board::Item& tail) override;
 
  private:
   IvyHitEffectController::Factory* _ivyEffectFactory = nullptr;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "board/model/data/LevelEnums.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -22,8 +24,10 @@ struct LayoutsConfig;
 
 namespace tilvane::board_view {
 
-class CrownBoxPresentationHandler {
+class CrownBoxPresentationHandler : public board::ICrownBoxPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ICrownBoxPresentationHandler>;
+
   static constexpr float TransitionDuration = 0.2f;
   static constexpr const char* GreenSkin = "Green";
   static constexpr const char* PurpleSkin = "Purple";
@@ -35,16 +39,16 @@ class CrownBoxPresentationHandler {
   static const char* GetSkin(board::CrownPinColor color) {
     return color == board::CrownPinColor::Green ? GreenSkin : PurpleSkin;
   }
-  virtual void SetupSkin(board::Item& item, board::CrownPinColor color);
-  virtual void SetupCrownInitialState(board::Item& item, board::CrownPinColor color);
+  void SetupSkin(board::Item& item, board::CrownPinColor color) override;
+  void SetupCrownInitialState(board::Item& item, board::CrownPinColor color) override;
   virtual void PlayTransition(board::Item& item, std::int32_t count);
   // Starts the box's emptying and calls onComplete at once: the pins leave with it.
-  virtual void EmptyCrownBox(board::Item& item, std::function<void()> onComplete);
-  virtual void UpdateCrownAnimation(board::Item& item, std::int32_t count);
-  virtual void MovePinsFromCrownToSlots(board::Item& crownBox, board::Slot& targetSlot, board::CrownPinColor color,
-                                        std::function<void()> onComplete);
-  virtual void MovePinToCrown(board::Item& pin, board::Slot& crownSlot, board::CrownPinColor color,
-                              std::function<void()> onComplete);
+  void EmptyCrownBox(board::Item& item, std::function<void()> onComplete) override;
+  void UpdateCrownAnimation(board::Item& item, std::int32_t count) override;
+  void MovePinsFromCrownToSlots(board::Item& crownBox, board::Slot& targetSlot, board::CrownPinColor color,
+                                std::function<void()> onComplete) override;
+  void MovePinToCrown(board::Item& pin, board::Slot& crownSlot, board::CrownPinColor color,
+                      std::function<void()> onComplete) override;
 
  private:
   void Fly(board::Item& from, board::Slot& to, const char* animation, board::CrownPinColor color,

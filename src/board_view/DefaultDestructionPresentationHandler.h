@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -23,18 +25,20 @@ namespace tilvane::board_view {
 class EntityDestructionPresentationHandler;
 class ExplosiveItemBeadGatheringPresentationHandler;
 
-class DefaultDestructionPresentationHandler {
+class DefaultDestructionPresentationHandler : public board::IDefaultDestructionPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IDefaultDestructionPresentationHandler>;
+
   virtual ~DefaultDestructionPresentationHandler() = default;
 
   void Inject(di::Injector& in);
 
-  virtual void Destroy(const board::ItemDestructionData& itemDestructionData,
-                       std::function<void(const std::shared_ptr<board::Item>&)> onComplete);
-  virtual void Destroy(const std::shared_ptr<board::Tile>& tile,
-                       std::function<void(const std::shared_ptr<board::Tile>&)> onComplete);
-  virtual void Destroy(const std::shared_ptr<board::SlotAttachment>& slotAttachment,
-                       std::function<void(const std::shared_ptr<board::SlotAttachment>&)> onComplete);
+  void Destroy(const board::ItemDestructionData& itemDestructionData,
+               std::function<void(const std::shared_ptr<board::Item>&)> onComplete) override;
+  void Destroy(const std::shared_ptr<board::Tile>& tile,
+               std::function<void(const std::shared_ptr<board::Tile>&)> onComplete) override;
+  void Destroy(const std::shared_ptr<board::SlotAttachment>& slotAttachment,
+               std::function<void(const std::shared_ptr<board::SlotAttachment>&)> onComplete) override;
 
  private:
   board::AnimationsConfig* _animationsConfig = nullptr;

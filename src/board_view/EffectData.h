@@ -1,12 +1,13 @@
-// What the board's effect views are made from. Records of effects still to come have no fields yet.
+// What the board's effect views are made from (the records of the explosions' effects, which the board's
+// systems make, are in board/presentation/EffectData.h).
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "board/model/data/BeadColor.h"
-#include "board/model/data/ExplosionType.h"
 #include "board/model/data/Side.h"
+#include "board/presentation/EffectData.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board {
@@ -20,26 +21,6 @@ class Transform;
 
 namespace tilvane::board_view {
 
-// A paper plane's flight from its cell to its target, with the explosive it carries (None when it carries
-// nothing); OnComplete runs as it lands.
-struct PaperPlaneEffectData {
-  board::Slot* OriginSlot = nullptr;
-  board::Slot* TargetSlot = nullptr;
-  board::ExplosionType CombinationExplosionType = board::ExplosionType::None;
-  std::function<void()> OnComplete;
-};
-// One half of a rocket, flying from its cell the given way to the last cell its line reaches; it seems to
-// stop there when a blocking piece ended the line.
-struct RocketEffectData {
-  board::Slot* OriginSlot = nullptr;
-  board::Slot* LastSlot = nullptr;
-  board::Side Direction = board::Side::Right;
-  bool ShouldStopOnDestination = false;
-};
-struct BombEffectData {
-  board::Slot* OriginSlot = nullptr;
-  bool IsDoubleExplosion = false;
-};
 // A rainbow's glow at `Position`: an optional start animation, then `AnimationName` (looping or once). The double
 // rainbow's glow goes by itself; a single one that does not loop goes when its animation ends. `DestroyOnComplete`
 // lets the strike end it with its "explosion"; a view that stays (an ice cream's own) is ended by its owner.

@@ -15,7 +15,7 @@ void EffectMovementController::Awake() {
   transform().SetPosition(_data.startPosition);
   const float offset = core::Random::Range(controlPointOffsetRange.x, controlPointOffsetRange.y);
   _bezierCurve = {_data.startPosition, _data.targetPosition,
-                  BezierCurve::GetPerpendicularControlPoint(_data.startPosition, _data.targetPosition, offset)};
+                  ui::BezierCurve::GetPerpendicularControlPoint(_data.startPosition, _data.targetPosition, offset)};
 }
 
 void EffectMovementController::Start() {

@@ -4,12 +4,12 @@
 #pragma once
 #include <functional>
 
-#include "board_view/BezierCurve.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
+#include "ui/kit/BezierCurve.h"
 
 namespace tilvane::engine {
 class GameObject;
@@ -38,7 +38,7 @@ class EffectMovementController : public engine::Component {
   engine::GameObject* flyingEffect = nullptr;
 
   void Inject(di::Injector& in);
-  const BezierCurve& Curve() const { return _bezierCurve; }
+  const ui::BezierCurve& Curve() const { return _bezierCurve; }
 
  protected:
   void Awake() override;
@@ -49,7 +49,7 @@ class EffectMovementController : public engine::Component {
   void OnReached();
 
   EffectMovementData _data;
-  BezierCurve _bezierCurve;
+  ui::BezierCurve _bezierCurve;
   tween::Tween _move;
   tween::Tween _removal;
 };

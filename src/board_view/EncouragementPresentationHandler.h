@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "board/model/core/EncourageType.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/EncouragementController.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board {
@@ -17,8 +19,10 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class EncouragementPresentationHandler {
+class EncouragementPresentationHandler : public board::IEncouragementPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IEncouragementPresentationHandler>;
+
   struct ShownEncouragement {
     // None: the centre of the screen.
     std::optional<engine::Vector3> Position;
@@ -29,9 +33,9 @@ class EncouragementPresentationHandler {
   void Inject(di::Injector& in);
 
   // The board passes a slot's position with z 0.
-  virtual void ShowEncouragement(engine::Vector3 position, board::EncourageType type);
+  void ShowEncouragement(engine::Vector3 position, board::EncourageType type) override;
   // At the main camera's position, the centre of the screen.
-  virtual void ShowEncouragement(board::EncourageType type);
+  void ShowEncouragement(board::EncourageType type) override;
 
   const std::vector<ShownEncouragement>& Shown() const { return _shown; }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "board/model/entities/IEntityStrategy.h"
+#include "board/presentation/BoardPresentation.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Item;
@@ -14,15 +16,17 @@ class Tile;
 
 namespace tilvane::board_view {
 
-class EntityHitPresentationHandler {
+class EntityHitPresentationHandler : public board::IEntityHitPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IEntityHitPresentationHandler>;
+
   virtual ~EntityHitPresentationHandler() = default;
 
   // A slave part of a composite piece is shown through its master.
-  virtual void ExecuteEffectOn(board::Item& item, board::Action onCompleted);
+  void ExecuteEffectOn(board::Item& item, board::Action onCompleted) override;
   // The top tile (the last of the list) shows the hit; an empty list completes at once.
-  virtual void ExecuteEffectOn(const std::vector<std::shared_ptr<board::Tile>>& tiles, board::Action onCompleted);
-  virtual void ExecuteEffectOn(board::SlotAttachment& slotAttachment, board::Action onCompleted);
+  void ExecuteEffectOn(const std::vector<std::shared_ptr<board::Tile>>& tiles, board::Action onCompleted) override;
+  void ExecuteEffectOn(board::SlotAttachment& slotAttachment, board::Action onCompleted) override;
 };
 
 }  // namespace tilvane::board_view

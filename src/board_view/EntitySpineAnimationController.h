@@ -49,7 +49,7 @@ class EntitySpineAnimationController final : public engine::Component, public bo
 
   bool HasAnimation(std::string_view name) const;
   void ClearTrack(std::int32_t track);
-  void SetTimeScale(float timeScale);
+  void SetTimeScale(float timeScale) override;
 
  protected:
   void Update() override;

@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "board/model/data/ExplosionType.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/async/Task.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -34,17 +36,19 @@ namespace tilvane::board_view {
 
 class ShakeController;
 
-class ExplosionPresentationHandler {
+class ExplosionPresentationHandler : public board::IExplosionPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IExplosionPresentationHandler>;
+
   void Inject(di::Injector& in);
 
   // The shakes, then the shockwaves, listed for the explosion's kind; a kind with neither shows nothing.
-  void Apply(const board::ExplosionProcessingData& data);
-  void Apply(const board::CombinationExplosionProcessingData& data);
-  void Apply(const board::Slot& slot, board::ExplosionType explosionType);
+  void Apply(const board::ExplosionProcessingData& data) override;
+  void Apply(const board::CombinationExplosionProcessingData& data) override;
+  void Apply(const board::Slot& slot, board::ExplosionType explosionType) override;
   void ApplyHammer(const board::Slot& slot);
   void ApplySledgehammer(const board::Slot& slot);
-  void ApplyPaperPlaneTargetExplosion(const board::Slot& slot);
+  void ApplyPaperPlaneTargetExplosion(const board::Slot& slot) override;
   void ApplyMagicHat(float x, float y);
 
   void ApplyImpact(const app::ShakeImpactConfig& config, engine::Vector2 position, float randomFactor);

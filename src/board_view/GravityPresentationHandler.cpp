@@ -1,7 +1,7 @@
 #include "board_view/GravityPresentationHandler.h"
 
 #include "board/model/entities/Slot.h"
-#include "board_view/SpineAnimationNames.h"
+#include "board/presentation/SpineAnimationNames.h"
 
 namespace tilvane::board_view {
 
@@ -10,7 +10,7 @@ void PlayAction(const board::Slot& slot, board::SlotAttachmentType type) {
   board::SlotAttachment* portal = slot.GetAttachment(type);
   board::EntityFacade* view = portal ? portal->GetEntityFacade() : nullptr;
   if (view && view->entitySpineAnimationController)
-    view->entitySpineAnimationController->TryPlay(SpineAnimationNames::Action, {}, false, 0);
+    view->entitySpineAnimationController->TryPlay(board::SpineAnimationNames::Action, {}, false, 0);
 }
 }  // namespace
 

@@ -43,7 +43,7 @@ void HintPresentationHandler::Dispose() {
   _isShowing = false;
 }
 
-void HintPresentationHandler::Apply(const Hint& hint) {
+void HintPresentationHandler::Apply(const board::Hint& hint) {
   if (_pendingShow && _coroutineHandler) _coroutineHandler->DisposeCoroutine(_pendingShow);
   _pendingShow = {};
   const float delay = _parameters ? _parameters->hintDelay : 0.0f;
@@ -70,7 +70,7 @@ void HintPresentationHandler::Apply(const Hint& hint) {
   });
 }
 
-void HintPresentationHandler::ShowHint(const Hint& hint) {
+void HintPresentationHandler::ShowHint(const board::Hint& hint) {
   _currentHint = hint;
   _isShowing = true;
   for (const auto& [stack, side] : _currentHint.ItemStacksToMove)

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/services/CoroutineHandler.h"
+#include "board/presentation/BoardPresentation.h"
+#include "board/presentation/Hint.h"
 #include "board_view/CombinationHintEffectController.h"
-#include "board_view/Hint.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Object.h"
 
@@ -20,8 +22,10 @@ namespace tilvane::board_view {
 
 class ItemStackController;
 
-class HintPresentationHandler : public di::IDisposable {
+class HintPresentationHandler : public di::IDisposable, public board::IHintPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IHintPresentationHandler>;
+
   static constexpr int GlowTrack = 4;
   static constexpr const char* GlowAnimation = "hint";
   static constexpr const char* IdleAnimation = "idle_1";
@@ -31,13 +35,13 @@ class HintPresentationHandler : public di::IDisposable {
   void Inject(di::Injector& in);
 
   // Shows the hint once `hintDelay` seconds have passed.
-  virtual void Apply(const Hint& hint);
-  virtual void Stop();
+  void Apply(const board::Hint& hint) override;
+  void Stop() override;
   void Dispose() override;
-  void ShowHint(const Hint& hint);
+  void ShowHint(const board::Hint& hint);
 
   bool IsShowing() const { return _isShowing; }
-  const Hint& CurrentHint() const { return _currentHint; }
+  const board::Hint& CurrentHint() const { return _currentHint; }
   const CombinationHintEffectController* CombinationHint() const { return _combinationHint; }
 
  private:
@@ -52,8 +56,8 @@ class HintPresentationHandler : public di::IDisposable {
   const app::Match3PresentationParameters* _parameters = nullptr;
   CombinationHintEffectController::Factory* _combinationHintFactory = nullptr;
   CombinationHintEffectController* _combinationHint = nullptr;
-  Hint _currentHint;
-  Hint _pendingHint;
+  board::Hint _currentHint;
+  board::Hint _pendingHint;
   std::vector<engine::Ref<ItemStackController>> _pendingViews;
   app::Coroutine _pendingShow;
   bool _isShowing = false;

@@ -9,7 +9,7 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/EffectViews.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/EntityController.h"
 #include "board_view/EntitySpineAnimationController.h"
 #include "board_view/SlotFacade.h"
@@ -51,7 +51,7 @@ void HotdogPresentationHandler::MoveHotdogFromHotdogMaker(const board::Item& mak
   data.onComplete = [arrival] {
     if (*arrival) std::exchange(*arrival, {})();
   };
-  if (!TryCreateEffectFromTemplate(_objectMovementFactory, _prefabs->hotdogCreation, std::move(data)) && *arrival)
+  if (!board::TryCreateEffectFromTemplate(_objectMovementFactory, _prefabs->hotdogCreation, std::move(data)) && *arrival)
     std::exchange(*arrival, {})();
 }
 

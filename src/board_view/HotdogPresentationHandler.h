@@ -4,7 +4,9 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -24,18 +26,20 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class HotdogPresentationHandler {
+class HotdogPresentationHandler : public board::IHotdogPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IHotdogPresentationHandler>;
+
   virtual ~HotdogPresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // `onComplete` runs when the hotdog has reached the cell.
-  virtual void MoveHotdogFromHotdogMaker(const board::Item& maker, const board::Slot& targetSlot,
-                                         std::function<void()> onComplete);
+  void MoveHotdogFromHotdogMaker(const board::Item& maker, const board::Slot& targetSlot,
+                                 std::function<void()> onComplete) override;
   // Queues the maker's idle of its first layer after its running transitions; `onComplete` runs when it ends.
-  virtual void ResetHotdogMakerLayerAnimation(const board::Item& maker, std::function<void()> onComplete);
+  void ResetHotdogMakerLayerAnimation(const board::Item& maker, std::function<void()> onComplete) override;
   // Clears every track of the hotdog's skeleton but the first.
-  virtual void ResetHotDogAnimations(const board::Item& hotdog);
+  void ResetHotDogAnimations(const board::Item& hotdog) override;
 
  private:
   ObjectMovementToSlotController::Factory* _objectMovementFactory = nullptr;

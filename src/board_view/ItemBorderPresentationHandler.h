@@ -4,22 +4,29 @@
 #include <string>
 
 #include "board/model/data/ItemType.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/BorderOutline.h"
 #include "board_view/ItemBorderController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board_view {
 
-class ItemBorderPresentationHandler : public BorderOutline {
+class ItemBorderPresentationHandler : public BorderOutline, public board::IItemBorderPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IItemBorderPresentationHandler>;
+
   // The piece factory is optional: a board without views makes no pieces.
   void Inject(di::Injector& in) { in(_layoutsConfig).Optional(_itemBorderFactory); }
-  void Initialize(board::ItemType itemType, std::string templateName) {
+  void Initialize(board::ItemType itemType, std::string templateName) override {
     _itemType = itemType;
     SetTemplate(std::move(templateName));
   }
   board::ItemType DrawnType() const { return _itemType; }
-  void RemoveBorder(board::Slot& slot) { RemoveBordersOf(slot); }
+  void RemoveBorder(board::Slot& slot) override { RemoveBordersOf(slot); }
+  void UpdateSlotAndAdjacentSlotsBorder(board::Slot& slot, bool isInitial) override {
+    BorderOutline::UpdateSlotAndAdjacentSlotsBorder(slot, isInitial);
+  }
 
  protected:
   bool HoldsKind(const board::Slot& slot) const override;

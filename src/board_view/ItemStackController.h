@@ -7,7 +7,6 @@
 
 #include "board/model/entities/IItemStackController.h"
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 
@@ -20,8 +19,6 @@ namespace tilvane::board_view {
 
 class ItemStackController final : public engine::Component, public board::IItemStackController {
  public:
-  class Factory : public di::PlaceholderFactory<ItemStackController*, board::ItemStack*> {};
-
   // A view survives this many frames without children and goes on the next.
   static constexpr std::int32_t MaxChildlessFrames = 30;
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/services/CoroutineHandler.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -14,6 +14,8 @@
 namespace tilvane::board_view {
 
 void LampController::Inject(di::Injector& in) { in.Arg(_data)(_coroutineHandler).Optional(_targetManager); }
+
+engine::Vector3 LampController::Position() const { return transform().Position(); }
 
 void LampController::Setup(engine::Vector3 position) { transform().SetPosition(position); }
 
@@ -33,8 +35,8 @@ void LampController::HitLamp(std::function<void()> onComplete) {
   _onHitComplete = std::move(onComplete);
   // The flight aims its target bone at the lamp goal's icon; without a lamp goal it keeps the authored path.
   board::TargetTracker* goal = _targetManager ? _targetManager->GetTargetTracker(board::TargetItem::Lamp) : nullptr;
-  level::TargetItemController* icon = goal ? goal->GetTargetPresentationController() : nullptr;
-  if (icon && targetBone) targetBone->SetPosition(icon->WorldPosition);
+  board::ITargetCounter* icon = goal ? goal->GetTargetPresentationController() : nullptr;
+  if (icon && targetBone) targetBone->SetPosition(icon->TargetWorldPosition());
   float length = 0.0f;
   if (skeletonAnimation) {
     skeletonAnimation->sortingLayerName = OverUiSortingLayer;

@@ -9,7 +9,9 @@
 
 #include "board/model/data/MechanicRecords.h"
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -30,25 +32,11 @@ class Transform;
 
 namespace tilvane::board_view {
 
-class LampController;
-
-struct LampHubChunkData {
-  board::LampChunkData Data;
-  std::vector<board::Item*> Hubs;
-  // In lighting order once the board is made; an entry is none when its view could not be made.
-  std::vector<LampController*> Lamps;
-  std::int32_t CurrentLampIndex = 0;
-  board::Side AlternateSide = board::Side::Right;
-};
-
-struct LampData {
-  board::BeadColor Color = board::BeadColor::None;
-  LampHubChunkData* HubChunkData = nullptr;
-};
-
-class LampController : public engine::Component {
+class LampController : public engine::Component, public board::ILampView {
  public:
-  class Factory : public di::PlaceholderFactory<LampController*, LampData> {};
+  using Interfaces = di::Interfaces<board::ILampView>;
+
+  class Factory : public di::PlaceholderFactory<LampController*, board::LampData> {};
 
   static constexpr const char* OverUiSortingLayer = "CoreOverGameUI";
 
@@ -57,19 +45,20 @@ class LampController : public engine::Component {
   engine::Transform* targetBone = nullptr;
 
   void Inject(di::Injector& in);
-  const LampData& Data() const { return _data; }
+  const board::LampData& Data() const { return _data; }
 
-  void Setup(engine::Vector3 position);
-  void SetSkin(const std::string& skin);
-  void SetSortingOrder(std::int32_t offset);
-  void SetParent(engine::Transform* parent);
+  engine::Vector3 Position() const override;
+  void Setup(engine::Vector3 position) override;
+  void SetSkin(const std::string& skin) override;
+  void SetSortingOrder(std::int32_t offset) override;
+  void SetParent(engine::Transform* parent) override;
   // Flies to the goal; `onComplete` runs once when "to_target_1" has played, and the lamp is hidden.
-  void HitLamp(std::function<void()> onComplete);
+  void HitLamp(std::function<void()> onComplete) override;
 
  private:
   void OnHitComplete();
 
-  LampData _data{};
+  board::LampData _data{};
   app::CoroutineHandler* _coroutineHandler = nullptr;
   board::TargetManager* _targetManager = nullptr;
   std::function<void()> _onHitComplete;

@@ -33,7 +33,7 @@ anim::SkeletonAnimation* SkeletonOf(const board::Item& item) {
   return view ? view->gameObject().GetComponentInChildren<anim::SkeletonAnimation>(true) : nullptr;
 }
 
-std::vector<board::Int2> CoordsOf(const LampHubChunkData& chunk) {
+std::vector<board::Int2> CoordsOf(const board::LampHubChunkData& chunk) {
   std::vector<board::Int2> coords;
   for (const board::Item* hub : chunk.Hubs) {
     const board::Slot* slot = hub ? SlotOf(*hub) : nullptr;
@@ -54,7 +54,6 @@ engine::Vector3 LampPosition(Side side, engine::Vector3 key, int n, int totalLam
 }
 
 }  // namespace
-
 
 std::string_view LampPresentationHandler::HubShape(bool right, bool top, bool left, bool bottom) {
   if (right && left) return "hub_horizontal";
@@ -82,7 +81,7 @@ std::string LampPresentationHandler::GetSkinName(board::BeadColor color) {
   }
 }
 
-std::vector<engine::Vector3> LampPresentationHandler::LampPositions(LampHubChunkData& chunk,
+std::vector<engine::Vector3> LampPresentationHandler::LampPositions(board::LampHubChunkData& chunk,
                                                                     engine::Vector3 keyPosition,
                                                                     const std::vector<board::Int2>& coords) {
   const int key = board::KeyHubIndex(coords);
@@ -114,11 +113,11 @@ std::vector<engine::Vector3> LampPresentationHandler::LampPositions(LampHubChunk
   return positions;
 }
 
-void LampPresentationHandler::SetupChunks(std::vector<LampHubChunkData*>& chunks) {
-  for (LampHubChunkData* chunk : chunks) SetupChunk(*chunk);
+void LampPresentationHandler::SetupChunks(std::vector<board::LampHubChunkData*>& chunks) {
+  for (board::LampHubChunkData* chunk : chunks) SetupChunk(*chunk);
 }
 
-void LampPresentationHandler::SetupChunk(LampHubChunkData& chunk) {
+void LampPresentationHandler::SetupChunk(board::LampHubChunkData& chunk) {
   const std::vector<board::Int2> coords = CoordsOf(chunk);
   const int key = board::KeyHubIndex(coords);
   if (key < 0 || chunk.Hubs.empty()) return;
@@ -143,30 +142,30 @@ void LampPresentationHandler::SetupChunk(LampHubChunkData& chunk) {
   }
 }
 
-void LampPresentationHandler::SortChunkLayers(std::vector<LampHubChunkData*>& chunks) {
-  for (LampHubChunkData* chunk : chunks) {
+void LampPresentationHandler::SortChunkLayers(std::vector<board::LampHubChunkData*>& chunks) {
+  for (board::LampHubChunkData* chunk : chunks) {
     const auto count = static_cast<std::int32_t>(chunk->Lamps.size());
     for (std::int32_t i = 0; i < count; ++i)
-      if (LampController* lamp = chunk->Lamps[static_cast<std::size_t>(i)]) lamp->SetSortingOrder(count - i);
+      if (board::ILampView* lamp = chunk->Lamps[static_cast<std::size_t>(i)]) lamp->SetSortingOrder(count - i);
   }
 }
 
-void LampPresentationHandler::LightUpLamp(LampHubChunkData& chunk, std::int32_t index) {
+void LampPresentationHandler::LightUpLamp(board::LampHubChunkData& chunk, std::int32_t index) {
   const std::string skin = GetSkinName(chunk.Data.lamps.at(static_cast<std::size_t>(index)));
-  for (LampController* lamp : chunk.Lamps)
+  for (board::ILampView* lamp : chunk.Lamps)
     if (lamp) lamp->SetSkin("Gray");
-  if (LampController* lit = chunk.Lamps.at(static_cast<std::size_t>(index))) lit->SetSkin(skin);
+  if (board::ILampView* lit = chunk.Lamps.at(static_cast<std::size_t>(index))) lit->SetSkin(skin);
   SetHubsSkin(chunk, skin);
 }
 
-void LampPresentationHandler::SetHubsSkin(LampHubChunkData& chunk, std::string_view skinName) {
+void LampPresentationHandler::SetHubsSkin(board::LampHubChunkData& chunk, std::string_view skinName) {
   for (board::Item* hub : chunk.Hubs)
     if (anim::SkeletonAnimation* skeleton = hub ? SkeletonOf(*hub) : nullptr) skeleton->SetSkin(skinName);
 }
 
-void LampPresentationHandler::HitLampInChunk(LampHubChunkData& chunk, std::function<void()> onComplete) {
+void LampPresentationHandler::HitLampInChunk(board::LampHubChunkData& chunk, std::function<void()> onComplete) {
   const auto index = static_cast<std::size_t>(chunk.CurrentLampIndex);
-  LampController* lamp = index < chunk.Lamps.size() ? chunk.Lamps[index] : nullptr;
+  board::ILampView* lamp = index < chunk.Lamps.size() ? chunk.Lamps[index] : nullptr;
   if (!lamp) {
     if (onComplete) onComplete();
     return;

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/LampController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Slot;
@@ -15,28 +17,30 @@ class Slot;
 
 namespace tilvane::board_view {
 
-class LampPresentationHandler {
+class LampPresentationHandler : public board::ILampPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ILampPresentationHandler>;
+
   virtual ~LampPresentationHandler() = default;
 
-  virtual void SetupChunks(std::vector<LampHubChunkData*>& chunks);
-  virtual void SortChunkLayers(std::vector<LampHubChunkData*>& chunks);
-  virtual void LightUpLamp(LampHubChunkData& chunk, std::int32_t index);
-  virtual void SetHubsSkin(LampHubChunkData& chunk, std::string_view skinName);
+  void SetupChunks(std::vector<board::LampHubChunkData*>& chunks) override;
+  void SortChunkLayers(std::vector<board::LampHubChunkData*>& chunks) override;
+  void LightUpLamp(board::LampHubChunkData& chunk, std::int32_t index) override;
+  void SetHubsSkin(board::LampHubChunkData& chunk, std::string_view skinName) override;
   // `onComplete` runs once the lit lamp has reached the goal; at once when it has no view.
-  virtual void HitLampInChunk(LampHubChunkData& chunk, std::function<void()> onComplete);
-  virtual void PlayLampHubExplosionAnimation(board::Item& hub);
+  void HitLampInChunk(board::LampHubChunkData& chunk, std::function<void()> onComplete) override;
+  void PlayLampHubExplosionAnimation(board::Item& hub) override;
 
   // The shape a hub plays from the straight sides on which the chunk's hubs neighbour it.
   static std::string_view HubShape(bool right, bool top, bool left, bool bottom);
   // The skin of a bead colour; throws std::out_of_range naming "color" for any other value.
   static std::string GetSkinName(board::BeadColor color);
   // Places the chunk's lamps and sets its AlternateSide; the positions of the lamps, in creation order.
-  static std::vector<engine::Vector3> LampPositions(LampHubChunkData& chunk, engine::Vector3 keyPosition,
+  static std::vector<engine::Vector3> LampPositions(board::LampHubChunkData& chunk, engine::Vector3 keyPosition,
                                                     const std::vector<board::Int2>& coords);
 
  private:
-  void SetupChunk(LampHubChunkData& chunk);
+  void SetupChunk(board::LampHubChunkData& chunk);
 };
 
 }  // namespace tilvane::board_view

@@ -3,7 +3,7 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
-#include "level_scene/CameraController.h"
+#include "board_view/CameraController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"

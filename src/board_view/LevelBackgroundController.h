@@ -19,11 +19,10 @@ struct LayoutsConfig;
 namespace tilvane::engine {
 class SpriteRenderer;
 }
-namespace tilvane::level {
-class CameraController;
-}
 
 namespace tilvane::board_view {
+
+class CameraController;
 
 class LevelBackgroundController final : public engine::Component {
  public:
@@ -52,7 +51,7 @@ class LevelBackgroundController final : public engine::Component {
   void Update() override;
 
  private:
-  level::CameraController* _cameraController = nullptr;
+  board_view::CameraController* _cameraController = nullptr;
   board::LevelModel* _levelModel = nullptr;
   board::LayoutsConfig* _layoutsConfig = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;

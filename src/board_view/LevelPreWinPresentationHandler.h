@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "board/model/entities/IEntityStrategy.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -22,15 +24,17 @@ namespace tilvane::board_view {
 
 struct BonusTimeHeadsUp;
 
-class LevelPreWinPresentationHandler {
+class LevelPreWinPresentationHandler : public board::ILevelPreWinPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ILevelPreWinPresentationHandler>;
+
   // Set by the level's view; either may be missing.
   gui::Graphic* levelCompleteImage = nullptr;
 
   void Inject(di::Injector& in);
 
   // skipAction: the player tapped to skip the win sequence.
-  void HandleGamePreWin(board::Action skipAction, board::Action onComplete);
+  void HandleGamePreWin(board::Action skipAction, board::Action onComplete) override;
   // What the skip button's press does.
   void OnSkipButtonClicked();
 

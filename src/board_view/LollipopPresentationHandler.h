@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board/model/data/BeadColor.h"
+#include "board/presentation/MechanicPresentation.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Item;
@@ -17,8 +19,10 @@ class TargetTracker;
 
 namespace tilvane::board_view {
 
-class LollipopPresentationHandler {
+class LollipopPresentationHandler : public board::ILollipopPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ILollipopPresentationHandler>;
+
   static constexpr const char* FlyingSortingLayer = "CoreOverGameUI";
   static constexpr int FlyingSortingOrder = 1000;
   static constexpr const char* BoardSortingLayer = "CoreBoard Items";
@@ -28,12 +32,12 @@ class LollipopPresentationHandler {
   // The skeleton attachment of a lollipop's colour; std::out_of_range naming "color" for a non-bead colour.
   static std::string GetColorAttachmentName(board::BeadColor color);
 
-  virtual void Setup(const std::map<const board::Item*, std::vector<board::BeadColor>>& lollipops);
-  virtual void SetTargetBones(const board::TargetTracker& targetTracker);
+  void Setup(const std::map<const board::Item*, std::vector<board::BeadColor>>& lollipops) override;
+  void SetTargetBones(const board::TargetTracker& targetTracker) override;
   // `onComplete` runs when the lollipop reaches the goal.
-  virtual void PlayTargetAnimation(const board::Item& piece, board::BeadColor color, std::function<void()> onComplete);
-  virtual void PlayMatchAnimation(const board::Item& piece, board::BeadColor color);
-  virtual void ResetLayer(const board::Item& piece);
+  void PlayTargetAnimation(const board::Item& piece, board::BeadColor color, std::function<void()> onComplete) override;
+  void PlayMatchAnimation(const board::Item& piece, board::BeadColor color) override;
+  void ResetLayer(const board::Item& piece) override;
 
   // The position (from 0) the next lollipop of that colour leaves from, or -1.
   int PositionOf(const board::Item& piece, board::BeadColor color) const;

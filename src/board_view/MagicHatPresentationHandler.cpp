@@ -9,7 +9,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/EffectViews.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/ExplosionPresentationHandler.h"
 #include "board_view/MagicHatController.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
@@ -86,7 +86,7 @@ void MagicHatPresentationHandler::PlayActionAnimation(const board::Item& hat, st
     centre = {(master->Position.x + slot->Position.x) * 0.5f, (master->Position.y + slot->Position.y) * 0.5f};
     break;
   }
-  if (MagicHatEffectController* effect = TryCreateEffect(_magicHatEffectFactory))
+  if (MagicHatEffectController* effect = board::TryCreateEffect(_magicHatEffectFactory))
     effect->PlayExplosionAnimation({centre.x, centre.y, 0.0f});
   _explosionPresentationHandler->ApplyMagicHat(centre.x, centre.y);
 }

@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/MagicHatEffectController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -23,18 +25,20 @@ namespace tilvane::board_view {
 class ExplosionPresentationHandler;
 class TrailEffectsPresentationHandler;
 
-class MagicHatPresentationHandler {
+class MagicHatPresentationHandler : public board::IMagicHatPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IMagicHatPresentationHandler>;
+
   virtual ~MagicHatPresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  virtual void SetupItemCanvas(const board::Item& hat, const board::MagicHatData& data);
-  virtual void UpdateItemValue(const board::Item& hat, const board::MagicHatData& data);
+  void SetupItemCanvas(const board::Item& hat, const board::MagicHatData& data) override;
+  void UpdateItemValue(const board::Item& hat, const board::MagicHatData& data) override;
   // A trail from the destroyed piece to half a cell right of the hat, half a second long.
-  virtual void PlayItemCollectTrail(const board::Item& destroyedItem, const board::Item& hat,
-                                    std::function<void()> onComplete);
+  void PlayItemCollectTrail(const board::Item& destroyedItem, const board::Item& hat,
+                            std::function<void()> onComplete) override;
   // `onComplete` runs `magicHatDuration` seconds later, whether or not the hat has a view.
-  virtual void PlayActionAnimation(const board::Item& hat, std::function<void()> onComplete);
+  void PlayActionAnimation(const board::Item& hat, std::function<void()> onComplete) override;
 
  private:
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;

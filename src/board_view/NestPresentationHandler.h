@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/ObjectMovementToSlotController.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::board {
@@ -16,16 +18,18 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class NestPresentationHandler {
+class NestPresentationHandler : public board::INestPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::INestPresentationHandler>;
+
   virtual ~NestPresentationHandler() = default;
   void Inject(di::Injector& in);
 
   // The birds leave the nest for `targetPosition`; `onComplete` runs when they arrive. The nest empties
   // ("transition_1_to_2").
-  virtual void CreateBirds(const board::Item& nest, engine::Vector3 targetPosition, std::function<void()> onComplete);
+  void CreateBirds(const board::Item& nest, engine::Vector3 targetPosition, std::function<void()> onComplete) override;
   // After its birds have left, the nest fills again and rests at its model's layers.
-  virtual void ResetNestLayerAnimation(const board::Item& nest);
+  void ResetNestLayerAnimation(const board::Item& nest) override;
 
  private:
   ObjectMovementToSlotController::Factory* _objectMovementToSlotFactory = nullptr;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "board/model/entities/ItemFacade.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::board {
@@ -16,14 +16,11 @@ namespace tilvane::board_view {
 
 class ItemController;
 
-class NonPoolableItemSpawner final : public engine::Component, public board::IItemSpawner {
+class NonPoolableItemSpawner final : public engine::Component, public board::IItemSpawner, public board::IItemView {
  public:
-  // Makes the view from a template resource path.
-  class Factory : public di::PlaceholderFactory<NonPoolableItemSpawner*, std::string> {};
-
   void Inject(di::Injector& in);
 
-  void Setup(board::Item& item);
+  void Setup(board::Item& item) override;
   void Dispose() override;
 
  private:

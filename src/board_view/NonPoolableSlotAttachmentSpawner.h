@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::board {
@@ -14,15 +14,12 @@ namespace tilvane::board_view {
 
 class SlotAttachmentController;
 
-class NonPoolableSlotAttachmentSpawner final : public engine::Component {
+class NonPoolableSlotAttachmentSpawner final : public engine::Component, public board::ISlotAttachmentView {
  public:
-  // Makes the view from a template resource path.
-  class Factory : public di::PlaceholderFactory<NonPoolableSlotAttachmentSpawner*, std::string> {};
-
   void Inject(di::Injector& in);
 
   // The view controller takes the attachment, then the kind's strategy hears of it.
-  void Setup(board::SlotAttachment& attachment);
+  void Setup(board::SlotAttachment& attachment) override;
   void Dispose() {}
 
  private:

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::board {
@@ -15,15 +15,12 @@ namespace tilvane::board_view {
 
 class TileController;
 
-class NonPoolableTileSpawner final : public engine::Component {
+class NonPoolableTileSpawner final : public engine::Component, public board::ITileView {
  public:
-  // Makes the view from a template resource path.
-  class Factory : public di::PlaceholderFactory<NonPoolableTileSpawner*, std::string> {};
-
   void Inject(di::Injector& in);
 
   // The view controller takes the tile, then the kind's strategy hears of it.
-  void Setup(board::Tile& tile);
+  void Setup(board::Tile& tile) override;
   void Dispose() {}
 
   TileController* tileController = nullptr;

@@ -2,6 +2,8 @@
 // losses only wait for it: every callback gathered runs, in order, when that one action ends, and the next
 // loss starts a new action. The action is stretched to last `pailOfWaterDuration` seconds.
 #pragma once
+#include "board/presentation/MechanicPresentation.h"
+#include "platform/di/Interfaces.h"
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -18,12 +20,14 @@ class Injector;
 
 namespace tilvane::board_view {
 
-class PailOfWaterPresentationHandler {
+class PailOfWaterPresentationHandler : public board::IPailOfWaterPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IPailOfWaterPresentationHandler>;
+
   virtual ~PailOfWaterPresentationHandler() = default;
   void Inject(di::Injector& in);
 
-  virtual void PlayHitAnimation(const board::Item& pailOfWater, std::function<void()> onComplete);
+  void PlayHitAnimation(const board::Item& pailOfWater, std::function<void()> onComplete) override;
   bool IsPlaying(const board::Item& pailOfWater) const { return _itemToAction.contains(&pailOfWater); }
 
  private:

@@ -5,7 +5,7 @@
 #pragma once
 #include <string_view>
 
-#include "board_view/EffectData.h"
+#include "board/presentation/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -27,7 +27,7 @@ namespace tilvane::board_view {
 
 class PaperPlaneEffectController : public engine::Component {
  public:
-  class Factory : public di::PlaceholderFactory<PaperPlaneEffectController*, PaperPlaneEffectData> {};
+  class Factory : public di::PlaceholderFactory<PaperPlaneEffectController*, board::PaperPlaneEffectData> {};
 
   // Set by the template; any may be missing.
   anim::SkeletonAnimation* skeletonAnimation = nullptr;
@@ -44,7 +44,7 @@ class PaperPlaneEffectController : public engine::Component {
   // The authored flight's length over the wanted one.
   static float TimeScale(const app::Match3PresentationParameters& parameters);
 
-  const PaperPlaneEffectData& Data() const { return _data; }
+  const board::PaperPlaneEffectData& Data() const { return _data; }
 
  protected:
   void Awake() override;
@@ -53,7 +53,7 @@ class PaperPlaneEffectController : public engine::Component {
  private:
   void OnAnimationComplete(const anim::TrackEntry& entry);
 
-  PaperPlaneEffectData _data{};
+  board::PaperPlaneEffectData _data{};
   const app::Match3PresentationParameters* _parameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   std::string_view _flightAnimation;

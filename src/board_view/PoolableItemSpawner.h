@@ -3,7 +3,6 @@
 #pragma once
 #include "board/model/entities/ItemFacade.h"
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::board {
@@ -24,9 +23,6 @@ class IItemViewPool {
 
 class PoolableItemSpawner final : public engine::Component, public board::IItemSpawner {
  public:
-  // Spawns a pooled view for the item.
-  class Factory : public di::PlaceholderFactory<PoolableItemSpawner*, board::Item*> {};
-
   void Inject(di::Injector& in);
 
   void OnSpawned(board::Item& item, IItemViewPool* pool);

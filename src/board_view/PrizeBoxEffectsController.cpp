@@ -1,7 +1,6 @@
 #include "board_view/PrizeBoxEffectsController.h"
 
 #include "app/services/CoroutineHandler.h"
-#include "board_view/BezierCurve.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
@@ -11,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/BezierCurve.h"
 #include "ui/kit/ResourceItemController.h"
 
 namespace tilvane::board_view {
@@ -102,7 +102,7 @@ void PrizeBoxEffectsController::OnRewardsClaimed(std::function<void()> onComplet
     const std::string tag = RewardTargetTag(item.Item.ResourceType);
     engine::GameObject* target = tag.empty() ? nullptr : engine::GameObject::FindWithTag(tag);
     if (target != nullptr)
-      BezierCurveAnimator::MoveTransformToTarget(view, target->transform(), rewardItemsMoveToTargetDuration, 2.0f);
+      ui::BezierCurveAnimator::MoveTransformToTarget(view, target->transform(), rewardItemsMoveToTargetDuration, 2.0f);
     gui::DOScale(view, 0.0f, rewardItemsMoveToTargetDuration).SetEase(tween::Ease::InExpo);
   }
 }

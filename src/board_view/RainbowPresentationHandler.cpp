@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
@@ -10,6 +9,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/IceCreamPresentationHandler.h"
 #include "board_view/ItemFacadeView.h"
 #include "board_view/TargetObjectPresentationHandler.h"
@@ -64,7 +64,7 @@ RainbowEffectController* RainbowPresentationHandler::CreateEffect(board::Slot* s
   if (item && item->Model() && item->Model()->IsTypeOf({board::ItemType::IceCream}))
     return _iceCreamPresentationHandler ? _iceCreamPresentationHandler->GetEffectController(*item) : nullptr;
   if (!_effectFactory) return nullptr;
-  RainbowEffectController* effect = TryCreateEffect(_effectFactory);
+  RainbowEffectController* effect = board::TryCreateEffect(_effectFactory);
   if (!effect) return nullptr;
   RainbowEffectData data;
   if (auto* view = item ? dynamic_cast<ItemFacadeView*>(item->Facade) : nullptr) {
@@ -104,7 +104,7 @@ async::Task<> RainbowPresentationHandler::Strike(RainbowEffectController* effect
     };
     RainbowTargetController* ray =
         _targetFactory && effect
-            ? TryCreateEffect(_targetFactory, RainbowTargetData{effect->transform().Position(), stack->ParentSlot(), color})
+            ? board::TryCreateEffect(_targetFactory, RainbowTargetData{effect->transform().Position(), stack->ParentSlot(), color})
             : nullptr;
     if (ray) {
       ray->AttackTarget(std::move(arrive));

@@ -11,9 +11,11 @@
 
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/RainbowEffectController.h"
 #include "board_view/RainbowTargetController.h"
 #include "platform/async/Task.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoreSfxManager;
@@ -36,8 +38,10 @@ class IceCreamPresentationHandler;
 class RainbowEffectController;
 class TargetObjectPresentationHandler;
 
-class RainbowPresentationHandler {
+class RainbowPresentationHandler : public board::IRainbowPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IRainbowPresentationHandler>;
+
   using ShowAction = std::function<void(board::ExplosionType, const std::shared_ptr<board::ItemStack>&, board::BeadColor)>;
 
   void Inject(di::Injector& in);
@@ -46,14 +50,14 @@ class RainbowPresentationHandler {
   void ShowRainbowActivation(board::Slot* slot, std::shared_ptr<board::Item> item,
                              std::vector<std::shared_ptr<board::ItemStack>> itemStacks, board::BeadColor color,
                              board::ExplosionType explosionType, ShowAction showAction,
-                             std::function<void()> onComplete, bool isSuperRainbowBall);
-  void ShowBeadItem(const std::shared_ptr<board::ItemStack>& itemStack);
+                             std::function<void()> onComplete, bool isSuperRainbowBall) override;
+  void ShowBeadItem(const std::shared_ptr<board::ItemStack>& itemStack) override;
   // The struck look on a stack's coloured piece, and its clearing.
-  void ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>& itemStack);
-  void ResetItemStacksShowEffect(const std::vector<std::shared_ptr<board::ItemStack>>& itemStacks);
+  void ResetItemStacksShowEffect(const std::shared_ptr<board::ItemStack>& itemStack) override;
+  void ResetItemStacksShowEffect(const std::vector<std::shared_ptr<board::ItemStack>>& itemStacks) override;
   // The bead's look flies to its goal icon; a board without goal views completes at once.
   void ShowBeadToTarget(const std::shared_ptr<board::Item>& item, board::TargetTracker* targetTracker,
-                        std::function<void()> onComplete);
+                        std::function<void()> onComplete) override;
 
  private:
   // The glow for this strike: the ice cream's own, else a new one; none on a board without the glow's view.

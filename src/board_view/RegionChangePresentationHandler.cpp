@@ -9,9 +9,9 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/CameraController.h"
 #include "board_view/FadeController.h"
 #include "board_view/SlotFacade.h"
-#include "level_scene/CameraController.h"
 #include "platform/engine/GameObject.h"
 
 namespace tilvane::board_view {

@@ -8,7 +8,9 @@
 
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/Region.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
@@ -20,14 +22,15 @@ class SessionDataContainer;
 class Slot;
 class SlotContainer;
 }  // namespace tilvane::board
-namespace tilvane::level {
-class CameraController;
-}
 
 namespace tilvane::board_view {
 
-class RegionChangePresentationHandler {
+class CameraController;
+
+class RegionChangePresentationHandler : public board::IRegionChangePresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IRegionChangePresentationHandler>;
+
   virtual ~RegionChangePresentationHandler() = default;
 
   void Inject(di::Injector& in);
@@ -35,7 +38,7 @@ class RegionChangePresentationHandler {
   // Plays the intro of the level's regions and then runs `callback`.
   virtual void ShowRegionsIntro(std::function<void()> callback);
   // Moves the view to the region just made current and then runs `onComplete`.
-  virtual void ShowNextRegion(std::function<void()> onComplete);
+  void ShowNextRegion(std::function<void()> onComplete) override;
 
  private:
   void ShowLastRegion();
@@ -47,7 +50,7 @@ class RegionChangePresentationHandler {
   board::SlotContainer* _slotContainer = nullptr;
   board::LevelModel* _levelModel = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
-  level::CameraController* _cameraController = nullptr;
+  board_view::CameraController* _cameraController = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   app::Coroutine _delayCoroutine{};

@@ -2,7 +2,7 @@
 
 #include "board/model/entities/Slot.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
-#include "live_events/RocketCannonCoreHUDController.h"
+#include "board_view/RocketCannonCoreHUDController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,10 +15,10 @@ engine::Vector3 OnBoard(const board::Slot& slot) { return {slot.Position.x, slot
 
 void RocketCannonPresentationHandler::Inject(di::Injector& in) { in(_trailEffectsPresentationHandler); }
 
-live_events::RocketCannonCoreHUDController* RocketCannonPresentationHandler::CreateHudController() {
+board_view::RocketCannonCoreHUDController* RocketCannonPresentationHandler::CreateHudController() {
   auto& cannon = engine::GameObject::Create("RocketCannon");
   cannon.transform().SetPosition({0.0f, HudHeightAboveBoard, 0.0f});
-  return &cannon.AddComponent<live_events::RocketCannonCoreHUDController>();
+  return &cannon.AddComponent<board_view::RocketCannonCoreHUDController>();
 }
 
 void RocketCannonPresentationHandler::HandlePaperPlaneCreation(const board::Slot& slot,

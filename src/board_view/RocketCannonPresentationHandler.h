@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "board/model/data/ItemType.h"
+#include "board/presentation/MechanicPresentation.h"
+#include "board_view/RocketCannonCoreHUDController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::board {
 class Slot;
@@ -12,16 +15,15 @@ class Slot;
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::live_events {
-class RocketCannonCoreHUDController;
-}
 
 namespace tilvane::board_view {
 
 class TrailEffectsPresentationHandler;
 
-class RocketCannonPresentationHandler {
+class RocketCannonPresentationHandler : public board::IRocketCannonPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IRocketCannonPresentationHandler>;
+
   static constexpr float TrailDuration = 0.5f;
 
   virtual ~RocketCannonPresentationHandler() = default;
@@ -31,15 +33,17 @@ class RocketCannonPresentationHandler {
   static constexpr float HudHeightAboveBoard = 6.0f;
   // Makes the heads-up cannon of a level in which the cannon runs; the board hands it back through
   // SetHUDController.
-  virtual live_events::RocketCannonCoreHUDController* CreateHudController();
-  void SetHUDController(live_events::RocketCannonCoreHUDController* controller) { _hudController = controller; }
-  virtual void HandlePaperPlaneCreation(const board::Slot& slot, std::function<void()> createPaperPlaneAction);
-  virtual void HandleItemExplosion(const board::Slot& slot, board::ItemType explosiveItemType,
-                                   std::function<void()> onExplosiveItemHit);
+  board_view::RocketCannonCoreHUDController* CreateHudController() override;
+  void SetHUDController(board::IRocketCannonHud* controller) override {
+    _hudController = dynamic_cast<board_view::RocketCannonCoreHUDController*>(controller);
+  }
+  void HandlePaperPlaneCreation(const board::Slot& slot, std::function<void()> createPaperPlaneAction) override;
+  void HandleItemExplosion(const board::Slot& slot, board::ItemType explosiveItemType,
+                           std::function<void()> onExplosiveItemHit) override;
 
  private:
   TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
-  live_events::RocketCannonCoreHUDController* _hudController = nullptr;
+  board_view::RocketCannonCoreHUDController* _hudController = nullptr;
 };
 
 }  // namespace tilvane::board_view

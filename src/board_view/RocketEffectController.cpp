@@ -49,7 +49,7 @@ engine::Vector2 RocketEffectController::DirectionVector(board::Side direction) {
   }
 }
 
-int RocketEffectController::CellsTravelled(const RocketEffectData& data) {
+int RocketEffectController::CellsTravelled(const board::RocketEffectData& data) {
   if (!data.OriginSlot || !data.LastSlot || data.OriginSlot == data.LastSlot) return 0;
   const board::Int2 from = data.OriginSlot->Coord;
   const board::Int2 to = data.LastSlot->Coord;

@@ -3,7 +3,7 @@
 // parts vanish as the line reaches that piece, so it seems to stop there while its unseen view finishes the
 // move. A half whose line hit nothing shows nothing and goes at once. The board never waits for it.
 #pragma once
-#include "board_view/EffectData.h"
+#include "board/presentation/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -28,7 +28,7 @@ namespace tilvane::board_view {
 
 class RocketEffectController : public engine::Component {
  public:
-  class Factory : public di::PlaceholderFactory<RocketEffectController*, RocketEffectData> {};
+  class Factory : public di::PlaceholderFactory<RocketEffectController*, board::RocketEffectData> {};
 
   // Set by the template; any may be missing.
   anim::SkeletonAnimation* skeletonAnimation = nullptr;
@@ -42,9 +42,9 @@ class RocketEffectController : public engine::Component {
   static float DirectionAngle(board::Side direction);
   static engine::Vector2 DirectionVector(board::Side direction);
   // Cells from the origin to the last cell (none when the line hit nothing and the half shows nothing).
-  static int CellsTravelled(const RocketEffectData& data);
+  static int CellsTravelled(const board::RocketEffectData& data);
 
-  const RocketEffectData& Data() const { return _data; }
+  const board::RocketEffectData& Data() const { return _data; }
   // Where the flight ends: the last cell, plus the warhead's offset along the way.
   engine::Vector3 Destination() const;
   // Seconds the flight takes once it leaves (it leaves after the line's initial delay).
@@ -59,7 +59,7 @@ class RocketEffectController : public engine::Component {
   engine::Vector2 WarheadOffset() const;
   void HideAtDestination();
 
-  RocketEffectData _data{};
+  board::RocketEffectData _data{};
   const app::Match3PresentationParameters* _parameters = nullptr;
   const board::LayoutsConfig* _layouts = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;

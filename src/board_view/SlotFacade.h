@@ -3,16 +3,12 @@
 // takes input).
 #pragma once
 #include "platform/di/Injector.h"
-#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::board {
 class Slot;
 struct GeneralConfig;
 }  // namespace tilvane::board
-namespace tilvane::engine {
-class SpriteRenderer;
-}
 
 namespace tilvane::board_view {
 
@@ -21,9 +17,6 @@ class FrameController;
 
 class SlotFacade : public engine::Component {
  public:
-  // Makes the view of the given cell.
-  class Factory : public di::PlaceholderFactory<SlotFacade*, board::Slot*> {};
-
   void Inject(di::Injector& in);
 
   board::Slot* slot = nullptr;
@@ -34,8 +27,5 @@ class SlotFacade : public engine::Component {
   BoardInputManager* _boardInputManager = nullptr;
   board::GeneralConfig* _generalConfig = nullptr;
 };
-
-// Makes one piece of the frame around the board's cells; the piece shows its sprite.
-class BorderPieceFactory : public di::PlaceholderFactory<engine::SpriteRenderer*> {};
 
 }  // namespace tilvane::board_view

@@ -1,6 +1,6 @@
 #include "board_view/StitchController.h"
 
-#include "board_view/SpineAnimationNames.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Engine.h"
@@ -70,7 +70,7 @@ void StitchController::RemoveStitch(std::function<void()> onComplete) {
     OnAnimationComplete();
     return;
   }
-  skeletonAnimation->GetAnimationState().AddAnimation(0, SpineAnimationNames::ExplosiveItemExplosion, false, 0.0f);
+  skeletonAnimation->GetAnimationState().AddAnimation(0, board::SpineAnimationNames::ExplosiveItemExplosion, false, 0.0f);
   ListenForCompletion();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/model/data/MechanicRecords.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -19,7 +20,7 @@ class SkeletonAnimation;
 
 namespace tilvane::board_view {
 
-class StitchController : public engine::Component {
+class StitchController : public engine::Component, public board::IStitchView {
  public:
   class Factory : public di::PlaceholderFactory<StitchController*, board::BlanketStitchesData> {};
 
@@ -40,13 +41,13 @@ class StitchController : public engine::Component {
   const std::string& Skin() const { return _skin; }
 
   // Places the stitch on its piece at position (the piece's slot), towards its side.
-  void Setup(engine::Vector3 position);
+  void Setup(engine::Vector3 position) override;
   void SetSkin(const std::string& skin);
   // stitch: the record with its layer already lowered by the blanket.
-  void HitStitch(const board::BlanketStitchesData& stitch, std::function<void()> onComplete);
+  void HitStitch(const board::BlanketStitchesData& stitch, std::function<void()> onComplete) override;
   void DecreaseLayer(std::int32_t currentLayer);
-  void RemoveStitch(std::function<void()> onComplete);
-  void Destroy();
+  void RemoveStitch(std::function<void()> onComplete) override;
+  void Destroy() override;
 
  protected:
   void Awake() override;

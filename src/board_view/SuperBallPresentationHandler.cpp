@@ -4,8 +4,8 @@
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/EffectData.h"
-#include "board_view/EffectViews.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Resources.h"
 
@@ -19,7 +19,7 @@ void SuperBallPresentationHandler::PlayEffect(const board::CombinationExplosionP
   // A board without the effect's view (headless play) still plays its waves: the glow is left out, never the
   // hits. Asked first, so that such a board does not pay for a failed view at every wave.
   const bool hasView = !_prefabs || engine::Resources::HasTemplate(_prefabs->rainbowEffect);
-  RainbowEffectController* view = explosionData.Slot && hasView ? TryCreateEffect(_rainbowEffectFactory) : nullptr;
+  RainbowEffectController* view = explosionData.Slot && hasView ? board::TryCreateEffect(_rainbowEffectFactory) : nullptr;
   if (view) {
     RainbowEffectData data;
     data.Position = {explosionData.Slot->Position.x, explosionData.Slot->Position.y, 0.0f};

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "board/model/entities/IEntityStrategy.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -24,8 +26,10 @@ namespace tilvane::board_view {
 
 class ItemStackController;
 
-class SwapPresentationHandler {
+class SwapPresentationHandler : public board::ISwapPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ISwapPresentationHandler>;
+
   // The moving piece grows to this, the one it meets shrinks to the other, over half the move and back.
   static constexpr float OriginScale = 1.3f;
   static constexpr float DestinationScale = 0.7f;
@@ -36,10 +40,10 @@ class SwapPresentationHandler {
 
   void Inject(di::Injector& in);
 
-  virtual void HandleSwap(board::Slot& originSlot, board::Slot& destinationSlot, board::Action onComplete,
-                          bool isSwapRestore);
+  void HandleSwap(board::Slot& originSlot, board::Slot& destinationSlot, board::Action onComplete,
+                  bool isSwapRestore) override;
   // As a swap, without the rule that two explosives leave the destination in place.
-  void HandleGloveSwap(board::Slot& originSlot, board::Slot& destinationSlot, board::Action onComplete);
+  void HandleGloveSwap(board::Slot& originSlot, board::Slot& destinationSlot, board::Action onComplete) override;
   // Moves and pulses one view; onMoved runs when its move ends.
   void HandleAnimation(ItemStackController& view, engine::Vector3 destination, bool isOrigin, bool isSwapRestore,
                        std::function<void()> onMoved);

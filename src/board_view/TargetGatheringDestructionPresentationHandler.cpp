@@ -2,6 +2,7 @@
 
 #include "app/services/CoroutineHandler.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/AnimationsConfig.h"
@@ -9,11 +10,10 @@
 #include "board/model/entities/EntityFacade.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Tile.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "board_view/EntityDestructionPresentationHandler.h"
 #include "board_view/EntityTransformController.h"
 #include "board_view/ExplosiveItemBeadGatheringPresentationHandler.h"
-#include "board_view/SpineAnimationNames.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -39,7 +39,7 @@ class PlayerRef {
 };
 }  // namespace
 
-level::TargetItemController* TargetGatheringDestructionPresentationHandler::GetTargetItemPresentationController(
+board::ITargetCounter* TargetGatheringDestructionPresentationHandler::GetTargetItemPresentationController(
     const board::Entity& entity) const {
   const board::EntityModel* model = entity.GetEntityModel();
   board::TargetTracker* tracker = model ? _targetManager->GetTargetTracker(*model) : nullptr;
@@ -47,7 +47,7 @@ level::TargetItemController* TargetGatheringDestructionPresentationHandler::GetT
 }
 
 void TargetGatheringDestructionPresentationHandler::PlayTargetGatheringEffectOf(const board::Entity& entity) {
-  if (level::TargetItemController* target = GetTargetItemPresentationController(entity)) target->PlayGatheringEffect();
+  if (board::ITargetCounter* target = GetTargetItemPresentationController(entity)) target->PlayGatheringEffect();
 }
 
 void TargetGatheringDestructionPresentationHandler::GatherOnDestruction(
@@ -83,7 +83,7 @@ void TargetGatheringDestructionPresentationHandler::StartGathering(
     const std::shared_ptr<board::Item>& item, std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
     board::Action onGatheringCompleted) {
   if (board::IItemStrategy* strategy = item->Facade ? item->Facade->Strategy : nullptr) strategy->PlayMoveEffect();
-  if (level::TargetItemController* target = GetTargetItemPresentationController(*item))
+  if (board::ITargetCounter* target = GetTargetItemPresentationController(*item))
     target->IncreasePendingGatherings();
   board::Action fly = [this, item, onItemDestroyed = std::move(onItemDestroyed),
                        onGatheringCompleted = std::move(onGatheringCompleted)] {
@@ -109,7 +109,7 @@ void TargetGatheringDestructionPresentationHandler::GatherOnDestruction(
     _entityDestructionPresentationHandler->Destroy(tile, std::move(onTileDestroyed));
     return;
   }
-  if (level::TargetItemController* target = GetTargetItemPresentationController(*tile))
+  if (board::ITargetCounter* target = GetTargetItemPresentationController(*tile))
     target->IncreasePendingGatherings();
   MoveToTargetPresenter(
       tile, [tile, onTileDestroyed = std::move(onTileDestroyed)] { if (onTileDestroyed) onTileDestroyed(tile); },
@@ -133,7 +133,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenterSpine(
     const std::shared_ptr<board::Entity>& entity, board::Action onReached, float delay) {
   board::EntityFacade* facade = entity->GetEntityFacade();
   board::IEntitySpineAnimationController* player = facade ? facade->entitySpineAnimationController : nullptr;
-  level::TargetItemController* target = GetTargetItemPresentationController(*entity);
+  board::ITargetCounter* target = GetTargetItemPresentationController(*entity);
   if (!player) {
     OnTargetGatheringMovementComplete(target);
     if (onReached) onReached();
@@ -152,7 +152,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenterSpine(
       if (onReached) onReached();
     };
     if (board::IEntitySpineAnimationController* alive = playerRef.Get())
-      alive->TryPlay(SpineAnimationNames::ToTarget, std::move(arrive));
+      alive->TryPlay(board::SpineAnimationNames::ToTarget, std::move(arrive));
     else
       arrive();
   });
@@ -162,7 +162,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenterNonSpin
     const std::shared_ptr<board::Entity>& entity, board::Action onReached, float delay) {
   board::EntityFacade* facade = entity->GetEntityFacade();
   engine::Transform* view = EntityTransformController::ViewTransformOf(facade);
-  level::TargetItemController* target = GetTargetItemPresentationController(*entity);
+  board::ITargetCounter* target = GetTargetItemPresentationController(*entity);
   if (!view) {
     OnTargetGatheringMovementComplete(target);
     if (onReached) onReached();
@@ -183,7 +183,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenterNonSpin
         if (viewRef) viewRef->SetLocalScale(scale);
       },
       scaleAnimation.Delay + delay);
-  const engine::Vector3 destination = target ? target->WorldPosition : view->Position();
+  const engine::Vector3 destination = target ? target->TargetWorldPosition() : view->Position();
   const PlayerRef playerRef(player);
   EntityTransformController::MoveTransform(
       *view, destination, _animationsConfig->TargetItemMoveAnimation,
@@ -205,7 +205,7 @@ void TargetGatheringDestructionPresentationHandler::PlayHitEffect(const board::E
 }
 
 void TargetGatheringDestructionPresentationHandler::OnTargetGatheringMovementComplete(
-    level::TargetItemController* target) {
+    board::ITargetCounter* target) {
   if (!target) return;
   target->DecreasePendingGatherings();
   target->PlayGatheringEffect();

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "board/model/entities/IEntityStrategy.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -15,23 +17,23 @@ class CoroutineHandler;
 namespace tilvane::board {
 class Entity;
 class Item;
+class ITargetCounter;
 class TargetManager;
 class Tile;
 struct AnimationsConfig;
 struct GeneralConfig;
 struct ItemDestructionData;
 }  // namespace tilvane::board
-namespace tilvane::level {
-class TargetItemController;
-}
 
 namespace tilvane::board_view {
 
 class EntityDestructionPresentationHandler;
 class ExplosiveItemBeadGatheringPresentationHandler;
 
-class TargetGatheringDestructionPresentationHandler {
+class TargetGatheringDestructionPresentationHandler : public board::ITargetGatheringDestructionPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ITargetGatheringDestructionPresentationHandler>;
+
   // Goal pieces that ask for a random start delay start within this many seconds of each other.
   static constexpr float MaxRandomGatheringDelay = 0.25f;
 
@@ -39,15 +41,15 @@ class TargetGatheringDestructionPresentationHandler {
 
   void Inject(di::Injector& in);
 
-  virtual void GatherOnDestruction(const board::ItemDestructionData& itemDestructionData,
-                                   std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
-                                   board::Action onGatheringCompleted);
-  virtual void GatherOnDestruction(const std::shared_ptr<board::Tile>& tile,
-                                   std::function<void(const std::shared_ptr<board::Tile>&)> onTileDestroyed,
-                                   board::Action onGatheringCompleted);
+  void GatherOnDestruction(const board::ItemDestructionData& itemDestructionData,
+                           std::function<void(const std::shared_ptr<board::Item>&)> onItemDestroyed,
+                           board::Action onGatheringCompleted) override;
+  void GatherOnDestruction(const std::shared_ptr<board::Tile>& tile,
+                           std::function<void(const std::shared_ptr<board::Tile>&)> onTileDestroyed,
+                           board::Action onGatheringCompleted) override;
 
   // The goal display of the goal the entity's model counts for, or none.
-  level::TargetItemController* GetTargetItemPresentationController(const board::Entity& entity) const;
+  board::ITargetCounter* GetTargetItemPresentationController(const board::Entity& entity) const;
 
  private:
   void PlayTargetGatheringEffectOf(const board::Entity& entity);
@@ -60,7 +62,7 @@ class TargetGatheringDestructionPresentationHandler {
   void MoveToTargetPresenterNonSpine(const std::shared_ptr<board::Entity>& entity, board::Action onReached,
                                      float delay);
   void PlayHitEffect(const board::Entity& entity, board::Action onComplete);
-  void OnTargetGatheringMovementComplete(level::TargetItemController* target);
+  void OnTargetGatheringMovementComplete(board::ITargetCounter* target);
 
   board::AnimationsConfig* _animationsConfig = nullptr;
   board::GeneralConfig* _generalConfig = nullptr;

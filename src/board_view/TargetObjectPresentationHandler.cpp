@@ -5,8 +5,8 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "board_view/ITargetCounterLocator.h"
-#include "board_view/SpineAnimationNames.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board_view {
@@ -32,7 +32,7 @@ void TargetObjectPresentationHandler::CreateTargetObject(const board::Item& item
   data.targetPosition = data.initialPosition;
   if (targetTracker && _targetCounterLocator)
     _targetCounterLocator->TryGetCounterPosition(targetTracker->Type, data.targetPosition);
-  data.animName = SpineAnimationNames::ToTarget;
+  data.animName = board::SpineAnimationNames::ToTarget;
   data.model = itemModel;
   data.skin = std::move(skin);
   data.delayCoefficient = delayCoefficient;

@@ -2,7 +2,7 @@
 
 #include "app/services/CoroutineHandler.h"
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board_view/EffectViews.h"
+#include "board/presentation/EffectViews.h"
 #include "platform/engine/Resources.h"
 
 namespace tilvane::board_view {
@@ -44,7 +44,7 @@ void TrailEffectsPresentationHandler::Launch(EffectMovementController::Factory* 
   // the scene (headless play) is skipped like any other effect view, and the arrival is timed on game time
   // instead. The template is asked for first, so that such a board does not pay for a failed view per trail.
   const bool hasView = factory && (!templatePath || engine::Resources::HasTemplate(*templatePath));
-  if (hasView && TryCreateEffect(factory, EffectMovementData{startPosition, targetPosition, callback, duration}))
+  if (hasView && board::TryCreateEffect(factory, EffectMovementData{startPosition, targetPosition, callback, duration}))
     return;
   _coroutineHandler->ActionAfterDelay(duration, std::move(callback));
 }

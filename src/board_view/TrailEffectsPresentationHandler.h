@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/EffectMovementController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Math.h"
 
 namespace tilvane::app {
@@ -18,8 +20,10 @@ struct CoreGamePrefabs;
 
 namespace tilvane::board_view {
 
-class TrailEffectsPresentationHandler {
+class TrailEffectsPresentationHandler : public board::ITrailEffectsPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ITrailEffectsPresentationHandler>;
+
   static constexpr float DefaultDuration = 0.5f;
   // The factories' ids.
   static constexpr const char* PointTrail = "pointTrail";
@@ -30,7 +34,7 @@ class TrailEffectsPresentationHandler {
   // A piece made at a distance (bonus time, surprise box); `animationNumber` picks nothing yet.
   void ShowItemGenerationTrailEffect(engine::Vector3 startPosition, engine::Vector3 targetPosition,
                                      std::function<void()> callback, float duration = DefaultDuration,
-                                     int animationNumber = 1);
+                                     int animationNumber = 1) override;
   // Something pulled or sent along a point trail.
   void ShowSparkleTrailEffect(engine::Vector3 startPosition, engine::Vector3 targetPosition,
                               std::function<void()> callback, float duration = DefaultDuration,

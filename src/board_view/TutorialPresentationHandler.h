@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "board/presentation/BoardPresentation.h"
 #include "board_view/TutorialStepController.h"
+#include "platform/di/Interfaces.h"
 #include "platform/engine/Object.h"
 
 namespace tilvane::app {
@@ -36,8 +38,10 @@ class CanvasGroup;
 
 namespace tilvane::board_view {
 
-class TutorialPresentationHandler {
+class TutorialPresentationHandler : public board::ITutorialPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::ITutorialPresentationHandler>;
+
   static constexpr float StepDuration = 2.0f;
   static constexpr const char* TutorialCanvasSortingLayer = "CoreTutorial";
 
@@ -49,9 +53,9 @@ class TutorialPresentationHandler {
   void SetBlur(gui::CanvasGroup* blurCanvasGroup, engine::Transform* blurRectTransform);
 
   // Shows the step; its view's continue tears the step down, then runs onStepDone (when given).
-  virtual void HandleNextStepPresentation(const board::TutorialStep& step, std::function<void()> onStepDone);
+  void HandleNextStepPresentation(const board::TutorialStep& step, std::function<void()> onStepDone) override;
   // Tears the shown step down; false when no step view is shown.
-  virtual bool TryDestroyLastStepPresentation();
+  bool TryDestroyLastStepPresentation() override;
 
   TutorialStepController* CurrentStepController() const { return _currentStepController.Get(); }
 

@@ -7,9 +7,8 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/TutorialStep.h"
 #include "board/model/entities/Slot.h"
-#include "level_scene/TutorialArrowController.h"
-#include "level_scene/TutorialHandController.h"
-#include "ui/kit/UIHelper.h"
+#include "board_view/TutorialArrowController.h"
+#include "board_view/TutorialHandController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +21,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::board_view {
 

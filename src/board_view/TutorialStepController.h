@@ -38,15 +38,14 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace tilvane::gui
-namespace tilvane::level {
-class TutorialArrowController;
-class TutorialHandController;
-}  // namespace tilvane::level
 namespace tilvane::ui {
 class UIEventManager;
 }
 
 namespace tilvane::board_view {
+
+class TutorialArrowController;
+class TutorialHandController;
 
 class TutorialStepController : public engine::Component {
  public:
@@ -56,8 +55,8 @@ class TutorialStepController : public engine::Component {
   void Inject(di::Injector& in);
 
   // Set by the template; any may be missing.
-  level::TutorialHandController* handController = nullptr;
-  level::TutorialArrowController* arrowController = nullptr;
+  board_view::TutorialHandController* handController = nullptr;
+  board_view::TutorialArrowController* arrowController = nullptr;
   gui::RectTransform* panelTransform = nullptr;
   gui::Text* descriptionText = nullptr;
   gui::Button* continueButton = nullptr;

@@ -8,8 +8,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board_view/BoardBadge.h"
-#include "board_view/EffectViews.h"
 #include "board_view/EntityTransformController.h"
 #include "board_view/ItemStackController.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
@@ -119,14 +119,14 @@ std::string_view VacuumCleanerPresentationHandler::ArrowFor(board::Side directio
   }
 }
 
-void VacuumCleanerPresentationHandler::SetupCleanerAnimation(const VacuumCleanerItemData& cleaner) {
+void VacuumCleanerPresentationHandler::SetupCleanerAnimation(const board::VacuumCleanerItemData& cleaner) {
   board::EntityFacade* facade = cleaner.Item ? cleaner.Item->GetEntityFacade() : nullptr;
   if (facade && facade->entitySpineAnimationController)
     facade->entitySpineAnimationController->Setup(cleaner.Item->Model()->skeletonDataAsset, SkinFor(cleaner.Color));
   SetupCleanerPresentation(cleaner);
 }
 
-void VacuumCleanerPresentationHandler::SetupCleanerPresentation(const VacuumCleanerItemData& cleaner) {
+void VacuumCleanerPresentationHandler::SetupCleanerPresentation(const board::VacuumCleanerItemData& cleaner) {
   if (!cleaner.Item || !cleaner.CurrentDestination) return;
   if (VacuumCleanerItemController* label = LabelOf(*cleaner.Item))
     label->SetFillAmountText(cleaner.CurrentDestination->RemainingAmount);
@@ -137,8 +137,8 @@ void VacuumCleanerPresentationHandler::SetupCleanerPresentation(const VacuumClea
 }
 
 void VacuumCleanerPresentationHandler::ShowCollectItemEffect(
-    const board::Item& destroyed, std::shared_ptr<VacuumCleanerItemData> cleaner,
-    std::function<void(std::shared_ptr<VacuumCleanerItemData>)> onComplete) {
+    const board::Item& destroyed, std::shared_ptr<board::VacuumCleanerItemData> cleaner,
+    std::function<void(std::shared_ptr<board::VacuumCleanerItemData>)> onComplete) {
   const engine::Vector3 to = cleaner->Item ? PositionOf(*cleaner->Item) : engine::Vector3{};
   _trailEffectsPresentationHandler->ShowMagicHatTrailEffect(
       PositionOf(destroyed), to, [cleaner, onComplete = std::move(onComplete)] { onComplete(cleaner); },
@@ -146,8 +146,8 @@ void VacuumCleanerPresentationHandler::ShowCollectItemEffect(
 }
 
 void VacuumCleanerPresentationHandler::MoveCleanerToDestination(
-    std::shared_ptr<VacuumCleanerDestinationData> data,
-    std::function<void(std::shared_ptr<VacuumCleanerDestinationData>)> onComplete) {
+    std::shared_ptr<board::VacuumCleanerDestinationData> data,
+    std::function<void(std::shared_ptr<board::VacuumCleanerDestinationData>)> onComplete) {
   const float duration = _parameters->vacuumCleanerBaseDelay +
                          _parameters->vacuumCleanerMoveDurationPerSlot * static_cast<float>(data->Distance);
   board::ItemStack* stack = data->CleanerItem ? data->CleanerItem->Parent() : nullptr;
@@ -172,10 +172,10 @@ void VacuumCleanerPresentationHandler::MoveCleanerToDestination(
 
 VacuumCleanerTargetEffectController* VacuumCleanerPresentationHandler::HighlightDestination(
     board::Slot& slot, std::function<void()> onComplete) {
-  return TryCreateEffect(_targetEffectFactory, VacuumCleanerEffectData{&slot, std::move(onComplete)});
+  return board::TryCreateEffect(_targetEffectFactory, VacuumCleanerEffectData{&slot, std::move(onComplete)});
 }
 
-void VacuumCleanerPresentationHandler::OnItemDestruction(const VacuumCleanerItemData& cleaner) {
+void VacuumCleanerPresentationHandler::OnItemDestruction(const board::VacuumCleanerItemData& cleaner) {
   if (cleaner.Item)
     if (VacuumCleanerItemController* label = LabelOf(*cleaner.Item)) label->FadeOutCanvasGroup(LabelFadeDuration);
 }

@@ -9,9 +9,11 @@
 
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/Side.h"
-#include "board_view/VacuumCleanerItemData.h"
+#include "board/presentation/MechanicPresentation.h"
+#include "board/presentation/VacuumCleanerItemData.h"
 #include "board_view/VacuumCleanerTargetEffectController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -27,8 +29,10 @@ namespace tilvane::board_view {
 
 class TrailEffectsPresentationHandler;
 
-class VacuumCleanerPresentationHandler {
+class VacuumCleanerPresentationHandler : public board::IVacuumCleanerPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IVacuumCleanerPresentationHandler>;
+
   // Seconds a collected piece flies to its cleaner.
   static constexpr float CollectDuration = 0.5f;
   static constexpr float LabelFadeDuration = 0.1f;
@@ -41,15 +45,15 @@ class VacuumCleanerPresentationHandler {
   // Empty for no direction: no arrow is played.
   static std::string_view ArrowFor(board::Side direction);
 
-  virtual void SetupCleanerAnimation(const VacuumCleanerItemData& cleaner);
-  virtual void SetupCleanerPresentation(const VacuumCleanerItemData& cleaner);
-  void UpdateFillAmount(const VacuumCleanerItemData& cleaner) { SetupCleanerPresentation(cleaner); }
-  virtual void ShowCollectItemEffect(const board::Item& destroyed, std::shared_ptr<VacuumCleanerItemData> cleaner,
-                                     std::function<void(std::shared_ptr<VacuumCleanerItemData>)> onComplete);
-  virtual void MoveCleanerToDestination(std::shared_ptr<VacuumCleanerDestinationData> data,
-                                        std::function<void(std::shared_ptr<VacuumCleanerDestinationData>)> onComplete);
-  virtual VacuumCleanerTargetEffectController* HighlightDestination(board::Slot& slot, std::function<void()> onComplete);
-  virtual void OnItemDestruction(const VacuumCleanerItemData& cleaner);
+  void SetupCleanerAnimation(const board::VacuumCleanerItemData& cleaner) override;
+  void SetupCleanerPresentation(const board::VacuumCleanerItemData& cleaner) override;
+  void UpdateFillAmount(const board::VacuumCleanerItemData& cleaner) override { SetupCleanerPresentation(cleaner); }
+  void ShowCollectItemEffect(const board::Item& destroyed, std::shared_ptr<board::VacuumCleanerItemData> cleaner,
+                             std::function<void(std::shared_ptr<board::VacuumCleanerItemData>)> onComplete) override;
+  void MoveCleanerToDestination(std::shared_ptr<board::VacuumCleanerDestinationData> data,
+                                std::function<void(std::shared_ptr<board::VacuumCleanerDestinationData>)> onComplete) override;
+  VacuumCleanerTargetEffectController* HighlightDestination(board::Slot& slot, std::function<void()> onComplete) override;
+  void OnItemDestruction(const board::VacuumCleanerItemData& cleaner) override;
 
  private:
   TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;

@@ -2,6 +2,7 @@
 // creator's callback without calling it. Its glow fades in and then breathes between full and `dimAlpha` every
 // `pulseDuration` seconds until the cleaner takes it away.
 #pragma once
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/EffectData.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -14,7 +15,7 @@ class SpriteRenderer;
 
 namespace tilvane::board_view {
 
-class VacuumCleanerTargetEffectController : public engine::Component {
+class VacuumCleanerTargetEffectController : public engine::Component, public board::IVacuumCleanerTargetEffect {
  public:
   class Factory : public di::PlaceholderFactory<VacuumCleanerTargetEffectController*, VacuumCleanerEffectData> {};
 
@@ -25,7 +26,7 @@ class VacuumCleanerTargetEffectController : public engine::Component {
   float dimAlpha = 0.45f;
 
   void Inject(di::Injector& in);
-  void Destroy();
+  void Destroy() override;
   const VacuumCleanerEffectData& Data() const { return _data; }
 
  protected:

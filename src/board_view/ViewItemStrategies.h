@@ -8,6 +8,7 @@
 #include "board/model/data/Int2.h"
 #include "board/model/data/Side.h"
 #include "board/model/entities/DefaultItemStrategy.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/AppleBasketTargetController.h"
 
 namespace tilvane::board {
@@ -27,14 +28,14 @@ class WoolPresentationHandler;
 // The view of the piece's facade, for the kinds that reach their view objects.
 engine::GameObject* ViewObjectOf(board::ItemFacade* facade);
 
-class AlarmClockStrategy final : public board::DefaultItemStrategy {
+class AlarmClockStrategy final : public board::DefaultItemStrategy, public board::IAlarmClockView {
  public:
   using DefaultItemStrategy::DefaultItemStrategy;
   // The badge shows the clock's counter one sorting order above the clock.
   void OnSpawn(board::Item& item) override;
   void PlayExplosionEffect(board::Action onComplete) override;
-  void PlayAlarmAnimation();
-  void StopAlarmAnimation(const board::ItemModel& itemModel);
+  void PlayAlarmAnimation() override;
+  void StopAlarmAnimation(const board::ItemModel& itemModel) override;
 
  private:
   AlarmClockController* _alarmClockController = nullptr;
@@ -70,13 +71,6 @@ class RollerShutterStrategy final : public board::DefaultItemStrategy {
   void Rotate(board::Side direction);
 };
 
-// Where the wool mechanic keeps the path pieces made for its balls.
-class IWoolPathRegistry {
- public:
-  virtual ~IWoolPathRegistry() = default;
-  virtual void AddPathObjectController(board::Int2 coord, engine::Component* controller) = 0;
-};
-
 class WoolStrategy final : public board::DefaultItemStrategy {
  public:
   void Inject(di::Injector& in);
@@ -87,7 +81,7 @@ class WoolStrategy final : public board::DefaultItemStrategy {
 
  private:
   WoolPresentationHandler* _woolPresentationHandler = nullptr;
-  IWoolPathRegistry* _woolSystem = nullptr;
+  board::IWoolPathRegistry* _woolSystem = nullptr;
   board::RegionHelper* _regionHelper = nullptr;
   board::SlotContainer* _slotContainer = nullptr;
   board::LevelModel* _levelModel = nullptr;

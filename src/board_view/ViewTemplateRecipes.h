@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/presentation/BoardViews.h"
 #include "board_view/PoolableItemSpawner.h"
 #include "board_view/ViewScope.h"
 #include "platform/di/EngineBindings.h"
@@ -15,9 +16,10 @@
 namespace tilvane::board_view {
 
 // Makes TSpawner views from the template whose resource path Create receives, each with its own scope built
-// by its TInstaller component. Views go under `parent` (the scene's top when none).
-template <class TSpawner, class TInstaller>
-class ViewTemplateRecipe final : public di::IFactory<TSpawner*, std::string> {
+// by its TInstaller component. Views go under `parent` (the scene's top when none). TProduct is what the
+// factory hands out: the spawner, or the board's interface for it.
+template <class TSpawner, class TInstaller, class TProduct = TSpawner>
+class ViewTemplateRecipe final : public di::IFactory<TProduct*, std::string> {
  public:
   ViewTemplateRecipe(di::DiContainer& container, engine::Transform* parent)
       : _container(container), _scopes(container.Resolve<ViewScopes>()), _parent(parent) {}
@@ -40,9 +42,10 @@ class ViewTemplateRecipe final : public di::IFactory<TSpawner*, std::string> {
 };
 
 // A memory pool of item views made from one template: idle views are inactive and kept for the next item.
-// `initialSize` views are made at once, so the first items of a level take no template instantiation.
+// `initialSize` views are made at once, so the first items of a level take no template instantiation. The
+// board's pooled-item factory hands the views out as the spawners that take them back.
 template <class TInstaller>
-class ItemViewPoolRecipe final : public di::IFactory<PoolableItemSpawner*, board::Item*>, public IItemViewPool {
+class ItemViewPoolRecipe final : public di::IFactory<board::IItemSpawner*, board::Item*>, public IItemViewPool {
  public:
   ItemViewPoolRecipe(di::DiContainer& container, std::string path, engine::Transform* parent,
                      std::size_t initialSize = 0)

@@ -7,6 +7,7 @@
 
 #include "board/model/data/Int2.h"
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -21,7 +22,7 @@ class SlotContainer;
 
 namespace tilvane::board_view {
 
-class WoolPathObjectController : public engine::Component {
+class WoolPathObjectController : public engine::Component, public board::IWoolPathObject {
  public:
   class Factory
       : public di::PlaceholderFactory<WoolPathObjectController*, board::Int2, board::Item*, std::vector<board::Side>> {
@@ -34,9 +35,9 @@ class WoolPathObjectController : public engine::Component {
   void Inject(di::Injector& in);
   static std::string AnimationNameFor(const std::vector<board::Side>& adjacentSides);
 
-  void PlayGlowAnimation();
-  void StopGlowAnimation();
-  void Destroy();
+  void PlayGlowAnimation() override;
+  void StopGlowAnimation() override;
+  void Destroy() override;
   const std::string& AnimationName() const { return _animName; }
   const std::string& PlayingAnimation() const { return _playing; }
 

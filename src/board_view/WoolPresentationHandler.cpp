@@ -57,7 +57,7 @@ WoolPathObjectController* WoolPresentationHandler::CreatePathObjects(board::Int2
   return _woolPathObjectFactory ? _woolPathObjectFactory->Create(coord, &woolItem, std::move(adjacentSides)) : nullptr;
 }
 
-void WoolPresentationHandler::MoveWoolToSlot(std::shared_ptr<WoolItemData> wool, board::Slot* pathSlot,
+void WoolPresentationHandler::MoveWoolToSlot(std::shared_ptr<board::WoolItemData> wool, board::Slot* pathSlot,
                                              board::Slot* nextPathSlot, MoveCallback onWoolArrivedToSlot,
                                              MoveCallback onWoolMovementComplete) {
   const board::AnimationConfig& animation = _parameters->woolItemMovementAnimation;
@@ -83,7 +83,7 @@ void WoolPresentationHandler::SetWoolItemStackPositionUpdateFlag(board::ItemStac
   if (ItemStackController* view = ViewOf(itemStack)) view->SetLogicPositionUpdateFlag(isActive);
 }
 
-void WoolPresentationHandler::SetupBasketAnimation(const WoolBasketItemData& basket) {
+void WoolPresentationHandler::SetupBasketAnimation(const board::WoolBasketItemData& basket) {
   board::IEntitySpineAnimationController* skeleton = basket.BasketItem ? SkeletonOf(*basket.BasketItem) : nullptr;
   if (!skeleton) return;
   for (const std::shared_ptr<board::Item>& wool : basket.Wools) {

@@ -11,8 +11,10 @@
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/Int2.h"
 #include "board/model/data/Side.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board_view/WoolPathObjectController.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
@@ -27,35 +29,22 @@ class Slot;
 
 namespace tilvane::board_view {
 
-struct WoolItemData {
-  std::shared_ptr<board::Item> WoolItem;
-  std::shared_ptr<board::Item> BasketItem;
-  // The cells still ahead: the rest of the path, then the basket's cell.
-  std::vector<board::Slot*> PathSlots;
-  std::int32_t NumberOfHits = 0;
-};
-
-struct WoolBasketItemData {
-  std::shared_ptr<board::Item> BasketItem;
-  std::int32_t TotalWools = 0;
-  std::int32_t RemainingWools = 0;
-  std::vector<std::shared_ptr<board::Item>> Wools;
-};
-
 struct BasketAnimation {
   std::string_view name;
   std::int32_t track = 0;
   bool operator==(const BasketAnimation&) const = default;
 };
 
-class WoolPresentationHandler {
+class WoolPresentationHandler : public board::IWoolPresentationHandler {
  public:
+  using Interfaces = di::Interfaces<board::IWoolPresentationHandler>;
+
   static constexpr std::int32_t WoolHitAnimationTrack = 1;
   static constexpr std::int32_t WoolMovingAnimationTrack = 2;
   // The share of the move after which the wool counts as arrived on its cell.
   static constexpr float ArrivalShare = 0.9f;
 
-  using MoveCallback = std::function<void(std::shared_ptr<WoolItemData>, board::Slot*)>;
+  using MoveCallback = std::function<void(std::shared_ptr<board::WoolItemData>, board::Slot*)>;
 
   virtual ~WoolPresentationHandler() = default;
   // The path-piece factory is optional: a board without views makes no pieces.
@@ -68,14 +57,14 @@ class WoolPresentationHandler {
   // A path piece view at coord joining the sides; none when the board makes no views.
   WoolPathObjectController* CreatePathObjects(board::Int2 coord, board::Item& woolItem,
                                               std::vector<board::Side> adjacentSides);
-  virtual void MoveWoolToSlot(std::shared_ptr<WoolItemData> wool, board::Slot* pathSlot, board::Slot* nextPathSlot,
-                              MoveCallback onWoolArrivedToSlot, MoveCallback onWoolMovementComplete);
-  void SetWoolItemStackPositionUpdateFlag(board::ItemStack* itemStack, bool isActive);
-  void SetupBasketAnimation(const WoolBasketItemData& basket);
-  void PlayWoolInBasketBasketAnimation(const board::Item& basketItem, const board::Item& woolItem);
-  void PlayWoolHitAnimation(const board::Item& woolItem);
-  void PlayWoolMovingAnimation(const board::Item& woolItem);
-  void StopWoolMovingAnimation(const board::Item& woolItem);
+  void MoveWoolToSlot(std::shared_ptr<board::WoolItemData> wool, board::Slot* pathSlot, board::Slot* nextPathSlot,
+                      MoveCallback onWoolArrivedToSlot, MoveCallback onWoolMovementComplete) override;
+  void SetWoolItemStackPositionUpdateFlag(board::ItemStack* itemStack, bool isActive) override;
+  void SetupBasketAnimation(const board::WoolBasketItemData& basket) override;
+  void PlayWoolInBasketBasketAnimation(const board::Item& basketItem, const board::Item& woolItem) override;
+  void PlayWoolHitAnimation(const board::Item& woolItem) override;
+  void PlayWoolMovingAnimation(const board::Item& woolItem) override;
+  void StopWoolMovingAnimation(const board::Item& woolItem) override;
 
  private:
   WoolPathObjectController::Factory* _woolPathObjectFactory = nullptr;

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/composition/LevelScope.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/EnumTraits.h"
@@ -25,6 +24,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
 #include "board/systems/GameplayManager.h"
+#include "level_scene/composition/LevelScope.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -67,7 +67,7 @@ std::optional<std::string> BoardScene::CheckLevel(const std::string& levelPath) 
 }
 
 BoardScene::BoardScene(const std::string& levelPath)
-    : _levelPath(levelPath), _scope(std::make_unique<board::LevelScope>(levelPath)) {
+    : _levelPath(levelPath), _scope(std::make_unique<level::LevelScope>(levelPath)) {
   _scope->AddViews();
   _scope->Play();
   _camera = &PlaceCamera(_scope->Get<board::SlotContainer>());

@@ -11,11 +11,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace tilvane::board {
-class LevelScope;
-}
 namespace tilvane::engine {
 class Camera;
+}
+namespace tilvane::level {
+class LevelScope;
 }
 
 namespace tilvane::driver {
@@ -41,7 +41,7 @@ class BoardScene {
 
  private:
   std::string _levelPath;
-  std::unique_ptr<board::LevelScope> _scope;
+  std::unique_ptr<level::LevelScope> _scope;
   engine::Camera* _camera = nullptr;
 };
 

@@ -4,8 +4,10 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/config/CoreLevelContext.h"
-#include "app/states/GameState.h"
+#include "app/services/GameState.h"
 #include "app/states/GameStateManager.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/core/GameState.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
@@ -13,14 +15,12 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/TargetItem.h"
+#include "board_view/CameraController.h"
 #include "driver/BoardCells.h"
 #include "driver/BoardSwap.h"
 #include "driver/ScriptDriver.h"
-#include "level_scene/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/GameState.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
@@ -32,13 +32,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-const char* FlowStateName(level::GameState state) {
+const char* FlowStateName(board::GameState state) {
   static constexpr const char* names[] = {"None", "Creation", "ShowRegions", "WaitForStart", "Gameplay", "Win", "Lose"};
   const auto value = static_cast<int>(state);
   return value >= 0 && value < static_cast<int>(std::size(names)) ? names[value] : "Unknown";
 }
 
-const char* PopupStateName(level::CoreSceneState state) {
+const char* PopupStateName(board::CoreSceneState state) {
   static constexpr const char* names[] = {
       "None",         "LevelTarget",      "Board",          "Settings",         "WinPopup",       "LosePopup",
       "PreRetryPopup", "RetryLevelPopup", "ExitConfirmation", "Exit",           "RainbowAdPopup", "ExtraMoveAdPopup",
@@ -81,7 +81,7 @@ Json BoardSection() {
   di::Context* context = level::CoreGameScene::Running();
   if (context == nullptr) return nullptr;
   di::DiContainer& c = context->Container();
-  const engine::Camera* camera = c.Resolve<level::CameraController>().Camera;
+  const engine::Camera* camera = c.Resolve<board_view::CameraController>().Camera;
   if (camera == nullptr) return nullptr;
   const auto& level = c.Resolve<board::LevelModel>();
   auto& session = c.Resolve<board::SessionDataContainer>();
@@ -113,7 +113,7 @@ std::optional<std::string> Swap(const Json& command) {
   di::Context* context = level::CoreGameScene::Running();
   if (context == nullptr) return "\"swap\" needs a level being played";
   di::DiContainer& c = context->Container();
-  const engine::Camera* camera = c.Resolve<level::CameraController>().Camera;
+  const engine::Camera* camera = c.Resolve<board_view::CameraController>().Camera;
   if (camera == nullptr) return "\"swap\": the level's board is not shown yet";
   return QueueSwap(command, c.Resolve<board::SlotContainer>(), *camera, engine::Engine::Current().Input());
 }
@@ -126,7 +126,7 @@ std::optional<std::string> SetMoves(const Json& command) {
   if (n == command.end() || !n->is_number_integer() || n->get<std::int64_t>() < 1 || n->get<std::int64_t>() > 999)
     return "\"moves\" needs \"n\", a whole number of moves from 1 to 999";
   di::DiContainer& c = context->Container();
-  if (c.Resolve<level::CoreGameStateManager>().CurrentState() != level::GameState::Gameplay)
+  if (c.Resolve<level::CoreGameStateManager>().CurrentState() != board::GameState::Gameplay)
     return "\"moves\": the level is not in play";
   c.Resolve<board::SessionDataContainer>().GetData<board::LevelData>().SetRemainingMoves(n->get<std::int32_t>());
   return std::nullopt;

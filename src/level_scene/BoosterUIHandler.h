@@ -9,6 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "board/systems/LevelSceneManagers.h"
+#include "platform/di/Interfaces.h"
+
 namespace tilvane::board {
 struct GeneralConfig;
 }
@@ -24,8 +27,10 @@ class Canvas;
 
 namespace tilvane::level {
 
-class BoosterUIHandler {
+class BoosterUIHandler : public board::IBoosterUIHandler {
  public:
+  using Interfaces = di::Interfaces<board::IBoosterUIHandler>;
+
   // Indexed by the board's Booster value: Glove 0, Sledgehammer 1, Hammer 2.
   struct Views {
     engine::GameObject* blurImage = nullptr;
@@ -42,8 +47,8 @@ class BoosterUIHandler {
   const Views& GetViews() const { return _views; }
 
   // booster: a board Booster value 0..2; any other throws std::out_of_range naming "booster".
-  virtual void EnableBoosterUI(std::int32_t booster);
-  virtual void DisableBoosterUI(std::int32_t booster);
+  void EnableBoosterUI(std::int32_t booster) override;
+  void DisableBoosterUI(std::int32_t booster) override;
 
   static constexpr std::int32_t NoBooster = -1;
   std::int32_t ShownBooster = NoBooster;

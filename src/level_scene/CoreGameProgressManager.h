@@ -1,6 +1,8 @@
 // Advances the main level counter when the player wins the level the counter stands at. Application-wide,
 // main thread only.
 #pragma once
+#include "board/systems/LevelSceneManagers.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::di {
 class Injector;
@@ -18,8 +20,10 @@ class TeamsTournamentManager;
 
 namespace tilvane::level {
 
-class CoreGameProgressManager {
+class CoreGameProgressManager : public board::ICoreGameProgressManager {
  public:
+  using Interfaces = di::Interfaces<board::ICoreGameProgressManager>;
+
   virtual ~CoreGameProgressManager() = default;
 
   void Inject(di::Injector& in);
@@ -29,7 +33,7 @@ class CoreGameProgressManager {
   // For the current main level: moves the counter on, starts the next level's lose count at 0, tells the
   // top-teams leaderboard and returns true. Any other level (a replay, an event level) changes nothing
   // and returns false.
-  virtual bool IncreaseUserLevel(int passedLevelNumber);
+  bool IncreaseUserLevel(int passedLevelNumber) override;
 
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

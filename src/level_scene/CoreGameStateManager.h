@@ -5,41 +5,45 @@
 //
 // The container gives it one state object per state, bound as `app::IStateEntity` under the state's id.
 // A manager that was never injected (a bare one the board's own tests drive) only records its states.
-// Header-only: the board's systems, which sit above this library, call it.
+// The board's systems move it on through board::ICoreGameStateManager.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 
 #include "app/services/IStateEntity.h"
-#include "level_scene/GameState.h"
+#include "board/model/core/GameState.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "platform/di/Injector.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::level {
 
-class CoreGameStateManager : public di::IInitializable {
+class CoreGameStateManager : public di::IInitializable, public board::ICoreGameStateManager {
  public:
+  using Interfaces = di::Interfaces<board::ICoreGameStateManager>;
+
   static constexpr const char* MissingStateMessage =
       "GameState Not Found And This Code Should Not Be Reached There :/ !";
 
   virtual ~CoreGameStateManager() = default;
 
   void Inject(di::Injector& in) {
-    for (std::int32_t value = 1; value <= static_cast<std::int32_t>(GameState::Lose); ++value) {
-      in.OptionalWithId(static_cast<GameState>(value), _states[static_cast<std::size_t>(value)]);
+    for (std::int32_t value = 1; value <= static_cast<std::int32_t>(board::GameState::Lose); ++value) {
+      in.OptionalWithId(static_cast<board::GameState>(value), _states[static_cast<std::size_t>(value)]);
     }
     _attached = true;
   }
 
   // The whole level start runs inside the scene's initialisation.
-  void Initialize() override { ChangeState(GameState::Creation); }
+  void Initialize() override { ChangeState(board::GameState::Creation); }
 
   // Ignored for the current state or once frozen, unless `ignoreRepetitiousState`. Leaves the old state,
   // records previous and current, then enters the new one; nothing follows the entry step, so an entry step
   // may change the state again. None, or a state without its object, is a programming error
   // (std::logic_error); a value outside the states raises std::out_of_range.
-  virtual void ChangeState(GameState state, bool ignoreRepetitiousState = false) {
+  void ChangeState(board::GameState state, bool ignoreRepetitiousState = false) override {
     if ((state == _currentState || _isGameFreeze) && !ignoreRepetitiousState) return;
     if (_stateEntity != nullptr) {
       app::IStateEntity* leaving = _stateEntity;
@@ -49,8 +53,8 @@ class CoreGameStateManager : public di::IInitializable {
     _previousState = _currentState;
     _currentState = state;
     const auto value = static_cast<std::int32_t>(state);
-    if (state == GameState::None) throw std::logic_error(MissingStateMessage);
-    if (value < 0 || value > static_cast<std::int32_t>(GameState::Lose)) throw std::out_of_range("state");
+    if (state == board::GameState::None) throw std::logic_error(MissingStateMessage);
+    if (value < 0 || value > static_cast<std::int32_t>(board::GameState::Lose)) throw std::out_of_range("state");
     if (!_attached) return;
     app::IStateEntity* entering = _states[static_cast<std::size_t>(value)];
     if (entering == nullptr) throw std::logic_error(MissingStateMessage);
@@ -61,7 +65,7 @@ class CoreGameStateManager : public di::IInitializable {
   // Leaves `state` without entering another when it is the current one: the object is forgotten first, so a
   // change its exit step makes (WaitForStart's exit enters Gameplay) finds no state to leave. The recorded
   // states stay as they are. Any other state does nothing.
-  void DisposeState(GameState state) {
+  void DisposeState(board::GameState state) {
     if (state != _currentState || _stateEntity == nullptr) return;
     app::IStateEntity* leaving = _stateEntity;
     _stateEntity = nullptr;
@@ -72,14 +76,14 @@ class CoreGameStateManager : public di::IInitializable {
   void FreezeGameplay() { _isGameFreeze = true; }
   bool IsGameFreeze() const { return _isGameFreeze; }
 
-  GameState CurrentState() const { return _currentState; }
-  GameState PreviousState() const { return _previousState; }
+  board::GameState CurrentState() const { return _currentState; }
+  board::GameState PreviousState() const { return _previousState; }
 
  private:
   std::array<app::IStateEntity*, 7> _states{};
   app::IStateEntity* _stateEntity = nullptr;
-  GameState _currentState = GameState::None;
-  GameState _previousState = GameState::None;
+  board::GameState _currentState = board::GameState::None;
+  board::GameState _previousState = board::GameState::None;
   bool _isGameFreeze = false;
   bool _attached = false;
 };

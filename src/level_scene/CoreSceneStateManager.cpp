@@ -14,7 +14,7 @@ namespace tilvane::level {
 void CoreSceneStateManager::Inject(di::Injector& in) {
   in.Optional(_uiSfxManager).Optional(_resolver);
   for (int value = 1; value <= StateCount; ++value) {
-    in.OptionalWithId(static_cast<CoreSceneState>(value), _states[static_cast<std::size_t>(value)]);
+    in.OptionalWithId(static_cast<board::CoreSceneState>(value), _states[static_cast<std::size_t>(value)]);
   }
   if (_resolver != nullptr) _resolver->Register(*this);
 }
@@ -27,7 +27,7 @@ void CoreSceneStateManager::Dispose() {
   if (_resolver != nullptr) _resolver->Unregister(*this);
 }
 
-void CoreSceneStateManager::ChangeState(CoreSceneState state) {
+void CoreSceneStateManager::ChangeState(board::CoreSceneState state) {
   if (state == _currentState) return;
   if (_stateEntity != nullptr) {
     app::IStateEntity* leaving = _stateEntity;

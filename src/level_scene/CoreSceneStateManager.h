@@ -6,7 +6,9 @@
 #pragma once
 #include <array>
 
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/systems/LevelSceneManagers.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
@@ -21,8 +23,10 @@ namespace tilvane::level {
 
 class CoreGameDependencyResolver;
 
-class CoreSceneStateManager : public di::IInitializable, public di::IDisposable {
+class CoreSceneStateManager : public di::IInitializable, public di::IDisposable, public board::ICoreSceneStateManager {
  public:
+  using Interfaces = di::Interfaces<board::ICoreSceneStateManager>;
+
   void Inject(di::Injector& in);
 
   // Preloads the level's interface sounds.
@@ -32,10 +36,10 @@ class CoreSceneStateManager : public di::IInitializable, public di::IDisposable 
   // Ignored for the current state. Leaves the old state, records previous and current, then enters the new
   // one, which may itself change the state (the change nests). A value outside LevelTarget..HintUsePowerUp
   // raises std::out_of_range naming "state"; a state without its object is a programming error.
-  void ChangeState(CoreSceneState state);
+  void ChangeState(board::CoreSceneState state) override;
 
-  CoreSceneState CurrentState() const { return _currentState; }
-  CoreSceneState PreviousState() const { return _previousState; }
+  board::CoreSceneState CurrentState() const { return _currentState; }
+  board::CoreSceneState PreviousState() const { return _previousState; }
 
  private:
   static constexpr int StateCount = 16;
@@ -44,8 +48,8 @@ class CoreSceneStateManager : public di::IInitializable, public di::IDisposable 
   CoreGameDependencyResolver* _resolver = nullptr;
   std::array<app::IStateEntity*, StateCount + 1> _states{};
   app::IStateEntity* _stateEntity = nullptr;
-  CoreSceneState _currentState = CoreSceneState::None;
-  CoreSceneState _previousState = CoreSceneState::None;
+  board::CoreSceneState _currentState = board::CoreSceneState::None;
+  board::CoreSceneState _previousState = board::CoreSceneState::None;
 };
 
 }  // namespace tilvane::level

@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "app/config/CoreLevelContext.h"
-#include "level_scene/DDAConfigs.h"
 #include "app/config/DifficultyAdjustmentConfigs.h"
+#include "board/systems/LevelSceneManagers.h"
+#include "level_scene/DDAConfigs.h"
 #include "platform/async/Task.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::storage {
@@ -35,8 +37,10 @@ class DDAConfigsProvider;
 class IPublicDataReader;
 class ParameterHandler;
 
-class DDAManager : public di::IInitializable {
+class DDAManager : public di::IInitializable, public board::IDDAManager {
  public:
+  using Interfaces = di::Interfaces<board::IDDAManager>;
+
   static constexpr std::string_view RemoteConfigCollection = "match3Configs";
   static constexpr std::string_view RemoteConfigKey = "difficultyAdjustment";
   // Won levels whose points are kept for the blend.
@@ -54,7 +58,7 @@ class DDAManager : public di::IInitializable {
   // The remote configuration when it has been read, else the local one.
   const app::DifficultyAdjustmentConfigs& GetDifficultyAdjustmentConfigs() const;
   // The player's cohort row of the generation limits; read by the board's item generation when it starts.
-  virtual const app::ItemGeneratorConfig& GetItemGeneratorConfig();
+  const app::ItemGeneratorConfig& GetItemGeneratorConfig() override;
 
   // The actions of the segment chosen for the context now.
   virtual std::vector<DDAAction> GetDDAActions(app::CoreLevelContext context);
@@ -68,7 +72,7 @@ class DDAManager : public di::IInitializable {
   ParameterHandler& GetParameterStrategy(DDAParameterType type);
 
   // After a lost attempt: stamps the first loss and adds the attempt's minutes.
-  virtual void OnLoseLevel(float elapsedMinutes, app::CoreLevelContext context);
+  void OnLoseLevel(float elapsedMinutes, app::CoreLevelContext context) override;
   // After a won level's rewards and progression: records the level point and resets the statistics that
   // start afresh with the next level (the lose count is reset by progression itself).
   virtual void OnWinLevel(app::CoreLevelContext context);

@@ -1,8 +1,6 @@
-// The choices the level scene's installers make from the level itself: how many pooled objects the board
-// pre-makes, and which goal popup template the level context uses. Kept apart from the installers so the
-// choices can be checked without building a scene.
+// The choice the level scene's installers make from the level's context: which goal popup template it uses.
+// Kept apart from the installers so the choice can be checked without building a scene.
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "app/config/CoreLevelContext.h"
@@ -10,19 +8,8 @@
 namespace tilvane::app {
 struct UIPrefabs;
 }
-namespace tilvane::board {
-class LevelModel;
-}
 
 namespace tilvane::level {
-
-struct LevelScenePoolSizes {
-  std::int32_t beads = 0;                  // the largest region's slot count
-  std::int32_t explosiveItems = 0;         // half of it
-  std::int32_t rocketTargetParticles = 0;  // one per bead of each colour; none without bead colours
-};
-
-LevelScenePoolSizes PoolSizesFor(const board::LevelModel& level);
 
 // NL and cat-event levels have goal popups of their own; every other context shares the common one.
 const std::string& LevelTargetTemplate(app::CoreLevelContext context, const app::UIPrefabs& templates);

@@ -5,20 +5,20 @@
 
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/MiniGameEventEmitter.h"
-#include "app/states/GameStateManager.h"
+#include "app/services/IGameStateManager.h"
 #include "live_events/FashionGameManager.h"
 #include "ui/kit/UIMessageManager.h"
 
 #include "app/config/CohortEntities.h"
+#include "app/services/IsolateModeManager.h"
 #include "economy/shop/IMiniGameLevelRewards.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
-#include "app/services/IsolateModeManager.h"
 #include "server/CohortManager.h"
 #include "server/MiniGameRemoteContentProvider.h"
 #include "server/RemoteContentManager.h"
-#include "storage/MiniGameData.h"
 #include "storage/CoreGameData.h"
+#include "storage/MiniGameData.h"
 #include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::level {

@@ -22,7 +22,7 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::app {
-class GameStateManager;
+class IGameStateManager;
 class IsolateModeManager;
 }
 namespace tilvane::analytics {
@@ -122,7 +122,7 @@ class MiniGameManager : public di::IInitializable,
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   server::RemoteContentManager* _remoteContentManager = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   analytics::AnalyticsEventEmitter* _analytics = nullptr;
   economy::IMiniGameLevelRewards* _rewards = nullptr;
   live_events::FashionGameManager* _fashionGameManager = nullptr;

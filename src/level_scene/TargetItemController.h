@@ -12,13 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/AnimationConfig.h"
-#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -37,27 +38,28 @@ class Transform;
 
 namespace tilvane::level {
 
-class TargetItemController {
+class TargetItemController final : public board::ITargetCounter {
  public:
-  class Factory : public di::PlaceholderFactory<TargetItemController*, board::TargetTracker*> {};
+  // Makes the counter of a tracker, as the board asks for it.
+  using Factory = board::ITargetCounter::Factory;
 
   // Without the icon lookup (the board's own tests) the counter has no icon.
   void Inject(di::Injector& in);
 
   // A gathered piece starts and ends its flight to this counter.
-  void IncreasePendingGatherings() {
+  void IncreasePendingGatherings() override {
     ++_pendingGatherings;
     UpdateRemainingAmount();
   }
   // Never below 0: an arrival without a departure is a presentation fault, not a negative count.
-  void DecreasePendingGatherings() {
+  void DecreasePendingGatherings() override {
     if (_pendingGatherings > 0) --_pendingGatherings;
     UpdateRemainingAmount();
   }
   std::int32_t PendingGatherings() const { return _pendingGatherings; }
   // The amount the display shows for a goal that still lacks `remaining`.
   std::int32_t ShownAmount(std::int32_t remaining) const { return remaining + _pendingGatherings; }
-  void PlayGatheringEffect() {}
+  void PlayGatheringEffect() override {}
 
   std::int32_t ShownAmount() const { return _tracker->TotalRemainingAmount() + _pendingGatherings; }
 
@@ -74,6 +76,7 @@ class TargetItemController {
 
   // Where flights to the goal aim, in world units.
   engine::Vector3 WorldPosition;
+  engine::Vector3 TargetWorldPosition() const override { return WorldPosition; }
 
   // The view, when the counter is shown.
   engine::Transform* icon = nullptr;

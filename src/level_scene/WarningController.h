@@ -1,5 +1,6 @@
 // A plain warning card: it fades in, and its button fades it out and removes it.
 #pragma once
+#include "board/model/core/LevelEndingData.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::gui {
@@ -9,7 +10,7 @@ class CanvasGroup;
 
 namespace tilvane::level {
 
-class WarningController : public engine::Component {
+class WarningController : public engine::Component, public board::IShownWarning {
  public:
   static constexpr float FadeInDuration = 1.0f;
   static constexpr float FadeOutDuration = 0.5f;
@@ -18,7 +19,7 @@ class WarningController : public engine::Component {
   gui::CanvasGroup* canvasGroup = nullptr;
   gui::Button* button = nullptr;
 
-  void Close();
+  void Close() override;
 
  protected:
   void Start() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config/CoreLevelContext.h"
+#include "board/systems/LevelSceneManagers.h"
 
 namespace tilvane::board {
 class LevelEndingData;
@@ -21,7 +22,7 @@ namespace tilvane::level {
 class BaseWarningController;
 class BaseWarningEntity;
 
-class WarningSystemManager {
+class WarningSystemManager : public board::IWarningSystemManager {
  public:
   virtual ~WarningSystemManager() = default;
 
@@ -32,7 +33,7 @@ class WarningSystemManager {
   void SetWarnings(std::vector<BaseWarningEntity*> warnings, std::int32_t customWarningCount);
 
   // True when it has put a warning on screen; false when a sequence is already running or nothing applies.
-  virtual bool FindAndDisplayWarnings(app::CoreLevelContext context, const board::LevelEndingData& ending);
+  bool FindAndDisplayWarnings(app::CoreLevelContext context, const board::LevelEndingData& ending) override;
   bool IsAnyWarningAvailable(app::CoreLevelContext context, const board::LevelEndingData& ending);
   // Shows the next warning, or ends the sequence when none is left.
   void ShowNextWarning();

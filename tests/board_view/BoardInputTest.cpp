@@ -96,7 +96,9 @@ class BoardInputTest : public testing::HarnessTest {
     view.OnEndDrag(data);
   }
   void Tap(board::Int2 coord) { InputOf(coord).OnPointerClick({}); }
-  bool FrameShown(board::Int2 coord) { return At(coord).Facade->frameController->IsFrameShown(); }
+  bool FrameShown(board::Int2 coord) {
+    return dynamic_cast<SlotFacade&>(*At(coord).Facade).frameController->IsFrameShown();
+  }
 
   board::GeneralConfig general;
   board::ItemModel bead = board::test::Bead(board::BeadColor::Red, board::ItemType::RedBead);

@@ -113,7 +113,7 @@ class TileBorderTest : public tilvane::testing::HarnessTest {
     di::DiContainer& c = context.Container();
     c.Bind<board::LayoutsConfig>().FromInstance(layouts);
     c.BindFactory<TileBorderController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-    c.Bind<TileBorderPresentationHandler>().AsTransient();
+    c.Bind<TileBorderPresentationHandler, board::ITileBorderPresentationHandler>().AsTransient();
     context.Start();
     outline = &c.Resolve<TileBorderPresentationHandler>();
     outline->Initialize(board::TileType::Carpet, "carpetBorder");

@@ -50,7 +50,7 @@ class CarpetRollViewTest : public testing::HarnessTest {
     c.Bind<app::Match3PresentationParameters>().FromInstance(parameters);
     c.Bind<board::LayoutsConfig>().FromInstance(layouts);
     c.BindFactory<CarpetRollInASideController::Factory>().FromComponentInNewTemplate("roll");
-    c.Bind<CarpetRollPresentationHandler>().AsSingle();
+    c.Bind<CarpetRollPresentationHandler, board::ICarpetRollPresentationHandler>().AsSingle();
     context.Start();
   }
   void TearDown() override { anim::SkeletonCatalogue::Reset(); }

@@ -50,7 +50,7 @@ class CottonCandyConeViewTest : public testing::HarnessTest {
     c.Bind<app::Match3PresentationParameters>().FromInstance(parameters);
     c.Bind<board::LayoutsConfig>().FromInstance(layouts);
     c.BindFactory<CottonCandyConeInASideController::Factory>().FromComponentInNewTemplate("cone");
-    c.Bind<CottonCandyConePresentationHandler>().AsSingle();
+    c.Bind<CottonCandyConePresentationHandler, board::ICottonCandyConePresentationHandler>().AsSingle();
     context.Start();
   }
   void TearDown() override { anim::SkeletonCatalogue::Reset(); }

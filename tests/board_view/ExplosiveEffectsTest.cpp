@@ -4,30 +4,30 @@
 #include <string_view>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/services/CoroutineHandler.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board/model/entities/Items.h"
 #include "board/model/data/LayoutsConfig.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/AppleBasketTargetController.h"
 #include "board_view/BoardViewTemplates.h"
 #include "board_view/BombEffectController.h"
+#include "board_view/CounterBadgeController.h"
+#include "board_view/IceCreamPresentationHandler.h"
+#include "board_view/ItemFacadeView.h"
 #include "board_view/ObjectMovementToTargetController.h"
 #include "board_view/PaperPlaneEffectController.h"
 #include "board_view/PowerUpPlacementEffectController.h"
 #include "board_view/PowerUpPlacementPresentationHandler.h"
-#include "board_view/CounterBadgeController.h"
-#include "board_view/IceCreamPresentationHandler.h"
-#include "board_view/ItemFacadeView.h"
 #include "board_view/RainbowEffectController.h"
 #include "board_view/RainbowPresentationHandler.h"
-#include "board/model/entities/ItemStack.h"
 #include "board_view/RainbowTargetController.h"
 #include "board_view/RocketEffectController.h"
-#include "app/services/CoroutineHandler.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/SkeletonData.h"
 #include "platform/anim/SkeletonCatalogue.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
@@ -121,7 +121,7 @@ class PaperPlaneFlightTest : public testing::HarnessTest {
   void TearDown() override { anim::SkeletonCatalogue::Reset(); }
 
   PaperPlaneEffectController& Fly(ExplosionType carried, int& landings) {
-    PaperPlaneEffectData data;
+    board::PaperPlaneEffectData data;
     data.OriginSlot = &origin;
     data.TargetSlot = &target;
     data.CombinationExplosionType = carried;
@@ -259,8 +259,8 @@ class ExplosiveViewTest : public testing::HarnessTest {
     c.BindFactory<RainbowEffectController::Factory>().FromComponentInNewTemplate("glow");
     c.BindFactory<RainbowTargetController::Factory>().FromComponentInNewTemplate("ray");
     c.BindFactory<PowerUpPlacementEffectController::Factory>().FromComponentInNewTemplate("marker");
-    c.Bind<PowerUpPlacementPresentationHandler>().AsSingle();
-    c.Bind<RainbowPresentationHandler>().AsSingle();
+    c.Bind<PowerUpPlacementPresentationHandler, board::IPowerUpPlacementPresentationHandler>().AsSingle();
+    c.Bind<RainbowPresentationHandler, board::IRainbowPresentationHandler>().AsSingle();
     context.Start();
   }
   void TearDown() override { anim::SkeletonCatalogue::Reset(); }

@@ -8,8 +8,8 @@
 #include "board/mechanics/RecordingSpinePlayer.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SlotContainer.h"
-#include "board/model/data/LevelModel.h"
 #include "board/model/data/ItemModel.h"
+#include "board/model/data/LevelModel.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board_view/CombinationHintEffectController.h"
@@ -46,7 +46,7 @@ class HintPresentationTest : public tilvane::testing::HarnessTest {
   app::Match3PresentationParameters parameters;
   di::Context context;
   HintPresentationHandler* handler = nullptr;
-  Hint hint;
+  board::Hint hint;
 };
 
 TEST_F(HintPresentationTest, AHintAppearsAfterTheDelayAndStopTakesItDown) {
@@ -71,7 +71,7 @@ TEST_F(HintPresentationTest, AStopWithinTheDelayShowsNothingAtAll) {
 }
 
 TEST_F(HintPresentationTest, ASecondApplyReplacesThePendingShow) {
-  Hint other;
+  board::Hint other;
   other.ItemStacksToMove.emplace_back(board::ItemStack::CreateItemStack(), board::Side::Null);
   handler->Apply(hint);
   harness.RunFor(0.3);
@@ -91,7 +91,7 @@ TEST_F(HintPresentationTest, GlowingPiecesWithAHintAnimationPlayItAndGoBackToIdl
   board::testing::RecordedView glowingView, plainView;
   glowingView.AttachTo(*stack->AddItem(glowing));
   plainView.AttachTo(*stack->AddItem(plain));
-  Hint glow;
+  board::Hint glow;
   glow.ItemStacksToGlow.push_back(stack);
   handler->ShowHint(glow);
   EXPECT_EQ(glowingView.player.played, (std::vector<std::string>{"hint@4~"}));
@@ -132,9 +132,9 @@ class CombinationHintFrameTest : public tilvane::testing::HarnessTest {
   }
   ~CombinationHintFrameTest() override { anim::SkeletonCatalogue::SetShared(nullptr); }
 
-  Hint PairHint(board::Int2 first, board::Int2 second) {
+  board::Hint PairHint(board::Int2 first, board::Int2 second) {
     auto& slots = context.Container().Resolve<board::SlotContainer>();
-    Hint pair;
+    board::Hint pair;
     pair.ItemStacksToMove.emplace_back(board::ItemStack::CreateItemStack(), board::Side::Null);
     pair.SlotsToShowBorder = {slots[first], slots[second]};
     return pair;

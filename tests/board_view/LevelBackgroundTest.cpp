@@ -5,8 +5,8 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
+#include "board_view/CameraController.h"
 #include "board_view/LevelBackgroundController.h"
-#include "level_scene/CameraController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -45,7 +45,7 @@ class LevelBackgroundTest : public testing::HarnessTest {
     cameraController.Camera = camera;
     layouts.BackgroundBaseRatio = {9.0f, 16.0f};
     level.backgroundPicture = "Backgrounds/Garden";
-    container.Bind<level::CameraController>().FromInstance(cameraController);
+    container.Bind<board_view::CameraController>().FromInstance(cameraController);
     container.Bind<board::LevelModel>().FromInstance(level);
     container.Bind<board::LayoutsConfig>().FromInstance(layouts);
     container.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
@@ -62,7 +62,7 @@ class LevelBackgroundTest : public testing::HarnessTest {
     return background;
   }
   engine::Camera* camera = nullptr;
-  level::CameraController cameraController;
+  board_view::CameraController cameraController;
   board::LayoutsConfig layouts;
   board::LevelModel level;
   app::CoreMetaData coreMetaData;

@@ -12,8 +12,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/AppleBasketTargetController.h"
-#include "board_view/LampController.h"
 #include "board_view/ITargetCounterLocator.h"
+#include "board_view/LampController.h"
 #include "board_view/ObjectMovementToSlotController.h"
 #include "board_view/ObjectMovementToTargetController.h"
 #include "board_view/TargetObjectPresentationHandler.h"
@@ -172,7 +172,7 @@ class AppleBasketTargetTest : public testing::HarnessTest {
     scope.level.nonRegionSpecificTargets = {{kind, 3, 0}};
     scope.Get<board::TargetManager>().GenerateTargets();
     board::TargetTracker* tracker = scope.Get<board::TargetManager>().GetTargetTracker(kind);
-    level::TargetItemController* icon = tracker ? tracker->GetTargetPresentationController() : nullptr;
+    auto* icon = tracker ? static_cast<level::TargetItemController*>(tracker->GetTargetPresentationController()) : nullptr;
     if (icon) icon->WorldPosition = {5.0f, 9.0f, 0.0f};
     return icon;
   }
@@ -219,7 +219,6 @@ TEST_F(AppleBasketTargetTest, WithoutTheAppleGoalTheViewGoesAtOnceAndNoGoalIsTou
   EXPECT_EQ(boxes->CountText(), "3");
 }
 
-
 // A lamp put out flies at the lamp goal's icon over the board's interface, then hides; with no lamp goal it keeps
 // its authored path.
 TEST_F(AppleBasketTargetTest, APutOutLampAimsAtTheLampGoalIconAndHidesWhenItsFlightEnds) {
@@ -236,7 +235,7 @@ TEST_F(AppleBasketTargetTest, APutOutLampAimsAtTheLampGoalIconAndHidesWhenItsFli
   for (const board::TargetItem kind : {board::TargetItem::Lamp, board::TargetItem::Box}) {
     SCOPED_TRACE(static_cast<int>(kind));
     Goal(kind);
-    LampController* lamp = scope.Get<LampController::Factory>().Create(LampData{board::BeadColor::Red, nullptr});
+    LampController* lamp = scope.Get<LampController::Factory>().Create(board::LampData{board::BeadColor::Red, nullptr});
     int landed = 0;
     lamp->HitLamp([&] { ++landed; });
     EXPECT_EQ(lamp->targetBone->Position(),

@@ -6,10 +6,10 @@
 #include "app/services/CoroutineHandler.h"
 #include "board/model/core/LevelData.h"
 #include "board/testing/BoardTestScope.h"
+#include "board_view/CameraController.h"
 #include "board_view/FadeController.h"
 #include "board_view/RegionChangePresentationHandler.h"
 #include "board_view/SlotFacade.h"
-#include "level_scene/CameraController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -28,7 +28,7 @@ class RegionChangePresentationTest : public tilvane::testing::HarnessTest {
     di::DiContainer& c = scope.Container();
     c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
-    c.BindInterfacesAndSelfTo<level::CameraController>().AsSingle();
+    c.BindInterfacesAndSelfTo<board_view::CameraController>().AsSingle();
     c.BindInterfacesAndSelfTo<RegionChangePresentationHandler>().AsSingle();
     scope.AddBlock(0, 0, 3, 1);
     scope.FinishBoard();
@@ -40,7 +40,7 @@ class RegionChangePresentationTest : public tilvane::testing::HarnessTest {
       fade.maskSpriteRenderer = &mask.AddComponent<engine::SpriteRenderer>();
       mask.SetActive(false);
     }
-    scope.Get<level::CameraController>().PositioningObject = &camera.transform();
+    scope.Get<board_view::CameraController>().PositioningObject = &camera.transform();
   }
   void UseRegions(int count) {
     scope.level.regions.clear();

@@ -25,7 +25,7 @@ class CoreGameProgressManagerTest : public testing::PlayerDataTest {
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<teams::TeamsTournamentManager>().FromInstance(tournament);
     c.Bind<teams::TeamTopTeamsLeaderboardManager>().FromInstance(leaderboard);
-    c.Bind<CoreGameProgressManager>().AsSingle();
+    c.Bind<CoreGameProgressManager, board::ICoreGameProgressManager>().AsSingle();
     context.Start();
     manager = &c.Resolve<CoreGameProgressManager>();
     prefs->CoreGameData->SetCurrentLevel(12);

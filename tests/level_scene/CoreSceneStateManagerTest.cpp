@@ -30,20 +30,20 @@ class JournalState final : public app::IStateEntity {
 
 class CoreSceneStateManagerTest : public ::testing::Test {
  protected:
-  CoreSceneStateManager& Start(CoreSceneState missing = CoreSceneState::None) {
+  CoreSceneStateManager& Start(board::CoreSceneState missing = board::CoreSceneState::None) {
     di::DiContainer& c = context.Container();
     c.Bind<CoreGameDependencyResolver>().FromInstance(resolver);
     for (std::size_t i = 1; i < states.size(); ++i) {
       states[i].journal = &journal;
       states[i].id = static_cast<int>(i);
-      if (static_cast<CoreSceneState>(i) == missing) continue;
-      c.Bind<app::IStateEntity>().WithId(static_cast<CoreSceneState>(i)).FromInstance(states[i]);
+      if (static_cast<board::CoreSceneState>(i) == missing) continue;
+      c.Bind<app::IStateEntity>().WithId(static_cast<board::CoreSceneState>(i)).FromInstance(states[i]);
     }
     c.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     context.Start();
     return c.Resolve<CoreSceneStateManager>();
   }
-  JournalState& State(CoreSceneState state) { return states[static_cast<std::size_t>(state)]; }
+  JournalState& State(board::CoreSceneState state) { return states[static_cast<std::size_t>(state)]; }
 
   CoreGameDependencyResolver resolver;
   std::vector<std::string> journal;
@@ -53,7 +53,7 @@ class CoreSceneStateManagerTest : public ::testing::Test {
 
 TEST_F(CoreSceneStateManagerTest, EntersNothingByItselfAndIsFoundThroughTheResolverWhileTheSceneLives) {
   CoreSceneStateManager& manager = Start();
-  EXPECT_EQ(manager.CurrentState(), CoreSceneState::None);
+  EXPECT_EQ(manager.CurrentState(), board::CoreSceneState::None);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(resolver.CoreSceneStateManager(), &manager);
   manager.Dispose();
@@ -64,29 +64,29 @@ TEST_F(CoreSceneStateManagerTest, EntersNothingByItselfAndIsFoundThroughTheResol
 // change; asking for the current state again (a second settings tap) opens nothing.
 TEST_F(CoreSceneStateManagerTest, ChangesNestAndARepeatedRequestDoesNothing) {
   CoreSceneStateManager& manager = Start();
-  State(CoreSceneState::PreRetryPopup).onEnter = [&] { manager.ChangeState(CoreSceneState::RainbowAdPopup); };
-  manager.ChangeState(CoreSceneState::Board);
-  manager.ChangeState(CoreSceneState::Settings);
-  manager.ChangeState(CoreSceneState::Settings);
-  manager.ChangeState(CoreSceneState::PreRetryPopup);
+  State(board::CoreSceneState::PreRetryPopup).onEnter = [&] { manager.ChangeState(board::CoreSceneState::RainbowAdPopup); };
+  manager.ChangeState(board::CoreSceneState::Board);
+  manager.ChangeState(board::CoreSceneState::Settings);
+  manager.ChangeState(board::CoreSceneState::Settings);
+  manager.ChangeState(board::CoreSceneState::PreRetryPopup);
   EXPECT_EQ(journal, (std::vector<std::string>{"enter 2", "leave 2", "enter 3", "leave 3", "enter 6", "leave 6",
                                                "enter 10"}));
-  EXPECT_EQ(manager.CurrentState(), CoreSceneState::RainbowAdPopup);
-  EXPECT_EQ(manager.PreviousState(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(manager.CurrentState(), board::CoreSceneState::RainbowAdPopup);
+  EXPECT_EQ(manager.PreviousState(), board::CoreSceneState::PreRetryPopup);
 }
 
 TEST_F(CoreSceneStateManagerTest, UnknownStatesAndMissingStateObjectsFail) {
-  CoreSceneStateManager& manager = Start(CoreSceneState::Settings);
-  manager.ChangeState(CoreSceneState::Board);
+  CoreSceneStateManager& manager = Start(board::CoreSceneState::Settings);
+  manager.ChangeState(board::CoreSceneState::Board);
   try {
-    manager.ChangeState(CoreSceneState::None);
+    manager.ChangeState(board::CoreSceneState::None);
     FAIL() << "None was accepted while Board was current";
   } catch (const std::out_of_range& error) {
     EXPECT_STREQ(error.what(), "state");
   }
-  EXPECT_THROW(manager.ChangeState(static_cast<CoreSceneState>(17)), std::out_of_range);
+  EXPECT_THROW(manager.ChangeState(static_cast<board::CoreSceneState>(17)), std::out_of_range);
   try {
-    manager.ChangeState(CoreSceneState::Settings);
+    manager.ChangeState(board::CoreSceneState::Settings);
     FAIL() << "a state without its object was entered";
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "GameState Not Found And This Code Should Not Be Reached There :/ !");

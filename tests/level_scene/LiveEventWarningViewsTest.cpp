@@ -9,11 +9,10 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "level_scene/CatEventWarningController.h"
-#include "social/IProfileAvatars.h"
 #include "level_scene/InstantShowDownWarningController.h"
 #include "level_scene/NewMissionWarningController.h"
-#include "level_scene/PassWarningController.h"
 #include "level_scene/ParrotProgressionEventWarningController.h"
+#include "level_scene/PassWarningController.h"
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -21,8 +20,8 @@
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
 #include "live_events/RocketCannonManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -30,6 +29,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "social/IProfileAvatars.h"
 #include "storage/InstantShowDownData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
@@ -58,7 +58,7 @@ class LiveEventWarningViewsTest : public testing::PlayerDataTest {
     sprites.ParrotProgressionEventJar4 = "jar4";
     sprites.ParrotProgressionEventJar5 = "jar5";
     container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
-    container.Bind<WarningSystemManager>().FromInstance(warnings);
+    container.Bind<WarningSystemManager, board::IWarningSystemManager>().FromInstance(warnings);
     container.Bind<app::Sprites>().FromInstance(sprites);
     container.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
     container.Bind<live_events::RocketCannonManager>().FromInstance(cannon);

@@ -63,7 +63,7 @@ class MedalRaceWarningTest : public testing::PlayerDataTest {
 
   MedalRaceWarningTest() {
     container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
-    container.Bind<WarningSystemManager>().FromInstance(manager);
+    container.Bind<WarningSystemManager, board::IWarningSystemManager>().FromInstance(manager);
     manager.SetWarnings({&medalRace, &other}, 2);
   }
   void Losses(int count) {

@@ -22,8 +22,8 @@
 #include "app/states/MiniGameState.h"
 #include "economy/shop/IMiniGameLevelRewards.h"
 #include "live_events/FashionGameManager.h"
-#include "platform/core/Time.h"
 #include "platform/async/Scheduler.h"
+#include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "server/IMiniGameNextLevel.h"
 #include "server/MiniGameRemoteContentProvider.h"
@@ -136,7 +136,7 @@ class MiniGameManagerTest : public ::testing::Test {
     container.Bind<ui::UIEventManager>().To<QuietOverlay>().AsSingle();
     container.BindFactory<app::SceneLoadingController::Factory>().FromRecipe(
         [](di::DiContainer&) { return std::make_unique<NoScreens>(); });
-    container.Bind<app::GameStateManager>().AsSingle();
+    container.Bind<app::GameStateManager, app::IGameStateManager>().AsSingle();
     container.Bind<app::MapState>().AsSingle();
     container.Bind<app::CoreGameState>().AsSingle();
     container.Bind<app::FashionGameState>().AsSingle();

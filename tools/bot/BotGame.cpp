@@ -4,7 +4,6 @@
 #include <chrono>
 #include <vector>
 
-#include "board/composition/LevelScope.h"
 #include "board/model/core/BoardOperationsValidator.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -26,6 +25,7 @@
 #include "board/systems/ItemGenerationSystem.h"
 #include "driver/BoardCells.h"
 #include "level_scene/CoreGameStateManager.h"
+#include "level_scene/composition/LevelScope.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -211,9 +211,9 @@ std::optional<Cells> ChooseMove(board::HintPatternFinder& finder, board::SlotCon
 }
 
 BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget,
-                 const board::LevelScope::SharedRecords& records)
+                 const level::LevelScope::SharedRecords& records)
     : _level(level), _seed(seed), _engine(seed), _random(seed) {
-  _scope = std::make_unique<board::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level), records);
+  _scope = std::make_unique<level::LevelScope>(board::LevelLoader::LevelResourcePath("Default", level), records);
   if (budget) _scope->level.moves = *budget;
   _scope->animations.itemHitDelay = 0.0f;
   _scope->Play();
@@ -233,8 +233,8 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
 BotGame::~BotGame() = default;
 
 bool BotGame::Ended() const {
-  const level::GameState state = _scope->stateManager.CurrentState();
-  return state == level::GameState::Win || state == level::GameState::Lose;
+  const board::GameState state = _scope->stateManager.CurrentState();
+  return state == board::GameState::Win || state == board::GameState::Lose;
 }
 
 // Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
@@ -298,7 +298,7 @@ std::string BotGame::Hash() const {
 
 GameResult BotGame::Result() const {
   GameResult result{_level, _seed};
-  result.won = _scope->stateManager.CurrentState() == level::GameState::Win;
+  result.won = _scope->stateManager.CurrentState() == board::GameState::Win;
   result.movesLeft = _movesLeftAtStop.value_or(_scope->Session<board::LevelData>().RemainingMoves());
   result.movesUsed = _moves - result.movesLeft;
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)

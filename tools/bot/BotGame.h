@@ -12,15 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "board/composition/LevelScope.h"
 #include "board/model/data/Event.h"
 #include "driver/GameRecord.h"
+#include "level_scene/composition/LevelScope.h"
 #include "platform/core/Random.h"
 
 namespace tilvane::board {
 class BoardOperationsValidator;
 class HintPatternFinder;
-class LevelScope;
 class SlotContainer;
 class TargetTracker;
 }  // namespace tilvane::board
@@ -82,7 +81,7 @@ class BotGame {
   // budget: the moves the level gives, in place of its own. records: the records every level reads alike,
   // read once for all the games of a run.
   BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int32_t> budget,
-          const board::LevelScope::SharedRecords& records);
+          const level::LevelScope::SharedRecords& records);
   ~BotGame();
 
   // Plays the level to its result; the moves go into the record.
@@ -107,7 +106,7 @@ class BotGame {
   std::int32_t _level;
   std::uint64_t _seed;
   BotEngine _engine;
-  std::unique_ptr<board::LevelScope> _scope;
+  std::unique_ptr<level::LevelScope> _scope;
   std::unique_ptr<board::HintPatternFinder> _finder;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;

@@ -142,7 +142,7 @@ struct Tally {
 };
 
 // Plays one level on its seeds; false when the level could not be played.
-bool PlayLevel(std::int32_t level, const Options& options, const board::LevelScope::SharedRecords& shared,
+bool PlayLevel(std::int32_t level, const Options& options, const level::LevelScope::SharedRecords& shared,
                Tally& tally, Split& split, std::ostream* records) {
   for (std::int64_t i = 0; i < options.seeds; ++i) {
     const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
@@ -172,7 +172,7 @@ bool PlayLevel(std::int32_t level, const Options& options, const board::LevelSco
   return true;
 }
 
-int Replay(const std::string& path, const board::LevelScope::SharedRecords& shared) {
+int Replay(const std::string& path, const level::LevelScope::SharedRecords& shared) {
   std::ifstream in(path);
   if (!in) {
     std::cerr << "tilvane-bot: cannot open \"" << path << "\"\n";
@@ -218,9 +218,9 @@ int main(int argc, char** argv) {
   }
   // The assets folder and the records every level reads alike are found and read once, not for every game.
   engine::Resources::SetAssetsRoot(engine::Resources::AssetsRoot());
-  std::shared_ptr<const board::LevelScope::SharedRecords> shared;
+  std::shared_ptr<const level::LevelScope::SharedRecords> shared;
   try {
-    shared = board::LevelScope::SharedRecords::Load();
+    shared = level::LevelScope::SharedRecords::Load();
   } catch (const std::exception& e) {
     std::cerr << "tilvane-bot: " << e.what() << "\n";
     return 1;

@@ -136,19 +136,25 @@ def read_targets(root, problems):
 
 
 def read_table(path):
+    """Rows lowest first: `name: library patterns...`; an indented line goes on with the row above."""
     rows = []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
+            line = raw.split("#", 1)[0].rstrip()
+            if not line.strip():
+                continue
+            if line[0].isspace():
+                if not rows:
+                    raise ValueError(f"{path}:{number}: a continued line before the first row")
+                rows[-1][1].extend(line.split())
                 continue
             if ":" not in line:
                 raise ValueError(f"{path}:{number}: a row is `name: library patterns...`")
             name, patterns = line.split(":", 1)
-            patterns = patterns.split()
-            if not patterns:
-                raise ValueError(f"{path}:{number}: row {name.strip()} names no library")
-            rows.append((name.strip(), patterns, number))
+            rows.append((name.strip(), patterns.split(), number))
+    for name, patterns, number in rows:
+        if not patterns:
+            raise ValueError(f"{path}:{number}: row {name} names no library")
     if not rows:
         raise ValueError(f"{path}: the table has no rows")
     return rows

@@ -14,7 +14,7 @@
 
 #include "platform/backend/ServerAddress.h"
 
-#include "app/states/GameState.h"
+#include "app/services/GameState.h"
 
 namespace tilvane::di {
 class Context;

@@ -4,7 +4,6 @@
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
-#include "ui/kit/UIHelper.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/DiContainer.h"
@@ -46,6 +45,7 @@
 #include "ui/kit/TermsAndConditionsController.h"
 #include "ui/kit/TermsOfUseAgreementPopupController.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 #include "ui/kit/UIKitInstaller.h"
 #include "ui/kit/UIKitTemplates.h"
 #include "ui/kit/UIViewTemplates.h"
@@ -176,7 +176,7 @@ void UIInstaller::InstallSeasonPass() {
 void UIInstaller::InstallPreLevelPopups() {
   // The map starts a level through the pre-level popup; the level scene binds its own for its retries.
   // The power-up tutorial it starts is the player's, whichever scene opened it.
-  Container.Bind<meta::TutorialManager>().AsSingle();
+  Container.Bind<meta::TutorialManager, level::IPowerUpTutorial>().AsSingle();
   Container.Install<level::PreLevelPopupInstaller>();
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
 }

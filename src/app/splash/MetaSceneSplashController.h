@@ -7,6 +7,7 @@
 
 #include "app/services/SharedEvent.h"
 #include "app/splash/AnimationConfig.h"
+#include "meta/flow/MapSplash.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
@@ -28,10 +29,8 @@ class SplashActionsManager;
 class SplashLogoController;
 class UpdateManager;
 
-class MetaSceneSplashController final : public engine::Component {
+class MetaSceneSplashController final : public engine::Component, public meta::IMapSplash {
  public:
-  // Made by the map's splash state from the template UIPrefabs.secondarySplash.
-  class Factory : public di::PlaceholderFactory<MetaSceneSplashController*> {};
 
   static constexpr float FadeDuration = 0.5f;
   static constexpr float ButtonDeActiveDelay = 0.5f;
@@ -60,6 +59,7 @@ class MetaSceneSplashController final : public engine::Component {
 
   // Raised once the splash has faded out, as the map's state machine leaves its splash state.
   SharedEvent<> OnSplashFinished;
+  void AddOnSplashFinished(std::function<void()> action) override { OnSplashFinished.Add(std::move(action)); }
 
  protected:
   void Awake() override;

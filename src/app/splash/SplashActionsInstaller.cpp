@@ -18,7 +18,11 @@ void SplashActionsInstaller::InstallBindings() {
   Container.Bind<SplashAction>().To<UpdatePromptSplashAction>().AsSingle().WhenInjectedInto<SplashActionsManager>();
   Container.Bind<SplashAction>().To<TermsAndConditionsSplashAction>().AsSingle().WhenInjectedInto<SplashActionsManager>();
   Container.Bind<SplashAction>().To<CinematicSplashAction>().AsSingle().WhenInjectedInto<SplashActionsManager>();
-  Container.BindFactory<MetaSceneSplashController::Factory>().FromComponentInNewTemplate(_uiPrefabs->secondarySplash);
+  // Made by the map's splash state from the template UIPrefabs.secondarySplash.
+  Container.BindFactory<meta::MapSplashFactory>().FromComponentInNewTemplate<MetaSceneSplashController>(
+      _uiPrefabs->secondarySplash);
 }
+
+void MapSplashInstaller::InstallSplash(di::DiContainer& mapScene) { mapScene.Install<SplashActionsInstaller>(); }
 
 }  // namespace tilvane::app

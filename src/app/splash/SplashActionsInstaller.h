@@ -2,6 +2,7 @@
 // and each for the manager only the update-prompt, terms and film actions, and the splash's factory
 // (from UIPrefabs.secondarySplash). The map scene's installer runs it (Container.Install<...>()).
 #pragma once
+#include "meta/flow/MapSplash.h"
 #include "platform/di/Installer.h"
 
 namespace tilvane::di {
@@ -20,6 +21,13 @@ class SplashActionsInstaller final : public di::Installer {
 
  private:
   UIPrefabs* _uiPrefabs = nullptr;
+};
+
+// How the map scene's installer reaches SplashActionsInstaller (meta::IMapSplashInstaller): an
+// application-wide single of the composition.
+class MapSplashInstaller final : public meta::IMapSplashInstaller {
+ public:
+  void InstallSplash(di::DiContainer& mapScene) override;
 };
 
 }  // namespace tilvane::app

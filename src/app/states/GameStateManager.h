@@ -2,8 +2,9 @@
 // every switch, and restarts the application when asked.
 #pragma once
 #include "app/config/CoreLevelContext.h"
+#include "app/services/GameState.h"
+#include "app/services/IGameStateManager.h"
 #include "app/services/SharedEvent.h"
-#include "app/states/GameState.h"
 #include "platform/async/Task.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Interfaces.h"
@@ -24,9 +25,9 @@ class CoreGameState;
 class FashionGameState;
 class MiniGameState;
 
-class GameStateManager : public di::IInitializable, public server::IGameReloader {
+class GameStateManager : public di::IInitializable, public IGameStateManager, public server::IGameReloader {
  public:
-  using Interfaces = di::Interfaces<server::IGameReloader>;
+  using Interfaces = di::Interfaces<IGameStateManager, server::IGameReloader>;
 
   static constexpr int TargetFrameRate = 300;
 
@@ -37,7 +38,7 @@ class GameStateManager : public di::IInitializable, public server::IGameReloader
 
   // Leaves the current state and enters `state`; the context matters only for CoreGame. A state outside
   // the four raises std::out_of_range after the old state was left and the change announced.
-  void ChangeState(GameState state, CoreLevelContext coreLevelContext = CoreLevelContext::None);
+  void ChangeState(GameState state, CoreLevelContext coreLevelContext = CoreLevelContext::None) override;
 
   // Fire and forget: restarts the application after `delayMilliseconds`, with the loading overlay up
   // meanwhile when `showLoading`. Below 1 ms it restarts at once, without the overlay.
@@ -45,12 +46,12 @@ class GameStateManager : public di::IInitializable, public server::IGameReloader
   // Restarts the process at once (re-executes the game with the same arguments).
   static void RestartAndroid();
 
-  const rx::ReadOnlyReactiveProperty<GameState>& CurrentState() const { return _currentState; }
-  const rx::ReadOnlyReactiveProperty<GameState>& PreviousState() const { return _previousState; }
+  const rx::ReadOnlyReactiveProperty<GameState>& CurrentState() const override { return _currentState; }
+  const rx::ReadOnlyReactiveProperty<GameState>& PreviousState() const override { return _previousState; }
   bool IsFirstLoading() const { return _isFirstLoading; }
   void SetIsFirstLoading(bool value) { _isFirstLoading = value; }
-  bool IsFirstEntranceInMeta() const { return _isFirstEntranceInMeta; }
-  void SetIsFirstEntranceInMeta(bool value) { _isFirstEntranceInMeta = value; }
+  bool IsFirstEntranceInMeta() const override { return _isFirstEntranceInMeta; }
+  void SetIsFirstEntranceInMeta(bool value) override { _isFirstEntranceInMeta = value; }
 
   SharedEvent<> OnStateChange;
 

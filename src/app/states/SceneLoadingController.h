@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/states/GameState.h"
+#include "app/services/GameState.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"

@@ -10,14 +10,14 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/ViewItemStrategies.h"
+#include "board/presentation/MechanicPresentation.h"
 
 namespace tilvane::board {
 
 namespace {
 
-board_view::AlarmClockStrategy* StrategyOf(const Item& clock) {
-  return clock.Facade ? dynamic_cast<board_view::AlarmClockStrategy*>(clock.Facade->Strategy) : nullptr;
+IAlarmClockView* StrategyOf(const Item& clock) {
+  return clock.Facade ? dynamic_cast<IAlarmClockView*>(clock.Facade->Strategy) : nullptr;
 }
 
 void SetViewSortingOrder(const Item& clock, std::int32_t order) {
@@ -71,7 +71,7 @@ void AlarmClockSystem::TryExplodeClocks() {
   for (const std::shared_ptr<Item>& clock : _clocks) {
     if (clock->SecondaryLayer() != 0) continue;
     _levelEndingData->IsAnyClockAlarming = true;
-    if (board_view::AlarmClockStrategy* strategy = StrategyOf(*clock)) strategy->PlayAlarmAnimation();
+    if (IAlarmClockView* strategy = StrategyOf(*clock)) strategy->PlayAlarmAnimation();
     SetViewSortingOrder(*clock, AlarmSortingOrder);
   }
 }
@@ -81,7 +81,7 @@ void AlarmClockSystem::OnExtraMoveBought() {
   for (const std::shared_ptr<Item>& clock : _clocks) {
     if (clock->SecondaryLayer() != 0) continue;
     clock->SetSecondaryLayer(CountdownAfterExtraMoves);
-    if (board_view::AlarmClockStrategy* strategy = StrategyOf(*clock)) strategy->StopAlarmAnimation(*clock->Model());
+    if (IAlarmClockView* strategy = StrategyOf(*clock)) strategy->StopAlarmAnimation(*clock->Model());
     SetViewSortingOrder(*clock, clock->Model()->visualSortingOrder);
   }
 }

@@ -13,7 +13,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/BlanketPresentationHandler.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/engine/Resources.h"
 
 namespace tilvane::board {

@@ -11,19 +11,17 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/MechanicRecords.h"
-#include "board_view/ItemBorderPresentationHandler.h"
-#include "board_view/StitchController.h"
+#include "board/presentation/BoardPresentation.h"
+#include "board/presentation/BoardViews.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
 struct Match3PresentationParameters;
 }  // namespace tilvane::app
 
-namespace tilvane::board_view {
-class BlanketPresentationHandler;
-}  // namespace tilvane::board_view
-
 namespace tilvane::board {
+
+class IBlanketPresentationHandler;
 
 class HitData;
 class Item;
@@ -35,7 +33,7 @@ struct ItemHitData;
 struct BlanketStitch {
   std::shared_ptr<board::Item> Item;
   BlanketStitchesData Data;
-  board_view::StitchController* StitchController = nullptr;
+  IStitchView* StitchController = nullptr;
 };
 
 // One blanket: its pieces and the stitches still holding it.
@@ -55,7 +53,7 @@ class BlanketSystem : public GameplaySystem {
   void OnBoardCreationComplete() override;
   void Update(float dt) override;
 
-  board_view::ItemBorderPresentationHandler* GetItemBorderPresentationHandler() const {
+  IItemBorderPresentationHandler* GetItemBorderPresentationHandler() const {
     return _itemBorderPresentationHandler;
   }
   // The blankets still lying on the board.
@@ -71,9 +69,9 @@ class BlanketSystem : public GameplaySystem {
   void DestroyBlanketChunk(BlanketChunk& chunk);
   const BlanketData* StitchedDataAt(Int2 coord) const;
 
-  board_view::ItemBorderPresentationHandler* _itemBorderPresentationHandler = nullptr;
-  board_view::BlanketPresentationHandler* _presentationHandler = nullptr;
-  board_view::StitchController::Factory* _stitchFactory = nullptr;
+  IItemBorderPresentationHandler* _itemBorderPresentationHandler = nullptr;
+  IBlanketPresentationHandler* _presentationHandler = nullptr;
+  StitchViewFactory* _stitchFactory = nullptr;
   const CoreGamePrefabs* _prefabs = nullptr;
   LevelModel* _levelModel = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;

@@ -9,12 +9,12 @@
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Item.h"
-#include "board/model/entities/Items.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/BookshelfPresentationHandler.h"
 
 namespace tilvane::board {
 

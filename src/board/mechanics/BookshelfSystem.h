@@ -15,11 +15,9 @@
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/MechanicRecords.h"
 
-namespace tilvane::board_view {
-class BookshelfPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IBookshelfPresentationHandler;
 
 class EntityCreationHandler;
 class HitData;
@@ -51,7 +49,7 @@ class BookshelfSystem : public GameplaySystem {
   static bool IsValidSlot(const Slot* slot);
   void CreateBook(Slot& target, BeadColor color);
 
-  board_view::BookshelfPresentationHandler* _presentationHandler = nullptr;
+  IBookshelfPresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   Items* _items = nullptr;

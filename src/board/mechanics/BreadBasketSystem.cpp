@@ -2,15 +2,15 @@
 
 #include "board/model/core/HitData.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/BreadBasketPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 
@@ -74,7 +74,7 @@ void BreadBasketSystem::CollectBread(Item& basket) {
   DecrementBasketLayer(basket);
   if (_targetTracker) {
     _targetTracker->DecreaseRemainingTarget();
-    level::TargetItemController* display = _targetTracker->GetTargetPresentationController();
+    ITargetCounter* display = _targetTracker->GetTargetPresentationController();
     if (display) display->IncreasePendingGatherings();
     _presentationHandler->HitBreadBasket(basket, _targetTracker, [display] {
       if (display) display->DecreasePendingGatherings();

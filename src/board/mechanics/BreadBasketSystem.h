@@ -9,11 +9,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class BreadBasketPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IBreadBasketPresentationHandler;
 
 class HitData;
 class Item;
@@ -42,7 +40,7 @@ class BreadBasketSystem : public GameplaySystem {
   void DecrementBasketLayer(Item& basket);
   void CollectBread(Item& basket);
 
-  board_view::BreadBasketPresentationHandler* _presentationHandler = nullptr;
+  IBreadBasketPresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;

@@ -15,11 +15,9 @@
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/MechanicRecords.h"
 
-namespace tilvane::board_view {
-class ButterflyPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IButterflyPresentationHandler;
 
 class BoardStabilityHandler;
 class ConditionWaiterSystem;
@@ -67,7 +65,7 @@ class ButterflySystem : public GameplaySystem {
   EntityCreationHandler* _entityCreationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   Items* _items = nullptr;
-  board_view::ButterflyPresentationHandler* _presentationHandler = nullptr;
+  IButterflyPresentationHandler* _presentationHandler = nullptr;
   ConditionWaiterSystem* _conditionWaiterSystem = nullptr;
   HitData* _hitData = nullptr;
   UserActionData* _userActionData = nullptr;

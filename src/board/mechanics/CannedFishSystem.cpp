@@ -6,13 +6,13 @@
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/TileModel.h"
 #include "board/model/entities/Item.h"
-#include "board/model/entities/Items.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/CannedFishPresentationHandler.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::board {

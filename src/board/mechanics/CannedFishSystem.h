@@ -10,11 +10,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class CannedFishPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICannedFishPresentationHandler;
 
 class BoardBlockageManager;
 class EntityCreationHandler;
@@ -46,7 +44,7 @@ class CannedFishSystem : public GameplaySystem {
   void PlaceOn(Slot& target, ItemType type);
   void DestroyByHand(Item& item);
 
-  board_view::CannedFishPresentationHandler* _presentationHandler = nullptr;
+  ICannedFishPresentationHandler* _presentationHandler = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;

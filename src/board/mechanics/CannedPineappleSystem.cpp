@@ -3,6 +3,7 @@
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/HitData.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/core/UserActionData.h"
@@ -10,9 +11,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/CannedPineapplePresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 
@@ -88,7 +88,7 @@ void CannedPineappleSystem::HandleHitPineapple(Item& can) {
 void CannedPineappleSystem::HitOnePineapple(Item& can, std::int32_t remainingAfter) {
   if (!_targetTracker || _targetTracker->IsTargetReached()) return;
   _targetTracker->DecreaseRemainingTarget();
-  level::TargetItemController* display = _targetTracker->GetTargetPresentationController();
+  ITargetCounter* display = _targetTracker->GetTargetPresentationController();
   if (display) display->IncreasePendingGatherings();
   if (auto found = _pineapplesToRemaining.find(&can); found != _pineapplesToRemaining.end()) --found->second;
   _presentationHandler->HitPineapple(can, _targetTracker, remainingAfter, [display] {

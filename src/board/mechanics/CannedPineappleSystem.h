@@ -11,11 +11,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class CannedPineapplePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICannedPineapplePresentationHandler;
 
 class BoardStabilityHandler;
 class HitData;
@@ -47,7 +45,7 @@ class CannedPineappleSystem : public GameplaySystem {
   void HandleNotHitPineapples();
   void IncrementPineappleLayer(Item& can);
 
-  board_view::CannedPineapplePresentationHandler* _presentationHandler = nullptr;
+  ICannedPineapplePresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   TargetManager* _targetManager = nullptr;

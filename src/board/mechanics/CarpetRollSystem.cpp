@@ -9,8 +9,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
-#include "board_view/CarpetRollPresentationHandler.h"
 
 namespace tilvane::board {
 

@@ -13,11 +13,10 @@
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class CarpetRollPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class ICarpetRollPresentationHandler;
 
 class CarpetSystem;
 class GeneralHitActivationSystem;
@@ -40,7 +39,7 @@ class CarpetRollSystem : public GameplaySystem {
 
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
-  board_view::CarpetRollPresentationHandler* _carpetRollPresentationHandler = nullptr;
+  ICarpetRollPresentationHandler* _carpetRollPresentationHandler = nullptr;
   CarpetSystem* _carpetSystem = nullptr;
   HitData* _hitData = nullptr;
   std::vector<DelayedSlotActionData> _pendingDelayedCarpetHits;

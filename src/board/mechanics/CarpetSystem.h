@@ -7,7 +7,7 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/TileBorderPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 
@@ -34,14 +34,14 @@ class CarpetSystem : public GameplaySystem {
   // Lays carpet on the cell; it tests nothing, callers do.
   void AddCarpet(Slot& slot);
 
-  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
+  ITileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
     return _tileBorderPresentationHandler;
   }
 
  private:
   bool IsSpreadingHit(Slot& slot) const;
 
-  board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
+  ITileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   Items* _items = nullptr;
   const CoreGamePrefabs* _prefabs = nullptr;

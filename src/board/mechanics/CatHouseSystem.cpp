@@ -4,6 +4,7 @@
 
 #include "app/services/CoroutineHandler.h"
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
@@ -11,9 +12,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/CatHousePresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 namespace {
@@ -153,7 +153,7 @@ void CatHouseSystem::TryEscapeCat(const std::shared_ptr<Item>& house) {
 void CatHouseSystem::OnCatCollected(const std::shared_ptr<Item>& house) {
   std::shared_ptr<ItemStack> stack = StackOf(*house);
   ItemStack::TryLock(stack.get(), LockCause::CatHouse);
-  level::TargetItemController* goalIcon = nullptr;
+  ITargetCounter* goalIcon = nullptr;
   // A level with cat houses but no cat goal still frees its cats; they only have nowhere to fly.
   if (_targetTracker) {
     _targetTracker->DecreaseRemainingTarget();

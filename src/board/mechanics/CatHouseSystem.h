@@ -13,11 +13,10 @@
 namespace tilvane::app {
 class CoroutineHandler;
 }
-namespace tilvane::board_view {
-class CatHousePresentationHandler;
-}
 
 namespace tilvane::board {
+
+class ICatHousePresentationHandler;
 
 class HitData;
 class Item;
@@ -51,7 +50,7 @@ class CatHouseSystem : public GameplaySystem {
   void SetFullCatHouse(const std::shared_ptr<Item>& house, bool ignorePresentation);
   void SetEmptyCatHouse(const std::shared_ptr<Item>& house, bool shouldShowAnimation);
 
-  board_view::CatHousePresentationHandler* _presentationHandler = nullptr;
+  ICatHousePresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   TargetManager* _targetManager = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;

@@ -12,8 +12,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/ChocolatePresentationHandler.h"
 
 namespace tilvane::board {
 
@@ -88,10 +88,10 @@ void ChocolateSystem::OnBoardCreationComplete() {
     for (Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom}) {
       Slot* neighbour = nullptr;
       box.slot->StraightAdjacentSlots.TryGetValue(side, neighbour);
-      std::map<Side, board_view::ChocolateBoxBorderController*>& borders = _boxToBorders[box.item];
+      std::map<Side, engine::Component*>& borders = _boxToBorders[box.item];
       if (borders.contains(side)) continue;
       Item* neighbourBox = neighbour ? BoxOn(*neighbour) : nullptr;
-      board_view::ChocolateBoxBorderController* border =
+      engine::Component* border =
           _chocolatePresentationHandler->CreateBorder(*box.item, side, neighbourBox != nullptr);
       borders[side] = border;
       if (neighbourBox) _boxToBorders[neighbourBox][Mirrored(side)] = border;

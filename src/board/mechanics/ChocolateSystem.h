@@ -14,15 +14,16 @@
 #include "board/model/data/Side.h"
 #include "board/model/entities/ChocolateStrategy.h"
 
+namespace tilvane::engine {
+class Component;
+}
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class ChocolateBoxBorderController;
-class ChocolatePresentationHandler;
-}  // namespace tilvane::board_view
 
 namespace tilvane::board {
+
+class IChocolatePresentationHandler;
 
 class HitData;
 class Item;
@@ -62,7 +63,7 @@ class ChocolateSystem : public GameplaySystem, public IChocolateBoxCounter {
   Box* GetEmptyChocolateBoxToHit(Box& out);
   void OnChocolateArrived(const Box& box);
 
-  board_view::ChocolatePresentationHandler* _chocolatePresentationHandler = nullptr;
+  IChocolatePresentationHandler* _chocolatePresentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   HitData* _hitData = nullptr;
@@ -73,7 +74,7 @@ class ChocolateSystem : public GameplaySystem, public IChocolateBoxCounter {
   std::vector<Box> _boxes;
   std::vector<Box> _boxesBackup;
   std::map<const Item*, std::size_t> _boxToChunk;
-  std::map<const Item*, std::map<Side, board_view::ChocolateBoxBorderController*>> _boxToBorders;
+  std::map<const Item*, std::map<Side, engine::Component*>> _boxToBorders;
   std::int64_t _currentChunk = -1;
 };
 

@@ -2,15 +2,15 @@
 
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/ClownPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 
@@ -67,7 +67,7 @@ void ClownSystem::TakeLayerOff(const std::shared_ptr<Item>& hat) {
 void ClownSystem::CollectClown(const Item& hat) {
   if (!_targetTracker || _targetTracker->IsTargetReached()) return;
   _targetTracker->DecreaseRemainingTarget();
-  level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController();
+  ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController();
   if (goalIcon) goalIcon->IncreasePendingGatherings();
   _presentationHandler->PlayToTargetAnimation(hat, _targetTracker, [goalIcon] {
     if (goalIcon) goalIcon->DecreasePendingGatherings();

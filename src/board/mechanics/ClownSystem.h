@@ -10,11 +10,9 @@
 
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class ClownPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IClownPresentationHandler;
 
 class BoardStabilityHandler;
 class HitData;
@@ -39,7 +37,7 @@ class ClownSystem : public GameplaySystem {
   void GrowLayer(Item& hat);
   void CollectClown(const Item& hat);
 
-  board_view::ClownPresentationHandler* _presentationHandler = nullptr;
+  IClownPresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   TargetManager* _targetManager = nullptr;

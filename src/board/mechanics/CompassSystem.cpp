@@ -5,6 +5,7 @@
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/HitData.h"
 #include "board/model/core/HitRecords.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
@@ -16,9 +17,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/CompassPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 
@@ -134,7 +134,7 @@ void CompassSystem::HitCompass(const ItemHitData& hit) {
     std::erase_if(_compasses, [&compass](const auto& entry) { return entry.first.get() == &compass; });
     if (!_targetTracker) return;
     _targetTracker->DecreaseRemainingTarget();
-    level::TargetItemController* display = _targetTracker->GetTargetPresentationController();
+    ITargetCounter* display = _targetTracker->GetTargetPresentationController();
     if (display) display->IncreasePendingGatherings();
     _presentationHandler->PlayToTargetAnimation(
         compass, [display] { if (display) display->DecreasePendingGatherings(); }, _targetTracker);

@@ -12,11 +12,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/Side.h"
 
-namespace tilvane::board_view {
-class CompassPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICompassPresentationHandler;
 
 class BoardStabilityHandler;
 class HitData;
@@ -55,7 +53,7 @@ class CompassSystem : public GameplaySystem {
   void HitCompass(const ItemHitData& hit);
   void HandleCompassRotation();
 
-  board_view::CompassPresentationHandler* _presentationHandler = nullptr;
+  ICompassPresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   TargetManager* _targetManager = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;

@@ -6,8 +6,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "board_view/CookiePresentationHandler.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::board {

@@ -5,11 +5,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class CookiePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICookiePresentationHandler;
 
 class EntityCreationHandler;
 class HitData;
@@ -31,7 +29,7 @@ class CookieBoxSystem : public GameplaySystem {
   static bool IsValidSlot(const Slot& slot);
 
  private:
-  board_view::CookiePresentationHandler* _cookiePresentationHandler = nullptr;
+  ICookiePresentationHandler* _cookiePresentationHandler = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   Items* _items = nullptr;

@@ -14,8 +14,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
-#include "board_view/CottonCandyConePresentationHandler.h"
 #include "platform/core/Random.h"
 
 namespace tilvane::board {

@@ -14,11 +14,9 @@ namespace tilvane::app {
 struct Match3PresentationParameters;
 }
 
-namespace tilvane::board_view {
-class CottonCandyConePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICottonCandyConePresentationHandler;
 
 class CottonCandySystemHelper;
 class GeneralHitActivationSystem;
@@ -54,7 +52,7 @@ class CottonCandyConeSystem : public GameplaySystem {
 
   CottonCandySystemHelper* _helper = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
-  board_view::CottonCandyConePresentationHandler* _presentationHandler = nullptr;
+  ICottonCandyConePresentationHandler* _presentationHandler = nullptr;
   app::Match3PresentationParameters* _parameters = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;

@@ -11,9 +11,9 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/CreepingIvyPresentationHandler.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::board {

@@ -9,11 +9,9 @@
 
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class CreepingIvyPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICreepingIvyPresentationHandler;
 
 class BoardStabilityHandler;
 class EntityCreationHandler;
@@ -44,7 +42,7 @@ class CreepingIvySystem : public GameplaySystem {
   static Slot* SlotOf(const Item& pot);
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
-  board_view::CreepingIvyPresentationHandler* _creepingIvyPresentationHandler = nullptr;
+  ICreepingIvyPresentationHandler* _creepingIvyPresentationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   Items* _items = nullptr;

@@ -13,11 +13,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/MechanicRecords.h"
 
-namespace tilvane::board_view {
-class CrownBoxPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ICrownBoxPresentationHandler;
 
 class EntityCreationHandler;
 class HitData;
@@ -54,7 +52,7 @@ class CrownBoxSystem : public GameplaySystem {
   void UpdateCrown(Slot& crownSlot);
   CrownPinColor ColorOf(const Item& crownBox) const;
 
-  board_view::CrownBoxPresentationHandler* _presentationHandler = nullptr;
+  ICrownBoxPresentationHandler* _presentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   LevelModel* _levelModel = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;

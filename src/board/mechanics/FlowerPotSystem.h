@@ -7,11 +7,9 @@
 
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class FlowerPotPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IFlowerPotPresentationHandler;
 
 class HitData;
 class Item;
@@ -36,7 +34,7 @@ class FlowerPotSystem : public GameplaySystem {
   Group& GroupOf(const Item& pot);
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
-  board_view::FlowerPotPresentationHandler* _flowerPotPresentationHandler = nullptr;
+  IFlowerPotPresentationHandler* _flowerPotPresentationHandler = nullptr;
   HitData* _hitData = nullptr;
   std::string _firstSkin;
   Group _groupA;

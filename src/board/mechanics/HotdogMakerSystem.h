@@ -13,11 +13,9 @@
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/MechanicRecords.h"
 
-namespace tilvane::board_view {
-class HotdogPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IHotdogPresentationHandler;
 
 class EntityCreationHandler;
 class HitData;
@@ -47,7 +45,7 @@ class HotdogMakerSystem : public GameplaySystem {
   void MakeHotdog(const std::shared_ptr<Item>& maker);
   Slot* ChooseTarget(HotdogMaker& record);
 
-  board_view::HotdogPresentationHandler* _hotdogPresentationHandler = nullptr;
+  IHotdogPresentationHandler* _hotdogPresentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   LevelModel* _levelModel = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;

@@ -9,11 +9,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class HotdogPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IHotdogPresentationHandler;
 
 class BoardOperationsValidator;
 class ItemStack;
@@ -36,7 +34,7 @@ class HotdogSystem : public GameplaySystem {
   bool HoldsHotdog(Slot* slot) const;
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
-  board_view::HotdogPresentationHandler* _hotdogPresentationHandler = nullptr;
+  IHotdogPresentationHandler* _hotdogPresentationHandler = nullptr;
   TargetManager* _targetManager = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
 

@@ -6,8 +6,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/RainbowExplosionHelper.h"
-#include "board_view/IceCreamPresentationHandler.h"
 
 namespace tilvane::board {
 

@@ -8,11 +8,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class IceCreamPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IIceCreamPresentationHandler;
 
 class HitData;
 class Item;
@@ -40,7 +38,7 @@ class IceCreamSystem : public GameplaySystem {
   void Fire(const std::shared_ptr<Item>& iceCream);
 
   RainbowExplosionHelper* _rainbowExplosionHelper = nullptr;
-  board_view::IceCreamPresentationHandler* _iceCreamPresentationHandler = nullptr;
+  IIceCreamPresentationHandler* _iceCreamPresentationHandler = nullptr;
   HitData* _hitData = nullptr;
   std::unordered_set<const Item*> _activeIceCreams;
   std::vector<Resting> _activeIceCreamsToRemove;

@@ -1,14 +1,14 @@
 #include "board/mechanics/JamJarSystem.h"
 
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/JamJarStrategy.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/JamJarPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::board {
@@ -66,7 +66,7 @@ void JamJarSystem::OpenJar(Item& jar, BeadColor color) {
   if (ItemStack* stack = jar.Parent()) _mechanicHitActivationSystem->ActiveItemStackHit(stack->shared_from_this());
   if (!_targetTracker) return;
   _targetTracker->DecreaseRemainingTarget();
-  level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController();
+  ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController();
   if (goalIcon) goalIcon->IncreasePendingGatherings();
   _jamJarPresentationHandler->PlayTargetAnimation(jar, _targetTracker, jar.Model(), color, [goalIcon] {
     if (goalIcon) goalIcon->DecreasePendingGatherings();

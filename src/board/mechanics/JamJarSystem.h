@@ -9,11 +9,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/BeadColor.h"
 
-namespace tilvane::board_view {
-class JamJarPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IJamJarPresentationHandler;
 
 class HitData;
 class Item;
@@ -36,7 +34,7 @@ class JamJarSystem : public GameplaySystem {
   void HandleHit(const ItemHitData& hit);
   void OpenJar(Item& jar, BeadColor color);
 
-  board_view::JamJarPresentationHandler* _jamJarPresentationHandler = nullptr;
+  IJamJarPresentationHandler* _jamJarPresentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
@@ -11,24 +12,21 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/EffectViews.h"
-#include "board_view/LampPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::board {
 namespace {
 
-using board_view::LampHubChunkData;
-
-engine::Vector3 PositionOf(const board_view::LampController* lamp) {
-  return lamp ? lamp->transform().Position() : engine::Vector3{};
+engine::Vector3 PositionOf(const ILampView* lamp) {
+  return lamp ? lamp->Position() : engine::Vector3{};
 }
 
 // The order in which a chunk's lamps light, by where their views stand.
-bool LightsFirst(const LampHubChunkData& chunk, const board_view::LampController* a,
-                 const board_view::LampController* b) {
+bool LightsFirst(const LampHubChunkData& chunk, const ILampView* a,
+                 const ILampView* b) {
   const engine::Vector3 p = PositionOf(a), q = PositionOf(b);
   switch (chunk.Data.sortDirectrion) {
     case Side::Top:
@@ -79,8 +77,8 @@ void LampSystem::OnBoardCreationComplete() {
   }
   for (LampHubChunkData* chunk : _chunks)
     for (std::int32_t i = 0; i < chunk->Data.lampsCount; ++i)
-      chunk->Lamps.push_back(board_view::TryCreateEffect(
-          _lampFactory, board_view::LampData{chunk->Data.lamps.at(static_cast<std::size_t>(i)), chunk}));
+      chunk->Lamps.push_back(board::TryCreateEffect(
+          _lampFactory, board::LampData{chunk->Data.lamps.at(static_cast<std::size_t>(i)), chunk}));
   _lampPresentationHandler->SetupChunks(_chunks);
   for (LampHubChunkData* chunk : _chunks)
     std::sort(chunk->Lamps.begin(), chunk->Lamps.end(),
@@ -99,7 +97,7 @@ void LampSystem::OnRegionChange(const Region* currentRegion) {
   }
 }
 
-board_view::LampHubChunkData* LampSystem::ChunkOf(const Item& hub) const {
+board::LampHubChunkData* LampSystem::ChunkOf(const Item& hub) const {
   const auto found = _hubToChunk.find(&hub);
   return found == _hubToChunk.end() ? nullptr : found->second;
 }
@@ -128,7 +126,7 @@ void LampSystem::Update(float dt) {
 }
 
 void LampSystem::HitChunk(LampHubChunkData& chunk) {
-  level::TargetItemController* goalIcon = _targetTracker ? _targetTracker->GetTargetPresentationController() : nullptr;
+  ITargetCounter* goalIcon = _targetTracker ? _targetTracker->GetTargetPresentationController() : nullptr;
   if (_targetTracker) _targetTracker->DecreaseRemainingTarget();
   if (goalIcon) goalIcon->IncreasePendingGatherings();
   _lampPresentationHandler->HitLampInChunk(chunk, [goalIcon] {

@@ -9,13 +9,11 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/LampController.h"
-
-namespace tilvane::board_view {
-class LampPresentationHandler;
-}
+#include "board/presentation/BoardViews.h"
 
 namespace tilvane::board {
+
+class ILampPresentationHandler;
 
 class HitData;
 class Item;
@@ -36,27 +34,27 @@ class LampSystem : public GameplaySystem {
   void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
 
-  void LightUpLamp(board_view::LampHubChunkData& chunk, std::int32_t index);
+  void LightUpLamp(board::LampHubChunkData& chunk, std::int32_t index);
   // The chunk a hub belongs to; none once the chunk is gone.
-  board_view::LampHubChunkData* ChunkOf(const Item& hub) const;
+  board::LampHubChunkData* ChunkOf(const Item& hub) const;
 
   static constexpr float GuardSeconds = 1.0f;
 
  private:
-  void HitChunk(board_view::LampHubChunkData& chunk);
+  void HitChunk(board::LampHubChunkData& chunk);
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
-  board_view::LampPresentationHandler* _lampPresentationHandler = nullptr;
-  board_view::LampController::Factory* _lampFactory = nullptr;
+  ILampPresentationHandler* _lampPresentationHandler = nullptr;
+  LampViewFactory* _lampFactory = nullptr;
   LevelModel* _levelModel = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;
   TargetTracker* _targetTracker = nullptr;
 
-  std::vector<std::unique_ptr<board_view::LampHubChunkData>> _owned;
-  std::vector<board_view::LampHubChunkData*> _chunks;
-  std::map<const Item*, board_view::LampHubChunkData*> _hubToChunk;
-  std::map<board_view::LampHubChunkData*, float> _lockedChunks;
+  std::vector<std::unique_ptr<board::LampHubChunkData>> _owned;
+  std::vector<board::LampHubChunkData*> _chunks;
+  std::map<const Item*, board::LampHubChunkData*> _hubToChunk;
+  std::map<board::LampHubChunkData*, float> _lockedChunks;
 };
 
 }  // namespace tilvane::board

@@ -4,6 +4,7 @@
 
 #include "app/services/Utils.h"
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
@@ -12,9 +13,8 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/LollipopPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
 
 namespace tilvane::board {
 
@@ -66,7 +66,7 @@ void LollipopSystem::Update(float) {
     colors.erase(taken);
     if (_targetTracker) {
       _targetTracker->DecreaseRemainingTarget();
-      level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController();
+      ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController();
       if (goalIcon) goalIcon->IncreasePendingGatherings();
       _lollipopsPresentationHandler->PlayTargetAnimation(piece, color, [this, item = hit->Item, goalIcon] {
         _lollipopsPresentationHandler->ResetLayer(*item);

@@ -10,11 +10,9 @@
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/BeadColor.h"
 
-namespace tilvane::board_view {
-class LollipopPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ILollipopPresentationHandler;
 
 class HitData;
 class Item;
@@ -41,7 +39,7 @@ class LollipopSystem : public GameplaySystem {
 
  private:
   LevelModel* _levelModel = nullptr;
-  board_view::LollipopPresentationHandler* _lollipopsPresentationHandler = nullptr;
+  ILollipopPresentationHandler* _lollipopsPresentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;

@@ -12,9 +12,9 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/MagicHatPresentationHandler.h"
 
 namespace tilvane::board {
 namespace {

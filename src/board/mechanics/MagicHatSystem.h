@@ -13,11 +13,10 @@
 namespace tilvane::app {
 class CoroutineHandler;
 }
-namespace tilvane::board_view {
-class MagicHatPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IMagicHatPresentationHandler;
 
 class BoardStabilityHandler;
 class GeneralHitActivationSystem;
@@ -47,7 +46,7 @@ class MagicHatSystem : public GameplaySystem {
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
-  board_view::MagicHatPresentationHandler* _magicHatPresentationHandler = nullptr;
+  IMagicHatPresentationHandler* _magicHatPresentationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   LevelModel* _levelModel = nullptr;

@@ -1,11 +1,11 @@
 #include "board/mechanics/NestSystem.h"
 
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Item.h"
-#include "board_view/NestPresentationHandler.h"
-#include "level_scene/TargetItemController.h"
+#include "board/presentation/MechanicPresentation.h"
 
 namespace tilvane::board {
 
@@ -27,12 +27,12 @@ void NestSystem::Update(float) {
     // Checked before each nest: one emptied after the goal was reached this frame stays empty.
     if (!_targetTracker || _targetTracker->IsTargetReached()) continue;
 
-    level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController();
+    ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController();
     for (int bird = 0; bird < BirdsPerNest; ++bird) {
       _targetTracker->DecreaseRemainingTarget();
       if (goalIcon) goalIcon->IncreasePendingGatherings();
     }
-    const engine::Vector3 target = goalIcon ? goalIcon->WorldPosition : engine::Vector3{};
+    const engine::Vector3 target = goalIcon ? goalIcon->TargetWorldPosition() : engine::Vector3{};
     _nestPresentationHandler->CreateBirds(*nest, target, [goalIcon] {
       if (!goalIcon) return;
       for (int bird = 0; bird < BirdsPerNest; ++bird) goalIcon->DecreasePendingGatherings();

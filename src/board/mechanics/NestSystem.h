@@ -5,11 +5,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
 
-namespace tilvane::board_view {
-class NestPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class INestPresentationHandler;
 
 class HitData;
 class TargetManager;
@@ -28,7 +26,7 @@ class NestSystem : public GameplaySystem {
   void Update(float dt) override;
 
  private:
-  board_view::NestPresentationHandler* _nestPresentationHandler = nullptr;
+  INestPresentationHandler* _nestPresentationHandler = nullptr;
   TargetManager* _targetManager = nullptr;
   HitData* _hitData = nullptr;
   TargetTracker* _targetTracker = nullptr;

@@ -9,7 +9,7 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/TileBorderPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 
@@ -55,7 +55,7 @@ class OilSystem : public GameplaySystem {
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float dt) override;
 
-  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
+  ITileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
     return _tileBorderPresentationHandler;
   }
   const OilSlotSet& OilSlots() const { return _oilSlots; }
@@ -66,7 +66,7 @@ class OilSystem : public GameplaySystem {
   bool IsSpreadTarget(const Slot* slot) const;
 
   EntityCreationHandler* _entityCreationHandler = nullptr;
-  board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
+  ITileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   CoreGamePrefabs* _prefabs = nullptr;
   Items* _items = nullptr;

@@ -9,13 +9,11 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/TileBorderPresentationHandler.h"
-
-namespace tilvane::board_view {
-class PailOfWaterPresentationHandler;
-}
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
+
+class IPailOfWaterPresentationHandler;
 
 struct CoreGamePrefabs;
 class EntityCreationHandler;
@@ -39,7 +37,7 @@ class PailOfWaterSystem : public GameplaySystem {
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::General; }
   void Update(float dt) override;
 
-  board_view::TileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
+  ITileBorderPresentationHandler* GetTileBorderPresentationHandler() const {
     return _tileBorderPresentationHandler;
   }
   // The water a pail still owns; empty once it has been hit.
@@ -53,8 +51,8 @@ class PailOfWaterSystem : public GameplaySystem {
   RegionHelper* _regionHelper = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
-  board_view::PailOfWaterPresentationHandler* _pailOfWaterPresentationHandler = nullptr;
-  board_view::TileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
+  IPailOfWaterPresentationHandler* _pailOfWaterPresentationHandler = nullptr;
+  ITileBorderPresentationHandler* _tileBorderPresentationHandler = nullptr;
   Items* _items = nullptr;
   CoreGamePrefabs* _prefabs = nullptr;
   HitData* _hitData = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/model/core/HitData.h"
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Item.h"
@@ -11,7 +12,6 @@
 #include "board/model/entities/RingBoxStrategy.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/core/Random.h"
 
 namespace tilvane::board {
@@ -48,7 +48,7 @@ void RingBoxSystem::ChooseFullBoxes() {
     _fullRingBoxes.push_back(_ringBoxes[at]);
     _ringBoxes.erase(_ringBoxes.begin() + static_cast<std::ptrdiff_t>(at));
   }
-  level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController();
+  ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController();
   for (const std::shared_ptr<Item>& box : _fullRingBoxes) {
     auto* strategy = dynamic_cast<RingBoxStrategy*>(box->GetEntityStrategy());
     if (!strategy) continue;  // a box without a view keeps its ring in the model only; nothing flies
@@ -72,7 +72,7 @@ void RingBoxSystem::Update(float) {
     _targetTracker->DecreaseRemainingTarget();
     // The ring's flight ends in the callback the box's view was given.
     const bool flies = std::find(_boxesWithFlight.begin(), _boxesWithFlight.end(), destroyed.get()) != _boxesWithFlight.end();
-    if (level::TargetItemController* goalIcon = _targetTracker->GetTargetPresentationController(); goalIcon && flies)
+    if (ITargetCounter* goalIcon = _targetTracker->GetTargetPresentationController(); goalIcon && flies)
       goalIcon->IncreasePendingGatherings();
   }
 }

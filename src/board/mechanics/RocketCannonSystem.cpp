@@ -10,9 +10,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "board_view/RocketCannonPresentationHandler.h"
-#include "live_events/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
 #include "platform/core/Log.h"
 #include "storage/AnalyticsClientSideData.h"
@@ -43,16 +42,16 @@ void RocketCannonSystem::Initialize() {
   SetRocketCannonHudController(_presentationHandler->CreateHudController());
 }
 
-void RocketCannonSystem::SetRocketCannonHudController(live_events::RocketCannonCoreHUDController* controller) {
+void RocketCannonSystem::SetRocketCannonHudController(IRocketCannonHud* controller) {
   if (rocketCannonCoreHudController) {
-    rocketCannonCoreHudController->ONRocketCannonReady.Remove(_readySubscription);
+    rocketCannonCoreHudController->OnRocketCannonReady().Remove(_readySubscription);
     OnExplosiveItemHit.Remove(_chargeSubscription);
   }
   rocketCannonCoreHudController = controller;
   _presentationHandler->SetHUDController(controller);
   if (!controller) return;
   controller->Setup(_rocketCannonManager);
-  _readySubscription = controller->ONRocketCannonReady.Add([this] { OnRocketCannonReady(); });
+  _readySubscription = controller->OnRocketCannonReady().Add([this] { OnRocketCannonReady(); });
   _chargeSubscription =
       OnExplosiveItemHit.Add([controller](ExplosionType type) { controller->OnExplosiveItemHit(static_cast<int>(type)); });
 }

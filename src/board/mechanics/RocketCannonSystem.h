@@ -15,18 +15,17 @@
 namespace tilvane::app {
 class CoreMetaData;
 }
-namespace tilvane::board_view {
-class RocketCannonPresentationHandler;
-}
 namespace tilvane::live_events {
 class RocketCannonManager;
-class RocketCannonCoreHUDController;
-}  // namespace tilvane::live_events
+}
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
 
 namespace tilvane::board {
+
+class IRocketCannonHud;
+class IRocketCannonPresentationHandler;
 
 class EntityCreationHandler;
 class HitData;
@@ -43,7 +42,7 @@ class RocketCannonSystem : public GameplaySystem {
   void Update(float dt) override;
 
   // The heads-up cannon, as made at the start: it charges on OnExplosiveItemHit and signals "ready" here.
-  void SetRocketCannonHudController(live_events::RocketCannonCoreHUDController* controller);
+  void SetRocketCannonHudController(IRocketCannonHud* controller);
   static bool IsValidSlot(const Slot* slot);
   bool IsRocketCannonReady() const { return isRocketCannonReady; }
 
@@ -53,14 +52,14 @@ class RocketCannonSystem : public GameplaySystem {
   void OnRocketCannonReady();
 
   live_events::RocketCannonManager* _rocketCannonManager = nullptr;
-  board_view::RocketCannonPresentationHandler* _presentationHandler = nullptr;
+  IRocketCannonPresentationHandler* _presentationHandler = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   Items* _items = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   HitData* _hitData = nullptr;
-  live_events::RocketCannonCoreHUDController* rocketCannonCoreHudController = nullptr;
+  IRocketCannonHud* rocketCannonCoreHudController = nullptr;
   std::uint64_t _readySubscription = 0;
   std::uint64_t _chargeSubscription = 0;
   bool isRocketCannonReady = false;

@@ -8,7 +8,6 @@
 #include "board/model/entities/ItemFacade.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/EntitySpineAnimationController.h"
 
 namespace tilvane::board {
 
@@ -44,9 +43,7 @@ void RollerShutterSystem::OnBoardCreationComplete() {
       if (!IsShutter(*item)) continue;
       std::shared_ptr<Item> master = item->CompositionData().Master.lock();
       Item& shown = master ? *master : *item;
-      auto* player = shown.Facade ? dynamic_cast<board_view::EntitySpineAnimationController*>(
-                                        shown.Facade->entitySpineAnimationController)
-                                  : nullptr;
+      IEntitySpineAnimationController* player = shown.Facade ? shown.Facade->entitySpineAnimationController : nullptr;
       if (player) player->SetTimeScale(timeScale);
     }
   }

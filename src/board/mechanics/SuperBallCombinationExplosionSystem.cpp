@@ -8,8 +8,8 @@
 #include "board/model/core/HitData.h"
 #include "board/model/core/SessionExplosionData.h"
 #include "board/model/core/SessionInputData.h"
-#include "board/model/core/SlotSet.h"
 #include "board/model/core/SlotContainer.h"
+#include "board/model/core/SlotSet.h"
 #include "board/model/core/SwapRecords.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
@@ -21,9 +21,9 @@
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/SlotAttachment.h"
 #include "board/model/entities/Tile.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/systems/HitGenerationSystem.h"
-#include "board_view/SuperBallPresentationHandler.h"
 #include "live_events/SuperBallManager.h"
 
 namespace tilvane::board {

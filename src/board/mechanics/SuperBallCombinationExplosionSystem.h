@@ -19,14 +19,13 @@ namespace tilvane::app {
 class CoreMetaData;
 class CoroutineHandler;
 }  // namespace tilvane::app
-namespace tilvane::board_view {
-class SuperBallPresentationHandler;
-}
 namespace tilvane::live_events {
 class SuperBallManager;
 }
 
 namespace tilvane::board {
+
+class ISuperBallPresentationHandler;
 
 struct AnimationsConfig;
 class GeneralHitActivationSystem;
@@ -69,7 +68,7 @@ class SuperBallCombinationExplosionSystem : public GameplaySystem {
   live_events::SuperBallManager* _superBallManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
-  board_view::SuperBallPresentationHandler* _presentationHandler = nullptr;
+  ISuperBallPresentationHandler* _presentationHandler = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
   HitGenerationSystem* _hitGenerationSystem = nullptr;
   TargetManager* _targetManager = nullptr;

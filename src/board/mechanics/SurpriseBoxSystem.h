@@ -16,11 +16,9 @@ class CoroutineHandler;
 struct Match3PresentationParameters;
 }  // namespace tilvane::app
 
-namespace tilvane::board_view {
-class TrailEffectsPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ITrailEffectsPresentationHandler;
 
 class BoardStabilityHandler;
 class ConditionWaiterSystem;
@@ -68,7 +66,7 @@ class SurpriseBoxSystem : public GameplaySystem {
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   ConditionWaiterSystem* _conditionWaiterSystem = nullptr;
-  board_view::TrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
+  ITrailEffectsPresentationHandler* _trailEffectsPresentationHandler = nullptr;
   app::Match3PresentationParameters* _parameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   Items* _items = nullptr;

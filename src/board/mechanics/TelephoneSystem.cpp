@@ -10,8 +10,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/TelephoneStrategy.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/TelephonePresentationHandler.h"
 #include "platform/core/Random.h"
 
 namespace tilvane::board {

@@ -11,11 +11,9 @@
 #include "board/model/core/SystemActivationHelper.h"
 #include "board/model/data/MechanicRecords.h"
 
-namespace tilvane::board_view {
-class TelephonePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ITelephonePresentationHandler;
 
 class BoardStabilityHandler;
 class HitData;
@@ -44,7 +42,7 @@ class TelephoneSystem : public GameplaySystem {
   void ChangeRingingTelephones();
   void Answer(const std::shared_ptr<Item>& telephone);
 
-  board_view::TelephonePresentationHandler* _telephonePresentationHandler = nullptr;
+  ITelephonePresentationHandler* _telephonePresentationHandler = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   HitData* _hitData = nullptr;

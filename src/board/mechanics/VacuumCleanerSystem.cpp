@@ -14,10 +14,9 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/VacuumCleanerPresentationHandler.h"
-#include "board_view/VacuumCleanerTargetEffectController.h"
 
 namespace tilvane::board {
 

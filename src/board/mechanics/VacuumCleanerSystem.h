@@ -11,18 +11,16 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/VacuumCleanerItemData.h"
+#include "board/presentation/VacuumCleanerItemData.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
 
-namespace tilvane::board_view {
-class VacuumCleanerPresentationHandler;
-class VacuumCleanerTargetEffectController;
-}  // namespace tilvane::board_view
-
 namespace tilvane::board {
+
+class IVacuumCleanerPresentationHandler;
+class IVacuumCleanerTargetEffect;
 
 class BoardStabilityHandler;
 class GeneralHitActivationSystem;
@@ -33,8 +31,8 @@ class UserActionData;
 
 class VacuumCleanerSystem : public GameplaySystem {
  public:
-  using CleanerData = board_view::VacuumCleanerItemData;
-  using LegData = board_view::VacuumCleanerDestinationData;
+  using CleanerData = board::VacuumCleanerItemData;
+  using LegData = board::VacuumCleanerDestinationData;
 
   void Inject(di::Injector& in);
   bool IsSystemActiveInLevel() override {
@@ -59,7 +57,7 @@ class VacuumCleanerSystem : public GameplaySystem {
   void Arrive(const std::shared_ptr<CleanerData>& cleaner, const std::shared_ptr<LegData>& leg);
   bool IsReady(const CleanerData& cleaner) const;
 
-  board_view::VacuumCleanerPresentationHandler* _presentationHandler = nullptr;
+  IVacuumCleanerPresentationHandler* _presentationHandler = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
@@ -71,7 +69,7 @@ class VacuumCleanerSystem : public GameplaySystem {
   const Region* _currentRegion = nullptr;
   std::map<const Region*, std::vector<std::shared_ptr<CleanerData>>> _regionToCleaners;
   std::vector<std::shared_ptr<CleanerData>> _cleaners;
-  std::unordered_map<const Item*, board_view::VacuumCleanerTargetEffectController*> _cleanersEffects;
+  std::unordered_map<const Item*, IVacuumCleanerTargetEffect*> _cleanersEffects;
   std::vector<const Item*> _activeCleaners;
   std::vector<std::shared_ptr<CleanerData>> _readyToGoCleaners;
   // Set once the player has moved or the board has moved; never cleared, as levels are tuned on it.

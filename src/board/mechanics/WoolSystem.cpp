@@ -10,9 +10,10 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/WoolPathObjectController.h"
+#include "platform/engine/Component.h"
 
 namespace tilvane::board {
 
@@ -43,10 +44,10 @@ void WoolSystem::Initialize() {
 }
 
 void WoolSystem::AddPathObjectController(Int2 coord, engine::Component* controller) {
-  _pathSlotToObjectController[coord] = dynamic_cast<board_view::WoolPathObjectController*>(controller);
+  _pathSlotToObjectController[coord] = dynamic_cast<IWoolPathObject*>(controller);
 }
 
-board_view::WoolPathObjectController* WoolSystem::PathObjectAt(const Slot* slot) const {
+IWoolPathObject* WoolSystem::PathObjectAt(const Slot* slot) const {
   if (!slot) return nullptr;
   auto found = _pathSlotToObjectController.find(slot->Coord);
   return found == _pathSlotToObjectController.end() ? nullptr : found->second;
@@ -117,7 +118,7 @@ void WoolSystem::Update(float) {
     ++wool->NumberOfHits;
     _presentationHandler->PlayWoolHitAnimation(*wool->WoolItem);
     if (static_cast<std::int32_t>(wool->PathSlots.size()) >= wool->NumberOfHits)
-      if (board_view::WoolPathObjectController* piece = PathObjectAt(wool->PathSlots[wool->NumberOfHits - 1]))
+      if (IWoolPathObject* piece = PathObjectAt(wool->PathSlots[wool->NumberOfHits - 1]))
         piece->PlayGlowAnimation();
   }
 
@@ -141,7 +142,7 @@ void WoolSystem::Advance(const std::shared_ptr<WoolData>& wool) {
     _presentationHandler->SetWoolItemStackPositionUpdateFlag(stack, true);
     _presentationHandler->StopWoolMovingAnimation(*wool->WoolItem);
     for (Slot* slot : wool->PathSlots)
-      if (board_view::WoolPathObjectController* piece = PathObjectAt(slot)) piece->StopGlowAnimation();
+      if (IWoolPathObject* piece = PathObjectAt(slot)) piece->StopGlowAnimation();
     return;
   }
   if (wool->PathSlots.size() <= 1) {

@@ -10,15 +10,12 @@
 
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/SystemActivationHelper.h"
-#include "board_view/ViewItemStrategies.h"
-#include "board_view/WoolPresentationHandler.h"
+#include "board/presentation/MechanicPresentation.h"
 #include "platform/di/Interfaces.h"
 
-namespace tilvane::board_view {
-class WoolPathObjectController;
-}
-
 namespace tilvane::board {
+
+class IWoolPathObject;
 
 class BoardStabilityHandler;
 class GeneralHitActivationSystem;
@@ -27,11 +24,11 @@ class LevelModel;
 class MechanicHitActivationSystem;
 class UserActionData;
 
-class WoolSystem : public GameplaySystem, public board_view::IWoolPathRegistry {
+class WoolSystem : public GameplaySystem, public board::IWoolPathRegistry {
  public:
-  using Interfaces = di::Interfaces<board_view::IWoolPathRegistry>;
-  using WoolData = board_view::WoolItemData;
-  using BasketData = board_view::WoolBasketItemData;
+  using Interfaces = di::Interfaces<board::IWoolPathRegistry>;
+  using WoolData = board::WoolItemData;
+  using BasketData = board::WoolBasketItemData;
 
   void Inject(di::Injector& in);
   bool IsSystemActiveInLevel() override {
@@ -54,9 +51,9 @@ class WoolSystem : public GameplaySystem, public board_view::IWoolPathRegistry {
   void Collect(const std::shared_ptr<WoolData>& wool);
   void OnArrived(const std::shared_ptr<WoolData>& wool, Slot* pathSlot);
   void OnMoved(const std::shared_ptr<WoolData>& wool, Slot* pathSlot);
-  board_view::WoolPathObjectController* PathObjectAt(const Slot* slot) const;
+  IWoolPathObject* PathObjectAt(const Slot* slot) const;
 
-  board_view::WoolPresentationHandler* _presentationHandler = nullptr;
+  IWoolPresentationHandler* _presentationHandler = nullptr;
   GeneralHitActivationSystem* _generalHitActivationSystem = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
@@ -68,7 +65,7 @@ class WoolSystem : public GameplaySystem, public board_view::IWoolPathRegistry {
   std::vector<std::shared_ptr<WoolData>> _wools;
   // Baskets in the order first seen in the level data.
   std::vector<std::shared_ptr<BasketData>> _baskets;
-  std::unordered_map<Int2, board_view::WoolPathObjectController*> _pathSlotToObjectController;
+  std::unordered_map<Int2, IWoolPathObject*> _pathSlotToObjectController;
   std::vector<const Item*> _destroyedWools;
   bool _waitingForStableState = false;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/model/data/Int2.h"
-#include "board_view/SlotFacade.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -27,7 +27,7 @@ class BoardBorderFactory {
 
   SlotContainer* _slotContainer = nullptr;
   LayoutsConfig* _layoutsConfig = nullptr;
-  board_view::BorderPieceFactory* _borderPieceFactory = nullptr;
+  BorderPieceFactory* _borderPieceFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -8,19 +8,19 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
+#include "board/presentation/BoardViews.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/ItemFactory.h"
 #include "board/systems/SlotAttachmentFactory.h"
 #include "board/systems/TileFactory.h"
-#include "board_view/BoardInstaller.h"
 
 namespace tilvane::board {
 
 void ItemFactory::Inject(di::Injector& in) {
   in(_slotContainer)(_entityCreationHandler);
   in.Optional(_itemStackFactory)
-      .OptionalWithId(board_view::BoardInstaller::BeadPool, _beadItemSpawnerFactory)
-      .OptionalWithId(board_view::BoardInstaller::ExplosivePool, _explosiveItemSpawnerFactory)
+      .OptionalWithId(PooledItemViewFactory::BeadPool, _beadItemSpawnerFactory)
+      .OptionalWithId(PooledItemViewFactory::ExplosivePool, _explosiveItemSpawnerFactory)
       .Optional(_nonPoolableItemSpawnerFactory);
 }
 

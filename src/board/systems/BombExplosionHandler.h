@@ -1,7 +1,7 @@
 // A bomb: the bomb shape around its cell, each ring one propagation delay later; locked cells and cells outside the current region are skipped.
 #pragma once
+#include "board/presentation/BoardViews.h"
 #include "board/systems/IExplosionHandler.h"
-#include "board_view/BombEffectController.h"
 
 namespace tilvane::di {
 class Injector;
@@ -26,7 +26,7 @@ class BombExplosionHandler : public IExplosionHandler {
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   const app::Match3PresentationParameters* _parameters = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
-  board_view::BombEffectController::Factory* _bombEffectFactory = nullptr;
+  BombEffectFactory* _bombEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

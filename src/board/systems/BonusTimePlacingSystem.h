@@ -7,11 +7,9 @@
 
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class BonusTimePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IBonusTimePresentationHandler;
 
 class BonusTimeSystem;
 class EntityCreationHandler;
@@ -38,7 +36,7 @@ class BonusTimePlacingSystem : public GameplaySystem {
   EntityCreationHandler* _entityCreationHandler = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   Items* _items = nullptr;
-  board_view::BonusTimePresentationHandler* _presentationHandler = nullptr;
+  IBonusTimePresentationHandler* _presentationHandler = nullptr;
   LevelEndingData* _levelEndingData = nullptr;
   LevelData* _levelData = nullptr;
   std::int32_t _remainingMoves = 0;

@@ -1,6 +1,7 @@
 #include "board/systems/BonusTimeSystem.h"
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/services/Utils.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/BonusTimeData.h"
 #include "board/model/core/ExplosionActivationData.h"
@@ -14,10 +15,9 @@
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/Tile.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/GameplayManager.h"
-#include "board_view/BonusTimePresentationHandler.h"
-#include "app/services/Utils.h"
 
 namespace tilvane::board {
 

@@ -12,11 +12,10 @@
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class BonusTimePresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IBonusTimePresentationHandler;
 
 class BonusTimeData;
 class GameplayManager;
@@ -44,7 +43,7 @@ class BonusTimeSystem : public GameplaySystem {
   void WaitToFinish();
 
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
-  board_view::BonusTimePresentationHandler* _presentationHandler = nullptr;
+  IBonusTimePresentationHandler* _presentationHandler = nullptr;
   GameplayManager* _gameplayManager = nullptr;
   BonusTimeIdleSystem* _bonusTimeIdleSystem = nullptr;
   BonusTimeActivatingSystem* _bonusTimeActivatingSystem = nullptr;

@@ -5,7 +5,7 @@
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/TutorialData.h"
-#include "level_scene/BoosterUIHandler.h"
+#include "board/systems/LevelSceneManagers.h"
 
 namespace tilvane::board {
 

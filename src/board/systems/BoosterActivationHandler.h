@@ -7,11 +7,9 @@
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
 
-namespace tilvane::level {
-class BoosterUIHandler;
-}
-
 namespace tilvane::board {
+
+class IBoosterUIHandler;
 
 class SessionBoosterData;
 class SessionDataContainer;
@@ -29,7 +27,7 @@ class BoosterActivationHandler : public di::IInitializable {
 
  private:
   SessionDataContainer* _sessionDataContainer = nullptr;
-  level::BoosterUIHandler* _boosterUIHandler = nullptr;
+  IBoosterUIHandler* _boosterUIHandler = nullptr;
   SessionBoosterData* _sessionBoosterData = nullptr;
   SessionInputData* _sessionInputData = nullptr;
   TutorialData* _tutorialData = nullptr;

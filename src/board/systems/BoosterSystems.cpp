@@ -12,12 +12,11 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/BoosterActivationHandler.h"
 #include "board/systems/BoosterActivationSystem.h"
 #include "board/systems/HintSystem.h"
 #include "board/systems/HitGenerationSystem.h"
-#include "board_view/BoosterPresentationHandler.h"
-#include "board_view/SwapPresentationHandler.h"
 #include "economy/shop/ResourceManager.h"
 
 namespace tilvane::board {

@@ -12,7 +12,7 @@ class CatContextLoseHandler : public ContextLoseHandler {
  public:
   void Inject(di::Injector& in);
   void HandleContextLoseResult() override;
-  level::CoreSceneState GetNextPopup() override;
+  board::CoreSceneState GetNextPopup() override;
   [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::CatEvent; }
 
  private:

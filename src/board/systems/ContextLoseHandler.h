@@ -3,7 +3,7 @@
 // pending when the application closed mid-level can be applied at the next start.
 #pragma once
 #include "app/config/CoreLevelContext.h"
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 
 namespace tilvane::di {
 class Injector;
@@ -36,7 +36,7 @@ class ContextLoseHandler {
 
   void Inject(di::Injector& in);
   virtual void HandleContextLoseResult() = 0;
-  virtual level::CoreSceneState GetNextPopup() = 0;
+  virtual board::CoreSceneState GetNextPopup() = 0;
   [[nodiscard]] virtual app::CoreLevelContext GetContext() const = 0;
 
  protected:

@@ -78,9 +78,9 @@ void MainContextLoseHandler::HandleContextLoseResult() {
   HandleLavaQuest(app::CoreLevelContext::Main);
 }
 
-level::CoreSceneState MainContextLoseHandler::GetNextPopup() {
+board::CoreSceneState MainContextLoseHandler::GetNextPopup() {
   if (_lifeManager->GetCurrentLives() < 1 && !_lifeManager->HasInfiniteLife.Value()) _coreMetaData->ShowLivesPopup = true;
-  return level::CoreSceneState::PreRetryPopup;
+  return board::CoreSceneState::PreRetryPopup;
 }
 
 void CatContextLoseHandler::Inject(di::Injector& in) {
@@ -90,10 +90,10 @@ void CatContextLoseHandler::Inject(di::Injector& in) {
 
 void CatContextLoseHandler::HandleContextLoseResult() { _catEventManager->ConsumeFlower(); }
 
-level::CoreSceneState CatContextLoseHandler::GetNextPopup() {
-  if (_playerPrefsManager->ProgressionEventsData->CatEventFlowers() > 0) return level::CoreSceneState::PreRetryPopup;
+board::CoreSceneState CatContextLoseHandler::GetNextPopup() {
+  if (_playerPrefsManager->ProgressionEventsData->CatEventFlowers() > 0) return board::CoreSceneState::PreRetryPopup;
   _catEventManager->ResetProgression();
-  return level::CoreSceneState::Exit;
+  return board::CoreSceneState::Exit;
 }
 
 void NLContextLoseHandler::Inject(di::Injector& in) {
@@ -107,10 +107,10 @@ void NLContextLoseHandler::HandleContextLoseResult() {
   HandleSuperBall();
 }
 
-level::CoreSceneState NLContextLoseHandler::GetNextPopup() {
-  if (_nlTicketManager->GetNumberOfCurrentTickets() > 0) return level::CoreSceneState::PreRetryPopup;
+board::CoreSceneState NLContextLoseHandler::GetNextPopup() {
+  if (_nlTicketManager->GetNumberOfCurrentTickets() > 0) return board::CoreSceneState::PreRetryPopup;
   _coreMetaData->ShowNLTicketsPopup = true;
-  return level::CoreSceneState::Exit;
+  return board::CoreSceneState::Exit;
 }
 
 void MedalRaceContextLoseHandler::Inject(di::Injector& in) {

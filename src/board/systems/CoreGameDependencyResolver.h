@@ -7,11 +7,10 @@
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::level {
-class CoreGameStateManager;
-}
 
 namespace tilvane::board {
+
+class ICoreGameStateManager;
 
 struct AnimationsConfig;
 class LevelStoppingSystem;
@@ -26,7 +25,7 @@ class CoreGameDependencyResolver : public engine::Component {
   // Forgets the instance (tests that build several level scopes in one process).
   static void ResetInstance() { _instance.Reset(); }
 
-  level::CoreGameStateManager* CoreGameStateManager() const { return _coreGameStateManager; }
+  ICoreGameStateManager* CoreGameStateManager() const { return _coreGameStateManager; }
   board::LevelStoppingSystem* LevelStoppingSystem() const { return _levelStoppingSystem; }
   board::SessionDataContainer* SessionDataContainer() const { return _sessionDataContainer; }
   const board::AnimationsConfig* AnimationsConfig() const { return _animationsConfig; }
@@ -34,7 +33,7 @@ class CoreGameDependencyResolver : public engine::Component {
  private:
   static inline engine::Ref<CoreGameDependencyResolver> _instance;
 
-  level::CoreGameStateManager* _coreGameStateManager = nullptr;
+  ICoreGameStateManager* _coreGameStateManager = nullptr;
   board::LevelStoppingSystem* _levelStoppingSystem = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   board::AnimationsConfig* _animationsConfig = nullptr;

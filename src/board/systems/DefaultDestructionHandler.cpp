@@ -1,7 +1,7 @@
 #include "board/systems/DefaultDestructionHandler.h"
 
 #include "board/model/core/HitRecords.h"
-#include "board_view/DefaultDestructionPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

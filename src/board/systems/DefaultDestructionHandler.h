@@ -3,11 +3,9 @@
 #include "board/systems/IDestructionHandler.h"
 #include "platform/di/Injector.h"
 
-namespace tilvane::board_view {
-class DefaultDestructionPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IDefaultDestructionPresentationHandler;
 
 class DefaultDestructionHandler : public IDestructionHandler {
  public:
@@ -24,7 +22,7 @@ class DefaultDestructionHandler : public IDestructionHandler {
   void Clear() override {}
 
  private:
-  board_view::DefaultDestructionPresentationHandler* _defaultDestructionPresentationHandler = nullptr;
+  IDefaultDestructionPresentationHandler* _defaultDestructionPresentationHandler = nullptr;
 };
 
 }  // namespace tilvane::board

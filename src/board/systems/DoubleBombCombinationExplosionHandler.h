@@ -1,7 +1,7 @@
 // Two bombs: the pieces are released and hit first, then the double bomb shape around the combination cell, each ring one propagation delay later.
 #pragma once
+#include "board/presentation/BoardViews.h"
 #include "board/systems/ICombinationExplosionHandler.h"
-#include "board_view/BombEffectController.h"
 
 namespace tilvane::di {
 class Injector;
@@ -26,7 +26,7 @@ class DoubleBombCombinationExplosionHandler : public ICombinationExplosionHandle
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   const AnimationsConfig* _animationsConfig = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
-  board_view::BombEffectController::Factory* _bombEffectFactory = nullptr;
+  BombEffectFactory* _bombEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -4,7 +4,7 @@
 #include "board/model/core/ExplosionActivationData.h"
 #include "board/model/core/UserActionData.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/EncouragementPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

@@ -5,11 +5,9 @@
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class EncouragementPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IEncouragementPresentationHandler;
 
 class EncouragementData;
 class ExplosionActivationData;
@@ -27,7 +25,7 @@ class EncouragementSystem : public GameplaySystem {
   void TryShowCombinationExplosionEncouragement();
   void TryShowCollectedTargetsEncouragement();
 
-  board_view::EncouragementPresentationHandler* _presentationHandler = nullptr;
+  IEncouragementPresentationHandler* _presentationHandler = nullptr;
   UserActionData* _userActionData = nullptr;
   EncouragementData* _encouragementData = nullptr;
   ExplosionActivationData* _explosionActivationData = nullptr;

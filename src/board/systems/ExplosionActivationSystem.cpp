@@ -14,7 +14,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/ExplosionPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

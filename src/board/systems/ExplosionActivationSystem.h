@@ -23,11 +23,9 @@
 #include "board/systems/ICombinationExplosionHandler.h"
 #include "board/systems/IExplosionHandler.h"
 
-namespace tilvane::board_view {
-class ExplosionPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IExplosionPresentationHandler;
 
 class BoardOperationsValidator;
 class BoardStabilityHandler;
@@ -114,7 +112,7 @@ class ExplosionActivationSystem : public GameplaySystem {
 
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
-  board_view::ExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
+  IExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
   ExplosionActivationData* _explosionActivationData = nullptr;
   UserActionData* _userActionData = nullptr;
   CollectiveItemsData* _collectiveItemsData = nullptr;

@@ -1,12 +1,12 @@
 // The handlers of the single explosives and of the combinations that need no rainbow or paper plane.
 #include "app/audio/CoreSfxManager.h"
-#include "board_view/EffectViews.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/ExplosionRecords.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board/systems/BombExplosionHandler.h"
 #include "board/systems/DoubleBombCombinationExplosionHandler.h"
 #include "board/systems/DoubleRocketCombinationExplosionHandler.h"
@@ -51,7 +51,7 @@ void BombExplosionHandler::HandleExplosion(const ExplosionProcessingData& data) 
                                              cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombSfx();
-  board_view::TryCreateEffect(_bombEffectFactory, board_view::BombEffectData{data.Slot, false});
+  board::TryCreateEffect(_bombEffectFactory, board::BombEffectData{data.Slot, false});
 }
 
 void VerticalRocketExplosionHandler::Inject(di::Injector& in) { in(_slotContainer)(_rocketExplosionHelper); }
@@ -90,7 +90,7 @@ void DoubleBombCombinationExplosionHandler::HandleExplosion(const CombinationExp
         _animationsConfig->bombExplosionPropagationDelay * static_cast<float>(distance), cell.Sides);
   }
   if (_coreSfxManager) _coreSfxManager->PlayBombBombCombinationSfx();
-  board_view::TryCreateEffect(_bombEffectFactory, board_view::BombEffectData{data.Slot, true});
+  board::TryCreateEffect(_bombEffectFactory, board::BombEffectData{data.Slot, true});
 }
 
 void DoubleRocketCombinationExplosionHandler::Inject(di::Injector& in) { in(_explosionActivationSystem); }

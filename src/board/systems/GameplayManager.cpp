@@ -19,11 +19,11 @@
 #include "board/systems/InputSystem.h"
 #include "board/systems/ItemGenerationSystem.h"
 #include "board/systems/LevelEndingSystem.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "board/systems/MatchDetectionSystem.h"
 #include "board/systems/ShufflingSystem.h"
 #include "board/systems/StabilizationDetectionSystem.h"
 #include "board/systems/WinSystem.h"
-#include "level_scene/CoreGameStateManager.h"
 #include "platform/core/Time.h"
 
 namespace tilvane::board {
@@ -186,7 +186,7 @@ void GameplayManager::ContinueGame() {
   DeactivateAllSystems();
   QueueForActivation(TagSet(GameplaySystemTag::General));
   ResetSystems();
-  _coreGameStateManager->ChangeState(level::GameState::Gameplay, false);
+  _coreGameStateManager->ChangeState(board::GameState::Gameplay, false);
 }
 
 void GameplayManager::ActivateBonusTimeSystems() {

@@ -15,11 +15,9 @@
 #include "board/model/data/Event.h"
 #include "platform/engine/Component.h"
 
-namespace tilvane::level {
-class CoreGameStateManager;
-}
-
 namespace tilvane::board {
+
+class ICoreGameStateManager;
 
 class GameplayEventsData;
 class LevelData;
@@ -100,7 +98,7 @@ class GameplayManager : public engine::Component {
   void RemoveRegistered(TPredicate matches);
   std::vector<GameplaySystem*>& TagSet(GameplaySystemTag tag);
 
-  level::CoreGameStateManager* _coreGameStateManager = nullptr;
+  ICoreGameStateManager* _coreGameStateManager = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;
   board::FrameDataContainer* _frameDataContainer = nullptr;
   // The board's systems in the fixed order.

@@ -13,10 +13,8 @@
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/systems/ContextLoseHandler.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "economy/shop/AdNetworkManager.h"
-#include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/DDAManager.h"
-#include "level_scene/WarningSystemManager.h"
 #include "platform/core/Log.h"
 #include "platform/di/Injector.h"
 #include "storage/OfferData.h"
@@ -68,7 +66,7 @@ void GeneralLoseHandler::HandleLose(bool ignoreWarning, bool isExitFromLevel, bo
   if (!_isExtraMoveAdShown && !isApplicationQuit &&
       _adNetworkManager->HasAdCondition(storage::AdZone::ExtraMove, std::nullopt, context) && !isExitFromLevel) {
     _isExtraMoveAdShown = true;
-    _coreSceneStateManager->ChangeState(level::CoreSceneState::ExtraMoveAdPopup);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::ExtraMoveAdPopup);
     return;
   }
 
@@ -79,7 +77,7 @@ void GeneralLoseHandler::HandleLose(bool ignoreWarning, bool isExitFromLevel, bo
 
 void GeneralLoseHandler::HandleLoseResult(bool isLevelAbort) {
   _coreLevelAnalyticsData->IsInTheMiddleOfLevel = false;
-  level::CoreSceneState next = level::CoreSceneState::Exit;
+  board::CoreSceneState next = board::CoreSceneState::Exit;
   if (_contextLoseHandler != nullptr) {
     _contextLoseHandler->HandleContextLoseResult();
     next = _contextLoseHandler->GetNextPopup();

@@ -25,16 +25,15 @@ class LevelAnalyticsSystem;
 namespace tilvane::economy {
 class AdNetworkManager;
 }
-namespace tilvane::level {
-class CoreSceneStateManager;
-class DDAManager;
-class WarningSystemManager;
-}  // namespace tilvane::level
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
 
 namespace tilvane::board {
+
+class ICoreSceneStateManager;
+class IDDAManager;
+class IWarningSystemManager;
 
 class ContextLoseHandler;
 class LevelModel;
@@ -67,9 +66,9 @@ class GeneralLoseHandler : public di::IInitializable {
   SessionDataContainer* _sessionDataContainer = nullptr;
   app::ShopPackages* _shopPackages = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
-  level::DDAManager* _ddaManager = nullptr;
-  level::CoreSceneStateManager* _coreSceneStateManager = nullptr;
-  level::WarningSystemManager* _warningSystemManager = nullptr;
+  IDDAManager* _ddaManager = nullptr;
+  ICoreSceneStateManager* _coreSceneStateManager = nullptr;
+  IWarningSystemManager* _warningSystemManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
   analytics::LevelAnalyticsSystem* _levelAnalyticsSystem = nullptr;

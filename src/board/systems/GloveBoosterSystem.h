@@ -7,11 +7,10 @@
 namespace tilvane::app {
 class CoreSfxManager;
 }
-namespace tilvane::board_view {
-class SwapPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class ISwapPresentationHandler;
 
 class BoardOperationsValidator;
 class BoosterActivationSystem;
@@ -27,7 +26,7 @@ class GloveBoosterSystem : public GameplaySystem {
 
  private:
   BoosterActivationSystem* _boosterActivationSystem = nullptr;
-  board_view::SwapPresentationHandler* _swapPresentationHandler = nullptr;
+  ISwapPresentationHandler* _swapPresentationHandler = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
   FrameBoosterData* _frameBoosterData = nullptr;

@@ -13,8 +13,8 @@
 #include "board/model/data/LevelModel.h"
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/GravitySystemHelper.h"
-#include "board_view/GravityPresentationHandler.h"
 
 namespace tilvane::board {
 

@@ -23,11 +23,10 @@
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class GravityPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IGravityPresentationHandler;
 
 class BoardBlockageManager;
 class GravitySystemHelper;
@@ -79,7 +78,7 @@ class GravityEffectSystem : public GameplaySystem {
   LevelModel* _levelModel = nullptr;
   LayoutsConfig* _layoutsConfig = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
-  board_view::GravityPresentationHandler* _gravityPresentationHandler = nullptr;
+  IGravityPresentationHandler* _gravityPresentationHandler = nullptr;
   SessionGravityData* _sessionGravityData = nullptr;
   SessionStabilityData* _sessionStabilityData = nullptr;
   ItemGenerationData* _itemGenerationData = nullptr;

@@ -11,11 +11,10 @@
 namespace tilvane::app {
 class CoreSfxManager;
 }
-namespace tilvane::board_view {
-class BoosterPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IBoosterPresentationHandler;
 
 class BoosterActivationSystem;
 class FrameBoosterData;
@@ -41,7 +40,7 @@ class HammerBoosterSystem : public GameplaySystem {
   void StartStrike(Slot& slot);
 
   BoosterActivationSystem* _boosterActivationSystem = nullptr;
-  board_view::BoosterPresentationHandler* _presentationHandler = nullptr;
+  IBoosterPresentationHandler* _presentationHandler = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
   HintSystem* _hintSystem = nullptr;
   FrameBoosterData* _frameBoosterData = nullptr;

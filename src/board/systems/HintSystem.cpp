@@ -13,7 +13,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/HintPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 #include "platform/core/Random.h"
 
 namespace tilvane::board {

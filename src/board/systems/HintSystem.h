@@ -13,17 +13,16 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/PatternType.h"
 #include "board/model/entities/Pattern.h"
+#include "board/presentation/Hint.h"
 #include "board/systems/HintPatternFinder.h"
-#include "board_view/Hint.h"
 
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class HintPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IHintPresentationHandler;
 
 class BoardOperationsValidator;
 class BoardStabilityHandler;
@@ -47,7 +46,7 @@ class HintSystem : public GameplaySystem {
 
   HintSystemState State() const { return _hintSystemState; }
   // The hint last handed to the presentation.
-  const board_view::Hint& CurrentHint() const { return _hint; }
+  const board::Hint& CurrentHint() const { return _hint; }
   // The search walks on the main thread: for a player with no frame to keep, such as the headless bot.
   void SearchOnCallingThread(bool onCallingThread);
 
@@ -69,7 +68,7 @@ class HintSystem : public GameplaySystem {
   bool Contains(const std::vector<Slot*>& slots, const Slot* slot) const;
 
   HintPatternFinder* _hintPatternFinder = nullptr;
-  board_view::HintPresentationHandler* _hintPresentationHandler = nullptr;
+  IHintPresentationHandler* _hintPresentationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   const app::Match3PresentationParameters* _parameters = nullptr;
@@ -77,7 +76,7 @@ class HintSystem : public GameplaySystem {
   HintData* _hintData = nullptr;
   TutorialData* _tutorialData = nullptr;
   HintSystemState _hintSystemState = HintSystemState::NotReady;
-  board_view::Hint _hint;
+  board::Hint _hint;
   // Reused lists for the picks, so that a warm frame allocates nothing.
   std::vector<const std::shared_ptr<Pattern>*> _candidates;
   std::vector<const std::shared_ptr<Pattern>*> _best;

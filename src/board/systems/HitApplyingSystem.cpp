@@ -8,7 +8,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/model/entities/SlotAttachment.h"
 #include "board/model/entities/Tile.h"
-#include "board_view/EntityHitPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

@@ -14,11 +14,9 @@
 #include "board/model/core/HitRecords.h"
 #include "board/model/data/HitType.h"
 
-namespace tilvane::board_view {
-class EntityHitPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IEntityHitPresentationHandler;
 
 class HitData;
 class Item;
@@ -77,7 +75,7 @@ class HitApplyingSystem : public GameplaySystem {
   std::vector<DelayedSlotAttachmentHitData> _scheduledAttachmentHits;
   // Scratch of the countdown: the due entries' indices, removed highest first.
   std::vector<std::size_t> _activatedHitDelays;
-  board_view::EntityHitPresentationHandler* _entityHitPresentationHandler = nullptr;
+  IEntityHitPresentationHandler* _entityHitPresentationHandler = nullptr;
 };
 
 }  // namespace tilvane::board

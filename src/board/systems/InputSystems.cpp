@@ -7,11 +7,11 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/SlotUtils.h"
 #include "board/model/core/UserActionData.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/InputSystem.h"
 #include "board/systems/SwapRestorationSystem.h"
 #include "board/systems/SwapSystem.h"
 #include "board/systems/UserActionManagementSystem.h"
-#include "board_view/SwapPresentationHandler.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "board/model/data/Int2.h"
-#include "board_view/ItemStackController.h"
-#include "board_view/NonPoolableItemSpawner.h"
-#include "board_view/PoolableItemSpawner.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -35,10 +33,10 @@ class ItemFactory {
 
   SlotContainer* _slotContainer = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
-  board_view::ItemStackController::Factory* _itemStackFactory = nullptr;
-  board_view::PoolableItemSpawner::Factory* _beadItemSpawnerFactory = nullptr;
-  board_view::PoolableItemSpawner::Factory* _explosiveItemSpawnerFactory = nullptr;
-  board_view::NonPoolableItemSpawner::Factory* _nonPoolableItemSpawnerFactory = nullptr;
+  ItemStackViewFactory* _itemStackFactory = nullptr;
+  PooledItemViewFactory* _beadItemSpawnerFactory = nullptr;
+  PooledItemViewFactory* _explosiveItemSpawnerFactory = nullptr;
+  ItemViewFactory* _nonPoolableItemSpawnerFactory = nullptr;
 };
 
 }  // namespace tilvane::board

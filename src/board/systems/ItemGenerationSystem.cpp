@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/ItemGenerationConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/LogHelper.h"
 #include "app/services/Utils.h"
@@ -13,11 +14,11 @@
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/SpineAnimationNames.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/GravityEffectSystem.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "board/systems/SpecialItemTracker.h"
-#include "board_view/SpineAnimationNames.h"
-#include "level_scene/DDAManager.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
 
@@ -246,7 +247,7 @@ void ItemGenerationSystem::HandleVisualGenerator(const Slot& slot, const Generat
   SlotAttachment* attachment = slot.GetAttachment(SlotAttachmentType::Generator);
   EntityFacade* view = attachment ? attachment->GetEntityFacade() : nullptr;
   if (view && view->entitySpineAnimationController)
-    view->entitySpineAnimationController->TryPlay(board_view::SpineAnimationNames::Export, {}, false, 3);
+    view->entitySpineAnimationController->TryPlay(board::SpineAnimationNames::Export, {}, false, 3);
 }
 
 bool ItemGenerationSystem::IsSeasonPassActiveInLevel() const {

@@ -21,15 +21,14 @@
 namespace tilvane::app {
 class CoreMetaData;
 }
-namespace tilvane::level {
-class DDAManager;
-}
 namespace tilvane::live_events {
 class RewardPassManager;
 class SeasonPassManager;
 }  // namespace tilvane::live_events
 
 namespace tilvane::board {
+
+class IDDAManager;
 
 class EntityCreationHandler;
 class GravityEffectSystem;
@@ -103,7 +102,7 @@ class ItemGenerationSystem : public GameplaySystem {
   Items* _items = nullptr;
   LevelModel* _levelModel = nullptr;
   LayoutsConfig* _layoutsConfig = nullptr;
-  level::DDAManager* _ddaManager = nullptr;
+  IDDAManager* _ddaManager = nullptr;
   live_events::SeasonPassManager* _seasonPassManager = nullptr;
   live_events::RewardPassManager* _rewardPassManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;

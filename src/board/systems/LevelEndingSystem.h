@@ -6,15 +6,12 @@
 
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class BoardDisappearPresentationHandler;
-class LevelPreWinPresentationHandler;
-}  // namespace tilvane::board_view
-namespace tilvane::level {
-class CoreGameStateManager;
-}
-
 namespace tilvane::board {
+
+class ICoreGameStateManager;
+
+class IBoardDisappearPresentationHandler;
+class ILevelPreWinPresentationHandler;
 
 class BonusTimeData;
 class GameplayManager;
@@ -51,9 +48,9 @@ class LevelEndingSystem : public GameplaySystem {
   void ProcessWaitingForWinSequence();
 
   GameplayManager* _gameplayManager = nullptr;
-  level::CoreGameStateManager* _coreGameStateManager = nullptr;
-  board_view::LevelPreWinPresentationHandler* _levelPreWinPresentationHandler = nullptr;
-  board_view::BoardDisappearPresentationHandler* _boardDisappearPresentationHandler = nullptr;
+  ICoreGameStateManager* _coreGameStateManager = nullptr;
+  ILevelPreWinPresentationHandler* _levelPreWinPresentationHandler = nullptr;
+  IBoardDisappearPresentationHandler* _boardDisappearPresentationHandler = nullptr;
   LevelEndingData* _levelEndingData = nullptr;
   ItemGenerationData* _itemGenerationData = nullptr;
   BonusTimeData* _bonusTimeData = nullptr;

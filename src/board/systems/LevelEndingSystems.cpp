@@ -6,7 +6,6 @@
 #include "analytics/LevelAnalyticsSystem.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/CoreMetaData.h"
-#include "board/model/data/LevelModel.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "app/services/TilvaneGameEvents.h"
 #include "board/model/core/BonusTimeData.h"
@@ -18,17 +17,16 @@
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/DesignParameters.h"
+#include "board/model/data/LevelModel.h"
 #include "board/model/entities/Item.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/CoreGameDependencyResolver.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/LevelEndingSystem.h"
+#include "board/systems/LevelSceneManagers.h"
 #include "board/systems/LevelStoppingSystem.h"
 #include "board/systems/WinHandler.h"
 #include "board/systems/WinSystem.h"
-#include "board_view/BoardDisappearPresentationHandler.h"
-#include "board_view/BonusTimePresentationHandler.h"
-#include "board_view/LevelPreWinPresentationHandler.h"
-#include "level_scene/CoreGameStateManager.h"
 
 namespace tilvane::board {
 
@@ -84,7 +82,7 @@ void LevelEndingSystem::ProcessWaitingForWinSequence() {
   _currentLevelEndingState = LevelEndingState::Idle;
   _gameplayManager->DeactivateAllSystems();
   _boardDisappearPresentationHandler->DisappearBoard(
-      [this] { _coreGameStateManager->ChangeState(level::GameState::Win, false); });
+      [this] { _coreGameStateManager->ChangeState(board::GameState::Win, false); });
 }
 
 void LevelEndingSystem::HandleLevelResult() {
@@ -98,7 +96,7 @@ void LevelEndingSystem::HandleLevelResult() {
   }
   // No result at the end is a loss too.
   _currentLevelEndingState = LevelEndingState::Idle;
-  _coreGameStateManager->ChangeState(level::GameState::Lose, false);
+  _coreGameStateManager->ChangeState(board::GameState::Lose, false);
 }
 
 void WinSystem::Inject(di::Injector& in) {

@@ -16,7 +16,7 @@ class MainContextLoseHandler : public ContextLoseHandler {
  public:
   void Inject(di::Injector& in);
   void HandleContextLoseResult() override;
-  level::CoreSceneState GetNextPopup() override;
+  board::CoreSceneState GetNextPopup() override;
   [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::Main; }
 
  private:

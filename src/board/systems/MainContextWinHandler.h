@@ -9,9 +9,6 @@ class IPlayerCohort;
 namespace tilvane::app {
 struct DesignConfigs;
 }
-namespace tilvane::level {
-class CoreGameProgressManager;
-}  // namespace tilvane::level
 namespace tilvane::live_events {
 class KnightRaceManager;
 class MissionsManager;
@@ -22,6 +19,8 @@ class TeamsTournamentManager;
 }
 
 namespace tilvane::board {
+
+class ICoreGameProgressManager;
 
 class MainContextWinHandler : public WinHandler {
  public:
@@ -37,7 +36,7 @@ class MainContextWinHandler : public WinHandler {
   app::DesignConfigs* _designConfigs = nullptr;
   // The player's cohort; without one the default cohort's coins are paid.
   storage::IPlayerCohort* _playerCohort = nullptr;
-  level::CoreGameProgressManager* _coreGameProgressManager = nullptr;
+  ICoreGameProgressManager* _coreGameProgressManager = nullptr;
   teams::TeamsTournamentManager* _teamsTournamentManager = nullptr;
   live_events::KnightRaceManager* _knightRaceManager = nullptr;
 };

@@ -16,7 +16,7 @@ class MedalRaceContextLoseHandler : public ContextLoseHandler {
  public:
   void Inject(di::Injector& in);
   void HandleContextLoseResult() override;
-  level::CoreSceneState GetNextPopup() override { return level::CoreSceneState::Exit; }
+  board::CoreSceneState GetNextPopup() override { return board::CoreSceneState::Exit; }
   [[nodiscard]] app::CoreLevelContext GetContext() const override { return app::CoreLevelContext::MedalRace; }
 
  private:

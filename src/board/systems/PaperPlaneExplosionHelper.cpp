@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <span>
 
-#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -12,9 +11,10 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/SideUtil.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
+#include "board/presentation/EffectViews.h"
 #include "board/systems/ExplosionActivationSystem.h"
 #include "board/systems/PaperPlaneTargetSystem.h"
-#include "board_view/ExplosionPresentationHandler.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -102,7 +102,7 @@ void PaperPlaneExplosionHelper::CreateFlyingPlane(Slot* origin, Slot* target, Ex
   if (_coreSfxManager) _coreSfxManager->PlayPaperPlaneTakeOffSfx();
   if (!_paperPlaneEffectFactory || !origin || !target) return;
   // The board does not wait for the flight: the landing's sound and shake are the view's alone.
-  board_view::PaperPlaneEffectData data;
+  board::PaperPlaneEffectData data;
   data.OriginSlot = origin;
   data.TargetSlot = target;
   data.CombinationExplosionType = carried;
@@ -110,7 +110,7 @@ void PaperPlaneExplosionHelper::CreateFlyingPlane(Slot* origin, Slot* target, Ex
     if (sfx) sfx->PlayPaperPlaneHitSfx();
     if (presentation) presentation->ApplyPaperPlaneTargetExplosion(*target);
   };
-  board_view::TryCreateEffect(_paperPlaneEffectFactory, std::move(data));
+  board::TryCreateEffect(_paperPlaneEffectFactory, std::move(data));
 }
 
 }  // namespace tilvane::board

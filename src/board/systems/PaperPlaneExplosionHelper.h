@@ -9,7 +9,7 @@
 
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/ExplosionType.h"
-#include "board_view/PaperPlaneEffectController.h"
+#include "board/presentation/BoardViews.h"
 
 namespace tilvane::app {
 class CoreSfxManager;
@@ -18,11 +18,10 @@ struct Match3PresentationParameters;
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::board_view {
-class ExplosionPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IExplosionPresentationHandler;
 
 class ExplosionActivationSystem;
 class PaperPlaneTargetSystem;
@@ -53,8 +52,8 @@ class PaperPlaneExplosionHelper {
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   PaperPlaneTargetSystem* _paperPlaneTargetSystem = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
-  board_view::ExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
-  board_view::PaperPlaneEffectController::Factory* _paperPlaneEffectFactory = nullptr;
+  IExplosionPresentationHandler* _explosionPresentationHandler = nullptr;
+  PaperPlaneEffectFactory* _paperPlaneEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

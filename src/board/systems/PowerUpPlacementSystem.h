@@ -21,9 +21,6 @@ class CoreMetaData;
 class CoroutineHandler;
 class PreLevelData;
 }  // namespace tilvane::app
-namespace tilvane::board_view {
-class PowerUpPlacementPresentationHandler;
-}
 namespace tilvane::economy {
 class PowerUpsManager;
 class ResourceManager;
@@ -34,6 +31,8 @@ class SquidGameMissionsManager;
 }  // namespace tilvane::live_events
 
 namespace tilvane::board {
+
+class IPowerUpPlacementPresentationHandler;
 
 class EntityCreationHandler;
 class GameplayManager;
@@ -87,7 +86,7 @@ class PowerUpPlacementSystem : public GameplaySystem {
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
   live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
   Items* _items = nullptr;
-  board_view::PowerUpPlacementPresentationHandler* _presentationHandler = nullptr;
+  IPowerUpPlacementPresentationHandler* _presentationHandler = nullptr;
   TutorialData* _tutorialData = nullptr;
   SessionExplosionData* _sessionExplosionData = nullptr;
   std::vector<Slot*> _slotsForPlantingExplosiveItemsA;

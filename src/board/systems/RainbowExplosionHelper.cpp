@@ -21,10 +21,10 @@
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/ExplosionActivationSystem.h"
 #include "board/systems/TargetHelper.h"
-#include "board_view/RainbowPresentationHandler.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injector.h"
 

@@ -17,11 +17,10 @@
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::board_view {
-class RainbowPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IRainbowPresentationHandler;
 
 class EntityCreationHandler;
 class ExplosionActivationData;
@@ -80,7 +79,7 @@ class RainbowExplosionHelper {
   const LevelModel* _levelModel = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
   FrameDataContainer* _frameDataContainer = nullptr;
-  board_view::RainbowPresentationHandler* _rainbowPresentationHandler = nullptr;
+  IRainbowPresentationHandler* _rainbowPresentationHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   Items* _items = nullptr;
   TargetManager* _targetManager = nullptr;

@@ -12,9 +12,9 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/MechanicHitActivationSystem.h"
-#include "board_view/RegionChangePresentationHandler.h"
 
 namespace tilvane::board {
 

@@ -10,11 +10,9 @@
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/core/RegionState.h"
 
-namespace tilvane::board_view {
-class RegionChangePresentationHandler;
-}
-
 namespace tilvane::board {
+
+class IRegionChangePresentationHandler;
 
 class BoardStabilityHandler;
 class GameplayEventsData;
@@ -23,6 +21,7 @@ class LevelData;
 class LevelModel;
 class MechanicHitActivationSystem;
 class SessionInputData;
+
 namespace session {
 class TargetData;
 }
@@ -59,7 +58,7 @@ class RegionChangerSystem : public GameplaySystem {
   std::int32_t LastRegionIndex() const;
 
   GameplayManager* _gameplayManager = nullptr;
-  board_view::RegionChangePresentationHandler* _presentationHandler = nullptr;
+  IRegionChangePresentationHandler* _presentationHandler = nullptr;
   LevelModel* _levelModel = nullptr;
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;

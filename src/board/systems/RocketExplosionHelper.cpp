@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "board_view/EffectViews.h"
 #include "app/audio/CoreSfxManager.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/ExplosionRecords.h"
@@ -11,6 +10,7 @@
 #include "board/model/entities/Item.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/EffectViews.h"
 #include "board/systems/ExplosionActivationSystem.h"
 #include "platform/di/Injector.h"
 
@@ -53,7 +53,7 @@ void RocketExplosionHelper::HitHalf(const ExplosionProcessingData& data, Side si
       break;
     }
   }
-  board_view::TryCreateEffect(_rocketEffectFactory, board_view::RocketEffectData{data.Slot, lastSlot, side, stopped});
+  board::TryCreateEffect(_rocketEffectFactory, board::RocketEffectData{data.Slot, lastSlot, side, stopped});
 }
 
 }  // namespace tilvane::board

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "board/model/data/Side.h"
-#include "board_view/RocketEffectController.h"
+#include "board/presentation/BoardViews.h"
 
 namespace tilvane::app {
 class CoreSfxManager;
@@ -36,7 +36,7 @@ class RocketExplosionHelper {
   SlotContainer* _slotContainer = nullptr;
   ExplosionActivationSystem* _explosionActivationSystem = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
-  board_view::RocketEffectController::Factory* _rocketEffectFactory = nullptr;
+  RocketEffectFactory* _rocketEffectFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -11,11 +11,11 @@
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/TutorialData.h"
 #include "board/model/entities/Item.h"
-#include "board/model/entities/Items.h"
 #include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/presentation/BoardPresentation.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "board_view/BoardShufflingPresentationHandler.h"
 
 namespace tilvane::board {
 

@@ -14,11 +14,10 @@
 namespace tilvane::app {
 struct Match3PresentationParameters;
 }
-namespace tilvane::board_view {
-class BoardShufflingPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IBoardShufflingPresentationHandler;
 
 class BoardOperationsValidator;
 class BoardStabilityHandler;
@@ -53,7 +52,7 @@ class ShufflingSystem : public GameplaySystem {
   bool IsValidSlotForShuffle(Slot* slot) const;
 
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
-  board_view::BoardShufflingPresentationHandler* _presentationHandler = nullptr;
+  IBoardShufflingPresentationHandler* _presentationHandler = nullptr;
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
   RandomSlotSelectionHandler* _randomSlotSelectionHandler = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "board_view/NonPoolableSlotAttachmentSpawner.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -22,7 +22,7 @@ class SlotAttachmentFactory {
  private:
   CoreGamePrefabs* _coreGamePrefabs = nullptr;
   LevelModel* _levelModel = nullptr;
-  board_view::NonPoolableSlotAttachmentSpawner::Factory* _spawnerFactory = nullptr;
+  SlotAttachmentViewFactory* _spawnerFactory = nullptr;
   std::unordered_set<std::int32_t> _createdWalls;
 };
 

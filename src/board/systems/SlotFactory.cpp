@@ -58,7 +58,7 @@ Slot& SlotFactory::CreateSlot(const SlotModel& record) {
       layout.BorderOffset + (layout.SlotSize.y + layout.SlotsPadding) * static_cast<float>(record.coord.y)};
   slot.Position = local;
   if (_slotFacadeFactory) {
-    board_view::SlotFacade* facade = _slotFacadeFactory->Create(&slot);
+    engine::Component* facade = _slotFacadeFactory->Create(&slot);
     slot.Facade = facade;
     facade->gameObject().SetName("Slot(" + std::to_string(record.coord.x) + "," + std::to_string(record.coord.y) + ")");
     engine::Transform& transform = facade->transform();

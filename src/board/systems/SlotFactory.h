@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "board_view/SlotFacade.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -46,7 +46,7 @@ class SlotFactory {
   SlotAttachmentFactory* _slotAttachmentFactory = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   ItemFactory* _itemFactory = nullptr;
-  board_view::SlotFacade::Factory* _slotFacadeFactory = nullptr;
+  SlotViewFactory* _slotFacadeFactory = nullptr;
   // Each cell of a wall holds its own model, with the side as seen from that cell.
   std::vector<std::unique_ptr<WallAttachmentModel>> _wallModels;
 };

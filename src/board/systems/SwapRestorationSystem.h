@@ -8,11 +8,10 @@
 namespace tilvane::app {
 class CoreSfxManager;
 }
-namespace tilvane::board_view {
-class SwapPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class ISwapPresentationHandler;
 
 class BoardStabilityHandler;
 class MatchData;
@@ -37,7 +36,7 @@ class SwapRestorationSystem : public GameplaySystem {
   void RestoreSwap(Slot& origin, Slot& destination);
 
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
-  board_view::SwapPresentationHandler* _swapPresentationHandler = nullptr;
+  ISwapPresentationHandler* _swapPresentationHandler = nullptr;
   app::CoreSfxManager* _coreSfxManager = nullptr;
   UserActionData* _userActionData = nullptr;
   MatchData* _matchData = nullptr;

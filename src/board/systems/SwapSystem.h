@@ -4,11 +4,9 @@
 #pragma once
 #include "board/model/core/GameplaySystem.h"
 
-namespace tilvane::board_view {
-class SwapPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ISwapPresentationHandler;
 
 class BoardOperationsValidator;
 struct RequestedSwapData;
@@ -28,7 +26,7 @@ class SwapSystem : public GameplaySystem {
 
  private:
   BoardOperationsValidator* _boardOperationsValidator = nullptr;
-  board_view::SwapPresentationHandler* _swapPresentationHandler = nullptr;
+  ISwapPresentationHandler* _swapPresentationHandler = nullptr;
   UserActionData* _userActionData = nullptr;
 };
 

@@ -7,7 +7,7 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/Item.h"
 #include "board/model/entities/Tile.h"
-#include "board_view/TargetGatheringDestructionPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

@@ -8,11 +8,9 @@
 #include "board/systems/IDestructionHandler.h"
 #include "platform/di/Injector.h"
 
-namespace tilvane::board_view {
-class TargetGatheringDestructionPresentationHandler;
-}
-
 namespace tilvane::board {
+
+class ITargetGatheringDestructionPresentationHandler;
 
 class EntityModel;
 class SessionDataContainer;
@@ -43,7 +41,7 @@ class TargetEntityDestructionHandler : public IDestructionHandler {
 
   TargetManager* _targetManager = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
-  board_view::TargetGatheringDestructionPresentationHandler* _destructionPresentationHandler = nullptr;
+  ITargetGatheringDestructionPresentationHandler* _destructionPresentationHandler = nullptr;
   // Entities of each goal sent to its display in the current pass.
   std::unordered_map<TargetTracker*, std::int32_t> _pendings;
 };

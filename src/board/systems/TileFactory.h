@@ -1,6 +1,6 @@
 // Makes the views of tiles from their models' templates; none on a board without views.
 #pragma once
-#include "board_view/NonPoolableTileSpawner.h"
+#include "board/presentation/BoardViews.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -13,7 +13,7 @@ class TileFactory {
   void CreateTile(Tile& tile);
 
  private:
-  board_view::NonPoolableTileSpawner::Factory* _nonPoolableTileSpawnerFactory = nullptr;
+  TileViewFactory* _nonPoolableTileSpawnerFactory = nullptr;
 };
 
 }  // namespace tilvane::board

@@ -10,7 +10,7 @@
 #include "board/model/core/UserActionData.h"
 #include "board/model/data/LevelModel.h"
 #include "board/model/entities/Slot.h"
-#include "board_view/TutorialPresentationHandler.h"
+#include "board/presentation/BoardPresentation.h"
 
 namespace tilvane::board {
 

@@ -12,11 +12,10 @@
 namespace tilvane::analytics {
 class AnalyticsEventEmitter;
 }
-namespace tilvane::board_view {
-class TutorialPresentationHandler;
-}
 
 namespace tilvane::board {
+
+class ITutorialPresentationHandler;
 
 class BoardStabilityHandler;
 class LevelModel;
@@ -49,7 +48,7 @@ class TutorialSystem : public GameplaySystem {
 
   LevelModel* _levelModel = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
-  board_view::TutorialPresentationHandler* _presentationHandler = nullptr;
+  ITutorialPresentationHandler* _presentationHandler = nullptr;
   BoardStabilityHandler* _boardStabilityHandler = nullptr;
   TutorialData* _tutorialData = nullptr;
   UserActionData* _userActionData = nullptr;

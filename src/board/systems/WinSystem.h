@@ -16,11 +16,10 @@ class CoreMetaData;
 struct ShopPackages;
 class TilvaneEventSystemManager;
 }  // namespace tilvane::app
-namespace tilvane::board_view {
-class BonusTimePresentationHandler;
-}
 
 namespace tilvane::board {
+
+class IBonusTimePresentationHandler;
 
 struct DesignParameters;
 class FrameStabilityData;
@@ -48,7 +47,7 @@ class WinSystem : public GameplaySystem {
  private:
   GameplayManager* _gameplayManager = nullptr;
   DesignParameters* _designParameters = nullptr;
-  board_view::BonusTimePresentationHandler* _bonusTimePresentationHandler = nullptr;
+  IBonusTimePresentationHandler* _bonusTimePresentationHandler = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   analytics::CoreLevelAnalyticsData* _coreLevelAnalyticsData = nullptr;
   analytics::LevelAnalyticsSystem* _levelAnalyticsSystem = nullptr;

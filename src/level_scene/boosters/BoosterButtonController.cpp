@@ -5,13 +5,13 @@
 
 #include "app/config/DesignConfigs.h"
 #include "app/services/CoreMetaData.h"
+#include "board/model/core/GameState.h"
 #include "board/model/core/SessionBoosterData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/data/LevelModel.h"
 #include "board/systems/BoosterActivationHandler.h"
 #include "economy/shop/ResourceHelper.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/GameState.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -120,7 +120,7 @@ void BoosterButtonController::OnClick() {
     _boosterActivationHandler->DeActiveBooster();
     return;
   }
-  if (_coreGameStateManager->CurrentState() != GameState::Gameplay) return;
+  if (_coreGameStateManager->CurrentState() != board::GameState::Gameplay) return;
   if (Count() > 0) {
     _boosterActivationHandler->ActiveBooster(boosterType);
     return;

@@ -1,12 +1,12 @@
 #include "level_scene/flow/CoreSceneBackController.h"
 
 #include "app/services/GameBackController.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/core/SessionBoosterData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/TutorialData.h"
 #include "board/systems/BoosterActivationHandler.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Input.h"
@@ -25,22 +25,22 @@ void CoreSceneBackController::OnBack() {
   if (_backController != nullptr && _backController->OnBack()) return;
   if (_sessionDataContainer->GetData<board::TutorialData>().IsInTutorial()) return;
   switch (_coreSceneStateManager->CurrentState()) {
-    case CoreSceneState::Board: {
+    case board::CoreSceneState::Board: {
       if (_sessionDataContainer->GetData<board::SessionInputData>().IsLocked()) return;
       if (_sessionDataContainer->GetData<board::SessionBoosterData>().ActiveBooster != board::Booster::None) {
         _boosterActivationHandler->DeActiveBooster();
       } else {
-        _coreSceneStateManager->ChangeState(CoreSceneState::ExitConfirmation);
+        _coreSceneStateManager->ChangeState(board::CoreSceneState::ExitConfirmation);
       }
       return;
     }
-    case CoreSceneState::Settings:
-    case CoreSceneState::ExitConfirmation:
-      _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+    case board::CoreSceneState::Settings:
+    case board::CoreSceneState::ExitConfirmation:
+      _coreSceneStateManager->ChangeState(board::CoreSceneState::Board);
       return;
-    case CoreSceneState::WinPopup:
-    case CoreSceneState::RetryLevelPopup:
-      _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
+    case board::CoreSceneState::WinPopup:
+    case board::CoreSceneState::RetryLevelPopup:
+      _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit);
       return;
     default:
       return;

@@ -6,8 +6,8 @@
 #include "analytics/AdNetworkEventEmitter.h"
 #include "analytics/AnalyticsEventEmitter.h"
 #include "app/services/CoreMetaData.h"
-#include "app/states/GameState.h"
-#include "app/states/GameStateManager.h"
+#include "app/services/GameState.h"
+#include "app/services/IGameStateManager.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -27,13 +27,13 @@
 #include "level_scene/popups/ExtraGemAdPopupController.h"
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
-#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 #include "storage/AdZone.h"
@@ -111,11 +111,11 @@ void LevelTargetState::Inject(di::Injector& in) {
   in(_coreGameStateManager).Optional(_levelTargetFactory);
 }
 void LevelTargetState::Initialize() {
-  _popups->Open(LevelPopup::LevelTarget, {}, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Board); });
+  _popups->Open(LevelPopup::LevelTarget, {}, [this] { _coreSceneStateManager->ChangeState(board::CoreSceneState::Board); });
   // The view follows the record it finds open; a scene without views (tools, tests) has the record alone.
   if (_levelTargetFactory != nullptr) _levelTargetFactory->Create();
 }
-void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(GameState::WaitForStart); }
+void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(board::GameState::WaitForStart); }
 
 SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}
 void SettingsState::Inject(di::Injector& in) {
@@ -141,7 +141,7 @@ void WinPopupState::Inject(di::Injector& in) {
 void WinPopupState::Initialize() {
   _coreGameStateManager->FreezeGameplay();
   if (Context() == CoreLevelContext::CatEvent) {
-    _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit);
     return;
   }
   const std::string variant = WinPopupVariant(Context(), _levelModel->difficulty);
@@ -191,18 +191,18 @@ void RetryOfferState::Initialize() {
   if (!data.IsRainbowAdPopupShown && !data.IsExitFromLevel &&
       _adNetworkManager->HasAdCondition(storage::AdZone::FreeRainbow, std::nullopt, context)) {
     data.IsRainbowAdPopupShown = true;
-    _coreSceneStateManager->ChangeState(CoreSceneState::RainbowAdPopup);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::RainbowAdPopup);
     return;
   }
   const bool hintAllowed = _isPreRetry || !data.IsRainbowAdPopupUsed;
   if (hintAllowed && !data.IsHintUsePowerUpPopupShown && !data.IsExitFromLevel &&
       _hintUsePowerUpManager->HasHintUsePowerUpCondition(context)) {
     data.IsHintUsePowerUpPopupShown = true;
-    _coreSceneStateManager->ChangeState(CoreSceneState::HintUsePowerUpPopup);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::HintUsePowerUpPopup);
     return;
   }
   if (context == CoreLevelContext::CatEvent) {
-    _popups->Open(LevelPopup::CatEventLevel, {}, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
+    _popups->Open(LevelPopup::CatEventLevel, {}, [this] { _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit); });
     return;
   }
   LevelDifficulty difficulty = _levelModel->difficulty;
@@ -210,12 +210,12 @@ void RetryOfferState::Initialize() {
     if (const auto summary = _levelModelManager->GetCurrentLevelData(context)) difficulty = summary->difficulty;
   }
   const std::string variant = PreLevelPopupVariant(context, difficulty);
-  auto* factory = _container->TryResolve<meta::PreLevelPopupFactory>(variant);
+  auto* factory = _container->TryResolve<level::PreLevelPopupFactory>(variant);
   if (factory == nullptr) {
     throw std::out_of_range("[RetryOfferState]: no pre-level popup is bound as \"" + variant + "\"");
   }
   ui::PopupController* popup =
-      factory->Create(context, [this] { _coreSceneStateManager->ChangeState(CoreSceneState::Exit); });
+      factory->Create(context, [this] { _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit); });
   if (!_isPreRetry) return;
   if (auto* preLevel = dynamic_cast<PreLevelPopupController*>(popup)) preLevel->ShowSadCharacterLoseHeart();
 }
@@ -243,11 +243,11 @@ void ExitConfirmationPopupState::Initialize() {
   if (context == CoreLevelContext::MedalRace) _medalRaceManager->InitializeData();
   if (context == CoreLevelContext::NL) _nlManager->InitializeData();
   if (context == CoreLevelContext::Main && _levelModel->LevelNumber == 1) {
-    _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::Board);
     return;
   }
   if (_medalRaceManager->ShouldGoStraightToMedalRacePopup()) _coreMetaData->GoStraightToMedalRacePopup = true;
-  _coreSceneStateManager->ChangeState(CoreSceneState::Exit);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::Exit);
 }
 
 void ExitState::Inject(di::Injector& in) { in(_gameStateManager); }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/config/CoreLevelContext.h"
-#include "app/services/IStateEntity.h"
 #include "app/services/CoroutineHandler.h"
+#include "app/services/IStateEntity.h"
 #include "board/model/data/LevelEnums.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
@@ -21,7 +21,7 @@ class AnalyticsEventEmitter;
 }
 namespace tilvane::app {
 class CoreMetaData;
-class GameStateManager;
+class IGameStateManager;
 }  // namespace tilvane::app
 namespace tilvane::board {
 class LevelModel;
@@ -214,7 +214,7 @@ class ExitState final : public app::IStateEntity {
   void Dispose() override {}
 
  private:
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
 };
 
 class CoreRainbowAdPopupState final : public CoreSceneStateBase {

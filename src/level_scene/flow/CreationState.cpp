@@ -6,8 +6,9 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/NLConfigs.h"
 #include "app/services/CoreMetaData.h"
-#include "app/states/GameState.h"
-#include "app/states/GameStateManager.h"
+#include "app/services/GameState.h"
+#include "app/services/IGameStateManager.h"
+#include "app/services/PreLevelData.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/SessionDataContainer.h"
@@ -17,7 +18,6 @@
 #include "board/systems/RegionChangerSystem.h"
 #include "board/systems/SlotFactory.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "app/services/PreLevelData.h"
 #include "level_scene/flow/BackendCohortConfig.h"
 #include "level_scene/flow/DDAActionHandler.h"
 #include "live_events/ParrotEventManager.h"
@@ -68,7 +68,7 @@ void CreationState::Initialize() {
   _ddaActionHandler->Operate(_coreMetaData->CoreLevelContext);
   _regionChangerSystem->UpdateRegionData(0);
   _gameplayEventsData->OnBoardCreationComplete.Invoke();
-  _coreGameStateManager->ChangeState(GameState::ShowRegions);
+  _coreGameStateManager->ChangeState(board::GameState::ShowRegions);
 }
 
 void CreationState::Dispose() { _levelData->IsInitialGenerationDone = true; }

@@ -14,7 +14,7 @@ class CoreLevelAnalyticsData;
 namespace tilvane::app {
 class CoreMetaData;
 struct DesignConfigs;
-class GameStateManager;
+class IGameStateManager;
 struct NLConfigs;
 class PreLevelData;
 }  // namespace tilvane::app
@@ -45,6 +45,7 @@ namespace tilvane::level {
 
 class CoreGameStateManager;
 class DDAActionHandler;
+
 class CreationState final : public app::IStateEntity {
  public:
   void Inject(di::Injector& in);
@@ -63,7 +64,7 @@ class CreationState final : public app::IStateEntity {
   void AddRemainingMoves(std::int32_t moves);
   void ResetBoostersCountInTutorialLevels();
 
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   CoreGameStateManager* _coreGameStateManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   board::LevelModel* _levelModel = nullptr;

@@ -33,7 +33,7 @@ void ShowRegionsState::Initialize() {
 
 void ShowRegionsState::GoToNextState() {
   _regionChangerSystem->OnRegionChanged();
-  _coreGameStateManager->ChangeState(GameState::WaitForStart);
+  _coreGameStateManager->ChangeState(board::GameState::WaitForStart);
 }
 
 void WaitForStartState::Inject(di::Injector& in) {
@@ -42,11 +42,11 @@ void WaitForStartState::Inject(di::Injector& in) {
 
 void WaitForStartState::Initialize() {
   _analyticsEventEmitter->CoreGame().Start(*_levelModel, _coreMetaData->CoreLevelContext);
-  _coreSceneStateManager->ChangeState(CoreSceneState::LevelTarget);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::LevelTarget);
 }
 
 // Reached from DisposeState, which has already forgotten this state: the change enters Gameplay directly.
-void WaitForStartState::GoToNextState() { _coreGameStateManager->ChangeState(GameState::Gameplay); }
+void WaitForStartState::GoToNextState() { _coreGameStateManager->ChangeState(board::GameState::Gameplay); }
 
 void GameplayState::Inject(di::Injector& in) { in(_gameplayManager); }
 void GameplayState::Initialize() { _gameplayManager->Setup(); }
@@ -60,7 +60,7 @@ void WinState::Initialize() {
   const bool piggyBank = _piggyBankManager->IsActive() &&
                          _coreMetaData->CoreLevelContext == app::CoreLevelContext::Main &&
                          !_isolateModeManager->IsIOSIsolateModeActive();
-  _coreSceneStateManager->ChangeState(piggyBank ? CoreSceneState::PiggyBank : CoreSceneState::WinPopup);
+  _coreSceneStateManager->ChangeState(piggyBank ? board::CoreSceneState::PiggyBank : board::CoreSceneState::WinPopup);
 }
 
 void LoseState::Inject(di::Injector& in) { in(_targetManager)(_coreLevelAnalyticsData)(_coreSceneStateManager); }
@@ -68,7 +68,7 @@ void LoseState::Inject(di::Injector& in) { in(_targetManager)(_coreLevelAnalytic
 void LoseState::Initialize() {
   const std::vector<board::TargetTracker*> remained = _targetManager->GetRemainedTargets();
   _coreLevelAnalyticsData->RemainedTargets.assign(remained.begin(), remained.end());
-  _coreSceneStateManager->ChangeState(CoreSceneState::LosePopup);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::LosePopup);
 }
 
 }  // namespace tilvane::level

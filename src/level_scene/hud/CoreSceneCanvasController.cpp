@@ -5,7 +5,7 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/Utils.h"
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "platform/di/Injector.h"
@@ -35,8 +35,8 @@ void CoreSceneCanvasController::SetupButtonsCallback() {
 }
 
 void CoreSceneCanvasController::OnSettingsClick() {
-  if (_coreSceneStateManager->CurrentState() != CoreSceneState::Board) return;
-  _coreSceneStateManager->ChangeState(CoreSceneState::Settings);
+  if (_coreSceneStateManager->CurrentState() != board::CoreSceneState::Board) return;
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::Settings);
 }
 
 void CoreSceneCanvasController::MoveOutObjects() {

@@ -1,8 +1,8 @@
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
 
+#include "board/model/core/CoreSceneState.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "level_scene/CoreSceneData.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Object.h"

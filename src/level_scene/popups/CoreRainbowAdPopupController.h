@@ -25,7 +25,7 @@ class CoreRainbowAdPopupController : public LevelStatePopupController {
 
  protected:
   void Start() override;
-  CoreSceneState StateAfterClose() const override { return CoreSceneState::PreRetryPopup; }
+  board::CoreSceneState StateAfterClose() const override { return board::CoreSceneState::PreRetryPopup; }
 
  private:
   economy::AdNetworkManager* _adNetworkManager = nullptr;

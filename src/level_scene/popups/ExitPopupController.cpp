@@ -4,6 +4,7 @@
 #include "analytics/CoreGameEventEmitter.h"
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "app/services/CoreMetaData.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/LevelData.h"
 #include "board/model/core/LevelEndingData.h"
@@ -14,9 +15,7 @@
 #include "economy/shop/LifeManager.h"
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/CoreSceneData.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "ui/kit/UIHelper.h"
 #include "level_scene/WarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "platform/anim/AnimationState.h"
@@ -26,6 +25,7 @@
 #include "platform/gui/Text.h"
 #include "platform/tween/Tweens.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 
@@ -111,8 +111,8 @@ void ExitPopupController::OnClose() {
 
 void ExitPopupController::OnCloseComplete() {
   // After leaving, the lose handler has already moved on to the next popup (or the map), which stays.
-  if (!_isLeaving || _coreSceneStateManager->CurrentState() == CoreSceneState::ExitConfirmation) {
-    _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+  if (!_isLeaving || _coreSceneStateManager->CurrentState() == board::CoreSceneState::ExitConfirmation) {
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::Board);
   }
 }
 

@@ -31,7 +31,7 @@ class ExtraGemAdPopupController : public LevelStatePopupController {
 
  protected:
   void Start() override;
-  CoreSceneState StateAfterClose() const override { return CoreSceneState::Exit; }
+  board::CoreSceneState StateAfterClose() const override { return board::CoreSceneState::Exit; }
 
  private:
   void OnAdvertComplete();

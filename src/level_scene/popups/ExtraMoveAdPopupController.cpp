@@ -1,15 +1,15 @@
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 
 #include "app/config/AdNetworkConfig.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/core/GameState.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/systems/GeneralLoseHandler.h"
 #include "board/systems/LevelContinuingHandler.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/GameState.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Object.h"
 #include "storage/AdZone.h"
@@ -46,7 +46,7 @@ void ExtraMoveAdPopupController::OnAdvertComplete() {
 
 void ExtraMoveAdPopupController::OnCloseComplete() {
   if (_isWatched) {
-    _coreGameStateManager->ChangeState(GameState::Gameplay);
+    _coreGameStateManager->ChangeState(board::GameState::Gameplay);
     LevelStatePopupController::OnCloseComplete();
     return;
   }

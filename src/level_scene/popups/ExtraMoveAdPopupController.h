@@ -34,7 +34,7 @@ class ExtraMoveAdPopupController : public LevelStatePopupController {
 
  protected:
   void Start() override;
-  CoreSceneState StateAfterClose() const override { return CoreSceneState::Board; }
+  board::CoreSceneState StateAfterClose() const override { return board::CoreSceneState::Board; }
 
  private:
   void OnAdvertComplete();

@@ -1,12 +1,12 @@
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "ui/kit/UIHelper.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 
@@ -27,7 +27,7 @@ void HintUsePowerUpPopupController::OnUsePowerUpClick() {
 }
 
 void HintUsePowerUpPopupController::OnCloseComplete() {
-  _coreSceneStateManager->ChangeState(CoreSceneState::PreRetryPopup);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::PreRetryPopup);
 }
 
 }  // namespace tilvane::level

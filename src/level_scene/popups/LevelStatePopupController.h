@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 #include "platform/di/IInjectable.h"
 #include "ui/kit/PopupController.h"
 
@@ -31,7 +31,7 @@ class LevelStatePopupController : public ui::PopupController, public di::IInject
 
  protected:
   // Where the level goes once the popup has closed.
-  virtual CoreSceneState StateAfterClose() const = 0;
+  virtual board::CoreSceneState StateAfterClose() const = 0;
   void ListenTo(gui::Button* button, std::function<void()> onClick);
 
   CoreSceneStateManager* _coreSceneStateManager = nullptr;

@@ -9,6 +9,7 @@
 #include "app/config/ShopPackages.h"
 #include "app/text/LocalizationHelper.h"
 #include "app/text/StringDatabase.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetManager.h"
@@ -19,9 +20,7 @@
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "ui/kit/UIHelper.h"
 #include "level_scene/WarningSystemManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +33,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 void LosePopupController::Inject(di::Injector& in) {
@@ -175,7 +175,7 @@ void LosePopupController::Continue(const app::ExtraMoveOffer& offer) {
   _continuingHandler->ContinueLevel(bought);
   _isSimpleClose = true;
   _sessionDataContainer->GetData<board::LevelEndingData>().IsExitWarningShown = false;
-  _coreSceneStateManager->ChangeState(CoreSceneState::Board);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::Board);
   _warningSystemManager->ResetWarningSystem();
   ClosePopup();
 }

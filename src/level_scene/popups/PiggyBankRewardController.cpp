@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "economy/shop/PiggyBankManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -80,7 +80,7 @@ void PiggyBankRewardController::OnBankFilled() {
   _done = true;
   core::Time::SetTimeScale(1.0f);
   engine::Destroy(gameObject());
-  _coreSceneStateManager->ChangeState(CoreSceneState::WinPopup);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::WinPopup);
 }
 
 void PiggyBankRewardController::OnDestroy() {

@@ -4,15 +4,15 @@
 
 #include "app/config/MedalRaceConfig.h"
 #include "app/services/CoreMetaData.h"
-#include "app/states/GameStateManager.h"
-#include "economy/offers/LuckyBetBadgeController.h"
+#include "app/services/IGameStateManager.h"
+#include "app/services/PreLevelData.h"
+#include "board/model/core/CoreSceneState.h"
+#include "economy/screens/LuckyBetBadgeController.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopOpenSource.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "app/services/PreLevelData.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/selection/LevelModelManager.h"
@@ -96,7 +96,7 @@ void PreLevelPopupController::OnPlayButtonClick() {
   if (canPlay) {
     _gameStateManager->ChangeState(app::GameState::CoreGame, _coreLevelContext);
   } else if (_coreSceneStateManager != nullptr) {
-    _coreSceneStateManager->ChangeState(CoreSceneState::LivesPopup);
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::LivesPopup);
   }
 }
 

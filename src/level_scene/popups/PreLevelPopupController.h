@@ -19,7 +19,7 @@
 
 namespace tilvane::app {
 class CoreMetaData;
-class GameStateManager;
+class IGameStateManager;
 struct MedalRaceConfig;
 class PreLevelData;
 }  // namespace tilvane::app
@@ -76,7 +76,7 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   std::function<void()> _onClose;
   bool _isPlay = false;
 
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   app::MedalRaceConfig* _medalRaceConfig = nullptr;
   economy::ResourceManager* _resourceManager = nullptr;

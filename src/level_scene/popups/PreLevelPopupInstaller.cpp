@@ -9,9 +9,9 @@
 #include "app/config/UIPrefabs.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupTemplates.h"
 #include "level_scene/popups/TargetIconController.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/FactoryBuilder.h"
@@ -22,7 +22,7 @@ namespace tilvane::level {
 namespace {
 
 // Makes one layout's template and hands the popup controller its context and close action.
-class PreLevelPopupRecipe final : public meta::PreLevelPopupFactory::Recipe {
+class PreLevelPopupRecipe final : public level::PreLevelPopupFactory::Recipe {
  public:
   PreLevelPopupRecipe(di::DiContainer& container, std::string id, std::string path)
       : _container(container), _id(std::move(id)), _path(std::move(path)) {}
@@ -44,7 +44,7 @@ class PreLevelPopupRecipe final : public meta::PreLevelPopupFactory::Recipe {
 };
 
 // The mini-game's pre-level popup from its template, with the close action.
-class MiniGamePreLevelPopupRecipe final : public meta::MiniGamePreLevelPopupFactory::Recipe {
+class MiniGamePreLevelPopupRecipe final : public level::MiniGamePreLevelPopupFactory::Recipe {
  public:
   MiniGamePreLevelPopupRecipe(di::DiContainer& container, std::string path)
       : _container(container), _path(std::move(path)) {}
@@ -70,14 +70,14 @@ void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPr
   container.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(prefabs.TargetIcon);
   container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
       prefabs.hintUsePowerUpPopup);
-  for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
-    container.BindFactory<meta::PreLevelPopupFactory>()
+  for (std::string_view id : level::PreLevelPopupFactory::Ids) {
+    container.BindFactory<level::PreLevelPopupFactory>()
         .WithId(std::string(id))
         .FromRecipe([id = std::string(id), path = PreLevelPopupPath(prefabs, id)](di::DiContainer& c) {
           return std::make_unique<PreLevelPopupRecipe>(c, id, path);
         });
   }
-  container.BindFactory<meta::MiniGamePreLevelPopupFactory>().FromRecipe(
+  container.BindFactory<level::MiniGamePreLevelPopupFactory>().FromRecipe(
       [path = prefabs.miniGamePreLevelPopup](di::DiContainer& c) {
         return std::make_unique<MiniGamePreLevelPopupRecipe>(c, path);
       });

@@ -31,14 +31,13 @@ namespace tilvane::gui {
 class Button;
 class Text;
 }  // namespace tilvane::gui
-namespace tilvane::meta {
-class TutorialManager;
-}
 namespace tilvane::ui {
 class UIEventManager;
 }
 
 namespace tilvane::level {
+
+class IPowerUpTutorial;
 
 class IPreLevelPopupController;
 
@@ -73,7 +72,7 @@ class PreLevelPopupMainViewController : public engine::Component, public di::IIn
   ui::UIEventManager* _uiEventManager = nullptr;
   TargetIconController::Factory* _targetIconFactory = nullptr;
   app::NLConfigs* _nlConfigs = nullptr;
-  meta::TutorialManager* _tutorialManager = nullptr;
+  IPowerUpTutorial* _tutorialManager = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   economy::PreLevelPopupAdController* _adController = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;

@@ -6,17 +6,17 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
-#include "economy/offers/LuckyBetBadgeController.h"
-#include "economy/offers/PreLevelPopupAdController.h"
+#include "economy/screens/LuckyBetBadgeController.h"
+#include "economy/screens/PreLevelPopupAdController.h"
 #include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupMainViewController.h"
 #include "level_scene/popups/TargetIconController.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -328,7 +328,7 @@ const std::string& PreLevelPopupPath(const app::UIPrefabs& prefabs, std::string_
       &app::UIPrefabs::nlHardPreLevelPopup,       &app::UIPrefabs::nlSuperHardPreLevelPopup,
       &app::UIPrefabs::clanHelpTeamMatePreLevelPopup, &app::UIPrefabs::medalRaceNormalPreLevel,
       &app::UIPrefabs::medalRaceHardPreLevel,     &app::UIPrefabs::medalRaceSuperHardPreLevel};
-  return LayoutPath(prefabs, meta::PreLevelPopupFactory::Ids, Paths, id, "PreLevelPopup", "pre-level popup");
+  return LayoutPath(prefabs, level::PreLevelPopupFactory::Ids, Paths, id, "PreLevelPopup", "pre-level popup");
 }
 
 PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std::string& source) {
@@ -337,7 +337,7 @@ PreLevelPopupLayouts ParsePreLevelPopupLayouts(std::string_view text, const std:
   if (!root.is_object()) reader.Fail("not a JSON object");
   PreLevelPopupLayouts layouts;
   reader.ReadRoot(root, layouts);
-  CheckLayoutIds(reader, layouts.layouts, meta::PreLevelPopupFactory::Ids, "layouts", "pre-level popup");
+  CheckLayoutIds(reader, layouts.layouts, level::PreLevelPopupFactory::Ids, "layouts", "pre-level popup");
   return layouts;
 }
 

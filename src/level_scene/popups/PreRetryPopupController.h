@@ -25,8 +25,8 @@ class PreRetryPopupController : public LevelStatePopupController {
 
  protected:
   void Start() override;
-  CoreSceneState StateAfterClose() const override {
-    return _playAgain ? CoreSceneState::RetryLevelPopup : CoreSceneState::Exit;
+  board::CoreSceneState StateAfterClose() const override {
+    return _playAgain ? board::CoreSceneState::RetryLevelPopup : board::CoreSceneState::Exit;
   }
 
  private:

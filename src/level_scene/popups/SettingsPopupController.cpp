@@ -1,6 +1,6 @@
 #include "level_scene/popups/SettingsPopupController.h"
 
-#include "level_scene/CoreSceneState.h"
+#include "board/model/core/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
@@ -44,8 +44,8 @@ void SettingsPopupController::OnExitClick() {
 }
 
 void SettingsPopupController::OnCloseComplete() {
-  _coreSceneStateManager->ChangeState(CoreSceneState::Board);
-  if (_isExit) _coreSceneStateManager->ChangeState(CoreSceneState::ExitConfirmation);
+  _coreSceneStateManager->ChangeState(board::CoreSceneState::Board);
+  if (_isExit) _coreSceneStateManager->ChangeState(board::CoreSceneState::ExitConfirmation);
 }
 
 }  // namespace tilvane::level

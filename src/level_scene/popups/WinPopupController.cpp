@@ -1,14 +1,14 @@
 #include "level_scene/popups/WinPopupController.h"
 
 #include "app/services/CoreMetaData.h"
-#include "app/states/GameStateManager.h"
+#include "app/services/IGameStateManager.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "economy/shop/AdNetworkManager.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
-#include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
+#include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -110,7 +110,7 @@ void WinPopupController::ExtraGemStep() {
   if (_coreSceneStateManager == nullptr || _adNetworkManager == nullptr) return;
   const bool offer = _adNetworkManager->HasAdCondition(storage::AdZone::ExtraGem, std::nullopt,
                                                        _coreMetaData->CoreLevelContext);
-  _coreSceneStateManager->ChangeState(offer ? CoreSceneState::ExtraGemAdPopup : CoreSceneState::Exit);
+  _coreSceneStateManager->ChangeState(offer ? board::CoreSceneState::ExtraGemAdPopup : board::CoreSceneState::Exit);
 }
 
 }  // namespace tilvane::level

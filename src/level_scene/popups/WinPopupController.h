@@ -11,7 +11,7 @@
 
 namespace tilvane::app {
 class CoreMetaData;
-class GameStateManager;
+class IGameStateManager;
 }  // namespace tilvane::app
 namespace tilvane::board {
 struct AnimationsConfig;
@@ -71,7 +71,7 @@ class WinPopupController : public engine::Component, public di::IInjectable {
   board::AnimationsConfig* _animationsConfig = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   bool _continued = false;
 };
 

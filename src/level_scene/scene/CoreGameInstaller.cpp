@@ -4,7 +4,7 @@
 
 #include "app/services/CoreMetaData.h"
 #include "board/model/data/LevelModel.h"
-#include "level_scene/CameraController.h"
+#include "board_view/CameraController.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/flow/CreationState.h"
@@ -23,7 +23,7 @@ namespace tilvane::level {
 namespace {
 
 template <class TState>
-void BindState(di::DiContainer& container, GameState id) {
+void BindState(di::DiContainer& container, board::GameState id) {
   container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle();
 }
 
@@ -43,14 +43,14 @@ void CoreGameInstaller::DealFromTheLevelsSeed() {
 }
 
 void CoreGameInstaller::InstallBindings() {
-  Container.Bind<CameraController>().AsSingle();
+  Container.Bind<board_view::CameraController>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreGameStateManager>().AsSingle();
-  BindState<CreationState>(Container, GameState::Creation);
-  BindState<ShowRegionsState>(Container, GameState::ShowRegions);
-  BindState<WaitForStartState>(Container, GameState::WaitForStart);
-  BindState<GameplayState>(Container, GameState::Gameplay);
-  BindState<WinState>(Container, GameState::Win);
-  BindState<LoseState>(Container, GameState::Lose);
+  BindState<CreationState>(Container, board::GameState::Creation);
+  BindState<ShowRegionsState>(Container, board::GameState::ShowRegions);
+  BindState<WaitForStartState>(Container, board::GameState::WaitForStart);
+  BindState<GameplayState>(Container, board::GameState::Gameplay);
+  BindState<WinState>(Container, board::GameState::Win);
+  BindState<LoseState>(Container, board::GameState::Lose);
 
   if (_levelModelManager != nullptr) {
     _levelModel = _levelModelManager->GetCurrentLevelModel(_coreMetaData->CoreLevelContext);
@@ -62,7 +62,7 @@ void CoreGameInstaller::InstallBindings() {
     _levelModel = std::make_shared<board::LevelModel>();
   }
   Container.Bind<board::LevelModel>().FromInstance(*_levelModel);
-  Container.Bind<WarningSystemManager>().AsSingle();
+  Container.Bind<WarningSystemManager, board::IWarningSystemManager>().AsSingle();
   Container.Bind<DDAActionHandler>().AsSingle();
 }
 

@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "app/services/IGameStateManager.h"
 #include "board/composition/CoreGamePrefabsInstaller.h"
 #include "board/composition/GameConfigInstaller.h"
-#include "board/composition/GameplayInstaller.h"
+#include "board/model/core/SlotContainer.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
-#include "board/model/core/SlotContainer.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
 #include "board_view/BonusTimeHeadsUp.h"
+#include "board_view/CameraController.h"
 #include "board_view/IHeadsUpSideObjects.h"
-#include "level_scene/CameraController.h"
-#include "level_scene/Dispatcher.h"
+#include "level_scene/composition/GameplayInstaller.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
@@ -28,11 +28,11 @@
 #include "level_scene/scene/CoreSceneInstaller.h"
 #include "level_scene/scene/DispatcherInstaller.h"
 #include "level_scene/scene/LevelInstaller.h"
-#include "app/states/GameStateManager.h"
 #include "platform/core/Log.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Lifecycle.h"
+#include "platform/dispatch/Dispatcher.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
@@ -305,7 +305,7 @@ di::Context& CoreGameScene::Build(di::Context& application) {
 
   auto& sceneObject = GameObject::Create("SceneContext");
   auto& owner = sceneObject.AddComponent<CoreGameSceneContext>();
-  auto& dispatcher = sceneObject.AddComponent<Dispatcher>();
+  auto& dispatcher = sceneObject.AddComponent<dispatch::Dispatcher>();
   auto& manager = GameObject::Create("GameplayManager").AddComponent<board::GameplayManager>();
   auto& effects = GameObject::Create("Effects");
 
@@ -322,14 +322,14 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController,
                                                &owner.configs->bonusTimeHeadsUp);
   context->AddInstaller<LevelInstaller>();
-  context->AddInstaller<board::GameplayInstaller>(&effects.transform());
+  context->AddInstaller<level::GameplayInstaller>(&effects.transform());
   context->AddInstaller<board_view::BoardInstaller>();
   context->AddInstaller<CoreSceneInstaller>(&hud.canvas->transform(), &hud.targets->transform());
   // Last: its start builds the level and moves the flow on, over everything bound before it.
   context->AddInstaller<CoreGameInstaller>();
   context->Start();
   di::DiContainer& container = context->Container();
-  container.Resolve<CameraController>().Camera = &camera;
+  container.Resolve<board_view::CameraController>().Camera = &camera;
   FrameBoard(camera, container.Resolve<board::SlotContainer>());
   container.Inject(*hud.moves);
   container.Inject(*hud.canvasController);
@@ -378,7 +378,7 @@ void CoreGameScene::Register(std::function<di::Context*()> application) {
       // Nothing of the level was spent yet: the player goes back to the map with their lives.
       core::Log::Error(std::string("[CoreGame]: the level could not be built: ") + e.what());
       if (auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>()) owner->context.reset();
-      context->Container().Resolve<app::GameStateManager>().ChangeState(app::GameState::Map);
+      context->Container().Resolve<app::IGameStateManager>().ChangeState(app::GameState::Map);
     }
   });
 }

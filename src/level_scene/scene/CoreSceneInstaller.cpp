@@ -2,20 +2,20 @@
 
 #include "app/config/UIPrefabs.h"
 #include "app/services/CoreMetaData.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreMessageExhibitionsManager.h"
 #include "level_scene/CoreSceneData.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/LevelSceneBindings.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/boosters/BoosterBarInstaller.h"
+#include "level_scene/flow/CoreSceneBackController.h"
 #include "level_scene/flow/CoreSceneStates.h"
-#include "level_scene/LevelSceneBindings.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
-#include "level_scene/flow/CoreSceneBackController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
@@ -24,11 +24,11 @@
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupController.h"
-#include "level_scene/popups/PreRetryPopupController.h"
-#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/LosePopupTemplates.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/WarningTemplates.h"
 #include "level_scene/popups/WinPopupController.h"
 #include "level_scene/popups/WinPopupTemplates.h"
@@ -41,7 +41,7 @@ namespace tilvane::level {
 namespace {
 
 template <class TState>
-void BindState(di::DiContainer& container, CoreSceneState id) {
+void BindState(di::DiContainer& container, board::CoreSceneState id) {
   container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle();
 }
 
@@ -62,22 +62,22 @@ void CoreSceneInstaller::InstallBindings() {
 
 void CoreSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
-  BindState<LevelTargetState>(Container, CoreSceneState::LevelTarget);
-  BindState<BoardState>(Container, CoreSceneState::Board);
-  BindState<SettingsState>(Container, CoreSceneState::Settings);
-  BindState<LosePopupState>(Container, CoreSceneState::LosePopup);
-  BindState<WinPopupState>(Container, CoreSceneState::WinPopup);
-  BindState<PreRetryPopupState>(Container, CoreSceneState::PreRetryPopup);
-  BindState<RetryLevelPopupState>(Container, CoreSceneState::RetryLevelPopup);
-  BindState<ExitConfirmationPopupState>(Container, CoreSceneState::ExitConfirmation);
-  BindState<ExitState>(Container, CoreSceneState::Exit);
-  BindState<CoreRainbowAdPopupState>(Container, CoreSceneState::RainbowAdPopup);
-  BindState<ExtraMoveAdPopupState>(Container, CoreSceneState::ExtraMoveAdPopup);
-  BindState<ExtraGemAdPopupState>(Container, CoreSceneState::ExtraGemAdPopup);
-  BindState<PiggyBankRewardState>(Container, CoreSceneState::PiggyBank);
-  BindState<RocketCannonHelpState>(Container, CoreSceneState::RocketCannonHelp);
-  BindState<LivesPopupsState>(Container, CoreSceneState::LivesPopup);
-  BindState<HintUsePowerUpState>(Container, CoreSceneState::HintUsePowerUpPopup);
+  BindState<LevelTargetState>(Container, board::CoreSceneState::LevelTarget);
+  BindState<BoardState>(Container, board::CoreSceneState::Board);
+  BindState<SettingsState>(Container, board::CoreSceneState::Settings);
+  BindState<LosePopupState>(Container, board::CoreSceneState::LosePopup);
+  BindState<WinPopupState>(Container, board::CoreSceneState::WinPopup);
+  BindState<PreRetryPopupState>(Container, board::CoreSceneState::PreRetryPopup);
+  BindState<RetryLevelPopupState>(Container, board::CoreSceneState::RetryLevelPopup);
+  BindState<ExitConfirmationPopupState>(Container, board::CoreSceneState::ExitConfirmation);
+  BindState<ExitState>(Container, board::CoreSceneState::Exit);
+  BindState<CoreRainbowAdPopupState>(Container, board::CoreSceneState::RainbowAdPopup);
+  BindState<ExtraMoveAdPopupState>(Container, board::CoreSceneState::ExtraMoveAdPopup);
+  BindState<ExtraGemAdPopupState>(Container, board::CoreSceneState::ExtraGemAdPopup);
+  BindState<PiggyBankRewardState>(Container, board::CoreSceneState::PiggyBank);
+  BindState<RocketCannonHelpState>(Container, board::CoreSceneState::RocketCannonHelp);
+  BindState<LivesPopupsState>(Container, board::CoreSceneState::LivesPopup);
+  BindState<HintUsePowerUpState>(Container, board::CoreSceneState::HintUsePowerUpPopup);
 }
 
 void CoreSceneInstaller::InstallFactories() {

@@ -25,7 +25,7 @@
 namespace tilvane::app {
 struct BuildConfigs;
 struct ConfigsContainer;
-class GameStateManager;
+class IGameStateManager;
 }  // namespace tilvane::app
 namespace tilvane::board {
 class IEntityModelProvider;
@@ -100,7 +100,7 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   storage::IPlayerCohort* _cohortManager = nullptr;
   const app::ConfigsContainer* _configsContainer = nullptr;
   const app::BuildConfigs* _buildConfigs = nullptr;
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   const board::IEntityModelProvider* _entityModels = nullptr;
   std::filesystem::path _assetsRoot = board::AssetPaths::AssetsRoot();
 

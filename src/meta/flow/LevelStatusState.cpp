@@ -5,13 +5,13 @@
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/LifeManager.h"
 #include "level_scene/MiniGameManager.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/selection/LevelModelManager.h"
-#include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "meta/flow/RainbowAdPopupHandler.h"
 #include "storage/CoreGameData.h"
 #include "storage/MonetizationEventsData.h"
@@ -24,9 +24,9 @@ void LevelStatusState::Inject(di::Injector& in) {
   in(_playerPrefsManager)(_metaGameStateManager)(_popupManager)(_levelModelManager)(_lifeManager)(
       _adNetworkManager)(_metaSceneData)(_coreMetaData)(_miniGameManager)(_luckyBetFactory)(
       _miniGamePreLevelFactory);
-  in.WithId(PreLevelPopupFactory::NormalId, _normalPreLevelFactory)
-      .WithId(PreLevelPopupFactory::HardId, _hardPreLevelFactory)
-      .WithId(PreLevelPopupFactory::SuperHardId, _superHardPreLevelFactory);
+  in.WithId(level::PreLevelPopupFactory::NormalId, _normalPreLevelFactory)
+      .WithId(level::PreLevelPopupFactory::HardId, _hardPreLevelFactory)
+      .WithId(level::PreLevelPopupFactory::SuperHardId, _superHardPreLevelFactory);
 }
 
 void LevelStatusState::Initialize() {
@@ -67,7 +67,7 @@ bool LevelStatusState::ShouldOfferLuckyBet() const {
 void LevelStatusState::MakePreLevelPrefab() {
   const auto level = _levelModelManager->GetCurrentLevelData(app::CoreLevelContext::Main);
   const board::LevelDifficulty difficulty = level ? level->difficulty : board::LevelDifficulty::Normal;
-  PreLevelPopupFactory* factory = difficulty == board::LevelDifficulty::SuperHard ? _superHardPreLevelFactory
+  level::PreLevelPopupFactory* factory = difficulty == board::LevelDifficulty::SuperHard ? _superHardPreLevelFactory
                                   : difficulty == board::LevelDifficulty::Hard    ? _hardPreLevelFactory
                                                                                   : _normalPreLevelFactory;
   Hold(factory->Create(app::CoreLevelContext::Main, [this] { OnClosePopup(); }));

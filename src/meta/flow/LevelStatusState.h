@@ -15,7 +15,10 @@ class LifeManager;
 }  // namespace tilvane::economy
 namespace tilvane::level {
 class LevelModelManager;
+class LuckyBetPopupFactory;
 class MiniGameManager;
+class MiniGamePreLevelPopupFactory;
+class PreLevelPopupFactory;
 }  // namespace tilvane::level
 namespace tilvane::storage {
 class MonetizationEventsData;
@@ -27,12 +30,9 @@ class PopupController;
 
 namespace tilvane::meta {
 
-class LuckyBetPopupFactory;
 class MetaGameStateManager;
 class MetaSceneData;
-class MiniGamePreLevelPopupFactory;
 class PopupManager;
-class PreLevelPopupFactory;
 
 class LevelStatusState final : public app::IStateEntity {
  public:
@@ -61,11 +61,11 @@ class LevelStatusState final : public app::IStateEntity {
   MetaSceneData* _metaSceneData = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   level::MiniGameManager* _miniGameManager = nullptr;
-  LuckyBetPopupFactory* _luckyBetFactory = nullptr;
-  PreLevelPopupFactory* _normalPreLevelFactory = nullptr;
-  PreLevelPopupFactory* _hardPreLevelFactory = nullptr;
-  PreLevelPopupFactory* _superHardPreLevelFactory = nullptr;
-  MiniGamePreLevelPopupFactory* _miniGamePreLevelFactory = nullptr;
+  level::LuckyBetPopupFactory* _luckyBetFactory = nullptr;
+  level::PreLevelPopupFactory* _normalPreLevelFactory = nullptr;
+  level::PreLevelPopupFactory* _hardPreLevelFactory = nullptr;
+  level::PreLevelPopupFactory* _superHardPreLevelFactory = nullptr;
+  level::MiniGamePreLevelPopupFactory* _miniGamePreLevelFactory = nullptr;
   storage::MonetizationEventsData* _monetizationData = nullptr;
   engine::Ref<ui::PopupController> _currentPopup;
 };

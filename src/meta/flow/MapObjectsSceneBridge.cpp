@@ -1,6 +1,6 @@
 #include "meta/flow/MapObjectsSceneBridge.h"
 
-#include "app/states/GameStateManager.h"
+#include "app/services/IGameStateManager.h"
 #include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"

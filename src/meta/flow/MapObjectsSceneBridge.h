@@ -3,15 +3,15 @@
 // (the scene then chooses variations), and the maps popup the helicopter opens once a second map is
 // unlocked (through the queue, as the maps button does).
 #pragma once
+#include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/map/camera/ICameraStateHost.h"
 #include "meta/map/objects/MapObjectCompanions.h"
 #include "meta/map/objects/ObjectInteractionController.h"
-#include "platform/di/Interfaces.h"
-#include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/map/objects/ObjectTransformationController.h"
+#include "platform/di/Interfaces.h"
 
 namespace tilvane::app {
-class GameStateManager;
+class IGameStateManager;
 }
 namespace tilvane::di {
 class Injector;
@@ -43,7 +43,7 @@ class MapObjectsSceneBridge final : public IMapObjectInteractionHost,
   void ShowMapsPopup() override;
 
  private:
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   MetaGameStateManager* _metaGameStateManager = nullptr;
   PopupManager* _popupManager = nullptr;
   MetaSceneData* _metaSceneData = nullptr;

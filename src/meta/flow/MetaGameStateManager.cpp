@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analytics/NotificationManager.h"
+#include "app/services/IGameStateManager.h"
 #include "app/services/IStateEntity.h"
-#include "app/states/GameStateManager.h"
 #include "live_events/LiveEvent.h"
 #include "live_events/LiveEventCenter.h"
 

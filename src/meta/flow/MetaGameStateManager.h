@@ -15,7 +15,7 @@
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
-class GameStateManager;
+class IGameStateManager;
 class IStateEntity;
 }  // namespace tilvane::app
 namespace tilvane::analytics {
@@ -61,7 +61,7 @@ class MetaGameStateManager : public di::IInitializable {
   core::Event<> StateChanged;
 
  private:
-  app::GameStateManager* _gameStateManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
   live_events::LiveEventCenter* _liveEventCenter = nullptr;
   analytics::NotificationManager* _notificationManager = nullptr;
   std::array<app::IStateEntity*, MetaSceneStateCount + 1> _states{};

@@ -3,43 +3,41 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/config/UIPrefabs.h"
 #include "app/config/CoreLevelContext.h"
+#include "app/config/UIPrefabs.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
-#include "app/splash/SplashActionsInstaller.h"
 #include "economy/shop/ShopData.h"
 #include "level_scene/NewMissionProgressAction.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/map/camera/BlackScreenController.h"
-#include "meta/map/camera/NewDayController.h"
 #include "meta/flow/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
-#include "meta/flow/MetaGameInstaller.h"
-#include "meta/remote_tasks/RemoteTasksInstaller.h"
-#include "meta/flow/MapObjectsPlacer.h"
-#include "meta/flow/MapPopupHandler.h"
-#include "meta/flow/MapObjectsSceneBridge.h"
-#include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
+#include "meta/flow/MapObjectsPlacer.h"
+#include "meta/flow/MapObjectsSceneBridge.h"
+#include "meta/flow/MapPopupHandler.h"
+#include "meta/flow/MapSplash.h"
+#include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneTemplates.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/NewSquidGameMetaManager.h"
+#include "meta/flow/ObjectVariationPopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/PopupState.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "meta/flow/RainbowAdPopupHandler.h"
 #include "meta/flow/SplashState.h"
 #include "meta/flow/SquidGameMetaManager.h"
@@ -47,13 +45,15 @@
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/TaskState.h"
 #include "meta/flow/TaskStepManager.h"
-#include "meta/flow/MapItemPreviewController.h"
+#include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/camera/NewDayController.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/tasks/MetaConfigInstallers.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskListData.h"
 #include "meta/map/tasks/TaskModelManager.h"
+#include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
@@ -80,7 +80,7 @@ void ReportUnavailable(const char* popup) {
 }
 
 // Until the application binds the popups through which the map starts a level.
-class UnavailablePreLevelPopupFactory final : public PreLevelPopupFactory {
+class UnavailablePreLevelPopupFactory final : public level::PreLevelPopupFactory {
  public:
   ui::PopupController* Create(app::CoreLevelContext, std::function<void()>) override {
     ReportUnavailable("pre-level");
@@ -88,7 +88,7 @@ class UnavailablePreLevelPopupFactory final : public PreLevelPopupFactory {
   }
 };
 
-class UnavailableMiniGamePreLevelPopupFactory final : public MiniGamePreLevelPopupFactory {
+class UnavailableMiniGamePreLevelPopupFactory final : public level::MiniGamePreLevelPopupFactory {
  public:
   ui::PopupController* Create(std::function<void()>) override {
     ReportUnavailable("mini-game pre-level");
@@ -96,7 +96,7 @@ class UnavailableMiniGamePreLevelPopupFactory final : public MiniGamePreLevelPop
   }
 };
 
-class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
+class UnavailableLuckyBetPopupFactory final : public level::LuckyBetPopupFactory {
  public:
   ui::PopupController* Create(bool, std::function<void()>) override {
     ReportUnavailable("lucky-bet");
@@ -106,7 +106,7 @@ class UnavailableLuckyBetPopupFactory final : public LuckyBetPopupFactory {
 
 }  // namespace
 
-void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs); }
+void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs)(_mapSplashInstaller); }
 
 void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
@@ -179,7 +179,7 @@ void MetaSceneInstaller::InstallFactories() {
 void MetaSceneInstaller::InstallSplashActions() {
   // The splash's own factory comes with its actions.
   TemplatePath("secondarySplash", _uiPrefabs->secondarySplash);
-  Container.Install<app::SplashActionsInstaller>();
+  _mapSplashInstaller->InstallSplash(Container);
 }
 
 void MetaSceneInstaller::InstallApplicationStandIns() {
@@ -188,16 +188,16 @@ void MetaSceneInstaller::InstallApplicationStandIns() {
     return application == nullptr || application->TryResolve<T>(id) == nullptr;
   };
   if (lacks(std::type_identity<economy::ShopData>{})) Container.Bind<economy::ShopData>().AsSingle();
-  for (const char* id : {PreLevelPopupFactory::NormalId, PreLevelPopupFactory::HardId, PreLevelPopupFactory::SuperHardId}) {
-    if (lacks(std::type_identity<PreLevelPopupFactory>{}, id)) {
-      Container.Bind<PreLevelPopupFactory>().WithId(id).To<UnavailablePreLevelPopupFactory>().AsSingle();
+  for (const char* id : {level::PreLevelPopupFactory::NormalId, level::PreLevelPopupFactory::HardId, level::PreLevelPopupFactory::SuperHardId}) {
+    if (lacks(std::type_identity<level::PreLevelPopupFactory>{}, id)) {
+      Container.Bind<level::PreLevelPopupFactory>().WithId(id).To<UnavailablePreLevelPopupFactory>().AsSingle();
     }
   }
-  if (lacks(std::type_identity<MiniGamePreLevelPopupFactory>{})) {
-    Container.Bind<MiniGamePreLevelPopupFactory>().To<UnavailableMiniGamePreLevelPopupFactory>().AsSingle();
+  if (lacks(std::type_identity<level::MiniGamePreLevelPopupFactory>{})) {
+    Container.Bind<level::MiniGamePreLevelPopupFactory>().To<UnavailableMiniGamePreLevelPopupFactory>().AsSingle();
   }
-  if (lacks(std::type_identity<LuckyBetPopupFactory>{})) {
-    Container.Bind<LuckyBetPopupFactory>().To<UnavailableLuckyBetPopupFactory>().AsSingle();
+  if (lacks(std::type_identity<level::LuckyBetPopupFactory>{})) {
+    Container.Bind<level::LuckyBetPopupFactory>().To<UnavailableLuckyBetPopupFactory>().AsSingle();
   }
 }
 

@@ -25,6 +25,8 @@ struct UIPrefabs;
 
 namespace tilvane::meta {
 
+class IMapSplashInstaller;
+
 class MetaSceneInstaller final : public di::Installer {
  public:
   using Installer::Installer;
@@ -43,6 +45,7 @@ class MetaSceneInstaller final : public di::Installer {
   const std::string& TemplatePath(std::string_view field, const std::string& path) const;
 
   app::UIPrefabs* _uiPrefabs = nullptr;
+  IMapSplashInstaller* _mapSplashInstaller = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -5,9 +5,9 @@
 namespace tilvane::meta {
 
 void SplashState::Initialize() {
-  app::MetaSceneSplashController* splash = _splashFactory->Create();
+  IMapSplash* splash = _splashFactory->Create();
   // The splash raises this once, as it destroys itself.
-  splash->OnSplashFinished.Add([this] { _metaGameStateManager->ChangeState(MetaSceneState::Default); });
+  splash->AddOnSplashFinished([this] { _metaGameStateManager->ChangeState(MetaSceneState::Default); });
 }
 
 }  // namespace tilvane::meta

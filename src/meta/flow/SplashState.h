@@ -2,7 +2,7 @@
 // player has pressed play and it has faded out, the map goes to Default. Leaving does nothing.
 #pragma once
 #include "app/services/IStateEntity.h"
-#include "app/splash/MetaSceneSplashController.h"
+#include "meta/flow/MapSplash.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {
@@ -16,7 +16,7 @@ class SplashState final : public app::IStateEntity {
   void Dispose() override {}
 
  private:
-  app::MetaSceneSplashController::Factory* _splashFactory = nullptr;
+  MapSplashFactory* _splashFactory = nullptr;
   MetaGameStateManager* _metaGameStateManager = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "level_scene/popups/IPowerUpTutorial.h"
 #include "platform/di/IInjectable.h"
 #include "ui/kit/IMapTutorialState.h"
 
@@ -20,14 +21,14 @@ class PlayerPrefsManager;
 
 namespace tilvane::meta {
 
-class TutorialManager : public ui::IMapTutorialState, public di::IInjectable {
+class TutorialManager : public ui::IMapTutorialState, public level::IPowerUpTutorial, public di::IInjectable {
  public:
   void Inject(di::Injector& in) override;
 
-  bool HasPowerUpTutorial() const;
+  bool HasPowerUpTutorial() const override;
   // Marks the map as in a tutorial and plays `animation` on the buttons' container; the tutorial is saved
   // as done, so a popup opened again does not start it twice.
-  void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation);
+  void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation) override;
 
   bool IsInTutorial() const override { return _isInTutorial; }
   // The tutorial's pointer was dismissed: the map leaves the tutorial.

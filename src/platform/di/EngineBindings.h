@@ -166,13 +166,16 @@ struct EngineSources {
   }
 };
 
-template <class TRecipe>
+template <class TRecipe, class TComponent>
 struct TemplateRecipeOf;
 
-template <class TValue, class... TArgs>
-struct TemplateRecipeOf<IFactory<TValue, TArgs...>> {
+// TComponent is the component looked for in the new objects and injected; the factory hands it out as its
+// product, which may be one of the component's bases (a lower library's interface for the view).
+template <class TValue, class... TArgs, class TComponent>
+struct TemplateRecipeOf<IFactory<TValue, TArgs...>, TComponent> {
   static_assert(std::is_pointer_v<TValue>, "views made from templates belong to the scene: the factory returns T*");
-  using T = std::remove_pointer_t<TValue>;
+  using T = std::conditional_t<std::is_void_v<TComponent>, std::remove_pointer_t<TValue>, TComponent>;
+  static_assert(std::is_convertible_v<T*, TValue>, "the template's component must derive from the factory's product");
 
   template <bool kPathFromArgument>
   class Recipe final : public IFactory<TValue, TArgs...> {
@@ -209,9 +212,10 @@ struct TemplateRecipeOf<IFactory<TValue, TArgs...>> {
   };
 };
 
-template <class TFactory>
+// TComponent void: the product's own class.
+template <class TFactory, class TComponent>
 struct EngineRecipes {
-  using Of = TemplateRecipeOf<typename TFactory::Recipe>;
+  using Of = TemplateRecipeOf<typename TFactory::Recipe, TComponent>;
 
   static Hook Template(const std::string& path, const Placement& placement) {
     return MakeHook<typename Of::template Recipe<false>>(path, placement);

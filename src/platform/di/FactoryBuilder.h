@@ -27,11 +27,12 @@ namespace tilvane::di {
 namespace detail {
 
 // Defined in platform/di/EngineBindings.h; include it where views are made from templates.
-template <class TFactory>
+template <class TFactory, class TComponent>
 struct EngineRecipes;
 
 template <class TValue>
 struct Product;
+
 template <class T>
 struct Product<T*> {
   using Type = T;
@@ -158,17 +159,21 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
   // Every Create instantiates the template registered at `path`, injects its product component with
   // Create's arguments (and every IInjectable component of the new objects without them) before their Awake
   // runs, and returns the component. The objects belong to the scene; nothing is pooled or cached.
+  // TComponent names the component when the factory's product is one of its bases (an interface that a lower
+  // library owns for the view); by default it is the product itself.
+  template <class TComponent = void>
   FactoryBuilder& FromComponentInNewTemplate(std::string path) {
     _template = std::move(path);
-    _makeTemplateRecipe = &detail::EngineRecipes<TFactory>::Template;
+    _makeTemplateRecipe = &detail::EngineRecipes<TFactory, TComponent>::Template;
     RefreshTemplate();
     return *this;
   }
 
   // The same, with the template's path as Create's first argument (it is not passed on to the view).
+  template <class TComponent = void>
   FactoryBuilder& FromComponentInNewTemplateAtFirstArgument() {
     _template.clear();
-    _makeTemplateRecipe = &detail::EngineRecipes<TFactory>::TemplateAtFirstArgument;
+    _makeTemplateRecipe = &detail::EngineRecipes<TFactory, TComponent>::TemplateAtFirstArgument;
     RefreshTemplate();
     return *this;
   }

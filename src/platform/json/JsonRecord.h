@@ -8,6 +8,11 @@
 //     f("Moves", r.Moves, json::Check::NonNegative);
 //   }
 //
+// A record whose fields all go by their member names and need no check lists just the names:
+//
+//   struct Level1Tutorial { engine::Vector2 step1CameraPosition; float step1CameraZoom = 0; };
+//   TILVANE_JSON_FIELDS(Level1Tutorial, step1CameraPosition, step1CameraZoom)
+//
 // Enumerations read from numbers: a type says which numbers it has by specialising json::EnumInfo, at the
 // global scope, with TILVANE_JSON_ENUM_RANGE or TILVANE_JSON_ENUM_VALUES.
 #pragma once
@@ -55,17 +60,41 @@ struct EnumValues {
   }
 
 // Declares VisitFields for the reader (mutable record) and the writer (const record) from one body, in which
-// `f` is the reader or writer and `r` the record. Use it in the record's own namespace.
+// `f` is the reader or writer and `r` the record. Use it in the record's own namespace. The body is reached
+// without argument-dependent lookup, so records of the same name in two namespaces (a level's run-time
+// records and its editor layout) never find each other's bodies through the reader's namespace.
 #define TILVANE_JSON_RECORD(Type)                       \
   template <class F, class R>                           \
   void Visit##Type(F& f, R& r);                         \
   template <class F>                                    \
   void VisitFields(F& f, Type& r) {                     \
-    Visit##Type(f, r);                                  \
+    (Visit##Type)(f, r);                                \
   }                                                     \
   template <class F>                                    \
   void VisitFields(F& f, const Type& r) {               \
-    Visit##Type(f, r);                                  \
+    (Visit##Type)(f, r);                                \
   }                                                     \
   template <class F, class R>                           \
   void Visit##Type([[maybe_unused]] F& f, [[maybe_unused]] R& r)
+
+// The record's fields by their member names, in the order given (see the top of this header).
+#define TILVANE_JSON_FIELDS(Type, ...) \
+  TILVANE_JSON_RECORD(Type) { TILVANE_JSON_FOR_EACH(TILVANE_JSON_FIELD_, __VA_ARGS__) }
+
+// --- Internals of TILVANE_JSON_FIELDS: one `f("name", r.name);` per name, for up to 256 names. ---
+#define TILVANE_JSON_FIELD_(name) f(#name, r.name);
+#define TILVANE_JSON_PARENS_ ()
+#define TILVANE_JSON_EXPAND_(...) \
+  TILVANE_JSON_EXPAND4_(TILVANE_JSON_EXPAND4_(TILVANE_JSON_EXPAND4_(TILVANE_JSON_EXPAND4_(__VA_ARGS__))))
+#define TILVANE_JSON_EXPAND4_(...) \
+  TILVANE_JSON_EXPAND3_(TILVANE_JSON_EXPAND3_(TILVANE_JSON_EXPAND3_(TILVANE_JSON_EXPAND3_(__VA_ARGS__))))
+#define TILVANE_JSON_EXPAND3_(...) \
+  TILVANE_JSON_EXPAND2_(TILVANE_JSON_EXPAND2_(TILVANE_JSON_EXPAND2_(TILVANE_JSON_EXPAND2_(__VA_ARGS__))))
+#define TILVANE_JSON_EXPAND2_(...) \
+  TILVANE_JSON_EXPAND1_(TILVANE_JSON_EXPAND1_(TILVANE_JSON_EXPAND1_(TILVANE_JSON_EXPAND1_(__VA_ARGS__))))
+#define TILVANE_JSON_EXPAND1_(...) __VA_ARGS__
+#define TILVANE_JSON_FOR_EACH(macro, ...) \
+  __VA_OPT__(TILVANE_JSON_EXPAND_(TILVANE_JSON_FOR_EACH_STEP_(macro, __VA_ARGS__)))
+#define TILVANE_JSON_FOR_EACH_STEP_(macro, first, ...) \
+  macro(first) __VA_OPT__(TILVANE_JSON_FOR_EACH_AGAIN_ TILVANE_JSON_PARENS_(macro, __VA_ARGS__))
+#define TILVANE_JSON_FOR_EACH_AGAIN_() TILVANE_JSON_FOR_EACH_STEP_

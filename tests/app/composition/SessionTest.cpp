@@ -36,7 +36,7 @@ class RecordingLoseHandler final : public board::ContextLoseHandler {
  public:
   explicit RecordingLoseHandler(CoreLevelContext context) : context(context) {}
   void HandleContextLoseResult() override { ++losses; }
-  level::CoreSceneState GetNextPopup() override { return level::CoreSceneState::Exit; }
+  board::CoreSceneState GetNextPopup() override { return board::CoreSceneState::Exit; }
   [[nodiscard]] CoreLevelContext GetContext() const override { return context; }
 
   CoreLevelContext context;

@@ -9,14 +9,14 @@
 #include "app/splash/SplashActionsInstaller.h"
 #include "app/splash/SplashActionsManager.h"
 #include "app/splash/SplashLoadingController.h"
-#include "app/states/TempSplashController.h"
-#include "platform/gui/CanvasGroup.h"
 #include "app/states/GameStateManager.h"
+#include "app/states/TempSplashController.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerSimulation.h"
 #include "server/ServerData.h"
@@ -64,7 +64,7 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
   manager.Initialize();
   ASSERT_TRUE(root.StateManager().IsFirstEntranceInMeta());
   root.StateManager().SetIsFirstEntranceInMeta(false);
-  auto& splash = *scene->Resolve<MetaSceneSplashController::Factory>().Create();
+  auto& splash = dynamic_cast<MetaSceneSplashController&>(*scene->Resolve<meta::MapSplashFactory>().Create());
   engine::Ref<engine::GameObject> object(splash.gameObject());
   int finished = 0;
   splash.OnSplashFinished.Add([&] { ++finished; });
@@ -91,7 +91,6 @@ TEST_F(StartupChainTest, StartupScreenThenMapSplashThenTheMap) {
 
 }  // namespace
 }  // namespace tilvane::app
-
 
 namespace tilvane::app {
 namespace {

@@ -13,6 +13,7 @@
 #include "board/model/entities/TestModels.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/BlanketPresentationHandler.h"
+#include "board_view/ItemBorderPresentationHandler.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -36,7 +37,7 @@ class BlanketSystemTest : public tilvane::testing::HarnessTest {
   BlanketSystemTest() {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"bgrb", "r..g", "g..r", ".bgb"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::BlanketPresentationHandler>().FromInstance(
+                                                   c.Bind<board::IBlanketPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<board_view::ItemBorderPresentationHandler>()
                                                        .AsSingle();

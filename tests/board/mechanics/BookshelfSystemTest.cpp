@@ -52,7 +52,7 @@ class BookshelfSystemTest : public tilvane::testing::HarnessTest {
   BookshelfSystemTest() {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"....", "....", "....", "...."},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::BookshelfPresentationHandler>().FromInstance(
+                                                   c.Bind<board::IBookshelfPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<BookshelfSystem>().AsSingle();
                                                  });

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "board/composition/LevelScope.h"
 #include "board/model/core/Command.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/SessionInputData.h"
@@ -14,6 +13,7 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/InputSystem.h"
+#include "level_scene/composition/LevelScope.h"
 #include "platform/core/Log.h"
 #include "support/Harness.h"
 
@@ -53,7 +53,7 @@ TEST(BoostersOnObstaclesTest, AHammerTakesALayerFromTheObstacleOfAnyCellItCovers
     core::LogCapture log;
     // One level per engine: a level's objects go with its engine.
     tilvane::testing::Harness harness;
-    LevelScope scope(strike.level);
+    level::LevelScope scope(strike.level);
     scope.AddViews();
     scope.Play();
     harness.RunFor(2.0);

@@ -42,7 +42,7 @@ class BreadBasketSystemTest : public tilvane::testing::HarnessTest {
   void Build(bool withGoal) {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"bgr", "r.b", "gbr"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::BreadBasketPresentationHandler>().FromInstance(
+                                                   c.Bind<board::IBreadBasketPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<BreadBasketSystem>().AsSingle();
                                                  });
@@ -57,7 +57,7 @@ class BreadBasketSystemTest : public tilvane::testing::HarnessTest {
     board->Get<TargetManager>().GenerateTargets();
     tracker = board->Get<TargetManager>().GetTargetTracker(TargetItem::Bread);
     if (tracker) {
-      display = board->Get<level::TargetItemController::Factory>().Create(tracker);
+      display = static_cast<level::TargetItemController*>(board->Get<level::TargetItemController::Factory>().Create(tracker));
       tracker->SetTargetPresentationController(display);
     }
     board->System<BreadBasketSystem>().Initialize();

@@ -45,7 +45,7 @@ class ButterflySystemTest : public tilvane::testing::HarnessTest {
   ButterflySystemTest() {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"yry", "gby", ".cy"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::ButterflyPresentationHandler>().FromInstance(
+                                                   c.Bind<board::IButterflyPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<ConditionWaiterSystem>().AsSingle();
                                                    c.BindInterfacesAndSelfTo<ButterflySystem>().AsSingle();

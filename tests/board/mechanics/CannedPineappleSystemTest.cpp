@@ -45,7 +45,7 @@ class CannedPineappleSystemTest : public tilvane::testing::HarnessTest {
   void Build(int goal) {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"bgr", "r.b", "gbr"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::CannedPineapplePresentationHandler>()
+                                                   c.Bind<board::ICannedPineapplePresentationHandler>()
                                                        .FromInstance(presentation);
                                                    c.BindInterfacesAndSelfTo<CannedPineappleSystem>().AsSingle();
                                                  });
@@ -105,7 +105,7 @@ TEST_F(CannedPineappleSystemTest, EverySecondHitTakesARingAndTheSixthEmptiesTheC
   EXPECT_EQ(presentation.ringsLeftAfterFlights, (std::vector<std::int32_t>{2, 1, 0}));
   EXPECT_EQ(tracker->TotalRemainingAmount(), 2);
   EXPECT_EQ(view.player.played.back(), "pineapple_0@2");
-  EXPECT_EQ(tracker->GetTargetPresentationController()->PendingGatherings(), 0) << "headless rings land at once";
+  EXPECT_EQ(static_cast<level::TargetItemController*>(tracker->GetTargetPresentationController())->PendingGatherings(), 0) << "headless rings land at once";
 }
 
 TEST_F(CannedPineappleSystemTest, AHalfHitLeftAloneForAMoveHeals) {

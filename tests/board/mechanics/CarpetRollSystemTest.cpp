@@ -14,6 +14,7 @@
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/CarpetRollPresentationHandler.h"
+#include "board_view/TileBorderPresentationHandler.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -40,7 +41,7 @@ class CarpetRollSystemTest : public tilvane::testing::HarnessTest {
   CarpetRollSystemTest() {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"brgbrg", "gbrgbr", "brgbrg", "gbrgbr"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::CarpetRollPresentationHandler>().FromInstance(
+                                                   c.Bind<board::ICarpetRollPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<board_view::TileBorderPresentationHandler>()
                                                        .AsSingle();

@@ -40,7 +40,7 @@ struct CatHouseBoard {
   CatHouseBoard() {
     di::DiContainer& c = scope.Container();
     c.Bind<app::CoroutineHandler>().FromInstance(*coroutines);
-    c.Bind<board_view::CatHousePresentationHandler>().FromInstance(presentation);
+    c.Bind<board::ICatHousePresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<CatHouseSystem>().AsSingle();
     scope.AddBlock(0, 0, 3, 3);

@@ -56,7 +56,7 @@ class ChocolateSystemTest : public ::testing::Test {
   // Boxes on the given cells of a 6 x 6 board, `layers` giving each cell's secondary layer (1 when absent).
   void Build(const std::vector<Int2>& boxes, const std::map<std::pair<int, int>, int>& layers = {}) {
     di::DiContainer& c = scope.board.Container();
-    c.Bind<board_view::ChocolatePresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IChocolatePresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<ChocolateSystem>().AsSingle();
     scope.AddBlock(6, 6);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/mechanics/RecordingSpinePlayer.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/core/TargetTracker.h"
@@ -10,7 +11,6 @@
 #include "board/systems/MechanicHitActivationSystem.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/ClownPresentationHandler.h"
-#include "board/mechanics/RecordingSpinePlayer.h"
 
 namespace tilvane::board {
 namespace {
@@ -34,7 +34,7 @@ class ClownSystemTest : public ::testing::Test {
  protected:
   ClownSystemTest() {
     di::DiContainer& c = scope.Container();
-    c.Bind<board_view::ClownPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IClownPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<ClownSystem>().AsSingle();

@@ -69,7 +69,7 @@ class CompassSystemTest : public tilvane::testing::HarnessTest {
   explicit CompassSystemTest(bool withGoal = true) {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"bgr", "r.b", "gbr"},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::CompassPresentationHandler>().FromInstance(
+                                                   c.Bind<board::ICompassPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<CompassSystem>().AsSingle();
                                                  });
@@ -87,7 +87,7 @@ class CompassSystemTest : public tilvane::testing::HarnessTest {
     board->Get<TargetManager>().GenerateTargets();
     tracker = board->Get<TargetManager>().GetTargetTracker(TargetItem::Compass);
     if (tracker) {
-      display = board->Get<level::TargetItemController::Factory>().Create(tracker);
+      display = static_cast<level::TargetItemController*>(board->Get<level::TargetItemController::Factory>().Create(tracker));
       tracker->SetTargetPresentationController(display);
     }
     System().OnBoardCreationComplete();

@@ -27,7 +27,7 @@ class CookieBoxSystemTest : public ::testing::Test {
     auto& board = pipeline.board;
     board.items.allItems.push_back(&board.OwnItemModel(cookie));
     di::DiContainer& c = board.Container();
-    c.Bind<board_view::CookiePresentationHandler>().FromInstance(presentation);
+    c.Bind<board::ICookiePresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<CookieBoxSystem>().AsSingle();
     pipeline.AddBlock(width, 1);
     board.FinishBoard();

@@ -33,7 +33,7 @@ class CreepingIvySystemTest : public ::testing::Test {
     auto& board = scope.board;
     board.items.allItems.push_back(&board.OwnItemModel(tailModel));
     di::DiContainer& c = board.Container();
-    c.Bind<board_view::CreepingIvyPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::ICreepingIvyPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<BoardStabilityHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<CreepingIvySystem>().AsSingle();

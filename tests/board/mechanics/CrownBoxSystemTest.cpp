@@ -55,7 +55,7 @@ class CrownBoxSystemTest : public tilvane::testing::HarnessTest {
   CrownBoxSystemTest() {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"....", "....", "....", "...."},
                                                  [this](di::DiContainer& c) {
-                                                   c.Bind<board_view::CrownBoxPresentationHandler>().FromInstance(
+                                                   c.Bind<board::ICrownBoxPresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<CrownBoxSystem>().AsSingle();
                                                  });

@@ -30,7 +30,7 @@ class FlowerPotSystemTest : public ::testing::Test {
  protected:
   FlowerPotSystemTest() {
     di::DiContainer& c = scope.board.Container();
-    c.Bind<board_view::FlowerPotPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IFlowerPotPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<FlowerPotSystem>().AsSingle();
     scope.AddBlock(5, 2);

@@ -35,7 +35,7 @@ class HotdogSystemTest : public ::testing::Test {
     auto& board = scope.board;
     board.items.allItems.push_back(&board.OwnItemModel(hotdog));
     di::DiContainer& c = board.Container();
-    c.Bind<board_view::HotdogPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IHotdogPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<HotdogMakerSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<HotdogSystem>().AsSingle();

@@ -48,7 +48,7 @@ class IceCreamSystemTest : public tilvane::testing::HarnessTest {
   ItemModel model = test::Plain(ItemType::IceCream, 2);
   RecordingIceCreamPresentation presentation;
   ExplosionTestBoard board{{"bgrb", "rgbg", "gbrr"}, [this](di::DiContainer& c) {
-                             c.Bind<board_view::IceCreamPresentationHandler>().FromInstance(presentation);
+                             c.Bind<board::IIceCreamPresentationHandler>().FromInstance(presentation);
                              c.BindInterfacesAndSelfTo<IceCreamSystem>().AsSingle();
                            }};
   ItemStack* stack = nullptr;

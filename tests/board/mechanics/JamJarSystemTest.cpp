@@ -31,7 +31,7 @@ class JamJarSystemTest : public ::testing::Test {
   JamJarSystemTest() {
     jarModel.ignoreLayer = true;
     di::DiContainer& c = scope.Container();
-    c.Bind<board_view::JamJarPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IJamJarPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<JamJarSystem>().AsSingle();
     scope.AddBlock(0, 0, 2, 1);

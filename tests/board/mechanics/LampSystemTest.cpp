@@ -17,7 +17,7 @@
 namespace tilvane::board {
 namespace {
 
-using board_view::LampHubChunkData;
+using board::LampHubChunkData;
 using board_view::LampPresentationHandler;
 
 class RecordingLampPresentation final : public LampPresentationHandler {
@@ -33,9 +33,9 @@ class RecordingLampPresentation final : public LampPresentationHandler {
   void PlayLampHubExplosionAnimation(Item&) override { ++explosions; }
 };
 
-class NoLampViews final : public board_view::LampController::Factory {
+class NoLampViews final : public LampViewFactory {
  public:
-  board_view::LampController* Create(board_view::LampData) override { return nullptr; }
+  ILampView* Create(LampData) override { return nullptr; }
 };
 
 // A T of hubs on a row of three with one below the middle, its lamps yellow then blue.
@@ -43,8 +43,8 @@ class LampSystemTest : public ::testing::Test {
  protected:
   LampSystemTest() {
     di::DiContainer& c = scope.Container();
-    c.Bind<LampPresentationHandler>().FromInstance(presentation);
-    c.Bind<board_view::LampController::Factory>().FromInstance(views);
+    c.Bind<LampPresentationHandler, board::ILampPresentationHandler>().FromInstance(presentation);
+    c.Bind<LampViewFactory>().FromInstance(views);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<LampSystem>().AsSingle();
     scope.AddBlock(0, 0, 4, 2);

@@ -32,7 +32,7 @@ class LollipopSystemTest : public ::testing::Test {
  protected:
   LollipopSystemTest() {
     di::DiContainer& c = scope.board.Container();
-    c.Bind<board_view::LollipopPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::ILollipopPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<MechanicHitActivationSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<LollipopSystem>().AsSingle();
     scope.AddBlock(3, 1);

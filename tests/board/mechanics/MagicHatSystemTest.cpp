@@ -77,7 +77,7 @@ class MagicHatSystemTest : public tilvane::testing::HarnessTest {
   ItemModel shieldModel = test::Plain(ItemType::RingBox);
   RecordingMagicHatPresentation presentation;
   ExplosionTestBoard board{{"bbbbb"}, [this](di::DiContainer& c) {
-                             c.Bind<board_view::MagicHatPresentationHandler>().FromInstance(presentation);
+                             c.Bind<board::IMagicHatPresentationHandler>().FromInstance(presentation);
                              c.BindInterfacesAndSelfTo<MagicHatSystem>().AsSingle();
                            }};
   Item* low = nullptr;

@@ -11,35 +11,35 @@
 #include <string>
 #include <vector>
 
-#include "board/composition/BoardMoves.h"
-#include "board/composition/LevelScope.h"
 #include "board/model/core/Command.h"
 #include "board/model/core/CommandFactory.h"
 #include "board/model/core/LevelData.h"
+#include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetManager.h"
 #include "board/model/core/TargetTracker.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
-#include "board/model/core/LevelEndingData.h"
 #include "board/systems/InputSystem.h"
 #include "board_view/TutorialStepController.h"
+#include "level_scene/composition/BoardMoves.h"
+#include "level_scene/composition/LevelScope.h"
 #include "live_events/LocalEventState.h"
-#include "live_events/RocketCannonCoreHUDController.h"
-#include "platform/engine/Engine.h"
 #include "live_events/RewardPassManager.h"
+#include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
-#include "platform/core/Log.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
 namespace {
 
-using level::GameState;
+using board::GameState;
 using testing::BoardMoves;
 using testing::Move;
 
@@ -71,11 +71,11 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     }
     return cells;
   }
-  static bool Ended(const LevelScope& scope) {
+  static bool Ended(const level::LevelScope& scope) {
     const GameState state = scope.stateManager.CurrentState();
     return state == GameState::Win || state == GameState::Lose;
   }
-  bool RunUntilCalm(LevelScope& scope, const SlotContainer& slots) {
+  bool RunUntilCalm(level::LevelScope& scope, const SlotContainer& slots) {
     for (int calm = 0, frames = 0; frames < 3000; ++frames) {
       if (Ended(scope)) return true;
       calm = Settled(slots) ? calm + 1 : 0;
@@ -148,7 +148,7 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
     return std::string();
   }
   // The level's opening moves, then the best the board offers, until the level ends; expects it won.
-  void PlayToTheEnd(LevelScope& scope, const MechanicLevel& level, const core::LogCapture& log) {
+  void PlayToTheEnd(level::LevelScope& scope, const MechanicLevel& level, const core::LogCapture& log) {
     const SlotContainer& slots = scope.Get<SlotContainer>();
     std::size_t next = 0;
     for (int move = 0; move < 60 && !Ended(scope); ++move) {
@@ -176,7 +176,7 @@ class MechanicLevelsTest : public tilvane::testing::HarnessTest, public ::testin
           remaining += item->Model()->name + " " + std::to_string(item->Layer()) + " on " + slot->Coord.ToString() + "; ";
     EXPECT_EQ(scope.stateManager.CurrentState(), GameState::Win) << remaining;
   }
-  static void Swap(LevelScope& scope, const SlotContainer& slots, const Move& move) {
+  static void Swap(level::LevelScope& scope, const SlotContainer& slots, const Move& move) {
     const Side direction = move.to.x > move.from.x   ? Side::Right
                            : move.to.x < move.from.x ? Side::Left
                            : move.to.y > move.from.y ? Side::Top
@@ -191,7 +191,7 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
   core::LogCapture log;
   {
     SCOPED_TRACE(level.path);
-    LevelScope scope(level.path);
+    level::LevelScope scope(level.path);
     scope.Play();
     PlayToTheEnd(scope, level, log);
   }
@@ -202,7 +202,7 @@ TEST_P(MechanicLevelsTest, IsWonWithinItsMoves) {
 // carpet away, so every cell it reaches counts towards the goal.
 TEST_F(MechanicLevelsTest, CarpetStaysUnderEveryHitOfAPlayedLevel) {
   core::LogCapture log;
-  LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  level::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
   scope.Play();
   const SlotContainer& slots = scope.Get<SlotContainer>();
   std::set<std::pair<int, int>> carpeted;
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the season pass's take precedence. A won level hands the season-pass pieces it collected to the event.
 class LiveEventLevelsTest : public MechanicLevelsTest {
  protected:
-  static void SwitchOnEvents(LevelScope& scope) {
+  static void SwitchOnEvents(level::LevelScope& scope) {
     scope.application.Start();
     di::DiContainer& app = scope.application.Container();
     const live_events::LocalEventState state = live_events::LocalEventState::Parse(R"({
@@ -332,14 +332,14 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
   core::LogCapture log;
   {
     SCOPED_TRACE(level.path);
-    LevelScope scope(level.path);
+    level::LevelScope scope(level.path);
     SwitchOnEvents(scope);
     scope.Play();
     const SlotContainer& slots = scope.Get<SlotContainer>();
     ASSERT_TRUE(RunUntilCalm(scope, slots));
     EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::SeasonPassItem), 3);
     EXPECT_EQ(PiecesOnTheBoard(slots, ItemType::RewardPassItem), 0) << "the season pass's pieces only";
-    EXPECT_EQ(engine::Engine::Current().FindObjectsOfType<live_events::RocketCannonCoreHUDController>().size(), 1u)
+    EXPECT_EQ(engine::Engine::Current().FindObjectsOfType<board_view::RocketCannonCoreHUDController>().size(), 1u)
         << "the level's heads-up cannon";
     PlayToTheEnd(scope, level, log);
     const int collected = scope.Session<LevelEndingData>().NumberOfCollectedSeasonPassItems;
@@ -356,7 +356,7 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
 TEST_F(MechanicLevelsTest, TheTutorialStepIsShownInItsPanelUntilItsSwap) {
   core::LogCapture log;
   {
-    LevelScope scope("CoreGame\\Levels\\Default\\Level77");
+    level::LevelScope scope("CoreGame\\Levels\\Default\\Level77");
     scope.AddViews();
     scope.Play();
     const SlotContainer& slots = scope.Get<SlotContainer>();

@@ -34,7 +34,7 @@ class NestSystemTest : public ::testing::Test {
   NestSystemTest() {
     nestModel.hasManualDestruction = true;
     di::DiContainer& c = scope.Container();
-    c.Bind<board_view::NestPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::INestPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<NestSystem>().AsSingle();
     scope.AddBlock(0, 0, 2, 1);
     scope.FinishBoard();
@@ -51,7 +51,7 @@ class NestSystemTest : public ::testing::Test {
     scope.Get<TargetManager>().GenerateTargets();
     tracker = scope.Get<TargetManager>().GetTargetTracker(TargetItem::Bird);
     if (tracker) {
-      goalIcon = scope.Get<level::TargetItemController::Factory>().Create(tracker);
+      goalIcon = static_cast<level::TargetItemController*>(scope.Get<level::TargetItemController::Factory>().Create(tracker));
       tracker->SetTargetPresentationController(goalIcon);
     }
     scope.Get<NestSystem>().Initialize();

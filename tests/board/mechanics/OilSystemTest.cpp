@@ -16,6 +16,7 @@
 #include "board/model/entities/TestModels.h"
 #include "board/model/entities/Tile.h"
 #include "board/testing/ExplosionTestBoard.h"
+#include "board_view/TileBorderPresentationHandler.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {

@@ -12,6 +12,7 @@
 #include "board/systems/MechanicHitActivationSystem.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/PailOfWaterPresentationHandler.h"
+#include "board_view/TileBorderPresentationHandler.h"
 #include "platform/core/Log.h"
 #include "support/HarnessTest.h"
 

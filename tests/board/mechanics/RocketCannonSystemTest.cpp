@@ -8,7 +8,7 @@
 #include "board/systems/PipelineScope.h"
 #include "board/testing/TestSecurity.h"
 #include "board_view/RocketCannonPresentationHandler.h"
-#include "live_events/RocketCannonCoreHUDController.h"
+#include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
 #include "platform/engine/GameObject.h"
 #include "storage/AnalyticsClientSideData.h"
@@ -45,7 +45,7 @@ class RocketCannonSystemTest : public ::testing::Test {
     di::DiContainer& c = board.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<live_events::RocketCannonManager>().FromInstance(manager);
-    c.Bind<board_view::RocketCannonPresentationHandler>().FromInstance(presentation);
+    c.Bind<board::IRocketCannonPresentationHandler>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<RocketCannonSystem>().AsSingle();
     pipeline.AddBlock(6, 1);
     board.FinishBoard();
@@ -55,7 +55,7 @@ class RocketCannonSystemTest : public ::testing::Test {
   RocketCannonSystem& System() { return pipeline.board.Get<RocketCannonSystem>(); }
   void Start() {
     pipeline.Start<RocketCannonSystem>();
-    hud = &engine::GameObject::Create("Cannon").AddComponent<live_events::RocketCannonCoreHUDController>();
+    hud = &engine::GameObject::Create("Cannon").AddComponent<board_view::RocketCannonCoreHUDController>();
     System().SetRocketCannonHudController(hud);
   }
   // A frame in which bombs on these cells are destroyed.
@@ -83,7 +83,7 @@ class RocketCannonSystemTest : public ::testing::Test {
   ItemModel plane = test::Plain(ItemType::PaperPlane);
   ItemModel bombModel = test::Plain(ItemType::Bomb);
   RecordingCannonPresentation presentation;
-  live_events::RocketCannonCoreHUDController* hud = nullptr;
+  board_view::RocketCannonCoreHUDController* hud = nullptr;
 };
 
 TEST_F(RocketCannonSystemTest, TheCannonRunsInMainLevelsWithAStreakAndRecordsItsStep) {

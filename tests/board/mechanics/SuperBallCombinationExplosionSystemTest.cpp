@@ -39,7 +39,7 @@ class SuperBallCombinationExplosionSystemTest : public tilvane::testing::Harness
     superBalls.IsActive = true;
     board = std::make_unique<ExplosionTestBoard>(ExplosionTestBoard::NoThreeRows(), [this](di::DiContainer& c) {
       c.Bind<live_events::SuperBallManager>().FromInstance(superBalls);
-      c.Bind<board_view::SuperBallPresentationHandler>().FromInstance(presentation);
+      c.Bind<board::ISuperBallPresentationHandler>().FromInstance(presentation);
       c.BindInterfacesAndSelfTo<SuperBallCombinationExplosionSystem>().AsSingle();
     });
     board->animations.bombExplosionPropagationDelay = 0.05f;

@@ -27,8 +27,8 @@ using testing::RecordedView;
 // Collected pieces land at once; the drive is the real one, timed on game time without a view.
 class InstantCollection final : public board_view::VacuumCleanerPresentationHandler {
  public:
-  void ShowCollectItemEffect(const Item&, std::shared_ptr<board_view::VacuumCleanerItemData> cleaner,
-                             std::function<void(std::shared_ptr<board_view::VacuumCleanerItemData>)> done) override {
+  void ShowCollectItemEffect(const Item&, std::shared_ptr<board::VacuumCleanerItemData> cleaner,
+                             std::function<void(std::shared_ptr<board::VacuumCleanerItemData>)> done) override {
     done(std::move(cleaner));
   }
 };
@@ -44,7 +44,7 @@ class VacuumCleanerSystemTest : public tilvane::testing::HarnessTest {
     board = std::make_unique<ExplosionTestBoard>(
         std::vector<std::string_view>{"gygygy", "ygygyg", "gygygy", "ygygyg", "gygygy"}, [](di::DiContainer& c) {
           c.BindInterfacesAndSelfTo<board_view::TrailEffectsPresentationHandler>().AsSingle();
-          c.Bind<board_view::VacuumCleanerPresentationHandler>().To<InstantCollection>().AsSingle();
+          c.Bind<board::IVacuumCleanerPresentationHandler>().To<InstantCollection>().AsSingle();
           c.BindInterfacesAndSelfTo<VacuumCleanerSystem>().AsSingle();
         });
     board->presentation.vacuumCleanerBaseDelay = BaseDelay;

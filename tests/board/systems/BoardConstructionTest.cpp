@@ -23,20 +23,20 @@
 #include "board/systems/SlotFactory.h"
 #include "board/systems/TileFactory.h"
 #include "board/testing/BoardTestScope.h"
+#include "board_view/AppleBasketTargetController.h"
 #include "board_view/BoardInstaller.h"
 #include "board_view/BoardViewTemplates.h"
-#include "board_view/AppleBasketTargetController.h"
 #include "board_view/FlowerPotController.h"
 #include "board_view/FlowerPotPresentationHandler.h"
 #include "board_view/ItemFacadeView.h"
 #include "board_view/ItemInstaller.h"
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/PoolableItemSpawner.h"
+#include "board_view/SlotFacade.h"
 #include "board_view/ViewItemStrategies.h"
 #include "board_view/ViewScope.h"
 #include "board_view/WoolController.h"
 #include "board_view/WoolPresentationHandler.h"
-#include "board_view/SlotFacade.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/engine/GameObject.h"
@@ -259,7 +259,7 @@ TEST_F(BoardConstructionTest, OnlyItemsMadeAfterTheFirstFillPlayCreation) {
 }
 
 // The wool mechanic's list of path pieces, and apples flying out of baskets, as counts.
-struct WoolPaths final : board_view::IWoolPathRegistry {
+struct WoolPaths final : board::IWoolPathRegistry {
   void AddPathObjectController(Int2 coord, engine::Component*) override { cells.push_back(coord); }
   std::vector<Int2> cells;
 };
@@ -279,7 +279,7 @@ class ObstacleViewTest : public BoardConstructionTest {
     c.Bind<app::CoroutineHandler>().FromInstance(
         engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     c.BindInterfacesAndSelfTo<board_view::WoolPresentationHandler>().AsSingle();
-    c.Bind<board_view::IWoolPathRegistry>().FromInstance(paths);
+    c.Bind<board::IWoolPathRegistry>().FromInstance(paths);
     c.BindFactory<board_view::AppleBasketTargetController::Factory>().FromRecipe(
         [this](di::DiContainer&) { return std::make_unique<AppleFlights>(apples); });
     for (int x = 0; x < 6; ++x)

@@ -50,7 +50,7 @@ class BoosterSystemsTest : public tilvane::testing::HarnessTest {
   std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows = ExplosionTestBoard::NoThreeRows()) {
     return std::make_unique<ExplosionTestBoard>(std::move(rows), [this](di::DiContainer& c) {
       c.Bind<economy::ResourceManager>().FromInstance(stock);
-      c.Bind<board_view::BoosterPresentationHandler>().FromInstance(strikes);
+      c.Bind<board::IBoosterPresentationHandler>().FromInstance(strikes);
       c.BindInterfacesAndSelfTo<board_view::SwapPresentationHandler>().AsSingle();
       c.BindInterfacesAndSelfTo<HammerBoosterSystem>().AsSingle();
       c.BindInterfacesAndSelfTo<SledgehammerBoosterSystem>().AsSingle();

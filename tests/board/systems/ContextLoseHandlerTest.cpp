@@ -34,7 +34,7 @@ namespace tilvane::board {
 namespace {
 
 using app::CoreLevelContext;
-using level::CoreSceneState;
+using board::CoreSceneState;
 
 class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
  protected:

@@ -21,7 +21,7 @@ using Shown = board_view::EncouragementPresentationHandler::ShownEncouragement;
 class EncouragementSystemTest : public ::testing::Test {
  protected:
   EncouragementSystemTest() {
-    board.Container().Bind<board_view::EncouragementPresentationHandler>().FromInstance(presentation);
+    board.Container().Bind<board::IEncouragementPresentationHandler>().FromInstance(presentation);
     board.Container().BindInterfacesAndSelfTo<EncouragementSystem>().AsSingle();
     board.AddBlock(0, 0, 3, 3);
     board.FinishBoard();

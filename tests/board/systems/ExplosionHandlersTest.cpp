@@ -217,8 +217,8 @@ void BindEffectViews(di::DiContainer& c) {
   engine::Resources::RegisterTemplate("blast", [](engine::GameObject& root) {
     root.AddComponent<board_view::BombEffectController>();
   });
-  c.BindFactory<board_view::RocketEffectController::Factory>().FromComponentInNewTemplate("rocketHalf");
-  c.BindFactory<board_view::BombEffectController::Factory>().FromComponentInNewTemplate("blast");
+  c.BindFactory<RocketEffectFactory>().FromComponentInNewTemplate<board_view::RocketEffectController>("rocketHalf");
+  c.BindFactory<BombEffectFactory>().FromComponentInNewTemplate<board_view::BombEffectController>("blast");
 }
 
 template <class T>

@@ -7,35 +7,35 @@
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
-#include "board/model/data/AnimationsConfig.h"
 #include "app/services/LogHelper.h"
 #include "board/model/core/BoardStabilityHandler.h"
-#include "board/systems/EntityCreationHandler.h"
-#include "board/systems/ItemFactory.h"
-#include "board/systems/TileFactory.h"
-#include "board_view/BoardShufflingPresentationHandler.h"
+#include "board/model/data/AnimationsConfig.h"
 #include "board/systems/BonusTimeActivatingSystem.h"
 #include "board/systems/BonusTimeIdleSystem.h"
 #include "board/systems/BonusTimePlacingSystem.h"
 #include "board/systems/BonusTimeSystem.h"
 #include "board/systems/BonusTimeWaitingSystem.h"
+#include "board/systems/EntityCreationHandler.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/HintPatternFinder.h"
 #include "board/systems/HintPatternHandler.h"
-#include "board_view/HintPresentationHandler.h"
 #include "board/systems/HintSystem.h"
 #include "board/systems/InputSystem.h"
+#include "board/systems/ItemFactory.h"
 #include "board/systems/LevelEndingSystem.h"
 #include "board/systems/ShufflingSystem.h"
+#include "board/systems/TileFactory.h"
 #include "board/systems/WinSystem.h"
 #include "board/testing/BoardTestScope.h"
+#include "board/testing/LevelEndingStandIns.h"
+#include "board/testing/SystemTable.h"
+#include "board/testing/TestSecurity.h"
+#include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/HintPresentationHandler.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
-#include "board/testing/LevelEndingStandIns.h"
 #include "storage/PlayerPrefsManager.h"
-#include "board/testing/TestSecurity.h"
-#include "board/testing/SystemTable.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -89,12 +89,11 @@ class SpySystem : public GameplaySystem {
 template <int N>
 class Spy final : public SpySystem {};
 
-
 class GameplayManagerTest : public tilvane::testing::HarnessTest {
  protected:
   GameplayManagerTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
-    c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    c.Bind<level::CoreGameStateManager, board::ICoreGameStateManager>().FromInstance(stateManager);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     standIns.Bind(c);
     manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
@@ -385,7 +384,7 @@ TEST_F(GameplayManagerTest, ContinueGameRestartsTheGeneralPhase) {
   EXPECT_TRUE(IsActive(System<ShufflingSystem>()));
   EXPECT_TRUE(IsActive(first));
   EXPECT_EQ(static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "First.Reset")), resetsBefore + 1);
-  EXPECT_EQ(stateManager.CurrentState(), level::GameState::Gameplay);
+  EXPECT_EQ(stateManager.CurrentState(), board::GameState::Gameplay);
   const std::size_t entries = journal.size();
   manager->Setup();  // as the gameplay state calls it
   EXPECT_EQ(journal.size(), entries);

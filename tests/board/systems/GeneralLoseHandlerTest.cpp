@@ -30,7 +30,7 @@ namespace tilvane::board {
 namespace {
 
 using app::CoreLevelContext;
-using level::CoreSceneState;
+using board::CoreSceneState;
 
 class RecordingLoseHandler final : public ContextLoseHandler {
  public:
@@ -80,8 +80,8 @@ class GeneralLoseHandlerTest : public tilvane::testing::HarnessTest {
     c.Bind<ContextLoseHandler>().FromInstance(catLoss);
     c.Bind<app::ShopPackages>().FromInstance(shop);
     c.Bind<economy::AdNetworkManager>().FromInstance(ads);
-    c.Bind<level::DDAManager>().FromInstance(dda);
-    c.Bind<level::WarningSystemManager>().FromInstance(warnings);
+    c.Bind<level::DDAManager, board::IDDAManager>().FromInstance(dda);
+    c.Bind<level::WarningSystemManager, board::IWarningSystemManager>().FromInstance(warnings);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
     c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(levelAnalytics);
     c.Bind<app::CoreMetaData>().FromInstance(meta);

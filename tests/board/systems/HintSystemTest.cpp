@@ -30,7 +30,7 @@ std::vector<std::string_view> DeadRows() { return {"byrg", "rgby", "byrg", "rgby
 
 class RecordingHintPresentation final : public board_view::HintPresentationHandler {
  public:
-  void Apply(const board_view::Hint& hint) override {
+  void Apply(const board::Hint& hint) override {
     ++applied;
     HintPresentationHandler::Apply(hint);
   }
@@ -45,7 +45,7 @@ class HintSystemTest : public tilvane::testing::HarnessTest {
     auto board = std::make_unique<ExplosionTestBoard>(std::move(rows), [this](di::DiContainer& c) {
       c.BindInterfacesAndSelfTo<HintPatternHandler>().AsSingle();
       c.BindInterfacesAndSelfTo<HintPatternFinder>().AsSingle();
-      c.Bind<board_view::HintPresentationHandler>().FromInstance(presentation);
+      c.Bind<board::IHintPresentationHandler>().FromInstance(presentation);
       c.BindInterfacesAndSelfTo<HintSystem>().AsSingle();
     });
     board->presentation.hintNotReadyStateCheckingDelayFrames = 3;
@@ -191,7 +191,7 @@ TEST_F(HintSystemTest, AFoundMoveIsHandedToThePresentationOnce) {
   RunUntilFinished(*board);
   StableFrame(*board);
   ASSERT_EQ(presentation.applied, 1);
-  const board_view::Hint& hint = presentation.CurrentHint();
+  const board::Hint& hint = presentation.CurrentHint();
   ASSERT_EQ(hint.ItemStacksToMove.size(), 1u);
   EXPECT_EQ(hint.ItemStacksToMove.front().first, board->StackAt({3, 1}));
   EXPECT_EQ(hint.ItemStacksToMove.front().second, Side::Bottom);
@@ -225,7 +225,7 @@ TEST_F(HintSystemTest, NeighbouringExplosivesOnADeadBoardAreHintedAsACombination
     const auto& data = board->Session<HintData>();
     ASSERT_EQ(data.CombinationExplosiveItemHints.size(), 1u);
     EXPECT_EQ(data.SingleExplosiveItemHints.size(), 2u);
-    const board_view::Hint& hint = presentation.CurrentHint();
+    const board::Hint& hint = presentation.CurrentHint();
     ASSERT_EQ(hint.ItemStacksToMove.size(), 2u);
     EXPECT_EQ(hint.ItemStacksToMove[0].second, c.firstMoves);
     EXPECT_EQ(hint.ItemStacksToMove[1].second, SideUtil::MirrorSide(c.firstMoves));
@@ -238,7 +238,7 @@ TEST_F(HintSystemTest, ALoneExplosiveWigglesInPlace) {
   board->Plant({2, 2}, ExplosionType::Bomb);
   RunUntilFinished(*board);
   StableFrame(*board);
-  const board_view::Hint& hint = presentation.CurrentHint();
+  const board::Hint& hint = presentation.CurrentHint();
   ASSERT_EQ(hint.ItemStacksToMove.size(), 1u);
   EXPECT_EQ(hint.ItemStacksToMove.front().second, Side::Null);
   EXPECT_TRUE(hint.ItemStacksToGlow.empty());

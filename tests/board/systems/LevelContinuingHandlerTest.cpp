@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PipelineScope.h"
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/testing/AnalyticsStandIns.h"
 #include "app/config/ShopPackages.h"
@@ -12,7 +13,6 @@
 #include "board/testing/SystemTable.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/core/Log.h"
-#include "PipelineScope.h"
 
 namespace tilvane::board {
 namespace {
@@ -33,7 +33,7 @@ class LevelContinuingHandlerTest : public ::testing::Test {
     di::DiContainer& c = board.Container();
     c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(levelAnalytics);
     analytics.Bind(c);
-    c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    c.Bind<level::CoreGameStateManager, board::ICoreGameStateManager>().FromInstance(stateManager);
     manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     c.Bind<GameplayManager>().FromInstance(*manager);
     c.BindInterfacesAndSelfTo<LevelContinuingHandler>().AsSingle();
@@ -70,7 +70,7 @@ TEST_F(LevelContinuingHandlerTest, ABoughtOfferAddsMovesResumesAtOnceAndPlantsWh
   EXPECT_EQ(pipeline.board.Session<LevelEndingData>().LastBoughtExtraMove, 1);
   EXPECT_EQ(levelAnalytics.PurchasedExtraMoves, 1);
   EXPECT_FALSE(pipeline.board.Session<SessionInputData>().IsLocked()) << "the level stop is lifted";
-  EXPECT_EQ(stateManager.CurrentState(), level::GameState::Gameplay);
+  EXPECT_EQ(stateManager.CurrentState(), board::GameState::Gameplay);
   EXPECT_EQ(TypeAt({0, 0}), ItemType::BlueBead) << "nothing is planted before the delay";
 
   pipeline.harness.RunFor(0.6);

@@ -3,27 +3,27 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/data/AnimationsConfig.h"
 #include "board/systems/AlarmClockStopConditionHandler.h"
-#include "app/config/Match3PresentationParameters.h"
 #include "board/systems/BonusTimeSystem.h"
-#include "board/systems/EntityCreationHandler.h"
-#include "board/systems/ItemFactory.h"
-#include "board/systems/TileFactory.h"
 #include "board/systems/CoreGameDependencyResolver.h"
+#include "board/systems/EntityCreationHandler.h"
 #include "board/systems/ForceStabilizerSystem.h"
+#include "board/systems/ItemFactory.h"
 #include "board/systems/LevelEndingSystem.h"
 #include "board/systems/LevelStoppingSystem.h"
 #include "board/systems/MovementStopConditionHandler.h"
 #include "board/systems/StabilizationDetectionSystem.h"
+#include "board/systems/TileFactory.h"
 #include "board/systems/WinSystem.h"
 #include "board/testing/BoardTestScope.h"
-#include "board/testing/TestSecurity.h"
 #include "board/testing/LevelEndingStandIns.h"
 #include "board/testing/SystemTable.h"
+#include "board/testing/TestSecurity.h"
 #include "debug_panel/DebuggerManager.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "platform/engine/GameObject.h"
@@ -44,7 +44,7 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
   LevelEndingTest() : prefs(testing::TestSecurity(), nullptr) {
     di::DiContainer& c = scope.Container();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
-    c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+    c.Bind<level::CoreGameStateManager, board::ICoreGameStateManager>().FromInstance(stateManager);
     c.Bind<AnimationsConfig>().FromInstance(animations);
     c.Bind<app::Match3PresentationParameters>().FromInstance(presentation);
     c.BindInterfacesAndSelfTo<EntityCreationHandler>().AsSingle();
@@ -65,7 +65,7 @@ class LevelEndingTest : public tilvane::testing::HarnessTest {
     testing::AddTableSystem<BonusTimeSystem>(c);
     testing::AddTableSystem<WinSystem>(c);
     testing::AddTableSystem<LevelEndingSystem>(c);
-    c.Bind<app::GameStateManager>().FromInstance(gameStateManager);
+    c.Bind<app::GameStateManager, app::IGameStateManager>().FromInstance(gameStateManager);
     c.BindInterfacesAndSelfTo<debug_panel::DebuggerManager>().AsSingle();
     manager = &engine::GameObject::Create("GameplayManager").AddComponent<GameplayManager>();
     c.Bind<GameplayManager>().FromInstance(*manager);
@@ -119,7 +119,7 @@ TEST_F(LevelEndingTest, ALevelWithoutGoalsIsWonAtTheFirstStepAndEndsInTheWinStat
   EXPECT_FALSE(prefs.CoreGameData->HasStartedLevel()) << "the started-level mark is cleared";
   EXPECT_EQ(endingData().LevelResult, LevelResult::None) << "the result waits for a still board";
 
-  ASSERT_TRUE(harness.RunUntil([&] { return stateManager.CurrentState() == level::GameState::Win; }, 200));
+  ASSERT_TRUE(harness.RunUntil([&] { return stateManager.CurrentState() == board::GameState::Win; }, 200));
   EXPECT_EQ(endingData().LevelResult, LevelResult::Win);
   EXPECT_GE(counters().StabilityFrames, LevelStoppingSystem::FinishingStabilityFrames);
   EXPECT_EQ(finished, 1) << "stopped once";
@@ -177,7 +177,7 @@ TEST_F(LevelEndingTest, TheCheatPanelWinsALevelWithOpenGoalsOnlyInADeveloperBuil
   debugger.Initialize();
   ::unsetenv("TILVANE_DEVELOPER_BUILD");
   EXPECT_TRUE(debugger.FinishLevel(LevelResult::Win));
-  ASSERT_TRUE(harness.RunUntil([&] { return stateManager.CurrentState() == level::GameState::Win; }, 200));
+  ASSERT_TRUE(harness.RunUntil([&] { return stateManager.CurrentState() == board::GameState::Win; }, 200));
   EXPECT_EQ(endingData().LevelResult, LevelResult::Win);
   EXPECT_EQ(scope.Session<LevelData>().RemainingMoves(), 3) << "moves left, goal open";
 }
@@ -205,7 +205,7 @@ TEST_F(LevelEndingTest, TheResultIsHandledAfterTwoStableStepsAndNoResultIsALoss)
   system.Update(0.1f);
   system.Update(0.1f);
   EXPECT_EQ(system.CurrentState(), LevelEndingState::Idle);
-  EXPECT_EQ(stateManager.CurrentState(), level::GameState::Lose);
+  EXPECT_EQ(stateManager.CurrentState(), board::GameState::Lose);
 }
 
 TEST_F(LevelEndingTest, SkippingThePreWinAsksTheBonusTimeToSkip) {
@@ -224,7 +224,7 @@ TEST_F(LevelEndingTest, SkippingThePreWinAsksTheBonusTimeToSkip) {
   preWin.OnSkipButtonClicked();
   EXPECT_TRUE(scope.Get<BonusTimeSystem>().IsSkipped());
   EXPECT_FALSE(preWin.IsSkipButtonShown());
-  EXPECT_NE(stateManager.CurrentState(), level::GameState::Win) << "the win state waits for the board to go";
+  EXPECT_NE(stateManager.CurrentState(), board::GameState::Win) << "the win state waits for the board to go";
 }
 
 TEST_F(LevelEndingTest, TheWinSystemGrantsNothingForALostLevelAndLeavesBoughtMovesOutOfTheAnalytics) {

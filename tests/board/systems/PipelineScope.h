@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
+#include "app/services/CoreMetaData.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/HitData.h"
@@ -15,24 +16,19 @@
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/TestModels.h"
 #include "board/systems/DefaultDestructionHandler.h"
-#include "app/services/CoreMetaData.h"
 #include "board/systems/DestructionSystem.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "board/systems/ItemFactory.h"
-#include "board/systems/ItemGenerationSystem.h"
-#include "board/systems/SpecialItemTracker.h"
-#include "board/systems/TileFactory.h"
-#include "level_scene/DDAManager.h"
-#include "level_scene/testing/Fakes.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
 #include "board/systems/GravityEffectSystem.h"
 #include "board/systems/GravityStraightFlowCalculator.h"
 #include "board/systems/GravitySystem.h"
 #include "board/systems/GravitySystemHelper.h"
-#include "board/systems/ItemPositionSystem.h"
 #include "board/systems/HitApplyingSystem.h"
+#include "board/systems/ItemFactory.h"
+#include "board/systems/ItemGenerationSystem.h"
+#include "board/systems/ItemPositionSystem.h"
+#include "board/systems/SpecialItemTracker.h"
 #include "board/systems/TargetEntityDestructionHandler.h"
+#include "board/systems/TileFactory.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/DefaultDestructionPresentationHandler.h"
 #include "board_view/EntityDestructionPresentationHandler.h"
@@ -40,6 +36,10 @@
 #include "board_view/ExplosiveItemBeadGatheringPresentationHandler.h"
 #include "board_view/GravityPresentationHandler.h"
 #include "board_view/TargetGatheringDestructionPresentationHandler.h"
+#include "level_scene/DDAManager.h"
+#include "level_scene/testing/Fakes.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 
@@ -102,13 +102,13 @@ class PipelineScope {
     c.BindInterfacesAndSelfTo<board_view::EntityHitPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::EntityDestructionPresentationHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board_view::ExplosiveItemBeadGatheringPresentationHandler>().AsSingle();
-    c.Bind<board_view::DefaultDestructionPresentationHandler>().FromInstance(defaultPresenter);
-    c.Bind<board_view::TargetGatheringDestructionPresentationHandler>().FromInstance(targetPresenter);
+    c.Bind<board::IDefaultDestructionPresentationHandler>().FromInstance(defaultPresenter);
+    c.Bind<board::ITargetGatheringDestructionPresentationHandler>().FromInstance(targetPresenter);
     c.Bind<IDestructionHandler>().To<TargetEntityDestructionHandler>().AsSingle().WhenInjectedInto<DestructionSystem>();
     c.Bind<IDestructionHandler>().To<DefaultDestructionHandler>().AsSingle().WhenInjectedInto<DestructionSystem>();
     c.BindInterfacesAndSelfTo<HitApplyingSystem>().AsSingle();
     c.BindInterfacesAndSelfTo<DestructionSystem>().AsSingle();
-    c.Bind<board_view::GravityPresentationHandler>().FromInstance(gravityPresenter);
+    c.Bind<board::IGravityPresentationHandler>().FromInstance(gravityPresenter);
     c.BindInterfacesAndSelfTo<GravityStraightFlowCalculator>().AsSingle();
     c.BindInterfacesAndSelfTo<GravitySystemHelper>().AsSingle();
     c.BindInterfacesAndSelfTo<GravityEffectSystem>().AsSingle();
@@ -116,7 +116,7 @@ class PipelineScope {
     c.BindInterfacesAndSelfTo<GravitySystem>().AsSingle();
     c.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
     ddaManager.itemGeneratorConfig.maxNumberOfRepeatingItems = 3;
-    c.Bind<level::DDAManager>().FromInstance(ddaManager);
+    c.Bind<level::DDAManager, board::IDDAManager>().FromInstance(ddaManager);
     c.Bind<live_events::SeasonPassManager>().FromInstance(seasonPass);
     c.Bind<live_events::RewardPassManager>().FromInstance(rewardPass);
     c.BindInterfacesAndSelfTo<ItemFactory>().AsSingle();

@@ -7,13 +7,14 @@
 
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "app/services/LogHelper.h"
+#include "app/services/PreLevelData.h"
+#include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/SessionExplosionData.h"
 #include "board/model/core/TutorialData.h"
 #include "board/model/entities/Item.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/ParrotLiveOpsHandler.h"
 #include "board/systems/PowerUpPlacementSystem.h"
-#include "board/model/core/GameplayEventsData.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board/testing/SystemTable.h"
 #include "board/testing/TestSecurity.h"
@@ -21,7 +22,6 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "app/services/PreLevelData.h"
 #include "live_events/ParrotConfig.h"
 #include "live_events/ParrotEntranceAnimationFactory.h"
 #include "live_events/ParrotEventManager.h"
@@ -85,7 +85,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
       c.Bind<app::PreLevelData>().FromInstance(preLevel);
       c.Bind<economy::PowerUpsManager>().FromInstance(*powerUps);
       c.Bind<economy::ResourceManager>().FromInstance(resources);
-      c.Bind<board_view::PowerUpPlacementPresentationHandler>().FromInstance(placement);
+      c.Bind<board::IPowerUpPlacementPresentationHandler>().FromInstance(placement);
       c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(analytics);
       c.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
       c.Bind<live_events::ParrotConfig>().FromInstance(parrotConfig);
@@ -93,7 +93,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
       c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
       c.BindInterfacesAndSelfTo<ParrotLiveOpsHandler>().AsSingle();
       if (scheduled) {
-        c.Bind<level::CoreGameStateManager>().FromInstance(stateManager);
+        c.Bind<level::CoreGameStateManager, board::ICoreGameStateManager>().FromInstance(stateManager);
         testing::AddTableSystem<PowerUpPlacementSystem>(c);
       } else {
         c.BindInterfacesAndSelfTo<PowerUpPlacementSystem>().AsSingle();

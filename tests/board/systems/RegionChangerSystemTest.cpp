@@ -44,7 +44,7 @@ class RegionChangerSystemTest : public tilvane::testing::HarnessTest {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"br", "gb", "rg"},
                                                  [this](di::DiContainer& c) {
                                                    c.Bind<GameplayManager>().FromInstance(*manager);
-                                                   c.Bind<board_view::RegionChangePresentationHandler>().FromInstance(
+                                                   c.Bind<board::IRegionChangePresentationHandler>().FromInstance(
                                                        presentation);
                                                    c.BindInterfacesAndSelfTo<RegionChangerSystem>().AsSingle();
                                                  });

@@ -49,7 +49,7 @@ class ShufflingSystemTest : public tilvane::testing::HarnessTest {
   static std::unique_ptr<ExplosionTestBoard> Board(std::vector<std::string_view> rows,
                                                    HeldShufflePresentation& presentation) {
     return std::make_unique<ExplosionTestBoard>(std::move(rows), [&presentation](di::DiContainer& c) {
-      c.Bind<board_view::BoardShufflingPresentationHandler>().FromInstance(presentation);
+      c.Bind<board::IBoardShufflingPresentationHandler>().FromInstance(presentation);
       c.BindInterfacesAndSelfTo<ShufflingSystem>().AsSingle();
     });
   }

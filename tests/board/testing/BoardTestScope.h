@@ -95,7 +95,7 @@ class BoardTestScope {
     BindRecords(c);
     c.BindInterfacesAndSelfTo<BoardBlockageManager>().AsSingle();
     c.BindInterfacesAndSelfTo<TargetManager>().AsSingle();
-    c.BindFactory<level::TargetItemController::Factory>();
+    c.BindFactory<level::TargetItemController::Factory>().To<level::TargetItemController>();
     c.BindInterfacesAndSelfTo<RegionHelper>().AsSingle();
     c.BindInterfacesAndSelfTo<SystemActivationHelper>().AsSingle();
     c.BindInterfacesAndSelfTo<BoardOperationsValidator>().AsSingle();

@@ -65,7 +65,7 @@ struct WinStandIns {
     c.Bind<teams::TeamChestManager>().FromInstance(teamChest);
     c.Bind<teams::TeamsTournamentManager>().FromInstance(tournament);
     c.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
-    c.Bind<level::CoreGameProgressManager>().FromInstance(progress);
+    c.Bind<level::CoreGameProgressManager, board::ICoreGameProgressManager>().FromInstance(progress);
     c.Bind<live_events::CatEventManager>().FromInstance(cat);
     c.Bind<live_events::NLManager>().FromInstance(nl);
     c.Bind<live_events::MedalRaceManager>().FromInstance(medalRace);

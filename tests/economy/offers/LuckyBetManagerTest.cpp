@@ -4,7 +4,7 @@
 
 #include "app/config/LuckyBetConfig.h"
 #include "app/services/CoreMetaData.h"
-#include "economy/offers/LuckyBetBadgeController.h"
+#include "economy/screens/LuckyBetBadgeController.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"

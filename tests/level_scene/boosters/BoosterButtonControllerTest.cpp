@@ -62,7 +62,7 @@ class BoosterButtonControllerTest : public testing::PlayerDataTest {
     c.Bind<app::DesignConfigs>().FromInstance(design);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
     c.Bind<board::GeneralConfig>().FromInstance(general);
-    c.Bind<CoreGameStateManager>().FromInstance(flow);
+    c.Bind<CoreGameStateManager, board::ICoreGameStateManager>().FromInstance(flow);
     c.Bind<ui::UIEventManager>().To<testing::SilentEventHub>().AsSingle();
     c.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
     c.BindInterfacesAndSelfTo<board::BoosterActivationHandler>().AsSingle();
@@ -133,13 +133,13 @@ TEST_F(BoosterButtonControllerTest, ATapArmsDisarmsOrOffersToBuyByStockAndFlowSt
   BoosterButtonController& hammer = *bar[2];
 
   // Outside the play nothing happens, with or without stock.
-  flow.ChangeState(GameState::WaitForStart);
+  flow.ChangeState(board::GameState::WaitForStart);
   hammer.OnClick();
   sledgehammer.OnClick();
   EXPECT_EQ(Armed(), Booster::None);
   EXPECT_TRUE(buys.asked.empty());
 
-  flow.ChangeState(GameState::Gameplay);
+  flow.ChangeState(board::GameState::Gameplay);
   hammer.OnClick();
   EXPECT_EQ(Armed(), Booster::Hammer);
   // With the hammer armed another booster's tap only disarms it.
@@ -163,7 +163,7 @@ TEST_F(BoosterButtonControllerTest, ALockedButtonTogglesItsDescriptionAndAnyPres
   EXPECT_TRUE(glove.lockMask->ActiveSelf());
   EXPECT_FALSE(glove.countFrame->ActiveSelf());
   EXPECT_FALSE(glove.plusButton->ActiveSelf());
-  flow.ChangeState(GameState::Gameplay);
+  flow.ChangeState(board::GameState::Gameplay);
   prefs->ResourcesData->SetHandBoosterCount(1);
   glove.OnClick();
   EXPECT_EQ(Armed(), Booster::None);
@@ -212,7 +212,7 @@ TEST_F(BoosterButtonControllerTest, ArmingDimsTheLevelAboveTheBoardAndDisarmingR
   overlay.SetViews(views);
   prefs->ResourcesData->SetHammerBoosterCount(1);
   auto bar = MakeBar();
-  flow.ChangeState(GameState::Gameplay);
+  flow.ChangeState(board::GameState::Gameplay);
 
   bar[2]->OnClick();
   EXPECT_TRUE(views.blurImage->ActiveSelf());
@@ -255,7 +255,7 @@ TEST_F(BoosterButtonControllerTest, TheBarOnTheLevelCanvasHandsItsOverlayToTheHa
   ASSERT_EQ(bar.buttons[2]->boosterType, Booster::Hammer);
 
   prefs->ResourcesData->SetHammerBoosterCount(1);
-  flow.ChangeState(GameState::Gameplay);
+  flow.ChangeState(board::GameState::Gameplay);
   bar.buttons[2]->OnClick();
   EXPECT_TRUE(bar.blurImage->ActiveSelf());
   EXPECT_TRUE(bar.selectedMarkers[2]->ActiveSelf());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/DesignConfigs.h"
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/LevelData.h"
 #include "board/testing/BoardTestScope.h"
@@ -15,15 +16,14 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneStateManager.h"
-#include "app/config/DesignConfigs.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/NLManager.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
 
@@ -57,7 +57,7 @@ class RecordingMedalRace final : public live_events::MedalRaceManager {
 };
 
 // Every pre-level popup the scene asks for, by the id it was asked under.
-class RecordingPreLevelPopups final : public meta::PreLevelPopupFactory {
+class RecordingPreLevelPopups final : public level::PreLevelPopupFactory {
  public:
   struct Made {
     std::string id;
@@ -107,28 +107,28 @@ class CoreSceneStatesTest : public testing::PlayerDataTest {
     c.Bind<app::CoroutineHandler>().FromInstance(
         engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
     c.Bind<LevelPopups>().AsSingle();
-    for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
+    for (std::string_view id : level::PreLevelPopupFactory::Ids) {
       preLevelFactories.push_back(std::make_unique<RecordingPreLevelPopups>(std::string(id), preLevels));
-      c.Bind<meta::PreLevelPopupFactory>().WithId(std::string(id)).FromInstance(*preLevelFactories.back());
+      c.Bind<level::PreLevelPopupFactory>().WithId(std::string(id)).FromInstance(*preLevelFactories.back());
     }
     hintPopups = &hinted;
     c.BindFactory<HintUsePowerUpPopupController::Factory>().FromFactory<RecordingHintPopups>();
     c.Bind<CoreSceneData>().AsSingle();
-    c.Bind<CoreGameStateManager>().AsSingle();
-    auto state = [&c]<class T>(CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
-    state(CoreSceneState::LevelTarget, static_cast<LevelTargetState*>(nullptr));
-    state(CoreSceneState::Board, static_cast<BoardState*>(nullptr));
-    state(CoreSceneState::Settings, static_cast<SettingsState*>(nullptr));
-    state(CoreSceneState::WinPopup, static_cast<WinPopupState*>(nullptr));
-    state(CoreSceneState::LosePopup, static_cast<LosePopupState*>(nullptr));
-    state(CoreSceneState::PreRetryPopup, static_cast<PreRetryPopupState*>(nullptr));
-    state(CoreSceneState::RetryLevelPopup, static_cast<RetryLevelPopupState*>(nullptr));
-    state(CoreSceneState::ExitConfirmation, static_cast<ExitConfirmationPopupState*>(nullptr));
-    state(CoreSceneState::Exit, static_cast<ExitState*>(nullptr));
-    state(CoreSceneState::RainbowAdPopup, static_cast<CoreRainbowAdPopupState*>(nullptr));
-    state(CoreSceneState::RocketCannonHelp, static_cast<RocketCannonHelpState*>(nullptr));
-    state(CoreSceneState::LivesPopup, static_cast<LivesPopupsState*>(nullptr));
-    state(CoreSceneState::HintUsePowerUpPopup, static_cast<HintUsePowerUpState*>(nullptr));
+    c.Bind<CoreGameStateManager, board::ICoreGameStateManager>().AsSingle();
+    auto state = [&c]<class T>(board::CoreSceneState id, T*) { c.Bind<app::IStateEntity>().WithId(id).To<T>().AsSingle(); };
+    state(board::CoreSceneState::LevelTarget, static_cast<LevelTargetState*>(nullptr));
+    state(board::CoreSceneState::Board, static_cast<BoardState*>(nullptr));
+    state(board::CoreSceneState::Settings, static_cast<SettingsState*>(nullptr));
+    state(board::CoreSceneState::WinPopup, static_cast<WinPopupState*>(nullptr));
+    state(board::CoreSceneState::LosePopup, static_cast<LosePopupState*>(nullptr));
+    state(board::CoreSceneState::PreRetryPopup, static_cast<PreRetryPopupState*>(nullptr));
+    state(board::CoreSceneState::RetryLevelPopup, static_cast<RetryLevelPopupState*>(nullptr));
+    state(board::CoreSceneState::ExitConfirmation, static_cast<ExitConfirmationPopupState*>(nullptr));
+    state(board::CoreSceneState::Exit, static_cast<ExitState*>(nullptr));
+    state(board::CoreSceneState::RainbowAdPopup, static_cast<CoreRainbowAdPopupState*>(nullptr));
+    state(board::CoreSceneState::RocketCannonHelp, static_cast<RocketCannonHelpState*>(nullptr));
+    state(board::CoreSceneState::LivesPopup, static_cast<LivesPopupsState*>(nullptr));
+    state(board::CoreSceneState::HintUsePowerUpPopup, static_cast<HintUsePowerUpState*>(nullptr));
     c.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     scope.level.LevelNumber = 12;
   }
@@ -190,12 +190,12 @@ TEST(LevelPopupVariantsTest, VariantsFollowTheContextAndDifficulty) {
 
 TEST_F(CoreSceneStatesTest, ExitBeforeAnyMoveInAnNLLevelRestartsItsDataAndLeaves) {
   CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
-  scene.ChangeState(CoreSceneState::Board);
-  scene.ChangeState(CoreSceneState::ExitConfirmation);
+  scene.ChangeState(board::CoreSceneState::Board);
+  scene.ChangeState(board::CoreSceneState::ExitConfirmation);
   EXPECT_EQ(nl.initialised, 1);
   EXPECT_EQ(medalRace.initialised, 0);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
-  EXPECT_EQ(scene.PreviousState(), CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::Exit);
+  EXPECT_EQ(scene.PreviousState(), board::CoreSceneState::ExitConfirmation);
   EXPECT_EQ(AppJournal().back(), "enter Map");
   EXPECT_EQ(TopPopup(), "none");
 }
@@ -203,8 +203,8 @@ TEST_F(CoreSceneStatesTest, ExitBeforeAnyMoveInAnNLLevelRestartsItsDataAndLeaves
 TEST_F(CoreSceneStatesTest, ExitAfterABoosterAsksFirst) {
   scope.Session<board::LevelData>().HasUsedBooster = true;
   CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
-  scene.ChangeState(CoreSceneState::ExitConfirmation);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::ExitConfirmation);
+  scene.ChangeState(board::CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::ExitConfirmation);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::Exit, "NL"));
   EXPECT_EQ(nl.initialised, 0);
   EXPECT_TRUE(Data().IsExitFromLevel);
@@ -213,15 +213,15 @@ TEST_F(CoreSceneStatesTest, ExitAfterABoosterAsksFirst) {
 TEST_F(CoreSceneStatesTest, LeavingTheFirstLevelUntouchedReturnsToTheBoard) {
   scope.level.LevelNumber = 1;
   CoreSceneStateManager& scene = Scene(CoreLevelContext::Main);
-  scene.ChangeState(CoreSceneState::Board);
-  scene.ChangeState(CoreSceneState::ExitConfirmation);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Board);
+  scene.ChangeState(board::CoreSceneState::Board);
+  scene.ChangeState(board::CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::Board);
 }
 
 TEST_F(CoreSceneStatesTest, AWonCatEventLevelLeavesWithoutAWinPopupAndFreezesTheFlow) {
   CoreSceneStateManager& scene = Scene(CoreLevelContext::CatEvent);
-  scene.ChangeState(CoreSceneState::WinPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
+  scene.ChangeState(board::CoreSceneState::WinPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::Exit);
   EXPECT_TRUE(scope.Get<CoreGameStateManager>().IsGameFreeze());
   EXPECT_EQ(TopPopup(), "none");
 }
@@ -229,44 +229,44 @@ TEST_F(CoreSceneStatesTest, AWonCatEventLevelLeavesWithoutAWinPopupAndFreezesThe
 TEST_F(CoreSceneStatesTest, LosePopupOpensAfterItsDelayAndCountsEveryEntry) {
   scope.level.difficulty = LevelDifficulty::Hard;
   CoreSceneStateManager& scene = Scene(CoreLevelContext::NL);
-  scene.ChangeState(CoreSceneState::LosePopup);
+  scene.ChangeState(board::CoreSceneState::LosePopup);
   EXPECT_EQ(TopPopup(), "none");
   harness.RunFor(0.6);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::Lose, "NLHard"));
   // A continue goes back to the board, which closes the lose popup; the second loss counts again.
-  scene.ChangeState(CoreSceneState::Board);
+  scene.ChangeState(board::CoreSceneState::Board);
   EXPECT_EQ(TopPopup(), "none");
-  scene.ChangeState(CoreSceneState::LosePopup);
+  scene.ChangeState(board::CoreSceneState::LosePopup);
   EXPECT_EQ(prefs->CoreGameData->LosePopupShownInCurrentLevelCount(), 2);
   // Left again before the delay: no popup appears afterwards.
-  scene.ChangeState(CoreSceneState::Board);
+  scene.ChangeState(board::CoreSceneState::Board);
   harness.RunFor(0.6);
   EXPECT_EQ(TopPopup(), "none");
 }
 
 TEST_F(CoreSceneStatesTest, AnUnknownDifficultyFailsTheLosePopup) {
   scope.level.difficulty = static_cast<LevelDifficulty>(3);
-  EXPECT_THROW(Scene().ChangeState(CoreSceneState::LosePopup), std::out_of_range);
+  EXPECT_THROW(Scene().ChangeState(board::CoreSceneState::LosePopup), std::out_of_range);
 }
 
 TEST_F(CoreSceneStatesTest, PreRetryOffersTheRainbowOnceThenTheHintOnceThenThePreLevelPopup) {
   ads.rainbow = true;
   hint.hint = true;
   CoreSceneStateManager& scene = Scene();
-  scene.ChangeState(CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::RainbowAdPopup);
+  scene.ChangeState(board::CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::RainbowAdPopup);
   hint.segment.powerUpType = app::PowerUpType::DoubleRocket;
-  scene.ChangeState(CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+  scene.ChangeState(board::CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::HintUsePowerUpPopup);
   EXPECT_EQ(hinted, std::vector<app::PowerUpType>{app::PowerUpType::DoubleRocket});
-  scene.ChangeState(CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
+  scene.ChangeState(board::CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::PreRetryPopup);
   ASSERT_EQ(preLevels.size(), 1u);
   EXPECT_EQ(preLevels[0].id, "Normal");
   EXPECT_EQ(preLevels[0].context, CoreLevelContext::Main);
   // Closing it without playing leaves the level.
   preLevels[0].onClose();
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::Exit);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::Exit);
 }
 
 TEST_F(CoreSceneStatesTest, RetryAfterAWatchedRainbowSkipsTheHint) {
@@ -274,13 +274,13 @@ TEST_F(CoreSceneStatesTest, RetryAfterAWatchedRainbowSkipsTheHint) {
   Data().IsRainbowAdPopupShown = true;
   Data().IsRainbowAdPopupUsed = true;
   CoreSceneStateManager& scene = Scene();
-  scene.ChangeState(CoreSceneState::RetryLevelPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::RetryLevelPopup);
+  scene.ChangeState(board::CoreSceneState::RetryLevelPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::RetryLevelPopup);
   ASSERT_EQ(preLevels.size(), 1u);
   EXPECT_EQ(preLevels[0].id, "Normal");
   // The pre-retry path still offers it.
-  scene.ChangeState(CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::HintUsePowerUpPopup);
+  scene.ChangeState(board::CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::HintUsePowerUpPopup);
 }
 
 TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
@@ -288,8 +288,8 @@ TEST_F(CoreSceneStatesTest, OnceLeavingWasChosenNoOfferIsMade) {
   hint.hint = true;
   Data().IsExitFromLevel = true;
   CoreSceneStateManager& scene = Scene(CoreLevelContext::CatEvent);
-  scene.ChangeState(CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(scene.CurrentState(), CoreSceneState::PreRetryPopup);
+  scene.ChangeState(board::CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(scene.CurrentState(), board::CoreSceneState::PreRetryPopup);
   EXPECT_EQ(TopPopup(), PopupName(LevelPopup::CatEventLevel, ""));
   EXPECT_TRUE(preLevels.empty());
 }

@@ -9,6 +9,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/Match3PresentationParameters.h"
 #include "app/config/NLConfigs.h"
+#include "app/services/PreLevelData.h"
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/entities/ItemStrategyHelper.h"
@@ -23,7 +24,6 @@
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/DDAManager.h"
-#include "app/services/PreLevelData.h"
 #include "level_scene/flow/BackendCohortConfig.h"
 #include "level_scene/flow/DDAActionHandler.h"
 #include "level_scene/testing/ApplicationStates.h"
@@ -93,10 +93,10 @@ class CreationStateTest : public testing::PlayerDataTest {
     c.Bind<board::RegionChangerSystem>().FromInstance(regionChanger);
     c.Bind<server::DDADataManager>().FromInstance(ddaData);
     c.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
-    c.Bind<DDAManager>().FromInstance(dda);
+    c.Bind<DDAManager, board::IDDAManager>().FromInstance(dda);
     c.Bind<DDAActionHandler>().AsSingle();
-    c.Bind<app::IStateEntity>().WithId(GameState::Creation).To<CreationState>().AsSingle();
-    c.Bind<app::IStateEntity>().WithId(GameState::ShowRegions).FromInstance(next);
+    c.Bind<app::IStateEntity>().WithId(board::GameState::Creation).To<CreationState>().AsSingle();
+    c.Bind<app::IStateEntity>().WithId(board::GameState::ShowRegions).FromInstance(next);
     c.BindInterfacesAndSelfTo<CoreGameStateManager>().AsSingle();
   }
 
@@ -156,8 +156,8 @@ TEST_F(CreationStateTest, StartingMovesAreAppliedInOrderAndEachStepIsAnnounced) 
   EXPECT_FALSE(preLevel.HasReceivedAdRewardedPreLevelExtraMove);
   EXPECT_TRUE(boardCreated);
   EXPECT_FALSE(createdBeforeMove) << "the board is announced only after the last move adjustment";
-  EXPECT_EQ(flow.CurrentState(), GameState::ShowRegions);
-  EXPECT_EQ(flow.PreviousState(), GameState::Creation);
+  EXPECT_EQ(flow.CurrentState(), board::GameState::ShowRegions);
+  EXPECT_EQ(flow.PreviousState(), board::GameState::Creation);
   EXPECT_EQ(next.entered, 1);
   EXPECT_TRUE(Level().IsInitialGenerationDone);
   EXPECT_TRUE(Level().LevelTimer.IsRunning());

@@ -9,8 +9,10 @@
 
 #include "app/composition/GameRootFixture.h"
 #include "app/config/UIPrefabs.h"
+#include "app/states/GameStateManager.h"
+#include "level_scene/MiniGameManager.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -18,8 +20,6 @@
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/Text.h"
-#include "app/states/GameStateManager.h"
-#include "level_scene/MiniGameManager.h"
 #include "storage/CoreGameData.h"
 #include "storage/MiniGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -70,7 +70,7 @@ class MiniGamePreLevelPopupTest : public app::GameRootFixture {
 
   ui::MiniGamePreLevelPopupController& Open() {
     auto* popup = dynamic_cast<ui::MiniGamePreLevelPopupController*>(
-        sceneContainer->Resolve<meta::MiniGamePreLevelPopupFactory>().Create([this] { ++closeActions; }));
+        sceneContainer->Resolve<level::MiniGamePreLevelPopupFactory>().Create([this] { ++closeActions; }));
     EXPECT_NE(popup, nullptr);
     harness.RunFor(1.0);
     return *popup;
@@ -145,7 +145,7 @@ TEST_F(MiniGamePreLevelPopupTest, TheGamesSkipAndExitQuestionsActOnlyOnTheirAnsw
   di::DiContainer map(&root.Container());
   PreLevelPopupInstaller::Install(map, root.Container().Resolve<app::UIPrefabs>());
   auto* popup = dynamic_cast<ui::MiniGamePreLevelPopupController*>(
-      map.Resolve<meta::MiniGamePreLevelPopupFactory>().Create([this] { ++closeActions; }));
+      map.Resolve<level::MiniGamePreLevelPopupFactory>().Create([this] { ++closeActions; }));
   ASSERT_NE(popup, nullptr);
   harness.RunFor(1.0);
   engine::Ref<engine::GameObject> object(popup->gameObject());

@@ -10,22 +10,21 @@
 #include "app/config/UIPrefabs.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/IStateEntity.h"
+#include "app/services/PreLevelData.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/data/LevelModel.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
-#include "board/model/data/LevelModel.h"
 #include "level_scene/CoreSceneData.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/HintUsePowerUpManager.h"
-#include "app/services/PreLevelData.h"
-#include "ui/kit/UIHelper.h"
 #include "level_scene/flow/CoreSceneStates.h"
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
@@ -41,6 +40,7 @@
 #include "support/CountingState.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 namespace {
@@ -57,8 +57,8 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
     sceneContainer = std::make_unique<di::DiContainer>(&root.Container());
     di::DiContainer& scene = *sceneContainer;
     testing::BindApplicationStates(scene, /*silentEventHub=*/false);
-    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::LivesPopup).FromInstance(livesPopup);
-    scene.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
+    scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::LivesPopup).FromInstance(livesPopup);
+    scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
     Prefs().CoreGameData->SetCurrentLevel(20);
@@ -74,7 +74,7 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
     Game().ChangeState(state, CoreLevelContext::Main);
     Journal().clear();
     auto* popup = static_cast<PreLevelPopupController*>(
-        sceneContainer->ResolveId<meta::PreLevelPopupFactory>(id).Create(context, [this] { ++closedWithoutPlay; }));
+        sceneContainer->ResolveId<level::PreLevelPopupFactory>(id).Create(context, [this] { ++closedWithoutPlay; }));
     harness.RunFor(1.0);
     return *popup;
   }
@@ -122,7 +122,7 @@ TEST_F(PreLevelPopupControllerTest, ARetryWithoutALifeShowsTheLivesPopupInsteadO
   popup.OnPlayButtonClick();
   EXPECT_TRUE(IsClosing(popup));
   EXPECT_EQ(livesPopup.entered, 1);
-  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::LivesPopup);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), board::CoreSceneState::LivesPopup);
   EXPECT_TRUE(Journal().empty());
   harness.RunFor(1.0);
   EXPECT_EQ(closedWithoutPlay, 0);
@@ -177,7 +177,7 @@ TEST_F(PreLevelPopupControllerTest, TheHintsUseLendsThePowerUpSelectedAndLockedT
   EXPECT_EQ(preRetryPopup.entered, 0);
   harness.RunFor(1.0);
   EXPECT_EQ(preRetryPopup.entered, 1);
-  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(sceneContainer->Resolve<CoreSceneStateManager>().CurrentState(), board::CoreSceneState::PreRetryPopup);
 }
 
 // A tap on Use shuts every wired button for half a second, so a quick second tap on Use or on the popup's
@@ -218,15 +218,15 @@ TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHear
   retry.Bind<board::LevelModel>().FromInstance(level);
   retry.Bind<LevelPopups>().AsSingle();
   retry.Bind<CoreSceneData>().AsSingle();
-  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
+  retry.Bind<app::IStateEntity>().WithId(board::CoreSceneState::PreRetryPopup).To<PreRetryPopupState>().AsSingle();
   CountingState exit;
-  retry.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
+  retry.Bind<app::IStateEntity>().WithId(board::CoreSceneState::Exit).FromInstance(exit);
   retry.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
   // The free-rainbow advert and the hint were offered already this level.
   retry.Resolve<CoreSceneData>().IsRainbowAdPopupShown = true;
   retry.Resolve<CoreSceneData>().IsHintUsePowerUpPopupShown = true;
   Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
-  retry.Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PreRetryPopup);
+  retry.Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::PreRetryPopup);
   harness.RunFor(1.0);
   auto* popup = harness.Engine().FindObjectOfType<PreLevelPopupController>();
   ASSERT_NE(popup, nullptr);

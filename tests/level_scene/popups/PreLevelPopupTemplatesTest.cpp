@@ -11,8 +11,8 @@
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/popups/PreLevelPopupController.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupMainViewController.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -25,7 +25,7 @@ namespace {
 std::string WithoutLayout(std::string_view dropped) {
   std::string text = "{\"layouts\": [";
   bool first = true;
-  for (std::string_view id : meta::PreLevelPopupFactory::Ids) {
+  for (std::string_view id : level::PreLevelPopupFactory::Ids) {
     if (id == dropped) continue;
     if (!first) text += ",";
     first = false;

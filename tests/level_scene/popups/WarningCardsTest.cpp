@@ -7,6 +7,7 @@
 
 #include "app/config/ConfigAssets.h"
 #include "app/config/DesignConfigs.h"
+#include "app/config/Sprites.h"
 #include "app/config/UIPrefabs.h"
 #include "app/config/WarningConfig.h"
 #include "board/model/core/LevelEndingData.h"
@@ -15,8 +16,6 @@
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
-#include "ui/kit/UIHelper.h"
-#include "app/config/Sprites.h"
 #include "level_scene/WarningSystemManager.h"
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
@@ -29,6 +28,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "support/HarnessTest.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 namespace {
@@ -58,7 +58,7 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
     container.Bind<app::DesignConfigs>().FromInstance(design);
     container.Bind<app::Sprites>().FromInstance(sprites);
     container.Bind<ui::UIHelper>().AsSingle();
-    container.Bind<WarningSystemManager>().AsSingle();
+    container.Bind<WarningSystemManager, board::IWarningSystemManager>().AsSingle();
     InstallWarnings(container, app::ConfigAssets::Load<app::UIPrefabs>(), nullptr);
   }
 

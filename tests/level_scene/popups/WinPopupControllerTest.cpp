@@ -6,42 +6,42 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Match3PresentationParameters.h"
+#include "app/config/PiggyBankConfigs.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/IStateEntity.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionDataContainer.h"
 #include "board/model/data/AnimationsConfig.h"
+#include "board/model/data/LevelModel.h"
+#include "board/testing/BoardTestScope.h"
 #include "economy/shop/AdNetworkManager.h"
-#include "level_scene/CoreSceneState.h"
+#include "economy/shop/PiggyBankManager.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasMissionController.h"
-#include "live_events/MissionsManager.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
+#include "level_scene/testing/ApplicationStates.h"
+#include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/IslandTreasureManager.h"
-#include "storage/CoreGameData.h"
-#include "storage/GameData.h"
-#include "storage/PlayerPrefsManager.h"
-#include "app/config/Match3PresentationParameters.h"
-#include "app/config/PiggyBankConfigs.h"
-#include "board/model/core/LevelEndingData.h"
-#include "board/model/core/SessionDataContainer.h"
-#include "board/model/data/LevelModel.h"
-#include "board/testing/BoardTestScope.h"
-#include "economy/shop/PiggyBankManager.h"
+#include "live_events/MissionsManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/core/Time.h"
-#include "platform/gui/Text.h"
-#include "storage/MonetizationEventsData.h"
-#include "level_scene/testing/ApplicationStates.h"
-#include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "storage/AdZone.h"
+#include "storage/CoreGameData.h"
+#include "storage/GameData.h"
+#include "storage/MonetizationEventsData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "support/CountingState.h"
 
 namespace tilvane::level {
@@ -77,9 +77,9 @@ class WinPopupControllerTest : public testing::PlayerDataTest {
     testing::BindApplicationStates(container);
     container.Bind<board::AnimationsConfig>().FromInstance(animations);
     container.Bind<economy::AdNetworkManager>().FromInstance(ads);
-    container.Bind<app::IStateEntity>().WithId(CoreSceneState::ExtraGemAdPopup).FromInstance(extraGemAd);
-    container.Bind<app::IStateEntity>().WithId(CoreSceneState::Exit).FromInstance(exit);
-    container.Bind<app::IStateEntity>().WithId(CoreSceneState::WinPopup).FromInstance(winPopup);
+    container.Bind<app::IStateEntity>().WithId(board::CoreSceneState::ExtraGemAdPopup).FromInstance(extraGemAd);
+    container.Bind<app::IStateEntity>().WithId(board::CoreSceneState::Exit).FromInstance(exit);
+    container.Bind<app::IStateEntity>().WithId(board::CoreSceneState::WinPopup).FromInstance(winPopup);
     container.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     container.Resolve<app::CoreMetaData>().CoreLevelContext = app::CoreLevelContext::Main;
     animations.WinContinueButtonDelay = 1.0f;
@@ -233,7 +233,7 @@ TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsColl
     missions.IsActive = c.active;
     missions.ShouldOpenReward = c.due;
     missions.ClaimedSteps.clear();
-    container.Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+    container.Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
     exit.entered = 0;
     WinPopupController& popup = Make();
     auto& canvas = Child(popup.gameObject(), "Missions").AddComponent<WinCanvasMissionController>();

@@ -5,80 +5,79 @@
 #include <algorithm>
 #include <string>
 
-#include "app/composition/GameRoot.h"
-#include "app/services/CoreMetaData.h"
-#include "board/model/core/LevelData.h"
-#include "board/model/core/SessionDataContainer.h"
-#include "board/model/core/SlotContainer.h"
-#include "board/model/data/AnimationsConfig.h"
-#include "board/model/data/LevelModel.h"
-#include "board_view/BoardDisappearPresentationHandler.h"
-#include "board_view/TutorialPresentationHandler.h"
-#include "board_view/TutorialStepController.h"
-#include "level_scene/TutorialArrowController.h"
-#include "level_scene/TutorialHandController.h"
-#include "social/IProfileAvatars.h"
-#include "platform/anim/AnimationState.h"
-#include "platform/anim/TrackEntry.h"
+#include "analytics/CoreLevelAnalyticsData.h"
 #include "app/audio/AudioItems.h"
 #include "app/audio/AudioManager.h"
-#include "board/model/entities/Slot.h"
-#include "level_scene/TargetItemController.h"
-#include "board_view/BonusTimePresentationHandler.h"
-#include "board_view/EffectMovementController.h"
-#include "platform/engine/Camera.h"
-#include "platform/gui/RectTransform.h"
-#include "board_view/LevelPreWinPresentationHandler.h"
-#include "board/model/core/LevelEndingData.h"
-#include "board_view/BoardShufflingPresentationHandler.h"
-#include "platform/engine/Transform.h"
-#include "level_scene/CameraController.h"
-#include "level_scene/CoreGameStateManager.h"
-#include "level_scene/popups/TargetIconController.h"
-#include "level_scene/CoreSceneState.h"
-#include "level_scene/CoreSceneStateManager.h"
-#include "level_scene/GameState.h"
-#include "level_scene/hud/LevelTargetController.h"
-#include "level_scene/hud/TargetItemView.h"
-#include "ui/kit/UIHelper.h"
-#include "board/model/core/TargetData.h"
-#include "board/model/core/TargetTracker.h"
-#include "platform/anim/SkeletonAnimation.h"
-#include "platform/gui/Image.h"
-#include "app/config/LuckyBetConfig.h"
+#include "app/composition/GameRoot.h"
+#include "app/config/AdNetworkConfig.h"
 #include "app/config/LocalizationConfigs.h"
+#include "app/config/LuckyBetConfig.h"
 #include "app/config/ShopPackages.h"
+#include "app/config/Sprites.h"
+#include "app/services/CoreMetaData.h"
+#include "app/states/GameStateManager.h"
+#include "board/model/core/CoreSceneState.h"
+#include "board/model/core/GameState.h"
+#include "board/model/core/GameplayEventsData.h"
+#include "board/model/core/LevelData.h"
+#include "board/model/core/LevelEndingData.h"
+#include "board/model/core/SessionBoosterData.h"
+#include "board/model/core/SessionDataContainer.h"
+#include "board/model/core/SessionInputData.h"
+#include "board/model/core/SlotContainer.h"
+#include "board/model/core/TargetData.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
+#include "board/model/core/TutorialData.h"
+#include "board/model/data/AnimationsConfig.h"
 #include "board/model/data/ExplosionType.h"
+#include "board/model/data/LevelModel.h"
+#include "board/model/entities/Slot.h"
+#include "board_view/BoardDisappearPresentationHandler.h"
+#include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/BonusTimePresentationHandler.h"
+#include "board_view/CameraController.h"
+#include "board_view/EffectMovementController.h"
+#include "board_view/LevelPreWinPresentationHandler.h"
+#include "board_view/TutorialArrowController.h"
+#include "board_view/TutorialHandController.h"
+#include "board_view/TutorialPresentationHandler.h"
+#include "board_view/TutorialStepController.h"
+#include "economy/offers/LuckyBetManager.h"
+#include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
-#include "level_scene/popups/LosePopupController.h"
-#include "level_scene/flow/CoreSceneBackController.h"
-#include "board/model/core/SessionBoosterData.h"
-#include "board/model/core/SessionInputData.h"
-#include "board/model/core/TutorialData.h"
-#include "platform/engine/Input.h"
-#include "platform/services/AdvertSandbox.h"
-#include "ui/kit/PurchaseRewardController.h"
-#include "economy/shop/AdNetworkManager.h"
-#include "app/config/AdNetworkConfig.h"
-#include "board/model/core/TargetManager.h"
-#include "analytics/CoreLevelAnalyticsData.h"
-#include "storage/AdZone.h"
-#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/CoreGameStateManager.h"
 #include "level_scene/CoreSceneData.h"
-#include "board/model/core/GameplayEventsData.h"
-#include "storage/SettingsData.h"
-#include "app/states/GameStateManager.h"
+#include "level_scene/CoreSceneStateManager.h"
+#include "level_scene/TargetItemController.h"
+#include "level_scene/flow/CoreSceneBackController.h"
+#include "level_scene/hud/LevelTargetController.h"
+#include "level_scene/hud/TargetItemView.h"
+#include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/TargetIconController.h"
 #include "live_events/SuperBallManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/services/AdvertSandbox.h"
 #include "platform/services/AnalyticsRecorder.h"
-#include "board/model/core/LevelEndingData.h"
-#include "economy/offers/LuckyBetManager.h"
+#include "social/IProfileAvatars.h"
+#include "storage/AdZone.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
-#include "app/config/Sprites.h"
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "storage/SettingsData.h"
+#include "ui/kit/PurchaseRewardController.h"
+#include "ui/kit/UIHelper.h"
 #include <algorithm>
 #include <vector>
 #include "platform/di/Context.h"
@@ -115,8 +114,8 @@ class CoreGameSceneTest : public tilvane::testing::HarnessTest {
   }
 
   di::DiContainer& Level() { return CoreGameScene::Running()->Container(); }
-  CoreSceneState PopupState() { return Level().Resolve<CoreSceneStateManager>().CurrentState(); }
-  GameState FlowState() { return Level().Resolve<CoreGameStateManager>().CurrentState(); }
+  board::CoreSceneState PopupState() { return Level().Resolve<CoreSceneStateManager>().CurrentState(); }
+  board::GameState FlowState() { return Level().Resolve<CoreGameStateManager>().CurrentState(); }
   static std::string TextOf(const char* path) {
     engine::GameObject* object = engine::GameObject::Find(path);
     return object != nullptr ? object->GetComponent<gui::Text>()->GetText() : "<missing>";
@@ -128,7 +127,7 @@ class CoreGameSceneTest : public tilvane::testing::HarnessTest {
   }
   // Runs until the goal popup has closed itself and the board is being played.
   void PlayPastTheGoalPopup() {
-    ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::Board; }, 600));
+    ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == board::CoreSceneState::Board; }, 600));
   }
 
   app::GameRoot root{harness.Engine()};
@@ -143,7 +142,7 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(level.levelNumber, 1);
   EXPECT_EQ(Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots().size(),
             static_cast<std::size_t>(level.boardSizeX * level.boardSizeY));
-  EXPECT_NE(Level().Resolve<CameraController>().Camera, nullptr);
+  EXPECT_NE(Level().Resolve<board_view::CameraController>().Camera, nullptr);
 
   // The HUD reads the built level at once: its number, its moves and its goals.
   const int moves = Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves();
@@ -172,16 +171,16 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   for (std::size_t i = 0; i < trackers.size(); ++i) {
     const auto* counter = trackers[i]->GetTargetPresentationController();
     ASSERT_NE(counter, nullptr);
-    EXPECT_GT(counter->WorldPosition.y, top + 0.5f) << i;
+    EXPECT_GT(counter->TargetWorldPosition().y, top + 0.5f) << i;
     if (i > 0) {
       const auto* left = trackers[i - 1]->GetTargetPresentationController();
-      EXPECT_GT(counter->WorldPosition.x, left->WorldPosition.x) << "in a row, in the level's order";
+      EXPECT_GT(counter->TargetWorldPosition().x, left->TargetWorldPosition().x) << "in a row, in the level's order";
     }
   }
 
   // The goal popup is up and the level waits for it; it closes itself after its show time.
-  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
-  EXPECT_EQ(FlowState(), GameState::WaitForStart);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LevelTarget);
+  EXPECT_EQ(FlowState(), board::GameState::WaitForStart);
   EXPECT_TRUE(Object("CoreGameCanvas/LevelTargetPopup").ActiveSelf());
   const auto icons = Object("CoreGameCanvas/LevelTargetPopup/Targets").transform().Children();
   ASSERT_EQ(icons.size(), level.targets.size()) << "one goal icon per goal";
@@ -192,9 +191,9 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   }
   const float shown = Level().Resolve<board::AnimationsConfig>().LevelTargetShowDuration;
   harness.RunFor(shown * 0.5);
-  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LevelTarget);
   PlayPastTheGoalPopup();
-  EXPECT_EQ(FlowState(), GameState::Gameplay);
+  EXPECT_EQ(FlowState(), board::GameState::Gameplay);
   harness.Frame();
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
 }
@@ -300,11 +299,11 @@ TEST_F(CoreGameSceneTest, SettingsButtonOpensTheSettingsOnlyWhileTheBoardIsPlaye
   CoreGameScene::Build(root.RootContext());
   gui::Button& settings = *Object("CoreGameCanvas/SettingsButton").GetComponent<gui::Button>();
   settings.onClick.Invoke();
-  EXPECT_EQ(PopupState(), CoreSceneState::LevelTarget);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LevelTarget);
 
   PlayPastTheGoalPopup();
   settings.onClick.Invoke();
-  EXPECT_EQ(PopupState(), CoreSceneState::Settings);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Settings);
 }
 
 TEST_F(CoreGameSceneTest, TheDisappearingBoardSlidesTheSidePanelsOffScreen) {
@@ -441,7 +440,7 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   resources.SetCoins(1000);
   resources.SetStars(12);
   Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
-  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
   harness.Frame();
 
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "40");
@@ -471,12 +470,12 @@ TEST_F(CoreGameSceneTest, ThePiggyBankViewFillsTheBankThenHandsOverToTheWinPopup
   CoreGameScene::Build(root.RootContext());
   PlayPastTheGoalPopup();
   Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 40;
-  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::PiggyBank);
+  Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::PiggyBank);
   harness.Frame();
   ASSERT_NE(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
   Object("CoreGameCanvas/PiggyBankReward/FastForwardButton").GetComponent<gui::Button>()->onClick.Invoke();
   EXPECT_GT(core::Time::TimeScale(), 1.0f);
-  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::WinPopup; }, 600));
+  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == board::CoreSceneState::WinPopup; }, 600));
   EXPECT_FLOAT_EQ(core::Time::TimeScale(), 1.0f);
   harness.Frame();
   EXPECT_EQ(engine::GameObject::Find("CoreGameCanvas/PiggyBankReward"), nullptr);
@@ -502,7 +501,7 @@ class LosePopupSceneTest : public CoreGameSceneTest {
     return Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>();
   }
   LosePopupController& Lose() {
-    Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::LosePopup);
+    Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::LosePopup);
     harness.RunFor(0.6);
     auto* popup = Object("CoreGameCanvas/LosePopup").GetComponent<LosePopupController>();
     harness.RunFor(0.6);  // past the popup's opening and the buttons' guard
@@ -534,7 +533,7 @@ TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesW
   EXPECT_EQ(Resources().Coins(), 500) << "the booster pays";
   EXPECT_EQ(Ending().LastBoughtExtraMove, 1);
   EXPECT_EQ(Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().RemainingMoves(), moves + 5);
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
 }
 
 TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheShop) {
@@ -544,7 +543,7 @@ TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheSho
   EXPECT_EQ(TextOf("CoreGameCanvas/LosePopup/Panel/BuyMovesButton/Normal/Price"), "200") << "the third continue";
   Press("CoreGameCanvas/LosePopup/Panel/BuyMovesButton");
   EXPECT_EQ(Resources().Coins(), 160);
-  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup) << "the popup stays";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LosePopup) << "the popup stays";
   EXPECT_EQ(Root().Resolve<economy::ShopStateManager>().CurrentSource(), economy::ShopOpenSource::PostMatch);
   const auto events = Root().Resolve<services::AnalyticsRecorder>().Events();
   auto failed = std::find_if(events.rbegin(), events.rend(), [](const auto& e) { return e.name == "inventory_failed"; });
@@ -561,10 +560,10 @@ TEST_F(LosePopupSceneTest, ClosingThePopupAnyOtherWayGivesUpOnceItHasClosed) {
   const int before = lives.Lives();
   LosePopupController& popup = Lose();
   popup.ClosePopup();
-  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup) << "not before the close animation ends";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LosePopup) << "not before the close animation ends";
   EXPECT_EQ(lives.Lives(), before);
   harness.RunFor(1.0);
-  EXPECT_NE(PopupState(), CoreSceneState::LosePopup);
+  EXPECT_NE(PopupState(), board::CoreSceneState::LosePopup);
   EXPECT_EQ(lives.Lives(), before - 1) << "one life, once";
 }
 
@@ -574,12 +573,12 @@ TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettles
   Lose();
   Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
   harness.RunFrames(2);
-  EXPECT_EQ(PopupState(), CoreSceneState::LosePopup);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::LosePopup);
   EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr) << "the warning shows";
   harness.RunFor(0.6);
   Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
   harness.RunFrames(2);
-  EXPECT_NE(PopupState(), CoreSceneState::LosePopup) << "the loss is settled";
+  EXPECT_NE(PopupState(), board::CoreSceneState::LosePopup) << "the loss is settled";
   superBall.IsActive = false;
 }
 
@@ -590,7 +589,7 @@ class LevelMenuSceneTest : public LosePopupSceneTest {
   void Played() { Level().Resolve<board::SessionDataContainer>().GetData<board::LevelData>().HasAnyMoveDone = true; }
   void OpenExit() {
     Played();
-    Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::ExitConfirmation);
+    Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::ExitConfirmation);
     harness.RunFor(0.6);
   }
   static bool IsUp(const char* path) {
@@ -602,7 +601,7 @@ class LevelMenuSceneTest : public LosePopupSceneTest {
 TEST_F(LevelMenuSceneTest, SettingsSwitchTheMusicAtOnceAndLeavingAsksForTheExitConfirmation) {
   Settings().SetIsMusicOn(true);
   Press("CoreGameCanvas/SettingsButton");
-  ASSERT_EQ(PopupState(), CoreSceneState::Settings);
+  ASSERT_EQ(PopupState(), board::CoreSceneState::Settings);
   harness.RunFor(0.6);
   auto* music = Object("CoreGameCanvas/SettingsPopup/Panel/MusicButton/Icon").GetComponent<gui::Image>();
   EXPECT_EQ(music->sprite, "icon_music_on");
@@ -614,7 +613,7 @@ TEST_F(LevelMenuSceneTest, SettingsSwitchTheMusicAtOnceAndLeavingAsksForTheExitC
   harness.RunFor(0.6);  // past the tap guard
   Press("CoreGameCanvas/SettingsPopup/Panel/CloseButton");
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
   EXPECT_FALSE(IsUp("CoreGameCanvas/SettingsPopup"));
 
   Played();
@@ -622,7 +621,7 @@ TEST_F(LevelMenuSceneTest, SettingsSwitchTheMusicAtOnceAndLeavingAsksForTheExitC
   harness.RunFor(0.6);
   Press("CoreGameCanvas/SettingsPopup/Panel/ExitButton");
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::ExitConfirmation);
   EXPECT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
 }
 
@@ -632,14 +631,14 @@ TEST_F(LevelMenuSceneTest, CancellingTheExitOrTheLevelFinishingReturnsToTheBoard
   EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
   Press("CoreGameCanvas/ExitPopup/Panel/CancelButton");
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
   EXPECT_FALSE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
 
   OpenExit();
   const int lives = Resources().Lives();
   Level().Resolve<board::SessionDataContainer>().GetData<board::GameplayEventsData>().OnLevelFinished.Invoke();
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
   EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
   EXPECT_EQ(Resources().Lives(), lives) << "nothing was lost";
 }
@@ -651,7 +650,7 @@ TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeA
   OpenExit();
   Press("CoreGameCanvas/ExitPopup/Panel/ConfirmButton");
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation) << "the warning comes first";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::ExitConfirmation) << "the warning comes first";
   EXPECT_NE(engine::Engine::Current().Find("CoreGameCanvas/SuperBallWarning", true), nullptr);
   EXPECT_EQ(Resources().Lives(), lives);
   auto& record = Level().Resolve<analytics::CoreLevelAnalyticsData>();
@@ -663,7 +662,7 @@ TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeA
   // The level left is recorded with every goal it still lacked.
   EXPECT_EQ(record.RemainedTargets.size(), Level().Resolve<board::TargetManager>().GetRemainedTargets().size());
   EXPECT_FALSE(record.RemainedTargets.empty());
-  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
   EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
   superBall.IsActive = false;
 }
@@ -678,7 +677,7 @@ TEST_F(LevelMenuSceneTest, ThePreRetryPopupShowsTheLevelAndLeadsToTheRetryOrTheM
   EXPECT_EQ(TextOf("CoreGameCanvas/PreRetryPopup/Panel/LevelNumber"), "1");
   Press("CoreGameCanvas/PreRetryPopup/Panel/PlayAgainButton");
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::RetryLevelPopup) << "the pre-level popup opens again";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::RetryLevelPopup) << "the pre-level popup opens again";
   EXPECT_FALSE(IsUp("CoreGameCanvas/PreRetryPopup"));
   (void)popup;
   open();
@@ -692,7 +691,7 @@ class AdvertPopupSceneTest : public LosePopupSceneTest {
  protected:
   AdvertPopupSceneTest() { Sandbox().SetAutomatic(std::nullopt); }
   services::AdvertSandbox& Sandbox() { return Root().Resolve<services::AdvertSandbox>(); }
-  void Enter(CoreSceneState state) {
+  void Enter(board::CoreSceneState state) {
     Level().Resolve<CoreSceneStateManager>().ChangeState(state);
     harness.RunFor(0.6);
   }
@@ -705,7 +704,7 @@ TEST_F(AdvertPopupSceneTest, AWatchedExtraMoveAdvertAddsItsMovesAndTheLevelGoesO
   ASSERT_GT(zone->reward.Count, 0);
   const int moves = Moves();
   const int lives = Resources().Lives();
-  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Enter(board::CoreSceneState::ExtraMoveAdPopup);
   Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/WatchButton");
   ASSERT_TRUE(Sandbox().IsShowing());
   EXPECT_EQ(Moves(), moves) << "nothing before the reward";
@@ -713,27 +712,27 @@ TEST_F(AdvertPopupSceneTest, AWatchedExtraMoveAdvertAddsItsMovesAndTheLevelGoesO
   EXPECT_EQ(Moves(), moves + zone->reward.Count);
   EXPECT_TRUE(Ending().HasReceivedAdRewardedExtraMove);
   harness.RunFor(1.0);
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
-  EXPECT_EQ(FlowState(), GameState::Gameplay);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
+  EXPECT_EQ(FlowState(), board::GameState::Gameplay);
   EXPECT_EQ(Resources().Lives(), lives);
 }
 
 TEST_F(AdvertPopupSceneTest, ClosingTheExtraMoveAdvertUnwatchedSettlesTheLoss) {
   const int lives = Resources().Lives();
-  Enter(CoreSceneState::ExtraMoveAdPopup);
+  Enter(board::CoreSceneState::ExtraMoveAdPopup);
   Press("CoreGameCanvas/ExtraMoveAdPopup/Panel/CloseButton");
   harness.RunFor(1.0);
   EXPECT_EQ(Resources().Lives(), lives - 1);
-  EXPECT_EQ(PopupState(), CoreSceneState::PreRetryPopup);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::PreRetryPopup);
 }
 
 TEST_F(AdvertPopupSceneTest, TheRainbowAdvertMarksItsUseAndLeadsToTheRetry) {
-  Enter(CoreSceneState::RainbowAdPopup);
+  Enter(board::CoreSceneState::RainbowAdPopup);
   Press("CoreGameCanvas/RainbowAdPopup/Panel/WatchButton");
   Sandbox().Finish(services::AdvertSandbox::Outcome::Rewarded);
   EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsRainbowAdPopupUsed);
   harness.RunFor(1.0);
-  EXPECT_NE(PopupState(), CoreSceneState::RainbowAdPopup) << "on to the offer to play again";
+  EXPECT_NE(PopupState(), board::CoreSceneState::RainbowAdPopup) << "on to the offer to play again";
 }
 
 TEST_F(AdvertPopupSceneTest, AWonLevelOffersTheBonusCoinAdvertWhoseRewardIsClaimedOnceBeforeTheMap) {
@@ -746,11 +745,11 @@ TEST_F(AdvertPopupSceneTest, AWonLevelOffersTheBonusCoinAdvertWhoseRewardIsClaim
   offer.customParameter = 1;
   Resources().SetCoins(0);  // well under the zone's coin ceiling
   Ending().FinalScore = 40;
-  Enter(CoreSceneState::WinPopup);
+  Enter(board::CoreSceneState::WinPopup);
   auto& next = *Object("CoreGameCanvas/WinPopup/Panel/ContinueButton").GetComponent<gui::Button>();
   ASSERT_TRUE(harness.RunUntil([&] { return next.interactable; }, 600));
   next.onClick.Invoke();
-  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == CoreSceneState::ExtraGemAdPopup; }, 600));
+  ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == board::CoreSceneState::ExtraGemAdPopup; }, 600));
   harness.RunFor(0.6);
   EXPECT_EQ(TextOf("CoreGameCanvas/ExtraGemAdPopup/Panel/Reward/Amount"), std::to_string(zone->reward.Count));
 
@@ -781,32 +780,32 @@ TEST_F(LevelMenuSceneTest, TheBackKeyDisarmsABoosterAsksToLeaveClosesTheMenusAnd
   booster.ActiveBooster = board::Booster::Hammer;
   back.OnBack();
   EXPECT_EQ(booster.ActiveBooster, board::Booster::None) << "disarmed";
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
 
   session.GetData<board::SessionInputData>().AddLockedBy(board::LockCause::LevelStop);
   back.OnBack();
-  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "input locked";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board) << "input locked";
   session.GetData<board::SessionInputData>().RemoveLockedBy(board::LockCause::LevelStop);
 
   auto& tutorial = session.GetData<board::TutorialData>();
   tutorial.HasTutorial = true;
   back.OnBack();
-  EXPECT_EQ(PopupState(), CoreSceneState::Board) << "during a tutorial";
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board) << "during a tutorial";
   tutorial.HasTutorial = false;
 
   // Through the device's key, read once a frame.
   harness.Engine().Input().QueueKey(engine::KeyCode::Escape, true);
   harness.Engine().Input().QueueKey(engine::KeyCode::Escape, false);
   harness.RunFrames(3);
-  EXPECT_EQ(PopupState(), CoreSceneState::ExitConfirmation);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::ExitConfirmation);
   back.OnBack();
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
 
-  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::Settings);
+  Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::Settings);
   back.OnBack();
-  EXPECT_EQ(PopupState(), CoreSceneState::Board);
+  EXPECT_EQ(PopupState(), board::CoreSceneState::Board);
 
-  Level().Resolve<CoreSceneStateManager>().ChangeState(CoreSceneState::WinPopup);
+  Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
   back.OnBack();
   EXPECT_EQ(root.RootContext().Container().Resolve<app::GameStateManager>().CurrentState().Value(), app::GameState::Map);
 }

@@ -10,19 +10,19 @@
 #include "board/model/core/TargetTracker.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
-#include "ui/kit/UIHelper.h"
 #include "level_scene/hud/TargetItemView.h"
-#include "platform/engine/Engine.h"
-#include "platform/gui/Image.h"
-#include "platform/gui/Text.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
 #include "platform/anim/TrackEntry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
 #include "support/Harness.h"
 #include "support/HarnessTest.h"
+#include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
 namespace {
@@ -128,7 +128,7 @@ TEST_F(HudTest, GoalCounterCountsPiecesInFlightAndTicksOnlyWhenAllHaveLanded) {
   board::TargetTracker tracker(TargetItem::RedBead, board::TargetCategory::DestructionBased,
                                scope.Get<board::SessionDataContainer>());
   tracker.AddAmount(3, -1);
-  TargetItemController& counter = *scope.Get<TargetItemController::Factory>().Create(&tracker);
+  auto& counter = static_cast<TargetItemController&>(*scope.Get<TargetItemController::Factory>().Create(&tracker));
   EXPECT_EQ(counter.Icon(), sprites.RedBeadTarget);
   EXPECT_EQ(counter.CountText(), "3");
   EXPECT_EQ(counter.GatheredAnimationCount(), 0);
@@ -177,7 +177,7 @@ class GoalCounterViewTest : public tilvane::testing::HarnessTest {
   ~GoalCounterViewTest() override { anim::SkeletonCatalogue::SetShared(nullptr); }
 
   TargetItemController& Counter(board::TargetTracker& tracker) {
-    TargetItemController& counter = *scope.Get<TargetItemController::Factory>().Create(&tracker);
+    auto& counter = static_cast<TargetItemController&>(*scope.Get<TargetItemController::Factory>().Create(&tracker));
     counter.icon = &icon.transform();
     counter.countObject = &number;
     counter.tickSkeleton = tickSkeleton;
@@ -239,8 +239,8 @@ TEST_F(GoalCounterViewTest, ACounterMadeWithItsViewFillsItAndKeepsCountingOnceTh
   board::TargetTracker open(TargetItem::RedBead, board::TargetCategory::DestructionBased,
                             scope.Get<board::SessionDataContainer>());
   open.AddAmount(2, -1);
-  TargetItemController& done = *factory->Create(&reached);
-  TargetItemController& counter = *factory->Create(&open);
+  auto& done = static_cast<TargetItemController&>(*factory->Create(&reached));
+  auto& counter = static_cast<TargetItemController&>(*factory->Create(&open));
 
   const auto views = container.transform().Children();
   ASSERT_EQ(views.size(), 2u);

@@ -58,7 +58,7 @@ inline void BindApplicationStates(di::DiContainer& c, bool silentEventHub = true
   c.Bind<app::CoreGameState>().To<RecordingState<app::CoreGameState>>().AsSingle();
   c.Bind<app::FashionGameState>().To<RecordingState<app::FashionGameState>>().AsSingle();
   c.Bind<app::MiniGameState>().To<RecordingState<app::MiniGameState>>().AsSingle();
-  c.Bind<app::GameStateManager>().AsSingle();
+  c.Bind<app::GameStateManager, app::IGameStateManager>().AsSingle();
 }
 
 }  // namespace tilvane::level::testing

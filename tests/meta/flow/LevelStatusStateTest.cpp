@@ -11,11 +11,11 @@
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/LifeManager.h"
 #include "level_scene/MiniGameManager.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
-#include "meta/flow/PreLevelPopupFactory.h"
 #include "meta/flow/RainbowAdPopupHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -73,7 +73,7 @@ struct Made {
   }
 };
 
-class PreLevel final : public PreLevelPopupFactory {
+class PreLevel final : public level::PreLevelPopupFactory {
  public:
   Made* made = nullptr;
   std::string name;
@@ -81,14 +81,14 @@ class PreLevel final : public PreLevelPopupFactory {
     return made->Make(name, std::move(close));
   }
 };
-class LuckyBet final : public LuckyBetPopupFactory {
+class LuckyBet final : public level::LuckyBetPopupFactory {
  public:
   Made* made = nullptr;
   ui::PopupController* Create(bool isClosable, std::function<void()> close) override {
     return made->Make(isClosable ? "closable lucky bet" : "lucky bet", std::move(close));
   }
 };
-class MiniGamePreLevel final : public MiniGamePreLevelPopupFactory {
+class MiniGamePreLevel final : public level::MiniGamePreLevelPopupFactory {
  public:
   Made* made = nullptr;
   ui::PopupController* Create(std::function<void()> close) override { return made->Make("mini game", std::move(close)); }
@@ -117,11 +117,11 @@ class LevelStatusStateTest : public level::testing::PlayerDataTest, protected fi
     c.Bind<economy::LifeManager>().FromInstance(*lives);
     c.Bind<economy::AdNetworkManager>().FromInstance(adverts);
     c.Bind<level::MiniGameManager>().FromInstance(miniGames);
-    c.Bind<LuckyBetPopupFactory>().FromInstance(luckyBet);
-    c.Bind<MiniGamePreLevelPopupFactory>().FromInstance(miniGamePreLevel);
-    c.Bind<PreLevelPopupFactory>().WithId(PreLevelPopupFactory::NormalId).FromInstance(normal);
-    c.Bind<PreLevelPopupFactory>().WithId(PreLevelPopupFactory::HardId).FromInstance(hard);
-    c.Bind<PreLevelPopupFactory>().WithId(PreLevelPopupFactory::SuperHardId).FromInstance(superHard);
+    c.Bind<level::LuckyBetPopupFactory>().FromInstance(luckyBet);
+    c.Bind<level::MiniGamePreLevelPopupFactory>().FromInstance(miniGamePreLevel);
+    c.Bind<level::PreLevelPopupFactory>().WithId(level::PreLevelPopupFactory::NormalId).FromInstance(normal);
+    c.Bind<level::PreLevelPopupFactory>().WithId(level::PreLevelPopupFactory::HardId).FromInstance(hard);
+    c.Bind<level::PreLevelPopupFactory>().WithId(level::PreLevelPopupFactory::SuperHardId).FromInstance(superHard);
     c.Bind<app::IStateEntity>().WithId(MetaSceneState::LevelStatus).To<LevelStatusState>().AsSingle();
     Start({&a});
     levelStatus = static_cast<LevelStatusState*>(&c.ResolveId<app::IStateEntity>(MetaSceneState::LevelStatus));

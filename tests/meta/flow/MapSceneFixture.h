@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "analytics/NotificationManager.h"
-#include "app/services/CoreMetaData.h"
 #include "app/audio/UiSfxManager.h"
+#include "app/services/CoreMetaData.h"
 #include "app/services/IStateEntity.h"
 #include "app/services/IsolateModeManager.h"
-#include "economy/shop/ShopData.h"
 #include "app/states/GameStateManager.h"
+#include "economy/shop/ShopData.h"
 #include "live_events/LiveEventCenter.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DayManager.h"
@@ -101,7 +101,7 @@ struct MapScene {
   void Start(std::vector<FakeHandler*> handlers = {}) {
     if (handlers.empty()) handlers = {&a, &b, &c, &d};
     di::DiContainer& container = context.Container();
-    container.Bind<app::GameStateManager>().FromInstance(gameStateManager);
+    container.Bind<app::GameStateManager, app::IGameStateManager>().FromInstance(gameStateManager);
     container.Bind<live_events::LiveEventCenter>().FromInstance(liveEventCenter);
     container.Bind<analytics::NotificationManager>().FromInstance(notificationManager);
     container.Bind<app::CoreMetaData>().FromInstance(coreMetaData);

@@ -38,7 +38,7 @@ class MetaGameStateManagerTest : public ::testing::Test {
   // can give the states their steps first.
   MetaGameStateManager& Bind(int missing = 0) {
     di::DiContainer& c = context.Container();
-    c.Bind<app::GameStateManager>().FromInstance(gameStateManager);
+    c.Bind<app::GameStateManager, app::IGameStateManager>().FromInstance(gameStateManager);
     c.Bind<live_events::LiveEventCenter>().FromInstance(liveEventCenter);
     c.Bind<analytics::NotificationManager>().FromInstance(notificationManager);
     for (std::size_t i = 1; i < states.size(); ++i) {
@@ -75,7 +75,7 @@ TEST_F(MetaGameStateManagerTest, FirstVisitOfTheRunOpensOnTheSplashAndLaterVisit
 
   // The next map scene (after a level) is a new container with a new manager.
   di::Context next;
-  next.Container().Bind<app::GameStateManager>().FromInstance(gameStateManager);
+  next.Container().Bind<app::GameStateManager, app::IGameStateManager>().FromInstance(gameStateManager);
   next.Container().Bind<live_events::LiveEventCenter>().FromInstance(liveEventCenter);
   next.Container().Bind<analytics::NotificationManager>().FromInstance(notificationManager);
   next.Container().Bind<app::IStateEntity>().WithId(MetaSceneState::Default).FromInstance(State(MetaSceneState::Default));

@@ -154,7 +154,7 @@ TEST_F(PopupManagerTest, UnboundTypesChangeNothingAndTheSessionRecordOutlivesThe
   next.Container().Bind<app::CoreMetaData>().FromInstance(coreMetaData);
   next.Container().Bind<MetaSceneData>().AsSingle();
   next.Container().Bind<MetaGameStateManager>().AsSingle();
-  next.Container().Bind<app::GameStateManager>().FromInstance(gameStateManager);
+  next.Container().Bind<app::GameStateManager, app::IGameStateManager>().FromInstance(gameStateManager);
   next.Container().Bind<live_events::LiveEventCenter>().FromInstance(liveEventCenter);
   next.Container().Bind<analytics::NotificationManager>().FromInstance(notificationManager);
   next.Container().Bind<PopupHandler>().FromInstance(a);

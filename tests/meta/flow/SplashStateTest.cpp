@@ -1,3 +1,4 @@
+#include "app/splash/MetaSceneSplashController.h"
 #include "meta/flow/SplashState.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ namespace tilvane::meta {
 namespace {
 
 // Makes the splash without its template: the test ends it in place of its play button.
-class BareSplashFactory final : public di::IFactory<app::MetaSceneSplashController*> {
+class BareSplashFactory final : public di::IFactory<IMapSplash*> {
  public:
   static inline app::MetaSceneSplashController* made = nullptr;
-  app::MetaSceneSplashController* Create() override {
+  IMapSplash* Create() override {
     // Kept inactive: its own steps need the splash actions, which this test leaves out.
     engine::GameObject& object = engine::GameObject::Create("Splash");
     object.SetActive(false);
@@ -26,7 +27,7 @@ class SplashStateTest : public tilvane::testing::HarnessTest, protected fixtures
 
 TEST_F(SplashStateTest, TheRunsFirstVisitShowsTheSplashUntilItEndsAndALaterVisitGoesStraightToDefault) {
   int defaultEntries = 0;
-  context.Container().BindFactory<app::MetaSceneSplashController::Factory>().FromFactory<BareSplashFactory>();
+  context.Container().BindFactory<MapSplashFactory>().FromFactory<BareSplashFactory>();
   context.Container().Bind<app::IStateEntity>().WithId(MetaSceneState::Splash).To<SplashState>().AsSingle();
   gameStateManager.SetIsFirstEntranceInMeta(true);
   BareSplashFactory::made = nullptr;

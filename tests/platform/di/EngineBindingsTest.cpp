@@ -198,6 +198,44 @@ TEST_F(ViewFactoryTest, TemplateFactoryMakesInjectedViewsUnderTheContextObject) 
   EXPECT_EQ(first->transform().Parent()->Parent(), &root.transform());
 }
 
+// A lower library asks for its views through an interface of its own; the view implements it.
+class IBorderView {
+ public:
+  virtual ~IBorderView() = default;
+  virtual int Width() const = 0;
+};
+class BorderViewFactory : public PlaceholderFactory<IBorderView*, std::string, int> {};
+class OakBorderFactory : public PlaceholderFactory<IBorderView*, int> {};
+class WoodBorder : public engine::Component, public IBorderView {
+ public:
+  void Inject(Injector& in) { in(_journal).Arg(_width); }
+  int Width() const override { return _width; }
+  Journal* _journal = nullptr;
+  int _width = 0;
+};
+
+TEST_F(ViewFactoryTest, AFactoryOfAnInterfaceMakesTheNamedComponentAndInjectsItAsItself) {
+  engine::Resources::RegisterTemplate("Board/Border/Oak", [](engine::GameObject& go) { go.AddComponent<WoodBorder>(); });
+  engine::GameObject& root = MakeContextObject();
+  Context context;
+  auto& c = context.Container();
+  c.SetObjects({&root});
+  c.Bind<Journal>().FromInstance(journal);
+  c.BindFactory<BorderViewFactory>().FromComponentInNewTemplateAtFirstArgument<WoodBorder>();
+  c.BindFactory<OakBorderFactory>().FromComponentInNewTemplate<WoodBorder>("Board/Border/Oak");
+  context.Start();
+
+  IBorderView* border = c.Resolve<BorderViewFactory>().Create("Board/Border/Oak", 6);
+  auto* wood = dynamic_cast<WoodBorder*>(border);
+  ASSERT_NE(wood, nullptr);
+  EXPECT_EQ(border->Width(), 6);
+  EXPECT_EQ(wood->_journal, &journal) << "injected through the component's own Inject";
+  EXPECT_EQ(wood->transform().Parent(), &root.transform());
+  EXPECT_EQ(c.Resolve<OakBorderFactory>().Create(2)->Width(), 2);
+  EXPECT_THROW(c.Resolve<BorderViewFactory>().Create("Board/Empty", 1), std::runtime_error)
+      << "a template without the component";
+}
+
 TEST_F(ViewFactoryTest, BadTemplateFailsAtCreateAndLeavesNothingBehind) {
   engine::GameObject& root = MakeContextObject();
   Context context;

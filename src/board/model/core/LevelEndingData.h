@@ -10,13 +10,16 @@
 #include "board/model/core/LevelResult.h"
 #include "board/model/data/Event.h"
 
-namespace tilvane::level {
-class WarningController;
-}
-
 namespace tilvane::board {
 
 class Item;
+
+// A warning the level scene shows around a loss; the exit popup closes it.
+class IShownWarning {
+ public:
+  virtual ~IShownWarning() = default;
+  virtual void Close() = 0;
+};
 
 class LevelEndingData final : public IData {
  public:
@@ -36,7 +39,7 @@ class LevelEndingData final : public IData {
   // Raised when the player continues after a loss.
   Event<> OnPlayAfterLose;
   // The live-event warning shown around the loss.
-  level::WarningController* WarningController = nullptr;
+  IShownWarning* WarningController = nullptr;
   bool IsAnyClockAlarming = false;
   std::int32_t NumberOfCollectedSeasonPassItems = 0;
   std::int32_t NumberOfCollectedRewardPassItems = 0;

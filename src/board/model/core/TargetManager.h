@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/model/core/ITargetCounter.h"
 #include "board/model/data/TargetData.h"
-#include "level_scene/TargetItemController.h"
 #include "platform/di/Injector.h"
 #include "platform/di/Lifecycle.h"
 
@@ -40,7 +40,7 @@ class TargetManager : public di::IInitializable {
 
   SessionDataContainer* _sessionDataContainer = nullptr;
   LevelModel* _levelModel = nullptr;
-  level::TargetItemController::Factory* _targetItemFactory = nullptr;
+  ITargetCounter::Factory* _targetItemFactory = nullptr;
   session::TargetData* _targetData = nullptr;
   LevelData* _levelData = nullptr;
 };

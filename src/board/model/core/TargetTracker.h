@@ -8,14 +8,11 @@
 #include "board/model/data/Event.h"
 #include "board/model/data/TargetItem.h"
 
-namespace tilvane::level {
-class TargetItemController;
-}
-
 namespace tilvane::board {
 
 class EncouragementData;
 class Entity;
+class ITargetCounter;
 class EntityModel;
 class LevelData;
 class SessionDataContainer;
@@ -62,8 +59,8 @@ class TargetTracker {
   void UnlockTargetChecking() { _lockTargetChecking = false; }
   bool IsLocked() const { return _lockTargetChecking; }
 
-  void SetTargetPresentationController(level::TargetItemController* controller) { _targetItemController = controller; }
-  level::TargetItemController* GetTargetPresentationController() const { return _targetItemController; }
+  void SetTargetPresentationController(ITargetCounter* controller) { _targetItemController = controller; }
+  ITargetCounter* GetTargetPresentationController() const { return _targetItemController; }
 
  private:
   void IncreaseRemainingTarget();
@@ -87,7 +84,7 @@ class TargetTracker {
   std::int32_t _nonRegionSpecificImplicitAmount = 0;
   std::map<std::int32_t, std::int32_t> _regionIndexToGatheredImplicitAmount;
   std::int32_t _nonRegionSpecificGatheredImplicitAmount = 0;
-  level::TargetItemController* _targetItemController = nullptr;
+  ITargetCounter* _targetItemController = nullptr;
   LevelData* _levelData = nullptr;
   EncouragementData* _encouragementData = nullptr;
   bool _lockTargetChecking = false;

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/model/data/AssetLoadError.h"
 #include "board/model/data/EnumTraits.h"
@@ -74,18 +75,12 @@ struct BoardFields {
 
   template <class Reader>
   void Read(Reader& reader, const Json& node, const ItemModel*& value, Check) {
-    if (!node.is_string()) reader.Fail("expected the name of an item model");
-    const std::string name = node.get<std::string>();
-    value = models ? models->FindItemModel(name) : nullptr;
-    if (!value) reader.Fail("unknown item model \"" + name + "\"");
+    value = ReadModel(reader, node, "an item model", &IEntityModelProvider::FindItemModel);
   }
 
   template <class Reader>
   void Read(Reader& reader, const Json& node, const TileModel*& value, Check) {
-    if (!node.is_string()) reader.Fail("expected the name of a tile model");
-    const std::string name = node.get<std::string>();
-    value = models ? models->FindTileModel(name) : nullptr;
-    if (!value) reader.Fail("unknown tile model \"" + name + "\"");
+    value = ReadModel(reader, node, "a tile model", &IEntityModelProvider::FindTileModel);
   }
 
   static Json Write(const Int2& v) {
@@ -98,6 +93,17 @@ struct BoardFields {
   static Json Write(const TileModel* v) { return v ? Json(v->name) : Json(); }
 
  private:
+  // A model named by its name in the catalogue; `kind` with its article ("an item model").
+  template <class Reader, class Model>
+  const Model* ReadModel(Reader& reader, const Json& node, std::string_view kind,
+                         const Model* (IEntityModelProvider::*find)(std::string_view) const) {
+    if (!node.is_string()) reader.Fail("expected the name of " + std::string(kind));
+    const std::string name = node.get<std::string>();
+    const Model* model = models ? (models->*find)(name) : nullptr;
+    if (!model) reader.Fail("unknown " + std::string(kind.substr(kind.find(' ') + 1)) + " \"" + name + "\"");
+    return model;
+  }
+
   template <class Reader>
   void CheckCoord(Reader& reader, Int2 c, Check check) const {
     if (!hasGrid || check == Check::None || check == Check::NonNegative || check == Check::LayerOrModel) return;

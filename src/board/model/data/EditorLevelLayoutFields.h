@@ -1,23 +1,9 @@
 // Reading and writing the editor layout of a level file. Internal to the level reader, like the board's other
-// field lists: included by its source only.
+// field lists: included by its source only. The records share names with the board's own (Wall, Tile, ...);
+// each namespace keeps its own bodies, which the record macro reaches without argument-dependent lookup.
 #pragma once
 #include "board/model/data/BoardJsonFields.h"
 #include "board/model/data/EditorLevelLayout.h"
-
-// As the game's record macro, with names of their own: the board's reader has records of the same names.
-#define TILVANE_EDITOR_JSON_RECORD(Type)                   \
-  template <class F, class R>                              \
-  void VisitEditor##Type(F& f, R& r);                      \
-  template <class F>                                       \
-  void VisitFields(F& f, Type& r) {                        \
-    VisitEditor##Type(f, r);                               \
-  }                                                        \
-  template <class F>                                       \
-  void VisitFields(F& f, const Type& r) {                  \
-    VisitEditor##Type(f, r);                               \
-  }                                                        \
-  template <class F, class R>                              \
-  void VisitEditor##Type([[maybe_unused]] F& f, [[maybe_unused]] R& r)
 
 namespace tilvane::board::editor {
 
@@ -33,12 +19,12 @@ void VisitEditorEntityBase(F& f, R& r) {
   f("sortingLayer", r.sortingLayer);
 }
 
-TILVANE_EDITOR_JSON_RECORD(SortingLayerAndOrder) {
+TILVANE_JSON_RECORD(SortingLayerAndOrder) {
   f("layerName", r.layerName);
   f("order", r.order);
 }
 
-TILVANE_EDITOR_JSON_RECORD(Item) {
+TILVANE_JSON_RECORD(Item) {
   VisitEditorEntityBase(f, r);
   f("ItemType", r.ItemType);
   f("BeadColor", r.BeadColor);
@@ -50,7 +36,7 @@ TILVANE_EDITOR_JSON_RECORD(Item) {
   f("newTileModel", r.newTileModel);
 }
 
-TILVANE_EDITOR_JSON_RECORD(ItemAddOn) {
+TILVANE_JSON_RECORD(ItemAddOn) {
   VisitEditorEntityBase(f, r);
   f("ItemAddOnType", r.ItemAddOnType);
   f("Layer", r.Layer);
@@ -64,7 +50,7 @@ TILVANE_EDITOR_JSON_RECORD(ItemAddOn) {
   f("newItemModel", r.newItemModel);
 }
 
-TILVANE_EDITOR_JSON_RECORD(StaticItem) {
+TILVANE_JSON_RECORD(StaticItem) {
   VisitEditorEntityBase(f, r);
   f("StaticItemType", r.StaticItemType);
   f("Layer", r.Layer);
@@ -82,16 +68,16 @@ TILVANE_EDITOR_JSON_RECORD(StaticItem) {
   f("newTileModel", r.newTileModel);
 }
 
-TILVANE_EDITOR_JSON_RECORD(Tile) { VisitEditorEntityBase(f, r); }
+TILVANE_JSON_RECORD(Tile) { VisitEditorEntityBase(f, r); }
 
-TILVANE_EDITOR_JSON_RECORD(TileAddOn) {
+TILVANE_JSON_RECORD(TileAddOn) {
   VisitEditorEntityBase(f, r);
   f("tileAddOnType", r.tileAddOnType);
   f("layer", r.layer);
   f("newTileModel", r.newTileModel);
 }
 
-TILVANE_EDITOR_JSON_RECORD(MultiSlotStaticItemData) {
+TILVANE_JSON_RECORD(MultiSlotStaticItemData) {
   f("HasMultiSlotStaticItem", r.HasMultiSlotStaticItem);
   f("IsMainSlot", r.IsMainSlot);
   f("MainSlotCoord", r.MainSlotCoord);
@@ -100,7 +86,7 @@ TILVANE_EDITOR_JSON_RECORD(MultiSlotStaticItemData) {
   f("IndependentLayer", r.IndependentLayer);
 }
 
-TILVANE_EDITOR_JSON_RECORD(BoardSlot) {
+TILVANE_JSON_RECORD(BoardSlot) {
   f("HasSlot", r.HasSlot);
   f("Coord", r.Coord);
   f("IncomingGravityDirection", r.IncomingGravityDirection);
@@ -117,19 +103,19 @@ TILVANE_EDITOR_JSON_RECORD(BoardSlot) {
   f("MultiSlotStaticItem", r.MultiSlotStaticItem);
 }
 
-TILVANE_EDITOR_JSON_RECORD(BoardRow) {
+TILVANE_JSON_RECORD(BoardRow) {
   f("Slots", r.Slots);
   f("Y", r.Y);
 }
 
-TILVANE_EDITOR_JSON_RECORD(RegionTargetData) {
+TILVANE_JSON_RECORD(RegionTargetData) {
   f("Type", r.Type);
   f("Count", r.Count, Check::NonNegative);
   f("MaxConcurrentDropDowns", r.MaxConcurrentDropDowns, Check::NonNegative);
   f("ExplosiveItemTypes", r.ExplosiveItemTypes);
 }
 
-TILVANE_EDITOR_JSON_RECORD(EntityData) {
+TILVANE_JSON_RECORD(EntityData) {
   f("EntityType", r.EntityType);
   f("StaticItemType", r.StaticItemType);
   f("ItemType", r.ItemType);
@@ -139,16 +125,16 @@ TILVANE_EDITOR_JSON_RECORD(EntityData) {
   f("Count", r.Count, Check::NonNegative);
 }
 
-TILVANE_EDITOR_JSON_RECORD(SurpriseBoxContents) { f("Contents", r.Contents); }
+TILVANE_JSON_RECORD(SurpriseBoxContents) { f("Contents", r.Contents); }
 
-TILVANE_EDITOR_JSON_RECORD(HotdogMakerData) {
+TILVANE_JSON_RECORD(HotdogMakerData) {
   f("MainCoord", r.MainCoord);
   f("SpawnCoords", r.SpawnCoords);
   f("Iterations", r.Iterations, Check::NonNegative);
   f("RegionIndex", r.RegionIndex, Check::NonNegative);
 }
 
-TILVANE_EDITOR_JSON_RECORD(LevelRegion) {
+TILVANE_JSON_RECORD(LevelRegion) {
   f("Index", r.Index, Check::NonNegative);
   f("SizeX", r.SizeX, Check::NonNegative);
   f("SizeY", r.SizeY, Check::NonNegative);
@@ -160,13 +146,13 @@ TILVANE_EDITOR_JSON_RECORD(LevelRegion) {
   f("telephonesData", r.telephonesData);
 }
 
-TILVANE_EDITOR_JSON_RECORD(Portal) {
+TILVANE_JSON_RECORD(Portal) {
   f("ID", r.ID);
   f("OriginCoord", r.OriginCoord);
   f("DestinationCoord", r.DestinationCoord);
 }
 
-TILVANE_EDITOR_JSON_RECORD(Wall) {
+TILVANE_JSON_RECORD(Wall) {
   f("ID", r.ID);
   f("Slot1Coord", r.Slot1Coord);
   f("Slot1Side", r.Slot1Side);
@@ -175,7 +161,7 @@ TILVANE_EDITOR_JSON_RECORD(Wall) {
   f("isStatic", r.isStatic);
 }
 
-TILVANE_EDITOR_JSON_RECORD(GeneratorItem) {
+TILVANE_JSON_RECORD(GeneratorItem) {
   f("Item", r.Item);
   f("BeadColor", r.BeadColor);
   f("explosiveItemType", r.explosiveItemType);
@@ -183,7 +169,7 @@ TILVANE_EDITOR_JSON_RECORD(GeneratorItem) {
   f("layer", r.layer);
 }
 
-TILVANE_EDITOR_JSON_RECORD(GeneratorData) {
+TILVANE_JSON_RECORD(GeneratorData) {
   f("Coord", r.Coord);
   f("Direction", r.Direction);
   f("GeneratorItems", r.GeneratorItems);
@@ -194,7 +180,7 @@ TILVANE_EDITOR_JSON_RECORD(GeneratorData) {
   f("ignoreImplicitTimerGeneration", r.ignoreImplicitTimerGeneration);
 }
 
-TILVANE_EDITOR_JSON_RECORD(LevelModelCollectiveItemsData) {
+TILVANE_JSON_RECORD(LevelModelCollectiveItemsData) {
   f("initialCollectiveItemAddOns", r.initialCollectiveItemAddOns, Check::NonNegative);
   f("maximumConcurrentCollectiveItemAddOns", r.maximumConcurrentCollectiveItemAddOns, Check::NonNegative);
   f("totalCollectiveItemAddOns", r.totalCollectiveItemAddOns, Check::NonNegative);
@@ -228,4 +214,3 @@ void VisitEditorLevelLayout(F& f, R& r) {
 
 }  // namespace tilvane::board::editor
 
-#undef TILVANE_EDITOR_JSON_RECORD

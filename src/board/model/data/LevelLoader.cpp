@@ -291,6 +291,42 @@ std::string FolderOrThrow(std::string_view folderName) {
 
 using LevelReader = jsonio::Reader<LevelLoadError>;
 
+// Whether a region holds a record of `Member` whose `Coord` is the cell.
+template <auto Member, auto Coord>
+bool HasRecordAt(const LevelModel& level, Int2 coord) {
+  return std::any_of(level.regions.begin(), level.regions.end(), [coord](const Region& region) {
+    const auto& records = region.*Member;
+    return std::any_of(records.begin(), records.end(), [coord](const auto& r) { return r.*Coord == coord; });
+  });
+}
+
+// A piece that plays by the region record of its cell, as the level's error names it.
+struct RecordedPiece {
+  ItemType type;
+  const char* name;
+  const char* records;  // the region field that holds its records
+  bool (*hasRecord)(const LevelModel&, Int2);
+};
+
+constexpr RecordedPiece kRecordedPieces[] = {
+    {ItemType::CrownBox, "crown box", "crownBoxData", &HasRecordAt<&Region::crownBoxData, &CrownBoxData::coord>},
+    {ItemType::Bookshelf, "bookshelf", "bookshelfData", &HasRecordAt<&Region::bookshelfData, &BookshelfData::coord>},
+    {ItemType::MagicHat, "magic hat", "magicHatData", &HasRecordAt<&Region::magicHatData, &MagicHatData::coord>},
+    {ItemType::PailOfWater, "pail of water", "pailOfWatersData",
+     &HasRecordAt<&Region::pailOfWatersData, &PailOfWaterData::pailCoord>},
+    {ItemType::Wool, "wool", "woolsData", &HasRecordAt<&Region::woolsData, &WoolData::coord>},
+    {ItemType::HotdogMaker, "hotdog maker", "hotdogMakers", &HasRecordAt<&Region::hotdogMakers, &HotdogMaker::mainCoord>},
+};
+
+// The file of a level resource path; a path that leaves the assets folder is the level's error.
+std::filesystem::path LevelFile(std::string_view resourcePath, const std::filesystem::path& assetsRoot) {
+  try {
+    return AssetPaths::ResolveResourcePath(assetsRoot, resourcePath);
+  } catch (const std::invalid_argument& e) {
+    throw LevelLoadError(std::string(resourcePath), "", e.what());
+  }
+}
+
 }  // namespace
 
 std::string LevelLoader::LevelResourcePath(std::string_view folderName, std::int32_t levelNumber) {
@@ -393,41 +429,11 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
   }
   for (std::size_t i = 0; i < level.slots.size(); ++i) {
     const Int2 coord = level.slots[i].coord;
-    const auto listed = [&](auto member) {
-      return std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
-        const auto& records = region.*member;
-        return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.coord == coord; });
-      });
-    };
-    if (holds(coord, ItemType::CrownBox) && !listed(&Region::crownBoxData))
-      reader.FailAt("slots[" + std::to_string(i) + "].items", "the crown box on cell " + coord.ToString() +
-                                                                  " has no record in crownBoxData");
-    if (holds(coord, ItemType::Bookshelf) && !listed(&Region::bookshelfData))
-      reader.FailAt("slots[" + std::to_string(i) + "].items", "the bookshelf on cell " + coord.ToString() +
-                                                                  " has no record in bookshelfData");
-    if (holds(coord, ItemType::MagicHat) && !listed(&Region::magicHatData))
-      reader.FailAt("slots[" + std::to_string(i) + "].items", "the magic hat on cell " + coord.ToString() +
-                                                                  " has no record in magicHatData");
-    const bool makerListed = std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
-      return std::any_of(region.hotdogMakers.begin(), region.hotdogMakers.end(),
-                         [&](const HotdogMaker& r) { return r.mainCoord == coord; });
-    });
-    const auto recorded = [&](auto member, auto coordOf) {
-      return std::any_of(level.regions.begin(), level.regions.end(), [&](const Region& region) {
-        const auto& records = region.*member;
-        return std::any_of(records.begin(), records.end(), [&](const auto& r) { return coordOf(r) == coord; });
-      });
-    };
-    if (holds(coord, ItemType::PailOfWater) &&
-        !recorded(&Region::pailOfWatersData, [](const PailOfWaterData& r) { return r.pailCoord; }))
-      reader.FailAt("slots[" + std::to_string(i) + "].items", "the pail of water on cell " + coord.ToString() +
-                                                                  " has no record in pailOfWatersData");
-    if (holds(coord, ItemType::Wool) && !recorded(&Region::woolsData, [](const WoolData& r) { return r.coord; }))
-      reader.FailAt("slots[" + std::to_string(i) + "].items",
-                    "the wool on cell " + coord.ToString() + " has no record in woolsData");
-    if (holds(coord, ItemType::HotdogMaker) && !makerListed)
-      reader.FailAt("slots[" + std::to_string(i) + "].items", "the hotdog maker on cell " + coord.ToString() +
-                                                                  " has no record in hotdogMakers");
+    for (const RecordedPiece& piece : kRecordedPieces)
+      if (holds(coord, piece.type) && !piece.hasRecord(level, coord))
+        reader.FailAt("slots[" + std::to_string(i) + "].items", std::string("the ") + piece.name + " on cell " +
+                                                                    coord.ToString() + " has no record in " +
+                                                                    piece.records);
   }
   // Two records of one cell would build two slots on top of each other.
   std::unordered_set<Int2> seen;
@@ -465,12 +471,7 @@ LevelModel LevelLoader::ParseLevelModel(std::string_view text, const std::string
 
 LevelModel LevelLoader::LoadLevelModel(std::string_view resourcePath, const IEntityModelProvider& models,
                                        const std::filesystem::path& assetsRoot) {
-  std::filesystem::path file;
-  try {
-    file = AssetPaths::ResolveResourcePath(assetsRoot, resourcePath);
-  } catch (const std::invalid_argument& e) {
-    throw LevelLoadError(std::string(resourcePath), "", e.what());
-  }
+  const std::filesystem::path file = LevelFile(resourcePath, assetsRoot);
   const std::string source = file.string();
   return ParseLevelModel(AssetPaths::ReadText<LevelLoadError>(file, source), source, models);
 }
@@ -479,12 +480,7 @@ LevelCache::LevelCache(const IEntityModelProvider& models, std::filesystem::path
     : _models(models), _assetsRoot(std::move(assetsRoot)) {}
 
 LevelModel LevelCache::Load(std::string_view resourcePath) {
-  std::filesystem::path file;
-  try {
-    file = AssetPaths::ResolveResourcePath(_assetsRoot, resourcePath);
-  } catch (const std::invalid_argument& e) {
-    throw LevelLoadError(std::string(resourcePath), "", e.what());
-  }
+  const std::filesystem::path file = LevelFile(resourcePath, _assetsRoot);
   // A file that cannot be looked at is left to the loader, which names the problem.
   std::error_code timeError;
   std::error_code sizeError;
@@ -519,12 +515,7 @@ LevelDataContainer LevelLoader::ParseLevelDataContainer(std::string_view text, c
 
 LevelDataContainer LevelLoader::LoadLevelDataContainer(std::string_view resourcePath,
                                                        const std::filesystem::path& assetsRoot) {
-  std::filesystem::path file;
-  try {
-    file = AssetPaths::ResolveResourcePath(assetsRoot, resourcePath);
-  } catch (const std::invalid_argument& e) {
-    throw LevelLoadError(std::string(resourcePath), "", e.what());
-  }
+  const std::filesystem::path file = LevelFile(resourcePath, assetsRoot);
   const std::string source = file.string();
   return ParseLevelDataContainer(AssetPaths::ReadText<LevelLoadError>(file, source), source);
 }

@@ -34,6 +34,8 @@ class IEntitySpineAnimationController {
   // Moves the facade's target bone onto the counter of that goal kind, when both exist.
   virtual void SetupTargetBone(EntityFacade& facade, TargetItem targetItem) = 0;
   virtual void SetEmptyAnimation(std::int32_t track) = 0;
+  // The speed of every track (a slowed board slows its pieces); a player without one ignores it.
+  virtual void SetTimeScale(float timeScale) { (void)timeScale; }
 };
 
 }  // namespace tilvane::board

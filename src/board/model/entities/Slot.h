@@ -18,9 +18,8 @@
 #include "board/model/entities/Tile.h"
 #include "platform/engine/Math.h"
 
-// The slot's view object; made by the board's view.
-namespace tilvane::board_view {
-class SlotFacade;
+namespace tilvane::engine {
+class Component;
 }
 
 namespace tilvane::board {
@@ -36,7 +35,8 @@ class Slot {
 
   Int2 Coord;
   engine::Vector2 Position;
-  board_view::SlotFacade* Facade = nullptr;
+  // The cell's view object, made by the board's views; none on a board without views.
+  engine::Component* Facade = nullptr;
   std::vector<std::shared_ptr<SlotAttachment>> Attachments;
   std::shared_ptr<ItemStack> CurrentItemStack;
   Side IncomingGravityDirection = Side::Top;

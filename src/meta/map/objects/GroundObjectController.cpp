@@ -1,8 +1,8 @@
 #include "meta/map/objects/GroundObjectController.h"
 
+#include "app/services/GameState.h"
+#include "app/services/IGameStateManager.h"
 #include "app/services/MapData.h"
-#include "app/states/GameState.h"
-#include "app/states/GameStateManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 
 namespace tilvane::app {
-class GameStateManager;
+class IGameStateManager;
 class MapData;
 }  // namespace tilvane::app
 namespace tilvane::engine {
@@ -19,7 +19,7 @@ class GroundObjectController final : public engine::Component, public di::IInjec
  public:
   void Inject(di::Injector& in) override;
 
-  app::GameStateManager* gameStateManager = nullptr;
+  app::IGameStateManager* gameStateManager = nullptr;
   app::MapData* mapData = nullptr;
   engine::BoxCollider2D* cameraMovementBoundary = nullptr;
 

@@ -1,7 +1,7 @@
 // The map game's tunable records: the task player's settings, the map's interaction and camera values, and
 // one record per map tutorial. Texts are string-table entries, positions and offsets 2-D vectors, angles
-// degrees, delays seconds. The tutorial records live in their own namespace: several tutorials carry the
-// same names as their records.
+// degrees, delays seconds. A record whose fields all go by their names lists them with TILVANE_JSON_FIELDS.
+// The tutorial records live in their own namespace: several tutorials carry the same names as their records.
 #pragma once
 #include <string>
 #include <vector>
@@ -63,10 +63,7 @@ struct Level1Tutorial {
   float step1CameraZoom = 0;
 };
 
-TILVANE_JSON_RECORD(Level1Tutorial) {
-  f("step1CameraPosition", r.step1CameraPosition);
-  f("step1CameraZoom", r.step1CameraZoom);
-}
+TILVANE_JSON_FIELDS(Level1Tutorial, step1CameraPosition, step1CameraZoom)
 
 struct Level2Tutorial {
   engine::Vector2 step1CameraPosition;
@@ -91,28 +88,11 @@ struct Level2Tutorial {
   engine::Vector2 confirmButtonArrowOffset;
 };
 
-TILVANE_JSON_RECORD(Level2Tutorial) {
-  f("step1CameraPosition", r.step1CameraPosition);
-  f("step1Dialogs", r.step1Dialogs);
-  f("taskListArrowAngle", r.taskListArrowAngle);
-  f("taskListArrowPosition", r.taskListArrowPosition);
-  f("step2TutorialText", r.step2TutorialText);
-  f("step2TutorialTextPosition", r.step2TutorialTextPosition);
-  f("step3TutorialTextPosition", r.step3TutorialTextPosition);
-  f("step3TutorialText", r.step3TutorialText);
-  f("taskButtonArrowAngle", r.taskButtonArrowAngle);
-  f("taskListArrowOffsetRtL", r.taskListArrowOffsetRtL);
-  f("taskListArrowOffsetLtR", r.taskListArrowOffsetLtR);
-  f("starAnimationDelay", r.starAnimationDelay);
-  f("beforeVariationsDelay", r.beforeVariationsDelay);
-  f("variationButtonArrowAngle", r.variationButtonArrowAngle);
-  f("variationArrowOffset", r.variationArrowOffset);
-  f("step4TutorialTextPosition", r.step4TutorialTextPosition);
-  f("step4TutorialText", r.step4TutorialText);
-  f("beforeVariationsConfirmDelay", r.beforeVariationsConfirmDelay);
-  f("confirmButtonArrowAngle", r.confirmButtonArrowAngle);
-  f("confirmButtonArrowOffset", r.confirmButtonArrowOffset);
-}
+TILVANE_JSON_FIELDS(Level2Tutorial, step1CameraPosition, step1Dialogs, taskListArrowAngle, taskListArrowPosition,
+                    step2TutorialText, step2TutorialTextPosition, step3TutorialTextPosition, step3TutorialText,
+                    taskButtonArrowAngle, taskListArrowOffsetRtL, taskListArrowOffsetLtR, starAnimationDelay,
+                    beforeVariationsDelay, variationButtonArrowAngle, variationArrowOffset, step4TutorialTextPosition,
+                    step4TutorialText, beforeVariationsConfirmDelay, confirmButtonArrowAngle, confirmButtonArrowOffset)
 
 struct VariationTutorialConfig {
   int unlockTaskNumber = 0;
@@ -127,18 +107,9 @@ struct VariationTutorialConfig {
   engine::Vector2 tutorialStep2TextPanelPosition;
 };
 
-TILVANE_JSON_RECORD(VariationTutorialConfig) {
-  f("unlockTaskNumber", r.unlockTaskNumber);
-  f("positionToHold", r.positionToHold);
-  f("arrowPosition", r.arrowPosition);
-  f("arrowAngle", r.arrowAngle);
-  f("tutorialText", r.tutorialText);
-  f("tutorialTextPanelPosition", r.tutorialTextPanelPosition);
-  f("cameraPosition", r.cameraPosition);
-  f("cameraZoom", r.cameraZoom);
-  f("tutorialStep2Text", r.tutorialStep2Text);
-  f("tutorialStep2TextPanelPosition", r.tutorialStep2TextPanelPosition);
-}
+TILVANE_JSON_FIELDS(VariationTutorialConfig, unlockTaskNumber, positionToHold, arrowPosition, arrowAngle, tutorialText,
+                    tutorialTextPanelPosition, cameraPosition, cameraZoom, tutorialStep2Text,
+                    tutorialStep2TextPanelPosition)
 
 struct MapsTutorialConfig {
   int unlockTaskNumber = 0;
@@ -162,27 +133,10 @@ struct MapsTutorialConfig {
   float cameraZoom = 0;
 };
 
-TILVANE_JSON_RECORD(MapsTutorialConfig) {
-  f("unlockTaskNumber", r.unlockTaskNumber);
-  f("scenarioNumber", r.scenarioNumber);
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1ArrowAnchor", r.step1ArrowAnchor);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step2ArrowAnchor", r.step2ArrowAnchor);
-  f("step2ArrowOffset", r.step2ArrowOffset);
-  f("step2ArrowAngle", r.step2ArrowAngle);
-  f("part2UnlockTaskNumber", r.part2UnlockTaskNumber);
-  f("part2MapIndex", r.part2MapIndex);
-  f("part2Step1Text", r.part2Step1Text);
-  f("part2Step1TextPosition", r.part2Step1TextPosition);
-  f("part2PositionToTap", r.part2PositionToTap);
-  f("cameraPosition", r.cameraPosition);
-  f("cameraZoom", r.cameraZoom);
-}
+TILVANE_JSON_FIELDS(MapsTutorialConfig, unlockTaskNumber, scenarioNumber, step1Text, step1TextPosition,
+                    step1ArrowAnchor, step1ArrowAngle, step1ArrowOffset, step2Text, step2TextPosition, step2ArrowAnchor,
+                    step2ArrowOffset, step2ArrowAngle, part2UnlockTaskNumber, part2MapIndex, part2Step1Text,
+                    part2Step1TextPosition, part2PositionToTap, cameraPosition, cameraZoom)
 
 struct DoTaskButtonTutorialConfig {
   int taskNumber = 0;
@@ -192,13 +146,8 @@ struct DoTaskButtonTutorialConfig {
   float taskButtonArrowAngle = 0;
 };
 
-TILVANE_JSON_RECORD(DoTaskButtonTutorialConfig) {
-  f("taskNumber", r.taskNumber);
-  f("initialDelay", r.initialDelay);
-  f("taskButtonArrowPositionRtl", r.taskButtonArrowPositionRtl);
-  f("taskButtonArrowPositionLtr", r.taskButtonArrowPositionLtr);
-  f("taskButtonArrowAngle", r.taskButtonArrowAngle);
-}
+TILVANE_JSON_FIELDS(DoTaskButtonTutorialConfig, taskNumber, initialDelay, taskButtonArrowPositionRtl,
+                    taskButtonArrowPositionLtr, taskButtonArrowAngle)
 
 struct PlayButtonTutorialConfig {
   float initialDelay = 0;
@@ -212,17 +161,8 @@ struct PlayButtonTutorialConfig {
   engine::Vector2 highlightAnchor;
 };
 
-TILVANE_JSON_RECORD(PlayButtonTutorialConfig) {
-  f("initialDelay", r.initialDelay);
-  f("textPosition", r.textPosition);
-  f("text", r.text);
-  f("playButtonArrowAngle", r.playButtonArrowAngle);
-  f("playButtonArrowPosition", r.playButtonArrowPosition);
-  f("buttonBlurSize", r.buttonBlurSize);
-  f("highlightPosition", r.highlightPosition);
-  f("highlightSize", r.highlightSize);
-  f("highlightAnchor", r.highlightAnchor);
-}
+TILVANE_JSON_FIELDS(PlayButtonTutorialConfig, initialDelay, textPosition, text, playButtonArrowAngle,
+                    playButtonArrowPosition, buttonBlurSize, highlightPosition, highlightSize, highlightAnchor)
 
 struct TaskListButtonTutorialConfig {
   float initialDelay = 0;
@@ -232,13 +172,7 @@ struct TaskListButtonTutorialConfig {
   engine::Vector2 buttonArrowOffset;
 };
 
-TILVANE_JSON_RECORD(TaskListButtonTutorialConfig) {
-  f("initialDelay", r.initialDelay);
-  f("textPosition", r.textPosition);
-  f("text", r.text);
-  f("buttonArrowAngle", r.buttonArrowAngle);
-  f("buttonArrowOffset", r.buttonArrowOffset);
-}
+TILVANE_JSON_FIELDS(TaskListButtonTutorialConfig, initialDelay, textPosition, text, buttonArrowAngle, buttonArrowOffset)
 
 struct ReferralTutorialConfig {
   float initialDelay = 0;
@@ -262,27 +196,10 @@ struct ReferralTutorialConfig {
   engine::Vector2 step3TextPosition;
 };
 
-TILVANE_JSON_RECORD(ReferralTutorialConfig) {
-  f("initialDelay", r.initialDelay);
-  f("minLevel", r.minLevel);
-  f("metaStepArrowAngle", r.metaStepArrowAngle);
-  f("metaStepArrowOffset", r.metaStepArrowOffset);
-  f("metaStepPadding", r.metaStepPadding);
-  f("metaStepText", r.metaStepText);
-  f("metaStepTextPosition", r.metaStepTextPosition);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2ArrowAngle", r.step2ArrowAngle);
-  f("step2ArrowOffset", r.step2ArrowOffset);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step3ArrowAngle", r.step3ArrowAngle);
-  f("step3ArrowOffset", r.step3ArrowOffset);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-}
+TILVANE_JSON_FIELDS(ReferralTutorialConfig, initialDelay, minLevel, metaStepArrowAngle, metaStepArrowOffset,
+                    metaStepPadding, metaStepText, metaStepTextPosition, step1ArrowAngle, step1ArrowOffset, step1Text,
+                    step1TextPosition, step2ArrowAngle, step2ArrowOffset, step2Text, step2TextPosition, step3ArrowAngle,
+                    step3ArrowOffset, step3Text, step3TextPosition)
 
 struct PrizeInBoxTutorialConfig {
   float initialDelay = 0;
@@ -301,22 +218,9 @@ struct PrizeInBoxTutorialConfig {
   app::LocalizationEntry newStageText;
 };
 
-TILVANE_JSON_RECORD(PrizeInBoxTutorialConfig) {
-  f("initialDelay", r.initialDelay);
-  f("tutorialTextPosition", r.tutorialTextPosition);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1Text", r.step1Text);
-  f("step2ArrowAngle", r.step2ArrowAngle);
-  f("step2ArrowOffset", r.step2ArrowOffset);
-  f("step2Text", r.step2Text);
-  f("jesterArrowAngle", r.jesterArrowAngle);
-  f("jesterArrowOffset", r.jesterArrowOffset);
-  f("jesterText", r.jesterText);
-  f("newStageArrowAngle", r.newStageArrowAngle);
-  f("newStageArrowOffset", r.newStageArrowOffset);
-  f("newStageText", r.newStageText);
-}
+TILVANE_JSON_FIELDS(PrizeInBoxTutorialConfig, initialDelay, tutorialTextPosition, step1ArrowAngle, step1ArrowOffset,
+                    step1Text, step2ArrowAngle, step2ArrowOffset, step2Text, jesterArrowAngle, jesterArrowOffset,
+                    jesterText, newStageArrowAngle, newStageArrowOffset, newStageText)
 
 struct PowerUpsTutorialConfig {
   int powerUpTutorialLevelNumber = 0;
@@ -338,25 +242,11 @@ struct PowerUpsTutorialConfig {
   engine::Vector2 doubleRocketButtonArrowOffset;
 };
 
-TILVANE_JSON_RECORD(PowerUpsTutorialConfig) {
-  f("powerUpTutorialLevelNumber", r.powerUpTutorialLevelNumber);
-  f("powerUpTutorialTextPosition", r.powerUpTutorialTextPosition);
-  f("usePowerUpText", r.usePowerUpText);
-  f("padding", r.padding);
-  f("offset", r.offset);
-  f("powerUpButtonArrowAngle", r.powerUpButtonArrowAngle);
-  f("targetHighlightPosition", r.targetHighlightPosition);
-  f("targetHighlightSize", r.targetHighlightSize);
-  f("bombTutorialLevelNumber", r.bombTutorialLevelNumber);
-  f("bombTutorialText", r.bombTutorialText);
-  f("bombButtonArrowOffset", r.bombButtonArrowOffset);
-  f("rainbowTutorialLevelNumber", r.rainbowTutorialLevelNumber);
-  f("rainbowTutorialText", r.rainbowTutorialText);
-  f("rainbowButtonArrowOffset", r.rainbowButtonArrowOffset);
-  f("doubleRocketTutorialLevelNumber", r.doubleRocketTutorialLevelNumber);
-  f("doubleRocketTutorialText", r.doubleRocketTutorialText);
-  f("doubleRocketButtonArrowOffset", r.doubleRocketButtonArrowOffset);
-}
+TILVANE_JSON_FIELDS(PowerUpsTutorialConfig, powerUpTutorialLevelNumber, powerUpTutorialTextPosition, usePowerUpText,
+                    padding, offset, powerUpButtonArrowAngle, targetHighlightPosition, targetHighlightSize,
+                    bombTutorialLevelNumber, bombTutorialText, bombButtonArrowOffset, rainbowTutorialLevelNumber,
+                    rainbowTutorialText, rainbowButtonArrowOffset, doubleRocketTutorialLevelNumber,
+                    doubleRocketTutorialText, doubleRocketButtonArrowOffset)
 
 struct CatEventTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -373,20 +263,9 @@ struct CatEventTutorialConfig {
   engine::Vector2 flowersArrowOffset;
 };
 
-TILVANE_JSON_RECORD(CatEventTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step4Text", r.step4Text);
-  f("step4TextPosition", r.step4TextPosition);
-  f("step5Text", r.step5Text);
-  f("step5TextPosition", r.step5TextPosition);
-  f("flowersArrowAngle", r.flowersArrowAngle);
-  f("flowersArrowOffset", r.flowersArrowOffset);
-}
+TILVANE_JSON_FIELDS(CatEventTutorialConfig, step1Text, step1TextPosition, step2Text, step2TextPosition, step3Text,
+                    step3TextPosition, step4Text, step4TextPosition, step5Text, step5TextPosition, flowersArrowAngle,
+                    flowersArrowOffset)
 
 struct ParrotEventTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -409,26 +288,10 @@ struct ParrotEventTutorialConfig {
   engine::Vector2 step5TextPosition;
 };
 
-TILVANE_JSON_RECORD(ParrotEventTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1Padding", r.step1Padding);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step2Delay", r.step2Delay);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("parrotPopupObjectName", r.parrotPopupObjectName);
-  f("step3JarArrowAngle", r.step3JarArrowAngle);
-  f("step3JarArrowOffset", r.step3JarArrowOffset);
-  f("step3Jar1ArrowOffset", r.step3Jar1ArrowOffset);
-  f("step4Text", r.step4Text);
-  f("step4TextPosition", r.step4TextPosition);
-  f("step5Text", r.step5Text);
-  f("step5TextPosition", r.step5TextPosition);
-}
+TILVANE_JSON_FIELDS(ParrotEventTutorialConfig, step1Text, step1TextPosition, step1ArrowAngle, step1ArrowOffset,
+                    step1Padding, step2Text, step2TextPosition, step2Delay, step3Text, step3TextPosition,
+                    parrotPopupObjectName, step3JarArrowAngle, step3JarArrowOffset, step3Jar1ArrowOffset, step4Text,
+                    step4TextPosition, step5Text, step5TextPosition)
 
 struct SeasonPassTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -463,38 +326,12 @@ struct SeasonPassTutorialConfig {
   engine::Vector2 stepPadding;
 };
 
-TILVANE_JSON_RECORD(SeasonPassTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1RewardCardIndex", r.step1RewardCardIndex);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step2RewardCardIndex", r.step2RewardCardIndex);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step3RewardCardIndex", r.step3RewardCardIndex);
-  f("step4Text", r.step4Text);
-  f("step4RewardCardIndex", r.step4RewardCardIndex);
-  f("step5Text", r.step5Text);
-  f("step5TextPosition", r.step5TextPosition);
-  f("step5RewardCardIndex", r.step5RewardCardIndex);
-  f("step6Text", r.step6Text);
-  f("step6TextPosition", r.step6TextPosition);
-  f("step6CardIndex", r.step6CardIndex);
-  f("step6Position", r.step6Position);
-  f("step6Padding", r.step6Padding);
-  f("step7Text", r.step7Text);
-  f("step7TextPosition", r.step7TextPosition);
-  f("step7ArrowAngle", r.step7ArrowAngle);
-  f("step7ArrowPosition", r.step7ArrowPosition);
-  f("part2Step1TextPosition", r.part2Step1TextPosition);
-  f("part2Step1Delay", r.part2Step1Delay);
-  f("part2Step1Text", r.part2Step1Text);
-  f("part2Step1RewardCardIndex", r.part2Step1RewardCardIndex);
-  f("part2Step1BlurOffset", r.part2Step1BlurOffset);
-  f("stepPosition", r.stepPosition);
-  f("stepPadding", r.stepPadding);
-}
+TILVANE_JSON_FIELDS(SeasonPassTutorialConfig, step1Text, step1TextPosition, step1RewardCardIndex, step2Text,
+                    step2TextPosition, step2RewardCardIndex, step3Text, step3TextPosition, step3RewardCardIndex,
+                    step4Text, step4RewardCardIndex, step5Text, step5TextPosition, step5RewardCardIndex, step6Text,
+                    step6TextPosition, step6CardIndex, step6Position, step6Padding, step7Text, step7TextPosition,
+                    step7ArrowAngle, step7ArrowPosition, part2Step1TextPosition, part2Step1Delay, part2Step1Text,
+                    part2Step1RewardCardIndex, part2Step1BlurOffset, stepPosition, stepPadding)
 
 struct RewardPassTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -515,24 +352,9 @@ struct RewardPassTutorialConfig {
   float step4Delay = 0;
 };
 
-TILVANE_JSON_RECORD(RewardPassTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1RewardCardIndex", r.step1RewardCardIndex);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step2XPos", r.step2XPos);
-  f("step2RewardCardIndex", r.step2RewardCardIndex);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step3ArrowAngle", r.step3ArrowAngle);
-  f("step3ArrowPosition", r.step3ArrowPosition);
-  f("step4Text", r.step4Text);
-  f("step4TextPosition", r.step4TextPosition);
-  f("step4RewardCardIndex", r.step4RewardCardIndex);
-  f("step4BlurOffset", r.step4BlurOffset);
-  f("step4Delay", r.step4Delay);
-}
+TILVANE_JSON_FIELDS(RewardPassTutorialConfig, step1Text, step1TextPosition, step1RewardCardIndex, step2Text,
+                    step2TextPosition, step2XPos, step2RewardCardIndex, step3Text, step3TextPosition, step3ArrowAngle,
+                    step3ArrowPosition, step4Text, step4TextPosition, step4RewardCardIndex, step4BlurOffset, step4Delay)
 
 struct NLTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -563,34 +385,11 @@ struct NLTutorialConfig {
   engine::Vector2 step8ArrowOffset;
 };
 
-TILVANE_JSON_RECORD(NLTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step4Text", r.step4Text);
-  f("step4TextPosition", r.step4TextPosition);
-  f("step5Text", r.step5Text);
-  f("step5TextPosition", r.step5TextPosition);
-  f("step6Text", r.step6Text);
-  f("step6TextPosition", r.step6TextPosition);
-  f("step7Text", r.step7Text);
-  f("step7TextPosition", r.step7TextPosition);
-  f("step8Text", r.step8Text);
-  f("step8TextPosition", r.step8TextPosition);
-  f("step4ArrowAngle", r.step4ArrowAngle);
-  f("step4ArrowOffset", r.step4ArrowOffset);
-  f("step4ArrowOffsetForeign", r.step4ArrowOffsetForeign);
-  f("step5ArrowAngle", r.step5ArrowAngle);
-  f("step5ArrowOffset", r.step5ArrowOffset);
-  f("step5ArrowOffsetForeign", r.step5ArrowOffsetForeign);
-  f("step7ArrowAngle", r.step7ArrowAngle);
-  f("step7ArrowOffset", r.step7ArrowOffset);
-  f("step8ArrowAngle", r.step8ArrowAngle);
-  f("step8ArrowOffset", r.step8ArrowOffset);
-}
+TILVANE_JSON_FIELDS(NLTutorialConfig, step1Text, step1TextPosition, step2Text, step2TextPosition, step3Text,
+                    step3TextPosition, step4Text, step4TextPosition, step5Text, step5TextPosition, step6Text,
+                    step6TextPosition, step7Text, step7TextPosition, step8Text, step8TextPosition, step4ArrowAngle,
+                    step4ArrowOffset, step4ArrowOffsetForeign, step5ArrowAngle, step5ArrowOffset,
+                    step5ArrowOffsetForeign, step7ArrowAngle, step7ArrowOffset, step8ArrowAngle, step8ArrowOffset)
 
 struct LuckyWheelTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -603,16 +402,8 @@ struct LuckyWheelTutorialConfig {
   engine::Vector2 step5TextPosition;
 };
 
-TILVANE_JSON_RECORD(LuckyWheelTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step5Text", r.step5Text);
-  f("step5TextPosition", r.step5TextPosition);
-}
+TILVANE_JSON_FIELDS(LuckyWheelTutorialConfig, step1Text, step1TextPosition, step2Text, step2TextPosition, step3Text,
+                    step3TextPosition, step5Text, step5TextPosition)
 
 struct ClanHelpTeammateTutorialConfig {
   std::string tutorialFakeName;
@@ -624,15 +415,8 @@ struct ClanHelpTeammateTutorialConfig {
   float step4ArrowAngle = 0;
 };
 
-TILVANE_JSON_RECORD(ClanHelpTeammateTutorialConfig) {
-  f("tutorialFakeName", r.tutorialFakeName);
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1RtlAnchorX", r.step1RtlAnchorX);
-  f("step1LtrAnchorX", r.step1LtrAnchorX);
-  f("step4ArrowAngle", r.step4ArrowAngle);
-}
+TILVANE_JSON_FIELDS(ClanHelpTeammateTutorialConfig, tutorialFakeName, step1Text, step1TextPosition, step1ArrowOffset,
+                    step1RtlAnchorX, step1LtrAnchorX, step4ArrowAngle)
 
 struct ClanTournamentTutorialConfig {
   app::LocalizationEntry step1LocalizedText;
@@ -647,18 +431,9 @@ struct ClanTournamentTutorialConfig {
   engine::Vector2 step5TextPosition;
 };
 
-TILVANE_JSON_RECORD(ClanTournamentTutorialConfig) {
-  f("step1LocalizedText", r.step1LocalizedText);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2LocalizedText", r.step2LocalizedText);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step3LocalizedText", r.step3LocalizedText);
-  f("step3TextPosition", r.step3TextPosition);
-  f("step4LocalizedText", r.step4LocalizedText);
-  f("step4TextPosition", r.step4TextPosition);
-  f("step5LocalizedText", r.step5LocalizedText);
-  f("step5TextPosition", r.step5TextPosition);
-}
+TILVANE_JSON_FIELDS(ClanTournamentTutorialConfig, step1LocalizedText, step1TextPosition, step2LocalizedText,
+                    step2TextPosition, step3LocalizedText, step3TextPosition, step4LocalizedText, step4TextPosition,
+                    step5LocalizedText, step5TextPosition)
 
 struct FashionGameMetaTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -671,16 +446,8 @@ struct FashionGameMetaTutorialConfig {
   float playButtonArrowAngle = 0;
 };
 
-TILVANE_JSON_RECORD(FashionGameMetaTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("fashionGameButtonArrowOffset", r.fashionGameButtonArrowOffset);
-  f("fashionGameButtonArrowAngle", r.fashionGameButtonArrowAngle);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("playButtonArrowPos", r.playButtonArrowPos);
-  f("playButtonArrowAngle", r.playButtonArrowAngle);
-}
+TILVANE_JSON_FIELDS(FashionGameMetaTutorialConfig, step1Text, step1TextPosition, fashionGameButtonArrowOffset,
+                    fashionGameButtonArrowAngle, step2Text, step2TextPosition, playButtonArrowPos, playButtonArrowAngle)
 
 struct WardrobeTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -691,14 +458,8 @@ struct WardrobeTutorialConfig {
   engine::Vector2 step3TextPosition;
 };
 
-TILVANE_JSON_RECORD(WardrobeTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step3Text", r.step3Text);
-  f("step3TextPosition", r.step3TextPosition);
-}
+TILVANE_JSON_FIELDS(WardrobeTutorialConfig, step1Text, step1TextPosition, step1ArrowOffset, step1ArrowAngle, step3Text,
+                    step3TextPosition)
 
 struct WardrobePreActivationTutorialConfig {
   float step1Delay = 0;
@@ -711,16 +472,8 @@ struct WardrobePreActivationTutorialConfig {
   engine::Vector2 step2TextPosition;
 };
 
-TILVANE_JSON_RECORD(WardrobePreActivationTutorialConfig) {
-  f("step1Delay", r.step1Delay);
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step1ArrowOffset", r.step1ArrowOffset);
-  f("step1ArrowAngle", r.step1ArrowAngle);
-  f("step2Delay", r.step2Delay);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-}
+TILVANE_JSON_FIELDS(WardrobePreActivationTutorialConfig, step1Delay, step1Text, step1TextPosition, step1ArrowOffset,
+                    step1ArrowAngle, step2Delay, step2Text, step2TextPosition)
 
 struct InstantShowDownTutorialConfig {
   app::LocalizationEntry step1Text;
@@ -731,24 +484,15 @@ struct InstantShowDownTutorialConfig {
   engine::Vector2 step2ArrowAnchor;
 };
 
-TILVANE_JSON_RECORD(InstantShowDownTutorialConfig) {
-  f("step1Text", r.step1Text);
-  f("step1TextPosition", r.step1TextPosition);
-  f("step2Text", r.step2Text);
-  f("step2TextPosition", r.step2TextPosition);
-  f("step2TargetPadding", r.step2TargetPadding);
-  f("step2ArrowAnchor", r.step2ArrowAnchor);
-}
+TILVANE_JSON_FIELDS(InstantShowDownTutorialConfig, step1Text, step1TextPosition, step2Text, step2TextPosition,
+                    step2TargetPadding, step2ArrowAnchor)
 
 struct LavaQuestTutorialConfig {
   engine::Vector2 arrowPosition;
   float arrowAngle = 0;
 };
 
-TILVANE_JSON_RECORD(LavaQuestTutorialConfig) {
-  f("arrowPosition", r.arrowPosition);
-  f("arrowAngle", r.arrowAngle);
-}
+TILVANE_JSON_FIELDS(LavaQuestTutorialConfig, arrowPosition, arrowAngle)
 }  // namespace tutorials
 
 struct TutorialConfigs {
@@ -778,42 +522,21 @@ struct TutorialConfigs {
   tutorials::LavaQuestTutorialConfig lavaQuestTutorialConfig;
 };
 
-TILVANE_JSON_RECORD(TutorialConfigs) {
-  f("level1Tutorial", r.level1Tutorial);
-  f("level2Tutorial", r.level2Tutorial);
-  f("powerUpTutorialsConfig", r.powerUpTutorialsConfig);
-  f("variationTutorialConfig", r.variationTutorialConfig);
-  f("foreignVariationTutorialConfig", r.foreignVariationTutorialConfig);
-  f("mapsTutorialConfig", r.mapsTutorialConfig);
-  f("doTaskButtonTutorialConfig", r.doTaskButtonTutorialConfig);
-  f("playButtonTutorialConfig", r.playButtonTutorialConfig);
-  f("taskListButtonTutorialConfig", r.taskListButtonTutorialConfig);
-  f("catEventTutorialsConfig", r.catEventTutorialsConfig);
-  f("parrotEventTutorialsConfig", r.parrotEventTutorialsConfig);
-  f("seasonPassTutorialConfig", r.seasonPassTutorialConfig);
-  f("rewardPassTutorialConfig", r.rewardPassTutorialConfig);
-  f("nlTutorialConfig", r.nlTutorialConfig);
-  f("luckyWheelTutorialConfig", r.luckyWheelTutorialConfig);
-  f("clanHelpTeammateTutorialConfig", r.clanHelpTeammateTutorialConfig);
-  f("clanTournamentTutorialConfig", r.clanTournamentTutorialConfig);
-  f("fashionGameMetaTutorialConfig", r.fashionGameMetaTutorialConfig);
-  f("referralTutorialConfig", r.referralTutorialConfig);
-  f("prizeInBoxTutorialConfig", r.prizeInBoxTutorialConfig);
-  f("wardrobeTutorialConfig", r.wardrobeTutorialConfig);
-  f("wardrobePreActivationTutorialConfig", r.wardrobePreActivationTutorialConfig);
-  f("instantShowDownTutorialConfig", r.instantShowDownTutorialConfig);
-  f("lavaQuestTutorialConfig", r.lavaQuestTutorialConfig);
-}
+TILVANE_JSON_FIELDS(TutorialConfigs, level1Tutorial, level2Tutorial, powerUpTutorialsConfig, variationTutorialConfig,
+                    foreignVariationTutorialConfig, mapsTutorialConfig, doTaskButtonTutorialConfig,
+                    playButtonTutorialConfig, taskListButtonTutorialConfig, catEventTutorialsConfig,
+                    parrotEventTutorialsConfig, seasonPassTutorialConfig, rewardPassTutorialConfig, nlTutorialConfig,
+                    luckyWheelTutorialConfig, clanHelpTeammateTutorialConfig, clanTournamentTutorialConfig,
+                    fashionGameMetaTutorialConfig, referralTutorialConfig, prizeInBoxTutorialConfig,
+                    wardrobeTutorialConfig, wardrobePreActivationTutorialConfig, instantShowDownTutorialConfig,
+                    lavaQuestTutorialConfig)
 
 struct SupportLink {
   app::LocalizationEntry text;
   app::LocalizationEntry realLink;
 };
 
-TILVANE_JSON_RECORD(SupportLink) {
-  f("text", r.text);
-  f("realLink", r.realLink);
-}
+TILVANE_JSON_FIELDS(SupportLink, text, realLink)
 
 struct SupportImage {
   std::string image;
@@ -821,11 +544,7 @@ struct SupportImage {
   engine::Vector2 size;
 };
 
-TILVANE_JSON_RECORD(SupportImage) {
-  f("image", r.image);
-  f("caption", r.caption);
-  f("size", r.size);
-}
+TILVANE_JSON_FIELDS(SupportImage, image, caption, size)
 
 struct SupportQuestion {
   app::LocalizationEntry title;
@@ -835,30 +554,19 @@ struct SupportQuestion {
   std::string customField;  // an extra screen's template, when the answer needs one
 };
 
-TILVANE_JSON_RECORD(SupportQuestion) {
-  f("title", r.title);
-  f("body", r.body);
-  f("links", r.links);
-  f("images", r.images);
-  f("customField", r.customField);
-}
+TILVANE_JSON_FIELDS(SupportQuestion, title, body, links, images, customField)
 
 struct SupportCategory {
   app::LocalizationEntry categoryName;
   std::vector<SupportQuestion> supportQuestions;
 };
 
-TILVANE_JSON_RECORD(SupportCategory) {
-  f("categoryName", r.categoryName);
-  f("supportQuestions", r.supportQuestions);
-}
+TILVANE_JSON_FIELDS(SupportCategory, categoryName, supportQuestions)
 
 struct SupportQuestionsContainer {
   std::vector<SupportCategory> supportCategories;
 };
 
-TILVANE_JSON_RECORD(SupportQuestionsContainer) {
-  f("supportCategories", r.supportCategories);
-}
+TILVANE_JSON_FIELDS(SupportQuestionsContainer, supportCategories)
 
 }  // namespace tilvane::meta

@@ -44,7 +44,7 @@ TEST_F(TargetsTest, OneTrackerPerGoalKindSumsLevelWideAndRegionEntries) {
   // Every tracker got its goal view.
   for (const auto& tracker : data.TargetTrackers) {
     ASSERT_NE(tracker->GetTargetPresentationController(), nullptr);
-    EXPECT_EQ(tracker->GetTargetPresentationController()->Tracker(), tracker.get());
+    EXPECT_EQ(static_cast<level::TargetItemController*>(tracker->GetTargetPresentationController())->Tracker(), tracker.get());
   }
 
   // While region 0 is current its own entry is filled first...

@@ -1,0 +1,33 @@
+// An object's own material instance: named colour and float properties that its shader reads. The main
+// colour is the property "_Color". Views whose art is tinted through a material carry one.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace tilvane::ui::GameActions {
+
+class MaterialProperties : public engine::Component {
+ public:
+  static constexpr const char* kMainColor = "_Color";
+
+  // An unset property reads as white (colours) or 0 (floats), as a fresh material does.
+  engine::Color GetColor(const std::string& name) const {
+    auto found = _colors.find(name);
+    return found == _colors.end() ? engine::Color::White() : found->second;
+  }
+  void SetColor(const std::string& name, engine::Color color) { _colors[name] = color; }
+  float GetFloat(const std::string& name) const {
+    auto found = _floats.find(name);
+    return found == _floats.end() ? 0.0f : found->second;
+  }
+  void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+
+ private:
+  std::map<std::string, engine::Color, std::less<>> _colors;
+  std::map<std::string, float, std::less<>> _floats;
+};
+
+}  // namespace tilvane::ui::GameActions
