@@ -44,7 +44,7 @@ class CottonCandyConeSystemTest : public tilvane::testing::HarnessTest {
     board = std::make_unique<ExplosionTestBoard>(std::vector<std::string_view>{"bbbbb", "bbbbb", "bbbbb"},
                                                  [](di::DiContainer& c) {
                                                    c.BindInterfacesAndSelfTo<CottonCandySystemHelper>().AsSingle();
-                                                   c.Bind<board::ICottonCandyConePresentationHandler>()
+                                                   c.Bind<board_view::CottonCandyConePresentationHandler, board::ICottonCandyConePresentationHandler>()
                                                        .To<RecordedRoll>()
                                                        .AsSingle();
                                                    c.BindInterfacesAndSelfTo<CottonCandyConeSystem>().AsSingle();
