@@ -20,6 +20,8 @@ std::shared_ptr<backend::IClient> EmbeddedBackendClientFactory::CreateClient(con
     backend::EmbeddedBackend::Options options;
     options.databaseFile = _dataFolder / DatabaseFileName;
     options.googleTokenKey = _googleTokenKey;
+    // The in-process backend serves one player on their own machine: nothing of another player to guard.
+    options.development = true;
     auto made = std::make_unique<backend::EmbeddedBackend>(std::move(options));
     GameServerFunctions::Install(*made, _assetsRoot);
     _backend = std::move(made);

@@ -16,7 +16,7 @@ using wire::Side;
 std::string ReadError(const std::string& text, Side side, int* status = nullptr) {
   try {
     const json::Json body = wire::ParseObject(text, "storage/read", side);
-    for (const auto& object : Reader(body, "storage/read", side).Array("objects")) wire::ReadStorageObject(object);
+    for (const auto& object : Reader(body, "storage/read", side).Array("objects")) wire::Read<StorageObject>(object);
   } catch (const ApiResponseException& e) {
     if (status) *status = e.StatusCode;
     return e.what();
@@ -36,6 +36,10 @@ TEST(WireJson, BadRepliesNameTheOperationAndTheField) {
       {R"({"objects":[{"collection":"Client","key":"k","value":7}]})", "storage/read: field \"value\" is not text"},
       {R"({"objects":[{"collection":"Client","key":"k","permission_read":"yes"}]})",
        "storage/read: field \"permission_read\" is not a whole number"},
+      {R"({"objects":[{"collection":"Client","key":"k","permission_read":4294967298}]})",
+       "storage/read: field \"permission_read\" is out of range"},
+      {R"({"objects":[{"collection":"Client","key":"k","permission_read":18446744073709551615}]})",
+       "storage/read: field \"permission_read\" is out of range"},
       {R"({"objects":[{"collection":"Client","key":"k","update_time":"yesterday"}]})",
        "storage/read: field \"update_time\" is not a date and time"},
   };
@@ -52,12 +56,12 @@ TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {
   const json::Json written = wire::ToJson(object);
   EXPECT_EQ(written.at("permission_read"), 1);
   EXPECT_EQ(written.at("update_time"), "2026-01-01T00:00:01Z");
-  const StorageObject read = wire::ReadStorageObject(Reader(written, "test", Side::Client));
+  const StorageObject read = wire::Read<StorageObject>(Reader(written, "test", Side::Client));
   EXPECT_EQ(read.Value, object.Value);
   EXPECT_EQ(read.UpdateTime, object.UpdateTime);
   // camelCase, as the reference documents write it, reads the same.
   const json::Json camel = {{"collection", "c"}, {"key", "k"}, {"userId", "u"}, {"permissionRead", 2}};
-  EXPECT_EQ(wire::ReadStorageObject(Reader(camel, "test", Side::Client)).PermissionRead, 2);
+  EXPECT_EQ(wire::Read<StorageObject>(Reader(camel, "test", Side::Client)).PermissionRead, 2);
 
   const std::string token = JsonWebToken::Sign({{"uid", "user-7"}, {"usn", "Name"}, {"exp", 1767229200}}, "key");
   const Session session = wire::ReadSession(Reader(json::Json{{"token", token}}, "authenticate/custom", Side::Client));
