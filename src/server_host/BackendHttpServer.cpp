@@ -52,6 +52,8 @@ class Closable {
   virtual ~Closable() = default;
   // From any thread.
   virtual void Shutdown() = 0;
+  // Once the threads have stopped, for a connection they did not get to end: lets go of what others hold.
+  virtual void Abandon() {}
 };
 
 // How long a WebSocket that is closing gets to take its close frame: one dropped for a full queue, and one
@@ -292,6 +294,9 @@ class RealtimeSession final : public backend::IRealtimeSink, public Closable,
       if (self->_ending) return self->Finish();
       self->End(websocket::close_code::going_away, kStopCloseGrace);
     });
+  }
+  void Abandon() override {
+    if (!_socketId.empty()) _core->backend.DisconnectSocket(_socketId);
   }
 
  private:
@@ -625,6 +630,13 @@ void Core::Stop() {
   }
   for (auto& thread : threads)
     if (thread.joinable()) thread.join();
+  std::vector<std::shared_ptr<Closable>> left;
+  {
+    std::lock_guard lock(mutex);
+    for (auto& [id, weak] : open)
+      if (auto connection = weak.lock()) left.push_back(std::move(connection));
+  }
+  for (auto& connection : left) connection->Abandon();
 }
 
 BackendHttpServer::BackendHttpServer(backend::EmbeddedBackend& backend, std::string serverKey, std::string host, int port,

@@ -240,7 +240,7 @@ TEST_F(BackendHttpServerTest, SilentAndSlowClientsAreClosedAtTheirDeadlines) {
 // never wait for it, and it is dropped with the close code for a full queue.
 TEST_F(BackendHttpServerTest, AFloodedRoomNeitherWaitsOnNorKeepsAMemberThatStopsReading) {
   BackendHttpServer::Options options;
-  options.maxQueuedFrames = 64;
+  options.maxQueuedBytes = 2 * 1024 * 1024;
   auto served = Serve(options);
   const json::Json join = {{"channel_join", {{"target", "flood"}, {"type", 1}}}};
   std::string slowUser;
@@ -280,21 +280,25 @@ TEST_F(BackendHttpServerTest, AFloodedRoomNeitherWaitsOnNorKeepsAMemberThatStops
       }
       return true;
     }));
+  // As soon as it is dropped, the member reads again: what the kernel held, then the close frame.
   const auto deadline = SteadyClock::now() + 60s;
+  const std::string observer = SignIn("Guest-observer-0000");
+  bool dropped = false;
+  while (!dropped && SteadyClock::now() < deadline) {
+    dropped = !backend->GetUsers(observer, {slowUser}, {}).front().Online;
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_TRUE(dropped) << "the member that stopped reading is dropped";
+  if (!dropped) slow.Abort();
+  slow.ReadToEnd();
   for (auto& done : work)
     if (done.wait_until(deadline) != std::future_status::ready) {
       ADD_FAILURE() << "a sender waited on the member that stopped reading";
       for (auto& socket : flooders) socket->Abort();
       for (auto& socket : churners) socket->Abort();
-      slow.Abort();
       break;
     }
   for (auto& done : work) EXPECT_TRUE(done.get());
-  const std::string observer = SignIn("Guest-observer-0000");
-  const bool dropped = WaitFor([&] { return !backend->GetUsers(observer, {slowUser}, {}).front().Online; });
-  EXPECT_TRUE(dropped) << "the member that stopped reading is dropped";
-  if (!dropped) slow.Abort();
-  slow.ReadToEnd();
   EXPECT_TRUE(slow.EndedByClose());
   EXPECT_EQ(slow.CloseCode(), 1008) << "policy violation: its queue was full";
 }

@@ -71,8 +71,8 @@ class RawWebSocket {
     envelope["cid"] = std::to_string(++_lastCid);
     _ws.write(asio::buffer(json::Dump(envelope)));
   }
-  // The next frame; nullopt when the connection ended (CloseCode() then says how).
-  std::optional<json::Json> Read() {
+  // The next frame's text; nullopt when the connection ended (CloseCode() then says how).
+  std::optional<std::string> ReadText() {
     beast::flat_buffer buffer;
     beast::error_code error;
     _ws.read(buffer, error);
@@ -80,20 +80,29 @@ class RawWebSocket {
       _endedBy = error;
       return std::nullopt;
     }
-    return json::Parse(beast::buffers_to_string(buffer.data()));
+    return beast::buffers_to_string(buffer.data());
   }
-  // Sends a request and reads until its answer; events in between are dropped. Nullopt when it ended.
+  std::optional<json::Json> Read() {
+    auto text = ReadText();
+    if (!text) return std::nullopt;
+    return json::Parse(*text);
+  }
+  // Sends a request and reads until its answer; events in between (no "cid") are dropped unread, so a
+  // busy room does not slow the client down. Nullopt when it ended.
   std::optional<json::Json> Call(json::Json envelope) {
     Send(std::move(envelope));
     const std::string cid = std::to_string(_lastCid);
     for (;;) {
-      auto frame = Read();
-      if (!frame || json::GetString(*frame, "cid") == cid) return frame;
+      auto text = ReadText();
+      if (!text) return std::nullopt;
+      if (text->find("\"cid\"") == std::string::npos) continue;
+      auto frame = json::Parse(*text);
+      if (frame && json::GetString(*frame, "cid") == cid) return frame;
     }
   }
   // Reads until the connection ends.
   void ReadToEnd() {
-    while (Read()) {
+    while (ReadText()) {
     }
   }
   bool EndedByClose() const { return _endedBy == beast::websocket::error::closed; }
