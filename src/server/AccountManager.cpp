@@ -86,6 +86,7 @@ async::Task<> AccountManager::InitializeRoutine() {
   }
   if (!*alive) co_return;
   _reconnectionDelay.Reset();
+  serverData->BackendStartedAfresh = _clientFactory->StartedAfresh();
   serverData->CurrentCoreGameLevel = playerPrefsManager->CoreGameData->CurrentLevel();
   // A reload of an earlier run did not finish: nothing local may reach the server before it does.
   if (playerPrefsManager->UserData->RequiresDataReload()) serverData->LockSavingToServer();
@@ -127,6 +128,7 @@ async::Task<bool> AccountManager::RestoreAccount() {
       authenticated = true;
       SetSession(*result.session, false, true);
       _reconnectionDelay.Reset();
+      co_await SaveGameDataOfARemadeAccount(*result.session);
       break;
     }
   }
@@ -140,6 +142,7 @@ async::Task<bool> AccountManager::RestoreAccount() {
     const SessionResult result = co_await _guestAccountProvider->GetSession();
     if (result.session) {
       SetSession(*result.session, true, true);
+      co_await SaveGameDataOfARemadeAccount(*result.session);
       co_return true;
     }
     if (!result.isInvalid) co_return false;
@@ -315,6 +318,13 @@ async::Task<> AccountManager::SaveGameData() {
   serverStorageManager->SetAccountUploadInProgress(false);
   co_await std::move(save);
   playerPrefsManager->UserData->SetRequiresDataSave(false);
+}
+
+async::Task<> AccountManager::SaveGameDataOfARemadeAccount(backend::Session session) {
+  if (!serverData->BackendStartedAfresh || !session.Created) co_return;
+  LogHelper::WriteLog("[AccountManager]: The backend's store was started afresh; this player's account is made again "
+                      "and the game's data is its server copy.");
+  co_await SaveGameData();
 }
 
 void AccountManager::GuaranteeGameDataReload() {

@@ -86,6 +86,8 @@ class AccountManager : public di::IInitializable {
   void ReportConnectionSuccessful() { _reconnectionDelay.Reset(); }
   async::Task<> ReloadGameData();
   async::Task<> SaveGameData();
+  // After a sign-in that made the player's account again on a backend started afresh: the local data goes up.
+  async::Task<> SaveGameDataOfARemadeAccount(backend::Session session);
   void StartSavingGameData() { SaveGameData().Forget(); }
   void ResetSession();
   // The alternative connection when a request to the primary fails, but only when it is TLS too.
