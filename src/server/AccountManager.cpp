@@ -32,6 +32,11 @@ using app::LogHelper;
 AccountManager::AccountManager() = default;
 AccountManager::~AccountManager() { *_alive = false; }
 
+void AccountManager::Run(async::Task<> routine) {
+  std::erase_if(_routines, [](const async::Task<>& running) { return running.IsCompleted(); });
+  _routines.push_back(std::move(routine));
+}
+
 void AccountManager::Inject(di::Injector& in) {
   in(serverStorageManager)(playerPrefsManager)(buildConfigs)(serverData)(sessionData)(configsManager)(
       gameStateManager)(backendRequestSender)(_clientFactory)(_accountProviders);
@@ -69,7 +74,7 @@ bool AccountManager::LockAccountOperation() {
 void AccountManager::Initialize() {
   if (_initializationStarted) return;
   _initializationStarted = true;
-  InitializeRoutine().Forget();
+  Run(InitializeRoutine());
 }
 
 async::Task<> AccountManager::InitializeRoutine() {
@@ -252,7 +257,7 @@ async::Task<bool> AccountManager::SignOut(bool shouldSaveGame) {
 void AccountManager::DeleteAccount() {
   if (LockAccountOperation()) return;
   auto alive = _alive;
-  [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
+  const auto send = [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
     try {
       auto send = self->backendRequestSender->ExplicitRequestWithLoading(
           ServerConstants::DeleteAccountRpcId,
@@ -267,19 +272,19 @@ void AccountManager::DeleteAccount() {
       LogHelper::WriteError(std::string("[AccountManager]: Account deletion failed: ") + e.what());
       if (*alive) self->UnlockAccountOperation();
     }
-  }(this, alive)
-                                                      .Forget();
+  };
+  Run(send(this, alive));
 }
 
 void AccountManager::OnDeleteAccountSucceed(backend::RpcResult) {
   UnlockAccountOperation();
   auto alive = _alive;
-  [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
+  const auto signOut = [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
     const bool signedOut = co_await self->SignOut(false);
     // Only a guest: nothing to sign out of, so reset here. Either way the next start is a new guest.
     if (*alive && !signedOut) self->ResetAndRestart();
-  }(this, alive)
-                                                      .Forget();
+  };
+  Run(signOut(this, alive));
 }
 
 void AccountManager::OnDeleteAccountFailed() {
@@ -293,7 +298,7 @@ void AccountManager::OnAccountInvalidated(bool accountNotFound) {
   _accountInvalidatedPopupFactory->Create(
       accountNotFound,
       [this, alive] {
-        if (*alive) Relogin().Forget();
+        if (*alive) Run(Relogin());
       },
       [this, alive] {
         if (*alive) ResetAndRestart();
