@@ -8,9 +8,9 @@
 
 #include "app/config/BuildConfigs.h"
 #include "platform/backend/EmbeddedBackend.h"
-#include "platform/core/Log.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/backend/WireClient.h"
+#include "platform/core/Log.h"
 #include "server/functions/GameServerFunctions.h"
 
 namespace tilvane::server {
@@ -109,16 +109,15 @@ void EmbeddedBackendClientFactory::MoveAside(const std::string& problem) {
   fs::rename(file, target, ec);
   if (ec) {
     core::Log::Error("[Backend]: The backend database " + file.string() + " is unusable (" + problem +
-                               ") and cannot be moved aside (" + ec.message() + ")");
+                     ") and cannot be moved aside (" + ec.message() + ")");
     throw std::runtime_error("the backend database " + file.string() + " is unusable: " + problem);
   }
   // Its write-ahead log goes with it; the shared-memory index is rebuilt from them on demand.
   if (Exists(file.string() + "-wal")) fs::rename(file.string() + "-wal", target.string() + "-wal", ec);
   fs::remove(file.string() + "-shm", ec);
   _startedAfresh = true;
-  core::Log::Error("[Backend]: The backend database " + file.string() + " is unusable (" + problem +
-                             "); moved it to " + target.string() +
-                             ". A fresh one is made and this player's account is made again from this device.");
+  core::Log::Error("[Backend]: The backend database " + file.string() + " is unusable (" + problem + "); moved it to " +
+                   target.string() + ". A fresh one is made and this player's account is made again from this device.");
 }
 
 WireBackendClientFactory::WireBackendClientFactory(std::optional<backend::ServerAddress> address)

@@ -7,8 +7,8 @@
 namespace tilvane::board {
 
 struct LevelBounds {
-  // Cells a side of the board may have. The shipped levels have at most 11; a board of this size still builds
-  // and plays in well under a second.
+  // Cells a side of the board may have. The shipped levels have at most 11; a full board of this size builds in
+  // a few hundredths of a second (one of 300 x 300 took minutes).
   static constexpr std::int32_t MaxBoardSide = 32;
   // Moves, goal amounts, generator and surprise-box counts, repeats and weights.
   static constexpr std::int32_t MaxCount = 9999;
