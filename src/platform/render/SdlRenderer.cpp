@@ -500,8 +500,8 @@ struct SdlRenderer::Impl {
     for (const gui::UIDrawItem& item : items) {
       if (item.hasClip && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
       SetClip(item);
-      if (auto* image = dynamic_cast<const gui::Image*>(item.graphic)) DrawImage(*image, item.alpha);
-      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height, list);
+      if (auto* image = engine::ComponentCast<gui::Image>(static_cast<const engine::Component*>(item.graphic))) DrawImage(*image, item.alpha);
+      else if (auto* label = engine::ComponentCast<gui::Text>(static_cast<const engine::Component*>(item.graphic))) text->Draw(*label, item.alpha, height, list);
     }
   }
 
