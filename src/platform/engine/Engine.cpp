@@ -341,9 +341,10 @@ void Engine::EndOfFrameDestruction() {
   // OnDestroy may destroy more; take them in turn.
   for (std::size_t i = 0; i < _toDestroy.size(); ++i) {
     Object* object = _toDestroy[i];
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-      DestroyNow(*go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (object->_isGameObject) {
+      DestroyNow(*static_cast<GameObject*>(object));
+    } else {
+      auto* c = static_cast<Component*>(object);
       GameObject* owner = c->_gameObject;
       if (owner->IsDestroying() || c == owner->_transform) continue;  // gone with its object / a transform stays
       DestroyComponentNow(*c);

@@ -29,9 +29,12 @@ class Object {
   void MarkDestroying() { _destroying = true; }
 
  private:
+  friend class GameObject;
   mutable std::shared_ptr<const int> _life;  // ends with the object, so its handles report dead
   std::uint64_t _instanceId;
   bool _destroying = false;
+  // Objects are GameObjects or Components; the engine tells which without a cast.
+  bool _isGameObject = false;
 };
 
 // A non-owning handle that reports whether its object is still alive.
