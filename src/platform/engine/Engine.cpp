@@ -114,14 +114,20 @@ std::size_t Engine::ComponentsVisitedBy(FrameStep step) const {
   return _lists[id].items.size() - _lists[id].holes;
 }
 
-void Engine::CompactList(ListId id) {
+void Engine::CompactList(ListId id, std::uint8_t dropStep) {
   ComponentList& list = _lists[id];
   // Closing the holes moves every component after the first: done once they are a quarter of the list,
   // it costs a bounded amount per removal.
-  if (_iterating > 0 || list.holes == 0 || list.holes * 4 < list.items.size()) return;
+  if (_iterating > 0) return;
+  if (dropStep == 0 && (list.holes == 0 || list.holes * 4 < list.items.size())) return;
   std::size_t kept = 0;
   for (Component* c : list.items) {
     if (!c) continue;
+    // Listed before its class was known to lack the step, and not run since (inactive, say).
+    if (dropStep != 0 && c->_typeIndex < _stepsNotOverridden.size() && (_stepsNotOverridden[c->_typeIndex] & dropStep)) {
+      c->_slots[id] = Component::kNoSlot;
+      continue;
+    }
     c->_slots[id] = static_cast<std::uint32_t>(kept);
     list.items[kept++] = c;
   }
@@ -224,6 +230,7 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
   ComponentList& list = _lists[id];
   // Components added by the step itself wait for the next frame.
   const std::size_t count = list.items.size();
+  bool learned = false;
   ++_iterating;
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list.items[i];
@@ -234,14 +241,15 @@ void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std
     const std::uint32_t type = c->_typeIndex;
     if (type != 0) {
       if (type >= _stepsNotOverridden.size()) _stepsNotOverridden.resize(type + 1, 0);
+      learned = learned || !(_stepsNotOverridden[type] & bit);
       _stepsNotOverridden[type] |= bit;
     }
     RemoveFromList(id, *c);
   }
   --_iterating;
-  // The other components of a class found without the step leave the list as they come to it: each runs
-  // the base version once.
-  CompactList(id);
+  // A class just found without the step takes its other components off the list too, also those that do
+  // not run now; classes are found in the first frames, so this pass is rare.
+  CompactList(id, learned ? bit : 0);
 }
 
 void Engine::RunFixedSteps() {
@@ -367,7 +375,7 @@ void Engine::EndOfFrameDestruction() {
   _objectHoles += _destroyedSlots.size();
   _destroyedSlots.clear();
   CompactObjects();
-  for (int id = 0; id < Component::kListCount; ++id) CompactList(static_cast<ListId>(id));
+  for (int id = 0; id < Component::kListCount; ++id) CompactList(static_cast<ListId>(id), 0);
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath, bool includeInactive) const {

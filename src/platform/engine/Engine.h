@@ -127,7 +127,9 @@ class Engine {
   void AddToList(ListId id, Component& component);
   void RemoveFromList(ListId id, Component& component);
   void RemoveFromLists(Component& component);
-  void CompactList(ListId id);
+  // Closes the holes once they are many; with `dropStep`, also takes off the components of classes known to
+  // lack that step.
+  void CompactList(ListId id, std::uint8_t dropStep);
   void CompactObjects();
   // Runs one per-frame step for the components whose class has it; a class found not to have it leaves
   // the step's list.

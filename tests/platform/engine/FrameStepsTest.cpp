@@ -69,6 +69,15 @@ TEST_F(HarnessTest, EachStepVisitsOnlyTheComponentsWhoseClassHasIt) {
   Journal journal;
   Engine& engine = harness.Engine();
   for (int i = 0; i < 500; ++i) GameObject::Create("Idle").AddComponent<Idle>();
+  // Inactive ones never run a step, yet leave the lists of the steps their class lacks.
+  for (int i = 0; i < 50; ++i) {
+    auto& sleeping = GameObject::Create("SleepingIdle");
+    sleeping.SetActive(false);
+    sleeping.AddComponent<Idle>();
+  }
+  auto& sleeping = GameObject::Create("Sleeping");
+  sleeping.SetActive(false);
+  sleeping.AddComponent<Updates>(journal, "s");
   GameObject::Create("U").AddComponent<Updates>(journal, "u");
   GameObject::Create("I").AddComponent<UpdatesByInheritance>(journal, "i");
   GameObject::Create("L").AddComponent<LateUpdates>(journal, "l");
@@ -78,10 +87,10 @@ TEST_F(HarnessTest, EachStepVisitsOnlyTheComponentsWhoseClassHasIt) {
   struct Row {
     const char* step;
     Engine::FrameStep which;
-    std::size_t visited;  // the classes that have it
+    std::size_t visited;  // the components whose classes have it
   };
   const Row rows[] = {
-      {"Update", Engine::FrameStep::Update, 2},
+      {"Update", Engine::FrameStep::Update, 3},
       {"LateUpdate", Engine::FrameStep::LateUpdate, 1},
       {"FixedUpdate", Engine::FrameStep::FixedUpdate, 1},
   };
