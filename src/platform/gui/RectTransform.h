@@ -1,10 +1,10 @@
 // The rectangle of a widget: anchors in its parent's rectangle, a pivot, a size and a position.
 //
 // Canvas space is measured in the canvas's reference units (screen pixels divided by the canvas's scale
-// factor). The layout pass of the root canvas computes every rectangle (when anything it reads changed), writes the widget's
-// Transform local position from its anchored position, and caches the map to screen pixels used for drawing
-// and hit-testing. Moving the Transform directly (a tween on the local position) moves the anchored position
-// by the same amount at the next layout: the two are views of one value.
+// factor). The layout pass of the root canvas (run when anything it reads has changed) computes every
+// rectangle, writes the widget's Transform local position from its anchored position, and caches the map to
+// screen pixels used for drawing and hit-testing. Moving the Transform directly (a tween on the local
+// position) moves the anchored position by the same amount at the next layout: the two are views of one value.
 #pragma once
 #include <array>
 #include <cstdint>
