@@ -101,8 +101,9 @@ Names HelpOptions(const std::string& binary) {
   const Run help = Execute(binary + " --help");
   EXPECT_EQ(help.status, 0) << binary << " --help: " << help.err;
   Names options;
-  const std::regex option("--[a-z][a-z-]*");
-  for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it) options.insert(it->str());
+  // An option is what begins an indented line of the help; other mentions (a usage example) are not options.
+  const std::regex option("^[ \\t]+(--[a-z][a-z-]*)", std::regex::multiline);
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it) options.insert((*it)[1].str());
   return options;
 }
 
