@@ -1,4 +1,4 @@
-// One engine frame with 1,000 objects, each with a component that updates.
+// One engine frame with 1,000 objects, each with a component that updates, and with 10,000 that do nothing.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -27,6 +27,21 @@ void BM_FrameWithThousandUpdatingObjects(benchmark::State& state) {
   for (auto _ : state) harness.Engine().Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_FrameWithThousandUpdatingObjects)->Unit(benchmark::kMicrosecond);
+
+// A component that only holds state, as most of a scene's components do: it overrides no step.
+class Idle final : public engine::Component {
+ public:
+  int value = 0;
+};
+
+// One frame of 10,000 objects whose components do nothing each frame: a frame should cost next to nothing.
+void BM_FrameWithTenThousandIdleObjects(benchmark::State& state) {
+  testing::Harness harness;
+  for (int i = 0; i < 10000; ++i) engine::GameObject::Create("Idle").AddComponent<Idle>();
+  harness.RunFrames(2);
+  for (auto _ : state) harness.Engine().Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameWithTenThousandIdleObjects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -41,6 +41,9 @@ void BM_EnterLevel(benchmark::State& state) {
     harness.Frame();
     state.ResumeTiming();
   }
+  // A scene load may still be under way: the level's context ends before the application's that is its
+  // parent, whether the load took it yet or not.
+  level::CoreGameScene::End();
   level::CoreGameScene::EndRetired();
 }
 BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 #include "driver/GameRunner.h"
 #include "driver/PlaceholderScenes.h"
 #include "platform/di/DiContainer.h"
+#include "platform/engine/FrameServices.h"
 #include "platform/engine/Scene.h"
 #include "platform/render/SdlRenderer.h"
 #include "support/Harness.h"
@@ -48,6 +49,18 @@ class StartingGame {
     engine.Scenes().LoadScene(app::StartupSceneName);
   }
   ~StartingGame() {
+    // Scene objects go while the services they were given still exist, as the game ends: their OnDisable
+    // and OnDestroy may still call them. One at a time, asking afresh: a destruction may remove others.
+    engine::Engine& engine = harness.Engine();
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : engine.AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || (_root && object == _root->RootObject())) continue;
+        engine.DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
     _mapScene.reset();
     _root.reset();
     harness.Engine().SetRenderer(&harness.Renderer());
@@ -92,7 +105,10 @@ void BM_HeadlessRun600Frames(benchmark::State& state, bool screenshot) {
     if (screenshot) args.insert(args.end(), {"--screenshot", (data.Path() / "shot.png").string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    if (driver::RunGame(static_cast<int>(argv.size()), argv.data()) != 0) {
+    const int status = driver::RunGame(static_cast<int>(argv.size()), argv.data());
+    // A process runs the game once: what its routines still waited for goes with it, not into the next run.
+    engine::FrameServices::Reset();
+    if (status != 0) {
       state.SkipWithError("the run failed");
       return;
     }

@@ -52,9 +52,11 @@ function(tilvane_library)
   set(TILVANE_TARGET ${name} PARENT_SCOPE)
 endfunction()
 
-# tilvane_test(DEPS <targets...>): the folder's test sources as one GoogleTest executable.
+# tilvane_test([EACH_CASE] DEPS <targets...>): the folder's test sources as one GoogleTest executable. With
+# EACH_CASE every test case is a test of its own (named <executable>.<Suite>.<Case>), found when the tests run,
+# so that ctest runs the cases of a long executable side by side.
 function(tilvane_test)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE" "" "DEPS" ${ARGN})
   tilvane_folder_target(name test_ tests)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
@@ -63,8 +65,15 @@ function(tilvane_test)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tilvane_testsupport GTest::gtest GTest::gmock)
   tilvane_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}" TIMEOUT 600)
+  if(ARG_EACH_CASE)
+    include(GoogleTest)
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}" TIMEOUT 600)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}" TIMEOUT 600)
+  endif()
   set(TILVANE_TARGET ${name} PARENT_SCOPE)
 endfunction()
 

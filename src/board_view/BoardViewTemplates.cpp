@@ -213,6 +213,8 @@ void RegisterAttachmentView(const std::string& path, board::SlotAttachmentType t
 constexpr int kEffectSortingOrder = 100;
 // Over the level's canvas (0), under the level's popups (20 and up).
 constexpr int kTutorialCanvasSortingOrder = 15;
+// The no-move and shuffle notices cover the board and its heads-up display, under the popups.
+constexpr int kNoticeCanvasSortingOrder = 20;
 constexpr const char* kMagicHatSparks = "CoreGame\\Prefabs\\MagicHatSparks";
 
 anim::SkeletonAnimation& AddSkeleton(engine::GameObject& root, std::string skeleton) {
@@ -404,6 +406,23 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
   });
   RegisterEffects(prefabs);
   RegisterEncouragement(prefabs.encouragement);
+  // What the player sees when the board runs out of moves, before and as it shuffles: a wide banner across the
+  // middle of the screen. Each is an overlay of its own, so it shows over a board alone as over a level's
+  // heads-up display.
+  const auto notice = [](const char* name, const char* line) {
+    return [name, line](engine::GameObject& root) {
+      namespace widgets = gui::widgets;
+      root.SetName(name);
+      widgets::ScreenRoot(root, kNoticeCanvasSortingOrder).blocksRaycasts = false;
+      root.GetComponent<gui::Canvas>()->overrideSorting = true;
+      auto& banner = widgets::Child(root, "Banner");
+      widgets::Place(banner, {900.0f, 220.0f});
+      widgets::Picture(banner, "popup_bg");
+      widgets::Label(banner, "Text", 72, {860.0f, 200.0f}, {}).SetText(line);
+    };
+  };
+  board_view::Register(prefabs.noMoveFeedBack, notice("NoMoveFeedBack", "No more moves!"));
+  board_view::Register(prefabs.shuffleFeedBack, notice("ShuffleFeedBack", "Shuffle!"));
   // A tutorial step: the blur around the step's cells, the explanation panel with its text and continue
   // button, and the hand and the arrow pointing at what the step is about. They stand on screen points, so
   // the step is an overlay of its own, over the level's canvas and under the popups.

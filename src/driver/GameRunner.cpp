@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -319,6 +320,11 @@ class Loop {
       if (!mapScene) return "the map is not loaded";
       const auto number = command.find("number");
       if (number == command.end() || !number->is_number_integer()) return "\"task\" needs an integer \"number\"";
+      // Read as it was written: a number past the task numbers is refused as such, never cut to another one.
+      if (number->is_number_unsigned() ? number->get<std::uint64_t>() > std::numeric_limits<int>::max()
+                                       : number->get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                             number->get<std::int64_t>() > std::numeric_limits<int>::max())
+        return "there is no task " + number->dump();
       try {
         mapScene->Container().Resolve<meta::MetaTaskManager>().DoTask(number->get<int>(),
                                                                         meta::TaskContext::MetaGameStory, {});

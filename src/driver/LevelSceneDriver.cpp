@@ -1,5 +1,7 @@
 #include "driver/LevelSceneDriver.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/composition/GameRoot.h"
@@ -55,7 +57,7 @@ Json LevelSection() {
   Json goals = Json::array();
   for (const auto& tracker : session.GetData<board::session::TargetData>().TargetTrackers) {
     goals.push_back({{"goal", board::EnumTraits<board::TargetItem>::Names()[static_cast<int>(tracker->Type)]},
-                     {"remaining", tracker->TotalRemainingAmount()}});
+                     {"remaining", std::max(0, tracker->TotalRemainingAmount())}});
   }
   return {{"flowState", FlowStateName(c.Resolve<level::CoreGameStateManager>().CurrentState())},
           {"popupState", PopupStateName(c.Resolve<level::CoreSceneStateManager>().CurrentState())},
@@ -92,8 +94,10 @@ Json BoardSection() {
   for (const auto& tracker : session.GetData<board::session::TargetData>().TargetTrackers) {
     const std::int32_t total = GoalTotal(level, tracker->Type);
     const std::int32_t remaining = tracker->TotalRemainingAmount();
+    // A goal gathered past its amount shows as fully gathered; the hash keeps the board's own count, as the
+    // records made before hold it.
     goals.push_back({{"goal", board::EnumTraits<board::TargetItem>::Names()[static_cast<int>(tracker->Type)]},
-                     {"gathered", total - remaining},
+                     {"gathered", total - std::clamp(remaining, 0, total)},
                      {"total", total}});
     counts.push_back(remaining);
   }

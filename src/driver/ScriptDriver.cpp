@@ -114,7 +114,12 @@ void ScriptDriver::HandleLine(const std::string& line, long lineNumber) {
   auto cmd = command.find("cmd");
   if (cmd == command.end() || !cmd->is_string()) return Error(lineNumber, "missing \"cmd\"");
   auto it = _commands.find(cmd->get<std::string>());
-  if (it == _commands.end()) return Error(lineNumber, "unknown command \"" + cmd->get<std::string>() + "\"");
+  if (it == _commands.end()) {
+    // The commands are named, so that a script's author finds the right one without the source.
+    std::string known;
+    for (const auto& [name, command] : _commands) known += (known.empty() ? "" : ", ") + name;
+    return Error(lineNumber, "unknown command \"" + cmd->get<std::string>() + "\" (the commands are " + known + ")");
+  }
   try {
     if (auto error = it->second(command)) Error(lineNumber, *error);
   } catch (const std::exception& e) {

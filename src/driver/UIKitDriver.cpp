@@ -14,6 +14,7 @@
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/SimpleMessagePopupController.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageCatalogue.h"
 #include "ui/kit/UIMessageManager.h"
@@ -38,10 +39,13 @@ Json Popups() {
   Json list = Json::array();
   for (ui::PopupUIController* popup : open) {
     const ui::PopupController* controller = popup->PopupControllerInterface();
-    list.push_back({{"type", controller ? controller->TypeName() : popup->TypeName()},
-                    {"content", ContentKey(controller)},
-                    {"canClose", popup->CanClose()},
-                    {"isClosing", popup->IsClosing()}});
+    Json entry{{"type", controller ? controller->TypeName() : popup->TypeName()},
+               {"content", ContentKey(controller)},
+               {"canClose", popup->CanClose()},
+               {"isClosing", popup->IsClosing()}};
+    // A notice of the game's own words has no content key: its text is given.
+    if (auto* simple = dynamic_cast<const ui::SimpleMessagePopupController*>(controller)) entry["text"] = simple->Message();
+    list.push_back(std::move(entry));
   }
   return list;
 }

@@ -8,6 +8,7 @@
 // has sounds. A counter without view parts keeps its state only; view parts whose objects are gone are left
 // alone (the heads-up display may end before the level's goals).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,10 +59,11 @@ class TargetItemController final : public board::ITargetCounter {
   }
   std::int32_t PendingGatherings() const { return _pendingGatherings; }
   // The amount the display shows for a goal that still lacks `remaining`.
-  std::int32_t ShownAmount(std::int32_t remaining) const { return remaining + _pendingGatherings; }
+  // Never below 0: a goal gathered past its amount (a carpet that spreads on) shows as reached, not negative.
+  std::int32_t ShownAmount(std::int32_t remaining) const { return std::max(0, remaining + _pendingGatherings); }
   void PlayGatheringEffect() override {}
 
-  std::int32_t ShownAmount() const { return _tracker->TotalRemainingAmount() + _pendingGatherings; }
+  std::int32_t ShownAmount() const { return ShownAmount(_tracker->TotalRemainingAmount()); }
 
   void UpdateRemainingAmount();
 

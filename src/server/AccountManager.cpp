@@ -32,6 +32,11 @@ using app::LogHelper;
 AccountManager::AccountManager() = default;
 AccountManager::~AccountManager() { *_alive = false; }
 
+void AccountManager::Run(async::Task<> routine) {
+  std::erase_if(_routines, [](const async::Task<>& running) { return running.IsCompleted(); });
+  _routines.push_back(std::move(routine));
+}
+
 void AccountManager::Inject(di::Injector& in) {
   in(serverStorageManager)(playerPrefsManager)(buildConfigs)(serverData)(sessionData)(configsManager)(
       gameReloader)(backendRequestSender)(_clientFactory)(_accountProviders);
@@ -69,7 +74,7 @@ bool AccountManager::LockAccountOperation() {
 void AccountManager::Initialize() {
   if (_initializationStarted) return;
   _initializationStarted = true;
-  InitializeRoutine().Forget();
+  Run(InitializeRoutine());
 }
 
 async::Task<> AccountManager::InitializeRoutine() {
@@ -86,6 +91,7 @@ async::Task<> AccountManager::InitializeRoutine() {
   }
   if (!*alive) co_return;
   _reconnectionDelay.Reset();
+  serverData->BackendStartedAfresh = _clientFactory->StartedAfresh();
   serverData->CurrentCoreGameLevel = playerPrefsManager->CoreGameData->CurrentLevel();
   // A reload of an earlier run did not finish: nothing local may reach the server before it does.
   if (playerPrefsManager->UserData->RequiresDataReload()) serverData->LockSavingToServer();
@@ -127,6 +133,7 @@ async::Task<bool> AccountManager::RestoreAccount() {
       authenticated = true;
       SetSession(*result.session, false, true);
       _reconnectionDelay.Reset();
+      co_await SaveGameDataOfARemadeAccount(*result.session);
       break;
     }
   }
@@ -140,6 +147,7 @@ async::Task<bool> AccountManager::RestoreAccount() {
     const SessionResult result = co_await _guestAccountProvider->GetSession();
     if (result.session) {
       SetSession(*result.session, true, true);
+      co_await SaveGameDataOfARemadeAccount(*result.session);
       co_return true;
     }
     if (!result.isInvalid) co_return false;
@@ -249,7 +257,7 @@ async::Task<bool> AccountManager::SignOut(bool shouldSaveGame) {
 void AccountManager::DeleteAccount() {
   if (LockAccountOperation()) return;
   auto alive = _alive;
-  [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
+  const auto send = [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
     try {
       auto send = self->backendRequestSender->ExplicitRequestWithLoading(
           ServerConstants::DeleteAccountRpcId,
@@ -264,19 +272,19 @@ void AccountManager::DeleteAccount() {
       LogHelper::WriteError(std::string("[AccountManager]: Account deletion failed: ") + e.what());
       if (*alive) self->UnlockAccountOperation();
     }
-  }(this, alive)
-                                                      .Forget();
+  };
+  Run(send(this, alive));
 }
 
 void AccountManager::OnDeleteAccountSucceed(backend::RpcResult) {
   UnlockAccountOperation();
   auto alive = _alive;
-  [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
+  const auto signOut = [](AccountManager* self, std::shared_ptr<bool> alive) -> async::Task<> {
     const bool signedOut = co_await self->SignOut(false);
     // Only a guest: nothing to sign out of, so reset here. Either way the next start is a new guest.
     if (*alive && !signedOut) self->ResetAndRestart();
-  }(this, alive)
-                                                      .Forget();
+  };
+  Run(signOut(this, alive));
 }
 
 void AccountManager::OnDeleteAccountFailed() {
@@ -290,7 +298,7 @@ void AccountManager::OnAccountInvalidated(bool accountNotFound) {
   _accountInvalidatedPopups->ShowAccountInvalidated(
       accountNotFound,
       [this, alive] {
-        if (*alive) Relogin().Forget();
+        if (*alive) Run(Relogin());
       },
       [this, alive] {
         if (*alive) ResetAndRestart();
@@ -315,6 +323,13 @@ async::Task<> AccountManager::SaveGameData() {
   serverStorageManager->SetAccountUploadInProgress(false);
   co_await std::move(save);
   playerPrefsManager->UserData->SetRequiresDataSave(false);
+}
+
+async::Task<> AccountManager::SaveGameDataOfARemadeAccount(backend::Session session) {
+  if (!serverData->BackendStartedAfresh || !session.Created) co_return;
+  LogHelper::WriteLog("[AccountManager]: The backend's store was started afresh; this player's account is made again "
+                      "and the game's data is its server copy.");
+  co_await SaveGameData();
 }
 
 void AccountManager::GuaranteeGameDataReload() {

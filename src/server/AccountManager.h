@@ -84,7 +84,9 @@ class AccountManager : public di::IInitializable {
   void ReportConnectionSuccessful() { _reconnectionDelay.Reset(); }
   async::Task<> ReloadGameData();
   async::Task<> SaveGameData();
-  void StartSavingGameData() { SaveGameData().Forget(); }
+  // After a sign-in that made the player's account again on a backend started afresh: the local data goes up.
+  async::Task<> SaveGameDataOfARemadeAccount(backend::Session session);
+  void StartSavingGameData() { Run(SaveGameData()); }
   void ResetSession();
   // The alternative connection when a request to the primary fails, but only when it is TLS too.
   async::Task<app::NakamaConnectionData> SwitchToHttpSchemeIfDeviceHasProblemWithHttps();
@@ -93,6 +95,8 @@ class AccountManager : public di::IInitializable {
   LockFreeEvent<> OnInitialized;
 
  private:
+  // Keeps a started routine until it ends (finished ones are let go as the next starts).
+  void Run(async::Task<> routine);
   struct InternalSignInResult {
     bool success = false;
     bool accountNotFound = false;
@@ -148,6 +152,9 @@ class AccountManager : public di::IInitializable {
   bool _isAccountOperationLocked = false;
   ReconnectionDelay _reconnectionDelay;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // The manager's own routines (its start, saves, deletion, sign-in again): they die with it, so none of them
+  // wakes after the manager is gone. Last, so they go first.
+  std::vector<async::Task<>> _routines;
 };
 
 }  // namespace tilvane::server

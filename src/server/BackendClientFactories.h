@@ -1,5 +1,7 @@
 // The two ways the game reaches its backend. EmbeddedBackendClientFactory opens the backend in the data
-// folder ("backend.db") with the game's server functions, so the game plays with no set-up;
+// folder ("backend.db") with the game's server functions, so the game plays with no set-up; a backend.db that
+// is there but is no good database of the backend (empty, not SQLite, damaged, without its tables) is never
+// deleted: it is moved aside as backend.db.corrupt-<n> with a message, and a fresh one takes its place;
 // WireBackendClientFactory talks to a server at an address ("--server URL", else the build's primary
 // connection) with the build's server key.
 #pragma once
@@ -28,12 +30,17 @@ class EmbeddedBackendClientFactory final : public IBackendClientFactory {
 
   std::shared_ptr<backend::IClient> CreateClient(const app::NakamaConnectionData& connection,
                                                  double timeoutSeconds) override;
+  bool StartedAfresh() const override { return _startedAfresh; }
 
  private:
+  std::unique_ptr<backend::EmbeddedBackend> OpenBackend();
+  void MoveAside(const std::string& problem);
+
   std::filesystem::path _dataFolder;
   std::filesystem::path _assetsRoot;
   std::string _googleTokenKey;
   std::unique_ptr<backend::EmbeddedBackend> _backend;
+  bool _startedAfresh = false;
 };
 
 class WireBackendClientFactory final : public IBackendClientFactory {

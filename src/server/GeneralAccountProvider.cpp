@@ -60,7 +60,8 @@ async::Task<SessionResult> GeneralAccountProvider::GetSession() {
   }
   std::optional<backend::Session> session;
   try {
-    auto call = serverData->Client->AuthenticateCustomAsync(User().CustomToken(), "", false);
+    // Made again when the backend lost its accounts, under the same credentials: the same player signs back in.
+    auto call = serverData->Client->AuthenticateCustomAsync(User().CustomToken(), "", serverData->BackendStartedAfresh);
     session = co_await std::move(call);
   } catch (const ApiResponseException& e) {
     if (e.StatusCode == 401 || e.StatusCode == 404) co_return SessionResult{std::nullopt, true};

@@ -18,6 +18,9 @@ class IBackendClientFactory {
   // Throws when the client cannot be made; the account manager logs it and tries again later.
   virtual std::shared_ptr<backend::IClient> CreateClient(const app::NakamaConnectionData& connection,
                                                          double timeoutSeconds) = 0;
+  // True once CreateClient had to start the backend's store afresh (a damaged one was moved aside): the
+  // accounts it held are gone, and the player's own sign-in makes theirs again.
+  virtual bool StartedAfresh() const { return false; }
 };
 
 }  // namespace tilvane::server

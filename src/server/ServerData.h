@@ -67,6 +67,9 @@ class ServerData {
   bool isOnConnectInvoked = false;
   bool IsAuthenticatedGuest = false;
   bool IsAuthenticatedUser = false;
+  // The backend's store was started afresh this run (a damaged one moved aside): a sign-in with the player's
+  // stored credentials makes their account again, and the local data becomes its server copy.
+  bool BackendStartedAfresh = false;
   core::TimePoint MedalRaceServerTime{};
   bool IsServerWriteLocked = false;
   int ServerWriteToken = 0;

@@ -63,8 +63,8 @@ ApiReply Json(const json::Json& body) { return {200, json::Dump(body)}; }
 
 }  // namespace
 
-BackendHttpApi::BackendHttpApi(backend::EmbeddedBackend& backend, std::string serverKey)
-    : _backend(backend), _serverKey(std::move(serverKey)) {}
+BackendHttpApi::BackendHttpApi(backend::EmbeddedBackend& backend, std::string serverKey, std::string httpKey)
+    : _backend(backend), _serverKey(std::move(serverKey)), _httpKey(std::move(httpKey)) {}
 
 std::string BackendHttpApi::Unescape(std::string_view text) {
   std::string out;
@@ -105,15 +105,22 @@ std::string BackendHttpApi::BearerToken(std::string_view authorization) {
   return std::string(authorization.substr(prefix.size()));
 }
 
+namespace {
+bool SameKey(std::string_view given, const std::string& key) {
+  return !key.empty() && given.size() == key.size() && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
+}
+}  // namespace
+
 bool BackendHttpApi::ServerKeyMatches(std::string_view authorization) const {
   constexpr std::string_view prefix = "Basic ";
   if (!authorization.starts_with(prefix)) return false;
   const auto decoded = crypto::Base64::Decode(authorization.substr(prefix.size()));
   if (!decoded) return false;
   const std::string text = crypto::ToString(*decoded);
-  const std::string user = text.substr(0, text.find(':'));
-  return user.size() == _serverKey.size() && CRYPTO_memcmp(user.data(), _serverKey.data(), user.size()) == 0;
+  return SameKey(text.substr(0, text.find(':')), _serverKey);
 }
+
+bool BackendHttpApi::HttpKeyMatches(std::string_view key) const { return SameKey(key, _httpKey); }
 
 ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
   try {
@@ -130,44 +137,41 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       if (!ServerKeyMatches(request.authorization)) Refuse(401, 16, "Server key invalid");
       const json::Json body = Body(request, path);
       const Reader account(body, path, Side::Server);
-      const bool create = Flag(query, "create", true);
-      const std::string username = First(query, "username");
-      backend::Session session;
-      if (path == "/v2/account/session/refresh") {
-        session = _backend.SessionRefresh(account.RequireString("token"));
-      } else {
-        const std::string kind = path.substr(std::string("/v2/account/authenticate/").size());
-        if (kind == "custom") session = _backend.AuthenticateCustom(account.RequireString("id"), username, create);
-        else if (kind == "device") session = _backend.AuthenticateDevice(account.RequireString("id"), username, create);
-        else if (kind == "email")
-          session = _backend.AuthenticateEmail(account.RequireString("email"), account.RequireString("password"),
-                                               username, create);
-        else if (kind == "google") session = _backend.AuthenticateGoogle(account.RequireString("token"), username, create);
-        else Refuse(404, 5, "Unknown authentication kind");
-      }
-      return Json(backend::wire::ToJson(session));
+      if (path == "/v2/account/session/refresh")
+        return Json(backend::wire::ToJson(
+            _backend.SessionRefresh(account.RequireString("token"), backend::wire::ReadVars(account, "vars"))));
+      const auto kind = backend::CredentialKindNamed(path.substr(std::string("/v2/account/authenticate/").size()));
+      if (!kind) Refuse(404, 5, "Unknown authentication kind");
+      const backend::Credential credential = backend::wire::ReadCredential(*kind, account);
+      return Json(backend::wire::ToJson(_backend.Authenticate(credential, First(query, "username"), Flag(query, "create", true))));
+    }
+
+    if (path == "/v2/session/logout") {
+      if (method != "POST") Refuse(405, 12, "Method not allowed");
+      needToken();
+      const json::Json body = Body(request, path);
+      const Reader r(body, path, Side::Server);
+      _backend.SessionLogout(token, r.String("token"), r.String("refresh_token"));
+      return Json(json::Json::object());
     }
 
     if (path.starts_with("/v2/account/link/") || path.starts_with("/v2/account/unlink/")) {
       if (method != "POST") Refuse(405, 12, "Method not allowed");
       needToken();
       const bool link = path.starts_with("/v2/account/link/");
-      const std::string kind = path.substr(path.rfind('/') + 1);
+      const auto kind = backend::CredentialKindNamed(path.substr(path.rfind('/') + 1));
+      if (!kind) Refuse(404, 5, "Unknown account kind");
       const json::Json body = Body(request, path);
-      const Reader r(body, path, Side::Server);
-      if (kind == "custom") link ? _backend.LinkCustom(token, r.RequireString("id")) : _backend.UnlinkCustom(token, r.RequireString("id"));
-      else if (kind == "device") link ? _backend.LinkDevice(token, r.RequireString("id")) : _backend.UnlinkDevice(token, r.RequireString("id"));
-      else if (kind == "email")
-        link ? _backend.LinkEmail(token, r.RequireString("email"), r.RequireString("password"))
-             : _backend.UnlinkEmail(token, r.RequireString("email"), r.RequireString("password"));
-      else if (kind == "google") link ? _backend.LinkGoogle(token, r.RequireString("token")) : _backend.UnlinkGoogle(token, r.RequireString("token"));
-      else Refuse(404, 5, "Unknown account kind");
+      const backend::Credential credential = backend::wire::ReadCredential(*kind, Reader(body, path, Side::Server));
+      link ? _backend.Link(token, credential) : _backend.Unlink(token, credential);
       return Json(json::Json::object());
     }
 
     if (path.starts_with("/v2/rpc/")) {
-      needToken();
       const std::string id = Unescape(path.substr(std::string("/v2/rpc/").size()));
+      const bool withHttpKey = query.contains("http_key");
+      if (withHttpKey && !HttpKeyMatches(First(query, "http_key"))) Refuse(401, 16, "HTTP key invalid");
+      if (!withHttpKey) needToken();
       std::string payload = First(query, "payload");
       if (method == "POST" && !request.body.empty()) {
         // The body is the payload as one JSON string.
@@ -177,13 +181,17 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       } else if (method != "POST" && method != "GET") {
         Refuse(405, 12, "Method not allowed");
       }
-      const backend::RpcResult result = _backend.Rpc(token, id, payload);
+      const backend::RpcResult result = withHttpKey ? _backend.RpcWithHttpKey(id, payload) : _backend.Rpc(token, id, payload);
       return Json({{"id", result.Id}, {"payload", result.Payload}});
     }
 
     if (path == "/v2/account") {
       needToken();
       if (method == "GET") return Json(backend::wire::ToJson(_backend.GetAccount(token)));
+      if (method == "DELETE") {
+        _backend.DeleteAccount(token);
+        return Json(json::Json::object());
+      }
       if (method != "PUT") Refuse(405, 12, "Method not allowed");
       const json::Json body = Body(request, path);
       const Reader r(body, path, Side::Server);
@@ -197,10 +205,7 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
 
     if (path == "/v2/user" && method == "GET") {
       needToken();
-      json::Json users = json::Json::array();
-      for (const auto& user : _backend.GetUsers(token, All(query, "ids"), All(query, "usernames")))
-        users.push_back(backend::wire::ToJson(user));
-      return Json({{"users", users}});
+      return Json({{"users", backend::wire::ToJsonList(_backend.GetUsers(token, All(query, "ids"), All(query, "usernames")))}});
     }
 
     if (path == "/v2/storage" && (method == "PUT" || method == "POST")) {
@@ -208,26 +213,19 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       const json::Json body = Body(request, path);
       const Reader r(body, path, Side::Server);
       if (method == "PUT") {
-        std::vector<backend::StorageObjectWrite> writes;
-        for (const auto& object : r.Array("objects")) writes.push_back(backend::wire::ReadStorageObjectWrite(object));
-        json::Json acks = json::Json::array();
-        for (const auto& ack : _backend.WriteStorageObjects(token, writes)) acks.push_back(backend::wire::ToJson(ack));
-        return Json({{"acks", acks}});
+        const auto writes = backend::wire::ReadList<backend::StorageObjectWrite>(r, "objects");
+        return Json({{"acks", backend::wire::ToJsonList(_backend.WriteStorageObjects(token, writes))}});
       }
-      std::vector<backend::StorageObjectId> ids;
-      for (const auto& id : r.Array("object_ids")) ids.push_back(backend::wire::ReadStorageObjectId(id));
-      json::Json objects = json::Json::array();
-      for (const auto& object : _backend.ReadStorageObjects(token, ids)) objects.push_back(backend::wire::ToJson(object));
-      return Json({{"objects", objects}});
+      auto ids = backend::wire::ReadList<backend::StorageObjectId>(r, "object_ids");
+      for (auto& id : ids) id.Version.clear();  // a version checks deletes only
+      return Json({{"objects", backend::wire::ToJsonList(_backend.ReadStorageObjects(token, ids))}});
     }
 
     if (path == "/v2/storage/delete" && method == "PUT") {
       needToken();
       const json::Json body = Body(request, path);
-      std::vector<backend::StorageObjectId> ids;
-      for (const auto& id : Reader(body, path, Side::Server).Array("object_ids"))
-        ids.push_back(backend::wire::ReadStorageObjectId(id));
-      _backend.DeleteStorageObjects(token, ids);
+      _backend.DeleteStorageObjects(
+          token, backend::wire::ReadList<backend::StorageObjectId>(Reader(body, path, Side::Server), "object_ids"));
       return Json(json::Json::object());
     }
 
@@ -236,9 +234,7 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       const std::string collection = Unescape(path.substr(std::string("/v2/storage/").size()));
       const auto list = _backend.ListStorageObjects(token, collection, First(query, "user_id"),
                                                     Number(query, "limit", 10), First(query, "cursor"));
-      json::Json objects = json::Json::array();
-      for (const auto& object : list.Objects) objects.push_back(backend::wire::ToJson(object));
-      json::Json reply = {{"objects", objects}};
+      json::Json reply = {{"objects", backend::wire::ToJsonList(list.Objects)}};
       if (!list.Cursor.empty()) reply["cursor"] = list.Cursor;
       return Json(reply);
     }
@@ -251,9 +247,7 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       }
       if (method != "GET") Refuse(405, 12, "Method not allowed");
       const auto list = _backend.ListNotifications(token, Number(query, "limit", 1), First(query, "cacheable_cursor"));
-      json::Json notifications = json::Json::array();
-      for (const auto& n : list.Notifications) notifications.push_back(backend::wire::ToJson(n));
-      return Json({{"notifications", notifications}, {"cacheable_cursor", list.CacheableCursor}});
+      return Json({{"notifications", backend::wire::ToJsonList(list.Notifications)}, {"cacheable_cursor", list.CacheableCursor}});
     }
 
     if (path.starts_with("/v2/channel/") && method == "GET") {
@@ -261,9 +255,7 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       const std::string channelId = Unescape(path.substr(std::string("/v2/channel/").size()));
       const auto list = _backend.ListChannelMessages(token, channelId, Number(query, "limit", 10),
                                                      Flag(query, "forward", true), First(query, "cursor"));
-      json::Json messages = json::Json::array();
-      for (const auto& m : list.Messages) messages.push_back(backend::wire::ToJson(m));
-      json::Json reply = {{"messages", messages}};
+      json::Json reply = {{"messages", backend::wire::ToJsonList(list.Messages)}};
       if (!list.NextCursor.empty()) reply["next_cursor"] = list.NextCursor;
       return Json(reply);
     }

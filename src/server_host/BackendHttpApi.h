@@ -1,7 +1,8 @@
 // The backend's public HTTP API over an embedded backend: one request in, one reply out, no network. The
 // server key guards authentication (HTTP basic auth with the key as the user name); every other call
-// carries a session token that the backend checks. Bad requests are 400 with the protocol's JSON error;
-// internal errors are 500 without their details. Thread-safe, as the backend is.
+// carries a session token that the backend checks, except an RPC made with the HTTP key ("?http_key="),
+// the server-to-server form, which only an HTTP key that is set lets in. Bad requests are 400 with the
+// protocol's JSON error; internal errors are 500 without their details. Thread-safe, as the backend is.
 #pragma once
 #include <map>
 #include <string>
@@ -27,7 +28,8 @@ struct ApiReply {
 
 class BackendHttpApi {
  public:
-  BackendHttpApi(backend::EmbeddedBackend& backend, std::string serverKey);
+  // An empty HTTP key refuses every call made with one.
+  BackendHttpApi(backend::EmbeddedBackend& backend, std::string serverKey, std::string httpKey = {});
 
   ApiReply Handle(const ApiRequest& request) const;
   // The session token of a "Bearer" header, or empty.
@@ -38,9 +40,11 @@ class BackendHttpApi {
 
  private:
   bool ServerKeyMatches(std::string_view authorization) const;
+  bool HttpKeyMatches(std::string_view key) const;
 
   backend::EmbeddedBackend& _backend;
   std::string _serverKey;
+  std::string _httpKey;
 };
 
 }  // namespace tilvane::server_host

@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "app/services/CoroutineHandler.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board/model/data/BoardConfigLoader.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/entities/Items.h"
 #include "board_view/BoardShufflingPresentationHandler.h"
+#include "board_view/BoardViewTemplates.h"
 #include "board_view/ItemStackController.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/di/Context.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/Text.h"
 #include "platform/engine/Transform.h"
 #include "support/HarnessTest.h"
 
@@ -39,6 +48,46 @@ class ShufflePresentationTest : public tilvane::testing::HarnessTest {
   di::Context context;
   BoardShufflingPresentationHandler* handler = nullptr;
 };
+
+// The shipped notices over a board shown alone (no heads-up canvas, as --board and the bot have it): each is
+// an overlay of its own with its line, the no-move one first, then the shuffle one.
+TEST(ShuffleNoticeTest, OverABoardAloneBothNoticesShowOneAfterTheOtherAsOverlaysOfTheirOwn) {
+  tilvane::testing::Harness harness;
+  const auto items = board::Items::Load();
+  const auto prefabs = board::BoardConfigLoader::Load<board::CoreGamePrefabs>(board::BoardConfigLoader::CoreGamePrefabsPath);
+  BoardViewTemplates::Register(prefabs, *items);
+  app::Match3PresentationParameters parameters;
+  parameters.noMoveFeedbackDuration = 0.5f;
+  parameters.shuffleFeedbackDuration = 0.5f;
+  di::Context context;
+  auto& c = context.Container();
+  c.Bind<app::CoroutineHandler>().FromInstance(
+      engine::GameObject::Create("Coroutines").AddComponent<app::CoroutineHandler>());
+  c.Bind<app::Match3PresentationParameters>().FromInstance(parameters);
+  c.Bind<board::CoreGamePrefabs>().FromInstance(prefabs);
+  c.BindInterfacesAndSelfTo<BoardShufflingPresentationHandler>().AsSingle();
+  context.Start();
+  const auto shown = [](const std::string& name) -> std::string {
+    for (engine::GameObject* object : engine::Engine::Current().AllGameObjects()) {
+      if (object->Name().rfind(name, 0) != 0 || object->transform().Parent() != nullptr) continue;
+      const auto* canvas = object->GetComponent<gui::Canvas>();
+      engine::GameObject* text = engine::Engine::Current().Find(object->Path() + "/Banner/Text", true);
+      if (!canvas || !canvas->IsRootCanvas() || !text) return "<not an overlay>";
+      return text->GetComponent<gui::Text>()->GetText();
+    }
+    return "";
+  };
+  core::LogCapture log;
+  bool shuffled = false;
+  c.Resolve<BoardShufflingPresentationHandler>().Shuffle({}, [&] { shuffled = true; });
+  EXPECT_EQ(shown("NoMoveFeedBack"), "No more moves!");
+  EXPECT_EQ(shown("ShuffleFeedBack"), "");
+  ASSERT_TRUE(harness.RunUntil([&] { return !shown("ShuffleFeedBack").empty(); }, 600));
+  EXPECT_EQ(shown("ShuffleFeedBack"), "Shuffle!");
+  EXPECT_EQ(shown("NoMoveFeedBack"), "");
+  ASSERT_TRUE(harness.RunUntil([&] { return shuffled && shown("ShuffleFeedBack").empty(); }, 600));
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << "both notices have their templates";
+}
 
 TEST_F(ShufflePresentationTest, PiecesArePushedOutwardsFromTheCentreByTheirDistance) {
   const struct {

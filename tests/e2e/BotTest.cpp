@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,73 @@ BotRun RunBot(const std::string& args) {
   const int status = ::pclose(out);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The bot's standard output and error and its exit status.
+struct BotOutput {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+BotOutput RunBotCapturing(const std::string& args) {
+  TempDir dir;
+  const std::string errFile = (dir.Path() / "err.txt").string();
+  BotOutput run;
+  FILE* out = ::popen((std::string(TILVANE_BOT_BINARY) + " " + args + " 2>" + errFile).c_str(), "r");
+  if (!out) return run;
+  for (int c; (c = std::fgetc(out)) != EOF;) run.out += static_cast<char>(c);
+  const int status = ::pclose(out);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile);
+  run.err.assign(std::istreambuf_iterator<char>(err), {});
+  return run;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+TEST(BotTest, HelpGivesTheUsageAnErrorIsSaidOnceAndTheBoardsChatterStaysQuiet) {
+  const BotOutput help = RunBotCapturing("--help");
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  EXPECT_EQ(help.out.rfind("Usage: tilvane-bot", 0), 0u) << help.out;
+  EXPECT_TRUE(help.err.empty()) << help.err;
+
+  const BotOutput wrong = RunBotCapturing("--seeds zero --level 1");
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(Count(wrong.err, "--seeds needs a count"), 1u) << wrong.err;
+
+  const BotOutput missing = RunBotCapturing("--level 999 --seeds 1");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(Count(missing.out, "Level999.json"), 1u) << "the file is named once: " << missing.out;
+
+  // The board's own workings are said only at a debug log level.
+  const BotOutput played = RunBotCapturing("--level 3 --seeds 2");
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  EXPECT_EQ(Count(played.err, "[PaperPlaneTargetSystem]"), 0u) << played.err;
+}
+
+// A move the board resolves in the frame it is taken (a match into cells under chocolate boxes that no refill
+// reaches) is played on: these seeds of level 56 once waited for it forever. A move that does not come to rest
+// in the frames a move may take fails the run, naming the level, seed and move.
+TEST(BotTest, AMoveResolvedInItsFirstFrameIsPlayedOnAndOneThatNeverRestsFailsLoudly) {
+  for (const char* seed : {"4", "9"}) {
+    const BotOutput played = RunBotCapturing(std::string("--level 56 --seeds 1 --first-seed ") + seed);
+    EXPECT_EQ(played.exitCode, 0) << played.out << played.err;
+    const Json game = Json::parse(played.out.substr(0, played.out.find('\n')));
+    EXPECT_FALSE(game.contains("stalled")) << game;
+    EXPECT_FALSE(game.contains("error")) << game;
+  }
+  const BotOutput hung = RunBotCapturing("--level 1 --seeds 2 --first-seed 7 --settle-frames 1");
+  EXPECT_EQ(hung.exitCode, 1);
+  const Json line = Json::parse(hung.out.substr(0, hung.out.find('\n')));
+  EXPECT_EQ(line["seed"], 7);
+  EXPECT_EQ(line["move"], 1);
+  EXPECT_EQ(line["error"].get<std::string>().rfind("move 1 (", 0), 0u) << line;
+  EXPECT_NE(line["error"].get<std::string>().find("did not come to rest in 1 frame"), std::string::npos) << line;
+  EXPECT_NE(hung.err.find("tilvane-bot: level 1, seed 7: move 1 ("), std::string::npos) << hung.err;
 }
 
 TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {

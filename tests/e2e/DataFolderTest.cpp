@@ -96,6 +96,24 @@ TEST(DataFolderTest, AReadOnlyFolderShowsTheSavedProgressWithSavingOff) {
   EXPECT_EQ(said, 1u) << ended.err;
 }
 
+TEST(DataFolderTest, AFolderThatCannotBeMadePlaysFromMemoryWithSavingOffAndTheCause) {
+  TempDir data;
+  const fs::path aFile = data.Path() / "file";
+  std::ofstream(aFile) << "x";
+  for (const fs::path& folder : {aFile, aFile / "below"}) {
+    SCOPED_TRACE(folder.string());
+    const ProcessResult run = RunGame({"--headless", "--data-dir", folder.string(), "--script", "-"},
+                                      "{\"cmd\":\"frames\",\"n\":30}\n{\"cmd\":\"state\"}\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.Lines().size(), 1u) << run.out << run.err;
+    const nlohmann::json state = nlohmann::json::parse(run.Lines()[0]);
+    EXPECT_EQ(state["saving"]["on"], false) << state["saving"];
+    const std::string reason = state["saving"].value("reason", "");
+    EXPECT_NE(reason.find("the data folder " + folder.string() + " cannot be made"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("Success"), std::string::npos) << reason;
+  }
+}
+
 TEST(GameScriptTest, FramesThatCutAScriptShortSayHowManyLinesWereLeft) {
   TempDir data;
   const fs::path script = data.Path() / "script.jsonl";

@@ -52,6 +52,20 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheTaskListOpensAfterEa
   EXPECT_TRUE(looks["Map0_Fountain"]["look"].is_null());
 }
 
+// A number past any task's is refused as it was written, never cut to another task's.
+TEST(MapTasksTest, ATaskNumberPastEveryTaskIsRefusedAsWritten) {
+  TempDir data;
+  Player player(data.Path().string());
+  player.StateAfter(450);
+  player.Click("SecondarySplash(Clone)/Buttons/PlayButton");
+  player.StateAfter(120);
+  player.Send({{"cmd", "task"}, {"number", 9223372036854775807LL}});
+  const Json state = player.StateAfter(30);
+  ASSERT_EQ(player.Errors().size(), 1u);
+  EXPECT_EQ(player.Errors().front()["error"], "there is no task 9223372036854775807") << player.Errors().front();
+  EXPECT_EQ(state["map"]["tasks"]["lastDone"], -3) << "no task was started";
+}
+
 // Every story scene plays to its end headless: the whole story in order, each task started by number and
 // its scene tapped through, records every task and leaves each renovated object in a renovated look.
 TEST(MapTasksTest, EveryStorySceneOfTheFirstMapPlaysToItsEnd) {

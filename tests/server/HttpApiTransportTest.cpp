@@ -19,36 +19,38 @@ namespace {
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
 
-// Answers one request with the scripted status and body and keeps what it received.
+// Answers one request with the scripted status and body and keeps what it received. The exchange runs on
+// the server's own thread, asynchronously, so that going away (stopping its loop) ends a wait for a client
+// that never comes: closing a listener from another thread does not wake a blocked accept.
 class LoopbackServer {
  public:
-  LoopbackServer(int status, std::string body) : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}) {
-    _thread = std::thread([this, status, body = std::move(body)] {
-      boost::system::error_code error;
-      asio::ip::tcp::socket socket(_io);
-      _acceptor.accept(socket, error);
+  LoopbackServer(int status, std::string body)
+      : _acceptor(_io, {asio::ip::make_address("127.0.0.1"), 0}), _socket(_io), _status(status), _body(std::move(body)) {
+    _acceptor.async_accept(_socket, [this](boost::system::error_code error) {
       if (error) return;
-      boost::beast::flat_buffer buffer;
-      http::request<http::string_body> request;
-      http::read(socket, buffer, request, error);
-      if (error) return;
-      method = std::string(request.method_string());
-      target = std::string(request.target());
-      received = request.body();
-      for (const auto& field : request) headers[std::string(field.name_string())] = std::string(field.value());
-      http::response<http::string_body> reply{static_cast<http::status>(status), 11};
-      reply.body() = body;
-      reply.prepare_payload();
-      http::write(socket, reply, error);
-      socket.shutdown(asio::ip::tcp::socket::shutdown_both, error);
+      http::async_read(_socket, _buffer, _request, [this](boost::system::error_code error, std::size_t) {
+        if (error) return;
+        method = std::string(_request.method_string());
+        target = std::string(_request.target());
+        received = _request.body();
+        for (const auto& field : _request) headers[std::string(field.name_string())] = std::string(field.value());
+        _reply = {static_cast<http::status>(_status), 11};
+        _reply.body() = _body;
+        _reply.prepare_payload();
+        http::async_write(_socket, _reply, [this](boost::system::error_code error, std::size_t) {
+          _socket.shutdown(asio::ip::tcp::socket::shutdown_both, error);
+        });
+      });
     });
+    _port = _acceptor.local_endpoint().port();
+    _thread = std::thread([this] { _io.run(); });
   }
   ~LoopbackServer() {
-    boost::system::error_code ignored;
-    _acceptor.close(ignored);
+    _io.stop();
     if (_thread.joinable()) _thread.join();
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()); }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+  // Waits until the one exchange is over.
   void Join() { _thread.join(); }
 
   std::string method, target, received;
@@ -57,6 +59,13 @@ class LoopbackServer {
  private:
   asio::io_context _io;
   asio::ip::tcp::acceptor _acceptor;
+  asio::ip::tcp::socket _socket;
+  int _status;
+  int _port = 0;
+  std::string _body;
+  boost::beast::flat_buffer _buffer;
+  http::request<http::string_body> _request;
+  http::response<http::string_body> _reply;
   std::thread _thread;
 };
 

@@ -242,6 +242,7 @@ class ServerTest : public ::testing::Test {
     backend::EmbeddedBackend::Options options;
     options.databaseFile = harness.DataDir() / "backend.db";
     options.googleTokenKey = kGoogleKey;
+    options.development = true;  // as the game's own backend is
     backend = std::make_unique<backend::EmbeddedBackend>(options);
     GameServerFunctions::Install(*backend, harness.DataDir() / "no-assets");
     build.defaultCohort = "A";

@@ -45,8 +45,10 @@ namespace tilvane::bot {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Frames a move may take to settle, and a level to come to its result, before the game is given up.
+// Frames the board may take to settle (at the start, or shuffling), and a level to come to its result, before
+// the game is given up.
 constexpr int kMaxFramesPerMove = 3000;
+
 constexpr int kMaxFramesPerLevel = 200000;
 // Frames a resting board may offer no move before the game is given up: the board's own shuffle comes sooner.
 constexpr int kMaxIdleFrames = 600;
@@ -266,12 +268,17 @@ bool BotGame::Swap(const Cells& move) {
       board::InputCommandType::Swap,
       {{board::Keys::ItemStack, slots[from]->CurrentItemStack}, {board::Keys::Direction, (to - from).ToStraightSide()}}));
   const auto start = std::chrono::steady_clock::now();
+  const std::int32_t movesBefore = _scope->Session<board::LevelData>().RemainingMoves();
   bool moved = false, rested = false;
-  for (int frames = 0; frames < kMaxFramesPerMove && !rested; ++frames) {
+  for (int frames = 0; frames < _settleFrames && !rested; ++frames) {
     _engine.Frame();
     ++_moveSteps;
     const bool settled = Settled();
-    rested = (moved && settled) || Ended();
+    // A move the board takes and resolves within its first frame is never seen moving: a match into cells that
+    // no refill reaches (under chocolate boxes) leaves them empty with nothing falling. The board taking it is
+    // its move then.
+    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() != movesBefore;
+    rested = ((moved || taken) && settled) || Ended();
     moved = moved || !settled;
   }
   _moveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -337,10 +344,13 @@ GameResult BotGame::Play(driver::GameRecord* record) {
     }
     idle = restless = 0;
     const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
-    if (!Swap(*move)) {
-      _stalled = "a move never came to rest";
-      break;
-    }
+    // Counted as the records count them: every swap sent, taken or sent back.
+    const std::int64_t number = ++_swapsSent;
+    if (!Swap(*move))
+      throw MoveDidNotSettle(number, "move " + std::to_string(number) + " (" + std::to_string(move->fromX) + ", " +
+                                         std::to_string(move->fromY) + ") -> (" + std::to_string(move->toX) + ", " +
+                                         std::to_string(move->toY) + ") did not come to rest in " +
+                                         std::to_string(_settleFrames) + (_settleFrames == 1 ? " frame" : " frames"));
     const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
     if (taken) ++_swapsTaken;
     // A swap sent back is kept too: its frames are part of the game a replay must play alike.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,14 @@ struct GameResult {
   std::int32_t swapsTaken = 0;
 };
 
+// A swap of the bot's that the board did not bring to rest within the frames a move may take: a hang of the
+// game, reported with the move (counted from 1) and its cells.
+class MoveDidNotSettle : public std::runtime_error {
+ public:
+  MoveDidNotSettle(std::int64_t move, const std::string& what) : std::runtime_error(what), move(move) {}
+  std::int64_t move;
+};
+
 class BotGame {
  public:
   // budget: the moves the level gives, in place of its own. records: the records every level reads alike,
@@ -84,7 +93,13 @@ class BotGame {
           const level::LevelScope::SharedRecords& records);
   ~BotGame();
 
-  // Plays the level to its result; the moves go into the record.
+  // Frames one of the bot's swaps may take to come to rest: ten seconds of play, far past the longest cascade;
+  // a move past it is a hang of the game.
+  static constexpr int DefaultSettleFrames = 600;
+  void SetSettleFrames(int frames) { _settleFrames = frames; }
+
+  // Plays the level to its result; the moves go into the record. A swap that does not come to rest within the
+  // settle frames throws MoveDidNotSettle.
   GameResult Play(driver::GameRecord* record);
   // Plays the record's moves: the refusal naming the move, or nothing when each gave its recorded hash.
   std::optional<std::string> Replay(const driver::GameRecord& record);
@@ -115,6 +130,8 @@ class BotGame {
   double _moveSeconds = 0.0;
   std::int64_t _moveSteps = 0;
   std::int32_t _swapsTaken = 0;
+  std::int64_t _swapsSent = 0;  // every swap sent, taken or sent back
+  int _settleFrames = DefaultSettleFrames;
   std::optional<std::int32_t> _movesLeftAtStop;
   board::Subscription _levelStopped;
 };

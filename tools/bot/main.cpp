@@ -1,6 +1,6 @@
 // The headless player.
 //
-//   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--record FILE]
+//   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--settle-frames F] [--record FILE]
 //   tilvane-bot --all [--seeds K] [--until-win] [--markdown FILE]
 //   tilvane-bot --replay FILE
 //
@@ -14,8 +14,10 @@
 // Markdown table; --until-win plays a level's seeds only up to its first
 // win. A game given up before its result (a board that offers no move, a move that never rests) says why in
 // "stalled". --record writes each game's record, one a line;
-// --replay plays the records of a file and prints, for each, whether it replays to its hashes. Exit status 0,
-// 1 when a level could not be played or a record did not replay, 2 for bad arguments.
+// --replay plays the records of a file and prints, for each, whether it replays to its hashes. A move that does
+// not come to rest in 600 frames (--settle-frames) is a fault of the game: the game's line says so with its
+// seed and move, as standard error does, and the run fails. --help prints the usage. Exit status 0, 1 when a level could not be
+// played, a move did not come to rest or a record did not replay, 2 for bad arguments.
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -40,11 +42,13 @@ using namespace tilvane;
 
 struct Options {
   std::optional<std::int32_t> level;
+  bool help = false;
   bool all = false;
   bool untilWin = false;
   std::int64_t seeds = 10;
   std::uint64_t firstSeed = 1;
   std::optional<std::int32_t> moves;
+  int settleFrames = bot::BotGame::DefaultSettleFrames;
   std::optional<std::string> record, replay, markdown;
 };
 
@@ -70,7 +74,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
       const auto text = value();
       return text ? Whole(*text, min, max) : std::nullopt;
     };
-    if (arg == "--all") {
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return std::nullopt;
+    } else if (arg == "--all") {
       options.all = true;
     } else if (arg == "--until-win") {
       options.untilWin = true;
@@ -90,6 +97,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
       const auto n = number(1, 10'000);
       if (!n) return "--moves needs a count from 1 to 10000";
       options.moves = static_cast<std::int32_t>(*n);
+    } else if (arg == "--settle-frames") {
+      const auto n = number(1, 100'000);
+      if (!n) return "--settle-frames needs a count of frames from 1 to 100000";
+      options.settleFrames = static_cast<int>(*n);
     } else if (arg == "--record" || arg == "--replay" || arg == "--markdown") {
       const auto path = value();
       if (!path) return arg + " needs a file";
@@ -102,6 +113,20 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
   if (modes != 1) return "give one of --level N, --all or --replay FILE";
   return std::nullopt;
 }
+
+constexpr const char* kUsage =
+    "Usage: tilvane-bot (--level N | --all | --replay FILE) [options]\n"
+    "  --level N           play level N of the main levels on each seed\n"
+    "  --all               play every level of the main level index and write the win rates as a Markdown table\n"
+    "  --replay FILE       replay the game records of FILE, one a line, and say of each whether it replays\n"
+    "  --seeds K           games per level, one per seed (1 to 100000; default 10)\n"
+    "  --first-seed S      the first seed (default 1)\n"
+    "  --until-win         stop a level's seeds at its first win\n"
+    "  --moves B           a budget of B moves in place of the level's own (1 to 10000)\n"
+    "  --settle-frames F   frames a move may take to come to rest before the run fails (default 600)\n"
+    "  --record FILE       write each game's record to FILE, one a line\n"
+    "  --markdown FILE     write the --all table to FILE instead of standard output\n"
+    "  --help              show this text\n";
 
 Json Line(const bot::GameResult& r) {
   Json line{{"level", r.level},        {"seed", r.seed},           {"won", r.won},
@@ -149,6 +174,7 @@ bool PlayLevel(std::int32_t level, const Options& options, const level::LevelSco
     try {
       Steady::time_point start = Steady::now();
       auto game = std::make_unique<bot::BotGame>(level, seed, options.moves, shared);
+      game->SetSettleFrames(options.settleFrames);
       split.setup += SecondsSince(start);
       start = Steady::now();
       driver::GameRecord record;
@@ -164,6 +190,11 @@ bool PlayLevel(std::int32_t level, const Options& options, const level::LevelSco
       std::cout << Line(result).dump() << std::endl;
       if (records) *records << driver::ToJson(record).dump() << "\n";
       if (result.won && options.untilWin) break;
+    } catch (const bot::MoveDidNotSettle& e) {
+      // A hang of the game itself: loud, with what replays it.
+      std::cout << Json{{"level", level}, {"seed", seed}, {"move", e.move}, {"error", e.what()}}.dump() << std::endl;
+      std::cerr << "tilvane-bot: level " << level << ", seed " << seed << ": " << e.what() << "\n";
+      return false;
     } catch (const std::exception& e) {
       std::cout << Json{{"level", level}, {"seed", seed}, {"error", e.what()}}.dump() << std::endl;
       return false;
@@ -213,8 +244,12 @@ int main(int argc, char** argv) {
   const std::clock_t cpuStart = std::clock();
   Options options;
   if (auto error = Parse(std::vector<std::string>(argv + 1, argv + argc), options)) {
-    std::cerr << "tilvane-bot: " << *error << "\n";
+    std::cerr << "tilvane-bot: " << *error << "\n" << kUsage;
     return 2;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
   }
   // The assets folder and the records every level reads alike are found and read once, not for every game.
   engine::Resources::SetAssetsRoot(engine::Resources::AssetsRoot());

@@ -27,7 +27,9 @@
 #include "live_events/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/async/Scheduler.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "server/BackendSelection.h"
@@ -131,10 +133,33 @@ void GameRoot::Shutdown() {
   if (!_context || _shutDown) return;
   _shutDown = true;
   if (auto* ticker = _root->GetComponent<Ticker>()) ticker->context = nullptr;
+  DestroyObjectsKeptAcrossScenes();
+  // The routines the application's objects left running on their own (forgotten tasks, their waits, the
+  // workers) end while those objects still exist, rather than waking in a later frame after them. Once more
+  // after the disposal, for those it started.
+  async::Scheduler::Main().Reset();
   _context->Dispose();
   _context.reset();
+  async::Scheduler::Main().Reset();
   if (engine::Engine::HasCurrent() && &engine::Engine::Current() == &_engine) _engine.DestroyImmediate(*_root);
   _root = nullptr;
+}
+
+void GameRoot::DestroyObjectsKeptAcrossScenes() {
+  if (!engine::Engine::HasCurrent() || &engine::Engine::Current() != &_engine) return;
+  // The objects kept across scene loads beside the context's own were made from its services (the map's splash,
+  // the loading screen) and still hold them: they end first, while those services exist, rather than with the
+  // engine after the context is gone. One at a time, asking afresh: one's end may take others with it.
+  engine::Scene& kept = _engine.Scenes().PersistentScene();
+  for (bool destroyed = true; destroyed;) {
+    destroyed = false;
+    for (engine::GameObject* object : _engine.AllGameObjects()) {
+      if (object == _root || object->transform().Parent() != nullptr || object->GetScene() != &kept) continue;
+      _engine.DestroyImmediate(*object);
+      destroyed = true;
+      break;
+    }
+  }
 }
 
 bool GameRoot::IsStarted() const { return _context && _context->IsStarted(); }

@@ -42,7 +42,10 @@ class GameRoot {
   // Builds and initialises the context. Throws when it cannot be built (a broken configuration, a build
   // whose market and payment method the edition does not sell through); nothing is left running then.
   void Start();
-  // Disposes the context's objects in reverse binding order and removes the context's object. Once.
+  // Ends the objects kept across scene loads (they were made from the context's services) and the main
+  // thread's pending routines (Scheduler::Reset: the application's objects are their owners), then disposes
+  // the context's objects in reverse binding order and removes the context's object. Once; never from inside
+  // a routine.
   void Shutdown();
 
   bool IsStarted() const;
@@ -66,6 +69,7 @@ class GameRoot {
   class Ticker;
 
   void BuildContextObject();
+  void DestroyObjectsKeptAcrossScenes();
 
   engine::Engine& _engine;
   std::optional<backend::ServerAddress> _server;

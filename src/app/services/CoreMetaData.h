@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <set>
+#include <string>
 #include <typeindex>
 
 #include "app/config/CoreLevelContext.h"
@@ -40,6 +41,9 @@ class CoreMetaData {
     core::RandomGenerator dealer;
   };
   std::optional<LevelStart> LastLevelStart;
+  // What the map says to the player when it is next idle (a level that could not be played says why); the
+  // map clears it once shown.
+  std::string MapMessage;
 
   void OnOnShowingLoadingSplashFinished() { OnShowingLoadingSplashFinished.Invoke(); }
 };

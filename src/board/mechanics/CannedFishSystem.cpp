@@ -47,7 +47,7 @@ void CannedFishSystem::TryHitCannedFish(const std::shared_ptr<Item>& item) {
   const ItemType type = item->Model()->itemType;
   if (type != ItemType::CannedFishBox && type != ItemType::CannedFishPack) return;
   if (_alreadyHitItems.contains(item.get())) {
-    core::Log::Info("There is an already hit item");
+    core::Log::Debug("There is an already hit item");
     return;
   }
   _alreadyHitItems.insert(item.get());

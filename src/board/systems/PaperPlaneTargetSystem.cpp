@@ -58,7 +58,7 @@ void PaperPlaneTargetSystem::Update(float dt) {
                           !_createdObjectsData->Tiles.empty();
   if (_shouldUpdatePoints && _boardStabilityHandler->IsInStableWaitingState(StableFramesBeforeUpdate)) {
     _shouldUpdatePoints = false;
-    core::Log::Info("[PaperPlaneTargetSystem]: Going to update region points...");
+    core::Log::Debug("[PaperPlaneTargetSystem]: Going to update region points...");
     for (Slot* slot : *Slots) UpdateSlotPoints(*slot);
     _shouldSortSlots = true;
   }

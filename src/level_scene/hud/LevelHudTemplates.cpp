@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/config/UIPrefabs.h"
-#include "board/model/data/CoreGamePrefabs.h"
 #include "level_scene/hud/ItemBadgeController.h"
 #include "level_scene/hud/LevelGoalsPanel.h"
 #include "level_scene/hud/LevelTargetController.h"
@@ -94,14 +93,6 @@ void BuildItemBadge(GameObject& root) {
   badge.amountText = &Label(root, "Amount", 36, {120, 44}, {0, -50});
 }
 
-// A wide banner across the middle of the screen with one line on it.
-void BuildNotice(GameObject& root, const char* name, const char* line) {
-  root.SetName(name);
-  Place(root, {900, 220}, {0, 0});
-  Picture(root, "popup_bg");
-  Label(root, "Text", 72, {860, 200}, {}).SetText(line);
-}
-
 void Register(const std::string& path, void (*build)(GameObject&)) {
   if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
 }
@@ -121,11 +112,6 @@ void RegisterLevelHudTemplates(const app::UIPrefabs& prefabs) {
     });
   }
   Register(prefabs.ItemBadge, BuildItemBadge);
-}
-
-void RegisterBoardNoticeTemplates(const board::CoreGamePrefabs& prefabs) {
-  Register(prefabs.noMoveFeedBack, [](GameObject& root) { BuildNotice(root, "NoMoveFeedBack", "No more moves!"); });
-  Register(prefabs.shuffleFeedBack, [](GameObject& root) { BuildNotice(root, "ShuffleFeedBack", "Shuffle!"); });
 }
 
 }  // namespace tilvane::level

@@ -55,8 +55,12 @@ void CoreGameInstaller::InstallBindings() {
   if (_levelModelManager != nullptr) {
     _levelModel = _levelModelManager->GetCurrentLevelModel(_coreMetaData->CoreLevelContext);
     // The scene is entered only for a level the map could show; a level that cannot be loaded is a fault of
-    // the build data, reported by the loader with the file and field.
-    if (!_levelModel) throw std::runtime_error("No level to play in this context");
+    // the level's data: the scene's builder sends the player back to the map with the loader's reason, which
+    // names the file and field.
+    if (!_levelModel) {
+      const std::string& why = _levelModelManager->LastLoadError();
+      throw std::runtime_error(why.empty() ? std::string("No level to play in this context") : why);
+    }
     DealFromTheLevelsSeed();
   } else {
     _levelModel = std::make_shared<board::LevelModel>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services/CoreMetaData.h"
 #include "app/services/IGameStateManager.h"
 #include "board/composition/CoreGamePrefabsInstaller.h"
 #include "board/composition/GameConfigInstaller.h"
@@ -167,6 +168,7 @@ GameObject& Panel(GameObject& parent, const char* name, const char* sprite, engi
 }
 
 struct Hud {
+  GameObject* eventSystem = nullptr;
   GameObject* canvas = nullptr;
   GameObject* targets = nullptr;
   CoreSceneCanvasController* canvasController = nullptr;
@@ -180,7 +182,8 @@ struct Hud {
 // goals on the right, the settings button in the corner.
 Hud BuildHud() {
   Hud hud;
-  GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  hud.eventSystem = &GameObject::Create("EventSystem");
+  hud.eventSystem->AddComponent<gui::EventSystem>();
   auto& canvas = GameObject::Create("CoreGameCanvas");
   canvas.AddComponent<gui::RectTransform>();
   canvas.AddComponent<gui::Canvas>();
@@ -308,36 +311,52 @@ di::Context& CoreGameScene::Build(di::Context& application) {
   auto& dispatcher = sceneObject.AddComponent<dispatch::Dispatcher>();
   auto& manager = GameObject::Create("GameplayManager").AddComponent<board::GameplayManager>();
   auto& effects = GameObject::Create("Effects");
-
-  owner.configs = std::make_unique<BoardConfigs>();
-  owner.configs->bonusTimeHeadsUp = hud.bonusTime;
-  board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
-  auto context = std::make_unique<di::Context>(&application);
-  owner.hookup = std::make_unique<GameplayManagerHookup>();
-  owner.hookup->container = &context->Container();
-  owner.hookup->manager = &manager;
-  context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
-  context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
-  context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
-  context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController,
-                                               &owner.configs->bonusTimeHeadsUp);
-  context->AddInstaller<LevelInstaller>();
-  context->AddInstaller<level::GameplayInstaller>(&effects.transform());
-  context->AddInstaller<board_view::BoardInstaller>();
-  context->AddInstaller<CoreSceneInstaller>(&hud.canvas->transform(), &hud.targets->transform());
-  // Last: its start builds the level and moves the flow on, over everything bound before it.
-  context->AddInstaller<CoreGameInstaller>();
-  context->Start();
-  di::DiContainer& container = context->Container();
-  container.Resolve<board_view::CameraController>().Camera = &camera;
-  FrameBoard(camera, container.Resolve<board::SlotContainer>());
-  container.Inject(*hud.moves);
-  container.Inject(*hud.canvasController);
-  container.Inject(*hud.movesPanel);
-  container.Inject(*hud.medalBanner);
-  owner.context = std::move(context);
-  owner.clients = {hud.canvas, &manager.gameObject(), &effects};
-  return *owner.context;
+  const engine::Ref<GameObject> made[] = {&cameraObject, hud.eventSystem, hud.canvas, &sceneObject,
+                                          &manager.gameObject(), &effects};
+  // Declared before the objects are stopped on a failure: they stop while the services they hold still exist.
+  std::unique_ptr<di::Context> context;
+  try {
+    owner.configs = std::make_unique<BoardConfigs>();
+    owner.configs->bonusTimeHeadsUp = hud.bonusTime;
+    board_view::BoardViewTemplates::Register(owner.configs->prefabs, application.Container().Resolve<board::Items>());
+    context = std::make_unique<di::Context>(&application);
+    owner.hookup = std::make_unique<GameplayManagerHookup>();
+    owner.hookup->container = &context->Container();
+    owner.hookup->manager = &manager;
+    context->AddInstaller<DispatcherInstaller>(std::ref(dispatcher));
+    context->AddInstaller<board::GameConfigInstaller>(&owner.configs->game);
+    context->AddInstaller<board::CoreGamePrefabsInstaller>(&owner.configs->prefabs);
+    context->AddInstaller<SceneObjectsInstaller>(&manager, owner.hookup.get(), hud.canvasController,
+                                                 &owner.configs->bonusTimeHeadsUp);
+    context->AddInstaller<LevelInstaller>();
+    context->AddInstaller<level::GameplayInstaller>(&effects.transform());
+    context->AddInstaller<board_view::BoardInstaller>();
+    context->AddInstaller<CoreSceneInstaller>(&hud.canvas->transform(), &hud.targets->transform());
+    // Last: its start builds the level and moves the flow on, over everything bound before it.
+    context->AddInstaller<CoreGameInstaller>();
+    context->Start();
+    di::DiContainer& container = context->Container();
+    container.Resolve<board_view::CameraController>().Camera = &camera;
+    FrameBoard(camera, container.Resolve<board::SlotContainer>());
+    container.Inject(*hud.moves);
+    container.Inject(*hud.canvasController);
+    container.Inject(*hud.movesPanel);
+    container.Inject(*hud.medalBanner);
+    owner.context = std::move(context);
+    owner.clients = {hud.canvas, &manager.gameObject(), &effects};
+    return *owner.context;
+  } catch (...) {
+    // A level that cannot be built leaves nothing behind: the objects made for it would otherwise run their
+    // frames against a context that was never finished (the board's manager stepping records that are gone).
+    for (const engine::Ref<GameObject>& object : made)
+      if (GameObject* alive = object.Get()) {
+        alive->SetActive(false);
+        engine::Destroy(*alive);
+      }
+    owner.context.reset();
+    context.reset();
+    throw;
+  }
 }
 
 di::Context* CoreGameScene::Running() {
@@ -375,9 +394,12 @@ void CoreGameScene::Register(std::function<di::Context*()> application) {
     try {
       Build(*context);
     } catch (const std::exception& e) {
-      // Nothing of the level was spent yet: the player goes back to the map with their lives.
+      // Nothing of the level was spent yet: the player goes back to the map with their lives, and the map says
+      // why (the loader's reason names the file and the field).
       core::Log::Error(std::string("[CoreGame]: the level could not be built: ") + e.what());
       if (auto* owner = engine::Engine::Current().FindObjectOfType<CoreGameSceneContext>()) owner->context.reset();
+      if (auto* meta = context->Container().TryResolve<app::CoreMetaData>())
+        meta->MapMessage = std::string("The level could not be played: ") + e.what();
       context->Container().Resolve<app::IGameStateManager>().ChangeState(app::GameState::Map);
     }
   });

@@ -92,7 +92,6 @@ void CoreSceneInstaller::InstallFactories() {
         return MakeTargetItemViewRecipe(container, path, parent);
       });
   RegisterLevelHudTemplates(*_uiTemplates);
-  RegisterBoardNoticeTemplates(*_coreGameTemplates);
   // The goal popup's layout is the level context's, chosen once for the scene.
   Container.BindFactory<LevelTargetPopup::Factory>()
       .FromComponentInNewTemplate(LevelTargetTemplate(_coreMetaData->CoreLevelContext, *_uiTemplates))

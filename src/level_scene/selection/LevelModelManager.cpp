@@ -38,9 +38,12 @@ namespace {
   throw std::out_of_range("context: level context " + std::to_string(static_cast<int>(context)) + " has no levels");
 }
 
-void LogLoadError(const std::string& what) { app::LogHelper::WriteError("[LevelModelManager]: " + what); }
-
 }  // namespace
+
+void LevelModelManager::LogLoadError(const std::string& what) {
+  _lastLoadError = what;
+  app::LogHelper::WriteError("[LevelModelManager]: " + what);
+}
 
 LevelModelManager::LevelModelManager()
     : _levelDataContainer(std::make_unique<Index>()), _medalRaceLevelContainer(std::make_unique<Index>()) {}
@@ -70,6 +73,7 @@ void LevelModelManager::ResetLevelOnCohortUpdated() {
 bool LevelModelManager::IsAboveLastLevel(int levelNumber) const { return levelNumber > _buildConfigs->lastLevelLimit; }
 
 std::shared_ptr<LevelModel> LevelModelManager::GetCurrentLevelModel(CoreLevelContext context) {
+  _lastLoadError.clear();
   switch (context) {
     case CoreLevelContext::Main: return GetCurrentMainLevelModel();
     case CoreLevelContext::CatEvent: return GetCurrentCatLevelModel();
@@ -144,7 +148,9 @@ std::string LevelModelManager::ChooseFolder(Index& index, const board::LevelMode
 
 std::shared_ptr<LevelModel> LevelModelManager::Load(const std::string& resourcePath) {
   try {
-    return std::make_shared<LevelModel>(board::LevelLoader::LoadLevelModel(resourcePath, *_entityModels, _assetsRoot));
+    auto level = std::make_shared<LevelModel>(board::LevelLoader::LoadLevelModel(resourcePath, *_entityModels, _assetsRoot));
+    _lastLoadError.clear();
+    return level;
   } catch (const std::exception& e) {
     LogLoadError(std::string("level ") + resourcePath + " cannot be loaded: " + e.what());
     return nullptr;

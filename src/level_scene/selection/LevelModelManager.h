@@ -7,7 +7,7 @@
 // its predecessor. Assets are handed out shared, so a level scene that holds its asset keeps it alive even
 // when the manager moves on to the next level. A level that cannot be had (above the build's last level, not
 // in the index, a missing or broken file, broken index data) is none; the reason is logged, naming the file
-// and field. Application-wide, main thread only.
+// and field, and kept as LastLoadError until the next level is had. Application-wide, main thread only.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -77,6 +77,10 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   bool LoadMainLevel(int levelNumber);
   bool LoadMedalRaceLevel(int levelNumber);
 
+  // Why the last level asked for could not be had ("level 5 cannot be loaded: <file>: field '...': ..."); empty
+  // once a level was had since.
+  const std::string& LastLoadError() const { return _lastLoadError; }
+
   // The cohort whose folder this is, else the default cohort, else the first; throws std::out_of_range for
   // an index without cohorts.
   std::string GetCohortName(std::string_view folderName);
@@ -93,6 +97,7 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   std::string ChooseFolder(Index& index, const board::LevelModelVersions& versions, bool matchByCohortName);
   // Loads the asset, logging and returning none on any error.
   std::shared_ptr<board::LevelModel> Load(const std::string& resourcePath);
+  void LogLoadError(const std::string& what);
   void ResetLevelOnCohortUpdated();
   bool IsAboveLastLevel(int levelNumber) const;
 
@@ -109,6 +114,7 @@ class LevelModelManager : public di::IInitializable, public di::IDisposable {
   std::shared_ptr<board::LevelModel> _medalRaceLevelModel;
   std::unique_ptr<Index> _levelDataContainer;
   std::unique_ptr<Index> _medalRaceLevelContainer;
+  std::string _lastLoadError;
   bool _setCohortUpdatedFlag = false;
   std::uint64_t _cohortSubscription = 0;
 };

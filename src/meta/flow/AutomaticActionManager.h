@@ -1,15 +1,18 @@
 // Chooses the one automatic action that the idle map starts by itself: among the bound action handlers that
 // want to run now (and have not run in this run of the application, unless they may run again), the one of
-// highest priority, the earlier bound on a tie. An action that releases starts the next choice at once, while
-// the map is still in its Default state and nothing else was started meanwhile. The map's popups and the
-// per-visit limit of low-priority items are not chosen here yet.
+// highest priority, the earlier bound on a tie; one that cannot run now is passed over for the next, and is
+// chosen again once it can. An action that releases starts the next choice at once, while the map is still in
+// its Default state and nothing else was started meanwhile. The actions that ran are recorded in the
+// application's CoreMetaData, which outlives the map scene that makes this manager on each visit. The map's
+// popups and the per-visit limit of low-priority items are not chosen here yet.
 #pragma once
-#include <set>
-#include <typeindex>
 #include <vector>
 
 #include "platform/async/Task.h"
 
+namespace tilvane::app {
+class CoreMetaData;
+}
 namespace tilvane::di {
 class Injector;
 }
@@ -35,7 +38,7 @@ class AutomaticActionManager {
 
   std::vector<live_events::ActionHandler*> _actionHandlers;
   MetaGameStateManager* _metaGameStateManager = nullptr;
-  std::set<std::type_index> _shownActions;
+  app::CoreMetaData* _coreMetaData = nullptr;
   int _runCount = 0;
 };
 

@@ -1,5 +1,5 @@
-// The idle map, and the one place where the map decides what to show by itself: queued popups first,
-// otherwise one automatic action. Its entry plays the map's preload sound on the first entry of a scene
+// The idle map, and the one place where the map decides what to show by itself: a message left for the map
+// (a level that could not be played says why) at once, then queued popups, otherwise one automatic action. Its entry plays the map's preload sound on the first entry of a scene
 // load, and does nothing more in the general isolate mode. The look for something to show runs on without
 // holding up the state change, and ends with the scene.
 #pragma once
@@ -9,9 +9,13 @@
 #include "platform/di/Injector.h"
 
 namespace tilvane::app {
+class CoreMetaData;
 class IsolateModeManager;
 class UiSfxManager;
 }  // namespace tilvane::app
+namespace tilvane::ui {
+class UIMessageManager;
+}
 namespace tilvane::economy {
 class ShopData;
 }
@@ -43,6 +47,8 @@ class DefaultState final : public app::IStateEntity {
   MetaTaskManager* _taskManager = nullptr;
   DayManager* _dayManager = nullptr;
   app::UiSfxManager* _uiSfxManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  ui::UIMessageManager* _uiMessageManager = nullptr;
   SceneRoutines _routines{"DefaultState"};
 };
 

@@ -3,14 +3,41 @@
 // seconds. Every record is a plain value: copy it freely between threads.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tilvane::backend {
 
+// What a user signs in, links or unlinks with. The kind says which fields count: `Id` for a custom or a
+// device id, `Email` and `Password` for e-mail, `Token` (an id token) for Google. `Vars` are the session
+// vars that sign-in bundles into the session token (ignored by link and unlink).
+enum class CredentialKind { Custom, Device, Email, Google };
+
+struct Credential {
+  CredentialKind Kind = CredentialKind::Custom;
+  std::string Id;
+  std::string Email;
+  std::string Password;
+  std::string Token;
+  std::map<std::string, std::string> Vars;
+
+  static Credential Custom(std::string id) { return {CredentialKind::Custom, std::move(id)}; }
+  static Credential Device(std::string id) { return {CredentialKind::Device, std::move(id)}; }
+  static Credential EmailAndPassword(std::string email, std::string password) {
+    return {CredentialKind::Email, "", std::move(email), std::move(password)};
+  }
+  static Credential Google(std::string token) { return {CredentialKind::Google, "", "", "", std::move(token)}; }
+};
+
+// The protocol's name of a kind ("custom", "device", "email", "google"), as in /v2/account/authenticate/<name>.
+const char* CredentialKindName(CredentialKind kind);
+std::optional<CredentialKind> CredentialKindNamed(std::string_view name);
+
 // A signed-in user's credential for every later call. The token is opaque to the game; the user, the
-// user name and the expiry are read from it when the session is made.
+// user name, the expiry and the session vars are read from it when the session is made.
 struct Session {
   std::string AuthToken;
   std::string RefreshToken;
@@ -18,6 +45,7 @@ struct Session {
   std::string Username;
   std::int64_t ExpireTime = 0;  // Unix seconds
   bool Created = false;         // the authentication made a new account
+  std::map<std::string, std::string> Vars;  // given at sign-in, carried in the token
 
   // Expired at the game's calendar clock (core::Clock), which tests move by hand.
   bool IsExpired() const;
@@ -38,7 +66,8 @@ struct StorageObjectWrite {
 struct StorageObjectId {
   std::string Collection;
   std::string Key;
-  std::string UserId;  // empty: an object owned by the server
+  std::string UserId;   // empty: an object owned by the server
+  std::string Version;  // deletes only: empty for no check, else the version the object must still have
 };
 
 struct StorageObject {

@@ -12,6 +12,7 @@
 #include "platform/backend/JsonWebToken.h"
 #include "platform/backend/SqliteDatabase.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Hash.h"
 #include "platform/crypto/SecureRandom.h"
@@ -114,6 +115,7 @@ CREATE TABLE IF NOT EXISTS messages (
   seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, channel_id TEXT NOT NULL, code INTEGER NOT NULL,
   sender_id TEXT NOT NULL, username TEXT NOT NULL, content TEXT NOT NULL, create_time INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS messages_by_channel ON messages (channel_id, seq);
+CREATE TABLE IF NOT EXISTS revoked_tokens (token_id TEXT PRIMARY KEY, expire_time INTEGER NOT NULL);
 )";
 
 }  // namespace
@@ -122,6 +124,7 @@ struct EmbeddedBackend::SocketConnection {
   std::string sessionId;
   std::string userId;
   std::string username;
+  std::string tokenId;
   std::shared_ptr<IRealtimeSink> sink;
   std::set<std::string> channels;
 };
@@ -130,12 +133,21 @@ EmbeddedBackend::EmbeddedBackend(Options options) : _options(std::move(options))
   _db = std::make_unique<SqliteDatabase>(_options.databaseFile);
   _db->Execute(kSchema);
   SqliteStatement read(*_db, "SELECT value FROM meta WHERE key = 'signing_key'");
-  if (read.Step()) {
+  const bool stored = read.Step();
+  if (stored && !_db->WasOpenToOthers()) {
     _signingKey = read.Text(0);
-  } else {
-    _signingKey = crypto::Base64::Encode(crypto::SecureRandom::RandomBytes(32));
-    SqliteStatement(*_db, "INSERT INTO meta (key, value) VALUES ('signing_key', ?)").Bind(1, _signingKey).Run();
+    return;
   }
+  // Anyone who could read the file could sign tokens for any user with its key.
+  if (stored)
+    core::Log::Warning("Backend database " + _options.databaseFile.string() +
+                       " could be read by other users, so its token-signing key is refused: the file is owner-only "
+                       "(0600) now and signs with a new key, and every player signs in again");
+  _signingKey = crypto::Base64::Encode(crypto::SecureRandom::RandomBytes(32));
+  SqliteStatement(*_db, "INSERT INTO meta (key, value) VALUES ('signing_key', ?) ON CONFLICT (key) DO UPDATE SET value = "
+                        "excluded.value")
+      .Bind(1, _signingKey)
+      .Run();
 }
 
 EmbeddedBackend::~EmbeddedBackend() = default;
@@ -168,36 +180,67 @@ void EmbeddedBackend::SeedServerObjects(const std::filesystem::path& folder) {
 
 // ---- sessions
 
-Session EmbeddedBackend::MakeSession(const std::string& userId, const std::string& username, bool created) {
+namespace {
+
+void CheckVars(const std::map<std::string, std::string>& vars) {
+  std::size_t bytes = 0;
+  for (const auto& [name, value] : vars) bytes += name.size() + value.size();
+  if (vars.size() > EmbeddedBackend::MaxSessionVars || bytes > EmbeddedBackend::MaxSessionVarsBytes)
+    BadInput("Session vars are too large");
+}
+
+std::map<std::string, std::string> VarsOf(const json::Json& claims) {
+  std::map<std::string, std::string> vars;
+  if (const json::Json* found = json::Find(claims, "vrs"); found && found->is_object())
+    for (const auto& [name, value] : found->items())
+      if (value.is_string()) vars[name] = value.get<std::string>();
+  return vars;
+}
+
+}  // namespace
+
+Session EmbeddedBackend::MakeSession(const std::string& userId, const std::string& username, bool created,
+                                     const std::map<std::string, std::string>& vars, std::string tokenId) {
   const std::int64_t now = Now();
   Session session;
   session.UserId = userId;
   session.Username = username;
   session.Created = created;
+  session.Vars = vars;
   session.ExpireTime = now + _options.tokenLifetimeSeconds;
-  const std::string sessionId = NewUuid();
-  session.AuthToken = JsonWebToken::Sign(
-      {{"tid", sessionId}, {"uid", userId}, {"usn", username}, {"exp", session.ExpireTime}, {"iat", now}}, _signingKey);
-  session.RefreshToken = JsonWebToken::Sign({{"tid", sessionId},
-                                             {"uid", userId},
-                                             {"usn", username},
-                                             {"typ", "refresh"},
-                                             {"exp", now + _options.refreshTokenLifetimeSeconds},
-                                             {"iat", now}},
-                                            _signingKey);
+  if (tokenId.empty()) tokenId = NewUuid();
+  json::Json claims = {{"tid", tokenId}, {"uid", userId}, {"usn", username}};
+  if (!vars.empty()) claims["vrs"] = vars;
+  claims["iat"] = now;
+  json::Json access = claims;
+  access["exp"] = session.ExpireTime;
+  session.AuthToken = JsonWebToken::Sign(access, _signingKey);
+  json::Json refresh = claims;
+  refresh["typ"] = "refresh";
+  refresh["exp"] = now + _options.refreshTokenLifetimeSeconds;
+  session.RefreshToken = JsonWebToken::Sign(refresh, _signingKey);
   return session;
 }
 
-EmbeddedBackend::Claims EmbeddedBackend::Authorize(const std::string& token) {
+std::optional<EmbeddedBackend::Claims> EmbeddedBackend::Verify(const std::string& token, const char* type) {
   const auto claims = JsonWebToken::Verify(token, _signingKey);
-  if (!claims || json::GetString(*claims, "typ") == "refresh") Fail(401, Unauthenticated, "Auth token invalid");
-  if (json::GetInt64(*claims, "exp") <= Now()) Fail(401, Unauthenticated, "Auth token invalid");
-  Claims result{json::GetString(*claims, "uid"), json::GetString(*claims, "usn")};
-  SqliteStatement user(*_db, "SELECT username FROM users WHERE id = ?");
-  user.Bind(1, result.userId);
-  if (!user.Step()) Fail(401, Unauthenticated, "Auth token invalid");
-  result.username = user.Text(0);  // a renamed user keeps its token
+  if (!claims || json::GetString(*claims, "typ") != type || json::GetInt64(*claims, "exp") <= Now()) return std::nullopt;
+  Claims result{json::GetString(*claims, "uid"), json::GetString(*claims, "usn"), json::GetString(*claims, "tid"),
+                VarsOf(*claims)};
+  SqliteStatement revoked(*_db, "SELECT 1 FROM revoked_tokens WHERE token_id = ?");
+  revoked.Bind(1, result.tokenId);
+  if (revoked.Step()) return std::nullopt;
   return result;
+}
+
+EmbeddedBackend::Claims EmbeddedBackend::Authorize(const std::string& token) {
+  auto claims = Verify(token, "");
+  if (!claims) Fail(401, Unauthenticated, "Auth token invalid");
+  SqliteStatement user(*_db, "SELECT username FROM users WHERE id = ?");
+  user.Bind(1, claims->userId);
+  if (!user.Step()) Fail(401, Unauthenticated, "Auth token invalid");
+  claims->username = user.Text(0);  // a renamed user keeps its token
+  return *claims;
 }
 
 std::optional<std::string> EmbeddedBackend::FindUser(const char* column, const std::string& value) {
@@ -228,9 +271,10 @@ std::string EmbeddedBackend::CreateUser(const std::string& username) {
 }
 
 Session EmbeddedBackend::AuthenticateBy(const char* column, const std::string& value, const std::string& username,
-                                        bool create, const std::function<void(const std::string&)>& onCreate) {
+                                        bool create, const std::map<std::string, std::string>& vars,
+                                        const std::function<void(const std::string&)>& onCreate) {
   std::lock_guard lock(_mutex);
-  if (auto id = FindUser(column, value)) return MakeSession(*id, ReadUser(*id).Username, false);
+  if (auto id = FindUser(column, value)) return MakeSession(*id, ReadUser(*id).Username, false, vars);
   if (!create) Fail(404, NotFound, "User account not found");
   SqliteDatabase::Transaction transaction(*_db);
   const std::string id = CreateUser(username);
@@ -240,48 +284,59 @@ Session EmbeddedBackend::AuthenticateBy(const char* column, const std::string& v
     SqliteStatement(*_db, std::string("UPDATE users SET ") + column + " = ? WHERE id = ?").Bind(1, value).Bind(2, id).Run();
   }
   transaction.Commit();
-  return MakeSession(id, ReadUser(id).Username, true);
+  return MakeSession(id, ReadUser(id).Username, true, vars);
 }
 
-Session EmbeddedBackend::AuthenticateCustom(const std::string& id, const std::string& username, bool create) {
-  CheckLength(id, 6, 128, "Custom ID");
-  return AuthenticateBy("custom_id", id, username, create);
+Session EmbeddedBackend::Authenticate(const Credential& credential, const std::string& username, bool create) {
+  CheckVars(credential.Vars);
+  switch (credential.Kind) {
+    case CredentialKind::Custom:
+      CheckLength(credential.Id, 6, 128, "Custom ID");
+      return AuthenticateBy("custom_id", credential.Id, username, create, credential.Vars);
+    case CredentialKind::Device:
+      return AuthenticateByDevice(credential, username, create);
+    case CredentialKind::Email:
+      return AuthenticateByEmail(credential, username, create);
+    case CredentialKind::Google:
+      return AuthenticateBy("google_id", VerifyGoogleToken(credential.Token), username, create, credential.Vars);
+  }
+  BadInput("Unknown credential");
 }
 
-Session EmbeddedBackend::AuthenticateDevice(const std::string& id, const std::string& username, bool create) {
+Session EmbeddedBackend::AuthenticateByDevice(const Credential& credential, const std::string& username, bool create) {
+  const std::string& id = credential.Id;
   CheckLength(id, 10, 128, "Device ID");
   std::lock_guard lock(_mutex);
   SqliteStatement find(*_db, "SELECT user_id FROM devices WHERE id = ?");
   find.Bind(1, id);
   if (find.Step()) {
     const std::string userId = find.Text(0);
-    return MakeSession(userId, ReadUser(userId).Username, false);
+    return MakeSession(userId, ReadUser(userId).Username, false, credential.Vars);
   }
   if (!create) Fail(404, NotFound, "User account not found");
   SqliteDatabase::Transaction transaction(*_db);
   const std::string userId = CreateUser(username);
   SqliteStatement(*_db, "INSERT INTO devices (id, user_id) VALUES (?, ?)").Bind(1, id).Bind(2, userId).Run();
   transaction.Commit();
-  return MakeSession(userId, ReadUser(userId).Username, true);
+  return MakeSession(userId, ReadUser(userId).Username, true, credential.Vars);
 }
 
-Session EmbeddedBackend::AuthenticateEmail(const std::string& email, const std::string& password,
-                                           const std::string& username, bool create) {
-  CheckEmail(email);
-  CheckLength(password, 8, 128, "Password");
-  const std::string address = LowerAscii(email);
+Session EmbeddedBackend::AuthenticateByEmail(const Credential& credential, const std::string& username, bool create) {
+  CheckEmail(credential.Email);
+  CheckLength(credential.Password, 8, 128, "Password");
+  const std::string address = LowerAscii(credential.Email);
   std::lock_guard lock(_mutex);
   if (auto id = FindUser("email", address)) {
     SqliteStatement stored(*_db, "SELECT password FROM users WHERE id = ?");
     stored.Bind(1, *id);
-    if (!stored.Step() || !PasswordMatches(stored.Text(0), password))
+    if (!stored.Step() || !PasswordMatches(stored.Text(0), credential.Password))
       Fail(401, Unauthenticated, "Invalid credentials");
-    return MakeSession(*id, ReadUser(*id).Username, false);
+    return MakeSession(*id, ReadUser(*id).Username, false, credential.Vars);
   }
-  return AuthenticateBy("email", address, username, create, [&](const std::string& userId) {
+  return AuthenticateBy("email", address, username, create, credential.Vars, [&](const std::string& userId) {
     SqliteStatement(*_db, "UPDATE users SET email = ?, password = ? WHERE id = ?")
         .Bind(1, address)
-        .Bind(2, NewPasswordRecord(password))
+        .Bind(2, NewPasswordRecord(credential.Password))
         .Bind(3, userId)
         .Run();
   });
@@ -297,23 +352,52 @@ std::string EmbeddedBackend::VerifyGoogleToken(const std::string& googleToken) c
   return subject;
 }
 
-Session EmbeddedBackend::AuthenticateGoogle(const std::string& token, const std::string& username, bool create) {
-  return AuthenticateBy("google_id", VerifyGoogleToken(token), username, create);
+Session EmbeddedBackend::SessionRefresh(const std::string& refreshToken, const std::map<std::string, std::string>& vars) {
+  CheckVars(vars);
+  std::lock_guard lock(_mutex);
+  const auto claims = Verify(refreshToken, "refresh");
+  if (!claims || !FindUser("id", claims->userId)) Fail(401, Unauthenticated, "Refresh token invalid or expired");
+  // The new tokens keep the sign-in's id, so a logout of any of them ends them all.
+  return MakeSession(claims->userId, ReadUser(claims->userId).Username, false, vars.empty() ? claims->vars : vars,
+                     claims->tokenId);
 }
 
-Session EmbeddedBackend::SessionRefresh(const std::string& refreshToken) {
-  const auto claims = JsonWebToken::Verify(refreshToken, _signingKey);
-  if (!claims || json::GetString(*claims, "typ") != "refresh" || json::GetInt64(*claims, "exp") <= Now())
-    Fail(401, Unauthenticated, "Refresh token invalid or expired");
-  std::lock_guard lock(_mutex);
-  const std::string userId = json::GetString(*claims, "uid");
-  if (!FindUser("id", userId)) Fail(401, Unauthenticated, "Refresh token invalid or expired");
-  return MakeSession(userId, ReadUser(userId).Username, false);
+void EmbeddedBackend::SessionLogout(const std::string& token, const std::string& sessionToken,
+                                    const std::string& refreshToken) {
+  std::vector<std::shared_ptr<IRealtimeSink>> closed;
+  {
+    std::lock_guard lock(_mutex);
+    const Claims caller = Authorize(token);
+    std::set<std::string> revoked;
+    const auto revoke = [&](const std::string& text, const char* type) {
+      const auto claims = JsonWebToken::Verify(text, _signingKey);
+      if (!claims || json::GetString(*claims, "typ") != type || json::GetString(*claims, "uid") != caller.userId) return;
+      const std::string tokenId = json::GetString(*claims, "tid");
+      if (tokenId.empty() || !revoked.insert(tokenId).second) return;
+      // Kept until the longest-lived token of the sign-in has expired anyway.
+      SqliteStatement(*_db, "INSERT OR IGNORE INTO revoked_tokens (token_id, expire_time) VALUES (?, ?)")
+          .Bind(1, tokenId)
+          .Bind(2, Now() + _options.refreshTokenLifetimeSeconds)
+          .Run();
+    };
+    SqliteDatabase::Transaction transaction(*_db);
+    SqliteStatement(*_db, "DELETE FROM revoked_tokens WHERE expire_time <= ?").Bind(1, Now()).Run();
+    revoke(sessionToken.empty() ? token : sessionToken, "");
+    if (!refreshToken.empty()) revoke(refreshToken, "refresh");
+    transaction.Commit();
+    for (auto it = _sockets.begin(); it != _sockets.end();) {
+      if (revoked.contains(it->second->tokenId)) {
+        closed.push_back(it->second->sink);
+        it = _sockets.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (auto& sink : closed) sink->OnClosed();
 }
 
-void EmbeddedBackend::LinkColumn(const std::string& token, const char* column, const std::string& value) {
-  std::lock_guard lock(_mutex);
-  const Claims claims = Authorize(token);
+void EmbeddedBackend::LinkColumn(const Claims& claims, const char* column, const std::string& value) {
   if (auto owner = FindUser(column, value)) {
     if (*owner == claims.userId) return;
     Fail(409, AlreadyExists, "Credential is already in use by another account");
@@ -326,101 +410,123 @@ void EmbeddedBackend::LinkColumn(const std::string& token, const char* column, c
 }
 
 // Unlinking the last credential would leave an account no one can sign in to.
-void EmbeddedBackend::UnlinkColumn(const std::string& token, const char* column, const std::string& value) {
-  std::lock_guard lock(_mutex);
-  const Claims claims = Authorize(token);
-  const auto owner = FindUser(column, value);
-  if (!owner || *owner != claims.userId) Fail(404, NotFound, "Credential is not linked to this account");
+void EmbeddedBackend::RefuseLastCredential(const std::string& userId) {
   SqliteStatement count(*_db,
                         "SELECT (custom_id IS NOT NULL) + (email IS NOT NULL) + (google_id IS NOT NULL) + "
                         "(SELECT COUNT(*) FROM devices WHERE user_id = users.id) FROM users WHERE id = ?");
-  count.Bind(1, claims.userId);
+  count.Bind(1, userId);
   if (count.Step() && count.Int(0) <= 1) Fail(403, PermissionDenied, "Cannot unlink the last account credential");
+}
+
+void EmbeddedBackend::UnlinkColumn(const Claims& claims, const char* column, const std::string& value) {
+  const auto owner = FindUser(column, value);
+  if (!owner || *owner != claims.userId) Fail(404, NotFound, "Credential is not linked to this account");
+  RefuseLastCredential(claims.userId);
   std::string sql = std::string("UPDATE users SET ") + column + " = NULL";
   if (std::string(column) == "email") sql += ", password = NULL";
   SqliteStatement(*_db, sql + " WHERE id = ?").Bind(1, claims.userId).Run();
 }
 
-void EmbeddedBackend::LinkCustom(const std::string& token, const std::string& id) {
-  CheckLength(id, 6, 128, "Custom ID");
-  LinkColumn(token, "custom_id", id);
-}
-
-void EmbeddedBackend::LinkDevice(const std::string& token, const std::string& id) {
-  CheckLength(id, 10, 128, "Device ID");
-  std::lock_guard lock(_mutex);
-  const Claims claims = Authorize(token);
-  SqliteStatement find(*_db, "SELECT user_id FROM devices WHERE id = ?");
-  find.Bind(1, id);
-  if (find.Step()) {
-    if (find.Text(0) == claims.userId) return;
-    Fail(409, AlreadyExists, "Device ID is already in use by another account");
+void EmbeddedBackend::Link(const std::string& token, const Credential& credential) {
+  switch (credential.Kind) {
+    case CredentialKind::Custom:
+      CheckLength(credential.Id, 6, 128, "Custom ID");
+      break;
+    case CredentialKind::Device:
+      CheckLength(credential.Id, 10, 128, "Device ID");
+      break;
+    case CredentialKind::Email:
+      CheckEmail(credential.Email);
+      CheckLength(credential.Password, 8, 128, "Password");
+      break;
+    case CredentialKind::Google:
+      break;
   }
-  SqliteStatement(*_db, "INSERT INTO devices (id, user_id) VALUES (?, ?)").Bind(1, id).Bind(2, claims.userId).Run();
-}
-
-void EmbeddedBackend::LinkEmail(const std::string& token, const std::string& email, const std::string& password) {
-  CheckEmail(email);
-  CheckLength(password, 8, 128, "Password");
-  std::lock_guard lock(_mutex);
-  LinkColumn(token, "email", LowerAscii(email));
-  SqliteStatement(*_db, "UPDATE users SET password = ? WHERE id = ?")
-      .Bind(1, NewPasswordRecord(password))
-      .Bind(2, Authorize(token).userId)
-      .Run();
-}
-
-void EmbeddedBackend::LinkGoogle(const std::string& token, const std::string& googleToken) {
-  LinkColumn(token, "google_id", VerifyGoogleToken(googleToken));
-}
-
-void EmbeddedBackend::UnlinkCustom(const std::string& token, const std::string& id) {
-  UnlinkColumn(token, "custom_id", id);
-}
-
-void EmbeddedBackend::UnlinkDevice(const std::string& token, const std::string& id) {
+  const std::string googleId =
+      credential.Kind == CredentialKind::Google ? VerifyGoogleToken(credential.Token) : std::string();
   std::lock_guard lock(_mutex);
   const Claims claims = Authorize(token);
-  SqliteStatement find(*_db, "SELECT user_id FROM devices WHERE id = ?");
-  find.Bind(1, id);
-  if (!find.Step() || find.Text(0) != claims.userId) Fail(404, NotFound, "Device ID is not linked to this account");
-  SqliteStatement count(*_db,
-                        "SELECT (custom_id IS NOT NULL) + (email IS NOT NULL) + (google_id IS NOT NULL) + "
-                        "(SELECT COUNT(*) FROM devices WHERE user_id = users.id) FROM users WHERE id = ?");
-  count.Bind(1, claims.userId);
-  if (count.Step() && count.Int(0) <= 1) Fail(403, PermissionDenied, "Cannot unlink the last account credential");
-  SqliteStatement(*_db, "DELETE FROM devices WHERE id = ?").Bind(1, id).Run();
+  switch (credential.Kind) {
+    case CredentialKind::Custom:
+      return LinkColumn(claims, "custom_id", credential.Id);
+    case CredentialKind::Google:
+      return LinkColumn(claims, "google_id", googleId);
+    case CredentialKind::Email: {
+      SqliteDatabase::Transaction transaction(*_db);
+      LinkColumn(claims, "email", LowerAscii(credential.Email));
+      SqliteStatement(*_db, "UPDATE users SET password = ? WHERE id = ?")
+          .Bind(1, NewPasswordRecord(credential.Password))
+          .Bind(2, claims.userId)
+          .Run();
+      transaction.Commit();
+      return;
+    }
+    case CredentialKind::Device: {
+      SqliteStatement find(*_db, "SELECT user_id FROM devices WHERE id = ?");
+      find.Bind(1, credential.Id);
+      if (find.Step()) {
+        if (find.Text(0) == claims.userId) return;
+        Fail(409, AlreadyExists, "Device ID is already in use by another account");
+      }
+      SqliteStatement(*_db, "INSERT INTO devices (id, user_id) VALUES (?, ?)").Bind(1, credential.Id).Bind(2, claims.userId).Run();
+      return;
+    }
+  }
 }
 
-void EmbeddedBackend::UnlinkEmail(const std::string& token, const std::string& email, const std::string& password) {
+void EmbeddedBackend::Unlink(const std::string& token, const Credential& credential) {
+  const std::string googleId =
+      credential.Kind == CredentialKind::Google ? VerifyGoogleToken(credential.Token) : std::string();
   std::lock_guard lock(_mutex);
   const Claims claims = Authorize(token);
-  const std::string address = LowerAscii(email);
-  SqliteStatement stored(*_db, "SELECT password FROM users WHERE id = ? AND email = ?");
-  stored.Bind(1, claims.userId).Bind(2, address);
-  if (!stored.Step()) Fail(404, NotFound, "Email is not linked to this account");
-  if (!PasswordMatches(stored.Text(0), password)) Fail(401, Unauthenticated, "Invalid credentials");
-  UnlinkColumn(token, "email", address);
-}
-
-void EmbeddedBackend::UnlinkGoogle(const std::string& token, const std::string& googleToken) {
-  UnlinkColumn(token, "google_id", VerifyGoogleToken(googleToken));
+  switch (credential.Kind) {
+    case CredentialKind::Custom:
+      return UnlinkColumn(claims, "custom_id", credential.Id);
+    case CredentialKind::Google:
+      return UnlinkColumn(claims, "google_id", googleId);
+    case CredentialKind::Email: {
+      const std::string address = LowerAscii(credential.Email);
+      SqliteStatement stored(*_db, "SELECT password FROM users WHERE id = ? AND email = ?");
+      stored.Bind(1, claims.userId).Bind(2, address);
+      if (!stored.Step()) Fail(404, NotFound, "Email is not linked to this account");
+      if (!PasswordMatches(stored.Text(0), credential.Password)) Fail(401, Unauthenticated, "Invalid credentials");
+      return UnlinkColumn(claims, "email", address);
+    }
+    case CredentialKind::Device: {
+      SqliteStatement find(*_db, "SELECT user_id FROM devices WHERE id = ?");
+      find.Bind(1, credential.Id);
+      if (!find.Step() || find.Text(0) != claims.userId) Fail(404, NotFound, "Device ID is not linked to this account");
+      RefuseLastCredential(claims.userId);
+      SqliteStatement(*_db, "DELETE FROM devices WHERE id = ?").Bind(1, credential.Id).Run();
+      return;
+    }
+  }
 }
 
 // ---- server functions
 
 RpcResult EmbeddedBackend::Rpc(const std::string& token, const std::string& id, const std::string& payload) {
-  RpcFunction function;
   Claims claims;
   {
     std::lock_guard lock(_mutex);
     claims = Authorize(token);
+  }
+  return RunRpc(id, payload, {claims.userId, claims.username, claims.vars, *this, false});
+}
+
+RpcResult EmbeddedBackend::RpcWithHttpKey(const std::string& id, const std::string& payload) {
+  return RunRpc(id, payload, {"", "", {}, *this, true});
+}
+
+RpcResult EmbeddedBackend::RunRpc(const std::string& id, const std::string& payload, RpcContext context) {
+  RpcFunction function;
+  {
+    std::lock_guard lock(_mutex);
     const auto found = _rpcs.find(id);
     if (found == _rpcs.end()) Fail(404, NotFound, "RPC function not found");
     function = found->second;
   }
   if (payload.size() > MaxValueBytes) BadInput("RPC payload is too large");
-  RpcContext context{claims.userId, claims.username, *this};
   return {id, function(context, payload)};
 }
 
@@ -513,11 +619,18 @@ StorageObjectList EmbeddedBackend::ListStorageObjects(const std::string& token, 
     }
     if (offset < 0) BadInput("Invalid cursor");
   }
-  const bool own = userId == claims.userId;
+  // Without a user id: the public objects of every owner, the server's among them.
+  const bool everyOwner = userId.empty();
+  const bool own = !everyOwner && userId == claims.userId;
   SqliteStatement rows(*_db, std::string(kObjectColumns) +
-                                 "WHERE collection = ? AND user_id = ? AND (read = 2 OR (? AND read = 1)) "
-                                 "ORDER BY key LIMIT ? OFFSET ?");
-  rows.Bind(1, collection).Bind(2, userId).Bind(3, std::int64_t{own}).Bind(4, std::int64_t{limit} + 1).Bind(5, offset);
+                                 "WHERE collection = ? AND (? OR user_id = ?) AND (read = 2 OR (? AND read = 1)) "
+                                 "ORDER BY key, user_id LIMIT ? OFFSET ?");
+  rows.Bind(1, collection)
+      .Bind(2, std::int64_t{everyOwner})
+      .Bind(3, userId)
+      .Bind(4, std::int64_t{own})
+      .Bind(5, std::int64_t{limit} + 1)
+      .Bind(6, offset);
   StorageObjectList list;
   while (rows.Step()) list.Objects.push_back(ReadObjectRow(rows));
   if (list.Objects.size() > static_cast<std::size_t>(limit)) {
@@ -532,9 +645,15 @@ void EmbeddedBackend::DeleteStorageObjects(const std::string& token, const std::
   const Claims claims = Authorize(token);
   SqliteDatabase::Transaction transaction(*_db);
   for (const auto& id : ids) {
-    SqliteStatement existing(*_db, "SELECT write FROM storage WHERE collection = ? AND key = ? AND user_id = ?");
+    if (id.Collection.empty() || id.Key.empty()) BadInput("Invalid collection or key value supplied");
+    SqliteStatement existing(*_db, "SELECT write, version FROM storage WHERE collection = ? AND key = ? AND user_id = ?");
     existing.Bind(1, id.Collection).Bind(2, id.Key).Bind(3, claims.userId);
-    if (!existing.Step()) continue;
+    const bool exists = existing.Step();
+    // A delete that names a version is for that version only: one that moved on, or went, stays as it is,
+    // and so does the rest of the call.
+    if (!id.Version.empty() && (!exists || existing.Text(1) != id.Version))
+      Fail(409, AlreadyExists, "Storage delete rejected - version check failed");
+    if (!exists) continue;
     if (existing.Int(0) == 0) Fail(403, PermissionDenied, "Storage delete rejected");
     SqliteStatement(*_db, "DELETE FROM storage WHERE collection = ? AND key = ? AND user_id = ?")
         .Bind(1, id.Collection)
@@ -580,6 +699,15 @@ Account EmbeddedBackend::GetAccount(const std::string& token) {
   devices.Bind(1, claims.userId);
   while (devices.Step()) account.DeviceIds.push_back(devices.Text(0));
   return account;
+}
+
+void EmbeddedBackend::DeleteAccount(const std::string& token) {
+  std::string userId;
+  {
+    std::lock_guard lock(_mutex);
+    userId = Authorize(token).userId;
+  }
+  DeleteUser(userId);
 }
 
 void EmbeddedBackend::UpdateAccount(const std::string& token, const std::optional<std::string>& username,
@@ -824,6 +952,7 @@ std::string EmbeddedBackend::ConnectSocket(const std::string& token, std::shared
   connection->sessionId = NewUuid();
   connection->userId = claims.userId;
   connection->username = claims.username;
+  connection->tokenId = claims.tokenId;
   connection->sink = std::move(sink);
   _sockets[connection->sessionId] = connection;
   return connection->sessionId;

@@ -3,9 +3,12 @@
 // hub.
 //
 // Every call that acts for a user takes the session token and checks it first (signature, expiry, that
-// the user still exists): a bad or expired token is a 401. The user is always the token's; no call takes a
-// user id to act for, and a user never reads or writes another user's private objects. Passwords are kept
-// salted and hashed (PBKDF2-SHA256); tokens are signed with a key made for this database and kept in it.
+// it was not logged out, that the user still exists): a bad, expired or revoked token is a 401. The user is
+// always the token's; no call takes a user id to act for, and a user never reads or writes another user's
+// private objects. Passwords are kept salted and hashed (PBKDF2-SHA256); tokens are signed with a key made
+// for this database and kept in it, so the file and a folder the backend makes for it are owner-only
+// (0600, 0700). A key found in a file that other users could read is refused: a warning says so, the file
+// is made owner-only and gets a new key, and every session signs in again.
 //
 // Thread-safe: one lock guards the database, and realtime events are delivered after it is released, on
 // the thread of the call that caused them. Errors are ApiResponseException with the HTTP status.
@@ -43,21 +46,33 @@ class EmbeddedBackend {
     std::filesystem::path databaseFile;
     // The key that signs the test identity's Google id tokens; empty refuses Google sign-in.
     std::string googleTokenKey;
+    // A development backend (tilvane-server --development, or the game's own in-process backend, which
+    // serves one player on their own machine): the functions kept for the server answer any session.
+    bool development = false;
     std::int64_t tokenLifetimeSeconds = 7200;
     std::int64_t refreshTokenLifetimeSeconds = 7 * 24 * 3600;
   };
 
-  // What a server function is given: the session's user, and the backend to act on as the server.
+  // What a server function is given: the session's user and vars, and the backend to act on as the
+  // server. A call made with the server's HTTP key (server to server) has no session: no user, no vars.
   struct RpcContext {
     std::string UserId;
     std::string Username;
+    std::map<std::string, std::string> Vars;
     EmbeddedBackend& Backend;
+    bool WithHttpKey = false;
+
+    // Whether a function kept for the server may run: called with the HTTP key, or on a development backend.
+    bool MayActAsServer() const { return WithHttpKey || Backend.IsDevelopment(); }
   };
   // Returns the reply payload; throws ApiResponseException to refuse.
   using RpcFunction = std::function<std::string(const RpcContext& context, const std::string& payload)>;
 
   // Largest storage value, notification content or chat message accepted.
   static constexpr std::size_t MaxValueBytes = 4 * 1024 * 1024;
+  // Session vars ride in every token: a few short texts.
+  static constexpr std::size_t MaxSessionVars = 32;
+  static constexpr std::size_t MaxSessionVarsBytes = 4096;
 
   explicit EmbeddedBackend(Options options);
   ~EmbeddedBackend();
@@ -71,23 +86,31 @@ class EmbeddedBackend {
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects. Missing folder: none.
   void SeedServerObjects(const std::filesystem::path& folder);
 
+  bool IsDevelopment() const { return _options.development; }
+
   // Client operations, as IClient names them.
-  Session AuthenticateCustom(const std::string& id, const std::string& username, bool create);
-  Session AuthenticateDevice(const std::string& id, const std::string& username, bool create);
-  Session AuthenticateEmail(const std::string& email, const std::string& password, const std::string& username,
-                            bool create);
-  Session AuthenticateGoogle(const std::string& token, const std::string& username, bool create);
-  Session SessionRefresh(const std::string& refreshToken);
-  void LinkCustom(const std::string& token, const std::string& id);
-  void LinkDevice(const std::string& token, const std::string& id);
-  void LinkEmail(const std::string& token, const std::string& email, const std::string& password);
-  void LinkGoogle(const std::string& token, const std::string& googleToken);
-  void UnlinkCustom(const std::string& token, const std::string& id);
-  void UnlinkDevice(const std::string& token, const std::string& id);
-  void UnlinkEmail(const std::string& token, const std::string& email, const std::string& password);
-  void UnlinkGoogle(const std::string& token, const std::string& googleToken);
+  Session Authenticate(const Credential& credential, const std::string& username, bool create);
+  Session AuthenticateCustom(const std::string& id, const std::string& username, bool create) {
+    return Authenticate(Credential::Custom(id), username, create);
+  }
+  Session AuthenticateDevice(const std::string& id, const std::string& username, bool create) {
+    return Authenticate(Credential::Device(id), username, create);
+  }
+  Session AuthenticateGoogle(const std::string& token, const std::string& username, bool create) {
+    return Authenticate(Credential::Google(token), username, create);
+  }
+  // A new session token for a refresh token; the new vars replace the session's when given.
+  Session SessionRefresh(const std::string& refreshToken, const std::map<std::string, std::string>& vars = {});
+  // Revokes a sign-in of the caller (`token`): the session token `sessionToken` (the caller's own when
+  // empty) and the refresh token, each with every token refreshed from the same sign-in. Sockets opened
+  // with a revoked session close. Tokens of other users, or not ours, are left alone.
+  void SessionLogout(const std::string& token, const std::string& sessionToken, const std::string& refreshToken);
+  void Link(const std::string& token, const Credential& credential);
+  void Unlink(const std::string& token, const Credential& credential);
 
   RpcResult Rpc(const std::string& token, const std::string& id, const std::string& payload);
+  // A call with the server's HTTP key, which the caller has checked: no session, no user.
+  RpcResult RpcWithHttpKey(const std::string& id, const std::string& payload);
 
   std::vector<StorageObjectAck> WriteStorageObjects(const std::string& token,
                                                     const std::vector<StorageObjectWrite>& objects);
@@ -97,6 +120,8 @@ class EmbeddedBackend {
   void DeleteStorageObjects(const std::string& token, const std::vector<StorageObjectId>& ids);
 
   Account GetAccount(const std::string& token);
+  // Deletes the session's user with its objects and notifications; its tokens die with it.
+  void DeleteAccount(const std::string& token);
   void UpdateAccount(const std::string& token, const std::optional<std::string>& username,
                      const std::optional<std::string>& displayName, const std::optional<std::string>& avatarUrl);
   std::vector<User> GetUsers(const std::string& token, const std::vector<std::string>& ids,
@@ -131,19 +156,30 @@ class EmbeddedBackend {
   struct Claims {
     std::string userId;
     std::string username;
+    std::string tokenId;  // shared by a session token, its refresh token and the tokens refreshed from them
+    std::map<std::string, std::string> vars;
   };
   struct SocketConnection;
 
   Claims Authorize(const std::string& token);  // lock held
-  Session MakeSession(const std::string& userId, const std::string& username, bool created);
+  // The claims of a token we signed, of the given type ("" a session, "refresh"), that is not expired and
+  // not revoked; none otherwise. Lock held.
+  std::optional<Claims> Verify(const std::string& token, const char* type);
+  Session MakeSession(const std::string& userId, const std::string& username, bool created,
+                      const std::map<std::string, std::string>& vars, std::string tokenId = {});
   std::string CreateUser(const std::string& username);  // lock held; returns the id
   std::optional<std::string> FindUser(const char* column, const std::string& value);
   Session AuthenticateBy(const char* column, const std::string& value, const std::string& username, bool create,
+                         const std::map<std::string, std::string>& vars,
                          const std::function<void(const std::string& userId)>& onCreate = {});
-  void LinkColumn(const std::string& token, const char* column, const std::string& value);
-  void UnlinkColumn(const std::string& token, const char* column, const std::string& value);
+  Session AuthenticateByEmail(const Credential& credential, const std::string& username, bool create);
+  Session AuthenticateByDevice(const Credential& credential, const std::string& username, bool create);
+  void LinkColumn(const Claims& claims, const char* column, const std::string& value);
+  void UnlinkColumn(const Claims& claims, const char* column, const std::string& value);
+  void RefuseLastCredential(const std::string& userId);  // lock held
   std::string VerifyGoogleToken(const std::string& googleToken) const;
   User ReadUser(const std::string& userId);
+  RpcResult RunRpc(const std::string& id, const std::string& payload, RpcContext context);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfUser(const std::string& userId);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfChannel(const std::string& channelId);
 

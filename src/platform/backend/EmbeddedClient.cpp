@@ -30,59 +30,23 @@ async::Task<R> EmbeddedClient::Call(std::string operation, std::function<R()> wo
   }
 }
 
-async::Task<Session> EmbeddedClient::AuthenticateCustomAsync(std::string id, std::string username, bool create) {
-  return Call<Session>("authenticate/custom", [=, this] { return _backend.AuthenticateCustom(id, username, create); });
-}
-
-async::Task<Session> EmbeddedClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
-  return Call<Session>("authenticate/device", [=, this] { return _backend.AuthenticateDevice(id, username, create); });
-}
-
-async::Task<Session> EmbeddedClient::AuthenticateEmailAsync(std::string email, std::string password,
-                                                            std::string username, bool create) {
-  return Call<Session>("authenticate/email",
-                       [=, this] { return _backend.AuthenticateEmail(email, password, username, create); });
-}
-
-async::Task<Session> EmbeddedClient::AuthenticateGoogleAsync(std::string token, std::string username, bool create) {
-  return Call<Session>("authenticate/google",
-                       [=, this] { return _backend.AuthenticateGoogle(token, username, create); });
+async::Task<Session> EmbeddedClient::AuthenticateAsync(Credential credential, std::string username, bool create) {
+  return Call<Session>(std::string("authenticate/") + CredentialKindName(credential.Kind),
+                       [=, this] { return _backend.Authenticate(credential, username, create); });
 }
 
 async::Task<Session> EmbeddedClient::SessionRefreshAsync(Session session) {
   return Call<Session>("session/refresh", [=, this] { return _backend.SessionRefresh(session.RefreshToken); });
 }
 
-async::Task<> EmbeddedClient::LinkCustomAsync(Session session, std::string id) {
-  return Call<void>("link/custom", [=, this] { _backend.LinkCustom(session.AuthToken, id); });
+async::Task<> EmbeddedClient::LinkAsync(Session session, Credential credential) {
+  return Call<void>(std::string("link/") + CredentialKindName(credential.Kind),
+                    [=, this] { _backend.Link(session.AuthToken, credential); });
 }
 
-async::Task<> EmbeddedClient::LinkDeviceAsync(Session session, std::string id) {
-  return Call<void>("link/device", [=, this] { _backend.LinkDevice(session.AuthToken, id); });
-}
-
-async::Task<> EmbeddedClient::LinkEmailAsync(Session session, std::string email, std::string password) {
-  return Call<void>("link/email", [=, this] { _backend.LinkEmail(session.AuthToken, email, password); });
-}
-
-async::Task<> EmbeddedClient::LinkGoogleAsync(Session session, std::string token) {
-  return Call<void>("link/google", [=, this] { _backend.LinkGoogle(session.AuthToken, token); });
-}
-
-async::Task<> EmbeddedClient::UnlinkCustomAsync(Session session, std::string id) {
-  return Call<void>("unlink/custom", [=, this] { _backend.UnlinkCustom(session.AuthToken, id); });
-}
-
-async::Task<> EmbeddedClient::UnlinkDeviceAsync(Session session, std::string id) {
-  return Call<void>("unlink/device", [=, this] { _backend.UnlinkDevice(session.AuthToken, id); });
-}
-
-async::Task<> EmbeddedClient::UnlinkEmailAsync(Session session, std::string email, std::string password) {
-  return Call<void>("unlink/email", [=, this] { _backend.UnlinkEmail(session.AuthToken, email, password); });
-}
-
-async::Task<> EmbeddedClient::UnlinkGoogleAsync(Session session, std::string token) {
-  return Call<void>("unlink/google", [=, this] { _backend.UnlinkGoogle(session.AuthToken, token); });
+async::Task<> EmbeddedClient::UnlinkAsync(Session session, Credential credential) {
+  return Call<void>(std::string("unlink/") + CredentialKindName(credential.Kind),
+                    [=, this] { _backend.Unlink(session.AuthToken, credential); });
 }
 
 async::Task<RpcResult> EmbeddedClient::RpcAsync(Session session, std::string id, std::optional<std::string> payload) {

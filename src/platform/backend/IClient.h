@@ -29,23 +29,53 @@ class IClient {
 
   virtual ~IClient() = default;
 
-  // Authentication. With `create` false an unknown credential is a 404.
-  virtual async::Task<Session> AuthenticateCustomAsync(std::string id, std::string username, bool create) = 0;
-  virtual async::Task<Session> AuthenticateDeviceAsync(std::string id, std::string username, bool create) = 0;
-  virtual async::Task<Session> AuthenticateEmailAsync(std::string email, std::string password,
-                                                      std::string username, bool create) = 0;
-  virtual async::Task<Session> AuthenticateGoogleAsync(std::string token, std::string username, bool create) = 0;
+  // Authentication. With `create` false an unknown credential is a 404. The credential's vars go into the
+  // session token, and the session reads them back.
+  virtual async::Task<Session> AuthenticateAsync(Credential credential, std::string username, bool create) = 0;
   virtual async::Task<Session> SessionRefreshAsync(Session session) = 0;
+  // Linking a credential of another user is a 409; unlinking the last credential of the account a 403.
+  virtual async::Task<> LinkAsync(Session session, Credential credential) = 0;
+  virtual async::Task<> UnlinkAsync(Session session, Credential credential) = 0;
 
-  // Linking a credential of another user is a 409.
-  virtual async::Task<> LinkCustomAsync(Session session, std::string id) = 0;
-  virtual async::Task<> LinkDeviceAsync(Session session, std::string id) = 0;
-  virtual async::Task<> LinkEmailAsync(Session session, std::string email, std::string password) = 0;
-  virtual async::Task<> LinkGoogleAsync(Session session, std::string token) = 0;
-  virtual async::Task<> UnlinkCustomAsync(Session session, std::string id) = 0;
-  virtual async::Task<> UnlinkDeviceAsync(Session session, std::string id) = 0;
-  virtual async::Task<> UnlinkEmailAsync(Session session, std::string email, std::string password) = 0;
-  virtual async::Task<> UnlinkGoogleAsync(Session session, std::string token) = 0;
+  // The forms the game calls.
+  async::Task<Session> AuthenticateCustomAsync(std::string id, std::string username, bool create) {
+    return AuthenticateAsync(Credential::Custom(std::move(id)), std::move(username), create);
+  }
+  async::Task<Session> AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+    return AuthenticateAsync(Credential::Device(std::move(id)), std::move(username), create);
+  }
+  async::Task<Session> AuthenticateEmailAsync(std::string email, std::string password, std::string username,
+                                              bool create) {
+    return AuthenticateAsync(Credential::EmailAndPassword(std::move(email), std::move(password)), std::move(username),
+                             create);
+  }
+  async::Task<Session> AuthenticateGoogleAsync(std::string token, std::string username, bool create) {
+    return AuthenticateAsync(Credential::Google(std::move(token)), std::move(username), create);
+  }
+  async::Task<> LinkCustomAsync(Session session, std::string id) {
+    return LinkAsync(std::move(session), Credential::Custom(std::move(id)));
+  }
+  async::Task<> LinkDeviceAsync(Session session, std::string id) {
+    return LinkAsync(std::move(session), Credential::Device(std::move(id)));
+  }
+  async::Task<> LinkEmailAsync(Session session, std::string email, std::string password) {
+    return LinkAsync(std::move(session), Credential::EmailAndPassword(std::move(email), std::move(password)));
+  }
+  async::Task<> LinkGoogleAsync(Session session, std::string token) {
+    return LinkAsync(std::move(session), Credential::Google(std::move(token)));
+  }
+  async::Task<> UnlinkCustomAsync(Session session, std::string id) {
+    return UnlinkAsync(std::move(session), Credential::Custom(std::move(id)));
+  }
+  async::Task<> UnlinkDeviceAsync(Session session, std::string id) {
+    return UnlinkAsync(std::move(session), Credential::Device(std::move(id)));
+  }
+  async::Task<> UnlinkEmailAsync(Session session, std::string email, std::string password) {
+    return UnlinkAsync(std::move(session), Credential::EmailAndPassword(std::move(email), std::move(password)));
+  }
+  async::Task<> UnlinkGoogleAsync(Session session, std::string token) {
+    return UnlinkAsync(std::move(session), Credential::Google(std::move(token)));
+  }
 
   // A server function by id; the payload is passed through as it is.
   virtual async::Task<RpcResult> RpcAsync(Session session, std::string id,
@@ -56,10 +86,12 @@ class IClient {
   // Objects that are missing or that the user may not read are left out of the answer.
   virtual async::Task<std::vector<StorageObject>> ReadStorageObjectsAsync(Session session,
                                                                           std::vector<StorageObjectId> ids) = 0;
-  // The objects of one collection that the user may read: its own, or another user's public ones.
+  // The objects of one collection that the user may read: its own, or another user's public ones; with
+  // no user id, the public objects of every user and of the server.
   virtual async::Task<StorageObjectList> ListUsersStorageObjectsAsync(Session session, std::string collection,
                                                                       std::string userId, int limit,
                                                                       std::string cursor) = 0;
+  // An id that names a version fails the whole call (409) when the object has another one or is gone.
   virtual async::Task<> DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) = 0;
 
   virtual async::Task<Account> GetAccountAsync(Session session) = 0;

@@ -1,8 +1,14 @@
 #include "platform/backend/SqliteDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace tilvane::backend {
 
@@ -51,7 +57,48 @@ std::int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int6
 
 bool SqliteStatement::IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
 
-SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+namespace {
+
+[[noreturn]] void FailOn(const std::filesystem::path& path, const char* what) {
+  throw std::runtime_error("Backend database: cannot " + std::string(what) + " " + path.string() + ": " +
+                           std::strerror(errno));
+}
+
+// Missing folders are made one by one, each owner-only.
+void MakeFolders(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> missing;
+  std::error_code error;
+  for (auto at = folder; !at.empty() && !std::filesystem::exists(at, error); at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) FailOn(*it, "make the folder");
+}
+
+// Makes the file owner-only before SQLite opens it, which would make it as the umask says; returns
+// whether it was there and open to other users. SQLite gives its journal files the mode of the database.
+bool PrepareOwnerOnly(const std::filesystem::path& file) {
+  if (file.has_parent_path()) MakeFolders(file.parent_path());
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) FailOn(file, "open");
+  struct stat status {};
+  const bool known = ::fstat(fd, &status) == 0;
+  const bool open = known && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+  const bool narrowed = !open || ::fchmod(fd, 0600) == 0;
+  ::close(fd);
+  if (!narrowed) FailOn(file, "make owner-only");
+  if (open)
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      const std::filesystem::path journal = file.string() + suffix;
+      if (::chmod(journal.c_str(), 0600) != 0 && errno != ENOENT) FailOn(journal, "make owner-only");
+    }
+  return open;
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) : _wasOpenToOthers(PrepareOwnerOnly(file)) {
   const int rc = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
   if (rc != SQLITE_OK) {

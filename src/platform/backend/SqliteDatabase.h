@@ -41,7 +41,10 @@ class SqliteStatement {
 
 class SqliteDatabase {
  public:
-  // Opens (creating) the file in WAL mode; throws std::runtime_error naming the file when it cannot.
+  // Opens (creating) the file in WAL mode; throws std::runtime_error naming the file when it cannot. A new
+  // file is owner-only (0600, and so are the journal files SQLite makes beside it), in a folder that is
+  // made owner-only (0700) when it is missing. A file that was there and open to other users is made
+  // owner-only too, and WasOpenToOthers() says so.
   explicit SqliteDatabase(const std::filesystem::path& file);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
@@ -51,6 +54,7 @@ class SqliteDatabase {
   int Changes() const;
   sqlite3* Handle() const { return _db; }
   std::string LastError() const;
+  bool WasOpenToOthers() const { return _wasOpenToOthers; }
 
   // Commits when the scope ends normally, rolls back when it is left by an exception.
   class Transaction {
@@ -66,6 +70,7 @@ class SqliteDatabase {
 
  private:
   sqlite3* _db = nullptr;
+  bool _wasOpenToOthers = false;
 };
 
 }  // namespace tilvane::backend

@@ -57,31 +57,14 @@ async::Task<json::Json> WireClient::Call(std::string operation, std::string meth
   co_return wire::ParseObject(reply.Body, operation, Side::Client);
 }
 
-async::Task<Session> WireClient::Authenticate(std::string kind, json::Json account, std::string username,
-                                              bool create) {
+async::Task<Session> WireClient::AuthenticateAsync(Credential credential, std::string username, bool create) {
+  const std::string kind = CredentialKindName(credential.Kind);
   const std::string operation = "authenticate/" + kind;
   std::string target = "/v2/account/authenticate/" + kind + "?create=" + BoolText(create);
   if (!username.empty()) target += "&username=" + HttpTransport::Escape(username);
-  auto call = Call(operation, "POST", target, json::Dump(account), Basic());
+  auto call = Call(operation, "POST", target, json::Dump(wire::ToJson(credential)), Basic());
   const json::Json reply = co_await std::move(call);
   co_return wire::ReadSession(Reader(reply, operation, Side::Client));
-}
-
-async::Task<Session> WireClient::AuthenticateCustomAsync(std::string id, std::string username, bool create) {
-  return Authenticate("custom", {{"id", id}}, username, create);
-}
-
-async::Task<Session> WireClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
-  return Authenticate("device", {{"id", id}}, username, create);
-}
-
-async::Task<Session> WireClient::AuthenticateEmailAsync(std::string email, std::string password,
-                                                        std::string username, bool create) {
-  return Authenticate("email", {{"email", email}, {"password", password}}, username, create);
-}
-
-async::Task<Session> WireClient::AuthenticateGoogleAsync(std::string token, std::string username, bool create) {
-  return Authenticate("google", {{"token", token}}, username, create);
 }
 
 async::Task<Session> WireClient::SessionRefreshAsync(Session session) {
@@ -91,34 +74,18 @@ async::Task<Session> WireClient::SessionRefreshAsync(Session session) {
   co_return wire::ReadSession(Reader(reply, "session/refresh", Side::Client));
 }
 
-async::Task<> WireClient::PostAccount(std::string operation, std::string path, Session session, json::Json body) {
-  auto call = Call(operation, "POST", path, json::Dump(body), Bearer(session));
-  co_await std::move(call);
+async::Task<> WireClient::LinkAsync(Session session, Credential credential) {
+  return PostAccount("link/", std::move(session), std::move(credential));
 }
 
-async::Task<> WireClient::LinkCustomAsync(Session session, std::string id) {
-  return PostAccount("link/custom", "/v2/account/link/custom", session, {{"id", id}});
+async::Task<> WireClient::UnlinkAsync(Session session, Credential credential) {
+  return PostAccount("unlink/", std::move(session), std::move(credential));
 }
-async::Task<> WireClient::LinkDeviceAsync(Session session, std::string id) {
-  return PostAccount("link/device", "/v2/account/link/device", session, {{"id", id}});
-}
-async::Task<> WireClient::LinkEmailAsync(Session session, std::string email, std::string password) {
-  return PostAccount("link/email", "/v2/account/link/email", session, {{"email", email}, {"password", password}});
-}
-async::Task<> WireClient::LinkGoogleAsync(Session session, std::string token) {
-  return PostAccount("link/google", "/v2/account/link/google", session, {{"token", token}});
-}
-async::Task<> WireClient::UnlinkCustomAsync(Session session, std::string id) {
-  return PostAccount("unlink/custom", "/v2/account/unlink/custom", session, {{"id", id}});
-}
-async::Task<> WireClient::UnlinkDeviceAsync(Session session, std::string id) {
-  return PostAccount("unlink/device", "/v2/account/unlink/device", session, {{"id", id}});
-}
-async::Task<> WireClient::UnlinkEmailAsync(Session session, std::string email, std::string password) {
-  return PostAccount("unlink/email", "/v2/account/unlink/email", session, {{"email", email}, {"password", password}});
-}
-async::Task<> WireClient::UnlinkGoogleAsync(Session session, std::string token) {
-  return PostAccount("unlink/google", "/v2/account/unlink/google", session, {{"token", token}});
+
+async::Task<> WireClient::PostAccount(std::string action, Session session, Credential credential) {
+  const std::string operation = action + CredentialKindName(credential.Kind);
+  auto call = Call(operation, "POST", "/v2/account/" + operation, json::Dump(wire::ToJson(credential)), Bearer(session));
+  co_await std::move(call);
 }
 
 async::Task<RpcResult> WireClient::RpcAsync(Session session, std::string id, std::optional<std::string> payload) {
@@ -126,8 +93,7 @@ async::Task<RpcResult> WireClient::RpcAsync(Session session, std::string id, std
   // The body is the payload as one JSON string.
   const std::string body = json::Dump(json::Json(payload.value_or("")));
   auto call = Call(operation, "POST", "/v2/rpc/" + HttpTransport::Escape(id), body, Bearer(session));
-  const json::Json reply =
-      co_await std::move(call);
+  const json::Json reply = co_await std::move(call);
   const Reader reader(reply, operation, Side::Client);
   RpcResult result{reader.String("id"), reader.String("payload")};
   if (result.Payload.size() > MaxReplyBytes) reader.Fail("payload", "is too large");
@@ -137,29 +103,21 @@ async::Task<RpcResult> WireClient::RpcAsync(Session session, std::string id, std
 
 async::Task<std::vector<StorageObjectAck>> WireClient::WriteStorageObjectsAsync(Session session,
                                                                                 std::vector<StorageObjectWrite> objects) {
-  json::Json list = json::Json::array();
-  for (const auto& object : objects) list.push_back(wire::ToJson(object));
-  auto call = Call("storage/write", "PUT", "/v2/storage", json::Dump({{"objects", list}}), Bearer(session));
-  const json::Json reply =
-      co_await std::move(call);
-  std::vector<StorageObjectAck> acks;
-  for (const auto& ack : Reader(reply, "storage/write", Side::Client).Array("acks"))
-    acks.push_back(wire::ReadStorageObjectAck(ack));
-  co_return acks;
+  const json::Json body = {{"objects", wire::ToJsonList(objects)}};
+  auto call = Call("storage/write", "PUT", "/v2/storage", json::Dump(body), Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return wire::ReadList<StorageObjectAck>(Reader(reply, "storage/write", Side::Client), "acks");
 }
 
 async::Task<std::vector<StorageObject>> WireClient::ReadStorageObjectsAsync(Session session,
                                                                             std::vector<StorageObjectId> ids) {
-  json::Json list = json::Json::array();
-  for (const auto& id : ids) list.push_back(wire::ToJson(id));
-  auto call = Call("storage/read", "POST", "/v2/storage", json::Dump({{"object_ids", list}}), Bearer(session));
-  const json::Json reply =
-      co_await std::move(call);
-  std::vector<StorageObject> objects;
-  for (const auto& object : Reader(reply, "storage/read", Side::Client).Array("objects")) {
-    objects.push_back(wire::ReadStorageObject(object));
-    if (objects.back().Value.size() > MaxReplyBytes) object.Fail("value", "is too large");
-  }
+  const json::Json body = {{"object_ids", wire::ToJsonList(ids)}};
+  auto call = Call("storage/read", "POST", "/v2/storage", json::Dump(body), Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "storage/read", Side::Client);
+  std::vector<StorageObject> objects = wire::ReadList<StorageObject>(reader, "objects");
+  for (const auto& object : objects)
+    if (object.Value.size() > MaxReplyBytes) reader.Fail("value", "is too large");
   co_return objects;
 }
 
@@ -173,22 +131,21 @@ async::Task<StorageObjectList> WireClient::ListUsersStorageObjectsAsync(Session 
   const json::Json reply = co_await std::move(call);
   const Reader reader(reply, "storage/list", Side::Client);
   StorageObjectList list;
-  for (const auto& object : reader.Array("objects")) list.Objects.push_back(wire::ReadStorageObject(object));
+  list.Objects = wire::ReadList<StorageObject>(reader, "objects");
   list.Cursor = reader.String("cursor");
   co_return list;
 }
 
 async::Task<> WireClient::DeleteStorageObjectsAsync(Session session, std::vector<StorageObjectId> ids) {
-  json::Json list = json::Json::array();
-  for (const auto& id : ids) list.push_back(wire::ToJson(id));
-  auto call = Call("storage/delete", "PUT", "/v2/storage/delete", json::Dump({{"object_ids", list}}), Bearer(session));
+  const json::Json body = {{"object_ids", wire::ToJsonList(ids)}};
+  auto call = Call("storage/delete", "PUT", "/v2/storage/delete", json::Dump(body), Bearer(session));
   co_await std::move(call);
 }
 
 async::Task<Account> WireClient::GetAccountAsync(Session session) {
   auto call = Call("account/get", "GET", "/v2/account", "", Bearer(session));
   const json::Json reply = co_await std::move(call);
-  co_return wire::ReadAccount(Reader(reply, "account/get", Side::Client));
+  co_return wire::Read<Account>(Reader(reply, "account/get", Side::Client));
 }
 
 async::Task<> WireClient::UpdateAccountAsync(Session session, std::optional<std::string> username,
@@ -210,9 +167,7 @@ async::Task<std::vector<User>> WireClient::GetUsersAsync(Session session, std::v
     query += (query.empty() ? "?" : "&") + std::string("usernames=") + HttpTransport::Escape(name);
   auto call = Call("users/get", "GET", "/v2/user" + query, "", Bearer(session));
   const json::Json reply = co_await std::move(call);
-  std::vector<User> users;
-  for (const auto& user : Reader(reply, "users/get", Side::Client).Array("users")) users.push_back(wire::ReadUser(user));
-  co_return users;
+  co_return wire::ReadList<User>(Reader(reply, "users/get", Side::Client), "users");
 }
 
 async::Task<NotificationList> WireClient::ListNotificationsAsync(Session session, int limit,
@@ -223,7 +178,7 @@ async::Task<NotificationList> WireClient::ListNotificationsAsync(Session session
   const json::Json reply = co_await std::move(call);
   const Reader reader(reply, "notifications/list", Side::Client);
   NotificationList list;
-  for (const auto& n : reader.Array("notifications")) list.Notifications.push_back(wire::ReadNotification(n));
+  list.Notifications = wire::ReadList<Notification>(reader, "notifications");
   list.CacheableCursor = reader.String("cacheable_cursor");
   co_return list;
 }
@@ -244,7 +199,7 @@ async::Task<ChannelMessageList> WireClient::ListChannelMessagesAsync(Session ses
   const json::Json reply = co_await std::move(call);
   const Reader reader(reply, "channel/messages", Side::Client);
   ChannelMessageList list;
-  for (const auto& m : reader.Array("messages")) list.Messages.push_back(wire::ReadChannelMessage(m));
+  list.Messages = wire::ReadList<ChannelMessage>(reader, "messages");
   list.NextCursor = reader.String("next_cursor");
   list.PrevCursor = reader.String("prev_cursor");
   co_return list;

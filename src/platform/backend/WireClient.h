@@ -24,20 +24,10 @@ class WireClient final : public IClient {
   const ServerAddress& Address() const { return _address; }
   double TimeoutSeconds() const { return _timeoutSeconds; }
 
-  async::Task<Session> AuthenticateCustomAsync(std::string id, std::string username, bool create) override;
-  async::Task<Session> AuthenticateDeviceAsync(std::string id, std::string username, bool create) override;
-  async::Task<Session> AuthenticateEmailAsync(std::string email, std::string password, std::string username,
-                                              bool create) override;
-  async::Task<Session> AuthenticateGoogleAsync(std::string token, std::string username, bool create) override;
+  async::Task<Session> AuthenticateAsync(Credential credential, std::string username, bool create) override;
   async::Task<Session> SessionRefreshAsync(Session session) override;
-  async::Task<> LinkCustomAsync(Session session, std::string id) override;
-  async::Task<> LinkDeviceAsync(Session session, std::string id) override;
-  async::Task<> LinkEmailAsync(Session session, std::string email, std::string password) override;
-  async::Task<> LinkGoogleAsync(Session session, std::string token) override;
-  async::Task<> UnlinkCustomAsync(Session session, std::string id) override;
-  async::Task<> UnlinkDeviceAsync(Session session, std::string id) override;
-  async::Task<> UnlinkEmailAsync(Session session, std::string email, std::string password) override;
-  async::Task<> UnlinkGoogleAsync(Session session, std::string token) override;
+  async::Task<> LinkAsync(Session session, Credential credential) override;
+  async::Task<> UnlinkAsync(Session session, Credential credential) override;
   async::Task<RpcResult> RpcAsync(Session session, std::string id, std::optional<std::string> payload) override;
   async::Task<std::vector<StorageObjectAck>> WriteStorageObjectsAsync(Session session,
                                                                       std::vector<StorageObjectWrite> objects) override;
@@ -63,8 +53,8 @@ class WireClient final : public IClient {
  private:
   async::Task<json::Json> Call(std::string operation, std::string method, std::string target, std::string body,
                                std::string authorization);
-  async::Task<Session> Authenticate(std::string kind, json::Json account, std::string username, bool create);
-  async::Task<> PostAccount(std::string operation, std::string path, Session session, json::Json body);
+  // A link or an unlink ("link/", "unlink/") of the credential.
+  async::Task<> PostAccount(std::string action, Session session, Credential credential);
   std::string Basic() const;
 
   ServerAddress _address;

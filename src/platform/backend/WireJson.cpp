@@ -1,6 +1,8 @@
 #include "platform/backend/WireJson.h"
 
 #include <charconv>
+#include <concepts>
+#include <limits>
 #include <cstdio>
 #include <ctime>
 
@@ -24,20 +26,6 @@ std::string Camel(std::string_view snake) {
     upper = false;
   }
   return camel;
-}
-
-// Empty texts, zeros and false are left out, as the protocol's JSON mapping does.
-void Put(json::Json& object, const char* field, const std::string& value) {
-  if (!value.empty()) object[field] = value;
-}
-void Put(json::Json& object, const char* field, bool value) {
-  if (value) object[field] = true;
-}
-void PutInt(json::Json& object, const char* field, std::int64_t value) {
-  if (value != 0) object[field] = value;
-}
-void PutTime(json::Json& object, const char* field, std::int64_t value) {
-  if (value != 0) object[field] = FormatTime(value);
 }
 
 }  // namespace
@@ -76,9 +64,17 @@ std::string Reader::RequireString(std::string_view field) const {
   return String(field);
 }
 
+int Reader::Int32(std::string_view field, int absent) const {
+  if (!Has(field)) return absent;
+  const std::int64_t value = Int(field);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) Fail(field, "is out of range");
+  return static_cast<int>(value);
+}
+
 std::int64_t Reader::Int(std::string_view field) const {
   const json::Json* value = Find(field);
   if (!value) return 0;
+  if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t{INT64_MAX}) Fail(field, "is out of range");
   if (value->is_number_integer()) return value->get<std::int64_t>();
   if (value->is_string()) {
     const std::string text = value->get<std::string>();
@@ -178,9 +174,9 @@ std::int64_t ParseTime(std::string_view text) {
 
 json::Json ToJson(const Session& session) {
   json::Json object = json::Json::object();
-  Put(object, "created", session.Created);
+  if (session.Created) object["created"] = true;
   object["token"] = session.AuthToken;
-  Put(object, "refresh_token", session.RefreshToken);
+  if (!session.RefreshToken.empty()) object["refresh_token"] = session.RefreshToken;
   return object;
 }
 
@@ -194,269 +190,313 @@ Session ReadSession(const Reader& reader) {
   session.UserId = json::GetString(*claims, "uid");
   session.Username = json::GetString(*claims, "usn");
   session.ExpireTime = json::GetInt64(*claims, "exp");
+  if (const json::Json* vars = json::Find(*claims, "vrs"); vars && vars->is_object())
+    for (const auto& [name, value] : vars->items())
+      if (value.is_string()) session.Vars[name] = value.get<std::string>();
   if (session.UserId.empty()) reader.Fail("token", "names no user");
   return session;
 }
 
-json::Json ToJson(const StorageObjectWrite& object) {
-  json::Json j = json::Json::object();
-  j["collection"] = object.Collection;
-  j["key"] = object.Key;
-  j["value"] = object.Value;
-  Put(j, "version", object.Version);
-  j["permission_read"] = object.PermissionRead;
-  j["permission_write"] = object.PermissionWrite;
-  return j;
+std::map<std::string, std::string> ReadVars(const Reader& reader, std::string_view field) {
+  std::map<std::string, std::string> vars;
+  if (!reader.Has(field)) return vars;
+  const Reader object = reader.Object(field);
+  for (const auto& [name, value] : object.Value().items()) {
+    if (!value.is_string()) reader.Fail(field, "holds a value that is not text");
+    vars[name] = value.get<std::string>();
+  }
+  return vars;
 }
 
-StorageObjectWrite ReadStorageObjectWrite(const Reader& r) {
-  StorageObjectWrite object;
-  object.Collection = r.RequireString("collection");
-  object.Key = r.RequireString("key");
-  object.Value = r.RequireString("value");
-  object.Version = r.String("version");
-  // Absent permissions take the protocol's defaults: owner read, owner write.
-  object.PermissionRead = r.Has("permission_read") ? static_cast<int>(r.Int("permission_read")) : 1;
-  object.PermissionWrite = r.Has("permission_write") ? static_cast<int>(r.Int("permission_write")) : 1;
-  return object;
+namespace {
+
+// How a field is written and read. Written: empty texts, zeros, false and empty lists are left out, as
+// the protocol's JSON mapping does, unless Always. Read: a Required field must be there; a WriteOnly one
+// is not read back.
+enum FieldFlags : unsigned { Always = 1, Required = 2, WriteOnly = 4 };
+
+// Writes the fields of one record into a JSON object.
+class FieldWriter {
+ public:
+  json::Json object = json::Json::object();
+
+  void Text(const char* field, const std::string& value, unsigned flags = 0, const char* = "") {
+    if ((flags & Always) || !value.empty()) object[field] = value;
+  }
+  template <class N>
+  void Int(const char* field, const N& value, unsigned flags = 0, N = 0) {
+    if ((flags & Always) || value != 0) object[field] = value;
+  }
+  void Bool(const char* field, const bool& value) {
+    if (value) object[field] = true;
+  }
+  void Time(const char* field, const std::int64_t& value, unsigned = 0) {
+    if (value != 0) object[field] = FormatTime(value);
+  }
+  void Vars(const char* field, const std::map<std::string, std::string>& vars) {
+    if (!vars.empty()) object[field] = vars;
+  }
+  template <class T>
+  void Record(const char* field, const T& value) {
+    object[field] = ToJson(value);
+  }
+  template <class T>
+  void List(const char* field, const std::vector<T>& values, unsigned flags = 0) {
+    if ((flags & Always) || !values.empty()) object[field] = ToJsonList(values);
+  }
+  // A list of objects that each hold only an id: {"devices": [{"id": ...}]}.
+  void Ids(const char* field, const std::vector<std::string>& ids) {
+    json::Json list = json::Json::array();
+    for (const auto& id : ids) list.push_back({{"id", id}});
+    if (!list.empty()) object[field] = std::move(list);
+  }
+};
+
+// Reads the fields of one record from a reader, into a record made with its defaults.
+class FieldReader {
+ public:
+  explicit FieldReader(const Reader& reader) : _r(reader) {}
+
+  void Text(const char* field, std::string& value, unsigned flags = 0, const char* absent = "") {
+    if (flags & Required) value = _r.RequireString(field);
+    else value = _r.Has(field) ? _r.String(field) : absent;
+  }
+  template <class N>
+  void Int(const char* field, N& value, unsigned = 0, N absent = 0) {
+    if constexpr (sizeof(N) < sizeof(std::int64_t)) value = _r.Int32(field, absent);
+    else value = _r.Has(field) ? _r.Int(field) : absent;
+  }
+  void Bool(const char* field, bool& value) { value = _r.Bool(field); }
+  void Time(const char* field, std::int64_t& value, unsigned flags = 0) {
+    if (!(flags & WriteOnly)) value = _r.Time(field);
+  }
+  void Vars(const char* field, std::map<std::string, std::string>& vars) { vars = ReadVars(_r, field); }
+  template <class T>
+  void Record(const char* field, T& value) {
+    value = Read<T>(_r.Object(field));
+  }
+  template <class T>
+  void List(const char* field, std::vector<T>& values, unsigned = 0) {
+    values = ReadList<T>(_r, field);
+  }
+  void Ids(const char* field, std::vector<std::string>& ids) {
+    for (const auto& item : _r.Array(field)) ids.push_back(item.String("id"));
+  }
+
+ private:
+  const Reader& _r;
+};
+
+// The field lists, one per record, in the order they are written. `R` is the record, const when written.
+template <class R, class T>
+concept RecordOf = std::same_as<std::remove_const_t<R>, T>;
+
+template <class V, RecordOf<StorageObjectWrite> R>
+void Fields(V& v, R& o) {
+  v.Text("collection", o.Collection, Always | Required);
+  v.Text("key", o.Key, Always | Required);
+  v.Text("value", o.Value, Always | Required);
+  v.Text("version", o.Version);
+  // Absent permissions take the protocol's defaults (owner read, owner write), so zeros are written.
+  v.Int("permission_read", o.PermissionRead, Always, 1);
+  v.Int("permission_write", o.PermissionWrite, Always, 1);
 }
 
-json::Json ToJson(const StorageObjectId& id) {
-  json::Json j = json::Json::object();
-  j["collection"] = id.Collection;
-  j["key"] = id.Key;
-  Put(j, "user_id", id.UserId);
-  return j;
+template <class V, RecordOf<StorageObjectId> R>
+void Fields(V& v, R& o) {
+  v.Text("collection", o.Collection, Always | Required);
+  v.Text("key", o.Key, Always | Required);
+  v.Text("user_id", o.UserId);
+  v.Text("version", o.Version);
 }
 
-StorageObjectId ReadStorageObjectId(const Reader& r) {
-  return {r.RequireString("collection"), r.RequireString("key"), r.String("user_id")};
+template <class V, RecordOf<StorageObject> R>
+void Fields(V& v, R& o) {
+  v.Text("collection", o.Collection, Always | Required);
+  v.Text("key", o.Key, Always | Required);
+  v.Text("user_id", o.UserId);
+  v.Text("value", o.Value, Always);
+  v.Text("version", o.Version);
+  v.Int("permission_read", o.PermissionRead);
+  v.Int("permission_write", o.PermissionWrite);
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.UpdateTime);
 }
 
-json::Json ToJson(const StorageObject& object) {
-  json::Json j = json::Json::object();
-  j["collection"] = object.Collection;
-  j["key"] = object.Key;
-  Put(j, "user_id", object.UserId);
-  j["value"] = object.Value;
-  Put(j, "version", object.Version);
-  PutInt(j, "permission_read", object.PermissionRead);
-  PutInt(j, "permission_write", object.PermissionWrite);
-  PutTime(j, "create_time", object.CreateTime);
-  PutTime(j, "update_time", object.UpdateTime);
-  return j;
+template <class V, RecordOf<StorageObjectAck> R>
+void Fields(V& v, R& o) {
+  v.Text("collection", o.Collection, Always);
+  v.Text("key", o.Key, Always);
+  v.Text("version", o.Version);
+  v.Text("user_id", o.UserId);
 }
 
-StorageObject ReadStorageObject(const Reader& r) {
-  StorageObject object;
-  object.Collection = r.RequireString("collection");
-  object.Key = r.RequireString("key");
-  object.UserId = r.String("user_id");
-  object.Value = r.String("value");
-  object.Version = r.String("version");
-  object.PermissionRead = static_cast<int>(r.Int("permission_read"));
-  object.PermissionWrite = static_cast<int>(r.Int("permission_write"));
-  object.CreateTime = r.Time("create_time");
-  object.UpdateTime = r.Time("update_time");
-  return object;
+template <class V, RecordOf<User> R>
+void Fields(V& v, R& o) {
+  v.Text("id", o.Id, Always | Required);
+  v.Text("username", o.Username, Always);
+  v.Text("display_name", o.DisplayName);
+  v.Text("avatar_url", o.AvatarUrl);
+  v.Text("lang_tag", o.LangTag);
+  v.Text("location", o.Location);
+  v.Text("timezone", o.Timezone);
+  v.Text("metadata", o.Metadata, 0, "{}");
+  v.Bool("online", o.Online);
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.UpdateTime);
 }
 
-json::Json ToJson(const StorageObjectAck& ack) {
-  json::Json j = json::Json::object();
-  j["collection"] = ack.Collection;
-  j["key"] = ack.Key;
-  Put(j, "version", ack.Version);
-  Put(j, "user_id", ack.UserId);
-  return j;
+template <class V, RecordOf<Account> R>
+void Fields(V& v, R& o) {
+  v.Record("user", o.User);
+  v.Text("wallet", o.Wallet, Always, "{}");
+  v.Text("email", o.Email);
+  v.Text("custom_id", o.CustomId);
+  v.Ids("devices", o.DeviceIds);
 }
 
-StorageObjectAck ReadStorageObjectAck(const Reader& r) {
-  return {r.String("collection"), r.String("key"), r.String("version"), r.String("user_id")};
+template <class V, RecordOf<Notification> R>
+void Fields(V& v, R& o) {
+  v.Text("id", o.Id, Always);
+  v.Text("subject", o.Subject);
+  v.Text("content", o.Content);
+  v.Int("code", o.Code);
+  v.Text("sender_id", o.SenderId);
+  v.Time("create_time", o.CreateTime);
+  v.Bool("persistent", o.Persistent);
 }
 
-json::Json ToJson(const User& user) {
-  json::Json j = json::Json::object();
-  j["id"] = user.Id;
-  j["username"] = user.Username;
-  Put(j, "display_name", user.DisplayName);
-  Put(j, "avatar_url", user.AvatarUrl);
-  Put(j, "lang_tag", user.LangTag);
-  Put(j, "location", user.Location);
-  Put(j, "timezone", user.Timezone);
-  Put(j, "metadata", user.Metadata);
-  Put(j, "online", user.Online);
-  PutTime(j, "create_time", user.CreateTime);
-  PutTime(j, "update_time", user.UpdateTime);
-  return j;
+template <class V, RecordOf<ChannelMessage> R>
+void Fields(V& v, R& o) {
+  v.Text("channel_id", o.ChannelId, Always | Required);
+  v.Text("message_id", o.MessageId, Always);
+  v.Int("code", o.Code);
+  v.Text("sender_id", o.SenderId);
+  v.Text("username", o.Username);
+  v.Text("content", o.Content, Always);
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.UpdateTime);
+  v.Bool("persistent", o.Persistent);
+  v.Text("room_name", o.RoomName);
+  v.Text("group_id", o.GroupId);
+  v.Text("user_id_one", o.UserIdOne);
+  v.Text("user_id_two", o.UserIdTwo);
 }
 
-User ReadUser(const Reader& r) {
-  User user;
-  user.Id = r.RequireString("id");
-  user.Username = r.String("username");
-  user.DisplayName = r.String("display_name");
-  user.AvatarUrl = r.String("avatar_url");
-  user.LangTag = r.String("lang_tag");
-  user.Location = r.String("location");
-  user.Timezone = r.String("timezone");
-  user.Metadata = r.Has("metadata") ? r.String("metadata") : "{}";
-  user.Online = r.Bool("online");
-  user.CreateTime = r.Time("create_time");
-  user.UpdateTime = r.Time("update_time");
-  return user;
+template <class V, RecordOf<ChannelMessageAck> R>
+void Fields(V& v, R& o) {
+  v.Text("channel_id", o.ChannelId, Always | Required);
+  v.Text("message_id", o.MessageId, Always);
+  v.Text("username", o.Username);
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.CreateTime, WriteOnly);  // an acknowledged message is new: never updated
+  v.Bool("persistent", o.Persistent);
 }
 
-json::Json ToJson(const Account& account) {
-  json::Json j = json::Json::object();
-  j["user"] = ToJson(account.User);
-  j["wallet"] = account.Wallet;
-  Put(j, "email", account.Email);
-  Put(j, "custom_id", account.CustomId);
-  json::Json devices = json::Json::array();
-  for (const auto& id : account.DeviceIds) devices.push_back({{"id", id}});
-  if (!devices.empty()) j["devices"] = std::move(devices);
-  return j;
+template <class V, RecordOf<UserPresence> R>
+void Fields(V& v, R& o) {
+  v.Text("user_id", o.UserId, Always);
+  v.Text("session_id", o.SessionId, Always);
+  v.Text("username", o.Username, Always);
+  v.Bool("persistence", o.Persistence);
+  v.Text("status", o.Status);
 }
 
-Account ReadAccount(const Reader& r) {
-  Account account;
-  account.User = ReadUser(r.Object("user"));
-  account.Wallet = r.Has("wallet") ? r.String("wallet") : "{}";
-  account.Email = r.String("email");
-  account.CustomId = r.String("custom_id");
-  for (const auto& device : r.Array("devices")) account.DeviceIds.push_back(device.String("id"));
-  return account;
+template <class V, RecordOf<Channel> R>
+void Fields(V& v, R& o) {
+  v.Text("id", o.Id, Always | Required);
+  v.List("presences", o.Presences, Always);
+  v.Record("self", o.Self);
+  v.Text("room_name", o.RoomName);
+  v.Text("group_id", o.GroupId);
+  v.Text("user_id_one", o.UserIdOne);
+  v.Text("user_id_two", o.UserIdTwo);
 }
 
-json::Json ToJson(const Notification& n) {
-  json::Json j = json::Json::object();
-  j["id"] = n.Id;
-  Put(j, "subject", n.Subject);
-  Put(j, "content", n.Content);
-  PutInt(j, "code", n.Code);
-  Put(j, "sender_id", n.SenderId);
-  PutTime(j, "create_time", n.CreateTime);
-  Put(j, "persistent", n.Persistent);
-  return j;
+template <class V, RecordOf<ChannelPresenceEvent> R>
+void Fields(V& v, R& o) {
+  v.Text("channel_id", o.ChannelId, Always | Required);
+  v.List("joins", o.Joins);
+  v.List("leaves", o.Leaves);
 }
 
-Notification ReadNotification(const Reader& r) {
-  return {r.String("id"),       r.String("subject"),  r.String("content"), static_cast<int>(r.Int("code")),
-          r.String("sender_id"), r.Time("create_time"), r.Bool("persistent")};
+// The account body of a sign-in, link or unlink: the kind's own fields, then the session vars.
+template <class V, RecordOf<Credential> R>
+void Fields(V& v, R& o) {
+  switch (o.Kind) {
+    case CredentialKind::Custom:
+    case CredentialKind::Device:
+      v.Text("id", o.Id, Always | Required);
+      break;
+    case CredentialKind::Email:
+      v.Text("email", o.Email, Always | Required);
+      v.Text("password", o.Password, Always | Required);
+      break;
+    case CredentialKind::Google:
+      v.Text("token", o.Token, Always | Required);
+      break;
+  }
+  v.Vars("vars", o.Vars);
 }
 
-json::Json ToJson(const ChannelMessage& m) {
-  json::Json j = json::Json::object();
-  j["channel_id"] = m.ChannelId;
-  j["message_id"] = m.MessageId;
-  PutInt(j, "code", m.Code);
-  Put(j, "sender_id", m.SenderId);
-  Put(j, "username", m.Username);
-  j["content"] = m.Content;
-  PutTime(j, "create_time", m.CreateTime);
-  PutTime(j, "update_time", m.UpdateTime);
-  Put(j, "persistent", m.Persistent);
-  Put(j, "room_name", m.RoomName);
-  Put(j, "group_id", m.GroupId);
-  Put(j, "user_id_one", m.UserIdOne);
-  Put(j, "user_id_two", m.UserIdTwo);
-  return j;
+}  // namespace
+
+template <class T>
+json::Json ToJson(const T& record) {
+  FieldWriter writer;
+  Fields(writer, record);
+  return std::move(writer.object);
 }
 
-ChannelMessage ReadChannelMessage(const Reader& r) {
-  ChannelMessage m;
-  m.ChannelId = r.RequireString("channel_id");
-  m.MessageId = r.String("message_id");
-  m.Code = static_cast<int>(r.Int("code"));
-  m.SenderId = r.String("sender_id");
-  m.Username = r.String("username");
-  m.Content = r.String("content");
-  m.CreateTime = r.Time("create_time");
-  m.UpdateTime = r.Time("update_time");
-  m.Persistent = r.Bool("persistent");
-  m.RoomName = r.String("room_name");
-  m.GroupId = r.String("group_id");
-  m.UserIdOne = r.String("user_id_one");
-  m.UserIdTwo = r.String("user_id_two");
-  return m;
+template <class T>
+T Read(const Reader& reader) {
+  T record;
+  FieldReader fields(reader);
+  Fields(fields, record);
+  return record;
 }
 
-json::Json ToJson(const ChannelMessageAck& ack) {
-  json::Json j = json::Json::object();
-  j["channel_id"] = ack.ChannelId;
-  j["message_id"] = ack.MessageId;
-  Put(j, "username", ack.Username);
-  PutTime(j, "create_time", ack.CreateTime);
-  PutTime(j, "update_time", ack.CreateTime);
-  Put(j, "persistent", ack.Persistent);
-  return j;
+Credential ReadCredential(CredentialKind kind, const Reader& reader) {
+  Credential credential;
+  credential.Kind = kind;
+  FieldReader fields(reader);
+  Fields(fields, credential);
+  return credential;
 }
 
-ChannelMessageAck ReadChannelMessageAck(const Reader& r) {
-  return {r.RequireString("channel_id"), r.String("message_id"), r.String("username"), r.Time("create_time"),
-          r.Bool("persistent")};
+template <class T>
+json::Json ToJsonList(const std::vector<T>& records) {
+  json::Json list = json::Json::array();
+  for (const auto& record : records) list.push_back(ToJson(record));
+  return list;
 }
 
-json::Json ToJson(const UserPresence& p) {
-  json::Json j = json::Json::object();
-  j["user_id"] = p.UserId;
-  j["session_id"] = p.SessionId;
-  j["username"] = p.Username;
-  Put(j, "persistence", p.Persistence);
-  Put(j, "status", p.Status);
-  return j;
+template <class T>
+std::vector<T> ReadList(const Reader& reader, std::string_view field) {
+  std::vector<T> records;
+  for (const auto& item : reader.Array(field)) records.push_back(Read<T>(item));
+  return records;
 }
 
-UserPresence ReadUserPresence(const Reader& r) {
-  return {r.String("user_id"), r.String("session_id"), r.String("username"), r.Bool("persistence"),
-          r.String("status")};
-}
-
-json::Json ToJson(const Channel& c) {
-  json::Json j = json::Json::object();
-  j["id"] = c.Id;
-  json::Json presences = json::Json::array();
-  for (const auto& p : c.Presences) presences.push_back(ToJson(p));
-  j["presences"] = std::move(presences);
-  j["self"] = ToJson(c.Self);
-  Put(j, "room_name", c.RoomName);
-  Put(j, "group_id", c.GroupId);
-  Put(j, "user_id_one", c.UserIdOne);
-  Put(j, "user_id_two", c.UserIdTwo);
-  return j;
-}
-
-Channel ReadChannel(const Reader& r) {
-  Channel c;
-  c.Id = r.RequireString("id");
-  for (const auto& p : r.Array("presences")) c.Presences.push_back(ReadUserPresence(p));
-  c.Self = ReadUserPresence(r.Object("self"));
-  c.RoomName = r.String("room_name");
-  c.GroupId = r.String("group_id");
-  c.UserIdOne = r.String("user_id_one");
-  c.UserIdTwo = r.String("user_id_two");
-  return c;
-}
-
-json::Json ToJson(const ChannelPresenceEvent& e) {
-  json::Json j = json::Json::object();
-  j["channel_id"] = e.ChannelId;
-  json::Json joins = json::Json::array();
-  for (const auto& p : e.Joins) joins.push_back(ToJson(p));
-  json::Json leaves = json::Json::array();
-  for (const auto& p : e.Leaves) leaves.push_back(ToJson(p));
-  if (!joins.empty()) j["joins"] = std::move(joins);
-  if (!leaves.empty()) j["leaves"] = std::move(leaves);
-  return j;
-}
-
-ChannelPresenceEvent ReadChannelPresenceEvent(const Reader& r) {
-  ChannelPresenceEvent e;
-  e.ChannelId = r.RequireString("channel_id");
-  for (const auto& p : r.Array("joins")) e.Joins.push_back(ReadUserPresence(p));
-  for (const auto& p : r.Array("leaves")) e.Leaves.push_back(ReadUserPresence(p));
-  return e;
-}
+#define TILVANE_WIRE_RECORD(T)                                   \
+  template json::Json ToJson(const T&);                          \
+  template T Read<T>(const Reader&);                             \
+  template json::Json ToJsonList(const std::vector<T>&);         \
+  template std::vector<T> ReadList<T>(const Reader&, std::string_view);
+TILVANE_WIRE_RECORD(StorageObjectWrite)
+TILVANE_WIRE_RECORD(StorageObjectId)
+TILVANE_WIRE_RECORD(StorageObject)
+TILVANE_WIRE_RECORD(StorageObjectAck)
+TILVANE_WIRE_RECORD(User)
+TILVANE_WIRE_RECORD(Account)
+TILVANE_WIRE_RECORD(Notification)
+TILVANE_WIRE_RECORD(ChannelMessage)
+TILVANE_WIRE_RECORD(ChannelMessageAck)
+TILVANE_WIRE_RECORD(UserPresence)
+TILVANE_WIRE_RECORD(Channel)
+TILVANE_WIRE_RECORD(ChannelPresenceEvent)
+#undef TILVANE_WIRE_RECORD
+template json::Json ToJson(const Credential&);
 
 json::Json ErrorBody(int grpcCode, std::string_view message) {
   return {{"code", grpcCode}, {"message", std::string(message)}};

@@ -2,11 +2,12 @@
 // times as RFC 3339 text, defaults left out), both ways: the wire client writes requests and reads
 // replies, tilvane-server reads requests and writes replies.
 //
-// Readers take outside input: a field of the wrong type, or a required field that is missing, is an
-// ApiResponseException (status -1 on the client's side, 400 on the server's) whose message names the
-// operation and the field. Unknown fields are ignored; camelCase names are accepted too.
+// Readers take outside input: a field of the wrong type or out of its range, or a required field that is
+// missing, is an ApiResponseException (status -1 on the client's side, 400 on the server's) whose message
+// names the operation and the field. Unknown fields are ignored; camelCase names are accepted too.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class Reader {
   std::string String(std::string_view field) const;
   std::string RequireString(std::string_view field) const;
   std::int64_t Int(std::string_view field) const;  // also from a decimal string (64-bit protobuf mapping)
+  // A whole number that fits `int`; `absent` when the field is not there.
+  int Int32(std::string_view field, int absent = 0) const;
   bool Bool(std::string_view field) const;         // also {"value": bool} (wrapper types)
   std::int64_t Time(std::string_view field) const;
   // The object at the field (empty object when absent).
@@ -36,6 +39,7 @@ class Reader {
 
   [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
   const std::string& Operation() const { return _operation; }
+  const json::Json& Value() const { return _object; }
 
  private:
   const json::Json* Find(std::string_view field) const;
@@ -52,33 +56,26 @@ std::string FormatTime(std::int64_t unixSeconds);
 std::int64_t ParseTime(std::string_view text);  // -1 when it is not RFC 3339
 
 json::Json ToJson(const Session& session);
-// The user, user name and expiry come from the token's claims.
+// The user, user name, expiry and vars come from the token's claims.
 Session ReadSession(const Reader& reader);
 
-json::Json ToJson(const StorageObjectWrite& object);
-StorageObjectWrite ReadStorageObjectWrite(const Reader& reader);
-json::Json ToJson(const StorageObjectId& id);
-StorageObjectId ReadStorageObjectId(const Reader& reader);
-json::Json ToJson(const StorageObject& object);
-StorageObject ReadStorageObject(const Reader& reader);
-json::Json ToJson(const StorageObjectAck& ack);
-StorageObjectAck ReadStorageObjectAck(const Reader& reader);
-json::Json ToJson(const User& user);
-User ReadUser(const Reader& reader);
-json::Json ToJson(const Account& account);
-Account ReadAccount(const Reader& reader);
-json::Json ToJson(const Notification& notification);
-Notification ReadNotification(const Reader& reader);
-json::Json ToJson(const ChannelMessage& message);
-ChannelMessage ReadChannelMessage(const Reader& reader);
-json::Json ToJson(const ChannelMessageAck& ack);
-ChannelMessageAck ReadChannelMessageAck(const Reader& reader);
-json::Json ToJson(const UserPresence& presence);
-UserPresence ReadUserPresence(const Reader& reader);
-json::Json ToJson(const Channel& channel);
-Channel ReadChannel(const Reader& reader);
-json::Json ToJson(const ChannelPresenceEvent& presence);
-ChannelPresenceEvent ReadChannelPresenceEvent(const Reader& reader);
+// The records, each kept as one list of fields that writing and reading both follow: StorageObjectWrite,
+// StorageObjectId (with "version" for deletes), StorageObject, StorageObjectAck, User, Account,
+// Notification, ChannelMessage, ChannelMessageAck, UserPresence, Channel, ChannelPresenceEvent, and a
+// Credential's account body (its fields by kind, and "vars"). Reading a Credential takes its kind first.
+template <class T>
+json::Json ToJson(const T& record);
+template <class T>
+T Read(const Reader& reader);
+Credential ReadCredential(CredentialKind kind, const Reader& reader);
+// A list of records as a JSON array, and the records of the list at `field` (none when absent).
+template <class T>
+json::Json ToJsonList(const std::vector<T>& records);
+template <class T>
+std::vector<T> ReadList(const Reader& reader, std::string_view field);
+
+// Session vars: an object of texts.
+std::map<std::string, std::string> ReadVars(const Reader& reader, std::string_view field);
 
 // The protocol's error body: {"code": <gRPC status>, "message": text}.
 json::Json ErrorBody(int grpcCode, std::string_view message);

@@ -219,11 +219,11 @@ void WireSocket::HandleFrame(const std::string& frame) {
     const Reader reader(envelope, operation, Side::Client);
     if (reader.Has("notifications")) {
       for (const auto& n : reader.Object("notifications").Array("notifications"))
-        ReceivedNotification.Invoke(wire::ReadNotification(n));
+        ReceivedNotification.Invoke(wire::Read<Notification>(n));
     } else if (reader.Has("channel_message")) {
-      ReceivedChannelMessage.Invoke(wire::ReadChannelMessage(reader.Object("channel_message")));
+      ReceivedChannelMessage.Invoke(wire::Read<ChannelMessage>(reader.Object("channel_message")));
     } else if (reader.Has("channel_presence_event")) {
-      ReceivedChannelPresence.Invoke(wire::ReadChannelPresenceEvent(reader.Object("channel_presence_event")));
+      ReceivedChannelPresence.Invoke(wire::Read<ChannelPresenceEvent>(reader.Object("channel_presence_event")));
     }
   } catch (const std::exception& e) {
     core::Log::Warning(std::string("[WireSocket]: Skipped a frame: ") + e.what());
@@ -253,7 +253,7 @@ async::Task<Channel> WireSocket::JoinChatAsync(std::string target, ChannelType t
   json::Json join = {{"target", target}, {"type", static_cast<int>(type)}, {"persistence", persistence}, {"hidden", hidden}};
   auto call = Request("socket/join", {{"channel_join", join}});
   const json::Json reply = co_await std::move(call);
-  co_return wire::ReadChannel(Reader(reply, "socket/join", Side::Client).Object("channel"));
+  co_return wire::Read<Channel>(Reader(reply, "socket/join", Side::Client).Object("channel"));
 }
 
 async::Task<> WireSocket::LeaveChatAsync(std::string channelId) {
@@ -265,7 +265,7 @@ async::Task<ChannelMessageAck> WireSocket::WriteChatMessageAsync(std::string cha
   auto call = Request("socket/send", {{"channel_message_send", {{"channel_id", channelId}, {"content", content}}}});
   const json::Json reply =
       co_await std::move(call);
-  co_return wire::ReadChannelMessageAck(Reader(reply, "socket/send", Side::Client).Object("channel_message_ack"));
+  co_return wire::Read<ChannelMessageAck>(Reader(reply, "socket/send", Side::Client).Object("channel_message_ack"));
 }
 
 }  // namespace tilvane::backend

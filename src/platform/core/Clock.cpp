@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace tilvane::core {
@@ -10,8 +11,9 @@ SystemClock& TheSystemClock() {
   return clock;
 }
 
-Clock*& Installed() {
-  static Clock* clock = nullptr;
+// Read by any thread (a test's server reads the test's clock).
+std::atomic<Clock*>& Installed() {
+  static std::atomic<Clock*> clock{nullptr};
   return clock;
 }
 
@@ -26,11 +28,11 @@ std::int64_t Clock::UnixMilliseconds() const {
 }
 
 Clock& Clock::Current() {
-  Clock* clock = Installed();
+  Clock* clock = Installed().load();
   return clock ? *clock : TheSystemClock();
 }
 
-void Clock::Install(Clock* clock) { Installed() = clock; }
+void Clock::Install(Clock* clock) { Installed().store(clock); }
 
 TimePoint SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
 
@@ -51,11 +53,38 @@ std::string SystemClock::LocalZoneName() const {
 ManualClock::ManualClock(TimePoint start, std::chrono::seconds offset, std::string zone)
     : _now(start), _offset(offset), _zone(std::move(zone)) {}
 
+TimePoint ManualClock::UtcNow() const {
+  std::lock_guard lock(_mutex);
+  return _now;
+}
+
+std::chrono::seconds ManualClock::LocalOffset(TimePoint) const {
+  std::lock_guard lock(_mutex);
+  return _offset;
+}
+
+std::string ManualClock::LocalZoneName() const {
+  std::lock_guard lock(_mutex);
+  return _zone;
+}
+
+void ManualClock::Set(TimePoint now) {
+  std::lock_guard lock(_mutex);
+  _now = now;
+}
+
+void ManualClock::Advance(std::chrono::milliseconds by) {
+  std::lock_guard lock(_mutex);
+  _now += by;
+}
+
 void ManualClock::AdvanceSeconds(double seconds) {
+  std::lock_guard lock(_mutex);
   _now += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 void ManualClock::SetLocalOffset(std::chrono::seconds offset, std::string zone) {
+  std::lock_guard lock(_mutex);
   _offset = offset;
   _zone = std::move(zone);
 }

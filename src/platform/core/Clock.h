@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace tilvane::core {
@@ -33,21 +34,24 @@ class SystemClock final : public Clock {
   std::string LocalZoneName() const override;
 };
 
+// A clock that moves only when told. Thread-safe: a server a test runs reads it on its own threads while
+// the test moves it.
 class ManualClock final : public Clock {
  public:
   explicit ManualClock(TimePoint start = TimePoint{std::chrono::seconds{1767225600}},  // 2026-01-01 UTC
                        std::chrono::seconds offset = std::chrono::seconds{0}, std::string zone = "UTC");
-  TimePoint UtcNow() const override { return _now; }
-  std::chrono::seconds LocalOffset(TimePoint) const override { return _offset; }
-  std::string LocalZoneName() const override { return _zone; }
+  TimePoint UtcNow() const override;
+  std::chrono::seconds LocalOffset(TimePoint) const override;
+  std::string LocalZoneName() const override;
 
-  void Set(TimePoint now) { _now = now; }
-  void SetUnixSeconds(std::int64_t seconds) { _now = TimePoint{std::chrono::seconds{seconds}}; }
-  void Advance(std::chrono::milliseconds by) { _now += by; }
+  void Set(TimePoint now);
+  void SetUnixSeconds(std::int64_t seconds) { Set(TimePoint{std::chrono::seconds{seconds}}); }
+  void Advance(std::chrono::milliseconds by);
   void AdvanceSeconds(double seconds);
   void SetLocalOffset(std::chrono::seconds offset, std::string zone);
 
  private:
+  mutable std::mutex _mutex;
   TimePoint _now;
   std::chrono::seconds _offset;
   std::string _zone;

@@ -8,7 +8,8 @@
 
 namespace tilvane::core {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug is the chatter of the game's inner workings, dropped unless asked for (SetMinimumLevel(Debug)).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
   LogLevel level;
@@ -19,6 +20,7 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void Debug(std::string_view message);
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);

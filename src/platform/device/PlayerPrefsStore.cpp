@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -77,6 +78,9 @@ bool CopyDatabase(sqlite3* from, const std::string& to, std::string& error) {
       rc = sqlite3_errcode(target);
     }
   }
+  // The copy keeps no write-ahead log: it is only ever read, and a read of a file in that mode would leave
+  // its shared-memory and log files beside it.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) error = target ? sqlite3_errmsg(target) : "out of memory";
   sqlite3_close_v2(target);
   return rc == SQLITE_OK;
@@ -120,6 +124,7 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, bool readOnly, int& code
 
   const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX
                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  const bool existed = file != ":memory:" && Exists(file);
   int rc = sqlite3_open_v2(file.c_str(), &_db, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, dbError());
   // A short busy answer (another connection writing) is waited for, never taken for an unusable file.
@@ -152,8 +157,15 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, bool readOnly, int& code
   const bool hasTable = answer == "1";
   // A table of that name with other columns: a file made by something else.
   if (hasTable && !prepare()) return fail(SQLITE_CORRUPT, "unexpected layout: " + dbError());
+  // A file that was there before holds the table: an empty file, or a database without it, is not a store that
+  // was simply never written (the table is made with the file), and taking it for a fresh one would lose the
+  // progress its backup still holds.
+  if (!hasTable && (readOnly || existed)) return fail(SQLITE_CORRUPT, "no preferences in it");
+  if (hasTable) {
+    if (!Single(_db, "SELECT count(*) FROM prefs WHERE type NOT IN (0, 1, 2)", answer, rc)) return fail(rc, dbError());
+    if (answer != "0") return fail(SQLITE_CORRUPT, "rows of unknown value types: " + answer);
+  }
   if (readOnly) {
-    if (!hasTable) return fail(SQLITE_CORRUPT, "no preferences in it");
     code = SQLITE_OK;
     return true;
   }
@@ -174,12 +186,16 @@ bool PlayerPrefsStore::TryOpen(const std::string& file, bool readOnly, int& code
 }
 
 void PlayerPrefsStore::OpenFile() {
-  std::error_code ec;
-  fs::create_directories(_path.parent_path(), ec);
-  if (ec && !fs::is_directory(_path.parent_path(), ec)) {
-    LogError("Cannot create the data folder " + _path.parent_path().string() + " (" + ec.message() +
+  std::error_code made;
+  fs::create_directories(_path.parent_path(), made);
+  std::error_code looked;
+  if (made && !fs::is_directory(_path.parent_path(), looked)) {
+    // The cause is the creation's: asking whether the folder is there afterwards reports success.
+    const std::string reason = "the data folder " + _path.parent_path().string() + " cannot be made (" + made.message() + ")";
+    LogError("Cannot create the data folder " + _path.parent_path().string() + " (" + made.message() +
              "); preferences are kept in memory for this session");
     OpenMemory();
+    SavingOff(reason);
     return;
   }
   int code = SQLITE_OK;
@@ -195,12 +211,14 @@ void PlayerPrefsStore::OpenFile() {
     LogError("Cannot open the preferences file " + _path.string() + " (" + error +
              "); preferences are kept in memory for this session");
     OpenMemory();
+    SavingOff("the preferences file " + _path.string() + " cannot be opened (" + error + ")");
     return;
   }
   LogError("The preferences file " + _path.string() + " is unreadable (" + error + ")");
   if (!MoveAside()) {
     LogError("Cannot make a new preferences file " + _path.string() + "; preferences are kept in memory for this session");
     OpenMemory();
+    SavingOff("the unreadable preferences file " + _path.string() + " cannot be moved aside");
     return;
   }
   if (OpenFromBackup()) return;
@@ -211,6 +229,7 @@ void PlayerPrefsStore::OpenFile() {
   LogError("Cannot make a new preferences file " + _path.string() + " (" + error +
            "); preferences are kept in memory for this session");
   OpenMemory();
+  SavingOff("a new preferences file " + _path.string() + " cannot be made (" + error + ")");
 }
 
 bool PlayerPrefsStore::OpenReadOnly() {
@@ -236,7 +255,7 @@ bool PlayerPrefsStore::OpenFromBackup() {
   sqlite3* backup = nullptr;
   std::string error;
   bool copied = false;
-  if (sqlite3_open_v2(FileUri(backupPath.string(), "mode=ro").c_str(), &backup,
+  if (sqlite3_open_v2(FileUri(backupPath.string(), "immutable=1").c_str(), &backup,
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
     std::string answer;
     int rc = SQLITE_OK;
@@ -261,11 +280,42 @@ bool PlayerPrefsStore::OpenFromBackup() {
   return false;
 }
 
-void PlayerPrefsStore::KeepBackup() {
+// The records of a good backup; none when there is no backup or it fails its check.
+std::optional<std::int64_t> PlayerPrefsStore::BackupRecords() const {
+  const fs::path backupPath = _path.parent_path() / BackupFileName;
+  if (!Exists(backupPath)) return std::nullopt;
+  sqlite3* backup = nullptr;
+  std::optional<std::int64_t> records;
+  // Read as it lies: nothing writes a backup but its replacement, which is renamed over it whole.
+  if (sqlite3_open_v2(FileUri(backupPath.string(), "immutable=1").c_str(), &backup,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    std::string answer;
+    int rc = SQLITE_OK;
+    if (Single(backup, "PRAGMA quick_check", answer, rc) && answer == "ok" &&
+        Single(backup, "SELECT count(*) FROM prefs", answer, rc))
+      records = std::atoll(answer.c_str());
+  }
+  sqlite3_close_v2(backup);
+  return records;
+}
+
+void PlayerPrefsStore::KeepBackup(bool afterReset) {
   const fs::path backupPath = _path.parent_path() / BackupFileName;
   const std::string temporary = backupPath.string() + ".tmp";
   std::string error;
   std::error_code ec;
+  if (!afterReset) {
+    // A store that lost records it had (a write cut short, a file replaced from outside) passes its check as
+    // well; the backup of the last good start keeps them until the player resets the game.
+    std::string answer;
+    int rc = SQLITE_OK;
+    const std::optional<std::int64_t> kept = BackupRecords();
+    if (kept && Single(_db, "SELECT count(*) FROM prefs", answer, rc) && std::atoll(answer.c_str()) < *kept) {
+      core::Log::Warning("[PlayerPrefs]: Kept the backup " + backupPath.string() + ": it holds " +
+                         std::to_string(*kept) + " records, " + _path.string() + " only " + answer);
+      return;
+    }
+  }
   // Written beside, then renamed over the old one, so a crash midway leaves the previous backup whole.
   if (CopyDatabase(_db, temporary, error)) {
     fs::rename(temporary, backupPath, ec);
@@ -520,7 +570,10 @@ bool PlayerPrefsStore::DeleteAll() {
   std::lock_guard lock(_mutex);
   _unsaved.clear();
   _unsavedDeleteAll = true;
-  return FlushUnsaved();
+  const bool flushed = FlushUnsaved();
+  // The player reset the game: the backup follows, or a later damage would bring the old progress back.
+  if (flushed && _persistent && !_readOnly) KeepBackup(/*afterReset=*/true);
+  return flushed;
 }
 
 bool PlayerPrefsStore::IsSaving() {

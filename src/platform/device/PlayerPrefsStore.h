@@ -13,10 +13,14 @@
 // - A write that fails for a passing reason (a full disk, a busy file after the busy timeout) is kept in
 //   memory and tried again, with every other kept change, at the next change.
 // - After each start whose file passed its check, one backup copy is kept beside it (prefs.db.backup, made
-//   with SQLite's online backup). A file that is not a database, is damaged or has another layout is never
-//   deleted: it is logged as an error naming the file and renamed to prefs.db.corrupt-<n> (its write-ahead
-//   log alongside); the backup then takes its place, and only without a backup does a fresh store begin.
-//   When no file can be used at all the store keeps its values in memory for the session, and says so.
+//   with SQLite's online backup), unless the file holds fewer records than the backup: the backup is replaced
+//   by a smaller store only when the player reset the game (DeleteAll makes it anew). A file that is not a
+//   database, is damaged, has another layout, lacks the preferences table though it was there before the
+//   start (an empty file included) or holds rows of unknown value types is never deleted: it is logged as an
+//   error naming the file and renamed to prefs.db.corrupt-<n> (its write-ahead log alongside); the backup
+//   then takes its place, and only without a backup does a fresh store begin.
+//   When no file can be used at all (the data folder cannot be made, the file cannot be opened) the store
+//   keeps its values in memory for the session, and saving is off with the reason.
 #pragma once
 #include <filesystem>
 #include <cstdint>
@@ -87,7 +91,8 @@ class PlayerPrefsStore {
   bool TryOpen(const std::string& file, bool readOnly, int& code, std::string& error);
   bool OpenReadOnly();
   bool OpenFromBackup();
-  void KeepBackup();
+  void KeepBackup(bool afterReset = false);
+  std::optional<std::int64_t> BackupRecords() const;
   void OpenMemory();
   void CloseDatabase();
   bool MoveAside();

@@ -2,13 +2,20 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace tilvane::engine {
+
+std::uint32_t detail::NextComponentTypeIndex() {
+  static std::atomic<std::uint32_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 Component::~Component() = default;
 

@@ -1,6 +1,12 @@
 // A behaviour attached to a GameObject. The engine calls its lifecycle operations; a callback that throws is
 // caught and logged, and the frame goes on.
+//
+// The per-frame steps (Update, LateUpdate, FixedUpdate) cost nothing for a class that does not override
+// them: the first time the engine runs the base version of a step for a class, it learns that the class
+// leaves the step alone and runs it for none of the class's components again. The base versions are private
+// so that no override can call them and be taken for a class without the step.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Object.h"
@@ -23,6 +29,8 @@ class Component : public Object {
   bool IsActiveAndEnabled() const;
   // The class name, for logs and the scripted driver.
   std::string TypeName() const;
+  // The index of the component's concrete class (see ComponentCast); 0 until the component is added.
+  std::uint32_t TypeIndex() const { return _typeIndex; }
 
  protected:
   Component() = default;
@@ -30,9 +38,6 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -40,7 +45,19 @@ class Component : public Object {
   friend class Engine;
   friend class GameObject;
 
+  // The steps a class may override; each base version only records that it ran.
+  enum Step : std::uint8_t { kUpdateStep = 1, kLateUpdateStep = 2, kFixedUpdateStep = 4 };
+  virtual void Update() { _baseStepsRun |= kUpdateStep; }
+  virtual void LateUpdate() { _baseStepsRun |= kLateUpdateStep; }
+  virtual void FixedUpdate() { _baseStepsRun |= kFixedUpdateStep; }
+
+  // Where the component sits in each of the engine's lists (all components, then one per step).
+  static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+  static constexpr int kListCount = 4;
+  std::uint32_t _slots[kListCount] = {kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+  std::uint32_t _typeIndex = 0;
   GameObject* _gameObject = nullptr;
+  std::uint8_t _baseStepsRun = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

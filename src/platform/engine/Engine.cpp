@@ -30,12 +30,12 @@ Engine::~Engine() {
   // Tear down roots last-made first, so late objects that lean on early ones go before them.
   std::vector<GameObject*> roots;
   for (auto& o : _objects)
-    if (!o->transform().Parent()) roots.push_back(o.get());
+    if (o && !o->transform().Parent()) roots.push_back(o.get());
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
-  _components.clear();
+  for (ComponentList& list : _lists) list = {};
   _pendingStart.clear();
   _pendingActivation.clear();
-  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
+  _destroyedSlots.clear();
   _objects.clear();
   _input.reset();
   _resources.reset();
@@ -66,8 +66,10 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
   GameObject& go = *owned;
   auto transform = std::make_unique<Transform>();
   transform->_gameObject = &go;
+  transform->_typeIndex = ComponentTypeIndex<Transform>();
   go._transform = transform.get();
   go._components.push_back(std::move(transform));
+  go._slot = static_cast<std::uint32_t>(_objects.size());
   _objects.push_back(std::move(owned));
   if (parent) {
     go._transform->_parent = parent;
@@ -78,8 +80,72 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Engine::Register(Component& component) {
-  _components.push_back(&component);
+  AddToList(kAllList, component);
+  // A class not yet known to leave a step alone is listed for it; the first run of the step tells.
+  const std::uint32_t type = component._typeIndex;
+  const std::uint8_t skipped = type < _stepsNotOverridden.size() ? _stepsNotOverridden[type] : 0;
+  if (!(skipped & Component::kUpdateStep)) AddToList(kUpdateList, component);
+  if (!(skipped & Component::kLateUpdateStep)) AddToList(kLateUpdateList, component);
+  if (!(skipped & Component::kFixedUpdateStep)) AddToList(kFixedUpdateList, component);
   RefreshLiveness(component);
+}
+
+void Engine::AddToList(ListId id, Component& component) {
+  ComponentList& list = _lists[id];
+  component._slots[id] = static_cast<std::uint32_t>(list.items.size());
+  list.items.push_back(&component);
+}
+
+void Engine::RemoveFromList(ListId id, Component& component) {
+  std::uint32_t& slot = component._slots[id];
+  if (slot == Component::kNoSlot) return;
+  ComponentList& list = _lists[id];
+  list.items[slot] = nullptr;
+  ++list.holes;
+  slot = Component::kNoSlot;
+}
+
+void Engine::RemoveFromLists(Component& component) {
+  for (int id = 0; id < Component::kListCount; ++id) RemoveFromList(static_cast<ListId>(id), component);
+}
+
+std::size_t Engine::ComponentsVisitedBy(FrameStep step) const {
+  const ListId id = step == FrameStep::Update ? kUpdateList : step == FrameStep::LateUpdate ? kLateUpdateList : kFixedUpdateList;
+  return _lists[id].items.size() - _lists[id].holes;
+}
+
+void Engine::CompactList(ListId id, std::uint8_t dropStep) {
+  ComponentList& list = _lists[id];
+  // Closing the holes moves every component after the first: done once they are a quarter of the list,
+  // it costs a bounded amount per removal.
+  if (_iterating > 0) return;
+  if (dropStep == 0 && (list.holes == 0 || list.holes * 4 < list.items.size())) return;
+  std::size_t kept = 0;
+  for (Component* c : list.items) {
+    if (!c) continue;
+    // Listed before its class was known to lack the step, and not run since (inactive, say).
+    if (dropStep != 0 && c->_typeIndex < _stepsNotOverridden.size() && (_stepsNotOverridden[c->_typeIndex] & dropStep)) {
+      c->_slots[id] = Component::kNoSlot;
+      continue;
+    }
+    c->_slots[id] = static_cast<std::uint32_t>(kept);
+    list.items[kept++] = c;
+  }
+  list.items.resize(kept);
+  list.holes = 0;
+}
+
+void Engine::CompactObjects() {
+  if (_objectHoles == 0 || _objectHoles * 4 < _objects.size()) return;
+  std::size_t kept = 0;
+  for (auto& o : _objects) {
+    if (!o) continue;
+    o->_slot = static_cast<std::uint32_t>(kept);
+    if (&_objects[kept] != &o) _objects[kept] = std::move(o);
+    ++kept;
+  }
+  _objects.resize(kept);
+  _objectHoles = 0;
 }
 
 void Engine::OnActiveChanged(GameObject& root) {
@@ -160,17 +226,39 @@ void Engine::RunStarts() {
   }
 }
 
+void Engine::RunStep(ListId id, const char* name, void (Component::*step)(), std::uint8_t bit) {
+  ComponentList& list = _lists[id];
+  // Components added by the step itself wait for the next frame.
+  const std::size_t count = list.items.size();
+  bool learned = false;
+  ++_iterating;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = list.items[i];
+    if (!c || !c->_live || !c->_started || c->IsDestroying()) continue;
+    Guard(*c, name, [&] { (c->*step)(); });
+    // The base version ran: the class does not have the step. (Still in its slot means still alive.)
+    if (list.items[i] != c || !(c->_baseStepsRun & bit)) continue;
+    const std::uint32_t type = c->_typeIndex;
+    if (type != 0) {
+      if (type >= _stepsNotOverridden.size()) _stepsNotOverridden.resize(type + 1, 0);
+      learned = learned || !(_stepsNotOverridden[type] & bit);
+      _stepsNotOverridden[type] |= bit;
+    }
+    RemoveFromList(id, *c);
+  }
+  --_iterating;
+  // A class just found without the step takes its other components off the list too, also those that do
+  // not run now; classes are found in the first frames, so this pass is rare.
+  CompactList(id, learned ? bit : 0);
+}
+
 void Engine::RunFixedSteps() {
   const float step = core::Time::FixedDeltaTime();
   _fixedAccumulator += core::Time::DeltaTime();
   int steps = 0;
   while (_fixedAccumulator + 1e-9 >= step && steps < _maxFixedSteps) {
     core::Time::BeginFixedStep();
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = _components[i];
-      if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "FixedUpdate", [&] { c->FixedUpdate(); });
-    }
+    RunStep(kFixedUpdateList, "FixedUpdate", &Component::FixedUpdate, Component::kFixedUpdateStep);
     for (std::size_t i = 0; i < _fixedListeners.size(); ++i) _fixedListeners[i].second(step);
     core::Time::EndFixedStep();
     _fixedAccumulator -= step;
@@ -194,17 +282,9 @@ void Engine::Frame(float dt) {
   RunStarts();
   RunFixedSteps();
 
-  const std::size_t count = _components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = _components[i];
-    if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "Update", [&] { c->Update(); });
-  }
+  RunStep(kUpdateList, "Update", &Component::Update, Component::kUpdateStep);
   FrameServices::RunRoutines();
-  const std::size_t lateCount = _components.size();
-  for (std::size_t i = 0; i < lateCount; ++i) {
-    Component* c = _components[i];
-    if (c && c->_live && c->_started && !c->IsDestroying()) Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
-  }
+  RunStep(kLateUpdateList, "LateUpdate", &Component::LateUpdate, Component::kLateUpdateStep);
   FrameServices::RunTweens();
   _scenes->Step();
   EndOfFrameDestruction();
@@ -236,11 +316,14 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   if (c._awoken) Guard(c, "OnDestroy", [&] { c.OnDestroy(); });
   FrameServices::KillTweensOf(&c);
-  // The component stays in the engine's lists, marked, until the lists are compacted once for the whole
-  // destruction pass: searching each out of them would cost the square of the number destroyed.
+  // Its slots become holes: nothing is searched, whatever the number of components.
+  RemoveFromLists(c);
 }
 
 void Engine::DestroyNow(GameObject& go) {
+  // An object destroyed with its parent may also have been destroyed on its own: it goes once.
+  if (go._destroyed) return;
+  go._destroyed = true;
   // Children first, so a parent's OnDestroy still finds its own components.
   std::vector<Transform*> children = go.transform().Children();
   for (Transform* child : children) {
@@ -256,20 +339,20 @@ void Engine::DestroyNow(GameObject& go) {
   FrameServices::KillTweensOf(&go);
   go.MarkDestroying();
   go.transform().DetachFromParent();
+  _destroyedSlots.push_back(go._slot);
 }
 
 void Engine::EndOfFrameDestruction() {
   if (_toDestroy.empty()) return;
-  bool removedObjects = false;
   // Components removed from living objects are freed only after the lists no longer point at them.
   std::vector<std::unique_ptr<Component>> removed;
   // OnDestroy may destroy more; take them in turn.
   for (std::size_t i = 0; i < _toDestroy.size(); ++i) {
     Object* object = _toDestroy[i];
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-      DestroyNow(*go);
-      removedObjects = true;
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (object->_isGameObject) {
+      DestroyNow(*static_cast<GameObject*>(object));
+    } else {
+      auto* c = static_cast<Component*>(object);
       GameObject* owner = c->_gameObject;
       if (owner->IsDestroying() || c == owner->_transform) continue;  // gone with its object / a transform stays
       DestroyComponentNow(*c);
@@ -283,18 +366,23 @@ void Engine::EndOfFrameDestruction() {
   }
   _toDestroy.clear();
   const auto gone = [](const Component* c) { return c == nullptr || c->IsDestroying(); };
-  std::erase_if(_components, gone);
   std::erase_if(_pendingStart, gone);
   std::erase_if(_pendingActivation, gone);
   removed.clear();
-  if (removedObjects) std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroying(); });
+  // Freed in the order they were made, as they always have been (mostly the order they were destroyed in).
+  if (!std::is_sorted(_destroyedSlots.begin(), _destroyedSlots.end())) std::sort(_destroyedSlots.begin(), _destroyedSlots.end());
+  for (const std::uint32_t slot : _destroyedSlots) _objects[slot].reset();
+  _objectHoles += _destroyedSlots.size();
+  _destroyedSlots.clear();
+  CompactObjects();
+  for (int id = 0; id < Component::kListCount; ++id) CompactList(static_cast<ListId>(id), 0);
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath, bool includeInactive) const {
   const auto slash = nameOrPath.find('/');
   const std::string_view first = nameOrPath.substr(0, slash);
   for (const auto& o : _objects) {
-    if (o->IsDestroying() || (!includeInactive && !o->ActiveInHierarchy())) continue;
+    if (!o || o->IsDestroying() || (!includeInactive && !o->ActiveInHierarchy())) continue;
     if (slash == std::string_view::npos) {
       if (o->Name() == nameOrPath) return o.get();
     } else if (!o->transform().Parent() && o->Name() == first) {
@@ -308,15 +396,15 @@ GameObject* Engine::Find(std::string_view nameOrPath, bool includeInactive) cons
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
   for (const auto& o : _objects)
-    if (!o->IsDestroying() && o->Tag() == tag && (includeInactive || o->ActiveInHierarchy())) out.push_back(o.get());
+    if (o && !o->IsDestroying() && o->Tag() == tag && (includeInactive || o->ActiveInHierarchy())) out.push_back(o.get());
   return out;
 }
 
 std::vector<GameObject*> Engine::AllGameObjects() const {
   std::vector<GameObject*> out;
-  out.reserve(_objects.size());
+  out.reserve(ObjectCount());
   for (const auto& o : _objects)
-    if (!o->IsDestroying()) out.push_back(o.get());
+    if (o && !o->IsDestroying()) out.push_back(o.get());
   return out;
 }
 

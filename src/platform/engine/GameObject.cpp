@@ -5,7 +5,7 @@
 
 namespace tilvane::engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) { _isGameObject = true; }
 
 GameObject::~GameObject() = default;
 

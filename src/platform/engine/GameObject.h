@@ -1,5 +1,6 @@
 // A node of the scene graph: a name, a tag, a layer, an active flag, a Transform and its components.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -46,6 +48,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref)._typeIndex = ComponentTypeIndex<T>();
     Attach(std::move(component));
     return ref;
   }
@@ -53,7 +56,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) return t;
     return nullptr;
   }
   template <class T>
@@ -65,7 +68,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
   }
   // This object and its descendants, depth first; inactive ones only when asked.
@@ -99,7 +102,7 @@ class GameObject final : public Object {
   static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
     if (!includeInactive && !go.ActiveInHierarchy()) return;
     for (const auto& c : go._components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     for (Transform* child : go._transform->Children()) CollectInChildren<T>(child->gameObject(), includeInactive, out);
   }
 
@@ -110,6 +113,8 @@ class GameObject final : public Object {
   bool _activeInHierarchy = true;
   Scene* _scene = nullptr;  // the scene of a root object; children follow their root
   Transform* _transform = nullptr;
+  std::uint32_t _slot = 0;        // where the engine keeps it, in creation order
+  bool _destroyed = false;        // its destruction has run (OnDisable and OnDestroy of its components)
   std::vector<std::unique_ptr<Component>> _components;
 };
 

@@ -21,13 +21,20 @@ class Object {
   friend class Engine;
   template <class T>
   friend class Ref;
-  std::weak_ptr<const void> Token() const { return _life; }
+  // Made when the first handle is: most objects never get one, and then cost no allocation of their own.
+  std::weak_ptr<const void> Token() const {
+    if (!_life) _life = std::make_shared<const int>(0);
+    return _life;
+  }
   void MarkDestroying() { _destroying = true; }
 
  private:
-  std::shared_ptr<const int> _life;
+  friend class GameObject;
+  mutable std::shared_ptr<const int> _life;  // ends with the object, so its handles report dead
   std::uint64_t _instanceId;
   bool _destroying = false;
+  // Objects are GameObjects or Components; the engine tells which without a cast.
+  bool _isGameObject = false;
 };
 
 // A non-owning handle that reports whether its object is still alive.

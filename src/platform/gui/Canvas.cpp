@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/CanvasGroup.h"
@@ -50,7 +51,7 @@ struct VisitState {
 void ApplyNode(const engine::GameObject& go, VisitState& state) {
   for (const auto& c : go.Components()) {
     if (c->IsDestroying() || !c->Enabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+    if (auto* group = engine::ComponentCast<CanvasGroup>(c.get())) {
       if (group->ignoreParentGroups) {
         state.alpha = 1.0f;
         state.interactable = true;
@@ -59,7 +60,7 @@ void ApplyNode(const engine::GameObject& go, VisitState& state) {
       state.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
       state.interactable = state.interactable && group->interactable;
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    } else if (dynamic_cast<RectMask2D*>(c.get())) {
+    } else if (engine::ComponentCast<RectMask2D>(c.get())) {
       if (auto* rt = go.GetComponent<RectTransform>()) {
         const engine::Rect r = rt->GetScreenRect();
         state.clip = state.hasClip ? Intersect(state.clip, r) : r;
@@ -78,12 +79,12 @@ void AncestorState(const Canvas& canvas, VisitState& state) {
     const engine::GameObject& go = t->gameObject();
     for (const auto& c : go.Components()) {
       if (c->IsDestroying() || !c->Enabled()) continue;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && !groupsDone) {
+      if (auto* group = engine::ComponentCast<CanvasGroup>(c.get()); group && !groupsDone) {
         state.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
         state.interactable = state.interactable && group->interactable;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         if (group->ignoreParentGroups) groupsDone = true;
-      } else if (dynamic_cast<RectMask2D*>(c.get())) {
+      } else if (engine::ComponentCast<RectMask2D>(c.get())) {
         if (auto* rt = go.GetComponent<RectTransform>()) {
           const engine::Rect r = rt->GetScreenRect();
           state.clip = state.hasClip ? Intersect(state.clip, r) : r;
@@ -100,7 +101,7 @@ void Visit(const engine::GameObject& go, const Canvas& unit, VisitState state, s
   ApplyNode(go, state);
   for (const auto& c : go.Components()) {
     if (c->IsDestroying() || !c->Enabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+    if (auto* graphic = engine::ComponentCast<Graphic>(c.get()))
       out.push_back({graphic, state.alpha, state.interactable, state.blocksRaycasts, state.hasClip, state.clip});
   }
   for (const engine::Transform* child : go.transform().Children()) Visit(child->gameObject(), unit, state, out);
@@ -125,7 +126,7 @@ void Canvas::OnDisable() { std::erase(Registry(), this); }
 void Canvas::LateUpdate() {
   if (IsRootCanvas() && !g_updating) {
     g_updating = true;
-    LayoutRebuilder::Rebuild(*this);
+    LayoutRebuilder::RebuildIfChanged(*this);
     g_updating = false;
   }
 }
@@ -165,7 +166,7 @@ void Canvas::ForceUpdateCanvases() {
   auto& scratch = SortScratch();
   scratch.assign(Registry().begin(), Registry().end());
   for (Canvas* canvas : scratch)
-    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) LayoutRebuilder::Rebuild(*canvas);
+    if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) LayoutRebuilder::RebuildIfChanged(*canvas);
   g_updating = false;
 }
 

@@ -18,7 +18,7 @@ EventSystem* g_current = nullptr;
 template <class Handler>
 bool HasHandler(const engine::GameObject& go) {
   for (const auto& c : go.Components())
-    if (!c->IsDestroying() && c->Enabled() && dynamic_cast<Handler*>(c.get())) return true;
+    if (!c->IsDestroying() && c->Enabled() && engine::ComponentCast<Handler>(c.get())) return true;
   return false;
 }
 
@@ -38,7 +38,7 @@ void Execute(engine::GameObject* go, Call&& call) {
   for (std::size_t i = 0; i < components.size(); ++i) {
     engine::Component* c = components[i].get();
     if (c->IsDestroying() || !c->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<Handler*>(c)) {
+    if (auto* h = engine::ComponentCast<Handler>(c)) {
       try {
         call(*h);
       } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ bool LayoutGroup::IsLayoutChild(const engine::Transform& child) {
   const engine::GameObject& go = child.gameObject();
   if (!go.ActiveInHierarchy() || go.IsDestroying() || !go.GetComponent<RectTransform>()) return false;
   for (const auto& c : go.Components())
-    if (auto* element = dynamic_cast<LayoutElement*>(c.get()); element && element->Enabled() && !element->IsDestroying() && element->ignoreLayout)
+    if (auto* element = engine::ComponentCast<LayoutElement>(c.get()); element && element->Enabled() && !element->IsDestroying() && element->ignoreLayout)
       return false;
   return true;
 }

@@ -1,16 +1,26 @@
 #include "platform/gui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/GridLayoutGroup.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/ILayoutElement.h"
+#include "platform/gui/LayoutElement.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/VerticalLayoutGroup.h"
 
 namespace tilvane::gui {
 namespace {
+
+using engine::ComponentCast;
 
 bool Usable(const engine::Component& c) { return !c.IsDestroying() && c.Enabled(); }
 
@@ -37,7 +47,7 @@ void LayoutRebuilder::GatherInputs(engine::GameObject& go, int axis) {
   if (!rt) return;
   for (const auto& c : go.Components()) {
     if (!Usable(*c)) continue;
-    if (auto* element = dynamic_cast<ILayoutElement*>(c.get())) {
+    if (auto* element = ComponentCast<ILayoutElement>(c.get())) {
       if (axis == 0) element->CalculateLayoutInputHorizontal();
       else element->CalculateLayoutInputVertical();
     }
@@ -50,7 +60,7 @@ void LayoutRebuilder::GatherInputs(engine::GameObject& go, int axis) {
     bool found = false;
     for (const auto& c : go.Components()) {
       if (!Usable(*c)) continue;
-      auto* element = dynamic_cast<ILayoutElement*>(c.get());
+      auto* element = ComponentCast<ILayoutElement>(c.get());
       if (!element) continue;
       float v;
       if (which == 0) v = axis == 0 ? element->MinWidth() : element->MinHeight();
@@ -80,7 +90,7 @@ void LayoutRebuilder::SetLayout(engine::GameObject& go, int axis, const engine::
     if (!isRoot) {
       for (const auto& c : go.Components())
         if (Usable(*c))
-          if (auto* self = dynamic_cast<ILayoutSelfController*>(c.get())) {
+          if (auto* self = ComponentCast<ILayoutSelfController>(c.get())) {
             rt->_parentRect = parentRect;  // the fitter sizes against this parent
             if (axis == 0) self->SetLayoutHorizontal();
             else self->SetLayoutVertical();
@@ -89,7 +99,7 @@ void LayoutRebuilder::SetLayout(engine::GameObject& go, int axis, const engine::
     }
     for (const auto& c : go.Components())
       if (Usable(*c))
-        if (auto* controller = dynamic_cast<ILayoutController*>(c.get()); controller && !dynamic_cast<ILayoutSelfController*>(controller)) {
+        if (auto* controller = ComponentCast<ILayoutController>(c.get()); controller && !ComponentCast<ILayoutSelfController>(c.get())) {
           if (axis == 0) controller->SetLayoutHorizontal();
           else controller->SetLayoutVertical();
         }
@@ -101,7 +111,7 @@ void LayoutRebuilder::SetLayout(engine::GameObject& go, int axis, const engine::
     if (Visible(child->gameObject())) SetLayout(child->gameObject(), axis, rect, false);
 }
 
-void LayoutRebuilder::Finalize(engine::GameObject& go, const Affine2D& parentToScreen) {
+void LayoutRebuilder::Finalize(engine::GameObject& go, const Affine2D& parentToScreen, std::uint64_t canvasId) {
   engine::Transform& t = go.transform();
   Affine2D local;
   if (RectTransform* rt = go.GetComponent<RectTransform>()) {
@@ -109,13 +119,14 @@ void LayoutRebuilder::Finalize(engine::GameObject& go, const Affine2D& parentToS
     const engine::Vector3 p = t.LocalPosition(), s = t.LocalScale();
     local = Affine2D::TRS({p.x, p.y}, t.LocalRotation(), {s.x, s.y});
     rt->_localToScreen = parentToScreen.Then(local);
+    rt->_laidOutBy = canvasId;
     for (engine::Transform* child : t.Children())
-      if (Visible(child->gameObject())) Finalize(child->gameObject(), rt->_localToScreen);
+      if (Visible(child->gameObject())) Finalize(child->gameObject(), rt->_localToScreen, canvasId);
   } else {
     const engine::Vector3 p = t.LocalPosition(), s = t.LocalScale();
     const Affine2D toScreen = parentToScreen.Then(Affine2D::TRS({p.x, p.y}, t.LocalRotation(), {s.x, s.y}));
     for (engine::Transform* child : t.Children())
-      if (Visible(child->gameObject())) Finalize(child->gameObject(), toScreen);
+      if (Visible(child->gameObject())) Finalize(child->gameObject(), toScreen, canvasId);
   }
 }
 
@@ -126,7 +137,7 @@ void LayoutRebuilder::SettleScrollRects(engine::GameObject& go) {
     if (Visible(child->gameObject())) SettleScrollRects(child->gameObject());
   for (const auto& c : go.Components())
     if (Usable(*c))
-      if (auto* scroll = dynamic_cast<ScrollRect*>(c.get())) scroll->AfterLayout();
+      if (auto* scroll = ComponentCast<ScrollRect>(c.get())) scroll->AfterLayout();
 }
 
 
@@ -162,14 +173,134 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas) {
   SetLayout(go, 0, rt._rect, true);
   GatherInputs(go, 1);
   SetLayout(go, 1, rt._rect, true);
+  rt._laidOutBy = rootCanvas.InstanceId();
   for (engine::Transform* child : t.Children())
-    if (Visible(child->gameObject())) Finalize(child->gameObject(), rt._localToScreen);
+    if (Visible(child->gameObject())) Finalize(child->gameObject(), rt._localToScreen, rootCanvas.InstanceId());
   SettleScrollRects(go);
+  ++rootCanvas._layoutPasses;
 }
 
 void LayoutRebuilder::RefreshPositions(RectTransform& subtreeRoot) {
   if (!Visible(subtreeRoot.gameObject())) return;
-  Finalize(subtreeRoot.gameObject(), ParentToScreen(subtreeRoot));
+  // Placed outside a canvas's pass: the canvas's next check sees it as changed.
+  Finalize(subtreeRoot.gameObject(), ParentToScreen(subtreeRoot), 0);
+}
+
+namespace {
+
+// The words a check compares: numbers by their bits, so a value is the same only when the pass would
+// read exactly it.
+class InputWriter {
+ public:
+  explicit InputWriter(std::vector<std::uint32_t>& out) : _out(out) {}
+  InputWriter& Word(std::uint32_t w) {
+    _out.push_back(w);
+    return *this;
+  }
+  InputWriter& Flag(bool b) { return Word(b ? 1u : 0u); }
+  template <class E>
+  InputWriter& Enum(E e) {
+    return Word(static_cast<std::uint32_t>(e));
+  }
+  InputWriter& Number(float f) { return Word(std::bit_cast<std::uint32_t>(f)); }
+  InputWriter& Id(std::uint64_t id) { return Word(static_cast<std::uint32_t>(id)).Word(static_cast<std::uint32_t>(id >> 32)); }
+  InputWriter& Pointer(const void* p) { return Id(reinterpret_cast<std::uintptr_t>(p)); }
+  InputWriter& Vector(engine::Vector2 v) { return Number(v.x).Number(v.y); }
+  InputWriter& Vector(engine::Vector3 v) { return Number(v.x).Number(v.y).Number(v.z); }
+  InputWriter& Padding(const RectOffset& p) { return Number(p.left).Number(p.right).Number(p.top).Number(p.bottom); }
+  InputWriter& Placement(const engine::Transform& t) { return Vector(t.LocalPosition()).Number(t.LocalRotation()).Vector(t.LocalScale()); }
+
+ private:
+  std::vector<std::uint32_t>& _out;
+};
+
+// Marks in the record, so that two different trees never write the same words.
+enum Mark : std::uint32_t {
+  kCanvasMark = 0xC0000000u,
+  kNodeMark = 0xC1000000u,  // plus the node's depth
+  kRectMark = 0xC2000001u,
+  kTextMark,
+  kLayoutElementMark,
+  kHorizontalGroupMark,
+  kVerticalGroupMark,
+  kGridGroupMark,
+  kFitterMark,
+  kScrollMark,
+  kUnknownMark,
+};
+
+void WriteGroup(InputWriter& w, const HorizontalOrVerticalLayoutGroup& g) {
+  w.Padding(g.padding).Enum(g.childAlignment).Number(g.spacing);
+  w.Flag(g.childForceExpandWidth).Flag(g.childForceExpandHeight).Flag(g.childControlWidth).Flag(g.childControlHeight).Flag(g.reverseArrangement);
+}
+
+std::uint64_t IdOf(const engine::Object* o) { return o ? o->InstanceId() : 0; }
+
+}  // namespace
+
+bool LayoutRebuilder::WriteNodeInputs(const engine::GameObject& go, std::uint32_t depth, std::vector<std::uint32_t>& out) {
+  InputWriter w(out);
+  bool known = true;
+  w.Word(kNodeMark + std::min<std::uint32_t>(depth, 0xFFFFFF)).Id(go.InstanceId()).Placement(go.transform());
+  if (const RectTransform* rt = go.GetComponent<RectTransform>()) {
+    w.Word(kRectMark).Id(rt->InstanceId()).Vector(rt->anchorMin).Vector(rt->anchorMax).Vector(rt->pivot).Vector(rt->sizeDelta);
+    w.Vector(rt->anchoredPosition).Id(rt->_laidOutBy);
+  }
+  for (const auto& owned : go.Components()) {
+    engine::Component* c = owned.get();
+    if (!Usable(*c)) continue;
+    if (const Text* text = ComponentCast<Text>(c)) {
+      w.Word(kTextMark).Id(text->InstanceId()).Id(text->_version).Flag(text->_plain).Word(static_cast<std::uint32_t>(text->fontSize));
+      w.Enum(text->fontStyle).Enum(text->alignment).Number(text->lineSpacing).Enum(text->horizontalOverflow).Enum(text->verticalOverflow);
+      w.Flag(text->richText).Flag(text->rightToLeft);
+    } else if (const LayoutElement* e = ComponentCast<LayoutElement>(c)) {
+      w.Word(kLayoutElementMark).Id(e->InstanceId()).Flag(e->ignoreLayout).Number(e->minWidth).Number(e->minHeight);
+      w.Number(e->preferredWidth).Number(e->preferredHeight).Number(e->flexibleWidth).Number(e->flexibleHeight).Word(static_cast<std::uint32_t>(e->layoutPriority));
+    } else if (const HorizontalLayoutGroup* h = ComponentCast<HorizontalLayoutGroup>(c)) {
+      w.Word(kHorizontalGroupMark).Id(h->InstanceId());
+      WriteGroup(w, *h);
+    } else if (const VerticalLayoutGroup* v = ComponentCast<VerticalLayoutGroup>(c)) {
+      w.Word(kVerticalGroupMark).Id(v->InstanceId());
+      WriteGroup(w, *v);
+    } else if (const GridLayoutGroup* g = ComponentCast<GridLayoutGroup>(c)) {
+      w.Word(kGridGroupMark).Id(g->InstanceId()).Padding(g->padding).Enum(g->childAlignment).Vector(g->cellSize).Vector(g->spacing);
+      w.Enum(g->startCorner).Enum(g->startAxis).Enum(g->constraint).Word(static_cast<std::uint32_t>(g->constraintCount));
+    } else if (const ContentSizeFitter* f = ComponentCast<ContentSizeFitter>(c)) {
+      w.Word(kFitterMark).Id(f->InstanceId()).Enum(f->horizontalFit).Enum(f->verticalFit);
+    } else if (const ScrollRect* s = ComponentCast<ScrollRect>(c)) {
+      w.Word(kScrollMark).Id(s->InstanceId()).Id(IdOf(s->content.Get())).Id(IdOf(s->viewport.Get())).Flag(s->horizontal).Flag(s->vertical);
+      w.Enum(s->movementType);
+    } else if (ComponentCast<ILayoutElement>(c) || ComponentCast<ILayoutController>(c)) {
+      w.Word(kUnknownMark).Id(c->InstanceId());
+      known = false;
+    }
+  }
+  for (const engine::Transform* child : go.transform().Children())
+    if (Visible(child->gameObject())) known = WriteNodeInputs(child->gameObject(), depth + 1, out) && known;
+  return known;
+}
+
+bool LayoutRebuilder::WriteInputs(Canvas& rootCanvas, std::vector<std::uint32_t>& out) {
+  out.clear();
+  InputWriter w(out);
+  const engine::Transform& t = rootCanvas.transform();
+  w.Word(kCanvasMark).Id(rootCanvas.InstanceId()).Word(static_cast<std::uint32_t>(engine::Screen::Width()));
+  w.Word(static_cast<std::uint32_t>(engine::Screen::Height())).Number(rootCanvas.EffectiveScaleFactor()).Pointer(Text::Measurer());
+  // A canvas under another object is placed through that object's map.
+  if (const engine::Transform* parent = t.Parent())
+    w.Vector(parent->TransformPoint({0, 0, 0})).Vector(parent->TransformPoint({1, 0, 0})).Vector(parent->TransformPoint({0, 1, 0}));
+  return WriteNodeInputs(rootCanvas.gameObject(), 0, out);
+}
+
+bool LayoutRebuilder::RebuildIfChanged(Canvas& rootCanvas) {
+  static std::vector<std::uint32_t> before;  // kept between calls so that checks allocate nothing
+  const bool known = WriteInputs(rootCanvas, before);
+  if (known && rootCanvas._layoutSettled && before == rootCanvas._layoutInputs) return false;
+  Rebuild(rootCanvas);
+  // What the pass left is what the next check compares with; a pass that moved nothing has settled.
+  WriteInputs(rootCanvas, rootCanvas._layoutInputs);
+  rootCanvas._layoutSettled = known && before == rootCanvas._layoutInputs;
+  return true;
 }
 
 }  // namespace tilvane::gui

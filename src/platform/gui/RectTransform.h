@@ -1,12 +1,13 @@
 // The rectangle of a widget: anchors in its parent's rectangle, a pivot, a size and a position.
 //
 // Canvas space is measured in the canvas's reference units (screen pixels divided by the canvas's scale
-// factor). The layout pass of the root canvas computes every rectangle once per frame, writes the widget's
-// Transform local position from its anchored position, and caches the map to screen pixels used for drawing
-// and hit-testing. Moving the Transform directly (a tween on the local position) moves the anchored position
-// by the same amount at the next layout: the two are views of one value.
+// factor). The layout pass of the root canvas (run when anything it reads has changed) computes every
+// rectangle, writes the widget's Transform local position from its anchored position, and caches the map to
+// screen pixels used for drawing and hit-testing. Moving the Transform directly (a tween on the local
+// position) moves the anchored position by the same amount at the next layout: the two are views of one value.
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
@@ -74,6 +75,8 @@ class RectTransform final : public engine::Component {
   Affine2D _localToScreen;
   engine::Vector2 _writtenLocal;
   bool _hasWritten = false;
+  // The root canvas whose pass placed it last (its instance id; 0 when placed outside a pass).
+  std::uint64_t _laidOutBy = 0;
 
   // Layout inputs along each axis, gathered bottom-up by the layout pass.
   float _layoutMin[2] = {0, 0};

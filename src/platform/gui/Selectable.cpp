@@ -1,5 +1,6 @@
 #include "platform/gui/Selectable.h"
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Graphic.h"
@@ -25,7 +26,7 @@ bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (const engine::Transform* t = &transform(); t; t = t->Parent()) {
     for (const auto& c : t->gameObject().Components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(c.get());
+      auto* group = engine::ComponentCast<CanvasGroup>(c.get());
       if (!group || group->IsDestroying() || !group->Enabled()) continue;
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) return true;

@@ -60,6 +60,7 @@ class Text final : public Graphic, public ILayoutElement {
   float PreferredHeight() const override { return _preferred.y; }
 
  private:
+  friend class LayoutRebuilder;  // its check of what changed reads the version
   // The last measurements, so that an unchanged label costs nothing in the per-frame layout.
   struct MeasureEntry {
     bool valid = false;

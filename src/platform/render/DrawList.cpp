@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/DamageRegion.h"
 #include "platform/render/MeshCopies.h"
 #include "platform/render/ScaledCopies.h"
 
@@ -18,17 +19,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return out;
 }
 
-void Grow(SDL_Rect& into, const SDL_Rect& r) {
-  if (Empty(r)) return;
-  if (Empty(into)) {
-    into = r;
-    return;
-  }
-  SDL_Rect out{};
-  SDL_UnionRect(&into, &r, &out);
-  into = out;
-}
-
 }  // namespace
 
 void DrawList::Clear() {
@@ -37,6 +27,8 @@ void DrawList::Clear() {
   _batches.clear();
   _quads.clear();
   _items.clear();
+  _sources.clear();
+  _sourcesSorted = false;
   _open = false;
 }
 
@@ -52,9 +44,10 @@ void DrawList::Finish() {
   if (item.hasClip) item.bounds = Intersect(item.bounds, item.clip);
 }
 
-void DrawList::BeginItem(const SDL_Rect* clip) {
+void DrawList::BeginItem(const SDL_Rect* clip, const void* source) {
   Finish();
   Item item;
+  item.source = source;
   item.firstBatch = static_cast<int>(_batches.size());
   if (clip) {
     item.hasClip = true;
@@ -115,23 +108,61 @@ bool DrawList::Same(const Item& a, const DrawList& other, const Item& b) const {
   return true;
 }
 
-bool DrawList::Damage(const DrawList& now, const DrawList& before, SDL_Rect& damage) {
-  damage = {};
-  if (now._items.size() != before._items.size()) return false;
-  for (std::size_t i = 0; i < now._items.size(); ++i) {
-    if (now.Same(now._items[i], before, before._items[i])) continue;
-    Grow(damage, now._items[i].bounds);
-    Grow(damage, before._items[i].bounds);
+std::size_t DrawList::FindSource(const void* source, std::size_t from) const {
+  if (!_sourcesSorted) {
+    _sources.clear();
+    for (std::size_t i = 0; i < _items.size(); ++i) _sources.emplace_back(_items[i].source, i);
+    std::sort(_sources.begin(), _sources.end());
+    _sourcesSorted = true;
   }
-  return true;
+  const auto it = std::lower_bound(_sources.begin(), _sources.end(), std::make_pair(source, from));
+  return it != _sources.end() && it->first == source ? it->second : kNoItem;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies, MeshCopies* meshes) const {
+void DrawList::Damage(const DrawList& now, const DrawList& before, DamageRegion& damage) {
+  // Walk both frames together, pairing items of the same source in order. A pixel outside every damaged
+  // item is covered only by paired items that did not change, met in the same order: its colour is too.
+  const std::size_t n = now._items.size(), b = before._items.size();
+  std::size_t i = 0, j = 0;
+  while (i < n || j < b) {
+    if (i < n && j < b && now._items[i].source == before._items[j].source) {
+      if (!now.Same(now._items[i], before, before._items[j])) {
+        damage.Add(now._items[i].bounds);
+        damage.Add(before._items[j].bounds);
+      }
+      ++i;
+      ++j;
+      continue;
+    }
+    bool skipBefore = i == n;
+    if (i < n && j < b) {
+      // Skip towards the nearer pairing: what is gone, what is new, or the shorter side of a move.
+      const std::size_t nowInBefore = before.FindSource(now._items[i].source, j);
+      const std::size_t beforeInNow = now.FindSource(before._items[j].source, i);
+      if (beforeInNow == kNoItem) skipBefore = true;
+      else if (nowInBefore == kNoItem) skipBefore = false;
+      else skipBefore = nowInBefore - j <= beforeInNow - i;
+    }
+    if (skipBefore) damage.Add(before._items[j++].bounds);  // where it was is drawn again
+    else damage.Add(now._items[i++].bounds);
+  }
+}
+
+std::size_t DrawList::CommonStart(const DrawList& a, const DrawList& b) {
+  std::size_t i = 0;
+  while (i < a._items.size() && i < b._items.size() && a._items[i].source == b._items[i].source && a.Same(a._items[i], b, b._items[i])) ++i;
+  return i;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* region, ScaledCopies* copies, MeshCopies* meshes, std::size_t first,
+                      std::size_t end) const {
   // What lies wholly outside the target draws nothing, yet SDL's software renderer may still scale a
   // sprite's whole texture for it before clipping it away: such items are skipped here.
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
-  for (const Item& item : _items) {
+  end = std::min(end, _items.size());
+  for (std::size_t index = first; index < end; ++index) {
+    const Item& item = _items[index];
     if (item.batchCount == 0) continue;
     if (!Empty(target) && Empty(Intersect(item.bounds, target))) continue;
     SDL_Rect clip{};

@@ -26,6 +26,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/render/DamageRegion.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshCopies.h"
 #include "platform/render/Png.h"
@@ -135,6 +136,15 @@ struct SdlRenderer::Impl {
   // This frame's triangles and the last drawn frame's: only where they differ is drawn again.
   DrawList list;
   DrawList shown;
+  DamageRegion damage;  // where this frame differs from the one shown
+  SDL_Texture* backdrop = nullptr;  // the first backdropItems items of backdropList over the background
+  DrawList backdropList;
+  std::size_t backdropItems = 0;
+  std::size_t backdropUsed = 0;  // by the last frame
+  int backdropWidth = 0, backdropHeight = 0;
+  bool backdropUsable = true;
+  std::size_t steadyStart = 0;  // how many items frames have started with alike, over steadyFrames frames
+  int steadyFrames = 0;
   bool shownValid = false;  // false: the next frame is drawn whole
   engine::Color shownBackground;
   int shownWidth = 0, shownHeight = 0;
@@ -149,6 +159,7 @@ struct SdlRenderer::Impl {
     scaled.reset();
     meshes.reset();
     DropSprites();
+    if (backdrop) SDL_DestroyTexture(backdrop);
     if (placeholder) SDL_DestroyTexture(placeholder);
     if (white) SDL_DestroyTexture(white);
     if (frame) SDL_DestroyTexture(frame);
@@ -324,14 +335,14 @@ struct SdlRenderer::Impl {
     return *look.texture;
   }
 
-  void DrawQuad(const engine::Transform& t, const engine::Camera& camera, const SpriteTexture& st, engine::Vector2 size, bool flipX,
-                bool flipY, const engine::Color& color) {
+  void DrawQuad(const void* source, const engine::Transform& t, const engine::Camera& camera, const SpriteTexture& st, engine::Vector2 size,
+                bool flipX, bool flipY, const engine::Color& color) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     auto toScreen = [&](float x, float y) { return camera.WorldToScreenPoint(t.TransformPoint({x, y, 0})).XY(); };
     const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
     const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
     const float v0 = flipY ? 1.0f : 0.0f, v1 = flipY ? 0.0f : 1.0f;
-    list.BeginItem(nullptr);
+    list.BeginItem(nullptr, source);
     SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(color), height);
   }
 
@@ -352,19 +363,19 @@ struct SdlRenderer::Impl {
     for (const WorldDrawable& d : worldDrawables) {
       if (const engine::SpriteRenderer* sr = d.sprite) {
         if (sr->color.a <= 0.002f) continue;
-        DrawQuad(sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color);
+        DrawQuad(sr, sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color);
       } else {
         anim::SkeletonAnimation& sk = *d.skeleton;
         const engine::Color color = sk.DrawColor();
         if (color.a <= 0.002f) continue;
-        DrawQuad(sk.transform(), camera, SkeletonSprite(sk), sk.size, false, false, color);
+        DrawQuad(&sk, sk.transform(), camera, SkeletonSprite(sk), sk.size, false, false, color);
       }
     }
   }
 
   void SetClip(const gui::UIDrawItem& item) {
     if (!item.hasClip) {
-      list.BeginItem(nullptr);
+      list.BeginItem(nullptr, item.graphic);
       return;
     }
     const int x0 = static_cast<int>(std::floor(item.clip.x));
@@ -372,7 +383,7 @@ struct SdlRenderer::Impl {
     const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - (item.clip.y + item.clip.height)));
     const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip.y));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    list.BeginItem(&r);
+    list.BeginItem(&r, item.graphic);
   }
 
   void DrawMesh(SDL_Texture* texture) {
@@ -500,12 +511,12 @@ struct SdlRenderer::Impl {
     for (const gui::UIDrawItem& item : items) {
       if (item.hasClip && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
       SetClip(item);
-      if (auto* image = dynamic_cast<const gui::Image*>(item.graphic)) DrawImage(*image, item.alpha);
-      else if (auto* label = dynamic_cast<const gui::Text*>(item.graphic)) text->Draw(*label, item.alpha, height, list);
+      if (auto* image = engine::ComponentCast<gui::Image>(static_cast<const engine::Component*>(item.graphic))) DrawImage(*image, item.alpha);
+      else if (auto* label = engine::ComponentCast<gui::Text>(static_cast<const engine::Component*>(item.graphic))) text->Draw(*label, item.alpha, height, list);
     }
   }
 
-  // Records the frame, then draws only the rectangle where it differs from the frame already on the
+  // Records the frame, then draws only the rectangles where it differs from the frame already on the
   // surface (nothing when they are the same); the whole frame when the two cannot be compared or most of it
   // changed.
   void Render(engine::Engine& engine) {
@@ -518,28 +529,39 @@ struct SdlRenderer::Impl {
     DrawCanvases();
     list.Finish();
 
-    SDL_Rect damage{};
     // A window's own back buffer is not kept between frames: only the frame texture or the offscreen
     // surface still holds the last frame.
-    bool whole = !shownValid || (window && !frame) || background != shownBackground || width != shownWidth || height != shownHeight ||
-                 text->TexturesDropped() != shownTexturesDropped || !DrawList::Damage(list, shown, damage);
-    const SDL_Rect screen{0, 0, width, height};
-    if (!whole && !SDL_IntersectRect(&damage, &screen, &damage)) damage = {};
+    const bool comparable = shownValid && !(window && !frame) && background == shownBackground && width == shownWidth &&
+                            height == shownHeight && text->TexturesDropped() == shownTexturesDropped;
+    bool whole = !comparable;
+    damage.Reset(width, height);
+    if (!whole) DrawList::Damage(list, shown, damage);
     const long area = static_cast<long>(width) * height;
-    if (!whole && 2L * damage.w * damage.h > area) whole = true;  // one pass over everything is as quick
+    const long damaged = whole ? area : damage.Area();
+    if (!whole && 4L * damaged > 3L * area) whole = true;  // one pass over everything is as quick
     if (frame) SDL_SetRenderTarget(renderer, frame);
+    const std::size_t first = Backdrop(comparable, background);
+    backdropUsed = first;
     if (whole) {
-      Clear(background);
-      list.Replay(renderer, nullptr, scaled.get(), meshes.get());
+      if (first > 0) CopyBackdrop(nullptr);
+      else Clear(background);
+      list.Replay(renderer, nullptr, scaled.get(), meshes.get(), first);
       redrawnPixels = area;
-    } else if (damage.w > 0 && damage.h > 0) {
+    } else if (damaged > 0) {
       const SDL_Color s = SdlDraw::ToSdl(background);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
-      SDL_RenderFillRect(renderer, &damage);
-      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-      list.Replay(renderer, &damage, scaled.get(), meshes.get());
-      redrawnPixels = static_cast<long>(damage.w) * damage.h;
+      // The rectangles do not overlap, so every pixel in them is cleared and drawn exactly once.
+      for (const SDL_Rect& r : damage.Rectangles()) {
+        if (first > 0) {
+          CopyBackdrop(&r);
+        } else {
+          SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, 255);
+          SDL_RenderFillRect(renderer, &r);
+          SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+        list.Replay(renderer, &r, scaled.get(), meshes.get(), first);
+      }
+      redrawnPixels = damaged;
     } else {
       redrawnPixels = 0;
     }
@@ -565,6 +587,59 @@ struct SdlRenderer::Impl {
     scaled->EndFrame();
     meshes->EndFrame();
     ++frames;
+  }
+
+  // How many of the frame's first items the backdrop holds, drawn over the background (0 when there is
+  // none to use): it is kept while frames start with the same items and laid down again once their start
+  // has stayed the same for a few frames. A redraw then copies it and draws only the items after.
+  std::size_t Backdrop(bool comparable, engine::Color background) {
+    constexpr std::size_t kWorthItems = 8;
+    constexpr int kSteadyFrames = 3;
+    // Its textures or its background may be gone; or the frame no longer starts with what it holds.
+    if (!comparable || (backdropItems > 0 && DrawList::CommonStart(list, backdropList) < backdropItems)) backdropItems = 0;
+    const std::size_t steady = comparable ? DrawList::CommonStart(list, shown) : 0;
+    if (steady < kWorthItems) {
+      steadyFrames = 0;
+    } else {
+      steadyStart = steadyFrames == 0 ? steady : std::min(steadyStart, steady);
+      ++steadyFrames;
+    }
+    if (backdropItems == 0 && steadyFrames >= kSteadyFrames && backdropUsable) LayBackdrop(background, steadyStart);
+    return backdropItems;
+  }
+
+  void LayBackdrop(engine::Color background, std::size_t items) {
+    if (backdrop && (backdropWidth != width || backdropHeight != height)) {
+      SDL_DestroyTexture(backdrop);
+      backdrop = nullptr;
+    }
+    if (!backdrop) {
+      backdrop = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!backdrop) {
+        backdropUsable = false;  // drawn without one from now on
+        return;
+      }
+      // Copied pixel for pixel: no blending, no smoothing.
+      SDL_SetTextureBlendMode(backdrop, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(backdrop, SDL_ScaleModeNearest);
+      backdropWidth = width;
+      backdropHeight = height;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, backdrop);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Clear(background);
+    // Mesh copies blend straight onto the offscreen surface: the backdrop takes the meshes' triangles, which
+    // give the same pixels.
+    list.Replay(renderer, nullptr, scaled.get(), nullptr, 0, items);
+    SDL_SetRenderTarget(renderer, target);
+    backdropList = list;
+    backdropItems = items;
+  }
+
+  void CopyBackdrop(const SDL_Rect* r) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, backdrop, r, r);
   }
 
   bool Read(std::vector<std::uint8_t>& rgba, int& w, int& h) {
@@ -758,6 +833,7 @@ bool SdlRenderer::IsOffscreen() const { return _impl->window == nullptr; }
 bool SdlRenderer::HasFont() const { return _impl->text && _impl->text->HasFont(); }
 long SdlRenderer::FramesDrawn() const { return _impl->frames; }
 long SdlRenderer::LastFrameRedrawnPixels() const { return _impl->redrawnPixels; }
+std::size_t SdlRenderer::LastFrameBackdropItems() const { return _impl->backdropUsed; }
 const SpriteCatalogue& SdlRenderer::Catalogue() const { return _impl->catalogue; }
 
 void SdlRenderer::SetCatalogue(SpriteCatalogue catalogue) {

@@ -60,6 +60,9 @@ class SdlRenderer final : public engine::IRenderer {
   // How many pixels the last frame drew again: all of them when it was drawn whole, none when nothing
   // changed since the frame before (only what changed is drawn again).
   long LastFrameRedrawnPixels() const;
+  // How many of the last frame's first items came from the kept backdrop (the start that frames have drawn
+  // alike for a while) instead of being drawn again; 0 when none did.
+  std::size_t LastFrameBackdropItems() const;
   const SpriteCatalogue& Catalogue() const;
   // Replaces the catalogue (tests, tools); textures made from the old one are dropped.
   void SetCatalogue(SpriteCatalogue catalogue);

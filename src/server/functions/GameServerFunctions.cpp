@@ -28,6 +28,12 @@ json::Json Payload(const std::string& text, const char* rpc) {
   return std::move(*parsed);
 }
 
+// A call made with the HTTP key has no session, so no user to act for.
+void RequireUser(const Context& context, const char* rpc) {
+  if (context.UserId.empty())
+    throw backend::ApiResponseException(400, std::string(rpc) + " acts for a session's user", 3);
+}
+
 // Codes of the game's envelope for these functions.
 constexpr const char* kInvalidPayload = "1";
 constexpr const char* kNoCohort = "2";
@@ -37,6 +43,7 @@ std::string ServerTime(const Context&, const std::string&) {
 }
 
 std::string StoredCohort(const Context& context) {
+  RequireUser(context, "assign cohort");
   const auto stored = context.Backend.ReadObjectAsServer(GameServerFunctions::CohortCollection,
                                                          GameServerFunctions::CohortKey, context.UserId);
   if (!stored) return {};
@@ -56,12 +63,18 @@ std::string AssignCohort(const Context& context, const std::string& payload) {
   return Success({{"cohort", cohort}});
 }
 
+// Puts a user in a cohort of the server's choosing: a player who could call it would pick its own A/B test
+// cohort. So it answers the server (the HTTP key; the payload names the user) and a development backend
+// (the session's user), and refuses any other session.
 std::string ForceAssignCohort(const Context& context, const std::string& payload) {
+  if (!context.MayActAsServer())
+    throw backend::ApiResponseException(403, "force assign cohort is for the server: it needs the HTTP key", 7);
   const json::Json request = Payload(payload, "force assign cohort");
   const std::string cohort = json::GetString(request, "cohort");
-  if (cohort.empty() || cohort.size() > 64) return Failure(kInvalidPayload);
-  context.Backend.WriteObjectAsServer({GameServerFunctions::CohortCollection, GameServerFunctions::CohortKey,
-                                       context.UserId, json::Dump(json::Json{{"cohort", cohort}}), "", 1, 0, 0, 0});
+  const std::string userId = context.WithHttpKey ? json::GetString(request, "user_id") : context.UserId;
+  if (cohort.empty() || cohort.size() > 64 || userId.empty()) return Failure(kInvalidPayload);
+  context.Backend.WriteObjectAsServer({GameServerFunctions::CohortCollection, GameServerFunctions::CohortKey, userId,
+                                       json::Dump(json::Json{{"cohort", cohort}}), "", 1, 0, 0, 0});
   return Success();
 }
 
@@ -73,11 +86,13 @@ std::string ChangeUserMetadata(const Context& context, const std::string& payloa
   if (const json::Json* avatar = json::Find(request, "avatar_url"); avatar && avatar->is_string())
     avatarUrl = avatar->get<std::string>();
   // "user_id" of the payload is not trusted: the session's user is the one changed.
+  RequireUser(context, "changeusermetadata");
   context.Backend.SetUserMetadata(context.UserId, json::Dump(*metadata), avatarUrl);
   return Success();
 }
 
 std::string DeleteAccount(const Context& context, const std::string&) {
+  RequireUser(context, "delete account");
   context.Backend.DeleteUser(context.UserId);
   return Success();
 }

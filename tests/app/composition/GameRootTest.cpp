@@ -294,6 +294,38 @@ TEST_F(GameRootTest, ShutdownRemovesTheContextObjectOnce) {
   EXPECT_FALSE(root.IsStarted());
 }
 
+// A persistent object made from the context's services, as the map's splash is: its end reaches them.
+class HoldsTheStateManager final : public engine::Component {
+ public:
+  GameRoot* root = nullptr;
+  GameStateManager* states = nullptr;
+  bool* endedWhileTheContextRan = nullptr;
+
+ protected:
+  void OnDisable() override {
+    *endedWhileTheContextRan = root->IsStarted();
+    (void)states->CurrentState().Value();
+  }
+};
+
+TEST_F(GameRootTest, ShutdownEndsWhatOutlivesScenesWhileTheContextRunsAndItsRoutinesDieWithIt) {
+  auto& kept = harness.Engine().CreateGameObject("MapSplash");
+  harness.Engine().DontDestroyOnLoad(kept);
+  auto& holder = kept.AddComponent<HoldsTheStateManager>();
+  bool endedWhileTheContextRan = false;
+  holder.root = &root;
+  holder.states = &container.Resolve<GameStateManager>();
+  holder.endedWhileTheContextRan = &endedWhileTheContextRan;
+  // Far enough for the account manager to sign in and begin sending the player's data up, over waits of the
+  // game's time.
+  harness.RunFrames(600);
+  root.Shutdown();
+  EXPECT_TRUE(endedWhileTheContextRan) << "the object kept across scenes ended before the context";
+  EXPECT_EQ(harness.Engine().Find("MapSplash"), nullptr);
+  // Nothing of the context wakes after it: its routines ended with their owners.
+  harness.RunFrames(600);
+}
+
 class EditionTest : public CompositionFixture {
  protected:
   // The context as GameRoot builds it, with a build configuration chosen by the test.

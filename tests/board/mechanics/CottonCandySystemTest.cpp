@@ -88,11 +88,12 @@ TEST_F(CottonCandySystemTest, APlainPieceCoversACoverableBeadBeforeAnEmptyCellAn
     const_cast<ItemModel&>(board->Bead(color)).canCoverByCottonCandy = false;
   const_cast<ItemModel&>(board->Bead(BeadColor::Blue)).canCoverByCottonCandy = true;  // the bead on (0, 1)
   Start();
-  const Item* coveredBead = board->StackAt({0, 1})->Items().front().get();
+  // Held weakly: the new item may take the freed bead's address, so addresses alone do not tell them apart.
+  const std::weak_ptr<Item> coveredBead = board->StackAt({0, 1})->Items().front();
   Move();
   EXPECT_TRUE(Holds({0, 1}, ItemType::CottonCandy)) << "Top, coverable, wins over the empty Right";
   EXPECT_FALSE(Holds({1, 0}, ItemType::CottonCandy));
-  EXPECT_NE(board->StackAt({0, 1})->Items().front().get(), coveredBead) << "the bead is gone without a hit";
+  EXPECT_NE(board->StackAt({0, 1})->Items().front(), coveredBead.lock()) << "the bead is gone without a hit";
   EXPECT_TRUE(board->Frame<HitData>().ItemsStartedBeingHit.empty());
   EXPECT_EQ(board->Session<MechanicsData>().CottonCandySlots.size(), 2u);
 

@@ -406,6 +406,10 @@ TEST_F(CoreGameSceneTest, AReachedGoalTicksItsCounterWithTheGoalCompleteSound) {
   EXPECT_FALSE(view.countText->gameObject().ActiveSelf());
   EXPECT_TRUE(view.tickSkeletonGraphic->gameObject().ActiveSelf());
   EXPECT_NE(audio.FindCurrentAudioManagerItem(sound), nullptr);
+  // A carpet that spreads on gathers past the amount: the counter never counts below nothing.
+  for (int i = 0; i < 14; ++i) goal.DecreaseRemainingTarget();
+  EXPECT_EQ(view.countText->GetText(), "0");
+  EXPECT_TRUE(view.tickSkeletonGraphic->gameObject().ActiveSelf());
 }
 
 TEST_F(CoreGameSceneTest, EndingTheLevelFirstLetsItsObjectsGoAfterwards) {

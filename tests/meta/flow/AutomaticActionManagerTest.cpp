@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/services/CoreMetaData.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "live_events/ActionHandler.h"
 #include "live_events/NewMissionManager.h"
@@ -28,9 +30,11 @@ class ScriptedAction final : public live_events::ActionHandler {
   bool ShouldRun() override { return wanted; }
   bool ShouldRunMoreThanOncePerSession() override { return again; }
   std::int32_t GetPriority() override { return priority; }
+  bool CanRun() override { return can; }
 
   bool wanted = true;
   bool again = false;
+  bool can = true;
   bool releases = true;
   std::int32_t priority = 5;
 
@@ -47,20 +51,28 @@ class ScriptedAction final : public live_events::ActionHandler {
 class AutomaticActionManagerTest : public ::testing::Test {
  protected:
   AutomaticActionManagerTest() {
-    container.Bind<live_events::NewMissionManager>().FromInstance(newMission);
-    container.Bind<live_events::ActionHandler>().FromInstance(first);
-    container.Bind<live_events::ActionHandler>().To<level::NewMissionProgressAction>().AsSingle();
-    container.Bind<live_events::ActionHandler>().FromInstance(second);
-    container.Bind<AutomaticActionManager>().AsSingle();
+    application.Bind<app::CoreMetaData>().FromInstance(coreMetaData);
+    application.Bind<live_events::NewMissionManager>().FromInstance(newMission);
+    VisitTheMap();
   }
-  AutomaticActionManager& Manager() { return container.Resolve<AutomaticActionManager>(); }
+  // Each visit of the map makes its scene's context anew, with a new manager, under the application's.
+  void VisitTheMap() {
+    container = std::make_unique<di::DiContainer>(&application);
+    container->Bind<live_events::ActionHandler>().FromInstance(first);
+    container->Bind<live_events::ActionHandler>().To<level::NewMissionProgressAction>().AsSingle();
+    container->Bind<live_events::ActionHandler>().FromInstance(second);
+    container->Bind<AutomaticActionManager>().AsSingle();
+  }
+  AutomaticActionManager& Manager() { return container->Resolve<AutomaticActionManager>(); }
   std::vector<std::string> Take() { return std::exchange(journal.entries, {}); }
 
   Journal journal;
   ScriptedAction<1> first{journal};
   ScriptedAction<2> second{journal};
   live_events::NewMissionManager newMission;
-  di::DiContainer container;
+  app::CoreMetaData coreMetaData;
+  di::DiContainer application;
+  std::unique_ptr<di::DiContainer> container;
 };
 
 TEST_F(AutomaticActionManagerTest, TheProgressBarHoldsTheQueueUntilItsAnimationIsDone) {
@@ -101,6 +113,30 @@ TEST_F(AutomaticActionManagerTest, TheHighestPriorityWinsAndAnActionMayAskToRunA
   EXPECT_EQ(Take(), (std::vector<std::string>{"action 2", "action 2"}));
   second.wanted = false;
   EXPECT_FALSE(Manager().RunOnce()) << "nothing wants to run";
+}
+
+TEST_F(AutomaticActionManagerTest, AnActionRunsOnceWhileTheApplicationRunsNotOncePerMapVisit) {
+  newMission.TotalScore = newMission.LastSeenScore = 40;
+  EXPECT_TRUE(Manager().RunOnce());
+  EXPECT_EQ(Take(), (std::vector<std::string>{"action 1", "action 2"}));
+  VisitTheMap();
+  EXPECT_FALSE(Manager().RunOnce()) << "the next visit's manager knows what ran on the last one";
+  EXPECT_EQ(Take(), std::vector<std::string>{});
+}
+
+TEST_F(AutomaticActionManagerTest, AnActionThatCannotRunIsPassedOverAndChosenOnceItCan) {
+  newMission.TotalScore = newMission.LastSeenScore = 40;
+  first.priority = 30;
+  first.can = false;
+  second.releases = false;
+  EXPECT_TRUE(Manager().RunOnce()) << "the next wanted action runs in its place";
+  EXPECT_EQ(Take(), std::vector<std::string>{"action 2"});
+  EXPECT_FALSE(Manager().RunOnce()) << "the one that could not run is not reported as run";
+
+  first.can = true;
+  VisitTheMap();
+  EXPECT_TRUE(Manager().RunOnce());
+  EXPECT_EQ(Take(), std::vector<std::string>{"action 1"}) << "it was not recorded as run while it could not";
 }
 
 }  // namespace

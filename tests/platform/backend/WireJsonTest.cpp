@@ -5,6 +5,7 @@
 #include "platform/backend/ServerAddress.h"
 #include "platform/backend/WireJson.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 
 namespace tilvane::backend {
 namespace {
@@ -15,7 +16,7 @@ using wire::Side;
 std::string ReadError(const std::string& text, Side side, int* status = nullptr) {
   try {
     const json::Json body = wire::ParseObject(text, "storage/read", side);
-    for (const auto& object : Reader(body, "storage/read", side).Array("objects")) wire::ReadStorageObject(object);
+    for (const auto& object : Reader(body, "storage/read", side).Array("objects")) wire::Read<StorageObject>(object);
   } catch (const ApiResponseException& e) {
     if (status) *status = e.StatusCode;
     return e.what();
@@ -35,6 +36,10 @@ TEST(WireJson, BadRepliesNameTheOperationAndTheField) {
       {R"({"objects":[{"collection":"Client","key":"k","value":7}]})", "storage/read: field \"value\" is not text"},
       {R"({"objects":[{"collection":"Client","key":"k","permission_read":"yes"}]})",
        "storage/read: field \"permission_read\" is not a whole number"},
+      {R"({"objects":[{"collection":"Client","key":"k","permission_read":4294967298}]})",
+       "storage/read: field \"permission_read\" is out of range"},
+      {R"({"objects":[{"collection":"Client","key":"k","permission_read":18446744073709551615}]})",
+       "storage/read: field \"permission_read\" is out of range"},
       {R"({"objects":[{"collection":"Client","key":"k","update_time":"yesterday"}]})",
        "storage/read: field \"update_time\" is not a date and time"},
   };
@@ -51,12 +56,12 @@ TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {
   const json::Json written = wire::ToJson(object);
   EXPECT_EQ(written.at("permission_read"), 1);
   EXPECT_EQ(written.at("update_time"), "2026-01-01T00:00:01Z");
-  const StorageObject read = wire::ReadStorageObject(Reader(written, "test", Side::Client));
+  const StorageObject read = wire::Read<StorageObject>(Reader(written, "test", Side::Client));
   EXPECT_EQ(read.Value, object.Value);
   EXPECT_EQ(read.UpdateTime, object.UpdateTime);
   // camelCase, as the reference documents write it, reads the same.
   const json::Json camel = {{"collection", "c"}, {"key", "k"}, {"userId", "u"}, {"permissionRead", 2}};
-  EXPECT_EQ(wire::ReadStorageObject(Reader(camel, "test", Side::Client)).PermissionRead, 2);
+  EXPECT_EQ(wire::Read<StorageObject>(Reader(camel, "test", Side::Client)).PermissionRead, 2);
 
   const std::string token = JsonWebToken::Sign({{"uid", "user-7"}, {"usn", "Name"}, {"exp", 1767229200}}, "key");
   const Session session = wire::ReadSession(Reader(json::Json{{"token", token}}, "authenticate/custom", Side::Client));
@@ -65,6 +70,70 @@ TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {
   EXPECT_EQ(session.ExpireTime, 1767229200);
   EXPECT_FALSE(JsonWebToken::Verify(token, "other-key"));
   EXPECT_TRUE(JsonWebToken::Verify(token, "key"));
+}
+
+// The wire form of every record, full and empty: what peers read must not change when the code does.
+TEST(WireJson, EachRecordHasItsProtocolForm) {
+  const User user{"u1", "Name", "Shown", "avatar", "en", "here", "UTC", R"({"m":1})", true, 1767225600, 1767225601};
+  const UserPresence presence{"u1", "s1", "Name", true, "online"};
+  struct Case {
+    const char* name;
+    json::Json written;
+    const char* expected;
+  } cases[] = {
+      {"storage write", wire::ToJson(StorageObjectWrite{"c", "k", "{}", "v", 2, 0}),
+       R"({"collection":"c","key":"k","value":"{}","version":"v","permission_read":2,"permission_write":0})"},
+      {"storage write, empty", wire::ToJson(StorageObjectWrite{}),
+       R"({"collection":"","key":"","value":"","permission_read":1,"permission_write":1})"},
+      {"storage id", wire::ToJson(StorageObjectId{"c", "k", "u1"}), R"({"collection":"c","key":"k","user_id":"u1"})"},
+      {"storage id, empty", wire::ToJson(StorageObjectId{}), R"({"collection":"","key":""})"},
+      {"storage object", wire::ToJson(StorageObject{"c", "k", "u1", "{}", "v", 2, 1, 1767225600, 1767225601}),
+       R"({"collection":"c","key":"k","user_id":"u1","value":"{}","version":"v","permission_read":2,)"
+       R"("permission_write":1,"create_time":"2026-01-01T00:00:00Z","update_time":"2026-01-01T00:00:01Z"})"},
+      {"storage object, empty", wire::ToJson(StorageObject{}), R"({"collection":"","key":"","value":""})"},
+      {"storage ack", wire::ToJson(StorageObjectAck{"c", "k", "v", "u1"}),
+       R"({"collection":"c","key":"k","version":"v","user_id":"u1"})"},
+      {"storage ack, empty", wire::ToJson(StorageObjectAck{}), R"({"collection":"","key":""})"},
+      {"user", wire::ToJson(user),
+       R"({"id":"u1","username":"Name","display_name":"Shown","avatar_url":"avatar","lang_tag":"en","location":"here",)"
+       R"("timezone":"UTC","metadata":"{\"m\":1}","online":true,"create_time":"2026-01-01T00:00:00Z",)"
+       R"("update_time":"2026-01-01T00:00:01Z"})"},
+      {"user, empty", wire::ToJson(User{}), R"({"id":"","username":""})"},
+      {"account", wire::ToJson(Account{User{"u1", "Name"}, "a@b.c", "custom", {"d1", "d2"}, R"({"w":1})"}),
+       R"({"user":{"id":"u1","username":"Name"},"wallet":"{\"w\":1}","email":"a@b.c","custom_id":"custom",)"
+       R"("devices":[{"id":"d1"},{"id":"d2"}]})"},
+      {"account, empty", wire::ToJson(Account{}), R"({"user":{"id":"","username":""},"wallet":"{}"})"},
+      {"notification", wire::ToJson(Notification{"n1", "subject", "{}", 7, "sender", 1767225600, true}),
+       R"({"id":"n1","subject":"subject","content":"{}","code":7,"sender_id":"sender",)"
+       R"("create_time":"2026-01-01T00:00:00Z","persistent":true})"},
+      {"notification, empty", wire::ToJson(Notification{}), R"({"id":""})"},
+      {"channel message",
+       wire::ToJson(ChannelMessage{"ch", "m1", 3, "sender", "Name", "{}", 1767225600, 1767225601, true, "room", "g",
+                                   "u1", "u2"}),
+       R"({"channel_id":"ch","message_id":"m1","code":3,"sender_id":"sender","username":"Name","content":"{}",)"
+       R"("create_time":"2026-01-01T00:00:00Z","update_time":"2026-01-01T00:00:01Z","persistent":true,)"
+       R"("room_name":"room","group_id":"g","user_id_one":"u1","user_id_two":"u2"})"},
+      {"channel message, empty", wire::ToJson(ChannelMessage{}), R"({"channel_id":"","message_id":"","content":""})"},
+      {"message ack", wire::ToJson(ChannelMessageAck{"ch", "m1", "Name", 1767225600, true}),
+       R"({"channel_id":"ch","message_id":"m1","username":"Name","create_time":"2026-01-01T00:00:00Z",)"
+       R"("update_time":"2026-01-01T00:00:00Z","persistent":true})"},
+      {"message ack, empty", wire::ToJson(ChannelMessageAck{}), R"({"channel_id":"","message_id":""})"},
+      {"presence", wire::ToJson(presence),
+       R"({"user_id":"u1","session_id":"s1","username":"Name","persistence":true,"status":"online"})"},
+      {"presence, empty", wire::ToJson(UserPresence{}), R"({"user_id":"","session_id":"","username":""})"},
+      {"channel", wire::ToJson(Channel{"ch", {presence}, presence, "room", "g", "u1", "u2"}),
+       R"({"id":"ch","presences":[{"user_id":"u1","session_id":"s1","username":"Name","persistence":true,)"
+       R"("status":"online"}],"self":{"user_id":"u1","session_id":"s1","username":"Name","persistence":true,)"
+       R"("status":"online"},"room_name":"room","group_id":"g","user_id_one":"u1","user_id_two":"u2"})"},
+      {"channel, empty", wire::ToJson(Channel{}),
+       R"({"id":"","presences":[],"self":{"user_id":"","session_id":"","username":""}})"},
+      {"presence event", wire::ToJson(ChannelPresenceEvent{"ch", {presence}, {presence}}),
+       R"({"channel_id":"ch","joins":[{"user_id":"u1","session_id":"s1","username":"Name","persistence":true,)"
+       R"("status":"online"}],"leaves":[{"user_id":"u1","session_id":"s1","username":"Name","persistence":true,)"
+       R"("status":"online"}]})"},
+      {"presence event, empty", wire::ToJson(ChannelPresenceEvent{}), R"({"channel_id":""})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(json::Dump(c.written), c.expected) << c.name;
 }
 
 TEST(ServerAddressTest, UrlsAndTheirProblems) {

@@ -235,18 +235,36 @@ TEST_F(PlayerPrefsTest, DamageFoundWhileRunningMovesTheFileAsideAndKeepsSaving) 
   EXPECT_EQ(reopened.GetInt("after"), 5);
 }
 
-TEST_F(PlayerPrefsTest, FolderThatCannotHoldAFileFallsBackToMemory) {
-  // The data folder is a regular file, so nothing can be made inside it.
-  const fs::path notAFolder = dir.Path() / "file";
-  WriteFile(notAFolder, "x");
-  core::LogCapture log;
-  PlayerPrefsStore store(notAFolder);
-  EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(log.Contains(notAFolder.string()));
-  EXPECT_TRUE(log.Contains("kept in memory"));
-  EXPECT_TRUE(store.SetInt("level", 3));
-  EXPECT_EQ(store.GetInt("level"), 3);
-  EXPECT_EQ(ReadFile(notAFolder), "x");
+TEST_F(PlayerPrefsTest, FolderThatCannotHoldAFileFallsBackToMemoryWithSavingOffAndItsCause) {
+  const fs::path aFile = dir.Path() / "file";
+  WriteFile(aFile, "x");
+  struct Case {
+    const char* name;
+    fs::path folder;
+    const char* cause;  // the system's words for why the folder cannot be made
+  };
+  const Case cases[] = {
+      {"the data folder is a file", aFile, "Not a directory"},
+      {"the data folder sits below a file", aFile / "below", "Not a directory"},
+      // Not even root may make a folder there.
+      {"the data folder cannot be created", "/proc/tilvane-no-such-folder/data", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::LogCapture log;
+    PlayerPrefsStore store(c.folder);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("kept in memory"));
+    EXPECT_FALSE(store.IsSaving()) << "the progress of this session is not saved, and the game says so";
+    const std::string reason = store.SavingOffReason();
+    EXPECT_NE(reason.find(c.folder.string()), std::string::npos) << reason;
+    EXPECT_NE(reason.find(c.cause), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("Success"), std::string::npos) << "the cause is the creation's, not a later look: " << reason;
+    store.SetInt("level", 3);
+    EXPECT_EQ(store.GetInt("level"), 3) << "kept in memory for the session";
+    EXPECT_FALSE(store.IsSaving()) << "a change kept in memory does not turn saving back on";
+  }
+  EXPECT_EQ(ReadFile(aFile), "x");
 }
 
 TEST_F(PlayerPrefsTest, StaticFacadeUsesTheOpenedStore) {
@@ -397,6 +415,104 @@ TEST_F(SavingTroubleTest, ADamagedStoreComesBackFromTheBackupOfTheLastGoodStart)
   EXPECT_TRUE(log.Contains("Restored the preferences file"));
   EXPECT_TRUE(ReadFile(dir.Path() / "prefs.db.corrupt-1") == bytes) << "the damaged file is kept";
   EXPECT_TRUE(store.SetInt("after", 1));
+}
+
+// A store of 120 records, started twice so that its backup holds them all.
+void MakeStoreWithBackup(const fs::path& folder) {
+  {
+    PlayerPrefsStore store(folder);
+    for (int i = 0; i < 119; ++i) store.SetString("key" + std::to_string(i), "value " + std::to_string(i));
+    store.SetInt("coins", 1234);
+  }
+  PlayerPrefsStore goodStart(folder);
+}
+
+std::int64_t Records(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::int64_t count = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+      count = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return count;
+}
+
+void Execute(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(SavingTroubleTest, AStoreThatHoldsNoPreferencesIsMovedAsideAndTheBackupKeepsItsRecords) {
+  const fs::path file = dir.Path() / "prefs.db";
+  const fs::path backup = dir.Path() / PlayerPrefsStore::BackupFileName;
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"an empty file", [&] { WriteFile(file, ""); }, "no preferences in it"},
+      {"a database without the preferences table",
+       [&] {
+         fs::remove(file);
+         Execute(file, "CREATE TABLE other (a)");
+       },
+       "no preferences in it"},
+      {"rows of unknown value types", [&] { Execute(file, "UPDATE prefs SET type = 7 WHERE key LIKE 'key1%'"); },
+       "rows of unknown value types"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+    MakeStoreWithBackup(dir.Path());
+    ASSERT_EQ(Records(backup), 120);
+    c.damage();
+    const std::string damaged = ReadFile(file);
+
+    core::LogCapture log;
+    PlayerPrefsStore store(dir.Path());
+    EXPECT_TRUE(log.Contains("The preferences file " + file.string() + " is unreadable (" + c.reason)) << c.reason;
+    EXPECT_TRUE(log.Contains("Restored the preferences file"));
+    EXPECT_TRUE(ReadFile(dir.Path() / "prefs.db.corrupt-1") == damaged) << "the file is kept as it was found";
+    EXPECT_EQ(store.GetInt("coins", -1), 1234);
+    EXPECT_EQ(store.GetString("key118"), "value 118");
+    EXPECT_EQ(Records(backup), 120) << "the start did not overwrite the backup";
+    EXPECT_TRUE(store.IsSaving());
+  }
+}
+
+TEST_F(SavingTroubleTest, ABackupIsReplacedByAStoreWithFewerRecordsOnlyAfterTheGameWasReset) {
+  const fs::path file = dir.Path() / "prefs.db";
+  const fs::path backup = dir.Path() / PlayerPrefsStore::BackupFileName;
+  MakeStoreWithBackup(dir.Path());
+  // Records lost from a store that still passes its check.
+  Execute(file, "DELETE FROM prefs WHERE key LIKE 'key%'");
+  {
+    core::LogCapture log;
+    PlayerPrefsStore store(dir.Path());
+    EXPECT_EQ(store.GetInt("coins"), 1234);
+    EXPECT_EQ(Records(backup), 120) << "the backup keeps what the store lost";
+    EXPECT_TRUE(log.Contains("Kept the backup"));
+    store.SetInt("more", 1);
+  }
+  {
+    PlayerPrefsStore store(dir.Path());
+    EXPECT_EQ(Records(backup), 120) << "two records are still fewer";
+    store.DeleteAll();  // the player resets the game
+    EXPECT_EQ(Records(backup), 0) << "a reset takes the backup with it";
+    store.SetInt("fresh", 1);
+  }
+  PlayerPrefsStore afterReset(dir.Path());
+  EXPECT_EQ(Records(backup), 1) << "after a reset, every good start keeps its backup again";
+  EXPECT_FALSE(afterReset.HasKey("coins"));
+  for (const char* beside : {"-wal", "-shm"})
+    EXPECT_FALSE(fs::exists(backup.string() + beside)) << "reading the backup leaves nothing beside it: " << beside;
 }
 
 TEST_F(SavingTroubleTest, WithoutABackupADamagedStoreStartsFresh) {

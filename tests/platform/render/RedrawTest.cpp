@@ -1,7 +1,9 @@
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/RectMask2D.h"
 #include "platform/gui/Text.h"
 
@@ -109,6 +111,82 @@ TEST_F(RedrawTest, NineSlicedPanelsKeepTheirPixelsFrameAfterFrame) {
   Draw();
   EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight / 4) << "only around the mover";
   EXPECT_EQ(Pixels(*renderer), drawnWhole());
+}
+
+TEST_F(RedrawTest, ChangesFarApartAreDrawnAgainEachInItsOwnPlace) {
+  MakeImage("Back", 0, 0, 200, 300, {0.2f, 0.3f, 0.4f, 1});
+  auto& low = MakeImage("Low", 5, 5, 20, 20, {1, 0, 0, 0.7f});
+  auto& high = MakeImage("High", 170, 270, 20, 20, {0, 1, 0, 0.7f});
+  Draw();
+  Draw();
+  low.rectTransform().anchoredPosition = {8, 6};
+  high.color = {0, 0, 1, 0.7f};
+  Draw();
+  // One rectangle round both would be nearly the whole surface.
+  EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight / 10);
+  EXPECT_EQ(Pixels(*renderer), DrawnWhole());
+}
+
+TEST_F(RedrawTest, WhatComesGoesOrChangesPlaceInTheDrawingOrderIsDrawnAgainWhereItIsAndWas) {
+  MakeImage("Back", 0, 0, 200, 300, {0.2f, 0.3f, 0.4f, 1});
+  auto& a = MakeImage("A", 20, 20, 60, 60, {1, 0, 0, 0.6f});
+  auto& b = MakeImage("B", 50, 50, 60, 60, {0, 1, 0, 0.6f});
+  auto& c = MakeImage("C", 120, 200, 40, 40, {0, 0, 1, 0.6f});
+  auto& sprite = engine::GameObject::Create("Sprite").AddComponent<engine::SpriteRenderer>();
+  sprite.color = {1, 1, 0, 0.5f};
+  Draw();
+  Draw();
+  gui::Image* added = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"an image comes", [&] { added = &MakeImage("Added", 10, 150, 30, 30, {1, 1, 1, 0.5f}); }},
+      {"two overlapping images change places", [&] { b.transform().SetAsFirstSibling(); }},
+      {"they change back", [&] { a.transform().SetAsFirstSibling(); }},
+      {"an image goes", [&] { engine::Destroy(c.gameObject()); }},
+      {"one comes as another goes", [&] {
+         engine::Destroy(added->gameObject());
+         MakeImage("Other", 150, 20, 30, 30, {0, 1, 1, 0.8f});
+       }},
+      {"a world sprite moves under the widgets", [&] { sprite.transform().SetPosition({0.2f, 0.1f, 0}); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Draw();
+    EXPECT_GT(renderer->LastFrameRedrawnPixels(), 0) << step.what;
+    EXPECT_LT(renderer->LastFrameRedrawnPixels(), kWidth * kHeight) << step.what;
+    EXPECT_EQ(Pixels(*renderer), DrawnWhole()) << step.what;
+  }
+}
+
+// A frame whose first items have been drawn alike for a few frames takes them from a kept copy and draws
+// only the rest; the pixels stay those of a whole redraw, also when one of those first items changes.
+TEST_F(RedrawTest, TheStartFramesDrawAlikeComesFromAKeptBackdrop) {
+  std::vector<gui::Image*> still;
+  for (int i = 0; i < 12; ++i) {
+    const float at = static_cast<float>(i * 12);
+    still.push_back(&MakeImage("Still", at, at * 1.5f, 70, 70, {0.1f * static_cast<float>(i % 10), 0.5f, 0.8f, 0.5f}));
+  }
+  auto& mover = MakeImage("Mover", 0, 0, 30, 30, {1, 0, 0, 0.8f});
+  for (int frame = 0; frame < 10; ++frame) {
+    SCOPED_TRACE(frame);
+    mover.rectTransform().anchoredPosition = {static_cast<float>(frame * 15), static_cast<float>(frame * 20)};
+    Draw();
+    EXPECT_EQ(Pixels(*renderer), DrawnWhole());
+  }
+  EXPECT_EQ(renderer->LastFrameBackdropItems(), 12u) << "the still images under the mover";
+  still[3]->color = {1, 1, 1, 0.5f};
+  Draw();
+  EXPECT_EQ(renderer->LastFrameBackdropItems(), 0u) << "it no longer holds what the frame starts with";
+  EXPECT_EQ(Pixels(*renderer), DrawnWhole());
+  for (int frame = 0; frame < 6; ++frame) {
+    mover.rectTransform().anchoredPosition = {static_cast<float>(100 - frame * 10), 40};
+    Draw();
+    EXPECT_EQ(Pixels(*renderer), DrawnWhole()) << "after the change, frame " << frame;
+  }
+  EXPECT_GT(renderer->LastFrameBackdropItems(), 0u) << "laid down again";
 }
 
 TEST_F(RedrawTest, ANewBackgroundOrCatalogueDrawsTheFrameWhole) {

@@ -48,18 +48,18 @@ std::filesystem::path AssetPaths::ResolveResourcePath(const std::filesystem::pat
 bool AssetPaths::TryReadText(const std::filesystem::path& file, std::string& out, std::string& problem) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    problem = "file not found: " + file.string();
+    problem = "file not found";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    problem = "cannot read " + file.string();
+    problem = "the file cannot be read";
     return false;
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
   if (in.bad()) {
-    problem = "cannot read " + file.string();
+    problem = "the file cannot be read";
     return false;
   }
   out = buffer.str();

@@ -14,7 +14,8 @@ class AssetPaths {
   // Throws std::invalid_argument for an empty path, an absolute path or one that climbs out of root.
   static std::filesystem::path ResolveResourcePath(const std::filesystem::path& root, std::string_view resourcePath,
                                                    std::string_view extension = ".json");
-  // The whole file as text; a missing or unreadable file throws E(source, "", problem).
+  // The whole file as text; a missing or unreadable file throws E(source, "", problem). The source names the
+  // file, so the problem does not name it again.
   template <class E>
   static std::string ReadText(const std::filesystem::path& file, const std::string& source);
 

@@ -15,6 +15,7 @@
 #include "board/model/data/EnumTraits.h"
 #include "board/model/data/IEntityModelProvider.h"
 #include "board/model/data/Int2.h"
+#include "board/model/data/LevelBounds.h"
 #include "board/model/data/ItemModel.h"
 #include "board/model/data/TileModel.h"
 #include "platform/engine/Math.h"
@@ -28,7 +29,9 @@ using Json = json::Json;
 enum class Check {
   None,
   NonNegative,   // counts and amounts
-  LayerOrModel,  // -1 (the model's own layer) or more
+  Count,         // a count a level turns into pieces, repeats or sums: 0 to LevelBounds::MaxCount
+  BoardSide,     // a side of the board: 0 to LevelBounds::MaxBoardSide cells
+  LayerOrModel,  // -1 (the model's own layer) to LevelBounds::MaxLayer
   InGrid,        // a cell of the board
   InGridOrUnset, // a cell of the board, or the unset marker (-1, -1)
   NearGrid,      // a cell of the board or just outside its edge (the far side of an edge wall)
@@ -46,8 +49,16 @@ struct BoardFields {
   template <class Reader>
   void CheckNumber(Reader& reader, double v, Check check) {
     const auto n = static_cast<std::int64_t>(v);
-    if (check == Check::NonNegative && v < 0) reader.Fail("negative value " + std::to_string(n));
+    if ((check == Check::NonNegative || check == Check::Count || check == Check::BoardSide) && v < 0)
+      reader.Fail("negative value " + std::to_string(n));
     if (check == Check::LayerOrModel && v < -1) reader.Fail("value " + std::to_string(n) + " below -1");
+    const auto over = [&](std::int64_t bound, const char* what) {
+      if (v > static_cast<double>(bound))
+        reader.Fail("value " + std::to_string(n) + " over the " + std::to_string(bound) + " " + what);
+    };
+    if (check == Check::Count) over(LevelBounds::MaxCount, "a level may count");
+    if (check == Check::BoardSide) over(LevelBounds::MaxBoardSide, "cells a side of the board may have");
+    if (check == Check::LayerOrModel) over(LevelBounds::MaxLayer, "layers a piece may have");
   }
 
   template <class E>
@@ -106,7 +117,9 @@ struct BoardFields {
 
   template <class Reader>
   void CheckCoord(Reader& reader, Int2 c, Check check) const {
-    if (!hasGrid || check == Check::None || check == Check::NonNegative || check == Check::LayerOrModel) return;
+    if (!hasGrid || check == Check::None || check == Check::NonNegative || check == Check::Count ||
+        check == Check::BoardSide || check == Check::LayerOrModel)
+      return;
     if (check == Check::InGridOrUnset && c == Int2::invalid) return;
     const bool inside = c.IsItHit(0, 0, width - 1, height - 1);
     const bool near = c.IsItHit(-1, -1, width, height);

@@ -36,7 +36,7 @@ TILVANE_JSON_RECORD(WallAttachmentModel) {
 
 TILVANE_JSON_RECORD(GeneratorItem) {
   f("itemType", r.itemType);
-  f("count", r.count, Check::NonNegative);
+  f("count", r.count, Check::Count);
   f("layer", r.layer, Check::LayerOrModel);
 }
 
@@ -62,16 +62,16 @@ TILVANE_JSON_RECORD(SlotModel) {
 
 TILVANE_JSON_RECORD(TargetData) {
   f("type", r.type);
-  f("amount", r.amount, Check::NonNegative);
-  f("implicitAmount", r.implicitAmount, Check::NonNegative);
+  f("amount", r.amount, Check::Count);
+  f("implicitAmount", r.implicitAmount, Check::Count);
 }
 
 TILVANE_JSON_RECORD(ItemGenerationInfo) {
   f("itemType", r.itemType);
-  f("initial", r.initial, Check::NonNegative);
-  f("maximumConcurrent", r.maximumConcurrent, Check::NonNegative);
+  f("initial", r.initial, Check::Count);
+  f("maximumConcurrent", r.maximumConcurrent, Check::Count);
   f("total", r.total);  // 0 or less: derived from the board
-  f("generationWeight", r.generationWeight, Check::NonNegative);
+  f("generationWeight", r.generationWeight, Check::Count);
   f("layer", r.layer, Check::LayerOrModel);
 }
 
@@ -79,7 +79,7 @@ TILVANE_JSON_RECORD(SurpriseBoxItem) {
   f("itemType", r.itemType);
   f("tileType", r.tileType);
   f("layer", r.layer, Check::LayerOrModel);
-  f("count", r.count, Check::NonNegative);
+  f("count", r.count, Check::Count);
 }
 
 TILVANE_JSON_RECORD(SurpriseBoxItems) { f("items", r.items); }
@@ -87,18 +87,18 @@ TILVANE_JSON_RECORD(SurpriseBoxItems) { f("items", r.items); }
 TILVANE_JSON_RECORD(HotdogMaker) {
   f("mainCoord", r.mainCoord, Check::InGrid);
   f("spawnCoords", r.spawnCoords, Check::InGrid);
-  f("iterations", r.iterations, Check::NonNegative);
+  f("iterations", r.iterations, Check::Count);
 }
 
 TILVANE_JSON_RECORD(GramaphoneData) {
   f("coord", r.coord, Check::InGrid);
-  f("numbersOfButterflies", r.numbersOfButterflies, Check::NonNegative);
+  f("numbersOfButterflies", r.numbersOfButterflies, Check::Count);
 }
 
 TILVANE_JSON_RECORD(RingingTelephonesData) {
-  f("min", r.min, Check::NonNegative);
-  f("max", r.max, Check::NonNegative);
-  f("ringing", r.ringing, Check::NonNegative);
+  f("min", r.min, Check::Count);
+  f("max", r.max, Check::Count);
+  f("ringing", r.ringing, Check::Count);
 }
 
 TILVANE_JSON_RECORD(TelephonesData) {
@@ -115,7 +115,7 @@ TILVANE_JSON_RECORD(WoolData) {
 TILVANE_JSON_RECORD(MagicHatData) {
   f("coord", r.coord, Check::InGrid);
   f("requiredItemType", r.requiredItemType);
-  f("requiredAmount", r.requiredAmount, Check::NonNegative);
+  f("requiredAmount", r.requiredAmount, Check::Count);
   f("priority", r.priority);
 }
 
@@ -131,7 +131,7 @@ TILVANE_JSON_RECORD(LollipopsData) {
 
 TILVANE_JSON_RECORD(VacuumCleanerDestination) {
   f("coord", r.coord, Check::InGrid);
-  f("fillAmount", r.fillAmount, Check::NonNegative);
+  f("fillAmount", r.fillAmount, Check::Count);
 }
 
 TILVANE_JSON_RECORD(VacuumCleanerData) {
@@ -141,7 +141,7 @@ TILVANE_JSON_RECORD(VacuumCleanerData) {
 }
 
 TILVANE_JSON_RECORD(LampChunkData) {
-  f("lampsCount", r.lampsCount, Check::NonNegative);
+  f("lampsCount", r.lampsCount, Check::Count);
   f("chunkIdentifierColor", r.chunkIdentifierColor);
   f("sortDirectrion", r.sortDirectrion);
   f("lamps", r.lamps);
@@ -225,12 +225,12 @@ TILVANE_JSON_RECORD(TutorialStep) {
 TILVANE_JSON_RECORD(LevelModel) {
   f("levelNumber", r.levelNumber, Check::NonNegative);
   f("LevelNumber", r.LevelNumber, Check::NonNegative);
-  f("moves", r.moves, Check::NonNegative);
+  f("moves", r.moves, Check::Count);
   f("baseReward", r.baseReward, Check::NonNegative);
   f("difficulty", r.difficulty);
   f("backgroundPicture", r.backgroundPicture);
-  f("boardSizeX", r.boardSizeX, Check::NonNegative);
-  f("boardSizeY", r.boardSizeY, Check::NonNegative);
+  f("boardSizeX", r.boardSizeX, Check::BoardSide);
+  f("boardSizeY", r.boardSizeY, Check::BoardSide);
   f("slots", r.slots);
   f("regions", r.regions);
   f("hasFullBoardGravity", r.hasFullBoardGravity);
@@ -473,6 +473,11 @@ LevelModel LevelLoader::LoadLevelModel(std::string_view resourcePath, const IEnt
                                        const std::filesystem::path& assetsRoot) {
   const std::filesystem::path file = LevelFile(resourcePath, assetsRoot);
   const std::string source = file.string();
+  // A file too big to be a level is refused before it is read.
+  std::error_code sizeError;
+  if (const std::uintmax_t bytes = std::filesystem::file_size(file, sizeError); !sizeError && bytes > LevelBounds::MaxFileBytes)
+    throw LevelLoadError(source, "", "the file is " + std::to_string(bytes) + " bytes, over the " +
+                                         std::to_string(LevelBounds::MaxFileBytes) + " bytes a level may take");
   return ParseLevelModel(AssetPaths::ReadText<LevelLoadError>(file, source), source, models);
 }
 

@@ -1,6 +1,7 @@
 // Level assets and level indexes as JSON files: one file per asset, found by resource path below the
 // assets folder ("CoreGame\Levels\<folder>\Level<n>", "CoreGame\MedalRaceLevels\<folder>\Level<n>",
-// "CoreGame\CatLevels\Pack<p>\Level<n>"). Bad input throws LevelLoadError naming the file and the field.
+// "CoreGame\CatLevels\Pack<p>\Level<n>"). Bad input, and a level past the limits of LevelBounds (its board's
+// size, its counts and layers, its file's size), throws LevelLoadError naming the file and the field.
 #pragma once
 #include <cstdint>
 #include <filesystem>

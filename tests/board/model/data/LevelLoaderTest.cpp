@@ -275,6 +275,26 @@ TEST(LevelLoaderTest, BadInputNamesFileAndField) {
        "regions[0].woolsData[0].basketCoord", "cell (2, 1) is not on the board"},
       {"attachment of no known kind", [](Json& j) { j["slots"][0]["attachments"] = Json::parse(R"([{"type": 0}])"); },
        "slots[0].attachments[0].type", "not a wall, portal or generator"},
+      // Every number the board turns into cells, pieces or repeats is bounded.
+      {"board too wide to allocate", [](Json& j) { j["boardSizeX"] = 46341; }, "boardSizeX",
+       "value 46341 over the 32 cells a side of the board may have"},
+      {"board too tall to play", [](Json& j) { j["boardSizeY"] = 300; }, "boardSizeY", "over the 32 cells"},
+      {"moves past the bound", [](Json& j) { j["moves"] = 10000; }, "moves", "over the 9999 a level may count"},
+      {"goal amount past the bound", [](Json& j) { j["targets"] = Json::parse(R"([{"type": 9, "amount": 2000000000}])"); },
+       "targets[0].amount", "over the 9999"},
+      {"generator count past the bound",
+       [](Json& j) { j["generators"] = Json::parse(R"([{"generatorItems": [{"itemType": 1, "count": 1000000}]}])"); },
+       "generators[0].generatorItems[0].count", "over the 9999"},
+      {"surprise count past the bound",
+       [](Json& j) { j["regions"][0]["surpriseBoxesItems"] = Json::parse(R"([{"items": [{"count": 123456}]}])"); },
+       "regions[0].surpriseBoxesItems[0].items[0].count", "over the 9999"},
+      {"butterflies past the bound",
+       [](Json& j) {
+         j["regions"][0]["gramaphonesData"] = Json::parse(R"([{"coord": {"x": 0, "y": 0}, "numbersOfButterflies": [2, 99999]}])");
+       },
+       "regions[0].gramaphonesData[0].numbersOfButterflies[1]", "over the 9999"},
+      {"layer past the bound", [](Json& j) { j["slots"][0]["customItemData"] = Json::parse(R"([{"layer": 100}])"); },
+       "slots[0].customItemData[0].layer", "value 100 over the 99 layers a piece may have"},
   };
 
   Json base = Json::parse(R"({"levelNumber": 3, "moves": 10, "boardSizeX": 3, "boardSizeY": 2, "slots": [], "regions": [{"slotsCoord": []}]})");
@@ -338,6 +358,9 @@ TEST(LevelLoaderTest, LoadsByResourcePathFromTheAssetsFolder) {
   LevelModel level;
   level.levelNumber = 4;
   std::ofstream(root.Path() / "CoreGame" / "Levels" / "Cohort B" / "Level4.json") << LevelLoader::LevelModelToJson(level);
+  // A file far bigger than any level is refused before it is read into memory.
+  std::ofstream(root.Path() / "CoreGame" / "Levels" / "Cohort B" / "Level6.json")
+      << "{\"backgroundPicture\": \"" << std::string(9 * 1024 * 1024, 'x') << "\"}";
 
   const std::string path = LevelLoader::LevelResourcePath("Cohort B", 4);
   EXPECT_EQ(path, "CoreGame\\Levels\\Cohort B\\Level4");
@@ -355,6 +378,7 @@ TEST(LevelLoaderTest, LoadsByResourcePathFromTheAssetsFolder) {
   };
   const std::vector<Case> bad = {
       {"CoreGame\\Levels\\Cohort B\\Level5", "file not found"},
+      {"CoreGame\\Levels\\Cohort B\\Level6", "bytes, over the 8388608 bytes a level may take"},
       {"CoreGame\\Levels\\..\\..\\secrets", "leaves the assets folder"},
       {"/etc/passwd", "is absolute"},
       {"", "empty resource path"},
