@@ -15,6 +15,7 @@
 #include "app/states/GameStateManager.h"
 #include "driver/GameRunner.h"
 #include "driver/PlaceholderScenes.h"
+#include "meta/flow/MapSplash.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/FrameServices.h"
 #include "platform/engine/Scene.h"
@@ -44,7 +45,7 @@ class StartingGame {
       _mapScene->Install<app::SplashActionsInstaller>();
       _mapScene->Resolve<app::SplashActionsManager>().Initialize();
       _root->StateManager().SetIsFirstEntranceInMeta(false);
-      _mapScene->Resolve<app::MetaSceneSplashController::Factory>().Create();
+      _mapScene->Resolve<meta::MapSplashFactory>().Create();
     });
     engine.Scenes().LoadScene(app::StartupSceneName);
   }

@@ -9,11 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/GameRoot.h"
+#include "board/model/core/CoreSceneState.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/core/TargetTracker.h"
 #include "driver/ScriptDriver.h"
-#include "level_scene/CoreSceneState.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "platform/di/Context.h"
@@ -35,7 +35,7 @@ TEST(LevelSceneDriverTest, AGoalGatheredPastItsAmountShowsNothingLeftAndAllOfItG
   AddLevelScene(driver, [&root] { return &root; });
   di::Context& scene = level::CoreGameScene::Build(root.RootContext());
   ASSERT_TRUE(harness.RunUntil(
-      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == level::CoreSceneState::Board; },
+      [&] { return scene.Container().Resolve<level::CoreSceneStateManager>().CurrentState() == board::CoreSceneState::Board; },
       600));
   board::TargetTracker& goal =
       *scene.Container().Resolve<board::SessionDataContainer>().GetData<board::session::TargetData>().TargetTrackers.front();

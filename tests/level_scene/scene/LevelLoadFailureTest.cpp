@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/GameRoot.h"
-#include "app/services/CoreLevelContext.h"
+#include "app/config/CoreLevelContext.h"
 #include "app/services/CoreMetaData.h"
-#include "app/states/GameState.h"
+#include "app/services/GameState.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/data/AssetPaths.h"
 #include "level_scene/scene/CoreGameScene.h"
