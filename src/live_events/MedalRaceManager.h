@@ -1,5 +1,6 @@
 // Application-wide object of the live events; it starts with the application, runs every frame.
-// Its behaviour arrives with its feature.
+// Its race behaviour arrives with its feature; what it does now is fetch the last race's winners when it
+// starts, for the loading screen that enters a medal-race level (IMedalRaceWinners).
 #pragma once
 #include <cmath>
 #include <functional>
@@ -9,14 +10,47 @@
 
 #include "app/config/LevelDifficulty.h"
 #include "app/config/CoreLevelContext.h"
+#include "app/services/MedalRaceWinners.h"
+#include "platform/async/Task.h"
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
+
+namespace tilvane::app {
+struct MedalRaceConfig;
+}
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::storage {
+class IServerStorage;
+}
 
 namespace tilvane::live_events {
 
-class MedalRaceManager : public di::IInitializable, public di::ITickable {
+class MedalRaceManager : public di::IInitializable, public di::ITickable, public app::IMedalRaceWinners {
  public:
+  using Interfaces = di::Interfaces<app::IMedalRaceWinners>;
+
+  // The public document the server writes when a race has been decided.
+  static constexpr const char* WinnersCollection = "medalrace";
+  static constexpr const char* WinnersKey = "winners";
+  static constexpr std::size_t WinnersCount = 3;
+
+  void Inject(di::Injector& in);
+  // Fetches the last race's winners (DownloadWinnersNames).
   void Initialize() override;
   void Tick() override;
+
+  // Reads the winners' document; only a record with exactly three names is kept, anything else (no
+  // document, text that is not the record, another count) keeps what was there. Without the server's
+  // storage bound nothing is read. A read still waiting ends with the manager.
+  void DownloadWinnersNames();
+  bool HasGotWinners() const override { return _hasGotWinners; }
+  const app::WinnersNames& GetWinnersNames() const override { return _winnersNames; }
+  // The first leaderboard prize of the race's configuration with that reward id, or null.
+  const app::MedalRaceLeaderboardReward* GetRewardWithId(const std::string& id) const override;
+  // Takes the winners' document as the server sent it; false when it was not kept.
+  bool ReceiveWinnersNames(const std::string& jsonValue);
 
   // Starts the event's level data afresh (a level left before any move, or lost). Until the event arrives the
   // calls are only counted.
@@ -71,6 +105,15 @@ class MedalRaceManager : public di::IInitializable, public di::ITickable {
   int ExtraMoveMedalLimit = 0;
   std::vector<int> ExtraMoveRewardRequests;
   std::vector<Win> Wins;
+
+ private:
+  async::Task<> DownloadWinnersNamesRoutine();
+
+  storage::IServerStorage* _serverStorage = nullptr;
+  const app::MedalRaceConfig* _medalRaceConfig = nullptr;
+  app::WinnersNames _winnersNames;
+  bool _hasGotWinners = false;
+  async::Task<> _winnersDownload;
 };
 
 }  // namespace tilvane::live_events

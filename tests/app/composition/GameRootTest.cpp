@@ -32,7 +32,11 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
+#include "app/states/WinnersNamesLoadingController.h"
+#include "platform/gui/Text.h"
+#include "app/services/MedalRaceWinners.h"
 #include "live_events/LiveEventModule.h"
+#include "live_events/MedalRaceManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/engine/Resources.h"
@@ -459,6 +463,33 @@ TEST_F(SceneLoadingTest, LevelHintsCoverTheirWholeRange) {
     Frame();
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4}));
+}
+
+// The race's manager hands the screen the winners it fetched when the game started.
+TEST_F(SceneLoadingTest, AMedalRaceLevelEnteredOnceTheWinnersAreKnownShowsThemInPlaceOfAHint) {
+  auto& race = container.Resolve<live_events::MedalRaceManager>();
+  EXPECT_EQ(container.TryResolve<IMedalRaceWinners>(), static_cast<IMedalRaceWinners*>(&race));
+  ASSERT_TRUE(race.ReceiveWinnersNames(R"({"winnersNames": ["Sara", "Omid", "Nika"], "firstPrizeId": "1",
+    "secondPrizeId": "2", "thirdPrizeId": "3", "lastEventName": "Spring Race"})"));
+  auto& meta = container.Resolve<CoreMetaData>();
+  auto& factory = container.Resolve<SceneLoadingController::Factory>();
+  for (const CoreLevelContext context : {CoreLevelContext::MedalRace, CoreLevelContext::Main}) {
+    SCOPED_TRACE(static_cast<int>(context));
+    meta.CoreLevelContext = context;
+    SceneLoadingController* screen = factory.Create(GameScene::CoreGame);
+    auto* winners = screen->gameObject().GetComponent<WinnersNamesLoadingController>();
+    ASSERT_NE(winners, nullptr);
+    Frame();
+    const bool medalRace = context == CoreLevelContext::MedalRace;
+    EXPECT_EQ(winners->IsShowingWinners(), medalRace);
+    EXPECT_EQ(winners->winnersContainer->ActiveSelf(), medalRace);
+    EXPECT_EQ(screen->HintIndex() == 0, medalRace) << "the winners take the hint's place";
+    if (medalRace) {
+      EXPECT_EQ(winners->secondWinnerText->GetText(), "Omid");
+    }
+    engine::Destroy(screen->gameObject());
+    Frame();
+  }
 }
 
 TEST_F(SceneLoadingTest, ATargetOutsideTheTableStopsWithTheScreenUp) {
