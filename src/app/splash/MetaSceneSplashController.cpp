@@ -13,12 +13,14 @@
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIMessageManager.h"
 
 namespace tilvane::app {
 
 void MetaSceneSplashController::Inject(di::Injector& in) {
   in(_splashActionsManager)(_updateManager);
-  in.Optional(_serverSession);
+  in.Optional(_uiEventManager).Optional(_serverSession).Optional(_saveProgressFactory).Optional(_uiMessageManager);
 }
 
 void MetaSceneSplashController::OnEnable() {
@@ -100,12 +102,19 @@ void MetaSceneSplashController::OnLoginButtonClicked() {
   const bool authenticated = _serverSession != nullptr &&
                              (_serverSession->IsAuthenticatedGuest() || _serverSession->IsAuthenticatedUser());
   if (authenticated) {
-    // The save-progress popup arrives with the interface kit; until then the press is only noted.
-    LogHelper::WriteWarning("[MetaSceneSplashController]: the save-progress popup has no view yet");
+    if (_saveProgressFactory != nullptr) {
+      _saveProgressFactory->Create();
+    } else {
+      LogHelper::WriteWarning("[MetaSceneSplashController]: no save-progress popup is bound");
+    }
     return;
   }
   // Without an authenticated session the player is told the network is unavailable; nothing changes.
-  LogHelper::WriteWarning("[MetaSceneSplashController]: no authenticated session to save the progress of");
+  if (_uiMessageManager != nullptr) {
+    _uiMessageManager->ShowNetworkError();
+  } else {
+    LogHelper::WriteWarning("[MetaSceneSplashController]: no authenticated session to save the progress of");
+  }
 }
 
 void MetaSceneSplashController::SetLoginButtonVisibility() {
@@ -131,6 +140,10 @@ void MetaSceneSplashController::HideBlackOverlay() {
 }
 
 void MetaSceneSplashController::Wire(gui::Button& button, std::function<void()> action) {
+  if (_uiEventManager != nullptr) {
+    _uiEventManager->SetButtonListener(&button, std::move(action), true, ButtonDeActiveDelay);
+    return;
+  }
   gui::Button* pressed = &button;
   button.onClick.Add([pressed, action = std::move(action)] {
     pressed->interactable = false;

@@ -1,7 +1,8 @@
 // The map splash, shown on the first visit of the map in a process: a tall background that scrolls from
 // its top to its bottom, a logo, a play button and, for guest players, a sign-in button. The splash actions
 // run before the scroll, after it, and after the play button; then the splash fades out and hands over to
-// the map.
+// the map. The sign-in button offers a guest to keep the progress: with a session it opens the save-progress
+// popup, without one it shows the network-error message.
 #pragma once
 #include <functional>
 
@@ -11,6 +12,7 @@
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
+#include "ui/kit/SaveProgressPopupController.h"
 
 namespace tilvane::engine {
 class GameObject;
@@ -21,6 +23,10 @@ class CanvasGroup;
 class Image;
 class ScrollRect;
 }  // namespace tilvane::gui
+namespace tilvane::ui {
+class UIEventManager;
+class UIMessageManager;
+}  // namespace tilvane::ui
 
 namespace tilvane::app {
 
@@ -74,12 +80,17 @@ class MetaSceneSplashController final : public engine::Component, public meta::I
   void OnPlayButtonClicked();
   void OnLoginButtonClicked();
   void SetLoginButtonVisibility();
-  // A pressed button stays inert for a moment, so a double press runs its step once.
+  // A pressed button stays inert for a moment, so a double press runs its step once. The UI hub wires it
+  // (with its click sound); a splash made without the hub (the splash's own tests) wires it itself.
   void Wire(gui::Button& button, std::function<void()> action);
 
+  ui::UIEventManager* _uiEventManager = nullptr;
   SplashActionsManager* _splashActionsManager = nullptr;
   UpdateManager* _updateManager = nullptr;
   IServerSession* _serverSession = nullptr;  // optional: without it nobody is signed in
+  // Optional, as in a splash made alone: the sign-in then only notes why nothing opens.
+  ui::SaveProgressPopupController::Factory* _saveProgressFactory = nullptr;
+  ui::UIMessageManager* _uiMessageManager = nullptr;
   SharedEvent<>::Id _onConnect = 0;
   bool _playPressed = false;
 };

@@ -60,6 +60,7 @@
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
+#include "ui/kit/SaveProgressPopupController.h"
 
 namespace tilvane::meta {
 namespace {
@@ -159,6 +160,8 @@ const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, cons
 void MetaSceneInstaller::InstallFactories() {
   const app::UIPrefabs& p = *_uiPrefabs;
   Container.BindFactory<LivesPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("LivesPopup", p.LivesPopup));
+  Container.BindFactory<ui::SaveProgressPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("saveProgressPopup", p.saveProgressPopup));
   Container.BindFactory<NameInputPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("NameInputPopup", p.NameInputPopup));
   Container.BindFactory<RainbowAdPopupController::Factory>().FromComponentInNewTemplate(

@@ -24,6 +24,7 @@
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/PurchaseRewardController.h"
+#include "ui/kit/SaveProgressPopupController.h"
 #include "ui/kit/SimpleMessagePopupController.h"
 
 namespace tilvane::ui {
@@ -149,6 +150,14 @@ void BuildPurchaseReward(GameObject& root) {
   Label(popup.claimButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("Claim");
 }
 
+void BuildSaveProgressPopup(GameObject& root) {
+  GameObject& panel = PopupFrame(root, {900, 640});
+  root.AddComponent<SaveProgressPopupController>();
+  Label(panel, "Title", 56, {780, 120}, {0, 200}).SetText("Save your progress");
+  Label(panel, "Message", 44, {780, 300}, {0, -40})
+      .SetText("Your progress is kept with your account, so you can go on playing on any device.");
+}
+
 void BuildLoading(GameObject& root, bool matchMake) {
   ScreenRoot(root, LoadingSortingOrder);
   auto& loading = root.AddComponent<LoadingController>();
@@ -188,6 +197,7 @@ void RegisterUIKitTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.purchaseReward, BuildPurchaseReward, "PurchaseReward");
   Register(prefabs.FreeResourceAdPopup, BuildPurchaseReward, "FreeResourceAdPopup");
   Register(prefabs.emailInputPopupCanvas, BuildEmailInputPopup, "EmailInputPopupCanvas");
+  Register(prefabs.saveProgressPopup, BuildSaveProgressPopup, "SaveProgressPopup");
   Register(BlurBackgroundCameraOverlayController::TemplatePath, BuildCameraOverlayBackdrop, "BlurBackgroundCameraOverlay");
 }
 

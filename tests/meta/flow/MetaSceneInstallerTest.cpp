@@ -34,6 +34,12 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/PointerSimulation.h"
+#include "server/ServerData.h"
+#include "ui/kit/ErrorPopupController.h"
+#include "ui/kit/SaveProgressPopupController.h"
 #include "support/Harness.h"
 #include "MetaSceneVisit.h"
 
@@ -69,6 +75,30 @@ TEST_F(MetaSceneInstallerTest, TheRunsFirstVisitOpensOnTheSplashAndEveryLaterOne
   Visit();
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
   EXPECT_FALSE(scene->Container().Resolve<MetaSceneData>().IsRainbowAdPopupShown) << "each visit starts afresh";
+}
+
+// The splash's sign-in button, pressed through the UI hub as the game wires it: a session keeps the progress
+// (the save-progress popup), no session is told of the network.
+TEST_F(MetaSceneInstallerTest, TheSplashsSignInOpensTheSaveProgressPopupWithASessionAndTheNetworkErrorWithout) {
+  engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  Visit();
+  auto* splash = harness.Engine().FindObjectOfType<app::MetaSceneSplashController>(true);
+  ASSERT_NE(splash, nullptr);
+  splash->buttonsContainer->SetActive(true);
+  splash->loginButtonContainer->SetActive(true);
+  auto& server = root.Container().Resolve<server::ServerData>();
+  harness.Frame();
+
+  server.IsAuthenticatedGuest = false;
+  server.IsAuthenticatedUser = false;
+  ASSERT_EQ(gui::Click(splash->loginButton->gameObject()), gui::ClickResult::Clicked);
+  EXPECT_EQ(harness.Engine().FindObjectOfType<ui::SaveProgressPopupController>(true), nullptr);
+  EXPECT_NE(harness.Engine().FindObjectOfType<ui::ErrorPopupController>(true), nullptr) << "the network error";
+
+  harness.RunFor(0.6);  // the hub keeps buttons inert for half a second after a press
+  server.IsAuthenticatedGuest = true;
+  ASSERT_EQ(gui::Click(splash->loginButton->gameObject()), gui::ClickResult::Clicked);
+  EXPECT_NE(harness.Engine().FindObjectOfType<ui::SaveProgressPopupController>(true), nullptr);
 }
 
 TEST_F(MetaSceneInstallerTest, LevelStatusHoldsTheMapUntilThePreLevelPopupClosesWithoutPlay) {
