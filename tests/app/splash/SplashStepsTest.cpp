@@ -7,6 +7,7 @@
 
 #include "app/config/BuildConfigs.h"
 #include "app/config/ConfigAssets.h"
+#include "app/config/ConfigInstallers.h"
 #include "app/config/SecurityConfig.h"
 #include "app/config/SplashHintConfig.h"
 #include "app/services/CoroutineHandler.h"
@@ -44,28 +45,34 @@ TEST(SplashHintConfigRecord, ShipsHintsForTheSplashAndTheMapLoadingView) {
 
 class SplashHintControllerTest : public ::testing::Test {
  protected:
-  SplashHintControllerTest() {
+  SplashHintControllerTest() : installer(container) {
     engine::Engine::ActivationBatch batch(harness.Engine());
     auto& root = engine::GameObject::Create("Hints");
     auto& text = engine::GameObject::Create("Hint", &root.transform());
     hints = &root.AddComponent<SplashHintController>();
     hints->hintText = &text.AddComponent<gui::Text>();
     hints->hintText->gameObject().SetActive(false);
-    hints->hintConfig.stayTimeInSeconds = 2;
+    hints->splashHintConfigInstaller = &installer;
+    Config().stayTimeInSeconds = 2;
   }
 
+  SplashHintConfig& Config() { return installer.splashHintConfig; }
+
   testing::Harness harness;
+  di::DiContainer container;
+  SplashHintConfigInstaller installer;
   SplashHintController* hints = nullptr;
 };
 
 TEST_F(SplashHintControllerTest, ShowsAHintAndPicksAgainAfterItsStayUntilDisabled) {
-  hints->hintConfig.localizedHints = {"one"};
+  Config().localizedHints = {"one"};
   hints->ShowHints();
   EXPECT_TRUE(hints->hintText->gameObject().ActiveSelf());
   EXPECT_EQ(hints->hintText->GetText(), "one");
 
-  // The loop reads the record at each pick, so a changed list shows when the stay is over and not before.
-  hints->hintConfig.localizedHints = {"two"};
+  // The loop reads the installer's record at each pick, so a changed list shows when the stay is over and
+  // not before.
+  Config().localizedHints = {"two"};
   harness.RunFor(1.5);
   EXPECT_EQ(hints->hintText->GetText(), "one");
   harness.RunFor(0.6);
@@ -73,21 +80,31 @@ TEST_F(SplashHintControllerTest, ShowsAHintAndPicksAgainAfterItsStayUntilDisable
 
   hints->gameObject().SetActive(false);
   hints->gameObject().SetActive(true);
-  hints->hintConfig.localizedHints = {"three"};
+  Config().localizedHints = {"three"};
   harness.RunFor(3.0);
   EXPECT_EQ(hints->hintText->GetText(), "two") << "disabling ended the loop";
   EXPECT_FALSE(hints->IsShowingHints());
+  hints->ShowHints();
+  EXPECT_EQ(hints->hintText->GetText(), "two") << "a disabled rotator does not start again";
 }
 
 TEST_F(SplashHintControllerTest, AListThatRunsEmptyHidesTheHintAndEndsTheLoop) {
+  Config().localizedHints.clear();
   hints->ShowHints();
   EXPECT_FALSE(hints->hintText->gameObject().ActiveSelf()) << "nothing to pick from at the first pick";
   EXPECT_FALSE(hints->IsShowingHints());
 
-  hints->hintConfig.localizedHints = {"one"};
+  Config().localizedHints = {"one"};
   hints->ShowHints();
-  hints->hintConfig.localizedHints.clear();
+  Config().localizedHints.clear();
   harness.RunFor(2.5);
+  EXPECT_FALSE(hints->hintText->gameObject().ActiveSelf());
+  EXPECT_FALSE(hints->IsShowingHints());
+}
+
+TEST_F(SplashHintControllerTest, WithoutItsInstallerNothingIsShown) {
+  hints->splashHintConfigInstaller = nullptr;
+  hints->ShowHints();
   EXPECT_FALSE(hints->hintText->gameObject().ActiveSelf());
   EXPECT_FALSE(hints->IsShowingHints());
 }
