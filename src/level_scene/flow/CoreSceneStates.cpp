@@ -22,6 +22,9 @@
 
 #include "app/config/DesignConfigs.h"
 #include "level_scene/flow/LevelPopups.h"
+#include "level_scene/popups/LevelMenuPopupTemplates.h"
+#include "level_scene/popups/LosePopupTemplates.h"
+#include "level_scene/popups/WinPopupTemplates.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
 #include "level_scene/popups/ExtraGemAdPopupController.h"
@@ -93,10 +96,7 @@ std::string ExitPopupVariant(CoreLevelContext context) {
   }
 }
 
-void CoreSceneStateBase::Inject(di::Injector& in) {
-  in(_popups)(_coreSceneStateManager)(_coreMetaData);
-  _scene = &in.Container();
-}
+void CoreSceneStateBase::Inject(di::Injector& in) { in(_popups)(_coreSceneStateManager)(_coreMetaData); }
 void CoreSceneStateBase::CloseRecord() {
   if (_openId != 0 && _popups->IsOpen(_openId)) _popups->Close(_openId);
   _openId = 0;
@@ -120,12 +120,11 @@ void LevelTargetState::Dispose() { _coreGameStateManager->DisposeState(board::Ga
 SettingsState::SettingsState() : CoreSceneStateBase(LevelPopup::Settings) {}
 void SettingsState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  _container = &in.Container();
+  in.Optional(_settingsPopupFactory);
 }
 void SettingsState::Initialize() {
   _popupId = Open();
-  // A scene without views (tools, tests) has the record alone.
-  if (auto* factory = _container->TryResolve<SettingsPopupController::Factory>()) factory->Create();
+  if (_settingsPopupFactory != nullptr) _settingsPopupFactory->Create();
 }
 void SettingsState::Dispose() {
   if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
@@ -136,7 +135,7 @@ WinPopupState::WinPopupState() : CoreSceneStateBase(LevelPopup::Win) {}
 void WinPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreGameStateManager)(_levelModel);
-  _container = &in.Container();
+  _winPopupFactories.Inject(in, WinPopupIds);
 }
 void WinPopupState::Initialize() {
   _coreGameStateManager->FreezeGameplay();
@@ -146,15 +145,15 @@ void WinPopupState::Initialize() {
   }
   const std::string variant = WinPopupVariant(Context(), _levelModel->difficulty);
   Open(variant);
-  // The view leads the way on from here; a scene without views (tools, tests) has the record alone.
-  if (auto* factory = _container->TryResolve<WinPopupController::Factory>(variant)) factory->Create();
+  // The view leads the way on from here.
+  if (auto* factory = _winPopupFactories.Find(variant)) factory->Create();
 }
 
 LosePopupState::LosePopupState() : CoreSceneStateBase(LevelPopup::Lose) {}
 void LosePopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_playerPrefsManager)(_levelModel)(_coroutineHandler);
-  _container = &in.Container();
+  _losePopupFactories.Inject(in, LosePopupIds);
 }
 void LosePopupState::Initialize() {
   storage::CoreGameData& data = *_playerPrefsManager->CoreGameData;
@@ -165,8 +164,7 @@ void LosePopupState::Initialize() {
   _delay = _coroutineHandler->ActionAfterDelay(ShowDelaySeconds, [this, variant = std::move(variant)] {
     if (!_entered) return;
     _popupId = Open(variant);
-    // A scene without views (tools, tests) has the record alone.
-    if (auto* factory = _container->TryResolve<LosePopupController::Factory>(variant)) _view = factory->Create();
+    if (auto* factory = _losePopupFactories.Find(variant)) _view = factory->Create();
   });
 }
 void LosePopupState::Dispose() {
@@ -183,7 +181,7 @@ RetryOfferState::RetryOfferState(bool isPreRetry) : CoreSceneStateBase(LevelPopu
 void RetryOfferState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreSceneData)(_adNetworkManager)(_hintUsePowerUpManager)(_levelModel).Optional(_levelModelManager);
-  _container = &in.Container();
+  _preLevelPopupFactories.Inject(in, PreLevelPopupFactory::Ids);
 }
 void RetryOfferState::Initialize() {
   const CoreLevelContext context = Context();
@@ -210,7 +208,7 @@ void RetryOfferState::Initialize() {
     if (const auto summary = _levelModelManager->GetCurrentLevelData(context)) difficulty = summary->difficulty;
   }
   const std::string variant = PreLevelPopupVariant(context, difficulty);
-  auto* factory = _container->TryResolve<level::PreLevelPopupFactory>(variant);
+  PreLevelPopupFactory* factory = _preLevelPopupFactories.Find(variant);
   if (factory == nullptr) {
     throw std::out_of_range("[RetryOfferState]: no pre-level popup is bound as \"" + variant + "\"");
   }
@@ -224,7 +222,7 @@ ExitConfirmationPopupState::ExitConfirmationPopupState() : CoreSceneStateBase(Le
 void ExitConfirmationPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
   in(_coreSceneData)(_sessionDataContainer)(_levelModel)(_medalRaceManager)(_nlManager);
-  _container = &in.Container();
+  _exitPopupFactories.Inject(in, ExitPopupIds);
 }
 void ExitConfirmationPopupState::Dispose() {
   if (_popupId != 0 && _popups->IsOpen(_popupId)) _popups->Close(_popupId);
@@ -237,7 +235,7 @@ void ExitConfirmationPopupState::Initialize() {
   if (level.HasAnyMoveDone || level.HasUsedBooster) {
     const std::string variant = ExitPopupVariant(context);
     _popupId = Open(variant);
-    if (auto* factory = _container->TryResolve<ExitPopupController::Factory>(variant)) factory->Create();
+    if (auto* factory = _exitPopupFactories.Find(variant)) factory->Create();
     return;
   }
   if (context == CoreLevelContext::MedalRace) _medalRaceManager->InitializeData();
@@ -254,25 +252,29 @@ void ExitState::Inject(di::Injector& in) { in(_gameStateManager); }
 void ExitState::Initialize() { _gameStateManager->ChangeState(app::GameState::Map, CoreLevelContext::Main); }
 
 CoreRainbowAdPopupState::CoreRainbowAdPopupState() : CoreSceneStateBase(LevelPopup::RainbowAd) {}
-void CoreRainbowAdPopupState::Initialize() { OpenWithView<CoreRainbowAdPopupController::Factory>(); }
+void CoreRainbowAdPopupState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in.Optional(_popupFactory);
+}
+void CoreRainbowAdPopupState::Initialize() { OpenWithView(_popupFactory); }
 
 ExtraMoveAdPopupState::ExtraMoveAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraMoveAd) {}
 void ExtraMoveAdPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_analyticsEventEmitter);
+  in(_analyticsEventEmitter).Optional(_popupFactory);
 }
 void ExtraMoveAdPopupState::Initialize() {
-  OpenWithView<ExtraMoveAdPopupController::Factory>();
+  OpenWithView(_popupFactory);
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraMove);
 }
 
 ExtraGemAdPopupState::ExtraGemAdPopupState() : CoreSceneStateBase(LevelPopup::ExtraGemAd) {}
 void ExtraGemAdPopupState::Inject(di::Injector& in) {
   CoreSceneStateBase::Inject(in);
-  in(_analyticsEventEmitter);
+  in(_analyticsEventEmitter).Optional(_popupFactory);
 }
 void ExtraGemAdPopupState::Initialize() {
-  OpenWithView<ExtraGemAdPopupController::Factory>();
+  OpenWithView(_popupFactory);
   _analyticsEventEmitter->AdNetwork().OnAdReady(storage::AdZone::ExtraGem);
 }
 

@@ -1,19 +1,31 @@
 // The popup states of the level scene, one per CoreSceneState. Each entry step opens one popup or decides
 // where to go at once; the popups' close callbacks call back into CoreSceneStateManager. The variant names
-// are the ids the popups are bound under.
+// are the ids the popups are bound under. Each state keeps the factories of the popups it opens, one per
+// variant where there are several; a scene without a popup's view (tools, tests) has its record alone.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "app/config/CoreLevelContext.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/IStateEntity.h"
 #include "board/model/data/LevelEnums.h"
 #include "level_scene/flow/LevelTargetPopup.h"
+#include "level_scene/popups/CoreRainbowAdPopupController.h"
+#include "level_scene/popups/ExitPopupController.h"
+#include "level_scene/popups/ExtraGemAdPopupController.h"
+#include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
-#include "platform/di/DiContainer.h"
+#include "level_scene/popups/PreLevelPopupFactory.h"
+#include "level_scene/popups/SettingsPopupController.h"
+#include "level_scene/popups/WinPopupController.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/Object.h"
 
 namespace tilvane::analytics {
@@ -27,10 +39,6 @@ namespace tilvane::board {
 class LevelModel;
 class SessionDataContainer;
 }  // namespace tilvane::board
-namespace tilvane::di {
-class DiContainer;
-class Injector;
-}  // namespace tilvane::di
 namespace tilvane::economy {
 class AdNetworkManager;
 class PiggyBankManager;
@@ -62,6 +70,28 @@ std::string LosePopupVariant(app::CoreLevelContext context, board::LevelDifficul
 std::string PreLevelPopupVariant(app::CoreLevelContext context, board::LevelDifficulty difficulty);
 std::string ExitPopupVariant(app::CoreLevelContext context);
 
+// The factories of one popup's variants, found by the variant's name; a variant bound nowhere is absent.
+template <class Factory>
+class VariantFactories {
+ public:
+  template <std::size_t N>
+  void Inject(di::Injector& in, const std::array<std::string_view, N>& variants) {
+    _factories.clear();
+    for (std::string_view variant : variants) {
+      Factory* factory = nullptr;
+      in.OptionalWithId(variant, factory);
+      if (factory != nullptr) _factories.emplace(std::string(variant), factory);
+    }
+  }
+  Factory* Find(std::string_view variant) const {
+    const auto found = _factories.find(variant);
+    return found == _factories.end() ? nullptr : found->second;
+  }
+
+ private:
+  std::map<std::string, Factory*, std::less<>> _factories;
+};
+
 // What every popup state reaches: the popups, the machine, the level's context.
 class CoreSceneStateBase : public app::IStateEntity {
  public:
@@ -73,19 +103,18 @@ class CoreSceneStateBase : public app::IStateEntity {
   CoreSceneStateBase(LevelPopup popup) : _popup(popup) {}
   app::CoreLevelContext Context() const;
   std::int32_t Open(std::string variant = {});
-  // Opens the record and makes the popup's view, which leads the way on; a scene without views (tools,
-  // tests) has the record alone. The record closes when the state is left.
+  // Opens the record and makes the popup's view, which leads the way on; without a view (tools, tests) the
+  // record is alone. The record closes when the state is left.
   template <class Factory>
-  void OpenWithView() {
+  void OpenWithView(Factory* factory) {
     _openId = Open();
-    if (auto* factory = _scene->TryResolve<Factory>()) factory->Create();
+    if (factory != nullptr) factory->Create();
   }
   void CloseRecord();
 
   LevelPopups* _popups = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
-  di::DiContainer* _scene = nullptr;
 
  private:
   LevelPopup _popup;
@@ -121,7 +150,7 @@ class SettingsState final : public CoreSceneStateBase {
   void Dispose() override;
 
  private:
-  di::DiContainer* _container = nullptr;
+  SettingsPopupController::Factory* _settingsPopupFactory = nullptr;
   std::int32_t _popupId = 0;
 };
 
@@ -134,8 +163,8 @@ class WinPopupState final : public CoreSceneStateBase {
  private:
   CoreGameStateManager* _coreGameStateManager = nullptr;
   board::LevelModel* _levelModel = nullptr;
-  // The layouts are bound by variant, which is known only on entry.
-  di::DiContainer* _container = nullptr;
+  // The layouts by variant, which is known only on entry.
+  VariantFactories<WinPopupController::Factory> _winPopupFactories;
 };
 
 class LosePopupState final : public CoreSceneStateBase {
@@ -154,7 +183,7 @@ class LosePopupState final : public CoreSceneStateBase {
   app::Coroutine _delay{};
   std::int32_t _popupId = 0;
   bool _entered = false;
-  di::DiContainer* _container = nullptr;
+  VariantFactories<LosePopupController::Factory> _losePopupFactories;
   engine::Ref<LosePopupController> _view;
 };
 
@@ -170,8 +199,8 @@ class RetryOfferState : public CoreSceneStateBase {
 
  private:
   bool _isPreRetry;
-  // The pre-level popups are bound by variant, which is known only on entry.
-  di::DiContainer* _container = nullptr;
+  // The pre-level popups by variant, which is known only on entry.
+  VariantFactories<PreLevelPopupFactory> _preLevelPopupFactories;
   CoreSceneData* _coreSceneData = nullptr;
   economy::AdNetworkManager* _adNetworkManager = nullptr;
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
@@ -202,7 +231,7 @@ class ExitConfirmationPopupState final : public CoreSceneStateBase {
   board::LevelModel* _levelModel = nullptr;
   live_events::MedalRaceManager* _medalRaceManager = nullptr;
   live_events::NLManager* _nlManager = nullptr;
-  di::DiContainer* _container = nullptr;
+  VariantFactories<ExitPopupController::Factory> _exitPopupFactories;
   std::int32_t _popupId = 0;
 };
 
@@ -220,8 +249,12 @@ class ExitState final : public app::IStateEntity {
 class CoreRainbowAdPopupState final : public CoreSceneStateBase {
  public:
   CoreRainbowAdPopupState();
+  void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override { CloseRecord(); }
+
+ private:
+  CoreRainbowAdPopupController::Factory* _popupFactory = nullptr;
 };
 
 // The two advert popups report their zone as ready when they open.
@@ -233,6 +266,7 @@ class ExtraMoveAdPopupState final : public CoreSceneStateBase {
   void Dispose() override { CloseRecord(); }
 
  private:
+  ExtraMoveAdPopupController::Factory* _popupFactory = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
 };
 
@@ -244,6 +278,7 @@ class ExtraGemAdPopupState final : public CoreSceneStateBase {
   void Dispose() override { CloseRecord(); }
 
  private:
+  ExtraGemAdPopupController::Factory* _popupFactory = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
 };
 
