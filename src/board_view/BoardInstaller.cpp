@@ -34,7 +34,9 @@ void BindViewFactory(di::DiContainer& container) {
   });
 }
 
-// The pooled views a level pre-makes; none when the scope has no level (the board's own tests).
+// The pooled views a level pre-makes, from its largest region's slot count; none when the scope has no level
+// (the board's own tests). Read when the pools are made as the scene starts, not while binding: the level is
+// bound by the flow's installer, which the scene runs after this one.
 BoardViewPoolSizes PoolSizes(di::DiContainer& container) {
   const auto* level = container.TryResolve<board::LevelModel>();
   return level ? PoolSizesFor(*level) : BoardViewPoolSizes{};
@@ -51,7 +53,7 @@ void BindItemViewPool(di::DiContainer& container, const char* id, std::string pa
   container.BindFactory<board::PooledItemViewFactory>()
       .WithId(id)
       .FromRecipe([path = std::move(path), node, size](di::DiContainer& c) {
-        return std::make_unique<ItemViewPoolRecipe<ItemInstaller>>(c, path, PoolNode(node),
+        return std::make_unique<ItemPool<ItemInstaller>>(c, path, PoolNode(node),
                                                                    Count(PoolSizes(c).*size));
       })
       .NonLazy();
@@ -60,13 +62,16 @@ void BindItemViewPool(di::DiContainer& container, const char* id, std::string pa
 }  // namespace
 
 BoardInstaller::BoardInstaller(di::DiContainer& container, engine::Transform* slotContainer,
-                               engine::Transform* borderContainer)
-    : Installer(container), _slotContainer(slotContainer), _borderContainer(borderContainer) {}
+                               engine::Transform* borderContainer, engine::Transform* wallContainer)
+    : Installer(container),
+      _slotContainer(slotContainer),
+      _borderContainer(borderContainer),
+      _wallContainer(wallContainer) {}
 
-void BoardInstaller::Inject(di::Injector& in) { in(_coreGamePrefabs); }
+void BoardInstaller::Inject(di::Injector& in) { in(_coreGameTemplates); }
 
 void BoardInstaller::InstallBindings() {
-  const board::CoreGamePrefabs& prefabs = *_coreGamePrefabs;
+  const board::CoreGamePrefabs& prefabs = *_coreGameTemplates;
   Container.BindInterfacesAndSelfTo<ViewScopes>().AsSingle();
   // Touches on the cells' views become the board's commands.
   Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();

@@ -19,9 +19,10 @@ namespace tilvane::board_view {
 
 class BoardInstaller final : public di::Installer {
  public:
-  // slotContainer, borderContainer: the scene objects the cell views and the border pieces go under.
+  // slotContainer, borderContainer: the scene objects the cell views and the border pieces go under;
+  // wallContainer is the scene's node for the walls, which make their views under their cells' own.
   BoardInstaller(di::DiContainer& container, engine::Transform* slotContainer = nullptr,
-                 engine::Transform* borderContainer = nullptr);
+                 engine::Transform* borderContainer = nullptr, engine::Transform* wallContainer = nullptr);
 
   void Inject(di::Injector& in);
   void InstallBindings() override;
@@ -29,7 +30,8 @@ class BoardInstaller final : public di::Installer {
  private:
   engine::Transform* _slotContainer;
   engine::Transform* _borderContainer;
-  board::CoreGamePrefabs* _coreGamePrefabs = nullptr;
+  engine::Transform* _wallContainer;  // held for the scene; no binding of its own uses it
+  board::CoreGamePrefabs* _coreGameTemplates = nullptr;
 };
 
 }  // namespace tilvane::board_view

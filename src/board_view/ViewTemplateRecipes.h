@@ -41,13 +41,14 @@ class ViewTemplateRecipe final : public di::IFactory<TProduct*, std::string> {
   engine::Transform* _parent;
 };
 
-// A memory pool of item views made from one template: idle views are inactive and kept for the next item.
+// The board's pool of item spawners keyed by the item they show: a memory pool of item views made from one
+// template, whose idle views are inactive and kept for the next item.
 // `initialSize` views are made at once, so the first items of a level take no template instantiation. The
 // board's pooled-item factory hands the views out as the spawners that take them back.
 template <class TInstaller>
-class ItemViewPoolRecipe final : public di::IFactory<board::IItemSpawner*, board::Item*>, public IItemViewPool {
+class ItemPool final : public di::IFactory<board::IItemSpawner*, board::Item*>, public IItemViewPool {
  public:
-  ItemViewPoolRecipe(di::DiContainer& container, std::string path, engine::Transform* parent,
+  ItemPool(di::DiContainer& container, std::string path, engine::Transform* parent,
                      std::size_t initialSize = 0)
       : _views(container, parent), _path(std::move(path)) {
     _idle.reserve(initialSize);
