@@ -4,7 +4,10 @@
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
+#include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
+#include "meta/flow/LivesPopupController.h"
+#include "meta/flow/MetaSceneTemplates.h"
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
@@ -179,6 +182,12 @@ void UIInstaller::InstallPreLevelPopups() {
   Container.Bind<meta::TutorialManager, level::IPowerUpTutorial>().AsSingle();
   Container.Install<level::PreLevelPopupInstaller>();
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
+  // A retry without lives opens the map's lives popup in its level layout; the level scene cannot name the
+  // map's popup, so the application binds it for the scene.
+  meta::RegisterLivesPopupTemplates(*_uiPrefabs);
+  Container.BindFactory<level::LivesPopupFactory>()
+      .WithId(level::LivesPopupFactory::CoreId)
+      .FromComponentInNewTemplate<meta::LivesPopupController>(_uiPrefabs->coreLivesPopup);
 }
 
 void UIInstaller::InstallFashion() { BindView<ui::FashionOfferPopupController>(&UIPrefabs::fashionOfferPopup); }

@@ -24,6 +24,7 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupTemplates.h"
+#include "ui/kit/PopupUIController.h"
 #include "level_scene/popups/WinPopupTemplates.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
@@ -292,7 +293,33 @@ void PiggyBankRewardState::Initialize() {
 RocketCannonHelpState::RocketCannonHelpState() : CoreSceneStateBase(LevelPopup::RocketCannonHelp) {}
 
 LivesPopupsState::LivesPopupsState() : CoreSceneStateBase(LevelPopup::Lives) {}
-void LivesPopupsState::Initialize() { Open("Core"); }
+void LivesPopupsState::Inject(di::Injector& in) {
+  CoreSceneStateBase::Inject(in);
+  in.OptionalWithId(LivesPopupFactory::CoreId, _livesPopupFactory);
+}
+void LivesPopupsState::Initialize() {
+  _openId = Open(LivesPopupFactory::CoreId);
+  if (_livesPopupFactory == nullptr || !_livesPopupFactory->CanCreate()) return;
+  ui::PopupController* popup = _livesPopupFactory->Create();
+  ui::PopupUIController* shared = popup != nullptr ? popup->GetPopupUIController() : nullptr;
+  if (shared == nullptr) return;
+  _popup = engine::Ref<ui::PopupUIController>(shared);
+  _onCloseCompleted = shared->CloseCompleted.Add([this] {
+    StopListening();
+    _coreSceneStateManager->ChangeState(board::CoreSceneState::PreRetryPopup);
+  });
+}
+void LivesPopupsState::Dispose() {
+  StopListening();
+  CloseRecord();
+}
+void LivesPopupsState::StopListening() {
+  if (ui::PopupUIController* popup = _popup.Get(); popup != nullptr && _onCloseCompleted != 0) {
+    popup->CloseCompleted.Remove(_onCloseCompleted);
+  }
+  _popup = {};
+  _onCloseCompleted = 0;
+}
 
 HintUsePowerUpState::HintUsePowerUpState() : CoreSceneStateBase(LevelPopup::HintUsePowerUp) {}
 void HintUsePowerUpState::Inject(di::Injector& in) {

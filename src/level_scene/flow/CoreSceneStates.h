@@ -20,6 +20,7 @@
 #include "level_scene/popups/ExtraGemAdPopupController.h"
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
@@ -49,6 +50,9 @@ class NLManager;
 }  // namespace tilvane::live_events
 namespace tilvane::storage {
 class PlayerPrefsManager;
+}
+namespace tilvane::ui {
+class PopupUIController;
 }
 
 namespace tilvane::level {
@@ -115,10 +119,10 @@ class CoreSceneStateBase : public app::IStateEntity {
   LevelPopups* _popups = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
+  std::int32_t _openId = 0;  // the record CloseRecord closes
 
  private:
   LevelPopup _popup;
-  std::int32_t _openId = 0;
 };
 
 class LevelTargetState final : public CoreSceneStateBase {
@@ -301,10 +305,24 @@ class RocketCannonHelpState final : public CoreSceneStateBase {
   RocketCannonHelpState();
 };
 
+// Opens the lives popup of the level ("Core"); once it has finished closing, the retry popup comes again.
 class LivesPopupsState final : public CoreSceneStateBase {
  public:
   LivesPopupsState();
+  ~LivesPopupsState() override { StopListening(); }
+  void Inject(di::Injector& in);
   void Initialize() override;
+  // Left another way (or the scene goes): the popup's close leads nowhere any more.
+  void Dispose() override;
+
+ private:
+  void StopListening();
+
+  LivesPopupFactory* _livesPopupFactory = nullptr;
+  // The popup outlives the scene's objects (it is made under the application's), so its close is listened
+  // to only while the state is current.
+  engine::Ref<ui::PopupUIController> _popup;
+  std::uint64_t _onCloseCompleted = 0;
 };
 
 class HintUsePowerUpState final : public CoreSceneStateBase {

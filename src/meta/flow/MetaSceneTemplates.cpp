@@ -179,8 +179,14 @@ void Register(const std::string& path, engine::Resources::Builder builder, const
 
 }  // namespace
 
-void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
+void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); }, "LivesPopup");
+  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); },
+           "CoreLivesPopup");
+}
+
+void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
+  RegisterLivesPopupTemplates(prefabs);
   Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "Free Rainbow"); },
            "RainbowAdPopup");
   Register(prefabs.levelsComingSoonPopup,

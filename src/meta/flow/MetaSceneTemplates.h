@@ -12,4 +12,8 @@ namespace tilvane::meta {
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs);
 
+// The lives popup's two layouts, the map's (UIPrefabs.LivesPopup) and the level's (UIPrefabs.coreLivesPopup).
+// The application registers them when it starts, since a level opens the lives popup too.
+void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs);
+
 }  // namespace tilvane::meta

@@ -37,6 +37,7 @@
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
+#include "meta/flow/LivesPopupController.h"
 #include "support/CountingState.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
@@ -241,6 +242,28 @@ TEST_F(PreLevelPopupControllerTest, ThePreRetryPopupShowsTheCharacterLosingAHear
   popup->ClosePopup();
   harness.RunFor(1.0);
   EXPECT_EQ(exit.entered, 1);
+}
+
+// A retry without lives opens the lives popup in its level layout, as the application binds it; once the
+// popup has closed the retry popup comes again.
+TEST_F(PreLevelPopupControllerTest, TheLevelsLivesPopupLeadsBackToTheRetryPopupOnceClosed) {
+  di::DiContainer level(sceneContainer.get());
+  level.Bind<LevelPopups>().AsSingle();
+  level.Bind<app::IStateEntity>().WithId(board::CoreSceneState::LivesPopup).To<LivesPopupsState>().AsSingle();
+  level.Bind<app::IStateEntity>().WithId(board::CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
+  level.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
+  auto& states = level.Resolve<CoreSceneStateManager>();
+  Game().ChangeState(app::GameState::CoreGame, CoreLevelContext::Main);
+  states.ChangeState(board::CoreSceneState::LivesPopup);
+  harness.RunFor(1.0);
+  auto* popup = harness.Engine().FindObjectOfType<meta::LivesPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->gameObject().Name(), "CoreLivesPopup(Clone)");
+  EXPECT_EQ(preRetryPopup.entered, 0) << "the popup is up";
+  popup->ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(preRetryPopup.entered, 1);
+  EXPECT_EQ(states.CurrentState(), board::CoreSceneState::PreRetryPopup);
 }
 
 }  // namespace
