@@ -24,7 +24,6 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/popups/LevelMenuPopupTemplates.h"
 #include "level_scene/popups/LosePopupTemplates.h"
-#include "ui/kit/PopupUIController.h"
 #include "level_scene/popups/WinPopupTemplates.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
 #include "level_scene/popups/ExitPopupController.h"
@@ -43,6 +42,7 @@
 #include "storage/AdZone.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "ui/kit/PopupUIController.h"
 
 namespace tilvane::level {
 
