@@ -60,6 +60,7 @@
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
+#include "ui/kit/PurchaseRewardController.h"
 
 namespace tilvane::meta {
 namespace {
@@ -163,6 +164,9 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("NameInputPopup", p.NameInputPopup));
   Container.BindFactory<RainbowAdPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("RainbowAdPopup", p.RainbowAdPopup));
+  Container.BindFactory<ui::PurchaseRewardController::Factory>()
+      .WithId(ui::PurchaseRewardController::FreeCoinAdId)
+      .FromComponentInNewTemplate(TemplatePath("FreeGemAdPopup", p.FreeGemAdPopup));
   Container.BindFactory<LevelsComingSoonPopup::Factory>().FromComponentInNewTemplate(
       TemplatePath("levelsComingSoonPopup", p.levelsComingSoonPopup));
   Container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
