@@ -196,6 +196,7 @@ void RegisterUIKitTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.errorPopupCat, BuildCatPopup, "ErrorPopupCat");
   Register(prefabs.purchaseReward, BuildPurchaseReward, "PurchaseReward");
   Register(prefabs.FreeResourceAdPopup, BuildPurchaseReward, "FreeResourceAdPopup");
+  Register(prefabs.FreeGemAdPopup, BuildPurchaseReward, "FreeGemAdPopup");
   Register(prefabs.emailInputPopupCanvas, BuildEmailInputPopup, "EmailInputPopupCanvas");
   Register(prefabs.saveProgressPopup, BuildSaveProgressPopup, "SaveProgressPopup");
   Register(BlurBackgroundCameraOverlayController::TemplatePath, BuildCameraOverlayBackdrop, "BlurBackgroundCameraOverlay");
