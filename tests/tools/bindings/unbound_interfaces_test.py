@@ -23,7 +23,6 @@ ALLOWED = {
     "IDoubleCoinState": "the double-coin event's state is not built yet; amount labels show the plain amount",
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
-    "IMedalRaceWinners": "the medal race does not offer its winners' names yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
     "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",
     "IShopState": "the shop does not answer the back key yet",
