@@ -4,7 +4,7 @@
 // the hat's cell are locked while it plays, then every cell of the region that takes direct hits is hit, the hat
 // gets a mechanic hit, and input comes back 30 frames later. Counters start afresh when their region begins.
 #pragma once
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -39,7 +39,12 @@ class MagicHatSystem : public GameplaySystem {
   const MagicHatData* RegionHatData(const Item& hat) const;
 
  private:
-  void Fill(std::map<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const;
+  // Hats with their data in the order they were met: the first hat met wins a tie, whatever the hats' addresses.
+  using HatTable = std::vector<std::pair<Item*, MagicHatData>>;
+  static HatTable::iterator Find(HatTable& hats, const Item* hat);
+  static HatTable::const_iterator Find(const HatTable& hats, const Item* hat);
+
+  void Fill(HatTable& hats, const std::vector<Slot*>& slots) const;
   void Collect(Item& destroyed);
   void Fire(Item& hat);
   void CompleteFiring(Item& hat);
@@ -53,8 +58,8 @@ class MagicHatSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   SessionInputData* _sessionInputData = nullptr;
 
-  std::map<Item*, MagicHatData> _hatsData;
-  std::map<Item*, MagicHatData> _regionHatsData;
+  HatTable _hatsData;
+  HatTable _regionHatsData;
   std::vector<Item*> _currentHittingHats;
 };
 
