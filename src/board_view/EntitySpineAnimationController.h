@@ -56,8 +56,7 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   void SetTimeScale(std::string_view animationName, float desiredDuration);
   // The speed at which an animation of realDuration seconds lasts desiredDuration.
   void SetTimeScale(float realDuration, float desiredDuration);
-  // False when the skeleton has no such skin.
-  bool SetSkin(std::string_view skinName);
+  bool SetSkin(std::string_view skinName) override;
   // The index of the skeleton's slot of that name, or -1.
   std::int32_t GetSlotIndex(std::string_view slotName) const;
   // Hide and show the skeleton's object.

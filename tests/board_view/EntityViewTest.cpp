@@ -128,8 +128,12 @@ TEST_F(EntityViewTest, ThePlayerStretchesAnimationsSwitchesSkinsAndCallsBackOnTh
   EXPECT_FLOAT_EQ(v.skeleton->timeScale, 0.5f) << "no desired length keeps the speed";
   v.player->SetTimeScale(1.0f);
 
+  int queued = 0;
+  v.player->AddToPlayList("tap", [&] { ++queued; });
   EXPECT_TRUE(v.player->SetSkin("Green"));
   EXPECT_FALSE(v.player->SetSkin("Purple"));
+  harness.RunFor(0.7);
+  EXPECT_EQ(queued, 1) << "a new skin keeps what plays, and what waits for it";
   EXPECT_EQ(v.player->GetSlotIndex("handle"), 1);
   EXPECT_EQ(v.player->GetSlotIndex("blade"), -1);
 
