@@ -1,5 +1,9 @@
 #include "board_view/BoardInstaller.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "board/presentation/BoardViews.h"
 #include "board_view/TutorialStepController.h"
 
@@ -78,7 +82,8 @@ class BorderPieceRecipe final : public di::IFactory<engine::SpriteRenderer*> {
   engine::SpriteRenderer* Create() override {
     SlotBorderController* piece = _pieces.Create();
     if (!piece->spriteRenderer) piece->spriteRenderer = piece->gameObject().GetComponent<engine::SpriteRenderer>();
-    if (!piece->spriteRenderer) throw std::runtime_error("the border piece \"" + piece->gameObject().Name() + "\" has no sprite");
+    if (!piece->spriteRenderer)
+      throw std::runtime_error("the border piece \"" + piece->gameObject().Name() + "\" has no sprite");
     return piece->spriteRenderer;
   }
   bool CanCreate() const override { return _pieces.CanCreate(); }

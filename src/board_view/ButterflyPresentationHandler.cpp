@@ -51,7 +51,8 @@ void ButterflyPresentationHandler::CreateButterfly(board::Slot& targetSlot, engi
   data.onComplete = std::move(action);
   const engine::Vector3 flower = data.initialPosition;
   const engine::Vector3 target = data.targetPosition;
-  ObjectMovementToSlotController* view = _objectMovementToSlotFactory->Create(_prefabs->butterflyCreation, std::move(data));
+  ObjectMovementToSlotController* view =
+      _objectMovementToSlotFactory->Create(_prefabs->butterflyCreation, std::move(data));
   if (auto* butterfly = view ? view->gameObject().GetComponent<ButterflyController>() : nullptr) {
     // The view stands at the flower from the start, so the bones stay put when it takes its place.
     view->transform().SetPosition(flower);

@@ -27,7 +27,8 @@ constexpr const char* kSkeletons = R"({"skeletons": {
                          "transition_2_to_1": 0.3, "explosion": 0.5, "creation": 0.2, "hit": 0.1}},
   "plain": {"animations": {"idle_1": 1.0}},
   "tool": {"skins": ["Green"], "slots": ["head", "handle"],
-           "animations": {"tap": {"duration": 0.6, "events": [{"name": "hit", "time": 0.2}, {"name": "lift", "time": 0.4}]}}}}})";
+           "animations": {"tap": {"duration": 0.6,
+                                  "events": [{"name": "hit", "time": 0.2}, {"name": "lift", "time": 0.4}]}}}}})";
 
 // One entity view: facade, skeletal player on a skeleton, sprite effects, view controller.
 struct View {
