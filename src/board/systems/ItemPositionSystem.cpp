@@ -28,6 +28,19 @@ void ItemPositionSystem::Inject(di::Injector& in) {
 
 void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
+  _moving.clear();
+  _moving.reserve(_slots.size());
+  _walked.reset();
+  _readsOnlyTrackedCells.reset();
+}
+
+bool ItemPositionSystem::ReadsOnlyTrackedCells() {
+  if (!_readsOnlyTrackedCells) {
+    const BoardRevision* tracked = &SlotContainer->Revision();
+    _readsOnlyTrackedCells =
+        std::all_of(_slots.begin(), _slots.end(), [tracked](const Slot* cell) { return cell->Revision() == tracked; });
+  }
+  return *_readsOnlyTrackedCells;
 }
 
 float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
@@ -36,14 +49,45 @@ float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
 }
 
 void ItemPositionSystem::Update(float dt) {
-  for (Slot* slot : _slots) {
-    ItemStack* stack = slot->CurrentItemStack.get();
-    if (!stack) continue;
-    if (stack->GravityData.GravityState() == GravityState::Falling)
-      UpdateFalling(*stack, *slot, dt);
-    else
-      UpdateResting(*stack, *slot, dt);
+  const BoardRevision& revision = SlotContainer->Revision();
+  const Walk now{revision.Value(), revision.MotionValue()};
+  // A stack can only have started to move through a change the revision or the motion count records: while
+  // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
+  // the moving ones gives every stack the step the whole walk would.
+  if (!_walked || _walked->revision != now.revision || _walked->motion != now.motion || !ReadsOnlyTrackedCells()) {
+    _moving.clear();
+    for (Slot* slot : _slots)
+      if (Step(*slot, dt)) _moving.push_back(slot);
+    _walked = now;
+    return;
   }
+  std::size_t kept = 0;
+  for (Slot* slot : _moving)
+    if (Step(*slot, dt)) _moving[kept++] = slot;
+  _moving.resize(kept);
+}
+
+bool ItemPositionSystem::Step(Slot& slot, float dt) const {
+  ItemStack* stack = slot.CurrentItemStack.get();
+  if (!stack) return false;
+  ItemStackGravityData& gravity = stack->GravityData;
+  if (gravity.GravityState() == GravityState::Falling) {
+    UpdateFalling(*stack, slot, dt);
+    return true;
+  }
+  const engine::Vector2 zero{};
+  // On its slot with nothing to spend: a resting step would leave every field as it is.
+  if (stack->Position == slot.Position && gravity.RestingSpeed == zero && gravity.ImpactEnergy == zero &&
+      stack->ImpactPositionDelta == zero)
+    return false;
+  UpdateResting(*stack, slot, dt);
+  if (gravity.ImpactEnergy != zero || stack->ImpactPositionDelta.SqrMagnitude() >= RestDistance * RestDistance ||
+      gravity.RestingSpeed.SqrMagnitude() >= RestSpeed * RestSpeed)
+    return true;
+  stack->Position = slot.Position;
+  stack->ImpactPositionDelta = zero;
+  gravity.RestingSpeed = zero;
+  return false;
 }
 
 void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {

@@ -2,7 +2,14 @@
 // a damped spring lets the picture overshoot and settle (also after an explosion's impact impulse). The stack's
 // logical slot changes before its picture arrives; views draw the stack at its Position. Owned and driven by
 // GravitySystem; never registered with the scheduler. A step allocates nothing.
+//
+// A stack at rest (on its slot, without speed or impact) is left alone: once the spring has decayed below
+// RestDistance and RestSpeed the picture is put on its slot and the stack leaves the moving list, so a board at
+// rest costs no per-stack work. Every stack is looked at again after the board revision or its motion count
+// moved on (a stack moved, arrived or was pushed); in the steps between, only the moving list is walked.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -20,6 +27,10 @@ class ItemPositionSystem : public GameplaySystem {
  public:
   // A resting step never advances the spring by more than this: a long frame must not fling pieces away.
   static constexpr float MaxRestingStep = 0.1f;
+  // Below these, in slot sizes and slot sizes a second, a resting picture is on its slot: far under a pixel.
+  // The spring would otherwise decay for ever, into subnormal floats.
+  static constexpr float RestDistance = 1.0e-4f;
+  static constexpr float RestSpeed = 1.0e-3f;
 
   void Inject(di::Injector& in);
 
@@ -30,13 +41,29 @@ class ItemPositionSystem : public GameplaySystem {
   // The landing spring's starting speed for a fall speed: min(limit, speed x scale).
   float ConvertSpeedToRestingSpeed(float speed) const;
 
+  // The stacks the last step moved (falling, or springing back to their slot); none on a board at rest.
+  std::size_t MovingStacks() const { return _moving.size(); }
+
  private:
+  // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest.
+  bool Step(Slot& slot, float dt) const;
   void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   void UpdateResting(ItemStack& stack, const Slot& slot, float dt) const;
+  // Every cell of the walk follows the container's revision; worked out once per region.
+  bool ReadsOnlyTrackedCells();
 
   LevelModel* _levelModel = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   std::vector<Slot*> _slots;
+  // The slots whose stacks moved in the last step, in the order of _slots.
+  std::vector<Slot*> _moving;
+  // The board revision and motion count of the last step that walked every slot; none before the first.
+  struct Walk {
+    std::uint64_t revision = 0;
+    std::uint64_t motion = 0;
+  };
+  std::optional<Walk> _walked;
+  std::optional<bool> _readsOnlyTrackedCells;
 };
 
 }  // namespace tilvane::board
