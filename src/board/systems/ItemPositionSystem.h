@@ -3,10 +3,13 @@
 // logical slot changes before its picture arrives; views draw the stack at its Position. Owned and driven by
 // GravitySystem; never registered with the scheduler. A step allocates nothing.
 //
-// A stack at rest (on its slot, without speed or impact) is left alone: once the spring has decayed below
-// RestDistance and RestSpeed the picture is put on its slot and the stack leaves the moving list, so a board at
-// rest costs no per-stack work. Every stack is looked at again after the board revision or its motion count
-// moved on (a stack moved, arrived or was pushed); in the steps between, only the moving list is walked.
+// A stack at rest is left alone, so a board at rest costs no per-stack work. A resting stack comes to rest in
+// one of two ways, both exact (the stacks' positions stay what the full walk would give, to the bit): its
+// picture is on its slot and the spring's speed left is too small ever to move it again (the speed is then
+// cleared), or a resting step left every field of it as it was (the spring's pull and its damping cancel within
+// a float's rounding; this holds for the step's length, so another length walks every stack again). Every stack is
+// looked at again after the board revision or its motion count moved on (a stack moved, arrived or was pushed);
+// in the steps between, only the moving list is walked.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -27,10 +30,6 @@ class ItemPositionSystem : public GameplaySystem {
  public:
   // A resting step never advances the spring by more than this: a long frame must not fling pieces away.
   static constexpr float MaxRestingStep = 0.1f;
-  // Below these, in slot sizes and slot sizes a second, a resting picture is on its slot: far under a pixel.
-  // The spring would otherwise decay for ever, into subnormal floats.
-  static constexpr float RestDistance = 1.0e-4f;
-  static constexpr float RestSpeed = 1.0e-3f;
 
   void Inject(di::Injector& in);
 
@@ -41,7 +40,7 @@ class ItemPositionSystem : public GameplaySystem {
   // The landing spring's starting speed for a fall speed: min(limit, speed x scale).
   float ConvertSpeedToRestingSpeed(float speed) const;
 
-  // The stacks the last step moved (falling, or springing back to their slot); none on a board at rest.
+  // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
   std::size_t MovingStacks() const { return _moving.size(); }
 
  private:
@@ -61,6 +60,7 @@ class ItemPositionSystem : public GameplaySystem {
   struct Walk {
     std::uint64_t revision = 0;
     std::uint64_t motion = 0;
+    float dt = 0.0f;
   };
   std::optional<Walk> _walked;
   std::optional<bool> _readsOnlyTrackedCells;
