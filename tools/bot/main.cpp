@@ -23,6 +23,7 @@
 // the usage. Exit status 0, 1 when a level could not be played, a move did not come to rest or a record did not
 // replay, 2 for bad arguments.
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -541,7 +542,12 @@ int main(int argc, char** argv) {
   const auto& perLevel = report.PerLevel();
   const bool ok = report.Ok();
   const double wall = SecondsSince(runStart);
-  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  // The workers' time too, once they have been waited for.
+  rusage children{};
+  ::getrusage(RUSAGE_CHILDREN, &children);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  const double cpu =
+      static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC + seconds(children.ru_utime) + seconds(children.ru_stime);
   const auto perSecond = [&](double seconds) { return seconds > 0.0 ? static_cast<double>(total.moves) / seconds : 0.0; };
   std::cout << Json{{"summary",
                      {{"games", total.games}, {"won", total.won}, {"winRate", total.WinRate()},
@@ -550,7 +556,9 @@ int main(int argc, char** argv) {
                       {"movesPerCpuSecond", perSecond(cpu)}, {"movesPerSecond", perSecond(wall)},
                       {"cpuSeconds", cpu}, {"wallSeconds", wall},
                       {"setupSeconds", split.setup}, {"choiceSeconds", split.choice}, {"stepSeconds", split.steps},
-                      {"otherSeconds", wall - split.setup - split.choice - split.steps},
+                      // With workers the seconds above are summed over them: the rest is what their mean leaves.
+                      {"otherSeconds", wall - (split.setup + split.choice + split.steps) / static_cast<double>(std::max<std::size_t>(jobs, 1))},
+                      {"jobs", std::max<std::size_t>(jobs, 1)},
                       // The moves alone: choosing each and playing it until the board rests.
                       {"moveSeconds", split.moving},
                       {"stepsPerSwap", total.swaps ? static_cast<double>(split.movingSteps) / static_cast<double>(total.swaps) : 0.0},
