@@ -17,9 +17,9 @@
 // --replay plays the records of a file and prints, for each, whether it replays to its hashes. A move that does
 // not come to rest in 600 frames (--settle-frames) is a fault of the game: the game's line says so with its
 // seed and move, as standard error does, and the run fails. --jobs N (default: the machine's cores) plays the
-// games in N worker processes, each a game at a time with its own engine and board; the lines, the records, the
-// table and the exit status are those of one process, in the same order, and the summary's seconds are summed over
-// the workers. Processes, not threads: the engine, its clock and its generator are one per process. --help prints
+// games in N worker processes, each a game at a time with its own engine and board (with --until-win a level's
+// seeds stay in one worker, which stops at the first win); the lines, the records, the table and the exit status
+// are those of one process, in the same order, and the summary's seconds are summed over the workers. Processes, not threads: the engine, its clock and its generator are one per process. --help prints
 // the usage. Exit status 0, 1 when a level could not be played, a move did not come to rest or a record did not
 // replay, 2 for bad arguments.
 #include <poll.h>
@@ -341,11 +341,24 @@ void PlayInOrder(const std::vector<Game>& games, const Options& options, const l
   }
 }
 
-// Worker processes: worker w plays games w, w + jobs, w + 2 jobs, ... and sends each outcome back on its pipe; the
-// outcomes are reported in the games' order as they arrive. A worker may play a game the report then leaves out
-// (after a win with --until-win): it is never printed.
-void PlayInWorkers(const std::vector<Game>& games, std::size_t jobs, const Options& options,
-                   const level::LevelScope::SharedRecords& shared, Report& report, bool recording) {
+// The runs of games a worker plays in order: one a game, or with --until-win one a level (its seeds in order,
+// ended by its first win), so that no seed past a level's first win is played.
+std::vector<std::vector<std::size_t>> Units(const std::vector<Game>& games, bool byLevel) {
+  std::vector<std::vector<std::size_t>> units;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (units.empty() || !byLevel || games[i].level != games[i - 1].level) units.emplace_back();
+    units.back().push_back(i);
+  }
+  return units;
+}
+
+// Worker processes: worker w plays units w, w + jobs, w + 2 jobs, ... and sends each game's outcome back on its
+// pipe; the outcomes are reported in the games' order as they arrive. A unit ends at a game the level could not be
+// played on, or at a win with --until-win. A worker may still play a game the report then leaves out (a later
+// seed of a level that failed on another worker): it is never printed.
+void PlayInWorkers(const std::vector<Game>& games, const std::vector<std::vector<std::size_t>>& units,
+                   std::size_t jobs, const Options& options, const level::LevelScope::SharedRecords& shared,
+                   Report& report, bool recording) {
   struct Worker {
     pid_t pid = -1;
     int fd = -1;
@@ -363,8 +376,12 @@ void PlayInWorkers(const std::vector<Game>& games, std::size_t jobs, const Optio
       ::close(ends[0]);
       for (std::size_t other = 0; other < w; ++other) ::close(workers[other].fd);
       bool ok = true;
-      for (std::size_t i = w; i < games.size() && ok; i += jobs)
-        ok = WriteAll(ends[1], ToWire(i, PlayGame(games[i].level, games[i].seed, options, shared, recording)).dump() + "\n");
+      for (std::size_t u = w; u < units.size() && ok; u += jobs)
+        for (std::size_t i : units[u]) {
+          const Outcome outcome = PlayGame(games[i].level, games[i].seed, options, shared, recording);
+          ok = WriteAll(ends[1], ToWire(i, outcome).dump() + "\n");
+          if (!ok || !outcome.played || (outcome.result.won && options.untilWin)) break;
+        }
       ::close(ends[1]);
       // Nothing of the parent's is torn down twice: its buffers, files and records stay the parent's.
       ::_exit(ok ? 0 : 1);
@@ -519,12 +536,13 @@ int main(int argc, char** argv) {
     for (std::int64_t i = 0; i < options.seeds; ++i) games.push_back({level, options.firstSeed + static_cast<std::uint64_t>(i)});
   Report report(options, records.get());
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t jobs = std::min(games.size(), static_cast<std::size_t>(options.jobs.value_or(static_cast<std::int64_t>(cores))));
+  const std::vector<std::vector<std::size_t>> units = Units(games, options.untilWin);
+  const std::size_t jobs = std::min(units.size(), static_cast<std::size_t>(options.jobs.value_or(static_cast<std::int64_t>(cores))));
   try {
     if (jobs <= 1)
       PlayInOrder(games, options, *shared, report, records != nullptr);
     else
-      PlayInWorkers(games, jobs, options, *shared, report, records != nullptr);
+      PlayInWorkers(games, units, jobs, options, *shared, report, records != nullptr);
   } catch (const std::exception& e) {
     std::cerr << "tilvane-bot: " << e.what() << "\n";
     return 1;
