@@ -53,26 +53,18 @@ void MagicHatSystem::Initialize() {
   _sessionInputData = &GetSessionData<SessionInputData>();
 }
 
-MagicHatSystem::HatTable::iterator MagicHatSystem::Find(HatTable& hats, const Item* hat) {
-  return std::find_if(hats.begin(), hats.end(), [hat](const auto& entry) { return entry.first == hat; });
-}
-
-MagicHatSystem::HatTable::const_iterator MagicHatSystem::Find(const HatTable& hats, const Item* hat) {
-  return std::find_if(hats.begin(), hats.end(), [hat](const auto& entry) { return entry.first == hat; });
-}
-
-void MagicHatSystem::Fill(HatTable& hats, const std::vector<Slot*>& slots) const {
+void MagicHatSystem::Fill(InsertionOrderedMap<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const {
   hats.clear();
   for (Slot* slot : slots) {
     Item* hat = HatOn(*slot);
-    if (!hat || Find(hats, hat) != hats.end()) continue;
+    if (!hat || hats.contains(hat)) continue;
     const Slot* hatSlot = SlotOf(*hat);
     if (!hatSlot) continue;
     for (const Region& region : _levelModel->regions) {
       const auto found = std::find_if(region.magicHatData.begin(), region.magicHatData.end(),
                                       [&](const MagicHatData& data) { return data.coord == hatSlot->Coord; });
       if (found == region.magicHatData.end()) continue;
-      hats.emplace_back(hat, *found);
+      hats.try_emplace(hat, *found);
       break;
     }
   }
@@ -84,7 +76,7 @@ void MagicHatSystem::OnBoardCreationComplete() {
   // Every piece of a hat shows its counter, so a hat set up from any of its cells shows the same.
   for (Slot* slot : SlotContainer->GetAllSlots()) {
     Item* hat = HatOn(*slot);
-    const auto found = hat ? Find(_hatsData, hat) : _hatsData.end();
+    const auto found = hat ? _hatsData.find(hat) : _hatsData.end();
     if (found != _hatsData.end()) _magicHatPresentationHandler->SetupItemCanvas(*hat, found->second);
   }
 }
@@ -95,7 +87,7 @@ void MagicHatSystem::OnRegionChange(const Region* currentRegion) {
 }
 
 const MagicHatData* MagicHatSystem::RegionHatData(const Item& hat) const {
-  const auto found = Find(_regionHatsData, &hat);
+  const auto found = _regionHatsData.find(const_cast<Item*>(&hat));
   return found == _regionHatsData.end() ? nullptr : &found->second;
 }
 
@@ -125,7 +117,7 @@ void MagicHatSystem::Collect(Item& destroyed) {
   --chosenData->requiredAmount;
   _magicHatPresentationHandler->PlayItemCollectTrail(destroyed, *chosen, [this, chosen] {
     // A hat that has fired, or whose region has gone, shows nothing more.
-    const auto found = Find(_regionHatsData, chosen);
+    const auto found = _regionHatsData.find(chosen);
     if (found != _regionHatsData.end()) _magicHatPresentationHandler->UpdateItemValue(*chosen, found->second);
   });
 }
@@ -144,7 +136,7 @@ void MagicHatSystem::CompleteFiring(Item& hat) {
     for (Slot* slot : *Slots)
       if (TakesDirectHits(*slot)) _generalHitActivationSystem->ActiveSlotHit(slot);
   if (hatSlot) _mechanicHitActivationSystem->ActiveSlotHit(hatSlot);
-  std::erase_if(_regionHatsData, [&hat](const auto& entry) { return entry.first == &hat; });
+  _regionHatsData.erase(&hat);
   std::erase(_currentHittingHats, &hat);
   _coroutineHandler->ActionAfterDelay([this] { _sessionInputData->RemoveLockedBy(LockCause::MagicHat); }, 30);
 }
