@@ -226,8 +226,8 @@
 #include "live_events/LavaQuestManager.h"
 #include "live_events/LiveEventCenter.h"
 #include "live_events/LiveEventHudButtonsManager.h"
-#include "live_events/LiveEventModule.h"
-#include "live_events/LiveEventModuleFactory.h"
+#include "live_events/framework/LiveEventModule.h"
+#include "live_events/framework/LiveEventModuleFactory.h"
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/LiveEventScenariosManager.h"
 #include "live_events/LiveEventUIPlacementsManager.h"
@@ -583,7 +583,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::LiveEventPopupsManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventScenariosManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventUIPlacementsManager>().AsSingle();
-  Container.BindFactory<live_events::LiveEventModule::Factory>().FromFactory<live_events::LiveEventModuleFactory>();
+  Container.Bind<live_events::LiveEventModuleFactory>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::FriendHeartExchangeManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<level::HudMoveHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<level::LiveEventsCollection>().AsSingle();

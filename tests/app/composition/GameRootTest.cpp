@@ -32,7 +32,7 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
-#include "live_events/LiveEventModule.h"
+#include "live_events/framework/LiveEventModule.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/engine/Resources.h"

@@ -1,0 +1,20 @@
+#include "live_events/framework/LiveEventModuleFactory.h"
+
+#include <stdexcept>
+
+namespace tilvane::live_events {
+
+void LiveEventModuleFactory::Register(std::string slot, Maker maker) { _makers[std::move(slot)] = std::move(maker); }
+
+bool LiveEventModuleFactory::IsRegistered(std::string_view slot) const { return _makers.find(slot) != _makers.end(); }
+
+std::unique_ptr<LiveEventModule> LiveEventModuleFactory::Create(std::string_view slot) const {
+  const auto found = _makers.find(slot);
+  if (found == _makers.end() || !found->second)
+    throw std::invalid_argument("[LiveEventModuleFactory]: no live-event module for " + std::string(slot));
+  auto module = found->second();
+  if (!module) throw std::invalid_argument("[LiveEventModuleFactory]: the maker of " + std::string(slot) + " made none");
+  return module;
+}
+
+}  // namespace tilvane::live_events
