@@ -2,7 +2,26 @@
 
 #include <stdexcept>
 
+#include "live_events/framework/ILiveEventPopups.h"
+#include "live_events/framework/LiveEventLeaderboardModule.h"
+#include "live_events/framework/LiveEventPopupModule.h"
+#include "live_events/framework/TournamentHandler.h"
+#include "platform/di/Injector.h"
+#include "server/ServerData.h"
+
 namespace tilvane::live_events {
+
+void LiveEventModuleFactory::Inject(di::Injector& in) {
+  server::ServerData* serverData = nullptr;
+  TournamentHandler* tournaments = nullptr;
+  ILiveEventPopups* popups = nullptr;
+  in.Optional(serverData).Optional(tournaments).Optional(popups);
+  if (popups) Register("popup", [popups] { return std::make_unique<LiveEventPopupModule>(popups); });
+  if (!serverData) return;
+  Register("leaderboard", [serverData, tournaments] {
+    return std::make_unique<LiveEventLeaderboardModule>(serverData, tournaments, LiveEventLeaderboardModuleConfig{});
+  });
+}
 
 void LiveEventModuleFactory::Register(std::string slot, Maker maker) { _makers[std::move(slot)] = std::move(maker); }
 

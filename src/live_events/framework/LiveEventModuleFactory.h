@@ -10,11 +10,24 @@
 
 #include "live_events/framework/LiveEventModule.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::server {
+class ServerData;
+}
+
 namespace tilvane::live_events {
+
+class TournamentHandler;
 
 class LiveEventModuleFactory {
  public:
   using Maker = std::function<std::unique_ptr<LiveEventModule>()>;
+
+  // The framework's own modules: the popup module when the popup list is bound, the leaderboard module when
+  // the server connection is.
+  void Inject(di::Injector& in);
 
   // The slots of LiveEventModulesConfig, in its order.
   static constexpr std::string_view Slots[] = {"hudButton", "scenario", "popup", "infoPopup", "uiPlacement",

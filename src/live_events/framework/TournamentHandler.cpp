@@ -53,11 +53,9 @@ void TournamentHandler::Inject(di::Injector& in) {
   in.Optional(_serverData).Optional(_tournamentsData).Optional(_playerPrefsManager);
 }
 
-void TournamentHandler::Initialize() {
-  if (!_serverData) return;
-  auto read = GetBannedUsers();
-  std::move(read).Forget();
-}
+// The ban list is read by the first leaderboard fetch, which waits for the connection anyway: a read started
+// here could outlive the connection it waits for when the game quits before signing in.
+void TournamentHandler::Initialize() {}
 
 std::string TournamentHandler::OwnerId() const {
   return _serverData && _serverData->Session ? _serverData->Session->UserId : std::string();

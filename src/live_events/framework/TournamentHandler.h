@@ -45,7 +45,7 @@ class TournamentHandler : public di::IInitializable {
   static constexpr int MaxPerRequest = 100;
 
   void Inject(di::Injector& in);
-  // Reads the ban list.
+  // The ban list is read by the first leaderboard fetch (FetchLeaderboardRecords), after the connection.
   void Initialize() override;
 
   async::Task<> FetchTournaments(app::TournamentSpecs specs, int eventNumber, std::function<void()> onComplete);
