@@ -1,5 +1,8 @@
 #include "live_events/framework/BaseLiveEventManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "analytics/NotificationManager.h"
 #include "app/config/BuildConfigs.h"
 #include "app/services/IsolateModeManager.h"
@@ -113,8 +116,9 @@ void BaseLiveEventManager::SetActivationData(bool isActive) {
   if (serverHours != 0 && now + hours(serverHours) <= _deadline) {
     liveEventClientData.duration = serverHours;
   } else {
+    // A deadline already passed (or none) leaves no active time: the next tick moves the event on.
     const auto left = std::chrono::duration_cast<hours>(_deadline - now).count();
-    liveEventClientData.duration = static_cast<int>(left);
+    liveEventClientData.duration = static_cast<int>(std::clamp<std::int64_t>(left, 0, INT32_MAX));
   }
   liveEventClientData.postActiveDuration = liveEventServerData.postActiveDuration;
   _activeDuration = hours(liveEventClientData.duration);
