@@ -12,7 +12,7 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
