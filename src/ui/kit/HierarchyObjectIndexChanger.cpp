@@ -8,6 +8,8 @@
 
 namespace tilvane::ui {
 
+void HierarchyObjectIndexChanger::Inject(di::Injector& in) { in.Optional(_coroutineHandler); }
+
 void HierarchyObjectIndexChanger::Start() {
   if (_coroutineHandler == nullptr) {
     Move();

@@ -23,7 +23,7 @@ class HierarchyObjectIndexChanger final : public engine::Component, public di::I
   bool activateChildAfter = true;
   bool stretchToFullScreen = false;
 
-  void Inject(di::Injector& in) override { in.Optional(_coroutineHandler); }
+  void Inject(di::Injector& in) override;
   void Move();
 
  protected:

@@ -11,6 +11,8 @@
 
 namespace tilvane::ui {
 
+void HorizontalSiblingFitter::Inject(di::Injector& in) { in.Optional(_coroutineHandler).Optional(_buildConfigs); }
+
 void HorizontalSiblingFitter::Start() {
   if (_coroutineHandler == nullptr) return;
   _coroutineHandler->ActionAfterDelay([alive = engine::Ref<HorizontalSiblingFitter>(this)] {

@@ -24,7 +24,7 @@ class HorizontalSiblingFitter final : public engine::Component, public di::IInje
   float rightOffset = 0.0f;
   float leftOffset = 0.0f;
 
-  void Inject(di::Injector& in) override { in.Optional(_coroutineHandler).Optional(_buildConfigs); }
+  void Inject(di::Injector& in) override;
 
   // Fits after delaySeconds seconds.
   void SetSize(float delaySeconds);

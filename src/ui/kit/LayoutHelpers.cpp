@@ -12,6 +12,10 @@
 
 namespace tilvane::ui {
 
+void ThreadBusyMaker::Inject(di::Injector& in) { in.Optional(_isolateModeManager); }
+
+void IsolateModeObjectDestroyer::Inject(di::Injector& in) { in.Optional(_isolateModeManager); }
+
 void BackgroundSizeController::Start() {
   if (engine::Screen::Height() <= 0 || backgroundBaseRatio_y == 0.0f) return;
   const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());

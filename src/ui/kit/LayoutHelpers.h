@@ -65,7 +65,7 @@ class SiblingSortingController final : public engine::Component {
 // Destroys its object when it is made while isolate mode is on.
 class IsolateModeObjectDestroyer final : public engine::Component, public di::IInjectable {
  public:
-  void Inject(di::Injector& in) override { in.Optional(_isolateModeManager); }
+  void Inject(di::Injector& in) override;
 
  protected:
   void Awake() override;
@@ -80,7 +80,7 @@ class ThreadBusyMaker final : public engine::Component, public di::IInjectable {
  public:
   gui::Image* image = nullptr;
 
-  void Inject(di::Injector& in) override { in.Optional(_isolateModeManager); }
+  void Inject(di::Injector& in) override;
 
  protected:
   void Start() override;

@@ -8,6 +8,8 @@
 
 namespace tilvane::ui {
 
+void RTLTextUpdater::Inject(di::Injector& in) { in.Optional(_coroutineHandler); }
+
 void RTLTextUpdater::Start() {
   if (autoUpdateInStart) UpdateLayoutInFrames(framesAfterStartToAutoUpdate);
 }

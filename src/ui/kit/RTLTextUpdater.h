@@ -20,7 +20,7 @@ class RTLTextUpdater final : public engine::Component, public di::IInjectable {
   bool autoUpdateInStart = false;
   int framesAfterStartToAutoUpdate = 0;
 
-  void Inject(di::Injector& in) override { in.Optional(_coroutineHandler); }
+  void Inject(di::Injector& in) override;
   void UpdateLayoutInFrames(int frames);
 
  protected:
