@@ -17,6 +17,7 @@
 #include "meta/map/maps/MapPinController.h"
 #include "meta/map/maps/MapPopupController.h"
 #include "meta/map/tasklist/TaskListController.h"
+#include "meta/map/tasklist/TaskListTemplates.h"
 #include "platform/engine/Transform.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -166,12 +167,7 @@ void NameInput(GameObject& root) {
 }
 
 // A tall panel: the cards stack below the title.
-void TaskList(GameObject& root) {
-  TitledPopup<TaskListController>(root, "Tasks");
-  GameObject& panel = root.transform().Find("Panel")->gameObject();
-  panel.GetComponent<gui::RectTransform>()->sizeDelta = {880, 1200};
-  panel.transform().Find("Title")->gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {0, 490};
-}
+void TaskList(GameObject& root) { TaskListTemplates::BuildTaskList(root); }
 
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
