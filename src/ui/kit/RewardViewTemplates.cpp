@@ -84,7 +84,7 @@ void RewardViewTemplates::BuildRewardBox(engine::GameObject& root) {
   auto& box = root.AddComponent<RewardBoxController>();
   engine::GameObject& graphic = Child(root, "Box");
   Place(graphic, {160, 160});
-  box.boxGraphic = &Picture(graphic, "surprise_box");
+  box.boxGraphic = &Picture(graphic, "Board/Item/SurpriseBox");
   auto& skeleton = graphic.AddComponent<anim::SkeletonAnimation>();
   skeleton.skeletonDataName = "reward_box";
   box.skeletonGraphic = &skeleton;
@@ -176,8 +176,8 @@ void RewardViewTemplates::BuildTeamChestCanvas(engine::GameObject& root) {
   Place(holder, {360, 360}, {0, 60});
   engine::GameObject& image = Child(holder, "Chest");
   Place(image, {360, 360});
-  chest.chestImage = &Picture(image, "team_chest");
-  chest.openedChest = "team_chest";
+  chest.chestImage = &Picture(image, "sprites/teamChestIcon");
+  chest.openedChest = "sprites/teamChestIcon";
   engine::GameObject& rewards = Child(root, "Rewards");
   chest.rewardsContainer = &Place(rewards, {700, 200}, {0, -220});
   chest.description = &Label(root, "Description", 40, {700, 80}, {0, 300}, engine::Color::White());

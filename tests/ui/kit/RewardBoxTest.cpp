@@ -155,7 +155,7 @@ TEST_F(RewardViewsTest, ATeamChestOpensToItsDefaultPictureAndHandsItsRewardsToAC
   chest.OnContinueClicked();
   chest.OnContinueClicked();
   harness.RunFor(0.8);
-  EXPECT_EQ(picture->sprite, "team_chest") << "the template's opened chest";
+  EXPECT_EQ(picture->sprite, "sprites/teamChestIcon") << "the template's opened chest";
   harness.RunFor(1.0);
   std::vector<RewardsCanvasController*> canvases = Open<RewardsCanvasController>();
   ASSERT_EQ(canvases.size(), 1u);

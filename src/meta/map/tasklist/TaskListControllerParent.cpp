@@ -111,6 +111,8 @@ TaskListEntityController* TaskListControllerParent::CreateTaskListEntity(const T
   data.NumberOfStarsText = numberOfStarsText;
   data.PopupController = FindInParents<ui::PopupUIController>(&transform());
   TaskListEntityController* card = _entityFactory->Create(&taskModel, std::move(data));
+  // Named for its task, so a script finds a task's card by path.
+  card->gameObject().SetName("Task" + std::to_string(taskModel.number));
   if (taskEntitiesContainer != nullptr) card->transform().SetParent(taskEntitiesContainer, false);
   card->transform().SetLocalScale(engine::Vector3::One());
   card->transform().SetLocalPosition(engine::Vector3::Zero());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/TaskListAdController.h"
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/TaskListControllerParent.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/ContentSizeFitterUpdater.h"
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta {
@@ -96,6 +98,42 @@ void BuildProgressBar(GameObject& tab, TaskListControllerParent& body) {
   (void)body;
 }
 
+void BuildAdSlots(GameObject& tab) {
+  GameObject& slots = Child(tab, "AdSlots");
+  Place(slots, {780, 110}, {0, -430});
+  auto& ads = slots.AddComponent<TaskListAdController>();
+  auto& fitter = slots.AddComponent<ui::ContentSizeFitterUpdater>();
+  fitter.rootRectTransform = slots.GetComponent<gui::RectTransform>();
+  ads.contentSizeFitterUpdater = &fitter;
+
+  GameObject& bannerObject = Child(slots, "NativeBanner");
+  Place(bannerObject, {520, 110}, {-120, 0});
+  auto& banner = bannerObject.AddComponent<TaskListNativeBannerAdController>();
+  GameObject& contents = Child(bannerObject, "AdContents");
+  Place(contents, {520, 110});
+  Picture(contents, "panel_light");
+  banner.verticalLayoutGroup = &contents.AddComponent<gui::VerticalLayoutGroup>();
+  banner.adContents = &contents;
+  GameObject& icon = Child(contents, "Icon");
+  Place(icon, {80, 80}, {-210, 0});
+  banner.iconImage = &Picture(icon, "sprites/OfferSprite");
+  banner.titleText = &Label(contents, "Title", 30, {300, 40}, {-20, 25});
+  banner.titleText->richText = false;
+  banner.descriptionText = &Label(contents, "Description", 24, {300, 50}, {-20, -20});
+  banner.descriptionText->richText = false;
+  banner.button = &PressButton(contents, "CallToAction", "button_green", {110, 70}, {195, 0});
+  banner.buttonText = &Label(banner.button->gameObject(), "Label", 26, {110, 70}, {}, Color::White());
+  banner.buttonText->richText = false;
+  ads.nativeBannerAdController = &banner;
+
+  GameObject& rewardedObject = Child(slots, "RewardedAd");
+  Place(rewardedObject, {220, 110}, {270, 0});
+  auto& rewarded = rewardedObject.AddComponent<TaskListRewardedAdController>();
+  rewarded.button = &PressButton(rewardedObject, "WatchButton", "button_orange", {220, 100}, {});
+  Label(rewarded.button->gameObject(), "Label", 30, {220, 100}, {}, Color::White()).SetText("Free stars");
+  ads.rewardedAdController = &rewarded;
+}
+
 }  // namespace
 
 void TaskListTemplates::BuildTaskList(GameObject& root) {
@@ -106,7 +144,7 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   Place(header, {800, 220}, {0, 600});
   GameObject& picture = Child(header, "DayImage");
   Place(picture, {200, 200}, {-290, 0});
-  host.dayImage = &Picture(picture, "map0_fence_after");
+  host.dayImage = &Picture(picture, "Map/Map0/Fence_After");
   host.dayTitle = &Label(header, "DayTitle", 44, {560, 80}, {100, 50}, Ink);
   host.dayDescription = &Label(header, "DayDescription", 30, {560, 120}, {100, -50}, Ink);
 
@@ -164,6 +202,7 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   body.noTaskAvailableText = &Label(noTask, "Text", 44, {760, 200}, {}, Ink);
   body.noTaskAvailableText->SetText("No new tasks for now. Play levels to earn stars!");
   BuildProgressBar(main, body);
+  BuildAdSlots(main);
   body.canvasGroups = {body.popupCanvasGroup};
 
   GameObject& stars = Child(panel, "FlyingStars");
@@ -248,7 +287,7 @@ void TaskListTemplates::BuildEntity(GameObject& root) {
 
 void TaskListTemplates::BuildStar(GameObject& root) {
   Place(root, {70, 70});
-  Picture(root, "star");
+  Picture(root, "sprites/star");
 }
 
 void TaskListTemplates::BuildNotEnoughStars(GameObject& root) {
