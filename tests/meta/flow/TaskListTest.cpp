@@ -162,6 +162,33 @@ TEST_F(TaskListTest, TheStarFlightShowsTheBalanceAtOnceSendsAStarPerPriceUnitAnd
   }
 }
 
+TEST_F(TaskListTest, ACoinPayingPartShowsOnlyItsRewardedFaceAndAListClosedMidFlightStartsNothing) {
+  VisitIdleMap(50);
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->Cards().empty());
+  TaskListEntityController& card = *list->Cards().front();
+  ASSERT_TRUE(card.PartToDo().hasCoinReward) << "the shipped first task pays coins";
+  EXPECT_EQ(card.Face(), "rewarded");
+  EXPECT_TRUE(card.rewardedTaskButton->ActiveSelf());
+  EXPECT_FALSE(card.paidTaskButton->ActiveSelf());
+  EXPECT_FALSE(card.freeTaskButton->ActiveSelf());
+  EXPECT_EQ(card.coinReward->GetText(), std::to_string(card.PartToDo().coinReward));
+  const auto size = card.nameText->gameObject().GetComponent<gui::RectTransform>()->sizeDelta;
+  EXPECT_FLOAT_EQ(size.y, 100.0f) << "a single-part card's name has two lines";
+
+  TaskData& taskData = scene->Container().Resolve<TaskData>();
+  const int lastDone = Prefs().TasksData->LastDoneTaskNumber();
+  card.OnClick();
+  harness.RunFrames(20);
+  ASSERT_TRUE(card.IsFlying());
+  // Closed from outside while the stars fly, as the popup queue closes every popup.
+  list->ClosePopup();
+  harness.RunFor(5.0);
+  EXPECT_EQ(taskData.TaskModel, nullptr) << "the card went with the list and started nothing";
+  EXPECT_EQ(Prefs().TasksData->LastDoneTaskNumber(), lastDone);
+}
+
 TEST_F(TaskListTest, TheDayBarStartsAtTheLastShownStarsAndTweensToTheEarnedOnes) {
   VisitIdleMap(0);
   DayManager& days = scene->Container().Resolve<DayManager>();

@@ -8,6 +8,9 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
+namespace tilvane::app {
+class LocalizationHelper;
+}
 namespace tilvane::gui {
 class Button;
 class Text;
@@ -40,6 +43,7 @@ class NotEnoughStarsController final : public ui::PopupController, public di::II
   int _missingStars = 0;
   std::function<void()> _closeTaskList;
   ITaskListFlow* _flow = nullptr;
+  app::LocalizationHelper* _localizationHelper = nullptr;
   bool _played = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "app/config/LocalizationEntry.h"
 #include "app/config/UIAnimationsConfig.h"
+#include "app/text/LocalizationHelper.h"
+#include "app/text/LocalizedStringTable.h"
 #include "meta/map/tasklist/TaskListProgressbarController.h"
 #include "meta/map/tasks/DayManager.h"
 #include "platform/gui/Slider.h"
@@ -20,7 +23,15 @@ std::string FormatDayNumber(const std::string& format, int number) {
 }
 
 void TaskListButtonProgressBarController::Inject(di::Injector& in) {
-  in.Optional(_dayManager).Optional(_uiAnimationsConfig);
+  app::LocalizationHelper* localization = nullptr;
+  in.Optional(_dayManager).Optional(_uiAnimationsConfig).Optional(localization);
+  // The day's word in the selected language, where the string table has it.
+  if (localization != nullptr) {
+    app::TableEntryReference entry;
+    entry.key = "day.number";
+    const std::string text = localization->GetText(entry, app::LocalizedStringTable{"TaskList"});
+    if (text.find("{0}") != std::string::npos) dayLocalizeString = text;
+  }
 }
 
 void TaskListButtonProgressBarController::Awake() {

@@ -27,7 +27,8 @@ void TaskListController::Awake() {
     if (_localizationHelper == nullptr || key.empty()) return key;
     app::TableEntryReference entry;
     entry.key = key;
-    return _localizationHelper->GetText(entry, app::LocalizedStringTable{"TaskList"});
+    std::string shown = _localizationHelper->GetText(entry, app::LocalizedStringTable{"TaskList"});
+    return shown == app::LocalizationHelper::TextNotFound ? key : shown;
   };
   if (dayImage != nullptr && !day.sprite.empty()) dayImage->sprite = day.sprite;
   if (dayTitle != nullptr) dayTitle->SetText(text(day.title));
