@@ -13,6 +13,8 @@
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/TaskListAdController.h"
+#include "storage/AdNetworkData.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListProgressBarParent.h"
 #include "meta/map/tasklist/TaskListProgressbarController.h"
@@ -187,6 +189,24 @@ TEST_F(TaskListTest, ACoinPayingPartShowsOnlyItsRewardedFaceAndAListClosedMidFli
   harness.RunFor(5.0);
   EXPECT_EQ(taskData.TaskModel, nullptr) << "the card went with the list and started nothing";
   EXPECT_EQ(Prefs().TasksData->LastDoneTaskNumber(), lastDone);
+}
+
+TEST_F(TaskListTest, ANativeBannerShowsTheNetworksWordsAsPlainTextAndWhatALackingBannerHas) {
+  VisitIdleMap(0);
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* banner = list->gameObject().GetComponentInChildren<TaskListNativeBannerAdController>(true);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->adContents->ActiveInHierarchy()) << "hidden until a banner is ready";
+  const int used = Prefs().AdNetworkData->TaskListNative().usedInADayCount;
+  banner->ShowAd("<color=red>Win</color> big", "", "Install", "");
+  EXPECT_TRUE(banner->adContents->ActiveSelf());
+  EXPECT_TRUE(banner->titleText->IsPlainText());
+  EXPECT_FALSE(banner->titleText->ReadsMarkup());
+  EXPECT_EQ(banner->titleText->GetParsedText(), "<color=red>Win</color> big") << "markup is shown, never read";
+  EXPECT_EQ(banner->descriptionText->GetText(), "");
+  EXPECT_EQ(banner->buttonText->GetText(), "Install");
+  EXPECT_EQ(Prefs().AdNetworkData->TaskListNative().usedInADayCount, used + 1);
 }
 
 TEST_F(TaskListTest, TheDayBarStartsAtTheLastShownStarsAndTweensToTheEarnedOnes) {
