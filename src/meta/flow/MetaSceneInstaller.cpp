@@ -52,6 +52,7 @@
 #include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasks/MetaConfigInstallers.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
@@ -64,6 +65,7 @@
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
+#include "ui/kit/PurchaseRewardController.h"
 
 namespace tilvane::meta {
 namespace {
@@ -167,6 +169,9 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("NameInputPopup", p.NameInputPopup));
   Container.BindFactory<RainbowAdPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("RainbowAdPopup", p.RainbowAdPopup));
+  Container.BindFactory<ui::PurchaseRewardController::Factory>()
+      .WithId(ui::PurchaseRewardController::FreeCoinAdId)
+      .FromComponentInNewTemplate(TemplatePath("FreeGemAdPopup", p.FreeGemAdPopup));
   Container.BindFactory<LevelsComingSoonPopup::Factory>().FromComponentInNewTemplate(
       TemplatePath("levelsComingSoonPopup", p.levelsComingSoonPopup));
   Container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
@@ -175,7 +180,9 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
   TaskListTemplates::RegisterParts();
-  Container.BindFactory<TaskListEntityController::Factory>().FromComponentInNewTemplate(TaskListTemplates::EntityPath);
+  Container.BindFactory<TaskListEntityController::Factory>()
+      .WithId(TaskListEntityController::MetaId)
+      .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
   Container.BindFactory<NotEnoughStarsController::Factory>().FromComponentInNewTemplate(
       TaskListTemplates::NotEnoughStarsPath);
   Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();

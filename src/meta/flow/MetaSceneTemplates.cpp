@@ -186,6 +186,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
            [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
            "ObjectVariationsPopup");
   Register(prefabs.TaskList, TaskList, "TaskList");
+  Register(prefabs.TaskListEntity, TaskListTemplates::BuildEntity, "TaskListEntity");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");

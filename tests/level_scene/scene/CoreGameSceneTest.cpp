@@ -198,6 +198,14 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
 }
 
+TEST_F(CoreGameSceneTest, EveryBindingOfTheLevelResolvesWithAllItsDependencies) {
+  CoreGameScene::Build(root.RootContext());
+  const std::vector<std::string> errors = Level().ValidateBindings();
+  std::string text;
+  for (const std::string& error : errors) text += error + "\n";
+  EXPECT_TRUE(errors.empty()) << text;
+}
+
 TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellToSwipe) {
   root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
   CoreGameScene::Build(root.RootContext());

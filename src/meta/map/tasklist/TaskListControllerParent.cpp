@@ -36,7 +36,7 @@ T* FindInParents(engine::Transform* from) {
 }  // namespace
 
 void TaskListControllerParent::Inject(di::Injector& in) {
-  in(_taskData)(_metaEntityFactory);
+  in(_taskData).WithId(TaskListEntityController::MetaId, _metaEntityFactory);
   in.OptionalWithId(FashionEntityId, _fashionEntityFactory);
   in.Optional(_uiSfxManager).Optional(_uiAnimationsConfig).Optional(_gameStateManager).Optional(_uiEventManager).Optional(_flow);
 }

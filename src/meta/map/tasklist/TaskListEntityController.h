@@ -57,6 +57,8 @@ class TaskManager;
 
 class TaskListEntityController : public engine::Component, public di::IInjectable {
  public:
+  // The map's cards are made from their template through the factory bound under MetaId.
+  static constexpr const char* MetaId = "Meta";
   class Factory : public di::PlaceholderFactory<TaskListEntityController*, const TaskModel*, TaskListEntityData> {};
 
   static constexpr int MaxStarsToShow = 10;

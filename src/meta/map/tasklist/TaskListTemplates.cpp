@@ -303,7 +303,6 @@ void TaskListTemplates::RegisterParts() {
   const auto once = [](const char* path, void (*build)(GameObject&)) {
     if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
   };
-  once(EntityPath, BuildEntity);
   once(StarPath, BuildStar);
   once(NotEnoughStarsPath, BuildNotEnoughStars);
 }

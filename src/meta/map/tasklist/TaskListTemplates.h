@@ -10,7 +10,6 @@ class GameObject;
 namespace tilvane::meta {
 
 struct TaskListTemplates {
-  static constexpr const char* EntityPath = "UI/TaskListEntity";
   static constexpr const char* StarPath = "UI/TaskListStar";
   static constexpr const char* NotEnoughStarsPath = "UI/NotEnoughStarsPopup";
 
@@ -18,7 +17,8 @@ struct TaskListTemplates {
   static void BuildEntity(engine::GameObject& root);
   static void BuildStar(engine::GameObject& root);
   static void BuildNotEnoughStars(engine::GameObject& root);
-  // The card, star and not-enough-stars templates, where none are there yet.
+  // The star and not-enough-stars templates, where none are there yet (the card's comes with the map's
+  // templates, under its path in UIPrefabs).
   static void RegisterParts();
 };
 
