@@ -1,8 +1,29 @@
-// The interface kit in the running application: a message popup from its template to its close, and one
-// frame with the loading overlay up and three popups fading.
+// The interface kit in the running application: a message popup from its template to its close, one frame
+// with the loading overlay up and three popups fading, the map's task list with twelve cards from its
+// template to its first frame (headless, at most 5 ms), one frame of that list drawn offscreen at 720x1280
+// while a card's stars fly (at most 6 ms), and one layout of a dynamic grid of fifty children.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "app/composition/GameRoot.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/states/GameStateManager.h"
+#include "meta/flow/MetaSceneInstaller.h"
+#include "meta/map/tasklist/TaskListController.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasks/TaskData.h"
+#include "meta/map/tasks/TaskManager.h"
+#include "meta/map/tasks/TaskModel.h"
+#include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/render/SdlRenderer.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+#include "ui/kit/DynamicGridLayoutGroup.h"
 #include "platform/di/DiContainer.h"
 #include "platform/gui/EventSystem.h"
 #include "support/Harness.h"
@@ -63,5 +84,99 @@ void BM_FrameWithLoadingAndThreePopupsFading(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWithLoadingAndThreePopupsFading)->Unit(benchmark::kMicrosecond);
+
+// The idle map with twelve tasks on offer (the shipped ones, again and again) and stars for all of them.
+struct MapWithTasks {
+  MapWithTasks() {
+    app::GameRoot::RegisterTemplates();
+    app::RegisterShellTemplates();
+    engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+    root.Start();
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    root.Container().Resolve<storage::PlayerPrefsManager>().ResourcesData->SetStars(500);
+    scene = std::make_unique<di::Context>(&root.RootContext());
+    scene->AddInstaller<meta::MetaSceneInstaller>();
+    scene->Start();
+    harness.RunFrames(120);
+    meta::TaskManager& tasks = scene->Container().Resolve<meta::TaskManager>();
+    std::vector<const meta::TaskModel*> all = tasks.GetAllTasks();
+    for (int i = 0; i < 12 && !all.empty(); ++i) offered.push_back(all[static_cast<std::size_t>(i) % all.size()]);
+  }
+  meta::TaskListController& Open() {
+    meta::TaskData& data = scene->Container().Resolve<meta::TaskData>();
+    data.CurrentTasks = offered;
+    data.NewTasks.clear();
+    data.OldTasks.clear();
+    return *scene->Container().Resolve<meta::TaskListController::Factory>().Create();
+  }
+
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  std::unique_ptr<di::Context> scene;
+  std::vector<const meta::TaskModel*> offered;
+};
+
+// Made from its template with its twelve cards, its bar and its tabs, through its first frame.
+void BM_TaskListWithTwelveCardsToItsFirstFrame(benchmark::State& state) {
+  MapWithTasks map;
+  for (auto _ : state) {
+    meta::TaskListController& list = map.Open();
+    map.harness.Frame();
+    state.PauseTiming();
+    state.counters["cards"] = static_cast<double>(list.Cards().size());
+    map.harness.Engine().DestroyImmediate(list.gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_TaskListWithTwelveCardsToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One frame drawn offscreen with the list open and a card's stars in flight (the flight starts again, off the
+// clock, whenever it has ended).
+void BM_TaskListFrameDrawnWithTheStarFlight(benchmark::State& state) {
+  MapWithTasks map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  meta::TaskListController* list = nullptr;
+  meta::TaskListEntityController* card = nullptr;
+  auto fly = [&] {
+    if (list != nullptr) map.harness.Engine().DestroyImmediate(list->gameObject());
+    list = &map.Open();
+    map.harness.RunFrames(2);
+    card = list->Cards().empty() ? nullptr : list->Cards().back();
+    if (card != nullptr) card->OnClick();
+    map.harness.RunFrames(12);  // the first stars are in the air
+  };
+  fly();
+  for (auto _ : state) {
+    if (card == nullptr || !card->IsFlying()) {
+      state.PauseTiming();
+      fly();
+      state.ResumeTiming();
+    }
+    map.harness.Frame();
+  }
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_TaskListFrameDrawnWithTheStarFlight)->Unit(benchmark::kMillisecond);
+
+// One layout of a dynamic grid of fifty children in a 600 x 300 box.
+void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {
+  testing::Harness harness;
+  engine::GameObject& box = engine::GameObject::Create("Grid");
+  gui::RectTransform::Of(box).sizeDelta = {600, 300};
+  for (int i = 0; i < 50; ++i) gui::RectTransform::Of(engine::GameObject::Create("Item", &box.transform()));
+  auto& grid = box.AddComponent<ui::DynamicGridLayoutGroup>();
+  harness.Frame();
+  for (auto _ : state) {
+    grid.UpdateLayout();
+    benchmark::DoNotOptimize(grid.Scale());
+  }
+}
+BENCHMARK(BM_DynamicGridLayoutOfFiftyChildren)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

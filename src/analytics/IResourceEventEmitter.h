@@ -1,8 +1,11 @@
-// What the analytics services are told of resources: a purchase that failed for lack of coins, gems spent on
-// extra moves.
+// What the analytics services are told of resources: a purchase that failed for lack of coins (or a task for
+// lack of stars), gems spent on extra moves, the rewards of a story day's box.
 // One implementation per service; the facade passes each event to all of them in binding order.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "app/config/ShopItem.h"
 
 namespace tilvane::analytics {
 
@@ -11,6 +14,9 @@ class IResourceEventEmitter {
   virtual ~IResourceEventEmitter() = default;
   virtual void InventoryFailed(const std::string& origin, int missingCoins, int count) = 0;
   virtual void SinkGemForExtraMove(int /*price*/) {}
+  // A box of story day `dayNumber`, tied to task `boxTaskNumber`, was opened and gave `rewardItems`.
+  virtual void SourceResourcesFromDayComplete(int /*dayNumber*/, int /*boxTaskNumber*/,
+                                              const std::vector<app::ShopItem>& /*rewardItems*/) {}
 };
 
 }  // namespace tilvane::analytics

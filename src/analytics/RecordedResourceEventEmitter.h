@@ -9,6 +9,9 @@ class RecordedResourceEventEmitter : public IResourceEventEmitter, public Servic
  public:
   using ServiceEventSender::ServiceEventSender;
   void InventoryFailed(const std::string& origin, int missingCoins, int count) override;
+  // One event per reward item, each a resource source "day_complete".
+  void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber,
+                                      const std::vector<app::ShopItem>& rewardItems) override;
 };
 
 }  // namespace tilvane::analytics

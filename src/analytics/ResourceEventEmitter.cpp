@@ -15,4 +15,10 @@ void ResourceEventEmitter::SinkGemForExtraMove(int price) {
   for (IResourceEventEmitter* emitter : _emitters) emitter->SinkGemForExtraMove(price);
 }
 
+void ResourceEventEmitter::SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber,
+                                                          const std::vector<app::ShopItem>& rewardItems) {
+  for (IResourceEventEmitter* emitter : _emitters)
+    emitter->SourceResourcesFromDayComplete(dayNumber, boxTaskNumber, rewardItems);
+}
+
 }  // namespace tilvane::analytics

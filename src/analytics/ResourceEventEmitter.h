@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ShopItem.h"
+
 namespace tilvane::di {
 class Injector;
 }
@@ -17,6 +19,7 @@ class ResourceEventEmitter {
 
   void InventoryFailed(const std::string& origin, int missingCoins, int count);
   void SinkGemForExtraMove(int price);
+  void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber, const std::vector<app::ShopItem>& rewardItems);
 
  private:
   std::vector<IResourceEventEmitter*> _emitters;

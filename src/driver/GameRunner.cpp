@@ -22,6 +22,7 @@
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
+#include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -334,6 +335,7 @@ class Loop {
       return std::nullopt;
     });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
+    AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};

@@ -10,6 +10,7 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/PopupController.h"
@@ -43,6 +44,13 @@ Json Popups() {
                {"content", ContentKey(controller)},
                {"canClose", popup->CanClose()},
                {"isClosing", popup->IsClosing()}};
+    // Every button of the popup, so a script can press any of them with "click".
+    Json buttons = Json::array();
+    for (gui::Button* button : popup->gameObject().GetComponentsInChildren<gui::Button>(true))
+      buttons.push_back({{"path", button->gameObject().Path()},
+                         {"shown", button->gameObject().ActiveInHierarchy()},
+                         {"interactable", button->IsInteractable()}});
+    entry["buttons"] = std::move(buttons);
     // A notice of the game's own words has no content key: its text is given.
     if (auto* simple = dynamic_cast<const ui::SimpleMessagePopupController*>(controller)) entry["text"] = simple->Message();
     list.push_back(std::move(entry));

@@ -1,10 +1,12 @@
 // The main road through the driver only, on fresh data: past the splash the idle map offers task 1 with its
 // fence not yet mended; a level won from the map's Play brings stars; the task list's card for task 1 starts
 // it, its scene plays (the dialog lines tapped through) and the fence is mended, the price taken and the task
-// gone from the list; a new process on the same data folder agrees.
+// gone from the list; the list opened again fills the day's bar from the stars it last showed, the day's
+// first box opens, its badges fly and its coins are added; a new process on the same data folder agrees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -88,6 +90,32 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     const Json& fresh = state["map"]["tasks"]["new"];
     EXPECT_TRUE(Offers(state, 2) || std::find(fresh.begin(), fresh.end(), Json(2)) != fresh.end())
         << "the next tasks are on offer: " << state["map"]["tasks"];
+
+    // The list again: the day's bar fills to the task's star and the box that star reaches opens.
+    EXPECT_EQ(state["day"]["number"], 1);
+    EXPECT_EQ(state["day"]["earned"], 1);
+    EXPECT_EQ(state["day"]["boxToOpen"], 1);
+    const int coins = state["balances"]["coins"];
+    player.Click("MapHud/TaskListButton");
+    state = player.StateAfter(5);
+    ASSERT_FALSE(state["taskList"].is_null()) << "the list is open";
+    const Json* list = Find(state["popups"], "type", "TaskListController");
+    ASSERT_NE(list, nullptr) << state["popups"];
+    EXPECT_FALSE((*list)["buttons"].empty());
+    ASSERT_FALSE(state["taskList"]["boxes"].empty());
+    EXPECT_EQ(state["taskList"]["boxes"][0]["requiredStars"], 1);
+    EXPECT_EQ(state["day"]["lastShown"], 1) << "the bar writes back what it shows";
+    std::optional<std::string> claim;
+    for (int step = 0; step < 60 && !claim; ++step) {
+      state = player.StateAfter(10);
+      claim = ActivePathEndingIn(state, "RewardOpeningButton");
+    }
+    ASSERT_TRUE(claim) << "the reached box opens on the reward canvas: " << state["taskList"];
+    EXPECT_EQ(state["taskList"]["boxes"][0]["opened"], true);
+    player.Click(*claim);
+    for (int step = 0; step < 60 && state["balances"]["coins"] == coins; ++step) state = player.StateAfter(10);
+    EXPECT_EQ(state["balances"]["coins"], coins + 50) << "the box's coins are granted";
+    EXPECT_EQ(state["day"]["boxToOpen"], 0);
     done = state;
   }
   Player again(data.Path().string());
@@ -97,6 +125,9 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
   EXPECT_EQ(FenceLook(state), "After");
   EXPECT_FALSE(Offers(state, 1));
   EXPECT_TRUE(Offers(state, 2)) << state["map"]["tasks"];
+  EXPECT_EQ(state["day"]["earned"], 1);
+  EXPECT_EQ(state["day"]["boxToOpen"], 0) << "the opened box was saved";
+  EXPECT_EQ(state["balances"]["coins"], done["balances"]["coins"]);
 }
 
 }  // namespace

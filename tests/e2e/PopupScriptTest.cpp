@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -30,9 +32,18 @@ TEST(PopupScriptTest, MessagesOpenByNameAndTheStateListsThePopupsInOrder) {
 
   const auto entering = nlohmann::json::parse(lines[1]);
   ASSERT_EQ(entering["popups"].size(), 1u) << lines[1];
-  EXPECT_EQ(entering["popups"][0],
-            (nlohmann::json{{"type", "ErrorPopupController"}, {"content", "NoInternetConnectionError"},
-                            {"canClose", false}, {"isClosing", false}}));
+  nlohmann::json first = entering["popups"][0];
+  const nlohmann::json buttons = first["buttons"];
+  first.erase("buttons");
+  EXPECT_EQ(first, (nlohmann::json{{"type", "ErrorPopupController"}, {"content", "NoInternetConnectionError"},
+                                   {"canClose", false}, {"isClosing", false}}));
+  // Its buttons, each pressable by "click" at its path.
+  const auto ok = std::find_if(buttons.begin(), buttons.end(), [](const nlohmann::json& b) {
+    return b["path"].get<std::string>().ends_with("/OkButton");
+  });
+  ASSERT_NE(ok, buttons.end()) << buttons;
+  EXPECT_EQ((*ok)["shown"], true);
+  EXPECT_EQ((*ok)["interactable"], true);
   EXPECT_EQ(entering["loading"], (nlohmann::json{{"shown", false}, {"forced", false}, {"matchMake", false}}));
 
   EXPECT_NE(nlohmann::json::parse(lines[2])["error"].get<std::string>().find("ShowNoSuchThing"), std::string::npos);

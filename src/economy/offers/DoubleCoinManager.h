@@ -1,5 +1,6 @@
 // Application-wide object of the offers; it starts with the application, runs every frame.
-// Its behaviour arrives with its feature.
+// Its behaviour arrives with its feature; until then the double-coin event is off unless a caller sets it,
+// and the amount labels of the shop ask it whether bought coins are multiplied and by how much.
 #pragma once
 #include "platform/di/Lifecycle.h"
 
@@ -9,6 +10,18 @@ class DoubleCoinManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  bool HasDoubleCoin() const { return _hasDoubleCoin; }
+  int GetDoubleCoinCoefficient() const { return _coefficient; }
+  // Switches the event on at `coefficient`, or off.
+  void SetDoubleCoin(bool active, int coefficient = 2) {
+    _hasDoubleCoin = active;
+    _coefficient = coefficient;
+  }
+
+ private:
+  bool _hasDoubleCoin = false;
+  int _coefficient = 1;
 };
 
 }  // namespace tilvane::economy

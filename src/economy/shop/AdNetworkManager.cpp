@@ -1,5 +1,6 @@
 #include "economy/shop/AdNetworkManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "analytics/AdNetworkEventEmitter.h"
@@ -22,6 +23,7 @@
 #include "storage/DDAData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
+#include "storage/TasksData.h"
 #include "storage/RewardData.h"
 
 namespace tilvane::economy {
@@ -151,6 +153,34 @@ void AdNetworkManager::RecordUse(AdZone adZone, bool countUse) {
 void AdNetworkManager::GivePreLevelExtraMoveAdReward(const std::function<void()>& callback) {
   if (callback) callback();
   _preLevelData->HasReceivedAdRewardedPreLevelExtraMove = true;
+}
+
+bool AdNetworkManager::HasGeneralTaskListAdCondition() {
+  if (_playerPrefsManager == nullptr || !_playerPrefsManager->CoreGameData || !_playerPrefsManager->TasksData) return false;
+  return _playerPrefsManager->CoreGameData->CurrentLevel() >= 5 && _playerPrefsManager->TasksData->LastDoneTaskNumber() > 4;
+}
+
+void AdNetworkManager::RequestTaskListNativeBannerAd(
+    std::function<void(std::string responseId, AdNetworkSdkManager* provider)> onAdReady) {
+  std::vector<AdNetworkSdkManager*> serving;
+  for (AdNetworkSdkManager* provider : _providers)
+    if (provider != nullptr && provider->ServesNativeBanners()) serving.push_back(provider);
+  if (serving.empty()) return;
+  AdNetworkSdkManager* chosen =
+      serving[static_cast<std::size_t>(core::Random::Shared().Range(0, static_cast<int>(serving.size())))];
+  chosen->RequestNativeBanner(std::string(storage::AdZoneName(storage::AdZone::TaskListNativeBanner)),
+                              [chosen, ready = std::move(onAdReady)](std::string responseId) {
+                                if (ready) ready(std::move(responseId), chosen);
+                              });
+}
+
+void AdNetworkManager::ShowNativeBannerAd(const std::string& responseId,
+                                          std::function<void(std::string, std::string, std::string, std::string)> showAd,
+                                          AdNetworkSdkManager* provider) {
+  if (provider == nullptr || std::find(_providers.begin(), _providers.end(), provider) == _providers.end()) return;
+  const auto banner = provider->GetNativeBanner(responseId);
+  if (!banner || !showAd) return;
+  showAd(banner->title, banner->description, banner->callToAction, banner->icon);
 }
 
 }  // namespace tilvane::economy

@@ -57,6 +57,18 @@ class AdNetworkManager : public di::IInitializable {
   // reports the request; when it is watched to its reward the zone's reward is claimed and onComplete runs.
   virtual void ShowRewardedAd(storage::AdZone adZone, std::function<void()> onComplete);
 
+  // The task list may show adverts once the player is at level 5 and past the story's fourth task.
+  bool HasGeneralTaskListAdCondition();
+  // Asks one network that serves native banners (one at random when several do) for a banner of the task
+  // list's zone; onAdReady(responseId, network) runs when one is ready. Nothing happens when none serves them.
+  void RequestTaskListNativeBannerAd(std::function<void(std::string responseId, AdNetworkSdkManager* provider)> onAdReady);
+  // Fills a banner the network made ready: showAd(title, description, callToAction, icon). Nothing happens for
+  // a network the manager does not know or a response id it did not give.
+  void ShowNativeBannerAd(const std::string& responseId,
+                          std::function<void(std::string title, std::string description, std::string callToAction,
+                                             std::string icon)> showAd,
+                          AdNetworkSdkManager* provider);
+
   // The pre-level extra-move advert's reward: runs the callback, and the next level starts with a move more.
   void GivePreLevelExtraMoveAdReward(const std::function<void()>& callback);
 

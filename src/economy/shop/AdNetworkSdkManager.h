@@ -2,6 +2,7 @@
 // through the first that serves rewarded adverts.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "storage/AdNetwork.h"
@@ -19,6 +20,14 @@ class AdNetworkSdkManager {
   virtual void ShowRewardedAd(const std::string& /*placement*/, std::function<void(bool rewarded)> onClosed) {
     if (onClosed) onClosed(false);
   }
+  // Native banners: a request that becomes ready gives a response id, by which the banner's texts and icon
+  // are then asked for. A network that serves none never becomes ready.
+  virtual bool ServesNativeBanners() const { return false; }
+  virtual void RequestNativeBanner(const std::string& /*placement*/, std::function<void(std::string responseId)> /*onReady*/) {}
+  struct NativeBannerContent {
+    std::string title, description, callToAction, icon;
+  };
+  virtual std::optional<NativeBannerContent> GetNativeBanner(const std::string& /*responseId*/) const { return std::nullopt; }
 };
 
 }  // namespace tilvane::economy

@@ -17,4 +17,17 @@ void ApplovinMaxManager::ShowRewardedAd(const std::string& placement, std::funct
   });
 }
 
+void ApplovinMaxManager::RequestNativeBanner(const std::string& placement,
+                                             std::function<void(std::string responseId)> onReady) {
+  if (_sandbox != nullptr) _sandbox->RequestNativeBanner(placement, std::move(onReady));
+}
+
+std::optional<AdNetworkSdkManager::NativeBannerContent> ApplovinMaxManager::GetNativeBanner(
+    const std::string& responseId) const {
+  if (_sandbox == nullptr) return std::nullopt;
+  const auto banner = _sandbox->GetNativeBanner(responseId);
+  if (!banner) return std::nullopt;
+  return NativeBannerContent{banner->title, banner->description, banner->callToAction, banner->icon};
+}
+
 }  // namespace tilvane::economy

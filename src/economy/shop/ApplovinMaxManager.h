@@ -18,6 +18,9 @@ class ApplovinMaxManager : public AdNetworkSdkManager {
   storage::AdNetwork Network() const override { return storage::AdNetwork::ApplovinMax; }
   bool ServesRewardedAdverts() const override { return _sandbox != nullptr; }
   void ShowRewardedAd(const std::string& placement, std::function<void(bool rewarded)> onClosed) override;
+  bool ServesNativeBanners() const override { return _sandbox != nullptr; }
+  void RequestNativeBanner(const std::string& placement, std::function<void(std::string responseId)> onReady) override;
+  std::optional<NativeBannerContent> GetNativeBanner(const std::string& responseId) const override;
 
  private:
   services::AdvertSandbox* _sandbox = nullptr;

@@ -22,4 +22,12 @@ void RewardManager::GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& 
   if (_resourceManager) _resourceManager->GrantItems(rewards);
 }
 
+void RewardManager::GrantDayReward(int /*dayNumber*/, const std::vector<app::ShopItem>& rewardItems) {
+  GrantRewards(rewardItems);
+}
+
+void RewardManager::GrantRewards(const std::vector<app::ShopItem>& items) {
+  if (_resourceManager) _resourceManager->GrantItems(items);
+}
+
 }  // namespace tilvane::economy

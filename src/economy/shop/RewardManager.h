@@ -36,6 +36,10 @@ class RewardManager : public economy::IMiniGameLevelRewards {
   int GetLevelRewardAmount(int amount) const { return amount; }
   // A won mini-game level's rewards go into the wallet item by item.
   void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) override;
+  // The items of an opened box of a story day go into the wallet.
+  void GrantDayReward(int dayNumber, const std::vector<app::ShopItem>& rewardItems);
+  // A list of rewards goes into the wallet item by item.
+  void GrantRewards(const std::vector<app::ShopItem>& items);
 
   std::vector<LevelRewards> GrantedLevelRewards;
 

@@ -7,7 +7,7 @@
 #include "app/services/IsolateModeManager.h"
 #include "economy/shop/ShopData.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaTaskManager.h"

@@ -2,6 +2,8 @@
 
 #include "meta/flow/MapHudBarController.h"
 #include "meta/flow/TaskListButtonController.h"
+#include "meta/map/tasklist/TaskListButtonProgressBarController.h"
+#include "platform/gui/Slider.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -59,7 +61,27 @@ void MapHud::Initialize() {
   auto& controller = button.gameObject().AddComponent<TaskListButtonController>();
   controller.button = &button;
   controller.notifBadge = &badge;
+  controller.shakerTransform = &button.transform();
   _container->Inject(controller);
+
+  // The day's bar and number under the button.
+  engine::Engine::ActivationBatch batch(engine::Engine::Current());
+  GameObject& dayBar = Child(button.gameObject(), "DayBar");
+  Place(dayBar, {220, 70}, {0, 150});
+  auto& bar = dayBar.AddComponent<TaskListButtonProgressBarController>();
+  GameObject& sliderObject = Child(dayBar, "Slider");
+  Place(sliderObject, {200, 24}, {0, -18});
+  Picture(sliderObject, "panel", engine::Color{0.3f, 0.22f, 0.15f, 1.0f});
+  GameObject& fill = Child(sliderObject, "Fill");
+  auto& fillRect = Place(fill, {200, 24});
+  Picture(fill, "panel", engine::Color{1.0f, 0.8f, 0.25f, 1.0f});
+  auto& slider = sliderObject.AddComponent<gui::Slider>();
+  slider.fillRect = &fillRect;
+  slider.interactable = false;
+  bar.slider = &slider;
+  bar.progressPercentage = &Label(dayBar, "Percentage", 22, {200, 24}, {0, -18}, engine::Color::White());
+  bar.dayNumberText = &Label(dayBar, "DayNumber", 30, {220, 36}, {0, 16}, engine::Color::White());
+  _container->Inject(bar);
 }
 
 void MapHud::Dispose() {

@@ -6,7 +6,7 @@
 
 #include "app/config/BuildConfigs.h"
 #include "app/config/UIPrefabs.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DialogSystem.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapObjectsPlacer.h"
@@ -114,6 +114,7 @@ void MetaGameInstaller::InstallBindings() {
   // The map game's records and the task catalogue come first: everything below reads them.
   Container.Install<MetaConfigsInstaller>();
   Container.Install<TaskContainerInstaller>();
+  Container.Install<DayContainerInstaller>();
   Container.Install<SupportQuestionsContainerInstaller>();
   Container.Install<PrefabsInstaller>();
   Container.Install<SpawnPointContainerInstaller>();

@@ -12,7 +12,7 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
@@ -42,7 +42,11 @@
 #include "meta/flow/SplashState.h"
 #include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/SquidGameState.h"
+#include "meta/flow/TaskListFlow.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasklist/TaskListTemplates.h"
 #include "meta/flow/TaskState.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/camera/BlackScreenController.h"
@@ -178,9 +182,13 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
+  TaskListTemplates::RegisterParts();
   Container.BindFactory<TaskListEntityController::Factory>()
       .WithId(TaskListEntityController::MetaId)
       .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
+  Container.BindFactory<NotEnoughStarsController::Factory>().FromComponentInNewTemplate(
+      TaskListTemplates::NotEnoughStarsPath);
+  Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));

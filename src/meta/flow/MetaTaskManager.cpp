@@ -2,7 +2,7 @@
 
 #include "app/services/MapData.h"
 #include "economy/shop/ResourceManager.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"

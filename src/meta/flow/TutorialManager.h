@@ -30,6 +30,10 @@ class TutorialManager : public ui::IMapTutorialState, public level::IPowerUpTuto
   // as done, so a popup opened again does not start it twice.
   void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation) override;
 
+  // The task list's do-task button tutorial arrives with the map's tutorials; until then it is never due.
+  bool HasDoTaskButtonTutorial() const { return false; }
+  void StartDoTaskButtonTutorial() {}
+
   bool IsInTutorial() const override { return _isInTutorial; }
   // The tutorial's pointer was dismissed: the map leaves the tutorial.
   void FinishTutorial() { _isInTutorial = false; }

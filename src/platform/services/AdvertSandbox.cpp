@@ -1,5 +1,7 @@
 #include "platform/services/AdvertSandbox.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/Time.h"
@@ -21,6 +23,25 @@ void AdvertSandbox::ShowRewarded(std::string placement, Callback onEnd) {
   _elapsed = 0.0f;
   // An empty callback still marks the advert as showing until it ends.
   _onEnd = onEnd ? std::move(onEnd) : [](Outcome) {};
+}
+
+void AdvertSandbox::RequestNativeBanner(std::string placement, std::function<void(std::string responseId)> onReady) {
+  if (!_nativeBanner || !_hasFill) return;
+  _shown.push_back(std::move(placement));
+  _givenBanners.push_back(*_nativeBanner);
+  if (onReady) onReady("native-" + std::to_string(_givenBanners.size()));
+}
+
+std::optional<AdvertSandbox::NativeBanner> AdvertSandbox::GetNativeBanner(const std::string& responseId) const {
+  constexpr std::string_view prefix = "native-";
+  if (responseId.rfind(prefix, 0) != 0) return std::nullopt;
+  std::size_t index = 0;
+  for (char c : responseId.substr(prefix.size())) {
+    if (c < '0' || c > '9' || index > _givenBanners.size()) return std::nullopt;
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (index < 1 || index > _givenBanners.size()) return std::nullopt;
+  return _givenBanners[index - 1];
 }
 
 void AdvertSandbox::Finish(Outcome outcome) {

@@ -1,6 +1,8 @@
 // Stand-in for the ad-mediation SDK: rewarded adverts that "play" and then end rewarded, skipped or failed.
 // By default an advert ends rewarded after a second of real time; a test or a script can make adverts wait
 // for its command instead (SetAutomatic(std::nullopt), then Finish), or have no advert to fill the request.
+// Native banners: a scripted banner (title, text, call to action, icon; any may be empty) is ready at once
+// for a request while one is set; without one a request never becomes ready.
 // A component: it counts playing time in its Update. Main thread only; the end callback runs exactly once.
 #pragma once
 #include <functional>
@@ -32,6 +34,18 @@ class AdvertSandbox : public engine::Component {
   // Every placement an advert was shown for, in order.
   const std::vector<std::string>& ShownPlacements() const { return _shown; }
 
+  struct NativeBanner {
+    std::string title;
+    std::string description;
+    std::string callToAction;
+    std::string icon;  // a sprite name
+  };
+  void SetNativeBanner(std::optional<NativeBanner> banner) { _nativeBanner = std::move(banner); }
+  // onReady(responseId) runs at once when a banner is set; the id names the banner that was given.
+  void RequestNativeBanner(std::string placement, std::function<void(std::string responseId)> onReady);
+  // The banner a response id names; none for an id the sandbox did not give.
+  std::optional<NativeBanner> GetNativeBanner(const std::string& responseId) const;
+
   void Update() override;
 
  private:
@@ -42,6 +56,8 @@ class AdvertSandbox : public engine::Component {
   std::string _placement;
   Callback _onEnd;
   std::vector<std::string> _shown;
+  std::optional<NativeBanner> _nativeBanner;
+  std::vector<NativeBanner> _givenBanners;
 };
 
 }  // namespace tilvane::services

@@ -9,7 +9,7 @@
 #include "app/services/Utils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Text.h"
-#include "ui/kit/IDoubleCoinState.h"
+#include "economy/offers/DoubleCoinManager.h"
 
 namespace tilvane::ui {
 
@@ -20,13 +20,13 @@ bool ResourceAmountController::IsInfinite(ResourceType type) {
          type == ResourceType::InfiniteBombBlaster || type == ResourceType::InfiniteDoubleRocket;
 }
 
-void ResourceAmountController::Inject(di::Injector& in) { in.Optional(_doubleCoinState).Optional(_coroutineHandler); }
+void ResourceAmountController::Inject(di::Injector& in) { in.Optional(_doubleCoinManager).Optional(_coroutineHandler); }
 
 void ResourceAmountController::Setup(ResourceType type, int amount, SourceOrigin origin) {
   std::int64_t shown = amount;
-  if (type == ResourceType::Coin && origin == SourceOrigin::ShopPurchase && _doubleCoinState != nullptr &&
-      _doubleCoinState->HasDoubleCoin())
-    shown *= _doubleCoinState->GetDoubleCoinCoefficient();
+  if (type == ResourceType::Coin && origin == SourceOrigin::ShopPurchase && _doubleCoinManager != nullptr &&
+      _doubleCoinManager->HasDoubleCoin())
+    shown *= _doubleCoinManager->GetDoubleCoinCoefficient();
   // A label never wraps round: a multiplied count beyond the counter's range shows its largest value.
   shown = std::clamp<std::int64_t>(shown, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   if (countText == nullptr) return;

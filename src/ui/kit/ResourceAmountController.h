@@ -6,9 +6,13 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Component.h"
+#include "ui/kit/SourceOrigin.h"
 
 namespace tilvane::app {
 class CoroutineHandler;
+}
+namespace tilvane::economy {
+class DoubleCoinManager;
 }
 namespace tilvane::gui {
 class Text;
@@ -16,10 +20,6 @@ class Text;
 
 namespace tilvane::ui {
 
-class IDoubleCoinState;
-
-// Where a shown count comes from.
-enum class SourceOrigin { None = 0, ShopPurchase = 1 };
 
 class ResourceAmountController : public engine::Component, public di::IInjectable {
  public:
@@ -34,7 +34,7 @@ class ResourceAmountController : public engine::Component, public di::IInjectabl
   void Setup(app::ResourceType type, int amount, SourceOrigin origin);
 
  private:
-  IDoubleCoinState* _doubleCoinState = nullptr;
+  economy::DoubleCoinManager* _doubleCoinManager = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
+#include "ui/kit/ContentSizeFitterUpdater.h"
 #include "ui/kit/ResourceAmountController.h"
 
 namespace tilvane::ui {
@@ -28,6 +29,7 @@ void ResourceItemController::Awake() {
 
 void ResourceItemController::Start() {
   SetupView();
+  if (contentSizeFitterUpdater != nullptr) contentSizeFitterUpdater->UpdateLayoutInFrames(3);
   if (!_hasAnimation) return;
   // The screen that made the view may have sized it since; it grows to that size, or to its own.
   engine::Vector3 shown = transform().LocalScale();

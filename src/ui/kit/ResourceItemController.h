@@ -26,6 +26,7 @@ namespace tilvane::ui {
 class UIHelper;
 
 class ResourceAmountController;
+class ContentSizeFitterUpdater;
 
 class ResourceItemController : public engine::Component, public di::IInjectable {
  public:
@@ -56,6 +57,8 @@ class ResourceItemController : public engine::Component, public di::IInjectable 
   ResourceAmountController* resourceAmountController = nullptr;
   engine::GameObject* extraMoveBoosterText = nullptr;
   board::AnimationConfig animationConfig;
+  // Lays the view out again over the three frames after it starts, once its texts have their sizes.
+  ContentSizeFitterUpdater* contentSizeFitterUpdater = nullptr;
   // Any further texts of the view, hidden with the others.
   std::vector<engine::GameObject*> texts;
 

@@ -1,7 +1,11 @@
 // How a gift box is placed and behaves: where it starts and flies to when opened, its scales, whether it is
-// already open or answers a tap, and its skin (empty: the default).
+// already open or answers a tap with a bubble of its rewards (shown downward, and mirrored), and its skin
+// (empty: the default).
 #pragma once
 #include <string>
+#include <vector>
+
+#include "app/config/ShopItem.h"
 
 #include "platform/engine/Math.h"
 
@@ -23,6 +27,9 @@ struct RewardBoxData {
   std::string skin;
   bool hideBadge = false;
   bool isClickable = false;
+  bool showRewardsBubbleDownward = false;
+  bool flipRewardsXWise = false;
+  std::vector<app::ShopItem> rewards;  // listed in the bubble
 };
 
 }  // namespace tilvane::ui

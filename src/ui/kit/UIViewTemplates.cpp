@@ -20,12 +20,8 @@
 #include "ui/kit/NewMissionRewardItemController.h"
 #include "ui/kit/NewMissionTargetItemController.h"
 #include "ui/kit/ParrotPopupController.h"
-#include "ui/kit/ResourceItemController.h"
-#include "ui/kit/RewardBoxBadgeController.h"
-#include "ui/kit/RewardBoxController.h"
-#include "ui/kit/RewardItemController.h"
+#include "ui/kit/RewardViewTemplates.h"
 #include "ui/kit/RewardsCanvasController.h"
-#include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/RocketCannonPopupController.h"
 #include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
 #include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
@@ -54,13 +50,13 @@ void Least(const std::string& path, bool ownCanvas) {
 }  // namespace
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
+  RewardViewTemplates::Register(prefabs);
   Least<UpdatePromptPopupController>(prefabs.updatePrompt, true);
   Least<TermsAndConditionsController>(prefabs.termsAndConditionPopup, true);
   Least<TermsOfUseAgreementPopupController>(prefabs.termsAndConditionAgreementPopup, true);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
-  Least<RewardsCanvasTeamChestController>(prefabs.teamChestRewardCanvas, true);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
   Least<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, true);
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
@@ -68,22 +64,6 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<LuckyBetPopupController>(prefabs.luckyBetPopup, true);
   Least<RocketCannonPopupController>(prefabs.rocketCannonPopup, true);
   Least<MissionsMainPopupController>(prefabs.missionsMainPopup, true);
-  Least<ResourceItemController>(prefabs.resourceItem, false);
-  Least<ResourceItemController>(prefabs.starterOfferItem, false);
-  Least<ResourceItemController>(prefabs.specialOfferItem, false);
-  Least<ResourceItemController>(prefabs.nLItem, false);
-  Least<ResourceItemController>(prefabs.luckyWheelItem, false);
-  Least<ResourceItemController>(prefabs.progressiveDiscountItem, false);
-  Least<ResourceItemController>(prefabs.missionsItem, false);
-  Least<ResourceItemController>(prefabs.chainOfferResourceItem, false);
-  Least<ResourceItemController>(prefabs.endlessTreasureResourceItem, false);
-  Least<ResourceItemController>(prefabs.rewardBoxResourceItem, false);
-  Least<ResourceItemController>(prefabs.prizeInBoxResourceItem, false);
-  Least<ResourceItemController>(prefabs.newMissionResourceItem, false);
-  Least<RewardItemController>(prefabs.RewardItem, false);
-  Least<RewardBoxController>(prefabs.rewardBox, false);
-  Least<RewardBoxController>(prefabs.purchaseRewardBox, false);
-  Least<RewardBoxBadgeController>(prefabs.rewardBoxBadge, false);
   Least<AvatarController>(prefabs.profileAvatar, false);
   Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);
   Least<SeasonPassExtraMoveBoosterPopupController>(prefabs.seasonPassExtraMoveBoosterPopup, true);

@@ -18,7 +18,7 @@
 #include "economy/shop/ShopData.h"
 #include "live_events/LiveEventCenter.h"
 #include "meta/flow/AutomaticActionManager.h"
-#include "meta/flow/DayManager.h"
+#include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
@@ -84,6 +84,15 @@ class RecordingTaskManager final : public MetaTaskManager {
  public:
   int initialized = 0;
   void InitializeTaskManager() override { ++initialized; }
+};
+
+// The days of a map without authored days: initialising them only counts.
+class IdleDayManager final : public DayManager {
+ public:
+  void Initialize() override { ++initializations; }
+  void UpdateStars(int) override {}
+  void CheckForGoingToNextDay() override {}
+  int initializations = 0;
 };
 
 struct MapScene {
@@ -155,7 +164,7 @@ struct MapScene {
   RecordingTaskManager taskManager;
   app::IsolateModeManager isolateModeManager;
   economy::ShopData shopData;
-  DayManager dayManager;
+  IdleDayManager dayManager;
   app::UiSfxManager uiSfxManager;
   app::GameStateManager gameStateManager;
   live_events::LiveEventCenter liveEventCenter;

@@ -12,7 +12,20 @@
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/map/tasklist/TaskListController.h"
+#include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/TaskListAdController.h"
+#include "storage/AdNetworkData.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasklist/TaskListProgressBarParent.h"
+#include "meta/map/tasklist/TaskListProgressbarController.h"
+#include "meta/map/tasklist/TaskListTabsController.h"
+#include "meta/map/tasks/DayManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
+#include "storage/MetaGameData.h"
+#include "app/config/UIAnimationsConfig.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/gui/Button.h"
@@ -24,6 +37,8 @@
 
 namespace tilvane::meta {
 namespace {
+
+using engine::GameObject;
 
 class TaskListTest : public fixtures::MetaSceneVisit {
  protected:
@@ -52,7 +67,7 @@ class TaskListTest : public fixtures::MetaSceneVisit {
   }
 };
 
-TEST_F(TaskListTest, ACardStartsItsTaskOnlyWhenTheStarsCoverItsPrice) {
+TEST_F(TaskListTest, ACardShortOfStarsOpensTheNotEnoughStarsPopupAndACoveredOneFliesItsStarsThenStarts) {
   VisitIdleMap(0);
   TaskListController* list = OpenList();
   ASSERT_NE(list, nullptr) << "the task list button opens the list";
@@ -73,23 +88,27 @@ TEST_F(TaskListTest, ACardStartsItsTaskOnlyWhenTheStarsCoverItsPrice) {
            Prefs().TasksData->LastDoneTaskNumber() == 1;
   };
 
-  EXPECT_FALSE(card.button->interactable);
   card.OnClick();
+  harness.RunFrames(2);
   EXPECT_FALSE(started()) << "a press the balance does not cover starts nothing";
-  EXPECT_EQ(States().CurrentState(), MetaSceneState::Popup);
+  auto* notEnough = harness.Engine().FindObjectOfType<NotEnoughStarsController>();
+  ASSERT_NE(notEnough, nullptr);
+  EXPECT_EQ(notEnough->MissingStars(), card.Price());
+  notEnough->ClosePopup();
+  harness.RunFor(1.0);
 
   // Stars won after the list opened count at the press; a second press of the same card does nothing.
-  const int balance = 2 * card.Price();
+  const int balance = card.Price() + 9;
   Prefs().ResourcesData->SetStars(balance);
-  card.Refresh();
-  EXPECT_TRUE(card.button->interactable);
   card.OnClick();
   card.OnClick();
-  EXPECT_TRUE(started());
+  EXPECT_TRUE(card.IsFlying());
+  EXPECT_FALSE(started()) << "the task waits for the stars to land";
+  ASSERT_TRUE(harness.RunUntil(started, 600));
   EXPECT_GE(Prefs().ResourcesData->Stars(), balance - card.Price()) << "the price is taken once at most";
 }
 
-TEST_F(TaskListTest, ADoublePartTaskWithItsFirstPartDoneAsksThePriceOfItsSecondPart) {
+TEST_F(TaskListTest, ADoublePartTaskWithItsFirstPartDoneAsksThePriceOfItsSecondPartAndCountsItsParts) {
   Prefs().TasksData->SetLastDoneTaskNumber(3);
   Prefs().TasksData->AddIncompleteTask(4);
   VisitIdleMap(0);
@@ -102,10 +121,147 @@ TEST_F(TaskListTest, ADoublePartTaskWithItsFirstPartDoneAsksThePriceOfItsSecondP
   EXPECT_TRUE(card->IsFirstPartDone());
   EXPECT_EQ(card->Price(), card->Model()->secondPart.stars);
   EXPECT_EQ(&card->PartToDo(), &card->Model()->secondPart);
+  EXPECT_EQ(card->partsText->GetText(), "1/2");
+  EXPECT_TRUE(card->multiPartIndicator->ActiveSelf());
+  const auto size = card->nameText->gameObject().GetComponent<gui::RectTransform>()->sizeDelta;
+  EXPECT_FLOAT_EQ(size.x, 302.17f);
+  EXPECT_FLOAT_EQ(size.y, 50.0f) << "a double-part card's name is one line";
+}
 
-  Prefs().ResourcesData->SetStars(card->Model()->secondPart.stars - 1);
-  card->Refresh();
-  EXPECT_FALSE(card->button->interactable) << "enough for the first part is not enough for the second";
+TEST_F(TaskListTest, TheStarFlightShowsTheBalanceAtOnceSendsAStarPerPriceUnitAndStartsTheTaskOnce) {
+  const struct {
+    int price;
+    int stars;  // flying stars
+  } cases[] = {{4, 4}, {12, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    VisitIdleMap(10 + c.price);
+    TaskListController* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->Cards().empty());
+    TaskListEntityController& card = *list->Cards().front();
+    TaskModel& model = *const_cast<TaskModel*>(card.Model());
+    const int shippedPrice = model.firstPart.stars;
+    // The card's task at this price, as the catalogue would give it.
+    model.firstPart.stars = c.price;
+    TaskData& taskData = scene->Container().Resolve<TaskData>();
+    card.OnClick();
+    ASSERT_NE(card.Data().StarParent, nullptr);
+    engine::Ref<engine::Transform> starParent(card.Data().StarParent);
+    if (c.price > 0) {
+      EXPECT_EQ(card.Data().NumberOfStarsText->GetText(), "10") << "the balance after payment, at once";
+      EXPECT_TRUE(card.Data().BlockOverlay->ActiveSelf());
+    }
+    int most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      if (engine::Transform* stars = starParent.Get()) most = std::max(most, stars->ChildCount());
+      harness.RunFrames(1);
+    }
+    EXPECT_EQ(most, c.stars) << "all stars of a small price are in the air together";
+    const bool startedNow = taskData.TaskModel != nullptr || Prefs().TasksData->LastDoneTaskNumber() >= model.number;
+    if (c.price == 0) EXPECT_TRUE(startedNow) << "a free task starts at once";
+    else EXPECT_FALSE(startedNow) << "the button shrinks and waits before the task starts";
+    model.firstPart.stars = shippedPrice;
+    DestroySceneObjects();
+  }
+}
+
+TEST_F(TaskListTest, ACoinPayingPartShowsOnlyItsRewardedFaceAndAListClosedMidFlightStartsNothing) {
+  VisitIdleMap(50);
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->Cards().empty());
+  TaskListEntityController& card = *list->Cards().front();
+  ASSERT_TRUE(card.PartToDo().hasCoinReward) << "the shipped first task pays coins";
+  EXPECT_EQ(card.Face(), "rewarded");
+  EXPECT_TRUE(card.rewardedTaskButton->ActiveSelf());
+  EXPECT_FALSE(card.paidTaskButton->ActiveSelf());
+  EXPECT_FALSE(card.freeTaskButton->ActiveSelf());
+  EXPECT_EQ(card.coinReward->GetText(), std::to_string(card.PartToDo().coinReward));
+  const auto size = card.nameText->gameObject().GetComponent<gui::RectTransform>()->sizeDelta;
+  EXPECT_FLOAT_EQ(size.y, 100.0f) << "a single-part card's name has two lines";
+
+  TaskData& taskData = scene->Container().Resolve<TaskData>();
+  const int lastDone = Prefs().TasksData->LastDoneTaskNumber();
+  card.OnClick();
+  harness.RunFrames(20);
+  ASSERT_TRUE(card.IsFlying());
+  // Closed from outside while the stars fly, as the popup queue closes every popup.
+  list->ClosePopup();
+  harness.RunFor(5.0);
+  EXPECT_EQ(taskData.TaskModel, nullptr) << "the card went with the list and started nothing";
+  EXPECT_EQ(Prefs().TasksData->LastDoneTaskNumber(), lastDone);
+}
+
+TEST_F(TaskListTest, ANativeBannerShowsTheNetworksWordsAsPlainTextAndWhatALackingBannerHas) {
+  VisitIdleMap(0);
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* banner = list->gameObject().GetComponentInChildren<TaskListNativeBannerAdController>(true);
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->adContents->ActiveInHierarchy()) << "hidden until a banner is ready";
+  const int used = Prefs().AdNetworkData->TaskListNative().usedInADayCount;
+  banner->ShowAd("<color=red>Win</color> big", "", "Install", "");
+  EXPECT_TRUE(banner->adContents->ActiveSelf());
+  EXPECT_TRUE(banner->titleText->IsPlainText());
+  EXPECT_FALSE(banner->titleText->ReadsMarkup());
+  EXPECT_EQ(banner->titleText->GetParsedText(), "<color=red>Win</color> big") << "markup is shown, never read";
+  EXPECT_EQ(banner->descriptionText->GetText(), "");
+  EXPECT_EQ(banner->buttonText->GetText(), "Install");
+  EXPECT_EQ(Prefs().AdNetworkData->TaskListNative().usedInADayCount, used + 1);
+}
+
+TEST_F(TaskListTest, TheDayBarStartsAtTheLastShownStarsAndTweensToTheEarnedOnes) {
+  VisitIdleMap(0);
+  DayManager& days = scene->Container().Resolve<DayManager>();
+  days.CurrentDay.totalStars = 80;
+  days.CurrentDay.rewards.clear();
+  days.DayEarnedStars = 36;
+  days.LastStarsCount = 20;
+  days.RewardBoxToOpen = 0;
+  // The bar's tween waits a second, so the first frame shows where it starts.
+  auto& animations = root.Container().Resolve<app::UIAnimationsConfig>();
+  const board::AnimationConfig shipped = animations.taskListProgressbarUpdateAnimation;
+  animations.taskListProgressbarUpdateAnimation.Delay = 1.0f;
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* bar = list->gameObject().GetComponentInChildren<TaskListProgressbarController>(true);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FLOAT_EQ(bar->slider->Value(), 0.25f);
+  EXPECT_EQ(bar->progressPercentage->GetText(), "25%");
+  EXPECT_EQ(days.LastStarsCount, 36);
+  harness.RunFor(3.0);
+  EXPECT_NEAR(bar->slider->Value(), 0.45f, 1e-4);
+  EXPECT_EQ(bar->progressPercentage->GetText(), "45%");
+  animations.taskListProgressbarUpdateAnimation = shipped;
+
+  GameObject& parentObject = GameObject::Create("Bar");
+  auto& parent = parentObject.AddComponent<TaskListProgressBarParent>();
+  GameObject& start = GameObject::Create("Start");
+  GameObject& end = GameObject::Create("End");
+  start.transform().SetPosition({-200, 10, 0});
+  end.transform().SetPosition({200, 10, 0});
+  parent.sliderStartPosition = &start.transform();
+  parent.sliderEndPosition = &end.transform();
+  EXPECT_EQ(parent.GetRewardBoxPosition(30, 80), (engine::Vector2{-50, 10}));
+}
+
+TEST_F(TaskListTest, ChoosingTheRedesignTabLocksItsButtonAndClearsItsNewCardBadge) {
+  Prefs().MetaGameData->SetIsNewCardUnlocked(true);
+  VisitIdleMap(0);
+  TaskListController* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* tabs = list->gameObject().GetComponentInChildren<TaskListTabsController>(true);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->CurrentTab(), TaskListTab::Main);
+  EXPECT_TRUE(tabs->redesignTabButtonNotif->ActiveSelf());
+  tabs->OnTabButtonClicked(TaskListTab::Redesign);
+  EXPECT_FALSE(tabs->redesignTabButton->interactable);
+  EXPECT_TRUE(tabs->taskListTabButton->interactable);
+  EXPECT_TRUE(tabs->redesignTab->ActiveSelf());
+  EXPECT_FALSE(tabs->taskListTab->ActiveSelf());
+  EXPECT_FALSE(tabs->redesignTabButtonNotif->ActiveSelf());
+  EXPECT_FALSE(Prefs().MetaGameData->IsNewCardUnlocked());
 }
 
 TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
@@ -125,6 +281,8 @@ TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->IsShaking());
   EXPECT_TRUE(button->notifBadge->ActiveSelf());
+  harness.RunFor(0.3);
+  EXPECT_NE(button->transform().LocalRotation(), 0.0f) << "shaking while tasks wait";
   TaskData& taskData = scene->Container().Resolve<TaskData>();
   auto offered = std::move(taskData.CurrentTasks);
   taskData.CurrentTasks.clear();
@@ -132,6 +290,9 @@ TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
   harness.RunFrames(1);
   EXPECT_FALSE(button->IsShaking());
   EXPECT_FALSE(button->notifBadge->ActiveSelf());
+  EXPECT_EQ(button->transform().LocalRotation(), 0.0f) << "stopped upright";
+  harness.RunFor(2.0);
+  EXPECT_EQ(button->transform().LocalRotation(), 0.0f);
   taskData.CurrentTasks = std::move(offered);
 }
 

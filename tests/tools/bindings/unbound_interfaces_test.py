@@ -20,7 +20,6 @@ import tempfile
 
 # Interface -> why nothing binds it yet. Add an entry only with its reason.
 ALLOWED = {
-    "IDoubleCoinState": "the double-coin event's state is not built yet; amount labels show the plain amount",
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
     "ILiveEventScreens": "the map's popup queue has no live-event popup handler yet; off the map nothing opens",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",

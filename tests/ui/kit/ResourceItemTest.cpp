@@ -4,6 +4,7 @@
 
 #include "app/config/ConfigAssets.h"
 #include "app/config/Sprites.h"
+#include "economy/offers/DoubleCoinManager.h"
 #include "ui/kit/UIHelper.h"
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
@@ -13,7 +14,6 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "support/HarnessTest.h"
-#include "ui/kit/IDoubleCoinState.h"
 #include "ui/kit/ResourceAmountController.h"
 #include "ui/kit/ResourceItemController.h"
 
@@ -22,14 +22,6 @@ namespace {
 
 using app::ResourceType;
 using engine::GameObject;
-
-class DoubleCoins final : public IDoubleCoinState {
- public:
-  bool HasDoubleCoin() const override { return active; }
-  int GetDoubleCoinCoefficient() const override { return coefficient; }
-  bool active = true;
-  int coefficient = 2;
-};
 
 // A resource view as its template builds it: icon, amount label, minutes ribbon and extra-move caption, with the
 // double-coin event in force at twice the coins.
@@ -50,7 +42,8 @@ class ResourceItemTest : public tilvane::testing::HarnessTest {
     auto& c = context.Container();
     c.Bind<app::Sprites>().FromInstance(sprites);
     c.BindInterfacesAndSelfTo<ui::UIHelper>().AsSingle();
-    c.Bind<IDoubleCoinState>().FromInstance(doubleCoins);
+    doubleCoins.SetDoubleCoin(true, 2);
+    c.Bind<economy::DoubleCoinManager>().FromInstance(doubleCoins);
     c.BindFactory<ResourceItemController::Factory>().FromComponentInNewTemplate("test/ResourceItem");
     context.Start();
   }
@@ -63,7 +56,7 @@ class ResourceItemTest : public tilvane::testing::HarnessTest {
   }
 
   app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
-  DoubleCoins doubleCoins;
+  economy::DoubleCoinManager doubleCoins;
   di::Context context;
 };
 
@@ -87,7 +80,7 @@ TEST_F(ResourceItemTest, BoughtCoinsShowTheDoubleCoinMultipleButAResourceItemNev
       {ResourceType::Cash, SourceOrigin::ShopPurchase, true, "x100"},
   };
   for (const auto& c : cases) {
-    doubleCoins.active = c.eventOn;
+    doubleCoins.SetDoubleCoin(c.eventOn, 2);
     item.resourceAmountController->Setup(c.type, 100, c.origin);
     harness.RunFor(0.1);
     EXPECT_EQ(Count(item), c.shown) << static_cast<int>(c.type) << " " << static_cast<int>(c.origin) << c.eventOn;

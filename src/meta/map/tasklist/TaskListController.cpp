@@ -1,80 +1,54 @@
 #include "meta/map/tasklist/TaskListController.h"
 
-#include <algorithm>
-#include <string>
-
+#include "app/config/LocalizationEntry.h"
 #include "app/text/LocalizationHelper.h"
-#include "meta/map/tasklist/TaskListEntityController.h"
-#include "meta/map/tasks/TaskData.h"
-#include "meta/map/tasks/TaskManager.h"
-#include "meta/map/tasks/TaskModel.h"
-#include "platform/di/Injector.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "platform/gui/RectTransform.h"
+#include "app/text/LocalizedStringTable.h"
+#include "meta/map/tasklist/ITaskListFlow.h"
+#include "meta/map/tasklist/TaskListControllerParent.h"
+#include "meta/map/tasks/DayManager.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
-#include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::meta {
 namespace {
 
-constexpr float CardHeight = 170.0f;
-constexpr float FirstCardY = 230.0f;
+const std::vector<TaskListEntityController*> NoCards;
 
 }  // namespace
 
 void TaskListController::Inject(di::Injector& in) {
-  in(_taskData)(_taskManager);
-  in.WithId(TaskListEntityController::MetaId, _entityFactory);
-  in.Optional(_localizationHelper);
+  in.Optional(_dayManager).Optional(_flow).Optional(_localizationHelper);
 }
 
-void TaskListController::Start() { Build(); }
-
-const std::vector<TaskListEntityController*>& TaskListController::Cards() {
-  Build();
-  return _cards;
+void TaskListController::Awake() {
+  if (_dayManager == nullptr) return;
+  const Day& day = _dayManager->CurrentDay;
+  const auto text = [this](const std::string& key) {
+    if (_localizationHelper == nullptr || key.empty()) return key;
+    app::TableEntryReference entry;
+    entry.key = key;
+    std::string shown = _localizationHelper->GetText(entry, app::LocalizedStringTable{"TaskList"});
+    return shown == app::LocalizationHelper::TextNotFound ? key : shown;
+  };
+  if (dayImage != nullptr && !day.sprite.empty()) dayImage->sprite = day.sprite;
+  if (dayTitle != nullptr) dayTitle->SetText(text(day.title));
+  if (dayDescription != nullptr) dayDescription->SetText(text(day.description));
 }
 
-void TaskListController::Build() {
-  if (_built) return;
-  _built = true;
-  using namespace gui::widgets;
-  engine::Transform* panelTransform = gameObject().transform().Find("Panel");
-  engine::GameObject& panel = panelTransform ? panelTransform->gameObject() : gameObject();
-  engine::GameObject& container = Child(panel, "Cards");
-  Place(container, {800, 900}, {0, -40});
-
-  // Finished tasks are only ticked off by the full list; here they are simply no longer offered.
-  _taskData->OldTasks.clear();
-  std::vector<const TaskModel*> shown;
-  for (const TaskModel* model : _taskData->CurrentTasks)
-    if (model && !model->hideInTaskList) shown.push_back(model);
-  // A task is listed in the visit it becomes available, even one hidden from the list.
-  for (const TaskModel* model : _taskData->NewTasks)
-    if (model) shown.push_back(model);
-  std::stable_partition(shown.begin(), shown.end(), [](const TaskModel* model) { return !model->isTheLastOneInTheList; });
-  for (std::size_t i = 0; i < shown.size(); ++i) AddCard(container, *shown[i], FirstCardY - CardHeight * static_cast<float>(i));
-  _taskData->CurrentTasks.insert(_taskData->CurrentTasks.end(), _taskData->NewTasks.begin(), _taskData->NewTasks.end());
-  _taskData->NewTasks.clear();
-
-  _noTaskAvailable = &Child(panel, "NoTaskAvailable");
-  Place(*_noTaskAvailable, {760, 200}, {0, 0});
-  Label(*_noTaskAvailable, "Text", 52, {760, 200}, {}).SetText("No new tasks for now. Play levels to earn stars!");
-  _noTaskAvailable->SetActive(_cards.empty());
-  container.SetActive(!_cards.empty());
+void TaskListController::HandleTaskListTutorial() {
+  if (_flow != nullptr && _flow->HasDoTaskButtonTutorial()) _flow->StartDoTaskButtonTutorial();
 }
 
-void TaskListController::AddCard(engine::GameObject& container, const TaskModel& model, float y) {
-  TaskListEntityController& card = *_entityFactory->Create();
-  engine::GameObject& cardObject = card.gameObject();
-  cardObject.SetName("Task" + std::to_string(model.number));
-  cardObject.transform().SetParent(&container.transform(), false);
-  gui::RectTransform::Of(cardObject).anchoredPosition = {0, y};
-  const std::string title =
-      _localizationHelper ? _localizationHelper->GetTaskTitle(model.titleLocalizationEntry) : model.titleLocalizationEntry.defaultValue;
-  card.Setup(model, *_taskManager, title, [this] { ClosePopup(); });
-  _cards.push_back(&card);
+void TaskListController::OnReceiveRewardContextSpecific() {
+  if (_dayManager != nullptr) _dayManager->ReceiveReward();
+}
+
+void TaskListController::ChangeStateToTaskList() {
+  if (_flow != nullptr) _flow->ShowTaskList();
+}
+
+const std::vector<TaskListEntityController*>& TaskListController::Cards() const {
+  return body != nullptr ? body->CurrentTasks() : NoCards;
 }
 
 }  // namespace tilvane::meta

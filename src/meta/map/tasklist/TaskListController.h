@@ -1,57 +1,62 @@
-// The task list popup on the map: one card per task on offer, the tasks already listed first and the tasks
-// that became available since after them (which are then listed for good). Tasks hidden from the list are
-// left out unless they are new. Tasks finished since the list last showed are forgotten here. A card's
-// do-task button closes the list and starts its task. Cards come from the map's card factory.
+// The task list popup on the map: the current day's picture, title and description over the list's body
+// (TaskListControllerParent) and the day's progress bar, with the tabs. It hosts the body: it starts the
+// do-task button's tutorial when due, closes itself, grants an opened day box through the day manager and
+// shows itself again through the popup queue afterwards. Shown by the popup queue (TaskListPopupHandler).
 #pragma once
 #include <vector>
 
-#include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasklist/ITaskList.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
 namespace tilvane::app {
 class LocalizationHelper;
 }
-namespace tilvane::di {
-class Injector;
-}
-namespace tilvane::engine {
-class GameObject;
-}
+namespace tilvane::gui {
+class Image;
+class Text;
+}  // namespace tilvane::gui
 
 namespace tilvane::meta {
 
-struct TaskModel;
-class TaskData;
-class TaskManager;
+class DayManager;
+class ITaskListFlow;
+class TaskListControllerParent;
+class TaskListEntityController;
 
-class TaskListController final : public ui::PopupController {
+class TaskListController final : public ui::PopupController, public ITaskList, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<TaskListController*> {};
 
-  void Inject(di::Injector& in);
-  void Start() override;
+  // Set by the template.
+  gui::Image* dayImage = nullptr;
+  gui::Text* dayTitle = nullptr;
+  gui::Text* dayDescription = nullptr;
+  TaskListControllerParent* body = nullptr;
+
+  void Inject(di::Injector& in) override;
+
+  void HandleTaskListTutorial() override;
+  void ClosePopup() override { ui::PopupController::ClosePopup(); }
+  void OnReceiveRewardContextSpecific() override;
+  void ChangeStateToTaskList() override;
 
   void OnEnterComplete() override {}
   void OnClose() override {}
   void OnCloseComplete() override {}
 
-  // The cards in the order shown; built on the first frame, or when first asked.
-  const std::vector<TaskListEntityController*>& Cards();
-  // The text shown when nothing is on offer.
-  engine::GameObject* NoTaskAvailable() const { return _noTaskAvailable; }
+  // The open cards in the order shown.
+  const std::vector<TaskListEntityController*>& Cards() const;
+
+ protected:
+  void Awake() override;
 
  private:
-  void Build();
-  void AddCard(engine::GameObject& container, const TaskModel& model, float y);
-
-  TaskData* _taskData = nullptr;
-  TaskManager* _taskManager = nullptr;
+  DayManager* _dayManager = nullptr;
+  ITaskListFlow* _flow = nullptr;
   app::LocalizationHelper* _localizationHelper = nullptr;
-  TaskListEntityController::Factory* _entityFactory = nullptr;
-  std::vector<TaskListEntityController*> _cards;
-  engine::GameObject* _noTaskAvailable = nullptr;
-  bool _built = false;
 };
 
 }  // namespace tilvane::meta

@@ -2,6 +2,7 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/MetaGamePrefabs.h"
+#include "meta/map/tasks/DayContainer.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/SpawnPointContainer.h"
 #include "platform/anim/ClipCatalogue.h"
@@ -64,6 +65,7 @@ T MetaConfigAssets::Parse(std::string_view text, std::string_view sourceName) {
   T record{};
   reader.ReadRoot(root, record);
   if constexpr (std::is_same_v<T, TaskContainer>) ValidateTaskContainer(record, std::string(sourceName));
+  if constexpr (std::is_same_v<T, DayContainer>) ValidateDayContainer(record, std::string(sourceName));
   if constexpr (std::is_same_v<T, SpawnPointContainer>) ValidateSpawnPointContainer(record, std::string(sourceName));
   if constexpr (std::is_same_v<T, app::MetaGamePrefabs>) ValidateMetaGamePrefabs(record, std::string(sourceName));
   return record;
@@ -85,6 +87,7 @@ TILVANE_INSTANTIATE_META_RECORD(MetaGameConfigs)
 TILVANE_INSTANTIATE_META_RECORD(TutorialConfigs)
 TILVANE_INSTANTIATE_META_RECORD(SupportQuestionsContainer)
 TILVANE_INSTANTIATE_META_RECORD(SpawnPointContainer)
+TILVANE_INSTANTIATE_META_RECORD(DayContainer)
 TILVANE_INSTANTIATE_META_RECORD(app::MetaGamePrefabs)
 #undef TILVANE_INSTANTIATE_META_RECORD
 

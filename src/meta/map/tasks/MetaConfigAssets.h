@@ -18,7 +18,7 @@ struct MetaConfigAssets {
     return std::string(Folder) + std::string(json::TypeName<T>()) + ".json";
   }
   // T is one of the map game's records (TaskContainer, MetaGameConfigs, TaskConfigs, TutorialConfigs,
-  // SupportQuestionsContainer, SpawnPointContainer, app::MetaGamePrefabs).
+  // SupportQuestionsContainer, SpawnPointContainer, DayContainer, app::MetaGamePrefabs).
   template <class T>
   static T Load() {
     return Load<T>(PathOf<T>());

@@ -4,6 +4,7 @@
 #include "app/config/ConfigRecordsInstaller.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
 #include "app/config/MetaGamePrefabs.h"
+#include "meta/map/tasks/DayContainer.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/SpawnPointContainer.h"
 #include "meta/map/tasks/TaskContainer.h"
@@ -21,6 +22,10 @@ class MetaConfigsInstaller final : public MetaRecordsInstaller<TaskConfigs, Meta
   using MetaRecordsInstaller::MetaRecordsInstaller;
 };
 class TaskContainerInstaller final : public MetaRecordsInstaller<TaskContainer> {
+ public:
+  using MetaRecordsInstaller::MetaRecordsInstaller;
+};
+class DayContainerInstaller final : public MetaRecordsInstaller<DayContainer> {
  public:
   using MetaRecordsInstaller::MetaRecordsInstaller;
 };
