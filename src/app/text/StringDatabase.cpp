@@ -102,7 +102,9 @@ std::string_view StringDatabase::SelectedLocaleCode() const {
 bool StringDatabase::SelectLocale(std::string_view code) {
   for (std::size_t i = 0; i < _locales.size(); ++i) {
     if (_locales[i].code == code) {
+      const bool changed = _selected != i;
       _selected = i;
+      if (changed) OnLocaleSelected.Invoke();
       return true;
     }
   }

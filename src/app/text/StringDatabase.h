@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/config/LocalizationEntry.h"
+#include "platform/core/Event.h"
 
 namespace tilvane::app {
 
@@ -40,6 +41,8 @@ class StringDatabase {
   std::string_view SelectedLocaleCode() const;
   // Selects the first available locale whose code is exactly `code`; false (selection unchanged) when none has it.
   bool SelectLocale(std::string_view code);
+  // Raised after the selection changed to another locale, for texts on screen to write themselves again.
+  core::Event<> OnLocaleSelected;
 
   // The entry's text in the selected locale, else in the fallback locale; nothing when neither has a
   // non-empty text.

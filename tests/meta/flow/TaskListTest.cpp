@@ -14,6 +14,8 @@
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
 #include "meta/map/tasklist/TaskListAdController.h"
+#include "meta/map/tasklist/TaskListButtonProgressBarController.h"
+#include "app/text/StringDatabase.h"
 #include "storage/AdNetworkData.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListProgressBarParent.h"
@@ -294,6 +296,30 @@ TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
   harness.RunFor(2.0);
   EXPECT_EQ(button->transform().LocalRotation(), 0.0f);
   taskData.CurrentTasks = std::move(offered);
+}
+
+TEST_F(TaskListTest, TheButtonsDayTextFollowsTheLanguageWhileTheBarIsShown) {
+  VisitIdleMap(4);
+  auto* bar = harness.Engine().FindObjectOfType<TaskListButtonProgressBarController>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->dayNumberText, nullptr);
+  auto& strings = root.Container().Resolve<app::StringDatabase>();
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  const std::string english = bar->dayNumberText->GetText();
+  ASSERT_EQ(english.rfind("Day ", 0), 0u) << english;
+
+  ASSERT_TRUE(strings.SelectLocale("fa"));
+  const std::string persian = bar->dayNumberText->GetText();
+  EXPECT_NE(persian, english);
+  EXPECT_NE(persian.find('1'), std::string::npos) << "still the day's number: " << persian;
+
+  bar->gameObject().SetActive(false);
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  EXPECT_EQ(bar->dayNumberText->GetText(), persian) << "a hidden bar is not rewritten";
+  bar->gameObject().SetActive(true);
+  ASSERT_TRUE(strings.SelectLocale("fa"));
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  EXPECT_EQ(bar->dayNumberText->GetText(), english);
 }
 
 TEST_F(TaskListTest, TheNamePopupStoresTheNameAndAForcedOneWaitsForAName) {

@@ -6,6 +6,7 @@
 #include "app/config/UIAnimationsConfig.h"
 #include "app/text/LocalizationHelper.h"
 #include "app/text/LocalizedStringTable.h"
+#include "app/text/StringDatabase.h"
 #include "meta/map/tasklist/TaskListProgressbarController.h"
 #include "meta/map/tasks/DayManager.h"
 #include "platform/gui/Slider.h"
@@ -23,15 +24,30 @@ std::string FormatDayNumber(const std::string& format, int number) {
 }
 
 void TaskListButtonProgressBarController::Inject(di::Injector& in) {
-  app::LocalizationHelper* localization = nullptr;
-  in.Optional(_dayManager).Optional(_uiAnimationsConfig).Optional(localization);
-  // The day's word in the selected language, where the string table has it.
-  if (localization != nullptr) {
-    app::TableEntryReference entry;
-    entry.key = "day.number";
-    const std::string text = localization->GetText(entry, app::LocalizedStringTable{"TaskList"});
-    if (text.find("{0}") != std::string::npos) dayLocalizeString = text;
-  }
+  in.Optional(_dayManager).Optional(_uiAnimationsConfig).Optional(_localization).Optional(_strings);
+  ReadDayWord();
+}
+
+// The day's word in the selected language, where the string table has it.
+void TaskListButtonProgressBarController::ReadDayWord() {
+  if (_localization == nullptr) return;
+  app::TableEntryReference entry;
+  entry.key = "day.number";
+  const std::string text = _localization->GetText(entry, app::LocalizedStringTable{"TaskList"});
+  if (text.find("{0}") != std::string::npos) dayLocalizeString = text;
+}
+
+void TaskListButtonProgressBarController::OnEnable() {
+  if (_strings == nullptr || _localeHandler != 0) return;
+  _localeHandler = _strings->OnLocaleSelected.Add([this] {
+    ReadDayWord();
+    WriteDayNumber();
+  });
+}
+
+void TaskListButtonProgressBarController::OnDisable() {
+  if (_strings != nullptr && _localeHandler != 0) _strings->OnLocaleSelected.Remove(_localeHandler);
+  _localeHandler = 0;
 }
 
 void TaskListButtonProgressBarController::Awake() {
@@ -44,6 +60,7 @@ void TaskListButtonProgressBarController::Awake() {
 }
 
 void TaskListButtonProgressBarController::OnDestroy() {
+  OnDisable();
   if (_dayManager != nullptr && _daySetHandler != 0) _dayManager->OnCurrentDaySet.Remove(_daySetHandler);
   _daySetHandler = 0;
 }

@@ -11,6 +11,8 @@
 #include "platform/engine/Component.h"
 
 namespace tilvane::app {
+class LocalizationHelper;
+class StringDatabase;
 struct UIAnimationsConfig;
 }
 namespace tilvane::gui {
@@ -36,10 +38,17 @@ class TaskListButtonProgressBarController final : public engine::Component, publ
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  void ReadDayWord();
+
   DayManager* _dayManager = nullptr;
+  app::LocalizationHelper* _localization = nullptr;
+  app::StringDatabase* _strings = nullptr;
+  std::uint64_t _localeHandler = 0;
   const app::UIAnimationsConfig* _uiAnimationsConfig = nullptr;
   std::uint64_t _daySetHandler = 0;
 };
