@@ -333,6 +333,14 @@ class Loop {
       }
       return std::nullopt;
     });
+    // A picture of the frame now, for sheets of screenshots taken along one run.
+    driver.RegisterCommand("screenshot", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      const auto file = command.find("file");
+      if (file == command.end() || !file->is_string() || file->get<std::string>().empty())
+        return "\"screenshot\" needs a \"file\"";
+      if (!WriteFrame(engine, file->get<std::string>())) return "the screenshot \"" + file->get<std::string>() + "\" could not be written";
+      return std::nullopt;
+    });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
@@ -447,6 +455,7 @@ class Loop {
       engine.SetRenderer(_window.get());
       return;
     }
+    if (_options.screen) engine::Screen::SetSize(_options.screen->first, _options.screen->second);
     if (_options.screenshot) {
       // Drawn offscreen at the phone-like size of a headless screen, but only for the frame written.
       _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
@@ -458,12 +467,20 @@ class Loop {
   }
 
   bool TakeScreenshot(engine::Engine& engine) {
-    // Headless, only the written frame is drawn: the last one, once, at the end.
-    if (_offscreen) _offscreen->Render(engine);
-    render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
-    if (renderer && renderer->SaveScreenshot(*_options.screenshot)) return true;
+    if (WriteFrame(engine, *_options.screenshot)) return true;
     core::Log::Error("[Game]: the screenshot \"" + *_options.screenshot + "\" could not be written");
     return false;
+  }
+
+  // Headless, only a written frame is drawn, once, when it is written.
+  bool WriteFrame(engine::Engine& engine, const std::string& file) {
+    if (!_window && !_offscreen) {
+      _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
+      if (!_offscreen) return false;
+    }
+    if (_offscreen) _offscreen->Render(engine);
+    render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
+    return renderer && renderer->SaveScreenshot(file);
   }
 
   const Options& _options;
