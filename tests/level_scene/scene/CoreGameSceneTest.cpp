@@ -16,6 +16,7 @@
 #include "app/config/Sprites.h"
 #include "app/services/CoreMetaData.h"
 #include "app/states/GameStateManager.h"
+#include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/CoreSceneState.h"
 #include "board/model/core/GameState.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -129,6 +130,12 @@ class CoreGameSceneTest : public tilvane::testing::HarnessTest {
   void PlayPastTheGoalPopup() {
     ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == board::CoreSceneState::Board; }, 600));
   }
+  // And on until the first board has come to rest and takes the player's input.
+  void PlayToTheRestingBoard() {
+    PlayPastTheGoalPopup();
+    auto& input = Level().Resolve<board::SessionDataContainer>().GetData<board::SessionInputData>();
+    ASSERT_TRUE(harness.RunUntil([&] { return !input.IsLockedBy(board::LockCause::Gravity); }, 900));
+  }
 
   app::GameRoot root{harness.Engine()};
 };
@@ -196,6 +203,22 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(FlowState(), board::GameState::Gameplay);
   harness.Frame();
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
+}
+
+TEST_F(CoreGameSceneTest, InputOpensOnlyOnceTheFirstBoardHasComeToRest) {
+  CoreGameScene::Build(root.RootContext());
+  auto& input = Level().Resolve<board::SessionDataContainer>().GetData<board::SessionInputData>();
+  EXPECT_TRUE(input.IsLocked()) << "no drag while the level opens";
+  PlayPastTheGoalPopup();
+  ASSERT_EQ(FlowState(), board::GameState::Gameplay);
+  // The first board falls in while the level is already played: a drag now would move falling pieces.
+  harness.RunFrames(3);
+  EXPECT_TRUE(input.IsLocked());
+  auto& stability = Level().Resolve<board::BoardStabilityHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return !input.IsLocked(); }, 900)) << "input opens once the board rests";
+  EXPECT_TRUE(stability.IsInStableWaitingState());
+  for (board::Slot* slot : Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots())
+    EXPECT_TRUE(slot->HasAnyItem()) << "the board is full when input opens: " << slot->Coord.ToString();
 }
 
 TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellToSwipe) {
@@ -497,7 +520,7 @@ class LosePopupSceneTest : public CoreGameSceneTest {
                                                                                ExplosionType::PaperPlane}},
                                 {.Price = 200, .Moves = 5, .explosiveItemTypes = {}}};
     CoreGameScene::Build(root.RootContext());
-    PlayPastTheGoalPopup();
+    PlayToTheRestingBoard();
   }
   di::DiContainer& Root() { return root.RootContext().Container(); }
   storage::ResourcesData& Resources() { return *Root().Resolve<storage::PlayerPrefsManager>().ResourcesData; }
