@@ -47,6 +47,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -84,6 +85,11 @@ std::unique_ptr<di::Context> StartMapScene(app::GameRoot& root) {
   scene->AddInstaller<meta::MetaSceneInstaller>();
   scene->Start();
   if (engine::GameObject* play = engine::GameObject::Find("PlayButton")) {
+    // Says which level it enters: the map is made afresh on every visit, after the last level's result.
+    const storage::CoreGameData* progress = root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData;
+    if (auto* label = play->transform().Find("Label"); label != nullptr && progress != nullptr)
+      if (auto* text = label->gameObject().GetComponent<gui::Text>())
+        text->SetText("Level " + std::to_string(progress->CurrentLevel()));
     if (auto* button = play->GetComponent<gui::Button>()) {
       auto& states = scene->Container().Resolve<meta::MetaGameStateManager>();
       button->onClick.Add([&states] {
