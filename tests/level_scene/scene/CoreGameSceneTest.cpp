@@ -14,6 +14,7 @@
 #include "app/config/LuckyBetConfig.h"
 #include "app/config/ShopPackages.h"
 #include "app/config/Sprites.h"
+#include "app/config/UIPrefabs.h"
 #include "app/services/CoreMetaData.h"
 #include "app/states/GameStateManager.h"
 #include "board/model/core/BoardStabilityHandler.h"
@@ -57,6 +58,7 @@
 #include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/anim/AnimationState.h"
@@ -66,6 +68,7 @@
 #include "platform/core/Time.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -536,6 +539,46 @@ class LosePopupSceneTest : public CoreGameSceneTest {
   }
   static void Press(const char* path) { Object(path).GetComponent<gui::Button>()->onClick.Invoke(); }
 };
+
+TEST_F(LosePopupSceneTest, EachMissingGoalShowsItsIconWhatIsLeftAndTheLevelsAmount) {
+  LosePopupController& popup = Lose();
+  ASSERT_FALSE(popup.RemainedTargets().empty());
+  const auto icons = Object("CoreGameCanvas/LosePopup/Panel/RemainedTargets").transform().Children();
+  ASSERT_EQ(icons.size(), popup.RemainedTargets().size()) << "one icon per missing goal";
+  const auto& uiHelper = Level().Resolve<ui::UIHelper>();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const auto* icon = icons[i]->gameObject().GetComponent<RemainedTargetItemController>();
+    ASSERT_NE(icon, nullptr);
+    const RemainedTargetData& goal = popup.RemainedTargets()[i];
+    EXPECT_EQ(icon->Data().TargetItem, goal.TargetItem) << "in the goal manager's order";
+    EXPECT_GT(goal.Total, 0);
+    EXPECT_EQ(icon->targetImage->sprite, uiHelper.GetTargetIconSprite(goal.TargetItem));
+    EXPECT_EQ(icon->remainedText->GetText(), std::to_string(goal.Remained));
+    ASSERT_NE(icon->totalText, nullptr) << "the lose popup shows the level's amounts";
+    EXPECT_EQ(icon->totalText->GetText(), "/" + std::to_string(goal.Total));
+  }
+}
+
+TEST_F(LosePopupSceneTest, TheThreeMissingGoalLayoutsShowTheTotalOrTheCrossOnlyWhereTheyHaveOne) {
+  const auto& prefabs = Root().Resolve<app::UIPrefabs>();
+  const RemainedTargetData goal{.TargetItem = board::TargetItem::Box, .Total = 7, .Remained = 3};
+  struct Case {
+    const char* id;
+    bool total;
+    bool cross;
+  };
+  for (const Case& c : {Case{"WithoutTotal", false, false}, Case{"WithTotal", true, false}, Case{"Cross", false, true}}) {
+    RemainedTargetItemController::RegisterTemplates(prefabs);
+    auto& icon = engine::Resources::Instantiate<RemainedTargetItemController>(
+        RemainedTargetItemController::TemplatePath(prefabs, c.id));
+    icon.Setup(goal, &Level().Resolve<ui::UIHelper>());
+    EXPECT_EQ(icon.remainedText->GetText(), "3") << c.id;
+    EXPECT_EQ(icon.totalText != nullptr, c.total) << c.id;
+    EXPECT_EQ(icon.crossMark != nullptr, c.cross) << c.id;
+    engine::Destroy(icon.gameObject());
+  }
+  EXPECT_THROW(RemainedTargetItemController::TemplatePath(prefabs, "Sideways"), std::out_of_range);
+}
 
 TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesWithoutCoins) {
   Resources().SetCoins(500);
