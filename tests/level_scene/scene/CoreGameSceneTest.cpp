@@ -69,7 +69,9 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/services/AdvertSandbox.h"
@@ -457,6 +459,49 @@ TEST_F(CoreGameSceneTest, LeavingByASceneLoadEndsTheLevelOnceTheNextSceneIsIn) {
     EXPECT_EQ(CoreGameScene::Running(), nullptr) << "entry " << entry;
     EXPECT_EQ(engine::GameObject::Find("GameplayManager"), nullptr) << "entry " << entry;
   }
+}
+
+// The win popup as a player sees it, at both phone shapes: it covers the screen, its balance bars sit along
+// the top edge, the star row stands over the coin reward with its icon, and nothing sticks out of the panel.
+TEST_F(CoreGameSceneTest, TheWinPopupShowsItsStarOverItsCoinsAndItsBarsAlongTheTop) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+    engine::Screen::SetSize(width, height);
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    CoreGameScene::Build(root.RootContext());
+    PlayPastTheGoalPopup();
+    Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 29;
+    Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
+    harness.RunFor(0.3);  // opening: the lucky bet's doublings are still to be checked
+    auto rect = [](const char* path) { return Object(path).GetComponent<gui::RectTransform>()->GetScreenRect(); };
+    const engine::Rect screen{0, 0, float(width), float(height)};
+    EXPECT_EQ(rect("CoreGameCanvas/WinPopup/Backdrop"), screen) << shape << ": the popup dims the whole screen";
+    for (const char* bar : {"CoreGameCanvas/WinPopup/CoinBar", "CoreGameCanvas/WinPopup/StarBar"}) {
+      const engine::Rect r = rect(bar);
+      EXPECT_GE(r.x, 0.0f) << shape << " " << bar;
+      EXPECT_LE(r.x + r.width, float(width)) << shape << " " << bar;
+      EXPECT_GT(r.y, 0.85f * float(height)) << shape << " " << bar << " sits along the top";
+    }
+    EXPECT_FALSE(Object("CoreGameCanvas/WinPopup/CashBar").ActiveInHierarchy()) << shape << ": no cash to show";
+    const engine::Rect panel = rect("CoreGameCanvas/WinPopup/Panel");
+    const engine::Rect star = rect("CoreGameCanvas/WinPopup/Panel/Contents/Star/Icon");
+    const engine::Rect coin = rect("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Coin");
+    const engine::Rect amount = rect("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount");
+    EXPECT_GT(star.y, coin.y + coin.height) << shape << ": the star row is over the coins";
+    EXPECT_NEAR(star.Center().x, panel.Center().x, 1.0f) << shape << ": the star is centred";
+    EXPECT_LT(coin.x + coin.width, amount.x + 1.0f) << shape << ": the coin's icon leads its amount";
+    EXPECT_EQ(Object("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Coin").GetComponent<gui::Image>()->sprite, "icon_coin");
+    EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "29");
+    for (engine::Transform* part : Object("CoreGameCanvas/WinPopup/Panel/Contents").transform().Children()) {
+      const auto* group = part->gameObject().GetComponent<gui::CanvasGroup>();
+      if (!part->gameObject().ActiveInHierarchy() || (group != nullptr && group->alpha <= 0.0f)) continue;
+      const engine::Rect r = part->gameObject().GetComponent<gui::RectTransform>()->GetScreenRect();
+      EXPECT_GE(r.x, panel.x - 1.0f) << shape << ": " << part->gameObject().Name() << " sticks out of the panel";
+      EXPECT_LE(r.x + r.width, panel.x + panel.width + 1.0f) << shape << ": " << part->gameObject().Name();
+    }
+    CoreGameScene::End();
+    LeaveTheScene();
+  }
+  engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBarCatchesUpAfterContinue) {
