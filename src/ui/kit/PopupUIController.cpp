@@ -5,7 +5,10 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/WidgetTweens.h"
 #include "ui/kit/BlurBackgroundCameraOverlayController.h"
 #include "ui/kit/BlurBackgroundController.h"
@@ -29,7 +32,29 @@ void PopupUIController::Awake() {
   }
 }
 
+// One rule for every popup: it covers the screen, also when it is made under another canvas, and dims what is
+// behind it, which its presses do not reach; a layout without a backdrop of its own is given the common one.
+void PopupUIController::DimWhatIsBehind() {
+  auto* rect = gameObject().GetComponent<gui::RectTransform>();
+  if (rect != nullptr && transform().Parent() != nullptr) rect->StretchToParent();
+  if (_backdrop != nullptr || IsCameraOverlay || _uiEffectManager == nullptr || rect == nullptr) return;
+  engine::GameObject& dim = engine::GameObject::Create("BlurBackground", &transform());
+  dim.AddComponent<gui::RectTransform>().StretchToParent();
+  auto& image = dim.AddComponent<gui::Image>();
+  image.sprite = "white";
+  image.color = engine::Color{0, 0, 0, 0};
+  image.raycastTarget = true;
+  dim.AddComponent<gui::Button>();
+  auto& backdrop = dim.AddComponent<BlurBackgroundController>();
+  backdrop.UseEffects(*_uiEffectManager);
+  dim.transform().SetAsFirstSibling();
+  // Only dims: a layout that wants a tap beside it to close the popup brings its own backdrop.
+  _backdrop = &backdrop;
+  _backdropCloses = false;
+}
+
 void PopupUIController::Start() {
+  DimWhatIsBehind();
   // Every callback below holds the popup by its alive handle: a popup destroyed with its scene is skipped.
   const engine::Ref<PopupUIController> self(this);
   if (_closeButton != nullptr) {
@@ -59,7 +84,7 @@ void PopupUIController::OnOpen() {
 }
 
 void PopupUIController::OnEntranceComplete() {
-  if (_backdrop != nullptr) {
+  if (_backdrop != nullptr && _backdropCloses) {
     const engine::Ref<PopupUIController> self(this);
     _backdrop->SetOnClickCallback([self] {
       if (PopupUIController* popup = self.Get()) popup->OnClose();
