@@ -7,6 +7,8 @@
 
 #include "app/config/Settings.h"
 #include "platform/async/Task.h"
+#include "server/PellionInfoData.h"
+#include "storage/RecordJson.h"
 
 namespace tilvane::server {
 namespace {
@@ -97,6 +99,39 @@ TEST(APIServiceTest, TheConfigServicesAddressAndGameIdComeFromTheSettings) {
   const std::string gameId = app::Settings::RequireString("backend", "configServiceGameId");
   EXPECT_EQ(gameId.size(), 24u);
   EXPECT_EQ(transport.sent.at(0).Url, base + "/server-address/get-all?gameId=" + gameId);
+}
+
+TEST(APIServiceTest, TheServicesInfoAndAddressRepliesReadIntoTheirRecords) {
+  ScriptedTransport transport;
+  transport.reply.Body = R"({"msg":"ok","data":{"serverTimeUtc":1704067200,"status":"live","cohort":"B",
+      "links":{"market":"m://app","telegram":"t://ch"},
+      "config":{"shopConfig":{"isShopDeactivated":true},"updateData":{"newestVersionCode":41}},
+      "cohortConfig":{"levelConfigs":[{"levelNumber":12,"moves":30}]},"unknown":1}})";
+  APIService service(transport, 5);
+  const auto reply = Finish(service.PublicApiRequest(PellionPaths::Request(RequestMethod::GET, PellionPaths::PellionInfoURL)));
+  ASSERT_TRUE(reply.has_value());
+  const auto info = storage::FromJsonText<PellionInfoData>(reply->data);
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->serverTimeUtc, 1704067200);
+  EXPECT_EQ(info->status, "live");
+  EXPECT_EQ(info->cohort, "B");
+  EXPECT_EQ(info->test, "") << "absent fields keep their defaults";
+  EXPECT_EQ(info->links.market, "m://app");
+  EXPECT_EQ(info->links.instagram, "");
+  EXPECT_TRUE(info->config.shopConfig.isShopDeactivated);
+  EXPECT_EQ(info->config.updateData.newestVersionCode, 41);
+  ASSERT_EQ(info->cohortConfig.levelConfigs.size(), 1u);
+  EXPECT_EQ(info->cohortConfig.levelConfigs[0].moves, 30);
+
+  const auto addresses = storage::FromJsonText<ServerAddressResponse>(
+      R"({"serverAddresses":[{"gameId":"g1","name":"main","url":"https://a"},{"name":"spare","url":"https://b"}]})");
+  ASSERT_TRUE(addresses.has_value());
+  ASSERT_EQ(addresses->serverAddresses.size(), 2u);
+  EXPECT_EQ(addresses->serverAddresses[1].name, "spare");
+  EXPECT_EQ(addresses->serverAddresses[1].gameId, "");
+  const auto meta = storage::FromJsonText<ApiResponseMeta>(R"({"type":"error","message":"bad code","code":"17"})");
+  ASSERT_TRUE(meta.has_value());
+  EXPECT_EQ(meta->code, "17");
 }
 
 }  // namespace

@@ -208,6 +208,7 @@
 #include "level_scene/CoreGameDependencyResolver.h"
 #include "level_scene/CoreGameProgressManager.h"
 #include "level_scene/DDAInstaller.h"
+#include "level_scene/ServerPublicDataReader.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/HudMoveHandler.h"
 #include "level_scene/LiveEventsCollection.h"
@@ -476,6 +477,8 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::MedalRaceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::BanUsersManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::DDADataManager>().AsSingle();
+  // The difficulty adjustment reads its remote item-generation document from the server's public storage.
+  Container.BindInterfacesTo<level::ServerPublicDataReader>().AsSingle();
   Container.Install<level::DDAInstaller>();
   InstallTeamFeatureDependencies();
   Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();

@@ -121,8 +121,8 @@ void MetaGameInstaller::InstallBindings() {
   InstallManagers();
   InstallData();
   InstallCharacters();
-  // The scene's tutorials are bound here as their feature arrives; the tutorial manager itself is
-  // application-wide for now.
+  // The scene's tutorials are bound here as their feature arrives. The tutorial manager is bound by the
+  // application, since the level scene asks it about the power-up tutorials too.
   InstallMap();
 }
 

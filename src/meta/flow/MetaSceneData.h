@@ -5,6 +5,7 @@
 // starts and the Default state looks for nothing to show.
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/di/Interfaces.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "ui/kit/IMapTutorialState.h"
 
@@ -12,6 +13,9 @@ namespace tilvane::meta {
 
 class MetaSceneData final : public ui::IMapTutorialState {
  public:
+  // The popups of the map ask it whether a tutorial holds the map.
+  using Interfaces = di::Interfaces<ui::IMapTutorialState>;
+
   bool IsInTutorial() const override { return _isInTutorial; }
   void SetIsInTutorial(bool value) { _isInTutorial = value; }
 

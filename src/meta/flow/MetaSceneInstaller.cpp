@@ -48,6 +48,7 @@
 #include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasks/MetaConfigInstallers.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "meta/map/tasks/TaskData.h"
@@ -60,6 +61,7 @@
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/PopupController.h"
+#include "ui/kit/PurchaseRewardController.h"
 
 namespace tilvane::meta {
 namespace {
@@ -163,6 +165,9 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("NameInputPopup", p.NameInputPopup));
   Container.BindFactory<RainbowAdPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("RainbowAdPopup", p.RainbowAdPopup));
+  Container.BindFactory<ui::PurchaseRewardController::Factory>()
+      .WithId(ui::PurchaseRewardController::FreeCoinAdId)
+      .FromComponentInNewTemplate(TemplatePath("FreeGemAdPopup", p.FreeGemAdPopup));
   Container.BindFactory<LevelsComingSoonPopup::Factory>().FromComponentInNewTemplate(
       TemplatePath("levelsComingSoonPopup", p.levelsComingSoonPopup));
   Container.BindFactory<MapItemPreviewController::Factory>().FromComponentInNewTemplate(
@@ -170,6 +175,9 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
   Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
+  Container.BindFactory<TaskListEntityController::Factory>()
+      .WithId(TaskListEntityController::MetaId)
+      .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));

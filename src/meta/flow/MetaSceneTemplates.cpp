@@ -17,6 +17,7 @@
 #include "meta/map/maps/MapPinController.h"
 #include "meta/map/maps/MapPopupController.h"
 #include "meta/map/tasklist/TaskListController.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
 #include "platform/engine/Transform.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -173,6 +174,24 @@ void TaskList(GameObject& root) {
   panel.transform().Find("Title")->gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {0, 490};
 }
 
+// One card of the task list: the task's icon and title, and its do-task button with the price in stars.
+void TaskListEntity(GameObject& root) {
+  Place(root, {780, 150});
+  Picture(root, "white", Color{1.0f, 0.97f, 0.9f, 1.0f});
+  auto& card = root.AddComponent<TaskListEntityController>();
+  GameObject& iconObject = Child(root, "Icon");
+  Place(iconObject, {120, 120}, {-310, 0});
+  card.icon = &Picture(iconObject, "icon_star");
+  card.nameText = &Label(root, "Name", 44, {420, 130}, {-30, 0});
+  card.button = &PressButton(root, "DoTaskButton", "button_green", {180, 110}, {285, 0});
+  GameObject& price = Child(card.button->gameObject(), "Price");
+  Place(price, {180, 110});
+  GameObject& star = Child(price, "Star");
+  Place(star, {56, 56}, {-40, 0});
+  Picture(star, "icon_star");
+  card.stars = &Label(price, "Stars", 52, {90, 110}, {30, 0}, Color::White());
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -190,6 +209,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
            [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
            "ObjectVariationsPopup");
   Register(prefabs.TaskList, TaskList, "TaskList");
+  Register(prefabs.TaskListEntity, TaskListEntity, "TaskListEntity");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/InputField.h"
+#include "server/ProfileManager.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
 
@@ -13,6 +14,7 @@ namespace tilvane::meta {
 
 void NameInputPopupController::Inject(di::Injector& in) {
   in.Arg(_type).Arg(_isInTask).Arg(_isForce).Optional(_playerPrefsManager).Optional(_designConfigs);
+  in.Optional(_profileManager);
 }
 
 void NameInputPopupController::Start() {
@@ -45,6 +47,8 @@ void NameInputPopupController::Confirm() {
     if (_type == NameInputType::Cat) _playerPrefsManager->SettingsData->SetCatName(_name);
     else _playerPrefsManager->SettingsData->SetPlayerName(_name);
   }
+  // An empty name (a forced popup that stays open) is never pushed to the profile.
+  if (_type == NameInputType::Player && _profileManager && !_name.empty()) _profileManager->TryUpdateDisplayName();
   if (_isForce && _name.empty()) {
     core::Log::Warning("[NameInputPopupController] a name is needed before going on");
     return;

@@ -1,6 +1,7 @@
 // The popup that asks for the player's (or the cat's) name. It opens on the saved name, takes at most the
-// design's name length; a confirm stores the name typed and closes. `isForce` keeps it open while the name is empty. Closed is raised once when
-// it closes, and the actions given to SubscribeOnClose run then.
+// design's name length; a confirm stores the name typed (a player's name also goes to the backend profile,
+// through the profile manager) and closes. `isForce` keeps it open while the name is empty. Closed is raised
+// once when it closes, and the actions given to SubscribeOnClose run then.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ namespace tilvane::gui {
 class Button;
 class InputField;
 }  // namespace tilvane::gui
+namespace tilvane::server {
+class ProfileManager;
+}
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
@@ -58,6 +62,7 @@ class NameInputPopupController final : public engine::Component {
   bool _isInTask = false;
   bool _isForce = false;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  server::ProfileManager* _profileManager = nullptr;
   const app::DesignConfigs* _designConfigs = nullptr;
   std::string _name;
   std::vector<std::function<void()>> _onClose;

@@ -104,6 +104,35 @@ void DiContainer::Compile(detail::BindStatement& statement) {
   }
 }
 
+std::vector<std::string> DiContainer::ValidateBindings() {
+  FlushBindings();
+  std::vector<std::string> errors;
+  // By index: making an object may compile statements that were still open.
+  for (std::size_t i = 0; i < _providers.size(); ++i) {
+    Provider* provider = _providers[i].get();
+    const detail::BindStatement* statement = nullptr;
+    for (const auto& [type, bindings] : _bindings) {
+      for (const Binding& binding : bindings)
+        if (binding.provider == provider) statement = binding.statement;
+      if (statement != nullptr) break;
+    }
+    try {
+      if (provider->HasMany()) {
+        std::vector<void*> objects;
+        provider->GetAll(objects);
+      } else {
+        provider->Get();
+      }
+    } catch (const std::exception& e) {
+      std::string what = statement != nullptr && statement->declared != nullptr ? TypeName(*statement->declared) : "?";
+      if (statement != nullptr && statement->concrete != nullptr && statement->concrete != statement->declared)
+        what += " (" + TypeName(*statement->concrete) + ")";
+      errors.push_back("the binding of " + what + ": " + e.what());
+    }
+  }
+  return errors;
+}
+
 const std::vector<DiContainer::Root>& DiContainer::Roots() {
   FlushBindings();
   return _roots;

@@ -15,6 +15,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -140,6 +141,12 @@ class DiContainer {
     detail::InjectObject(*this, *object);
     return object;
   }
+
+  // A validation pass: makes the objects of every binding of this container now, in binding order, as a
+  // first request would, so that each one's dependencies are resolved eagerly. Returns one message per
+  // binding that cannot be made (an unbound dependency names the class that asked for it); empty when every
+  // binding resolves. For tests of a composition: it makes objects the game would make only on demand.
+  std::vector<std::string> ValidateBindings();
 
   // --- For contexts and extensions ---
 

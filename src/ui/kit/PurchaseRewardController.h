@@ -23,6 +23,8 @@ class UIEventManager;
 class PurchaseRewardController : public PopupController, public di::IInjectable {
  public:
   static constexpr const char* FreeResourceAdId = "FreeResourceAd";
+  // The map's free-gem advert popup.
+  static constexpr const char* FreeCoinAdId = "FreeCoinAd";
 
   class Factory : public di::PlaceholderFactory<PurchaseRewardController*, PurchaseRewardPopupData> {};
 

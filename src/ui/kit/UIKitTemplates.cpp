@@ -187,6 +187,7 @@ void RegisterUIKitTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.errorPopupCat, BuildCatPopup, "ErrorPopupCat");
   Register(prefabs.purchaseReward, BuildPurchaseReward, "PurchaseReward");
   Register(prefabs.FreeResourceAdPopup, BuildPurchaseReward, "FreeResourceAdPopup");
+  Register(prefabs.FreeGemAdPopup, BuildPurchaseReward, "FreeGemAdPopup");
   Register(prefabs.emailInputPopupCanvas, BuildEmailInputPopup, "EmailInputPopupCanvas");
   Register(BlurBackgroundCameraOverlayController::TemplatePath, BuildCameraOverlayBackdrop, "BlurBackgroundCameraOverlay");
 }

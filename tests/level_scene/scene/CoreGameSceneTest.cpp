@@ -226,6 +226,14 @@ TEST_F(CoreGameSceneTest, InputOpensOnlyOnceTheFirstBoardHasComeToRest) {
     EXPECT_TRUE(slot->HasAnyItem()) << "the board is full when input opens: " << slot->Coord.ToString();
 }
 
+TEST_F(CoreGameSceneTest, EveryBindingOfTheLevelResolvesWithAllItsDependencies) {
+  CoreGameScene::Build(root.RootContext());
+  const std::vector<std::string> errors = Level().ValidateBindings();
+  std::string text;
+  for (const std::string& error : errors) text += error + "\n";
+  EXPECT_TRUE(errors.empty()) << text;
+}
+
 TEST_F(CoreGameSceneTest, TheFirstTutorialStepOfLevelTwoPointsTheHandAtTheCellToSwipe) {
   root.RootContext().Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(2);
   CoreGameScene::Build(root.RootContext());

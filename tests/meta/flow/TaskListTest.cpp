@@ -60,6 +60,8 @@ TEST_F(TaskListTest, ACardStartsItsTaskOnlyWhenTheStarsCoverItsPrice) {
   ASSERT_EQ(list->Cards().size(), 1u) << "fresh progress offers the first task alone";
   TaskListEntityController& card = *list->Cards().front();
   EXPECT_EQ(card.Model()->number, 1);
+  EXPECT_EQ(card.gameObject().Name(), "Task1") << "made from the card template, under the list's cards";
+  EXPECT_EQ(card.transform().Parent()->gameObject().Name(), "Cards");
   EXPECT_FALSE(card.nameText->GetText().empty());
   EXPECT_EQ(card.stars->GetText(), std::to_string(card.Price()));
   ASSERT_GT(card.Price(), 0);

@@ -9,6 +9,7 @@
 #include "meta/map/characters/CharacterModelContainerController.h"
 #include "meta/map/characters/CharacterMovementController.h"
 #include "meta/map/characters/CharacterOutfitController.h"
+#include "meta/map/characters/CommentBubbleSizeController.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
 #include "meta/map/tasks/CharacterFacade.h"
 #include "platform/anim/ClipPlayer.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
@@ -68,6 +70,11 @@ CharacterFacade& CharacterFactory::Create(const CharacterServices& services) con
   auto& boxRect = gui::widgets::Place(box, {420, 130});
   gui::widgets::Picture(box, "popup_bg");
   auto& text = gui::widgets::Label(box, "Text", 40, {390, 110}, {});
+  // A longer comment wraps onto more lines and the box grows with it.
+  text.gameObject().AddComponent<gui::ContentSizeFitter>().verticalFit = gui::ContentSizeFitter::FitMode::PreferredSize;
+  auto& bubbleSize = text.gameObject().AddComponent<CommentBubbleSizeController>();
+  bubbleSize.horizontalMargin = 15;
+  bubbleSize.verticalMargin = 10;
 
   // The facing turns a bare transform beside the figure: the flat figure itself is only mirrored.
   engine::GameObject& facing = engine::GameObject::Create("Facing");

@@ -11,8 +11,7 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/gui/Button.h"
-#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 
@@ -26,6 +25,7 @@ constexpr float FirstCardY = 230.0f;
 
 void TaskListController::Inject(di::Injector& in) {
   in(_taskData)(_taskManager);
+  in.WithId(TaskListEntityController::MetaId, _entityFactory);
   in.Optional(_localizationHelper);
 }
 
@@ -66,23 +66,11 @@ void TaskListController::Build() {
 }
 
 void TaskListController::AddCard(engine::GameObject& container, const TaskModel& model, float y) {
-  using namespace gui::widgets;
-  const std::string name = "Task" + std::to_string(model.number);
-  engine::GameObject& cardObject = Child(container, name.c_str());
-  Place(cardObject, {780, 150}, {0, y});
-  Picture(cardObject, "white", engine::Color{1.0f, 0.97f, 0.9f, 1.0f});
-  auto& card = cardObject.AddComponent<TaskListEntityController>();
-  engine::GameObject& iconObject = Child(cardObject, "Icon");
-  Place(iconObject, {120, 120}, {-310, 0});
-  card.icon = &Picture(iconObject, "icon_star");
-  card.nameText = &Label(cardObject, "Name", 44, {420, 130}, {-30, 0});
-  card.button = &PressButton(cardObject, "DoTaskButton", "button_green", {180, 110}, {285, 0});
-  engine::GameObject& price = Child(card.button->gameObject(), "Price");
-  Place(price, {180, 110});
-  engine::GameObject& star = Child(price, "Star");
-  Place(star, {56, 56}, {-40, 0});
-  Picture(star, "icon_star");
-  card.stars = &Label(price, "Stars", 52, {90, 110}, {30, 0}, engine::Color::White());
+  TaskListEntityController& card = *_entityFactory->Create();
+  engine::GameObject& cardObject = card.gameObject();
+  cardObject.SetName("Task" + std::to_string(model.number));
+  cardObject.transform().SetParent(&container.transform(), false);
+  gui::RectTransform::Of(cardObject).anchoredPosition = {0, y};
   const std::string title =
       _localizationHelper ? _localizationHelper->GetTaskTitle(model.titleLocalizationEntry) : model.titleLocalizationEntry.defaultValue;
   card.Setup(model, *_taskManager, title, [this] { ClosePopup(); });

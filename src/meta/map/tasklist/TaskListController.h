@@ -1,10 +1,11 @@
 // The task list popup on the map: one card per task on offer, the tasks already listed first and the tasks
 // that became available since after them (which are then listed for good). Tasks hidden from the list are
 // left out unless they are new. Tasks finished since the list last showed are forgotten here. A card's
-// do-task button closes the list and starts its task.
+// do-task button closes the list and starts its task. Cards come from the map's card factory.
 #pragma once
 #include <vector>
 
+#include "meta/map/tasklist/TaskListEntityController.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
@@ -22,7 +23,6 @@ namespace tilvane::meta {
 
 struct TaskModel;
 class TaskData;
-class TaskListEntityController;
 class TaskManager;
 
 class TaskListController final : public ui::PopupController {
@@ -48,6 +48,7 @@ class TaskListController final : public ui::PopupController {
   TaskData* _taskData = nullptr;
   TaskManager* _taskManager = nullptr;
   app::LocalizationHelper* _localizationHelper = nullptr;
+  TaskListEntityController::Factory* _entityFactory = nullptr;
   std::vector<TaskListEntityController*> _cards;
   engine::GameObject* _noTaskAvailable = nullptr;
   bool _built = false;

@@ -1,11 +1,13 @@
 // One card of the task list: the task's title and icon, and the stars of the part the player would play
 // next (the second part of a double-part task whose first part is done). Its do-task button takes presses
 // only while the balance covers that price; a press closes the list and starts the task, which takes the
-// stars when its part ends. One card starts its task at most once.
+// stars when its part ends. One card starts its task at most once. The map makes cards from their template
+// through the factory bound under MetaId.
 #pragma once
 #include <functional>
 #include <string>
 
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::gui {
@@ -22,6 +24,9 @@ class TaskManager;
 
 class TaskListEntityController final : public engine::Component {
  public:
+  static constexpr const char* MetaId = "Meta";
+  class Factory : public di::PlaceholderFactory<TaskListEntityController*> {};
+
   // Set by the list that builds the card.
   gui::Text* nameText = nullptr;
   gui::Image* icon = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "storage/TasksData.h"
@@ -219,6 +220,29 @@ TEST_F(CharactersTest, TheFigureIsMirroredToFaceLeftAndTheCommentBubbleStaysOver
   EXPECT_LT(bubble.anchoredPosition.y, right.y);
   EXPECT_GT(bubble.anchoredPosition.y, 0.0f) << "the box sits above the feet";
   engine::Engine::Current().DestroyImmediate(cameraObject);
+}
+
+TEST_F(CharactersTest, TheCommentBubbleFollowsItsTextsHeightWithItsMargins) {
+  manager.CreateCharacters();
+  CharacterFacade& heroine = manager.GetCharacter(CharacterType::Morvessa);
+  CharacterCommentController& comments = *heroine.characterCommentController;
+  gui::RectTransform& bubble = *comments.bubble;
+  gui::RectTransform& text = *comments.commentText->gameObject().GetComponent<gui::RectTransform>();
+  auto show = [&](const char* words) {
+    CharacterCommentData comment;
+    comment.text.defaultValue = words;
+    comments.ShowComment(comment, 5.0f, {});
+    harness.RunFrames(3);
+  };
+  show("Good!");
+  const float oneLine = bubble.GetRect().height;
+  EXPECT_FLOAT_EQ(oneLine, text.GetRect().height + 20.0f);
+  EXPECT_FLOAT_EQ(bubble.GetRect().width, text.GetRect().width + 30.0f);
+  show("The fountain works again, and the whole square can hear it from the bakery to the old bridge!");
+  EXPECT_GT(bubble.GetRect().height, oneLine) << "a comment of several lines makes the bubble taller";
+  EXPECT_FLOAT_EQ(bubble.GetRect().height, text.GetRect().height + 20.0f);
+  show("Good!");
+  EXPECT_FLOAT_EQ(bubble.GetRect().height, oneLine);
 }
 
 TEST_F(CharactersTest, OutOfTheWorldKeepsTheDepthAndStopsAWalk) {
