@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -35,9 +36,11 @@ void PopupUIController::Awake() {
 // One rule for every popup: it covers the screen, also when it is made under another canvas, and dims what is
 // behind it, which its presses do not reach; a layout without a backdrop of its own is given the common one.
 void PopupUIController::DimWhatIsBehind() {
+  // A popup of its own canvas; one whose root is its panel (a goal banner over the board) keeps its place.
   auto* rect = gameObject().GetComponent<gui::RectTransform>();
-  if (rect != nullptr && transform().Parent() != nullptr) rect->StretchToParent();
-  if (_backdrop != nullptr || IsCameraOverlay || _uiEffectManager == nullptr || rect == nullptr) return;
+  if (rect == nullptr || gameObject().GetComponent<gui::Canvas>() == nullptr) return;
+  if (transform().Parent() != nullptr) rect->StretchToParent();
+  if (_backdrop != nullptr || IsCameraOverlay || _uiEffectManager == nullptr) return;
   engine::GameObject& dim = engine::GameObject::Create("BlurBackground", &transform());
   dim.AddComponent<gui::RectTransform>().StretchToParent();
   auto& image = dim.AddComponent<gui::Image>();
