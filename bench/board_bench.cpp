@@ -29,6 +29,7 @@
 #include "board/systems/HintPatternFinder.h"
 #include "board/systems/HintPatternHandler.h"
 #include "board/systems/ItemGenerationSystem.h"
+#include "board/systems/ItemPositionSystem.h"
 #include "board/systems/ParrotLiveOpsHandler.h"
 #include "board/systems/PowerUpPlacementSystem.h"
 #include "board/systems/ShufflingSystem.h"
@@ -173,6 +174,21 @@ void BM_QuietBoardStep(benchmark::State& state) {
       static_cast<double>(revision.Value() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
 }
 BENCHMARK(BM_QuietBoardStep)->Unit(benchmark::kNanosecond);
+
+// A thousand frames of level 1 at rest, board steps only: nothing falls, no picture springs, no run waits.
+void BM_BoardAtRest(benchmark::State& state) {
+  SettledMoveGame game(12);
+  const board::ItemPositionSystem& positions = game.scope.Get<board::ItemPositionSystem>();
+  for (int frame = 0; frame < 600 && positions.MovingStacks() != 0; ++frame) game.harness.Frame();
+  if (positions.MovingStacks() != 0) {
+    state.SkipWithError("the level's pieces never came to rest");
+    return;
+  }
+  for (auto _ : state)
+    for (int frame = 0; frame < 1000; ++frame) game.harness.Frame();
+  state.counters["moving stacks"] = static_cast<double>(positions.MovingStacks());
+}
+BENCHMARK(BM_BoardAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_OrdinaryMoveSettled(benchmark::State& state) { MoveSettled(state, "CoreGame\\Levels\\Default\\Level1"); }
 BENCHMARK(BM_OrdinaryMoveSettled)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,9 @@
 #include "board_view/BoardInstaller.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "board/presentation/BoardViews.h"
 #include "board_view/TutorialStepController.h"
 
@@ -16,7 +20,9 @@
 #include "board_view/RocketTargetParticleController.h"
 #include "board_view/ShakeController.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/SlotBorderController.h"
 #include "board_view/SlotFacade.h"
+#include "board_view/SlotInstaller.h"
 #include "board_view/TileInstaller.h"
 #include "board_view/ViewTemplateRecipes.h"
 #include "platform/di/DiContainer.h"
@@ -39,6 +45,52 @@ BoardViewPoolSizes PoolSizes(di::DiContainer& container) {
   const auto* level = container.TryResolve<board::LevelModel>();
   return level ? PoolSizesFor(*level) : BoardViewPoolSizes{};
 }
+
+// Each cell's view is made with a scope of its own, which the template's SlotInstaller fills with the cell and
+// the view's parts.
+class SlotViewRecipe final : public di::IFactory<engine::Component*, board::Slot*> {
+ public:
+  SlotViewRecipe(di::DiContainer& container, std::string path, engine::Transform* parent)
+      : _container(container), _scopes(container.Resolve<ViewScopes>()), _path(std::move(path)), _parent(parent) {}
+
+  engine::Component* Create(board::Slot* slot) override {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Engine::ActivationBatch batch(engine);
+    engine::GameObject& root = engine::Resources::Instantiate(_path, _parent);
+    try {
+      if (auto* installer = root.GetComponent<SlotInstaller>(); installer && slot) installer->Setup(*slot);
+      return &_scopes.Build<SlotInstaller>(root, _container).Resolve<SlotFacade>();
+    } catch (...) {
+      engine.Destroy(root);
+      throw;
+    }
+  }
+  bool CanCreate() const override { return engine::Engine::HasCurrent() && engine::Resources::HasTemplate(_path); }
+
+ private:
+  di::DiContainer& _container;
+  ViewScopes& _scopes;
+  std::string _path;
+  engine::Transform* _parent;
+};
+
+// The board's border factory places sprites; each is the sprite of a border piece view.
+class BorderPieceRecipe final : public di::IFactory<engine::SpriteRenderer*> {
+ public:
+  explicit BorderPieceRecipe(SlotBorderController::Factory& pieces) : _pieces(pieces) {}
+
+  engine::SpriteRenderer* Create() override {
+    SlotBorderController* piece = _pieces.Create();
+    if (!piece->spriteRenderer) piece->spriteRenderer = piece->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!piece->spriteRenderer)
+      throw std::runtime_error("the border piece \"" + piece->gameObject().Name() + "\" has no sprite");
+    return piece->spriteRenderer;
+  }
+  bool CanCreate() const override { return _pieces.CanCreate(); }
+
+ private:
+  SlotBorderController::Factory& _pieces;
+};
 
 std::size_t Count(std::int32_t size) { return size > 0 ? static_cast<std::size_t>(size) : 0; }
 
@@ -72,12 +124,16 @@ void BoardInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<BoardInputManager>().AsSingle();
   // Explosions and heavy tools push the board view's spring.
   Container.Bind<ShakeController>().FromNewComponentOnNewGameObject("BoardShake").AsSingle();
-  Container.BindFactory<board::SlotViewFactory>()
-      .FromComponentInNewTemplate<SlotFacade>(prefabs.Slot)
-      .UnderTransform(_slotContainer);
-  Container.BindFactory<board::BorderPieceFactory>()
+  Container.BindFactory<board::SlotViewFactory>().FromRecipe(
+      [path = prefabs.Slot, parent = _slotContainer](di::DiContainer& c) {
+        return std::make_unique<SlotViewRecipe>(c, path, parent);
+      });
+  Container.BindFactory<SlotBorderController::Factory>()
       .FromComponentInNewTemplate(prefabs.SlotBorder)
       .UnderTransform(_borderContainer);
+  Container.BindFactory<board::BorderPieceFactory>().FromRecipe([](di::DiContainer& c) {
+    return std::make_unique<BorderPieceRecipe>(c.Resolve<SlotBorderController::Factory>());
+  });
   Container.BindFactory<board::ItemStackViewFactory>().FromComponentInNewTemplate<ItemStackController>(prefabs.itemStack);
   // A tutorial step's view: the step panel, or a visual step's own template, by its path.
   Container.BindFactory<TutorialStepController::Factory>().FromComponentInNewTemplateAtFirstArgument();

@@ -12,6 +12,8 @@
 #include "board_view/BoardBadge.h"
 #include "board_view/BombEffectController.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
+#include "board_view/ButterflyController.h"
+#include "board_view/CannedFishController.h"
 #include "board_view/CarpetRollInASideController.h"
 #include "board_view/ChocolateBoxBorderController.h"
 #include "board_view/CottonCandyConeInASideController.h"
@@ -51,8 +53,10 @@
 #include "board_view/SlotAttachmentController.h"
 #include "board_view/SlotAttachmentFacadeView.h"
 #include "board_view/SlotAttachmentInstaller.h"
+#include "board_view/SlotBorderController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
+#include "board_view/SlotInstaller.h"
 #include "board_view/StitchController.h"
 #include "board_view/TileBorderController.h"
 #include "board_view/TileController.h"
@@ -168,6 +172,15 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       number.Label().color = engine::Color::FromHex("#2A3557");
     }
     if (itemType == board::ItemType::IceBomb) AddCounterBadge(root.AddComponent<IceBombController>(), {0.0f, -0.04f, 0.0f});
+    // A canned-fish box or pack throws its two contents to two target points, the first one's first.
+    if (itemType == board::ItemType::CannedFishBox || itemType == board::ItemType::CannedFishPack) {
+      auto& facade = *root.GetComponent<ItemFacadeView>();
+      for (const char* name : {"Target1", "Target2"}) {
+        auto& point = engine::GameObject::Create(name, &root.transform());
+        point.AddComponent<CannedFishController>();
+        facade.components.push_back(&point.transform());
+      }
+    }
     if (itemType == board::ItemType::Wool) {
       // The tail of yarn, shown towards the next cell of the path.
       auto& tail = engine::GameObject::Create("Tail", &root.transform());
@@ -369,6 +382,7 @@ void RegisterEffects(const board::CoreGamePrefabs& prefabs) {
 
 void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const board::Items& items) {
   board_view::Register(prefabs.Slot, [](engine::GameObject& root) {
+    root.AddComponent<SlotInstaller>();
     root.AddComponent<SlotFacade>();
     AddSprite(root, "Board/Slot");
     root.AddComponent<HighlightController>().backgroundSprite = root.GetComponent<engine::SpriteRenderer>();
@@ -390,7 +404,11 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
     root.AddComponent<LandingSlotArrowController>().arrow = &arrow;
   });
   // The frame's pieces lie under the cells, whose edges cover their inner rims.
-  board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) { AddSprite(root, {}).sortingOrder = -1; });
+  board_view::Register(prefabs.SlotBorder, [](engine::GameObject& root) {
+    auto& sprite = AddSprite(root, {});
+    sprite.sortingOrder = -1;
+    root.AddComponent<SlotBorderController>().spriteRenderer = &sprite;
+  });
   board_view::Register(prefabs.itemStack, [](engine::GameObject& root) { root.AddComponent<ItemStackController>(); });
   // The target marker shows while its short burst plays, then waits in its pool for the next rocket.
   board_view::Register(prefabs.rocketTargetParticle, [](engine::GameObject& root) {
@@ -528,9 +546,16 @@ void BoardViewTemplates::Register(const board::CoreGamePrefabs& prefabs, const b
                                        std::pair{prefabs.bookshelfBookCreation, "CoreGame\\Spine\\Book"},
                                        std::pair{prefabs.pineappleTarget, "CoreGame\\Spine\\PineappleRing"},
                                        std::pair{prefabs.butterflyCreation, "CoreGame\\Spine\\Butterfly"}}) {
-    board_view::Register(path, [skeleton](engine::GameObject& root) {
+    const bool butterfly = path == prefabs.butterflyCreation;
+    board_view::Register(path, [skeleton, butterfly](engine::GameObject& root) {
       root.AddComponent<anim::SkeletonAnimation>().skeletonDataName = skeleton;
-      root.AddComponent<ObjectMovementToSlotController>();
+      auto& movement = root.AddComponent<ObjectMovementToSlotController>();
+      if (!butterfly) return;
+      // The butterfly's flight runs from a bone on the flower to one on the bead.
+      auto& view = root.AddComponent<ButterflyController>();
+      view.flowerBone = &engine::GameObject::Create("flower", &root.transform()).transform();
+      view.targetBone = &AddTargetBone(root);
+      movement.targetBone = view.targetBone;
     });
   }
   // A lamp of a lamp chunk, flying to the lamp goal when it is put out.

@@ -77,7 +77,7 @@ void BookshelfPresentationHandler::MoveBookFromShelfToSlot(board::Item& bookshel
 }
 
 void BookshelfPresentationHandler::SetupBookSkin(board::Item& item) {
-  if (auto* player = PlayerOf(item)) player->Setup(item.Model()->skeletonDataAsset, GetColor(item));
+  if (auto* player = PlayerOf(item)) player->SetSkin(GetColor(item));
 }
 
 }  // namespace tilvane::board_view

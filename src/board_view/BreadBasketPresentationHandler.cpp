@@ -25,8 +25,7 @@ void BreadBasketPresentationHandler::SetTimeScale(board::Item& item) {
   auto* player =
       item.Facade ? dynamic_cast<EntitySpineAnimationController*>(item.Facade->entitySpineAnimationController) : nullptr;
   if (!player || !_parameters || _parameters->breadBasketAnimationDuration <= 0.0f) return;
-  const float length = player->GetAnimationDuration(board::SpineAnimationNames::ExplosiveItemExplosion);
-  if (length > 0.0f) player->SetTimeScale(length / _parameters->breadBasketAnimationDuration);
+  player->SetTimeScale(board::SpineAnimationNames::ExplosiveItemExplosion, _parameters->breadBasketAnimationDuration);
 }
 
 void BreadBasketPresentationHandler::HitBreadBasket(board::Item& item, const board::TargetTracker* tracker,

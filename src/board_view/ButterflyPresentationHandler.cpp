@@ -7,7 +7,9 @@
 #include "board/model/entities/ItemFacade.h"
 #include "board/model/entities/ItemStack.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/ButterflyController.h"
 #include "board_view/EntityController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 
 namespace tilvane::board_view {
@@ -47,7 +49,16 @@ void ButterflyPresentationHandler::CreateButterfly(board::Slot& targetSlot, engi
   data.animName = "to_slot";
   data.duration = _parameters->butterflyAnimationDuration;
   data.onComplete = std::move(action);
-  _objectMovementToSlotFactory->Create(_prefabs->butterflyCreation, std::move(data));
+  const engine::Vector3 flower = data.initialPosition;
+  const engine::Vector3 target = data.targetPosition;
+  ObjectMovementToSlotController* view =
+      _objectMovementToSlotFactory->Create(_prefabs->butterflyCreation, std::move(data));
+  if (auto* butterfly = view ? view->gameObject().GetComponent<ButterflyController>() : nullptr) {
+    // The view stands at the flower from the start, so the bones stay put when it takes its place.
+    view->transform().SetPosition(flower);
+    butterfly->SetBoneOnFlower(flower);
+    butterfly->SetBoneOnTarget(target);
+  }
 }
 
 void ButterflyPresentationHandler::PlayButterflyAnimationOnBead(board::Slot& targetSlot) {

@@ -43,7 +43,7 @@ void ChocolatePresentationHandler::SetFullAnimation(const board::Item& box, cons
   board::EntityFacade* facade = box.GetEntityFacade();
   board::IEntitySpineAnimationController* player = facade ? facade->entitySpineAnimationController : nullptr;
   if (!player) return;
-  player->Setup(box.Model() ? box.Model()->skeletonDataAsset : std::string(), chocolate.skin);
+  player->SetSkin(chocolate.skin);
   player->TryPlay("full_1", {}, false, FullTrackIndex);
 }
 

@@ -60,7 +60,9 @@ void EntitySpineAnimationController::Setup(std::string_view skeletonDataAsset, s
     skeleton.Initialize(true);
     // The set-up made a fresh state: completions are listened to there.
     _subscribedState = nullptr;
+    _eventState = nullptr;
     if (!_actions.empty()) ListenToCompletions();
+    if (_onEventCallback) ListenToEvents();
     if (!skin.empty()) skeleton.SetSkin(skin);
   } catch (const std::exception& e) {
     core::Log::Error(std::string("[EntitySpineAnimationController]: skeleton set-up failed: ") + e.what());
@@ -156,6 +158,55 @@ void EntitySpineAnimationController::SetTimeScale(float timeScale) {
   if (FindSkeleton()) Skeleton().timeScale = timeScale;
 }
 
+void EntitySpineAnimationController::SetTimeScale(std::string_view animationName, float desiredDuration) {
+  if (desiredDuration <= 0.0f) return;
+  SetTimeScale(GetAnimationDuration(animationName), desiredDuration);
+}
+
+void EntitySpineAnimationController::SetTimeScale(float realDuration, float desiredDuration) {
+  // An animation told to last no time, or one of no length, keeps its speed rather than freezing or racing.
+  if (desiredDuration <= 0.0f || realDuration <= 0.0f) return;
+  SetTimeScale(realDuration / desiredDuration);
+}
+
+void EntitySpineAnimationController::AddEmptyAnimation(std::int32_t track) {
+  if (FindSkeleton()) Skeleton().GetAnimationState().AddEmptyAnimation(track, 0.0f, 0.0f);
+}
+
+bool EntitySpineAnimationController::SetSkin(std::string_view skinName) {
+  return FindSkeleton() && Skeleton().SetSkin(skinName);
+}
+
+std::int32_t EntitySpineAnimationController::GetSlotIndex(std::string_view slotName) const {
+  return FindSkeleton() ? Skeleton().GetSkeleton().FindSlotIndex(slotName) : -1;
+}
+
+void EntitySpineAnimationController::FadeOut() {
+  if (FindSkeleton()) Skeleton().gameObject().SetActive(false);
+}
+
+void EntitySpineAnimationController::FadeIn() {
+  if (FindSkeleton()) Skeleton().gameObject().SetActive(true);
+}
+
+void EntitySpineAnimationController::AddEventCallback(board::Action callback) {
+  _onEventCallback = std::move(callback);
+  ListenToEvents();
+}
+
+void EntitySpineAnimationController::ListenToEvents() {
+  if (!FindSkeleton()) return;
+  anim::AnimationState& state = Skeleton().GetAnimationState();
+  if (&state == _eventState) return;
+  _eventState = &state;
+  _eventSubscription = state.Event.Add([this](anim::TrackEntry&, const anim::EventData&) {
+    if (!_onEventCallback) return;
+    board::Action callback = std::move(_onEventCallback);
+    _onEventCallback = nullptr;
+    RunGuarded(callback);
+  });
+}
+
 float EntitySpineAnimationController::GetAnimationDuration(std::string_view name) const {
   if (!FindSkeleton()) return 0.0f;
   anim::SkeletonAnimation& skeleton = Skeleton();
@@ -222,7 +273,10 @@ void EntitySpineAnimationController::RunDue() {
 void EntitySpineAnimationController::OnDestroy() {
   if (_subscribedState && skeletonAnimation && !skeletonAnimation->IsDestroying())
     _subscribedState->Complete.Remove(_completeSubscription);
+  if (_eventState && skeletonAnimation && !skeletonAnimation->IsDestroying())
+    _eventState->Event.Remove(_eventSubscription);
   _subscribedState = nullptr;
+  _eventState = nullptr;
   // A view destroyed early still releases what waits on it.
   for (Timed& timed : _timed) timed.remaining = 0.0f;
   RunDue();

@@ -49,7 +49,23 @@ class EntitySpineAnimationController final : public engine::Component, public bo
 
   bool HasAnimation(std::string_view name) const;
   void ClearTrack(std::int32_t track);
+  // Queues the empty animation on the track after the current one (no mix, no delay).
+  void AddEmptyAnimation(std::int32_t track);
   void SetTimeScale(float timeScale) override;
+  // The speed at which the named animation lasts desiredDuration seconds; a zero duration keeps the speed.
+  void SetTimeScale(std::string_view animationName, float desiredDuration);
+  // The speed at which an animation of realDuration seconds lasts desiredDuration.
+  void SetTimeScale(float realDuration, float desiredDuration);
+  bool SetSkin(std::string_view skinName) override;
+  // The index of the skeleton's slot of that name, or -1.
+  std::int32_t GetSlotIndex(std::string_view slotName) const;
+  // Hide and show the skeleton's object.
+  void FadeOut();
+  void FadeIn();
+  // Runs callback at the skeleton's next animation event, once; a later call replaces a callback still waiting.
+  void AddEventCallback(board::Action callback);
+  // None for a view made without a skeleton.
+  anim::SkeletonAnimation* GetSkeletonAnimation() const { return FindSkeleton(); }
 
  protected:
   void Update() override;
@@ -73,6 +89,7 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   void AfterDuration(std::string_view name, board::Action callback, std::string pendingName);
   void OnAnimationComplete(anim::TrackEntry& entry);
   void ListenToCompletions();
+  void ListenToEvents();
   void RunDue();
 
   std::vector<Timed> _timed;
@@ -82,6 +99,9 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   // The state whose completions it listens to; a new skeleton set-up makes a new state.
   anim::AnimationState* _subscribedState = nullptr;
   std::uint64_t _completeSubscription = 0;
+  board::Action _onEventCallback;
+  anim::AnimationState* _eventState = nullptr;
+  std::uint64_t _eventSubscription = 0;
 };
 
 }  // namespace tilvane::board_view

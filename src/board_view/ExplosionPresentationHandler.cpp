@@ -141,6 +141,7 @@ void ExplosionPresentationHandler::SendShockwave(const app::ShockwaveImpactConfi
         gravity.ImpactDelay = ay * config.rocketWaveDelayPerUnit + config.propagationDelay * ax / config.radius;
     }
     gravity.ImpactRate = {std::fabs(gravity.ImpactEnergy.x) * 10.0f, std::fabs(gravity.ImpactEnergy.y) * 10.0f};
+    stack.WakeMotion();
   }
 }
 

@@ -15,6 +15,8 @@ namespace tilvane::board_view {
 class ItemBorderPresentationHandler : public BorderOutline, public board::IItemBorderPresentationHandler {
  public:
   using Interfaces = di::Interfaces<board::IItemBorderPresentationHandler>;
+  // One piece of the outline: its view, its cell's border origin and the cells whose rebuild takes it away.
+  using ItemBorderData = BorderData;
 
   // The piece factory is optional: a board without views makes no pieces.
   void Inject(di::Injector& in) { in(_layoutsConfig).Optional(_itemBorderFactory); }

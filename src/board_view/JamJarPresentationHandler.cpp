@@ -26,7 +26,7 @@ void JamJarPresentationHandler::PlayFirstMatchAnimation(const board::Item& jamJa
   board::EntityFacade* facade = jamJar.GetEntityFacade();
   board::IEntitySpineAnimationController* player = facade ? facade->entitySpineAnimationController : nullptr;
   if (!player) return;
-  player->Setup(jamJar.Model() ? jamJar.Model()->skeletonDataAsset : std::string(), GetSkinName(color));
+  player->SetSkin(GetSkinName(color));
   player->TryPlay("not_matched", {}, false, 0);
 }
 

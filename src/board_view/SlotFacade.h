@@ -1,6 +1,6 @@
-// The view object of one board cell; the cell's tile and attachment views are placed under it. It wires its own
-// parts when it is made for its cell: the selection frame, the landing arrow and the touch input (when the level
-// takes input).
+// The view object of one board cell; the cell's tile and attachment views are placed under it. Each cell's view
+// has a scope of its own (see SlotInstaller) that gives it the cell and its parts; it wires them when it is made:
+// the selection frame, the highlight, the landing arrow and the touch input (when the level takes input).
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/engine/Component.h"
@@ -13,17 +13,23 @@ struct GeneralConfig;
 namespace tilvane::board_view {
 
 class BoardInputManager;
+class FadeController;
 class FrameController;
+class HighlightController;
+class LandingSlotArrowController;
 
 class SlotFacade : public engine::Component {
  public:
   void Inject(di::Injector& in);
 
   board::Slot* slot = nullptr;
-  // The parts found on the view; none when its template has no such part.
+  // The parts of the view; none when its template has no such part.
   FrameController* frameController = nullptr;
+  FadeController* fadeController = nullptr;
+  HighlightController* highlightController = nullptr;
 
  private:
+  LandingSlotArrowController* _landingSlotArrowController = nullptr;
   BoardInputManager* _boardInputManager = nullptr;
   board::GeneralConfig* _generalConfig = nullptr;
 };

@@ -16,6 +16,8 @@ namespace tilvane::board_view {
 class TileBorderPresentationHandler : public BorderOutline, public board::ITileBorderPresentationHandler {
  public:
   using Interfaces = di::Interfaces<board::ITileBorderPresentationHandler>;
+  // One piece of the outline: its view, its cell's border origin and the cells whose rebuild takes it away.
+  using TileBorderData = BorderData;
 
   // The piece factory is optional: a board without views makes no pieces.
   void Inject(di::Injector& in) { in(_layoutsConfig).Optional(_tileBorderFactory); }

@@ -1,6 +1,7 @@
 // The local state of the live events whose pieces reach the board, read from one record under assets/
 // ("config/live_events/LocalEventState.json"; tests write their own). Until the events' own lifecycle
-// arrives, their managers answer the board from it. A bad value (a negative count, a share outside 0..1,
+// arrives, their managers answer the board from it. The rocket cannon runs on its own schedule; its part is
+// kept for tests and tools that switch it on without one. A bad value (a negative count, a share outside 0..1,
 // an unknown level context) is a configuration error naming the file and the field, and that event counts
 // as inactive; the other events still apply.
 #pragma once

@@ -11,6 +11,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server_host/BackendHttpTournaments.h"
 
 namespace tilvane::server_host {
 
@@ -259,6 +260,8 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       if (!list.NextCursor.empty()) reply["next_cursor"] = list.NextCursor;
       return Json(reply);
     }
+
+    if (auto reply = HandleTournamentCall(_backend, method, path, query, token, request.body)) return *reply;
 
     Refuse(404, 5, "Not found");
   } catch (const ApiResponseException& e) {

@@ -37,7 +37,7 @@ class RecordingInput final : public board::IInputCommandReceiver {
   };
   std::vector<Entry> commands;
   void Apply(std::unique_ptr<board::Command> command) override {
-    const auto& p = command->Parameters();
+    const auto& p = command->Payload();
     Entry entry{command->CommandType(), {}, Side::Null};
     if (auto it = p.find(board::Keys::ItemStack); it != p.end())
       entry.coord = std::any_cast<std::shared_ptr<board::ItemStack>>(it->second)->ParentSlot()->Coord;

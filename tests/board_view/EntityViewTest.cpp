@@ -25,7 +25,10 @@ namespace {
 constexpr const char* kSkeletons = R"({"skeletons": {
   "box": {"animations": {"idle_1": 1.0, "idle_2": 1.0, "idle_3": 1.0, "transition_3_to_2": 0.3,
                          "transition_2_to_1": 0.3, "explosion": 0.5, "creation": 0.2, "hit": 0.1}},
-  "plain": {"animations": {"idle_1": 1.0}}}})";
+  "plain": {"animations": {"idle_1": 1.0}},
+  "tool": {"skins": ["Green"], "slots": ["head", "handle"],
+           "animations": {"tap": {"duration": 0.6,
+                                  "events": [{"name": "hit", "time": 0.2}, {"name": "lift", "time": 0.4}]}}}}})";
 
 // One entity view: facade, skeletal player on a skeleton, sprite effects, view controller.
 struct View {
@@ -115,6 +118,46 @@ TEST_F(EntityViewTest, MissingAnimations) {
   EXPECT_FALSE(v.player->TryPlay("creation", [&] { ++done; }, false, 1));
   EXPECT_EQ(done, 1);
   EXPECT_FLOAT_EQ(v.player->GetAnimationDuration("idle_1"), 1.0f);
+}
+
+TEST_F(EntityViewTest, ThePlayerStretchesAnimationsSwitchesSkinsAndCallsBackOnTheNextEventOnce) {
+  ItemFacadeView* facade = nullptr;
+  View v = Make("tool", facade);
+  v.player->SetTimeScale("tap", 1.2f);
+  EXPECT_FLOAT_EQ(v.skeleton->timeScale, 0.5f) << "0.6 s played over 1.2 s";
+  v.player->SetTimeScale(0.6f, 0.0f);
+  EXPECT_FLOAT_EQ(v.skeleton->timeScale, 0.5f) << "no desired length keeps the speed";
+  v.player->SetTimeScale(1.0f);
+
+  int queued = 0;
+  v.player->AddToPlayList("tap", [&] { ++queued; });
+  EXPECT_TRUE(v.player->SetSkin("Green"));
+  EXPECT_FALSE(v.player->SetSkin("Purple"));
+  harness.RunFor(0.7);
+  EXPECT_EQ(queued, 1) << "a new skin keeps what plays, and what waits for it";
+  EXPECT_EQ(v.player->GetSlotIndex("handle"), 1);
+  EXPECT_EQ(v.player->GetSlotIndex("blade"), -1);
+
+  int hits = 0;
+  v.player->AddEventCallback([&] { ++hits; });
+  v.player->Play("tap");
+  harness.RunFor(0.3);
+  EXPECT_EQ(hits, 1) << "the hit event";
+  harness.RunFor(0.2);
+  EXPECT_EQ(hits, 1) << "the callback is used up by the first event";
+  v.player->AddEventCallback([&] { hits += 10; });
+  v.player->Play("tap");
+  harness.RunFor(0.3);
+  EXPECT_EQ(hits, 11);
+
+  v.player->AddEmptyAnimation(0);
+  harness.RunFor(1.0);
+  EXPECT_NE(Current(v, 0), "tap") << "the empty animation follows the tap";
+
+  v.player->FadeOut();
+  EXPECT_FALSE(v.skeleton->gameObject().ActiveSelf());
+  v.player->FadeIn();
+  EXPECT_TRUE(v.skeleton->gameObject().ActiveSelf());
 }
 
 TEST_F(EntityViewTest, TimedActionsRunAfterTheDurationAndOnTeardown) {

@@ -117,7 +117,8 @@ TEST(BotTest, AMoveResolvedInItsFirstFrameIsPlayedOnAndOneThatNeverRestsFailsLou
 }
 
 TEST(BotTest, AOneMoveBudgetLosesTheFirstLevelAndRecordsReplayToTheirHashes) {
-  const BotRun short_ = RunBot("--level 1 --seeds 2 --moves 1");
+  // In one process, whose parts of the time add up within its wall time (workers' seconds are summed over them).
+  const BotRun short_ = RunBot("--level 1 --seeds 2 --moves 1 --jobs 1");
   ASSERT_EQ(short_.exitCode, 0);
   ASSERT_EQ(short_.lines.size(), 3u);
   for (int i = 0; i < 2; ++i) {
@@ -231,6 +232,40 @@ TEST(BotTest, TheSameGamesPlayAlikeTwiceAndEveryRecordReplays) {
   for (int i = 0; i < 3; ++i) workers.emplace_back(play);
   for (std::thread& worker : workers) worker.join();
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+// Worker processes play the games of one process: the same lines in the same order, the same records and the same
+// exit status, also when a game fails (the level's later seeds, played by other workers, are not printed), when
+// every game is lost, and with --until-win across levels (a level's seeds stay in order in one worker).
+TEST(BotTest, WorkersPrintWhatOneProcessPrints) {
+  const char* const runs[] = {
+      "--level 2 --seeds 5",
+      "--level 1 --seeds 3 --moves 1",
+      "--level 1 --seeds 4 --first-seed 7 --settle-frames 1",
+      "--all --seeds 2 --until-win --moves 3",
+  };
+  TempDir dir;
+  auto withoutJobs = [](std::vector<Json> lines) {
+    lines = PlayedLines(std::move(lines));
+    for (Json& line : lines)
+      if (line.contains("summary")) line["summary"].erase("jobs");
+    return lines;
+  };
+  for (const char* args : runs) {
+    SCOPED_TRACE(args);
+    const std::string one = (dir.Path() / "one.jsonl").string(), many = (dir.Path() / "many.jsonl").string();
+    const BotRun alone = RunBot(std::string(args) + " --jobs 1 --record " + one);
+    const BotRun workers = RunBot(std::string(args) + " --jobs 3 --record " + many);
+    ASSERT_GE(alone.lines.size(), 2u);
+    EXPECT_EQ(workers.exitCode, alone.exitCode);
+    EXPECT_EQ(withoutJobs(workers.lines), withoutJobs(alone.lines));
+    EXPECT_EQ(ReadAll(many), ReadAll(one));
+    const Json& summary = workers.lines.back()["summary"];
+    EXPECT_EQ(summary.value("jobs", 0), 3);
+    double parts = 0.0;
+    for (const char* part : {"setupSeconds", "choiceSeconds", "stepSeconds"}) parts += summary[part].get<double>();
+    EXPECT_LE(parts, 3.0 * summary["wallSeconds"].get<double>()) << "three workers' seconds, summed";
+  }
 }
 
 // Each level is played on seeds 1 to 10 up to its first win; a game is bounded by the bot's frame limits (a

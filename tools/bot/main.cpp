@@ -1,7 +1,7 @@
 // The headless player.
 //
-//   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--settle-frames F] [--record FILE]
-//   tilvane-bot --all [--seeds K] [--until-win] [--markdown FILE]
+//   tilvane-bot --level N [--seeds K] [--first-seed S] [--moves B] [--settle-frames F] [--record FILE] [--jobs N]
+//   tilvane-bot --all [--seeds K] [--until-win] [--markdown FILE] [--jobs N]
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
@@ -16,8 +16,19 @@
 // "stalled". --record writes each game's record, one a line;
 // --replay plays the records of a file and prints, for each, whether it replays to its hashes. A move that does
 // not come to rest in 600 frames (--settle-frames) is a fault of the game: the game's line says so with its
-// seed and move, as standard error does, and the run fails. --help prints the usage. Exit status 0, 1 when a level could not be
-// played, a move did not come to rest or a record did not replay, 2 for bad arguments.
+// seed and move, as standard error does, and the run fails. --jobs N (default: the machine's cores) plays the
+// games in N worker processes, each a game at a time with its own engine and board (with --until-win a level's
+// seeds stay in one worker, which stops at the first win); the lines, the records, the table and the exit status
+// are those of one process, in the same order, and the summary's seconds are summed over the workers. Processes, not threads: the engine, its clock and its generator are one per process. --help prints
+// the usage. Exit status 0, 1 when a level could not be played, a move did not come to rest or a record did not
+// replay, 2 for bad arguments.
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -26,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -51,6 +63,7 @@ struct Options {
   std::uint64_t firstSeed = 1;
   std::optional<std::int32_t> moves;
   int settleFrames = bot::BotGame::DefaultSettleFrames;
+  std::optional<std::int64_t> jobs;
   std::optional<std::string> record, replay, markdown;
 };
 
@@ -103,6 +116,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Options& 
       const auto n = number(1, 100'000);
       if (!n) return "--settle-frames needs a count of frames from 1 to 100000";
       options.settleFrames = static_cast<int>(*n);
+    } else if (arg == "--jobs") {
+      const auto n = number(1, 1024);
+      if (!n) return "--jobs needs a count of worker processes from 1 to 1024";
+      options.jobs = *n;
     } else if (arg == "--record" || arg == "--replay" || arg == "--markdown") {
       const auto path = value();
       if (!path) return arg + " needs a file";
@@ -128,6 +145,7 @@ constexpr const char* kUsage =
     "  --settle-frames F   frames a move may take to come to rest before the run fails (default 600)\n"
     "  --record FILE       write each game's record to FILE, one a line\n"
     "  --markdown FILE     write the --all table to FILE instead of standard output\n"
+    "  --jobs N            play the games in N worker processes, printing what one would (default: the cores)\n"
     "  --help              show this text\n";
 
 Json Line(const bot::GameResult& r) {
@@ -168,41 +186,272 @@ struct Tally {
   double MeanMovesLeft() const { return won ? static_cast<double>(movesLeft) / static_cast<double>(won) : 0.0; }
 };
 
-// Plays one level on its seeds; false when the level could not be played.
-bool PlayLevel(std::int32_t level, const Options& options, const level::LevelScope::SharedRecords& shared,
-               Tally& tally, Split& split, std::ostream* records) {
-  for (std::int64_t i = 0; i < options.seeds; ++i) {
-    const std::uint64_t seed = options.firstSeed + static_cast<std::uint64_t>(i);
-    try {
-      Steady::time_point start = Steady::now();
-      auto game = std::make_unique<bot::BotGame>(level, seed, options.moves, shared);
-      game->SetSettleFrames(options.settleFrames);
-      split.setup += SecondsSince(start);
-      start = Steady::now();
-      driver::GameRecord record;
-      const bot::GameResult result = game->Play(records ? &record : nullptr);
-      split.steps += SecondsSince(start) - result.choiceSeconds;
-      split.choice += result.choiceSeconds;
-      split.moving += result.moveSeconds;
-      split.movingSteps += result.moveSteps;
-      start = Steady::now();
-      game.reset();
-      split.setup += SecondsSince(start);
-      tally.Add(result);
-      std::cout << Line(result).dump() << std::endl;
-      if (records) *records << driver::ToJson(record).dump() << "\n";
-      if (result.won && options.untilWin) break;
-    } catch (const bot::MoveDidNotSettle& e) {
-      // A hang of the game itself: loud, with what replays it.
-      std::cout << Json{{"level", level}, {"seed", seed}, {"move", e.move}, {"error", e.what()}}.dump() << std::endl;
-      std::cerr << "tilvane-bot: level " << level << ", seed " << seed << ": " << e.what() << "\n";
-      return false;
-    } catch (const std::exception& e) {
-      std::cout << Json{{"level", level}, {"seed", seed}, {"error", e.what()}}.dump() << std::endl;
-      return false;
+// One game as the run reports it: its line, its record, what standard error says of it, and its result and times
+// for the tally. A worker process sends it back as one JSON line.
+struct Outcome {
+  bool played = false;  // a result came; otherwise the level could not be played on this seed
+  bot::GameResult result;
+  std::string line, record, error;
+  double setup = 0.0, steps = 0.0;
+};
+
+Json ToJson(const bot::GameResult& r) {
+  return Json{{"level", r.level},          {"seed", r.seed},
+              {"won", r.won},              {"movesUsed", r.movesUsed},
+              {"movesLeft", r.movesLeft},  {"goalsLeft", r.goalsLeft},
+              {"steps", r.steps},          {"stalled", r.stalled},
+              {"choiceSeconds", r.choiceSeconds}, {"moveSeconds", r.moveSeconds},
+              {"moveSteps", r.moveSteps},  {"swapsTaken", r.swapsTaken}};
+}
+
+bot::GameResult ResultFrom(const Json& j) {
+  bot::GameResult r;
+  r.level = j.at("level").get<std::int32_t>();
+  r.seed = j.at("seed").get<std::uint64_t>();
+  r.won = j.at("won").get<bool>();
+  r.movesUsed = j.at("movesUsed").get<std::int32_t>();
+  r.movesLeft = j.at("movesLeft").get<std::int32_t>();
+  r.goalsLeft = j.at("goalsLeft").get<std::int32_t>();
+  r.steps = j.at("steps").get<std::int64_t>();
+  r.stalled = j.at("stalled").get<std::string>();
+  r.choiceSeconds = j.at("choiceSeconds").get<double>();
+  r.moveSeconds = j.at("moveSeconds").get<double>();
+  r.moveSteps = j.at("moveSteps").get<std::int64_t>();
+  r.swapsTaken = j.at("swapsTaken").get<std::int32_t>();
+  return r;
+}
+
+Json ToWire(std::size_t index, const Outcome& o) {
+  return Json{{"index", index}, {"played", o.played}, {"result", ToJson(o.result)}, {"line", o.line},
+              {"record", o.record}, {"error", o.error}, {"setup", o.setup}, {"steps", o.steps}};
+}
+
+std::optional<std::pair<std::size_t, Outcome>> FromWire(const std::string& text) {
+  const Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded()) return std::nullopt;
+  try {
+    Outcome o;
+    o.played = j.at("played").get<bool>();
+    o.result = ResultFrom(j.at("result"));
+    o.line = j.at("line").get<std::string>();
+    o.record = j.at("record").get<std::string>();
+    o.error = j.at("error").get<std::string>();
+    o.setup = j.at("setup").get<double>();
+    o.steps = j.at("steps").get<double>();
+    return std::pair{j.at("index").get<std::size_t>(), std::move(o)};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+Outcome PlayGame(std::int32_t level, std::uint64_t seed, const Options& options,
+                 const level::LevelScope::SharedRecords& shared, bool recording) {
+  Outcome outcome;
+  try {
+    Steady::time_point start = Steady::now();
+    auto game = std::make_unique<bot::BotGame>(level, seed, options.moves, shared);
+    game->SetSettleFrames(options.settleFrames);
+    outcome.setup += SecondsSince(start);
+    start = Steady::now();
+    driver::GameRecord record;
+    outcome.result = game->Play(recording ? &record : nullptr);
+    outcome.steps = SecondsSince(start) - outcome.result.choiceSeconds;
+    start = Steady::now();
+    game.reset();
+    outcome.setup += SecondsSince(start);
+    outcome.played = true;
+    outcome.line = Line(outcome.result).dump();
+    if (recording) outcome.record = driver::ToJson(record).dump();
+  } catch (const bot::MoveDidNotSettle& e) {
+    // A hang of the game itself: loud, with what replays it.
+    outcome.line = Json{{"level", level}, {"seed", seed}, {"move", e.move}, {"error", e.what()}}.dump();
+    outcome.error = "tilvane-bot: level " + std::to_string(level) + ", seed " + std::to_string(seed) + ": " + e.what() + "\n";
+  } catch (const std::exception& e) {
+    outcome.line = Json{{"level", level}, {"seed", seed}, {"error", e.what()}}.dump();
+  }
+  return outcome;
+}
+
+// The games of a run in the order one process plays them: each level's seeds, level by level.
+struct Game {
+  std::int32_t level;
+  std::uint64_t seed;
+};
+
+// Takes the games' outcomes in order: prints, records and tallies each, and says which games are left out (the
+// rest of a level after it could not be played, or after its first win with --until-win).
+class Report {
+ public:
+  Report(const Options& options, std::ostream* records) : _options(options), _records(records) {}
+
+  // Whether the game is still to be played (false: its level has stopped).
+  bool Wanted(const Game& game) const { return game.level != _stoppedLevel; }
+  void Take(const Game& game, const Outcome& o) {
+    if (_perLevel.empty() || _perLevel.back().first != game.level) _perLevel.emplace_back(game.level, Tally{});
+    Tally& tally = _perLevel.back().second;
+    std::cout << o.line << std::endl;
+    if (!o.played) {
+      std::cerr << o.error;
+      _ok = false;
+      _stoppedLevel = game.level;
+      return;
     }
+    _split.setup += o.setup;
+    _split.steps += o.steps;
+    _split.choice += o.result.choiceSeconds;
+    _split.moving += o.result.moveSeconds;
+    _split.movingSteps += o.result.moveSteps;
+    tally.Add(o.result);
+    if (_records) *_records << o.record << "\n";
+    if (o.result.won && _options.untilWin) _stoppedLevel = game.level;
+  }
+  // A level none of whose games came to be played still has its row.
+  void Level(std::int32_t level) {
+    if (_perLevel.empty() || _perLevel.back().first != level) _perLevel.emplace_back(level, Tally{});
+  }
+  void Fail() { _ok = false; }
+
+  bool Ok() const { return _ok; }
+  const Split& Times() const { return _split; }
+  const std::vector<std::pair<std::int32_t, Tally>>& PerLevel() const { return _perLevel; }
+
+ private:
+  const Options& _options;
+  std::ostream* _records;
+  std::vector<std::pair<std::int32_t, Tally>> _perLevel;
+  Split _split;
+  bool _ok = true;
+  std::optional<std::int32_t> _stoppedLevel;
+};
+
+bool WriteAll(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// One process: the games in order, each level stopping as the report says.
+void PlayInOrder(const std::vector<Game>& games, const Options& options, const level::LevelScope::SharedRecords& shared,
+                 Report& report, bool recording) {
+  for (const Game& game : games) {
+    report.Level(game.level);
+    if (report.Wanted(game)) report.Take(game, PlayGame(game.level, game.seed, options, shared, recording));
+  }
+}
+
+// The runs of games a worker plays in order: one a game, or with --until-win one a level (its seeds in order,
+// ended by its first win), so that no seed past a level's first win is played.
+std::vector<std::vector<std::size_t>> Units(const std::vector<Game>& games, bool byLevel) {
+  std::vector<std::vector<std::size_t>> units;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (units.empty() || !byLevel || games[i].level != games[i - 1].level) units.emplace_back();
+    units.back().push_back(i);
+  }
+  return units;
+}
+
+// Worker processes: worker w plays units w, w + jobs, w + 2 jobs, ... and sends each game's outcome back on its
+// pipe; the outcomes are reported in the games' order as they arrive. A unit ends at a game the level could not be
+// played on, or at a win with --until-win. A worker may still play a game the report then leaves out (a later
+// seed of a level that failed on another worker): it is never printed.
+void PlayInWorkers(const std::vector<Game>& games, const std::vector<std::vector<std::size_t>>& units,
+                   std::size_t jobs, const Options& options, const level::LevelScope::SharedRecords& shared,
+                   Report& report, bool recording) {
+  struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+    std::string pending;
+  };
+  std::vector<Worker> workers(jobs);
+  std::cout.flush();
+  std::cerr.flush();
+  for (std::size_t w = 0; w < jobs; ++w) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("the bot cannot make a pipe to a worker");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("the bot cannot start a worker process");
+    if (pid == 0) {
+      ::close(ends[0]);
+      for (std::size_t other = 0; other < w; ++other) ::close(workers[other].fd);
+      bool ok = true;
+      for (std::size_t u = w; u < units.size() && ok; u += jobs)
+        for (std::size_t i : units[u]) {
+          const Outcome outcome = PlayGame(games[i].level, games[i].seed, options, shared, recording);
+          ok = WriteAll(ends[1], ToWire(i, outcome).dump() + "\n");
+          if (!ok || !outcome.played || (outcome.result.won && options.untilWin)) break;
+        }
+      ::close(ends[1]);
+      // Nothing of the parent's is torn down twice: its buffers, files and records stay the parent's.
+      ::_exit(ok ? 0 : 1);
+    }
+    ::close(ends[1]);
+    workers[w] = {pid, ends[0], {}};
+  }
+  std::vector<std::optional<Outcome>> outcomes(games.size());
+  std::size_t next = 0;
+  auto reportReady = [&] {
+    for (; next < games.size(); ++next) {
+      report.Level(games[next].level);
+      if (!report.Wanted(games[next])) continue;
+      if (!outcomes[next]) return;
+      report.Take(games[next], *outcomes[next]);
+      outcomes[next].reset();
+    }
+  };
+  std::size_t open = jobs;
+  std::vector<pollfd> polled;
+  while (open > 0) {
+    polled.clear();
+    for (const Worker& worker : workers)
+      if (worker.fd >= 0) polled.push_back({worker.fd, POLLIN, 0});
+    if (::poll(polled.data(), polled.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("the bot lost its workers' pipes");
+    }
+    for (Worker& worker : workers) {
+      if (worker.fd < 0) continue;
+      const auto it = std::find_if(polled.begin(), polled.end(), [&](const pollfd& p) { return p.fd == worker.fd; });
+      if (it == polled.end() || it->revents == 0) continue;
+      char buffer[65536];
+      const ssize_t n = ::read(worker.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ::close(worker.fd);
+        worker.fd = -1;
+        --open;
+        continue;
+      }
+      worker.pending.append(buffer, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = worker.pending.find('\n')) != std::string::npos;) {
+        if (auto taken = FromWire(worker.pending.substr(0, end)); taken && taken->first < games.size())
+          outcomes[taken->first] = std::move(taken->second);
+        worker.pending.erase(0, end + 1);
+      }
+    }
+    reportReady();
+  }
+  for (Worker& worker : workers) {
+    int status = 0;
+    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  // A game whose worker ended before sending it back is a failed game, reported in its place.
+  for (; next < games.size(); ++next) {
+    report.Level(games[next].level);
+    if (!report.Wanted(games[next])) continue;
+    if (!outcomes[next]) {
+      Outcome lost;
+      lost.line = Json{{"level", games[next].level}, {"seed", games[next].seed},
+                       {"error", "the worker process playing this game ended before it was played"}}
+                      .dump();
+      outcomes[next] = std::move(lost);
+    }
+    report.Take(games[next], *outcomes[next]);
+  }
 }
 
 int Replay(const std::string& path, const level::LevelScope::SharedRecords& shared) {
@@ -289,23 +538,41 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  std::vector<Game> games;
+  for (std::int32_t level : levels)
+    for (std::int64_t i = 0; i < options.seeds; ++i) games.push_back({level, options.firstSeed + static_cast<std::uint64_t>(i)});
+  Report report(options, records.get());
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::vector<std::vector<std::size_t>> units = Units(games, options.untilWin);
+  const std::size_t jobs = std::min(units.size(), static_cast<std::size_t>(options.jobs.value_or(static_cast<std::int64_t>(cores))));
+  try {
+    if (jobs <= 1)
+      PlayInOrder(games, options, *shared, report, records != nullptr);
+    else
+      PlayInWorkers(games, units, jobs, options, *shared, report, records != nullptr);
+  } catch (const std::exception& e) {
+    std::cerr << "tilvane-bot: " << e.what() << "\n";
+    return 1;
+  }
   Tally total;
-  Split split;
-  std::vector<std::pair<std::int32_t, Tally>> perLevel;
-  bool ok = true;
-  for (std::int32_t level : levels) {
-    Tally tally;
-    ok = PlayLevel(level, options, *shared, tally, split, records.get()) && ok;
+  for (const auto& [level, tally] : report.PerLevel()) {
     total.games += tally.games;
     total.won += tally.won;
     total.movesLeft += tally.movesLeft;
     total.moves += tally.moves;
     total.steps += tally.steps;
     total.swaps += tally.swaps;
-    perLevel.emplace_back(level, tally);
   }
+  const Split& split = report.Times();
+  const auto& perLevel = report.PerLevel();
+  const bool ok = report.Ok();
   const double wall = SecondsSince(runStart);
-  const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  // The workers' time too, once they have been waited for.
+  rusage children{};
+  ::getrusage(RUSAGE_CHILDREN, &children);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  const double cpu =
+      static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC + seconds(children.ru_utime) + seconds(children.ru_stime);
   const auto perSecond = [&](double seconds) { return seconds > 0.0 ? static_cast<double>(total.moves) / seconds : 0.0; };
   std::cout << Json{{"summary",
                      {{"games", total.games}, {"won", total.won}, {"winRate", total.WinRate()},
@@ -314,7 +581,9 @@ int main(int argc, char** argv) {
                       {"movesPerCpuSecond", perSecond(cpu)}, {"movesPerSecond", perSecond(wall)},
                       {"cpuSeconds", cpu}, {"wallSeconds", wall},
                       {"setupSeconds", split.setup}, {"choiceSeconds", split.choice}, {"stepSeconds", split.steps},
-                      {"otherSeconds", wall - split.setup - split.choice - split.steps},
+                      // With workers the seconds above are summed over them: the rest is what their mean leaves.
+                      {"otherSeconds", wall - (split.setup + split.choice + split.steps) / static_cast<double>(std::max<std::size_t>(jobs, 1))},
+                      {"jobs", std::max<std::size_t>(jobs, 1)},
                       // The moves alone: choosing each and playing it until the board rests.
                       {"moveSeconds", split.moving},
                       {"stepsPerSwap", total.swaps ? static_cast<double>(split.movingSteps) / static_cast<double>(total.swaps) : 0.0},

@@ -55,11 +55,11 @@ class GameRoot::Ticker final : public engine::Component {
 };
 
 namespace {
-// The events whose pieces reach the board take their state from the shipped record until their own
-// lifecycle arrives; a broken record is logged and leaves them off.
+// The events whose pieces reach the board and whose own lifecycle has not arrived take their state from the
+// shipped record; a broken record is logged and leaves them off. The rocket cannon runs on its schedule.
 void ApplyLocalEventState(di::DiContainer& container) {
   live_events::LocalEventState::ApplyShipped(
-      &container.Resolve<live_events::SuperBallManager>(), &container.Resolve<live_events::RocketCannonManager>(),
+      &container.Resolve<live_events::SuperBallManager>(), nullptr,
       &container.Resolve<live_events::SeasonPassManager>(), &container.Resolve<live_events::RewardPassManager>());
 }
 }  // namespace

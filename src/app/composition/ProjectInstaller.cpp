@@ -227,12 +227,12 @@
 #include "live_events/LavaQuestManager.h"
 #include "live_events/LiveEventCenter.h"
 #include "live_events/LiveEventHudButtonsManager.h"
-#include "live_events/LiveEventModule.h"
-#include "live_events/LiveEventModuleFactory.h"
+#include "live_events/framework/LiveEventModule.h"
+#include "live_events/framework/LiveEventModuleFactory.h"
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/LiveEventScenariosManager.h"
 #include "live_events/LiveEventUIPlacementsManager.h"
-#include "live_events/LiveOpsBotManager.h"
+#include "live_events/framework/LiveOpsBotManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MedalRaceTournamentHandler.h"
 #include "live_events/MissionsManager.h"
@@ -254,8 +254,8 @@
 #include "live_events/SquidGameTournamentManager.h"
 #include "live_events/SuperBallManager.h"
 #include "live_events/TimeNotifier.h"
-#include "live_events/TournamentHandler.h"
-#include "live_events/TournamentsData.h"
+#include "live_events/framework/TournamentHandler.h"
+#include "live_events/framework/TournamentsData.h"
 #include "live_events/WardrobeManager.h"
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
@@ -586,7 +586,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::LiveEventPopupsManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventScenariosManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventUIPlacementsManager>().AsSingle();
-  Container.BindFactory<live_events::LiveEventModule::Factory>().FromFactory<live_events::LiveEventModuleFactory>();
+  Container.Bind<live_events::LiveEventModuleFactory>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::FriendHeartExchangeManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<level::HudMoveHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<level::LiveEventsCollection>().AsSingle();

@@ -39,39 +39,45 @@ void FlowerPotSystem::OnBoardCreationComplete() {
 
 void FlowerPotSystem::OnRegionChange(const Region* currentRegion) {
   GameplaySystem::OnRegionChange(currentRegion);
-  _groupA = {};
-  _groupB = {};
+  _flowerPotsA.clear();
+  _flowerPotsB.clear();
+  _flowerPotsABackup.clear();
+  _flowerPotsBBackup.clear();
   _firstSkin.clear();
   for (Slot* slot : *Slots) {
     if (!slot->CurrentItemStack) continue;
     for (const std::shared_ptr<Item>& item : slot->CurrentItemStack->Items()) {
       if (!item->IsTypeOf({ItemType::FlowerPot})) continue;
       if (_firstSkin.empty()) _firstSkin = SkinOf(*item);
-      Group& group = GroupOf(*item);
-      if (item->Layer() >= 2) group.pending.push_back(item.get());
-      group.all.push_back(item);
+      if (item->Layer() >= 2) PendingPotsOf(*item).push_back(item.get());
+      BackupPotsOf(*item).push_back(item);
     }
   }
 }
 
-FlowerPotSystem::Group& FlowerPotSystem::GroupOf(const Item& pot) {
-  return SkinOf(pot) == _firstSkin ? _groupA : _groupB;
+std::vector<const Item*>& FlowerPotSystem::PendingPotsOf(const Item& pot) {
+  return SkinOf(pot) == _firstSkin ? _flowerPotsA : _flowerPotsB;
+}
+
+std::vector<std::shared_ptr<Item>>& FlowerPotSystem::BackupPotsOf(const Item& pot) {
+  return SkinOf(pot) == _firstSkin ? _flowerPotsABackup : _flowerPotsBBackup;
 }
 
 void FlowerPotSystem::Update(float) {
   for (const std::shared_ptr<ItemHitData>& hit : _hitData->ItemsStartedBeingHit) {
     if (!hit || !hit->Item || !hit->Item->IsTypeOf({ItemType::FlowerPot}) || hit->Item->Layer() > 1) continue;
-    Group& group = GroupOf(*hit->Item);
-    std::erase(group.pending, hit->Item.get());
-    if (!group.pending.empty()) continue;
-    for (const std::shared_ptr<Item>& pot : group.all) {
+    std::vector<const Item*>& pending = PendingPotsOf(*hit->Item);
+    std::erase(pending, hit->Item.get());
+    if (!pending.empty()) continue;
+    std::vector<std::shared_ptr<Item>>& backup = BackupPotsOf(*hit->Item);
+    for (const std::shared_ptr<Item>& pot : backup) {
       ItemStack* stack = pot->Parent();
       // A pot taken off the board by other means has nothing left to clear.
       if (!stack || !stack->ParentSlot()) continue;
       _mechanicHitActivationSystem->ActiveItemStackHit(stack->shared_from_this());
       _flowerPotPresentationHandler->DestroyItemBackground(*pot);
     }
-    group.all.clear();
+    backup.clear();
   }
 }
 

@@ -25,20 +25,21 @@ class FlowerPotSystem : public GameplaySystem {
   void Update(float dt) override;
 
  private:
-  struct Group {
-    // Pots with two or more layers still to lose before the group is ready.
-    std::vector<const Item*> pending;
-    // Every pot of the group; emptied once the group is cleared.
-    std::vector<std::shared_ptr<Item>> all;
-  };
-  Group& GroupOf(const Item& pot);
+  // The pending list of a pot's group: the first skin met is group A, every other skin group B.
+  std::vector<const Item*>& PendingPotsOf(const Item& pot);
+  std::vector<std::shared_ptr<Item>>& BackupPotsOf(const Item& pot);
 
   MechanicHitActivationSystem* _mechanicHitActivationSystem = nullptr;
   IFlowerPotPresentationHandler* _flowerPotPresentationHandler = nullptr;
   HitData* _hitData = nullptr;
+  // The skin of group A; empty until a region with pots begins.
   std::string _firstSkin;
-  Group _groupA;
-  Group _groupB;
+  // Per group, the pots with two or more layers still to lose before the group is ready.
+  std::vector<const Item*> _flowerPotsA;
+  std::vector<const Item*> _flowerPotsB;
+  // Per group, every pot of the group in the region; emptied once the group is cleared, so it clears once.
+  std::vector<std::shared_ptr<Item>> _flowerPotsABackup;
+  std::vector<std::shared_ptr<Item>> _flowerPotsBBackup;
 };
 
 }  // namespace tilvane::board

@@ -53,7 +53,7 @@ void MagicHatSystem::Initialize() {
   _sessionInputData = &GetSessionData<SessionInputData>();
 }
 
-void MagicHatSystem::Fill(std::map<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const {
+void MagicHatSystem::Fill(InsertionOrderedMap<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const {
   hats.clear();
   for (Slot* slot : slots) {
     Item* hat = HatOn(*slot);
@@ -64,7 +64,7 @@ void MagicHatSystem::Fill(std::map<Item*, MagicHatData>& hats, const std::vector
       const auto found = std::find_if(region.magicHatData.begin(), region.magicHatData.end(),
                                       [&](const MagicHatData& data) { return data.coord == hatSlot->Coord; });
       if (found == region.magicHatData.end()) continue;
-      hats.emplace(hat, *found);
+      hats.try_emplace(hat, *found);
       break;
     }
   }

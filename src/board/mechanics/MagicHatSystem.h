@@ -1,13 +1,14 @@
 // Magic hats collect the pieces they ask for. Each destroyed piece of a hat's exact type goes to the hat of the
 // current region that still needs that type with the highest priority (the first met on a tie); a trail flies to
-// it and its counter drops. A hat at 0 fires in the first frame of a settled board, one hat at a time: input and
-// the hat's cell are locked while it plays, then every cell of the region that takes direct hits is hit, the hat
-// gets a mechanic hit, and input comes back 30 frames later. Counters start afresh when their region begins.
+// it and its counter drops. A hat at 0 fires in the first frame of a settled board, one hat at a time (the first
+// in the region's cell order): input and the hat's cell are locked while it plays, then every cell of the region
+// that takes direct hits is hit, the hat gets a mechanic hit, and input comes back 30 frames later. Counters
+// start afresh when their region begins.
 #pragma once
-#include <map>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
+#include "board/model/data/InsertionOrderedMap.h"
 #include "board/model/data/MechanicRecords.h"
 
 namespace tilvane::app {
@@ -39,7 +40,7 @@ class MagicHatSystem : public GameplaySystem {
   const MagicHatData* RegionHatData(const Item& hat) const;
 
  private:
-  void Fill(std::map<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const;
+  void Fill(InsertionOrderedMap<Item*, MagicHatData>& hats, const std::vector<Slot*>& slots) const;
   void Collect(Item& destroyed);
   void Fire(Item& hat);
   void CompleteFiring(Item& hat);
@@ -53,8 +54,10 @@ class MagicHatSystem : public GameplaySystem {
   HitData* _hitData = nullptr;
   SessionInputData* _sessionInputData = nullptr;
 
-  std::map<Item*, MagicHatData> _hatsData;
-  std::map<Item*, MagicHatData> _regionHatsData;
+  // In the order their cells are met: which hat fires first, and which wins a tie of priority, must not depend
+  // on where the pieces happen to be in memory.
+  InsertionOrderedMap<Item*, MagicHatData> _hatsData;
+  InsertionOrderedMap<Item*, MagicHatData> _regionHatsData;
   std::vector<Item*> _currentHittingHats;
 };
 

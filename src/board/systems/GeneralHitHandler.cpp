@@ -22,29 +22,51 @@ void GeneralHitHandler::Inject(di::Injector& in) {
 void GeneralHitHandler::GenerateHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
   const HitCause cause = GetHitCause();
-  const HitRequestLists requests = GetRequestLists();
   generation.BeginHitGroup();
-  for (Slot* slot : requests.SlotsToHit) {
+  for (Slot* slot : GetSlotsToHit()) {
     generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
     if (!slot || !slot->CurrentItemStack) continue;
     const std::shared_ptr<ItemStack> stack = slot->CurrentItemStack;
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
     _explosionActivationSystem->TryAddExplosiveToHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
-  for (Slot* slot : requests.TilesToMandatoryFullHit)
+  for (Slot* slot : GetTilesToMandatoryFullHit())
     generation.TryGenerateSlotMandatoryFullHit(slot, std::make_shared<SlotSet>(), cause, HitType::MandatoryFullHit);
-  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToHit)
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToHit())
     generation.TryGenerateItemStackHit(stack, cause, HitType::Direct, false, nullptr, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToFullHit)
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToFullHit())
     generation.TryGenerateFullItemStackHit(stack, cause, HitType::FullHit, false, nullptr);
-  for (const std::shared_ptr<ItemStack>& stack : requests.ItemStacksToMandatoryFullHit) {
+  for (const std::shared_ptr<ItemStack>& stack : GetItemStacksToMandatoryFullHit()) {
     generation.TryGenerateMandatoryFullItemStackHit(stack, cause, HitType::MandatoryFullHit, false, nullptr);
     _explosionActivationSystem->TryAddExplosiveToMandatoryFullHit(stack, nullptr, 0, ExplosiveActivationDelay);
   }
   generation.EndHitGroup();
 }
 
-HitRequestLists GeneralHitHandler::GetRequestLists() { return _hitData->GeneralRequests(); }
-HitRequestLists MechanicHitHandler::GetRequestLists() { return _hitData->MechanicRequests(); }
+const std::vector<Slot*>& GeneralHitHandler::GetSlotsToHit() { return _hitData->SlotsToHit; }
+const std::vector<Slot*>& GeneralHitHandler::GetTilesToMandatoryFullHit() { return _hitData->TilesToMandatoryFullHit; }
+const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToHit() {
+  return _hitData->ItemStacksToHit;
+}
+const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToFullHit() {
+  return _hitData->ItemStacksToFullHit;
+}
+const std::vector<std::shared_ptr<ItemStack>>& GeneralHitHandler::GetItemStacksToMandatoryFullHit() {
+  return _hitData->ItemStacksToMandatoryFullHit;
+}
+
+const std::vector<Slot*>& MechanicHitHandler::GetSlotsToHit() { return _hitData->MechanicSlotsToHit; }
+const std::vector<Slot*>& MechanicHitHandler::GetTilesToMandatoryFullHit() {
+  return _hitData->MechanicTilesToMandatoryFullHit;
+}
+const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToHit() {
+  return _hitData->MechanicItemStacksToHit;
+}
+const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToFullHit() {
+  return _hitData->MechanicItemStacksToFullHit;
+}
+const std::vector<std::shared_ptr<ItemStack>>& MechanicHitHandler::GetItemStacksToMandatoryFullHit() {
+  return _hitData->MechanicItemStacksToMandatoryFullHit;
+}
 
 }  // namespace tilvane::board

@@ -2,12 +2,16 @@
 // a piece requested twice is hit once. A slot request also hits the slot's stack and fires an explosive
 // there 0.01 s later; a stack mandatory full hit fires an explosive anywhere in the stack.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "board/systems/HitHandler.h"
 
 namespace tilvane::board {
 
 class ExplosionActivationSystem;
-struct HitRequestLists;
+class ItemStack;
+class Slot;
 
 class GeneralHitHandler : public HitHandler {
  public:
@@ -17,7 +21,11 @@ class GeneralHitHandler : public HitHandler {
 
  protected:
   // The request lists read and the cause given; the mechanic handler reads its own.
-  virtual HitRequestLists GetRequestLists();
+  virtual const std::vector<Slot*>& GetSlotsToHit();
+  virtual const std::vector<Slot*>& GetTilesToMandatoryFullHit();
+  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToHit();
+  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToFullHit();
+  virtual const std::vector<std::shared_ptr<ItemStack>>& GetItemStacksToMandatoryFullHit();
   virtual HitCause GetHitCause() { return HitCause::GeneralHit; }
 
  private:

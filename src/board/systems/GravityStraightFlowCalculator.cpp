@@ -47,6 +47,9 @@ void GravityStraightFlowCalculator::SetupDownwardAvailabilityGrid() {
 }
 
 void GravityStraightFlowCalculator::Clear() {
+  // A step that decided no cell (every step of a board at rest) left every cell Undetermined.
+  if (!_decidedSinceClear) return;
+  _decidedSinceClear = false;
   for (Slot* slot : _slots) slot->FlowStatus = FlowStatus::Undetermined;
 }
 
@@ -93,6 +96,7 @@ void GravityStraightFlowCalculator::DetermineFlowValueFor(Slot* slot, std::int32
     break;
   }
   if (status == FlowStatus::Undetermined) return;
+  _decidedSinceClear = _decidedSinceClear || !_chain.empty();
   for (Slot* walked : _chain) walked->FlowStatus = status;
 }
 

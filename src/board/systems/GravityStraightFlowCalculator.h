@@ -48,6 +48,8 @@ class GravityStraightFlowCalculator : public di::IInitializable {
   std::vector<Slot*> _slots;
   // The cells of the chain being walked, kept to avoid allocating in the gravity step.
   std::vector<Slot*> _chain;
+  // Some cell was decided since the last Clear.
+  bool _decidedSinceClear = false;
   Subscription _regionChanged;
 };
 

@@ -1,7 +1,9 @@
 #include "board/systems/ItemPositionSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "app/config/Match3PresentationParameters.h"
 #include "board/model/core/SlotContainer.h"
@@ -19,6 +21,24 @@ engine::Vector2 Unit(engine::Vector2 v) {
 }
 
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+
+bool SameBits(engine::Vector2 a, engine::Vector2 b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
+
+bool NegativeZero(engine::Vector2 v) {
+  return (v.x == 0.0f && std::signbit(v.x)) || (v.y == 0.0f && std::signbit(v.y));
+}
+
+// A picture exactly on its slot's coordinate that rests with this speed stays there: with the picture on the
+// slot the spring adds nothing, damping only shrinks the speed, and a step of at most MaxRestingStep moves the
+// picture by less than half the gap to the nearest other float, which rounds back to the slot. Small enough,
+// too, that the speed has no direction left for a later landing (Unit gives none below UnitEpsilon).
+bool NeverMoves(float coordinate, float speed) {
+  const float gap = std::fabs(coordinate - std::nextafter(coordinate, 0.0f));
+  return std::fabs(speed) <= UnitEpsilon / 2.0f && std::fabs(speed) * ItemPositionSystem::MaxRestingStep < gap / 4.0f;
+}
 }  // namespace
 
 void ItemPositionSystem::Inject(di::Injector& in) {
@@ -28,6 +48,19 @@ void ItemPositionSystem::Inject(di::Injector& in) {
 
 void ItemPositionSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
+  _moving.clear();
+  _moving.reserve(_slots.size());
+  _walked.reset();
+  _readsOnlyTrackedCells.reset();
+}
+
+bool ItemPositionSystem::ReadsOnlyTrackedCells() {
+  if (!_readsOnlyTrackedCells) {
+    const BoardRevision* tracked = &SlotContainer->Revision();
+    _readsOnlyTrackedCells =
+        std::all_of(_slots.begin(), _slots.end(), [tracked](const Slot* cell) { return cell->Revision() == tracked; });
+  }
+  return *_readsOnlyTrackedCells;
 }
 
 float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
@@ -36,14 +69,51 @@ float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
 }
 
 void ItemPositionSystem::Update(float dt) {
-  for (Slot* slot : _slots) {
-    ItemStack* stack = slot->CurrentItemStack.get();
-    if (!stack) continue;
-    if (stack->GravityData.GravityState() == GravityState::Falling)
-      UpdateFalling(*stack, *slot, dt);
-    else
-      UpdateResting(*stack, *slot, dt);
+  const BoardRevision& revision = SlotContainer->Revision();
+  const Walk now{revision.Value(), revision.MotionValue(), dt};
+  // A stack can only have started to move through a change the revision or the motion count records: while
+  // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
+  // the moving ones gives every stack the step the whole walk would.
+  if (!_walked || _walked->revision != now.revision || _walked->motion != now.motion || _walked->dt != now.dt ||
+      !ReadsOnlyTrackedCells()) {
+    _moving.clear();
+    for (Slot* slot : _slots)
+      if (Step(*slot, dt)) _moving.push_back(slot);
+    _walked = now;
+    return;
   }
+  std::size_t kept = 0;
+  for (Slot* slot : _moving)
+    if (Step(*slot, dt)) _moving[kept++] = slot;
+  _moving.resize(kept);
+}
+
+bool ItemPositionSystem::Step(Slot& slot, float dt) const {
+  ItemStack* stack = slot.CurrentItemStack.get();
+  if (!stack) return false;
+  ItemStackGravityData& gravity = stack->GravityData;
+  if (gravity.GravityState() == GravityState::Falling) {
+    UpdateFalling(*stack, slot, dt);
+    return true;
+  }
+  const engine::Vector2 zero{};
+  // On its slot (and not on a negative zero, which a step would turn into a positive one) with nothing to
+  // spend: a resting step would leave every field as it is, to the bit.
+  if (SameBits(stack->Position, slot.Position) && !NegativeZero(stack->Position) &&
+      SameBits(gravity.RestingSpeed, zero) && gravity.ImpactEnergy == zero && SameBits(stack->ImpactPositionDelta, zero))
+    return false;
+  const engine::Vector2 position = stack->Position, speed = gravity.RestingSpeed, delta = stack->ImpactPositionDelta;
+  UpdateResting(*stack, slot, dt);
+  if (gravity.ImpactEnergy != zero) return true;
+  if (SameBits(stack->Position, position) && SameBits(gravity.RestingSpeed, speed) &&
+      SameBits(stack->ImpactPositionDelta, delta))
+    return false;
+  if (stack->Position == slot.Position && NeverMoves(slot.Position.x, gravity.RestingSpeed.x) &&
+      NeverMoves(slot.Position.y, gravity.RestingSpeed.y)) {
+    gravity.RestingSpeed = zero;
+    return false;
+  }
+  return true;
 }
 
 void ItemPositionSystem::UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const {

@@ -2,7 +2,17 @@
 // a damped spring lets the picture overshoot and settle (also after an explosion's impact impulse). The stack's
 // logical slot changes before its picture arrives; views draw the stack at its Position. Owned and driven by
 // GravitySystem; never registered with the scheduler. A step allocates nothing.
+//
+// A stack at rest is left alone, so a board at rest costs no per-stack work. A resting stack comes to rest in
+// one of two ways, both exact (the stacks' positions stay what the full walk would give, to the bit): its
+// picture is on its slot and the spring's speed left is too small ever to move it again (the speed is then
+// cleared), or a resting step left every field of it as it was (the spring's pull and its damping cancel within
+// a float's rounding; this holds for the step's length, so another length walks every stack again). Every stack is
+// looked at again after the board revision or its motion count moved on (a stack moved, arrived or was pushed);
+// in the steps between, only the moving list is walked.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/model/core/GameplaySystem.h"
@@ -30,13 +40,30 @@ class ItemPositionSystem : public GameplaySystem {
   // The landing spring's starting speed for a fall speed: min(limit, speed x scale).
   float ConvertSpeedToRestingSpeed(float speed) const;
 
+  // The stacks still moving after the last step (falling, or springing back to their slot); none on a board at rest.
+  std::size_t MovingStacks() const { return _moving.size(); }
+
  private:
+  // Moves the slot's stack one step; false when it has none or it is (or has just come to) rest.
+  bool Step(Slot& slot, float dt) const;
   void UpdateFalling(ItemStack& stack, const Slot& slot, float dt) const;
   void UpdateResting(ItemStack& stack, const Slot& slot, float dt) const;
+  // Every cell of the walk follows the container's revision; worked out once per region.
+  bool ReadsOnlyTrackedCells();
 
   LevelModel* _levelModel = nullptr;
   app::Match3PresentationParameters* _match3PresentationParameters = nullptr;
   std::vector<Slot*> _slots;
+  // The slots whose stacks moved in the last step, in the order of _slots.
+  std::vector<Slot*> _moving;
+  // The board revision and motion count of the last step that walked every slot; none before the first.
+  struct Walk {
+    std::uint64_t revision = 0;
+    std::uint64_t motion = 0;
+    float dt = 0.0f;
+  };
+  std::optional<Walk> _walked;
+  std::optional<bool> _readsOnlyTrackedCells;
 };
 
 }  // namespace tilvane::board

@@ -7,7 +7,7 @@
 #include "analytics/NotificationManager.h"
 #include "app/services/IGameStateManager.h"
 #include "app/services/IStateEntity.h"
-#include "live_events/LiveEvent.h"
+#include "live_events/framework/LiveEvent.h"
 #include "live_events/LiveEventCenter.h"
 
 namespace tilvane::meta {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/backend/BackendTypes.h"
+#include "platform/backend/TournamentTypes.h"
 
 namespace tilvane::backend {
 
@@ -132,6 +133,28 @@ class EmbeddedBackend {
   ChannelMessageList ListChannelMessages(const std::string& token, const std::string& channelId, int limit,
                                          bool forward, const std::string& cursor);
 
+  // Tournaments (EmbeddedBackendTournaments.cpp). Records are written only for the session's user, only
+  // into a running tournament, and only after joining one that requires it; a full tournament refuses new
+  // players. Ranks follow the tournament's sort order (then the sub-score, then the earlier write).
+  TournamentList ListTournaments(const std::string& token, int categoryStart, int categoryEnd,
+                                 std::optional<std::int64_t> startTime, std::optional<std::int64_t> endTime,
+                                 int limit, const std::string& cursor);
+  void JoinTournament(const std::string& token, const std::string& tournamentId);
+  LeaderboardRecord WriteTournamentRecord(const std::string& token, const std::string& tournamentId,
+                                          std::int64_t score, std::int64_t subscore, const std::string& metadata,
+                                          TournamentOperator op = TournamentOperator::NoOverride);
+  TournamentRecordList ListTournamentRecords(const std::string& token, const std::string& tournamentId,
+                                             const std::vector<std::string>& ownerIds, int limit,
+                                             const std::string& cursor);
+  // `limit` records with the owner's near the middle (fewer at the ends); the owner's alone in OwnerRecords.
+  TournamentRecordList ListTournamentRecordsAroundOwner(const std::string& token, const std::string& tournamentId,
+                                                        int limit, const std::string& ownerId,
+                                                        const std::string& cursor);
+  // For server functions: make a tournament (its id must be new), and list every tournament whose id starts
+  // with a prefix, oldest first.
+  Tournament CreateTournamentAsServer(const Tournament& tournament);
+  std::vector<Tournament> TournamentsWithPrefixAsServer(const std::string& idPrefix);
+
   // Realtime. ConnectSocket checks the token and returns the connection's session id.
   std::string ConnectSocket(const std::string& token, std::shared_ptr<IRealtimeSink> sink);
   void DisconnectSocket(const std::string& socketSessionId);
@@ -179,6 +202,9 @@ class EmbeddedBackend {
   void RefuseLastCredential(const std::string& userId);  // lock held
   std::string VerifyGoogleToken(const std::string& googleToken) const;
   User ReadUser(const std::string& userId);
+  void CreateTournamentTables();                                       // at construction
+  std::optional<Tournament> ReadTournament(const std::string& id);     // lock held
+  std::vector<LeaderboardRecord> RankedRecords(const Tournament& tournament);  // lock held
   RpcResult RunRpc(const std::string& id, const std::string& payload, RpcContext context);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfUser(const std::string& userId);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfChannel(const std::string& channelId);

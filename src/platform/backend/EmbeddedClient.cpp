@@ -118,6 +118,44 @@ async::Task<ChannelMessageList> EmbeddedClient::ListChannelMessagesAsync(Session
   });
 }
 
+async::Task<TournamentList> EmbeddedClient::ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,
+                                                                 std::optional<std::int64_t> startTime,
+                                                                 std::optional<std::int64_t> endTime, int limit,
+                                                                 std::string cursor) {
+  return Call<TournamentList>("tournament/list", [=, this] {
+    return _backend.ListTournaments(session.AuthToken, categoryStart, categoryEnd, startTime, endTime, limit, cursor);
+  });
+}
+
+async::Task<> EmbeddedClient::JoinTournamentAsync(Session session, std::string tournamentId) {
+  return Call<void>("tournament/join", [=, this] { _backend.JoinTournament(session.AuthToken, tournamentId); });
+}
+
+async::Task<LeaderboardRecord> EmbeddedClient::WriteTournamentRecordAsync(Session session, std::string tournamentId,
+                                                                          std::int64_t score, std::int64_t subscore,
+                                                                          std::string metadata) {
+  return Call<LeaderboardRecord>("tournament/write", [=, this] {
+    return _backend.WriteTournamentRecord(session.AuthToken, tournamentId, score, subscore, metadata);
+  });
+}
+
+async::Task<TournamentRecordList> EmbeddedClient::ListTournamentRecordsAsync(Session session, std::string tournamentId,
+                                                                             std::vector<std::string> ownerIds,
+                                                                             int limit, std::string cursor) {
+  return Call<TournamentRecordList>("tournament/records", [=, this] {
+    return _backend.ListTournamentRecords(session.AuthToken, tournamentId, ownerIds, limit, cursor);
+  });
+}
+
+async::Task<TournamentRecordList> EmbeddedClient::ListTournamentRecordsAroundOwnerAsync(Session session,
+                                                                                        std::string tournamentId,
+                                                                                        std::string ownerId, int limit,
+                                                                                        std::string cursor) {
+  return Call<TournamentRecordList>("tournament/records/owner", [=, this] {
+    return _backend.ListTournamentRecordsAroundOwner(session.AuthToken, tournamentId, limit, ownerId, cursor);
+  });
+}
+
 std::unique_ptr<ISocket> EmbeddedClient::NewSocket() { return std::make_unique<EmbeddedSocket>(*this); }
 
 }  // namespace tilvane::backend

@@ -17,6 +17,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/backend/BackendTypes.h"
+#include "platform/backend/TournamentTypes.h"
 
 namespace tilvane::backend {
 
@@ -110,6 +111,24 @@ class IClient {
   virtual async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId,
                                                                    int limit, bool forward,
                                                                    std::string cursor) = 0;
+
+  // Tournaments. The categories are inclusive; a time bound left out is no bound. Records are written for
+  // the session's user only, into a running tournament it joined (when the tournament requires joining).
+  virtual async::Task<TournamentList> ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,
+                                                           std::optional<std::int64_t> startTime,
+                                                           std::optional<std::int64_t> endTime, int limit,
+                                                           std::string cursor) = 0;
+  virtual async::Task<> JoinTournamentAsync(Session session, std::string tournamentId) = 0;
+  virtual async::Task<LeaderboardRecord> WriteTournamentRecordAsync(Session session, std::string tournamentId,
+                                                                    std::int64_t score, std::int64_t subscore,
+                                                                    std::string metadata) = 0;
+  virtual async::Task<TournamentRecordList> ListTournamentRecordsAsync(Session session, std::string tournamentId,
+                                                                       std::vector<std::string> ownerIds, int limit,
+                                                                       std::string cursor) = 0;
+  virtual async::Task<TournamentRecordList> ListTournamentRecordsAroundOwnerAsync(Session session,
+                                                                                  std::string tournamentId,
+                                                                                  std::string ownerId, int limit,
+                                                                                  std::string cursor) = 0;
 
   // A new, unconnected realtime socket of this client.
   virtual std::unique_ptr<ISocket> NewSocket() = 0;

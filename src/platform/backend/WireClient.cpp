@@ -205,6 +205,77 @@ async::Task<ChannelMessageList> WireClient::ListChannelMessagesAsync(Session ses
   co_return list;
 }
 
+async::Task<TournamentList> WireClient::ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,
+                                                             std::optional<std::int64_t> startTime,
+                                                             std::optional<std::int64_t> endTime, int limit,
+                                                             std::string cursor) {
+  std::string target = "/v2/tournament?category_start=" + std::to_string(categoryStart) +
+                       "&category_end=" + std::to_string(categoryEnd) + "&limit=" + std::to_string(limit);
+  if (startTime) target += "&start_time=" + std::to_string(*startTime);
+  if (endTime) target += "&end_time=" + std::to_string(*endTime);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("tournament/list", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "tournament/list", Side::Client);
+  TournamentList list;
+  list.Tournaments = wire::ReadList<Tournament>(reader, "tournaments");
+  list.Cursor = reader.String("cursor");
+  co_return list;
+}
+
+async::Task<> WireClient::JoinTournamentAsync(Session session, std::string tournamentId) {
+  auto call = Call("tournament/join", "POST", "/v2/tournament/" + HttpTransport::Escape(tournamentId) + "/join", "",
+                   Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<LeaderboardRecord> WireClient::WriteTournamentRecordAsync(Session session, std::string tournamentId,
+                                                                      std::int64_t score, std::int64_t subscore,
+                                                                      std::string metadata) {
+  json::Json body = {{"score", std::to_string(score)}, {"subscore", std::to_string(subscore)}};
+  if (!metadata.empty()) body["metadata"] = metadata;
+  auto call = Call("tournament/write", "POST", "/v2/tournament/" + HttpTransport::Escape(tournamentId),
+                   json::Dump(body), Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return wire::Read<LeaderboardRecord>(Reader(reply, "tournament/write", Side::Client));
+}
+
+namespace {
+TournamentRecordList ReadRecordList(const json::Json& reply, const char* operation) {
+  const Reader reader(reply, operation, Side::Client);
+  TournamentRecordList list;
+  list.Records = wire::ReadList<LeaderboardRecord>(reader, "records");
+  list.OwnerRecords = wire::ReadList<LeaderboardRecord>(reader, "owner_records");
+  list.NextCursor = reader.String("next_cursor");
+  list.PrevCursor = reader.String("prev_cursor");
+  list.RankCount = reader.Int("rank_count");
+  return list;
+}
+}  // namespace
+
+async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAsync(Session session, std::string tournamentId,
+                                                                         std::vector<std::string> ownerIds, int limit,
+                                                                         std::string cursor) {
+  std::string target = "/v2/tournament/" + HttpTransport::Escape(tournamentId) + "?limit=" + std::to_string(limit);
+  for (const auto& id : ownerIds) target += "&owner_ids=" + HttpTransport::Escape(id);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("tournament/records", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return ReadRecordList(reply, "tournament/records");
+}
+
+async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAroundOwnerAsync(Session session,
+                                                                                    std::string tournamentId,
+                                                                                    std::string ownerId, int limit,
+                                                                                    std::string cursor) {
+  std::string target = "/v2/tournament/" + HttpTransport::Escape(tournamentId) + "/owner/" +
+                       HttpTransport::Escape(ownerId) + "?limit=" + std::to_string(limit);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("tournament/records/owner", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return ReadRecordList(reply, "tournament/records/owner");
+}
+
 std::unique_ptr<ISocket> WireClient::NewSocket() { return std::make_unique<WireSocket>(_address, _timeoutSeconds); }
 
 }  // namespace tilvane::backend

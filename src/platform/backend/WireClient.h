@@ -48,6 +48,20 @@ class WireClient final : public IClient {
   async::Task<> DeleteNotificationsAsync(Session session, std::vector<std::string> ids) override;
   async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId, int limit,
                                                            bool forward, std::string cursor) override;
+  async::Task<TournamentList> ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,
+                                                   std::optional<std::int64_t> startTime,
+                                                   std::optional<std::int64_t> endTime, int limit,
+                                                   std::string cursor) override;
+  async::Task<> JoinTournamentAsync(Session session, std::string tournamentId) override;
+  async::Task<LeaderboardRecord> WriteTournamentRecordAsync(Session session, std::string tournamentId,
+                                                            std::int64_t score, std::int64_t subscore,
+                                                            std::string metadata) override;
+  async::Task<TournamentRecordList> ListTournamentRecordsAsync(Session session, std::string tournamentId,
+                                                               std::vector<std::string> ownerIds, int limit,
+                                                               std::string cursor) override;
+  async::Task<TournamentRecordList> ListTournamentRecordsAroundOwnerAsync(Session session, std::string tournamentId,
+                                                                          std::string ownerId, int limit,
+                                                                          std::string cursor) override;
   std::unique_ptr<ISocket> NewSocket() override;
 
  private:

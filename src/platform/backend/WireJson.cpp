@@ -439,6 +439,40 @@ void Fields(V& v, R& o) {
   v.Vars("vars", o.Vars);
 }
 
+template <class V, RecordOf<Tournament> R>
+void Fields(V& v, R& o) {
+  v.Text("id", o.Id, Always | Required);
+  v.Text("title", o.Title);
+  v.Text("description", o.Description);
+  v.Int("category", o.Category);
+  v.Int("sort_order", o.SortOrder, Always, 1);
+  v.Int("size", o.Size);
+  v.Int("max_size", o.MaxSize);
+  v.Int("max_num_score", o.MaxNumScore);
+  v.Bool("can_enter", o.CanEnter);
+  v.Text("metadata", o.Metadata, 0, "{}");
+  v.Time("create_time", o.CreateTime);
+  v.Time("start_time", o.StartTime);
+  v.Time("end_time", o.EndTime);
+  v.Int("duration", o.Duration);
+  v.Bool("join_required", o.JoinRequired);
+}
+
+template <class V, RecordOf<LeaderboardRecord> R>
+void Fields(V& v, R& o) {
+  v.Text("leaderboard_id", o.LeaderboardId);
+  v.Text("owner_id", o.OwnerId, Always | Required);
+  v.Text("username", o.Username);
+  v.Int("score", o.Score);
+  v.Int("subscore", o.Subscore);
+  v.Int("num_score", o.NumScore);
+  v.Text("metadata", o.Metadata, 0, "{}");
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.UpdateTime);
+  v.Int("rank", o.Rank);
+  v.Int("max_num_score", o.MaxNumScore);
+}
+
 }  // namespace
 
 template <class T>
@@ -495,6 +529,8 @@ TILVANE_WIRE_RECORD(ChannelMessageAck)
 TILVANE_WIRE_RECORD(UserPresence)
 TILVANE_WIRE_RECORD(Channel)
 TILVANE_WIRE_RECORD(ChannelPresenceEvent)
+TILVANE_WIRE_RECORD(Tournament)
+TILVANE_WIRE_RECORD(LeaderboardRecord)
 #undef TILVANE_WIRE_RECORD
 template json::Json ToJson(const Credential&);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/BackendTypes.h"
+#include "platform/backend/TournamentTypes.h"
 #include "platform/json/JsonFwd.h"
 
 namespace tilvane::backend::wire {
@@ -61,7 +62,8 @@ Session ReadSession(const Reader& reader);
 
 // The records, each kept as one list of fields that writing and reading both follow: StorageObjectWrite,
 // StorageObjectId (with "version" for deletes), StorageObject, StorageObjectAck, User, Account,
-// Notification, ChannelMessage, ChannelMessageAck, UserPresence, Channel, ChannelPresenceEvent, and a
+// Notification, ChannelMessage, ChannelMessageAck, UserPresence, Channel, ChannelPresenceEvent, Tournament,
+// LeaderboardRecord, and a
 // Credential's account body (its fields by kind, and "vars"). Reading a Credential takes its kind first.
 template <class T>
 json::Json ToJson(const T& record);

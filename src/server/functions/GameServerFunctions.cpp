@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server/functions/TournamentServerFunctions.h"
 
 namespace tilvane::server {
 namespace {
@@ -105,6 +106,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("force assign cohort", ForceAssignCohort);
   backend.RegisterRpc("changeusermetadata", ChangeUserMetadata);
   backend.RegisterRpc("delete account", DeleteAccount);
+  TournamentServerFunctions::Install(backend);
   backend.SeedServerObjects(assetsRoot / SeedFolder);
 }
 

@@ -32,7 +32,7 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
-#include "live_events/LiveEventModule.h"
+#include "live_events/framework/LiveEventModuleFactory.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/engine/Resources.h"
@@ -140,12 +140,13 @@ TEST_F(GameRootTest, ShippedConfigurationStartsOnTheMapWithoutLoadingAScene) {
   EXPECT_TRUE(harness.Engine().FindObjectsOfType<SceneLoadingController>(true).empty());
 }
 
-// The shipped local event state: every event off, the cannon's explosive shares as the record lists them.
+// The shipped local event state: every event off; the cannon runs on its schedule, idle without one, and
+// charges by the weights of its configuration.
 TEST_F(GameRootTest, TheShippedLocalEventStateReachesTheBoardsEventManagers) {
   const auto& cannon = container.Resolve<live_events::RocketCannonManager>();
   EXPECT_FALSE(cannon.IsEventActive());
-  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(1), 0.35f);
-  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(5), 0.15f);
+  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(1), 5.0f / 40.0f) << "a rainbow bead";
+  EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(5), 2.0f / 40.0f) << "a paper plane";
   EXPECT_FALSE(container.Resolve<live_events::SuperBallManager>().IsActiveInCoreGame(CoreLevelContext::Main, false));
 }
 
@@ -284,7 +285,9 @@ TEST_F(GameRootTest, ViewFactoriesMakeTheirClasses) {
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(element->gameObject().Name(), "TestPlacement(Clone)");
   EXPECT_THROW(container.Resolve<ui::UIPlacementElement::Factory>().Create("UI/Missing"), std::runtime_error);
-  EXPECT_THROW(container.Resolve<live_events::LiveEventModule::Factory>().Create(typeid(int)), std::invalid_argument);
+  auto& modules = container.Resolve<live_events::LiveEventModuleFactory>();
+  EXPECT_THROW((void)modules.Create("scenario"), std::invalid_argument);
+  EXPECT_EQ(modules.Create("leaderboard")->TypeName(), "LiveEventLeaderboardModule");
 }
 
 TEST_F(GameRootTest, ShutdownRemovesTheContextObjectOnce) {

@@ -38,6 +38,10 @@ class RecordingSpinePlayer final : public IEntitySpineAnimationController {
   void ChangeSortingOrder(std::int32_t order) override { sortingOrder = order; }
   void SetupTargetBone(EntityFacade&, TargetItem) override {}
   void SetEmptyAnimation(std::int32_t track) override { played.push_back("<empty>@" + std::to_string(track)); }
+  bool SetSkin(std::string_view skin) override {
+    skins.emplace_back(skin);
+    return true;
+  }
 };
 
 // An item view holding only a skeletal player.

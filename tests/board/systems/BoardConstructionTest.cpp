@@ -32,6 +32,10 @@
 #include "board_view/ItemInstaller.h"
 #include "board_view/NonPoolableItemSpawner.h"
 #include "board_view/PoolableItemSpawner.h"
+#include "board_view/FadeController.h"
+#include "board_view/FrameController.h"
+#include "board_view/HighlightController.h"
+#include "board_view/SlotBorderController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/ViewItemStrategies.h"
 #include "board_view/ViewScope.h"
@@ -123,13 +127,32 @@ TEST_F(BoardConstructionTest, CellsAreNamedAndPlacedByTheLayout) {
   EXPECT_NEAR(slot.Position.y, 3.8f, 1e-5f);
 }
 
+TEST_F(BoardConstructionTest, EachCellsViewIsMadeInAScopeOfItsOwnWithItsCellAndItsParts) {
+  for (Int2 coord : {Int2(0, 0), Int2(1, 0)}) Cell(coord);
+  scope.Get<SlotFactory>().Generate();
+  for (Int2 coord : {Int2(0, 0), Int2(1, 0)}) {
+    Slot& slot = scope.Slots().Get(coord);
+    auto* facade = dynamic_cast<board_view::SlotFacade*>(slot.Facade);
+    ASSERT_NE(facade, nullptr) << coord.ToString();
+    EXPECT_EQ(facade->slot, &slot) << coord.ToString();
+    for (const engine::Component* part : std::initializer_list<const engine::Component*>{
+             facade->highlightController, facade->fadeController, facade->frameController}) {
+      ASSERT_NE(part, nullptr) << coord.ToString();
+      EXPECT_EQ(&part->gameObject(), &facade->gameObject()) << coord.ToString() << ": the view's own part";
+    }
+    EXPECT_EQ(facade->highlightController->slot, &slot) << coord.ToString();
+  }
+}
+
 TEST_F(BoardConstructionTest, AnLOfThreeCellsGetsEightBorderPieces) {
   for (Int2 coord : {Int2(0, 0), Int2(1, 0), Int2(0, 1)}) Cell(coord);
   scope.Get<SlotFactory>().Generate();
   scope.Get<BoardBorderFactory>().Generate();
   std::vector<std::string> pieces;
   for (engine::GameObject* border : scope.Slots().GetAllBorders()) {
-    const auto& sprite = *border->GetComponent<engine::SpriteRenderer>();
+    const auto* piece = border->GetComponent<board_view::SlotBorderController>();
+    ASSERT_NE(piece, nullptr);
+    const auto& sprite = *piece->spriteRenderer;
     pieces.push_back(sprite.sprite + " " + std::to_string(static_cast<int>(border->transform().LocalRotation())));
   }
   const std::vector<std::string> expected{"inner 180", "side 270", "side 0",    "outer 180",  // (0,0)

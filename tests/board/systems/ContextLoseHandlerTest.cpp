@@ -88,6 +88,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
 TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEventsStreaks) {
   prefs->ResourcesData->SetLives(3);
   prefs->MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(2);
+  prefs->ProgressionEventsData->SetConsecutiveWinsCount(3);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
 
@@ -97,7 +98,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_EQ(prefs->MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 4);
   EXPECT_EQ(Get<live_events::ParrotEventManager>().ResetStepCalls, 2);
   EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
-  EXPECT_EQ(Get<live_events::RocketCannonManager>().CutWinStreakCalls, 2);
+  EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
   EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);
   EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
   EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,

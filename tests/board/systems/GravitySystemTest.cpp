@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/entities/FakeViews.h"
 #include "board/model/entities/Slot.h"
+#include "board/systems/ItemPositionSystem.h"
 #include "board/systems/PipelineScope.h"
 
 namespace tilvane::board {
@@ -255,6 +258,42 @@ TEST_F(GravitySystemTest, RestingSpringAndLandingSpeedFollowTheTuning) {
   EXPECT_GT(stack->ImpactPositionDelta.y, 0.0f);
   for (int i = 0; i < 200; ++i) Step();
   EXPECT_NEAR(stack->ImpactPositionDelta.y, 0.0f, 1e-3f);
+}
+
+// A displaced picture springs back onto its slot and then stops: once a step can no longer move it the stack leaves
+// the moving list, and the steps after leave its position as it is, to the bit. A push from outside the gravity
+// systems (an explosion's impact) wakes a resting stack once told.
+TEST_F(GravitySystemTest, ARestingPictureStopsOnItsSlotAndMovesAgainWhenPushed) {
+  Build(1, 2);
+  Start();
+  auto stack = scope.Put({0, 0}, {&bead});
+  auto other = scope.Put({0, 1}, {&bead});
+  const ItemPositionSystem& positions = scope.board.Get<ItemPositionSystem>();
+  auto rest = [&] {
+    for (int i = 0; i < 2000 && positions.MovingStacks() != 0; ++i) Step();
+    return positions.MovingStacks() == 0;
+  };
+  stack->Position = At({0, 0}).Position + engine::Vector2{0.3f, 0.3f};
+  Step();
+  EXPECT_EQ(positions.MovingStacks(), 1u) << "only the displaced picture moves";
+  ASSERT_TRUE(rest()) << "the spring never came to rest";
+  const engine::Vector2 rested = stack->Position;
+  EXPECT_NEAR(rested.x, At({0, 0}).Position.x, 1e-5f);
+  EXPECT_NEAR(rested.y, At({0, 0}).Position.y, 1e-5f);
+  for (int i = 0; i < 100; ++i) Step();
+  EXPECT_EQ(positions.MovingStacks(), 0u);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(stack->Position), std::bit_cast<std::uint64_t>(rested));
+
+  for (ItemStack* pushed : {stack.get(), other.get()}) {
+    pushed->GravityData.ImpactEnergy = {0.5f, 0.0f};
+    pushed->GravityData.ImpactRate = {5.0f, 5.0f};
+    pushed->WakeMotion();
+    Step();
+    EXPECT_EQ(positions.MovingStacks(), 1u);
+    EXPECT_GT(pushed->ImpactPositionDelta.x, 0.0f) << "the woken stack took the impact";
+    EXPECT_TRUE(rest());
+    EXPECT_NEAR(pushed->Position.x, pushed->ParentSlot()->Position.x, 1e-5f);
+  }
 }
 
 }  // namespace

@@ -245,11 +245,13 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   level.ending->NumberOfCollectedRewardPassItems = 3;
   level.prefs.MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(5);
   level.scope.Get<economy::LuckyBetManager>().SetEventState({true, true, false, {CoreLevelContext::Main}});
+  level.managers.rocketCannon.SetEventState(true, 2, {});
+  const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
   EXPECT_EQ(level.managers.progress.levels, std::vector<int>{41});
   EXPECT_EQ(level.managers.parrot.IncrementStepCalls, 1);
-  EXPECT_EQ(level.managers.rocketCannon.WinStreakContexts, std::vector<CoreLevelContext>{CoreLevelContext::Main});
+  EXPECT_EQ(level.managers.rocketCannon.ConsecutiveWins(), winsBefore + 1) << "a Main win adds to the cannon's streak";
   EXPECT_EQ(level.managers.discount.CollectedStars, 1);
   using T = app::MissionTargetType;
   const std::vector<std::pair<T, int>> targets{{T::PassLevel, 1}, {T::PassLevelWithoutLoosing, 1}, {T::CollectStar, 1}};

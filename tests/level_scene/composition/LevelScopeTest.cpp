@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "board/mechanics/WallSystem.h"
 #include "board/model/core/BoardBlockageManager.h"
 #include "board/model/core/HitData.h"
+#include "board/model/core/LevelData.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/core/TargetData.h"
 #include "board/model/core/TargetManager.h"
@@ -19,6 +22,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
 #include "board/systems/InputSystem.h"
+#include "board/systems/ItemPositionSystem.h"
 #include "board/systems/TutorialSystem.h"
 #include "board/systems/WinSystem.h"
 #include "level_scene/composition/LevelScope.h"
@@ -159,6 +163,39 @@ TEST_F(LevelScopeTest, AStepWithEmptyQueuesAllocatesNothing) {
   const std::size_t allocations = tilvane::testing::AllocationCounter::Count() - before;
   EXPECT_EQ(allocations, 0u);
   EXPECT_TRUE(hits.SlotsToHit.empty());
+}
+
+// Once its pieces have landed and their pictures sprung back, a level's board costs nothing a frame: whole
+// engine frames allocate nothing, no stack is stepped and no picture moves, not even by a subnormal step of its
+// spring.
+TEST_F(LevelScopeTest, ABoardAtRestAllocatesNothingAndMovesNoPiece) {
+  level::LevelScope scope("CoreGame\\Levels\\Default\\Level1");
+  scope.animations.itemHitDelay = 0.0f;
+  scope.Play();
+  scope.Session<LevelData>().SetRemainingMoves(1'000'000);
+  const ItemPositionSystem& positions = scope.Get<ItemPositionSystem>();
+  // The first pieces fall in, land and spring; a board with a line of three clears it and refills.
+  harness.RunFrames(60);
+  ASSERT_TRUE(harness.RunUntil([&] { return positions.MovingStacks() == 0; }, 3000)) << "the pieces never rested";
+  harness.RunFrames(60);  // the first frames of a resting board fill the pools they reuse
+  std::vector<engine::Vector2> rested;
+  const auto& slots = scope.Get<SlotContainer>().GetCurrentRegionSlots();
+  for (const Slot* slot : slots) rested.push_back(slot->CurrentItemStack ? slot->CurrentItemStack->Position : engine::Vector2{});
+  const std::size_t before = tilvane::testing::AllocationCounter::Count();
+  std::size_t moved = 0;
+  for (int i = 0; i < 1000; ++i) {
+    harness.Frame();
+    moved += positions.MovingStacks();
+  }
+  EXPECT_EQ(tilvane::testing::AllocationCounter::Count() - before, 0u);
+  EXPECT_EQ(moved, 0u) << "stack steps over 1000 frames at rest";
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (!slots[i]->CurrentItemStack) continue;
+    const engine::Vector2 now = slots[i]->CurrentItemStack->Position;
+    EXPECT_TRUE(std::bit_cast<std::uint64_t>(now) == std::bit_cast<std::uint64_t>(rested[i])) << slots[i]->Coord.ToString();
+    EXPECT_NEAR(now.x, slots[i]->Position.x, 1e-5f);
+    EXPECT_NEAR(now.y, slots[i]->Position.y, 1e-5f);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ import tempfile
 ALLOWED = {
     "IDoubleCoinState": "the double-coin event's state is not built yet; amount labels show the plain amount",
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
+    "ILiveEventScreens": "the map's popup queue has no live-event popup handler yet; off the map nothing opens",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "IMedalRaceWinners": "the medal race does not offer its winners' names yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",

@@ -19,14 +19,39 @@ void BoardStabilityHandler::Initialize() {
   _frameStabilityData = &_frameDataContainer->GetData<FrameStabilityData>();
 }
 
-bool BoardStabilityHandler::IsStableByItemStacks() const {
+BoardStabilityHandler::Answers* BoardStabilityHandler::CachedAnswers() const {
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
-  return std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsItemStackFree(); });
+  const BoardRevision* revision = &_slotContainer->Revision();
+  // The region's list is rebuilt in place on a region change: its storage and size tell a new region.
+  if (_trackedRegion != &slots || _trackedRegionData != slots.data() || _trackedRegionSize != slots.size()) {
+    _trackedRegion = &slots;
+    _trackedRegionData = slots.data();
+    _trackedRegionSize = slots.size();
+    _regionTracked =
+        std::all_of(slots.begin(), slots.end(), [revision](const Slot* slot) { return slot->Revision() == revision; });
+    _answers = {};
+  }
+  if (!_regionTracked) return nullptr;
+  if (_answers.revision != revision->Value()) _answers = {revision->Value(), std::nullopt, std::nullopt};
+  return &_answers;
+}
+
+bool BoardStabilityHandler::IsStableByItemStacks() const {
+  Answers* answers = CachedAnswers();
+  if (answers && answers->byItemStacks) return *answers->byItemStacks;
+  const auto& slots = _slotContainer->GetCurrentRegionSlots();
+  const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsItemStackFree(); });
+  if (answers) answers->byItemStacks = stable;
+  return stable;
 }
 
 bool BoardStabilityHandler::IsStableBySlots() const {
+  Answers* answers = CachedAnswers();
+  if (answers && answers->bySlots) return *answers->bySlots;
   const auto& slots = _slotContainer->GetCurrentRegionSlots();
-  return std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsFullyFree(); });
+  const bool stable = std::all_of(slots.begin(), slots.end(), [](const Slot* slot) { return slot->IsFullyFree(); });
+  if (answers) answers->bySlots = stable;
+  return stable;
 }
 
 bool BoardStabilityHandler::IsStableBySlots(std::span<const LockCause> exceptionalCauses) const {

@@ -1,10 +1,16 @@
 // The board-stability queries that flow systems and mechanics ask before acting. It holds no state of its own:
 // the counters live in the per-level SessionStabilityData (kept by the stabilization detection system) and the
 // verdict of the current step in the per-frame FrameStabilityData. Main thread, inside the board step.
+//
+// The two region-wide answers without exceptions are kept with the board revision they were read at: while
+// the revision stands still (and every region cell follows it) no lock, stack or piece they read has changed,
+// so the stability system's question in every step of a board at rest costs no walk over the cells.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "board/model/data/LockCause.h"
 #include "platform/di/Injector.h"
@@ -16,6 +22,7 @@ class FrameDataContainer;
 class FrameStabilityData;
 class SessionDataContainer;
 class SessionStabilityData;
+class Slot;
 class SlotContainer;
 
 class BoardStabilityHandler : public di::IInitializable {
@@ -48,6 +55,20 @@ class BoardStabilityHandler : public di::IInitializable {
   void ResetStability();
 
  private:
+  struct Answers {
+    std::uint64_t revision = 0;
+    std::optional<bool> byItemStacks;
+    std::optional<bool> bySlots;
+  };
+  // The answers of the current revision; none when the region has cells that do not follow it.
+  Answers* CachedAnswers() const;
+
+  mutable Answers _answers;
+  mutable const std::vector<Slot*>* _trackedRegion = nullptr;
+  mutable const Slot* const* _trackedRegionData = nullptr;
+  mutable std::size_t _trackedRegionSize = 0;
+  mutable bool _regionTracked = false;
+
   SlotContainer* _slotContainer = nullptr;
   SessionDataContainer* _sessionDataContainer = nullptr;
   FrameDataContainer* _frameDataContainer = nullptr;

@@ -5,7 +5,7 @@
 
 namespace tilvane::board {
 
-void Command::Inject(di::Injector& in) { in.Arg(_commandType).Arg(_parameters)(_frameDataContainer); }
+void Command::Inject(di::Injector& in) { in.Arg(_commandType).Arg(_payload)(_frameDataContainer); }
 
 void Command::LogMissingProperty(const std::string& key) { core::Log::Error("Unable to get property: " + key); }
 

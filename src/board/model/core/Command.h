@@ -39,14 +39,14 @@ class Command {
   virtual void Execute() = 0;
 
   InputCommandType CommandType() const { return _commandType; }
-  const CommandParameters& Parameters() const { return _parameters; }
+  const CommandParameters& Payload() const { return _payload; }
 
   // The payload's value at key as T. A missing key or a value of another type writes "Unable to get
   // property: <key>" to the error log and throws.
   template <class T>
   T GetProperty(const std::string& key) const {
     try {
-      return std::any_cast<T>(_parameters.at(key));
+      return std::any_cast<T>(_payload.at(key));
     } catch (...) {
       LogMissingProperty(key);
       throw;
@@ -60,7 +60,7 @@ class Command {
   static void LogMissingProperty(const std::string& key);
 
   InputCommandType _commandType = InputCommandType::None;
-  CommandParameters _parameters;
+  CommandParameters _payload;
 };
 
 }  // namespace tilvane::board

@@ -6,30 +6,30 @@
 namespace tilvane::board {
 
 void CommandFactory::Inject(di::Injector& in) {
-  in.WithId(InputCommandType::Swap, _swapFactory)
-      .WithId(InputCommandType::Tap, _tapFactory)
-      .WithId(InputCommandType::Glove, _gloveFactory)
-      .WithId(InputCommandType::Hammer, _hammerFactory)
-      .WithId(InputCommandType::Sledgehammer, _sledgehammerFactory);
+  in.WithId(InputCommandType::Swap, _swapCommandFactory)
+      .WithId(InputCommandType::Tap, _tapCommandFactory)
+      .WithId(InputCommandType::Glove, _gloveCommandFactory)
+      .WithId(InputCommandType::Hammer, _hammerCommandFactory)
+      .WithId(InputCommandType::Sledgehammer, _sledgehammerCommandFactory);
 }
 
 std::unique_ptr<Command> CommandFactory::CreateCommand(InputCommandType type, CommandParameters parameters) {
   Command::Factory* factory = nullptr;
   switch (type) {
     case InputCommandType::Swap:
-      factory = _swapFactory;
+      factory = _swapCommandFactory;
       break;
     case InputCommandType::Tap:
-      factory = _tapFactory;
+      factory = _tapCommandFactory;
       break;
     case InputCommandType::Glove:
-      factory = _gloveFactory;
+      factory = _gloveCommandFactory;
       break;
     case InputCommandType::Hammer:
-      factory = _hammerFactory;
+      factory = _hammerCommandFactory;
       break;
     case InputCommandType::Sledgehammer:
-      factory = _sledgehammerFactory;
+      factory = _sledgehammerCommandFactory;
       break;
     default:
       throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));

@@ -15,11 +15,11 @@ class CommandFactory {
   std::unique_ptr<Command> CreateCommand(InputCommandType type, CommandParameters parameters);
 
  private:
-  Command::Factory* _swapFactory = nullptr;
-  Command::Factory* _tapFactory = nullptr;
-  Command::Factory* _gloveFactory = nullptr;
-  Command::Factory* _hammerFactory = nullptr;
-  Command::Factory* _sledgehammerFactory = nullptr;
+  Command::Factory* _swapCommandFactory = nullptr;
+  Command::Factory* _tapCommandFactory = nullptr;
+  Command::Factory* _gloveCommandFactory = nullptr;
+  Command::Factory* _hammerCommandFactory = nullptr;
+  Command::Factory* _sledgehammerCommandFactory = nullptr;
 };
 
 }  // namespace tilvane::board

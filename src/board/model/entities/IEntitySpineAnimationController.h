@@ -34,6 +34,12 @@ class IEntitySpineAnimationController {
   // Moves the facade's target bone onto the counter of that goal kind, when both exist.
   virtual void SetupTargetBone(EntityFacade& facade, TargetItem targetItem) = 0;
   virtual void SetEmptyAnimation(std::int32_t track) = 0;
+  // Changes the skeleton's skin and keeps what plays, queued animations and their callbacks included; false
+  // when there is no such skin (or no skeleton).
+  virtual bool SetSkin(std::string_view skinName) {
+    (void)skinName;
+    return false;
+  }
   // The speed of every track (a slowed board slows its pieces); a player without one ignores it.
   virtual void SetTimeScale(float timeScale) { (void)timeScale; }
 };

@@ -147,6 +147,11 @@ class ItemStack : public std::enable_shared_from_this<ItemStack> {
   // pieces; kept once given (none is ignored). A slot gives its own to every stack it takes.
   void TrackRevision(BoardRevision* revision);
   BoardRevision* Revision() const { return _revision; }
+  // Call after pushing the stack's picture from outside the gravity systems (its impact energy, resting speed
+  // or position): the resting stack is drawn moving again from the next board step.
+  void WakeMotion() const {
+    if (_revision) _revision->BumpMotion();
+  }
 
  private:
   std::size_t CountItems() const;

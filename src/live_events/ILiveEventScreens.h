@@ -1,0 +1,19 @@
+// What the live events' managers ask of the screens above them (the popup queue, the map's states), bound
+// in the composition. Without a binding the map counts as not shown: nothing is queued or opened.
+#pragma once
+
+namespace tilvane::live_events {
+
+class ILiveEventScreens {
+ public:
+  virtual ~ILiveEventScreens() = default;
+  // The game is on the map, in its default state.
+  virtual bool IsInMapState() const = 0;
+  // Opens the live-event popup (its handler reads the popup to show from LiveEventPopupsManager).
+  virtual void ShowLiveEventPopup() = 0;
+  // Puts the live-event popup's handler next in the popup queue.
+  virtual void QueueLiveEventPopupNext() = 0;
+  virtual void ShowLiveEventInfoPopup() = 0;
+};
+
+}  // namespace tilvane::live_events

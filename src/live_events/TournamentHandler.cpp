@@ -1,7 +1,0 @@
-#include "live_events/TournamentHandler.h"
-
-namespace tilvane::live_events {
-
-void TournamentHandler::Initialize() {}
-
-}  // namespace tilvane::live_events

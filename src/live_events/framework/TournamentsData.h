@@ -1,0 +1,66 @@
+// The tournaments and leaderboard lines of this run, in memory only (application-wide). Each event kind
+// keeps its fetched tournaments, the player's own line and the two lists of lines (none until the first
+// fetch or a reset).
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "live_events/framework/LeaderboardUserData.h"
+#include "live_events/framework/TournamentType.h"
+#include "platform/backend/TournamentTypes.h"
+
+namespace tilvane::live_events {
+
+struct TournamentLeaderboard {
+  std::vector<backend::Tournament> Tournaments;
+  std::optional<LeaderboardUserData> UserRecord;
+  std::optional<std::vector<LeaderboardUserData>> TopPlayerRecords;
+  std::optional<std::vector<LeaderboardUserData>> RecordsAroundOwner;
+
+  void Reset() {
+    Tournaments.clear();
+    UserRecord.reset();
+    TopPlayerRecords.emplace();
+    RecordsAroundOwner.emplace();
+  }
+};
+
+class TournamentsData {
+ public:
+  // The leaderboard of a kind that keeps one here (NL, TT, SquidGame, NewSquidGame); none for the others.
+  TournamentLeaderboard* Of(TournamentType type) {
+    switch (type) {
+      case TournamentType::NL: return &NL;
+      case TournamentType::TT: return &TT;
+      case TournamentType::SquidGame: return &SquidGame;
+      case TournamentType::NewSquidGame: return &NewSquidGame;
+      default: return nullptr;
+    }
+  }
+
+  void ResetSquidGameData() { SquidGame.Reset(); }
+  void ResetNewSquidGameData() { NewSquidGame.Reset(); }
+  void ResetNLData() { NL.Tournaments.clear(); }
+  void ResetMedalRaceData() {
+    MedalRaceTournament.reset();
+    MedalRaceLeaderboardUserRecord.reset();
+    MedalRaceLeaderboardTopPlayerRecords.emplace();
+    MedalRaceLeaderboardRecordsAroundOwner.emplace();
+  }
+
+  std::vector<backend::Tournament> Tournaments;  // the last list fetched, of any kind
+  TournamentLeaderboard NL;
+  TournamentLeaderboard TT;
+  TournamentLeaderboard SquidGame;
+  TournamentLeaderboard NewSquidGame;
+  int SelfNLScore = 0;
+  bool NLRecordsSorted = false;
+
+  std::optional<backend::Tournament> MedalRaceTournament;
+  std::optional<LeaderboardUserData> MedalRaceLeaderboardUserRecord;
+  std::optional<std::vector<LeaderboardUserData>> MedalRaceLeaderboardTopPlayerRecords;
+  std::optional<std::vector<LeaderboardUserData>> MedalRaceLeaderboardRecordsAroundOwner;
+  int SelfMedalRaceTickets = 0;
+};
+
+}  // namespace tilvane::live_events
