@@ -51,7 +51,8 @@ void CameraController::ChangeCameraPosition(engine::Vector2 size, engine::Vector
   auto centre = [border](float pitch, float coord) { return border + pitch * coord; };
   const engine::Vector3 current = positioning->Position();
   const engine::Vector3 target{centre(slotSize.x + gap, offset.x + (size.x - 1.0f) / 2.0f),
-                               centre(slotSize.y + gap, offset.y + (size.y - 1.0f) / 2.0f), current.z};
+                               KeepBoardInBand(centre(slotSize.y + gap, offset.y + (size.y - 1.0f) / 2.0f) - BandOffset()),
+                               current.z};
   if (!hasAnimation || !_match3PresentationParameters) {
     positioning->SetPosition(target);
     if (callback) callback();
@@ -64,6 +65,22 @@ void CameraController::ChangeCameraPosition(engine::Vector2 size, engine::Vector
       .OnComplete([callback = std::move(callback)] {
         if (callback) callback();
       });
+}
+
+float CameraController::BandOffset() const {
+  if (Camera == nullptr) return 0.0f;
+  // The camera looks at the screen's middle; the band's middle lies this far above it.
+  return ((ViewBandBottom + ViewBandTop) * 0.5f - 0.5f) * 2.0f * Camera->orthographicSize;
+}
+
+float CameraController::KeepBoardInBand(float y) const {
+  if (Camera == nullptr || !HasBoardBounds) return y;
+  const float half = Camera->orthographicSize;
+  // At camera height c the band shows from c - half + 2 half bottom to c - half + 2 half top.
+  const float lowest = BoardTop + half - ViewBandTop * 2.0f * half;
+  const float highest = BoardBottom + half - ViewBandBottom * 2.0f * half;
+  if (lowest > highest) return y;
+  return std::clamp(y, lowest, highest);
 }
 
 void CameraController::ChangeCameraZoom(engine::Vector2 size, bool hasAnimation) {
@@ -79,7 +96,8 @@ void CameraController::ChangeCameraZoom(engine::Vector2 size, bool hasAnimation)
   const float screenWidth = static_cast<float>(std::max(engine::Screen::Width(), 1));
   const float screenHeight = static_cast<float>(std::max(engine::Screen::Height(), 1));
   const float visibleWidth = 2.0f * height * screenWidth / screenHeight;
-  const float factor = std::max(needed.x / visibleWidth, needed.y / (2.0f * height));
+  const float band = std::max(ViewBandTop - ViewBandBottom, 0.01f);
+  const float factor = std::max(needed.x / visibleWidth, needed.y / (2.0f * height * band));
   const float target = factor * height;
   if (!hasAnimation || !_match3PresentationParameters) {
     Camera->orthographicSize = target;

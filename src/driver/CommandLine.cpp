@@ -55,6 +55,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--screenshot") {
       if (!value(v)) return result;
       o.screenshot = v;
+    } else if (arg == "--screen") {
+      if (!value(v)) return result;
+      const auto x = v.find('x');
+      int w = 0;
+      int h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192)
+        return result.error = "--screen needs WIDTHxHEIGHT in pixels, each from 64 to 8192, not \"" + v + "\"", result;
+      o.screen = std::pair{w, h};
     } else if (arg == "--server") {
       if (!value(v)) return result;
       try {
@@ -88,6 +97,7 @@ std::string Usage(const std::string& program) {
          "  --seed N            seed the random generator\n"
          "  --script FILE       drive the game by JSON-lines commands from FILE ('-' for standard input)\n"
          "  --screenshot FILE   write the last frame as a PNG when the game ends\n"
+         "  --screen WxH        a headless screen of W by H pixels (default 720x1280)\n"
          "  --fps N             frames per second (default 60)\n"
          "  --server URL        use the backend at URL (http://host:port or https://host) instead of the embedded one\n"
          "  --board [LEVEL]     play one level's board alone (a level resource path such as\n"

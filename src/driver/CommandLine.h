@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/ServerAddress.h"
@@ -16,6 +17,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::string> script;  // "-" for standard input
   std::optional<std::string> screenshot;
+  std::optional<std::pair<int, int>> screen;  // a headless screen's width and height in pixels
   int fps = 60;
   std::optional<backend::ServerAddress> server;  // the wire backend; none: the embedded one
   std::optional<std::string> board;  // a level's resource path: play its board alone

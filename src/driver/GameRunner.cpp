@@ -48,6 +48,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -85,6 +86,11 @@ std::unique_ptr<di::Context> StartMapScene(app::GameRoot& root) {
   scene->AddInstaller<meta::MetaSceneInstaller>();
   scene->Start();
   if (engine::GameObject* play = engine::GameObject::Find("PlayButton")) {
+    // Says which level it enters: the map is made afresh on every visit, after the last level's result.
+    const storage::CoreGameData* progress = root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData;
+    if (auto* label = play->transform().Find("Label"); label != nullptr && progress != nullptr)
+      if (auto* text = label->gameObject().GetComponent<gui::Text>())
+        text->SetText("Level " + std::to_string(progress->CurrentLevel()));
     if (auto* button = play->GetComponent<gui::Button>()) {
       auto& states = scene->Container().Resolve<meta::MetaGameStateManager>();
       button->onClick.Add([&states] {
@@ -334,6 +340,14 @@ class Loop {
       }
       return std::nullopt;
     });
+    // A picture of the frame now, for sheets of screenshots taken along one run.
+    driver.RegisterCommand("screenshot", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      const auto file = command.find("file");
+      if (file == command.end() || !file->is_string() || file->get<std::string>().empty())
+        return "\"screenshot\" needs a \"file\"";
+      if (!WriteFrame(engine, file->get<std::string>())) return "the screenshot \"" + file->get<std::string>() + "\" could not be written";
+      return std::nullopt;
+    });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
@@ -449,6 +463,7 @@ class Loop {
       engine.SetRenderer(_window.get());
       return;
     }
+    if (_options.screen) engine::Screen::SetSize(_options.screen->first, _options.screen->second);
     if (_options.screenshot) {
       // Drawn offscreen at the phone-like size of a headless screen, but only for the frame written.
       _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
@@ -460,12 +475,20 @@ class Loop {
   }
 
   bool TakeScreenshot(engine::Engine& engine) {
-    // Headless, only the written frame is drawn: the last one, once, at the end.
-    if (_offscreen) _offscreen->Render(engine);
-    render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
-    if (renderer && renderer->SaveScreenshot(*_options.screenshot)) return true;
+    if (WriteFrame(engine, *_options.screenshot)) return true;
     core::Log::Error("[Game]: the screenshot \"" + *_options.screenshot + "\" could not be written");
     return false;
+  }
+
+  // Headless, only a written frame is drawn, once, when it is written.
+  bool WriteFrame(engine::Engine& engine, const std::string& file) {
+    if (!_window && !_offscreen) {
+      _offscreen = render::SdlRenderer::CreateOffscreen(engine::Screen::Width(), engine::Screen::Height());
+      if (!_offscreen) return false;
+    }
+    if (_offscreen) _offscreen->Render(engine);
+    render::SdlRenderer* renderer = _window ? _window.get() : _offscreen.get();
+    return renderer && renderer->SaveScreenshot(file);
   }
 
   const Options& _options;

@@ -55,7 +55,9 @@ void BuildMainWorld(engine::Scene&) {
   // The map shows through: only the play button, at the foot of the screen beside the task-list button.
   auto& canvasObject = BuildCanvas();
   auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
-  Place(buttonObject, {420, 150}, {-200, -790});
+  // Held above the screen's bottom edge, as the task-list button is, on every phone shape.
+  auto& buttonRect = Place(buttonObject, {420, 150}, {-200, 170});
+  buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 0.0f};
   auto& background = buttonObject.AddComponent<gui::Image>();
   background.sprite = "button_orange";
   buttonObject.SetTag("play_button");

@@ -99,8 +99,8 @@ TEST(BoardArtTest, TheFirstLevelInAWindowIsDrawnFromArt) {
   std::string error;
   const auto image = render::Png::Read(shot, &error);
   ASSERT_TRUE(image.has_value()) << error;
-  // Below the moves and goals panels, above the settings button; the frame is a fifth of a cell wide.
-  ExpectEveryCellDrawnFromArt(*image, image->height * 5 / 20, image->height * 18 / 20, 0.2f / 9.4f);
+  // Below the moves and goals panels, above the booster bar; the frame is a fifth of a cell wide.
+  ExpectEveryCellDrawnFromArt(*image, image->height * 5 / 20, image->height * 16 / 20, 0.2f / 9.4f);
 }
 
 }  // namespace

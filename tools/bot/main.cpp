@@ -35,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <variant>
@@ -43,6 +44,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BotGame.h"
+#include "DifficultyCurve.h"
 #include "board/model/data/LevelDataContainer.h"
 #include "board/model/data/LevelLoader.h"
 #include "platform/engine/Resources.h"
@@ -520,12 +522,17 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<std::int32_t> levels;
+  std::set<std::int32_t> hardLevels;
   if (options.level) {
     levels.push_back(*options.level);
   } else {
     try {
-      for (const auto& entry : board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer").levelData)
+      for (const auto& entry : board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer").levelData) {
         levels.push_back(entry.levelNumber);
+        // The curve sets the levels marked hard apart from the trend.
+        for (const auto& version : entry.versions)
+          if (version.difficulty != board::LevelDifficulty::Normal) hardLevels.insert(entry.levelNumber);
+      }
     } catch (const std::exception& e) {
       std::cerr << "tilvane-bot: " << e.what() << "\n";
       return 1;
@@ -588,11 +595,14 @@ int main(int argc, char** argv) {
     if (options.markdown) file.open(*options.markdown);
     std::ostream& out = options.markdown ? static_cast<std::ostream&>(file) : std::cout;
     out << "| Level | Win rate | Mean moves left |\n|---:|---:|---:|\n";
+    std::vector<tools::LevelResult> curve;
     for (const auto& [level, tally] : perLevel) {
       char row[96];
       std::snprintf(row, sizeof row, "| %d | %.0f%% | %.1f |\n", level, tally.WinRate() * 100.0, tally.MeanMovesLeft());
       out << row;
+      curve.push_back({level, tally.WinRate(), hardLevels.count(level) > 0});
     }
+    out << tools::FormatDifficultyCurve(tools::FitDifficultyCurve(curve));
   }
   return ok ? 0 : 1;
 }

@@ -38,7 +38,15 @@ struct BoosterLook {
   float x;
 };
 
-constexpr float BarY = -700;
+// Above the screen's bottom edge, where the bar stays on every phone shape.
+constexpr float BarY = 260;
+
+// Holds a widget at its place above the bottom edge of the canvas.
+gui::RectTransform& FromBottom(gui::RectTransform& rect) {
+  rect.anchorMin = {0.5f, 0.0f};
+  rect.anchorMax = {0.5f, 0.0f};
+  return rect;
+}
 const std::array<BoosterLook, 3> Boosters{{
     {Booster::Glove, "GloveButton", "Swap any two neighbouring pieces.", "sprites/HandBooster", -220},
     {Booster::Sledgehammer, "SledgehammerButton", "Clear a whole row.", "sprites/LineBlastBooster", 0},
@@ -47,7 +55,7 @@ const std::array<BoosterLook, 3> Boosters{{
 
 BoosterButtonController& BuildButton(GameObject& bar, const BoosterLook& look) {
   GameObject& root = Child(bar, look.name);
-  Place(root, {180, 180}, {look.x, BarY});
+  FromBottom(Place(root, {180, 180}, {look.x, BarY}));
   auto& b = root.AddComponent<BoosterButtonController>();
   b.boosterType = look.type;
   b.backgroundImage = &Picture(root, "panel_light", Color::White(), true);
@@ -90,7 +98,7 @@ void BuildBoosterBar(GameObject& root) {
   bar.blurImage->AddComponent<BoostersBlurController>().button = &bar.blurImage->AddComponent<gui::Button>();
 
   bar.boostersMask = &Hidden(Child(root, "BoostersMask"));
-  Place(*bar.boostersMask, {700, 220}, {0, BarY});
+  FromBottom(Place(*bar.boostersMask, {700, 220}, {0, BarY}));
   Picture(*bar.boostersMask, "panel", Color{1, 1, 1, 0.35f});
 
   for (std::size_t i = 0; i < Boosters.size(); ++i) {
@@ -102,7 +110,7 @@ void BuildBoosterBar(GameObject& root) {
     marker.AddComponent<SelectedBoosterController>().button = &marker.AddComponent<gui::Button>();
     bar.selectedMarkers[i] = &marker;
     GameObject& description = Hidden(Child(root, "Description"));
-    Place(description, {700, 140}, {0, BarY + 200});
+    FromBottom(Place(description, {700, 140}, {0, BarY + 200}));
     Picture(description, "panel");
     Label(description, "Text", 36, {660, 120}, {}).SetText(look.description);
     bar.descriptions[i] = &description;

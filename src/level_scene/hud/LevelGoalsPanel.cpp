@@ -27,18 +27,19 @@ std::string LevelGoalsPanel::GoalsText() const {
   return text;
 }
 
-// Each goal's remaining amount folded in, so a change of any of them is seen without building the text.
-std::int64_t LevelGoalsPanel::Fingerprint() const {
-  std::int64_t value = 0;
+// Each goal's remaining amount folded in, so a change of any of them is seen without building the text. Unsigned:
+// four goals or more run past 64 bits, and only an unsigned product wraps instead of overflowing.
+std::uint64_t LevelGoalsPanel::Fingerprint() const {
+  std::uint64_t value = 0;
   for (const auto& tracker : _sessionDataContainer->GetData<board::session::TargetData>().TargetTrackers)
-    value = value * 1000003 + tracker->TotalRemainingAmount() + 1;
+    value = value * 1000003u + static_cast<std::uint64_t>(static_cast<std::uint32_t>(tracker->TotalRemainingAmount())) + 1u;
   return value;
 }
 
 void LevelGoalsPanel::Update() {
   if (_sessionDataContainer == nullptr || goalsText == nullptr) return;
-  const std::int64_t now = Fingerprint();
-  if (now == _shown) return;
+  const std::uint64_t now = Fingerprint();
+  if (_shown == now) return;
   _shown = now;
   goalsText->SetText(GoalsText());
 }

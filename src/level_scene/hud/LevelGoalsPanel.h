@@ -2,6 +2,7 @@
 // order, with a tick once the goal is reached. The text is rebuilt only when an amount changes.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/di/IInjectable.h"
@@ -29,10 +30,10 @@ class LevelGoalsPanel : public engine::Component, public di::IInjectable {
   void Update() override;
 
  private:
-  std::int64_t Fingerprint() const;
+  std::uint64_t Fingerprint() const;
 
   board::SessionDataContainer* _sessionDataContainer = nullptr;
-  std::int64_t _shown = -1;
+  std::optional<std::uint64_t> _shown;  // none until the text is first written
 };
 
 }  // namespace tilvane::level

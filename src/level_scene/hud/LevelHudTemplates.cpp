@@ -74,7 +74,10 @@ void BuildLevelTargetPopup(GameObject& root, const std::string& headerSprite) {
   popup.targetsContainer = &icons.transform();
 
   // The goals as text too, for the window's screenshot and the scripted driver.
-  root.AddComponent<LevelGoalsPanel>().goalsText = &Label(root, "GoalsText", 40, {800, 160}, {0, -180});
+  // Light on the banner's navy panel.
+  gui::Text& goalsText = Label(root, "GoalsText", 40, {800, 160}, {0, -180});
+  goalsText.color = engine::Color::White();
+  root.AddComponent<LevelGoalsPanel>().goalsText = &goalsText;
 
   GameObject& close = GameObject::Create("CloseButton", &root.transform());
   auto& closeRect = Place(close, {100, 100});

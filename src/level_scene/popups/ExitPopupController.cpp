@@ -45,7 +45,7 @@ void ExitPopupController::Inject(di::Injector& in) {
 
 void ExitPopupController::Start() {
   if (remainedTargetsContainer != nullptr) {
-    LosePopupController::BuildRemainedTargets(*remainedTargetsContainer, _remainedTargets, _uiHelper);
+    RemainedTargetItemController::Build(*remainedTargetsContainer, remainedTargetTemplate, _remainedTargets, _uiHelper);
   }
   _uiEventManager->SetButtonListener(confirmButton, [this] { OnConfirmClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(cancelButton, [this] { OnCancelClick(); }, true, 0.5f);

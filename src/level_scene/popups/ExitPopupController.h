@@ -42,6 +42,7 @@ class ExitPopupController : public ui::PopupController, public di::IInjectable {
 
   // Set by the template.
   engine::Transform* remainedTargetsContainer = nullptr;
+  std::string remainedTargetTemplate;  // the missing-goal icon layout's template path
   gui::Button* confirmButton = nullptr;
   gui::Button* cancelButton = nullptr;
   engine::Transform* characters = nullptr;

@@ -11,6 +11,7 @@
 #include "level_scene/popups/ExtraGemAdPopupController.h"
 #include "level_scene/popups/ExtraMoveAdPopupController.h"
 #include "level_scene/popups/PopupLayoutIds.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/popups/SettingsPopupController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -104,7 +105,7 @@ void BuildSettingsPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
   popup->closeButton = &CloseButton(panel);
 }
 
-void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
+void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout, const std::string& remainedTargetTemplate) {
   ExitPopupController* popup = nullptr;
   GameObject& panel = Frame(root, "ExitPopup", layout, {880, 1100}, popup);
   GameObject& characters = Child(panel, "Characters");
@@ -125,6 +126,7 @@ void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
   row.spacing = 24;
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   popup->remainedTargetsContainer = &goals.transform();
+  popup->remainedTargetTemplate = remainedTargetTemplate;
 
   popup->confirmButton = &LabelledButton(panel, "ConfirmButton", "button_red", {360, 120}, {-190, -400}, layout.confirmLabel);
   popup->cancelButton = &LabelledButton(panel, "CancelButton", "button_green", {360, 120}, {190, -400}, layout.cancelLabel);
@@ -178,6 +180,9 @@ LevelMenuPopupLayouts ParseLevelMenuPopupLayouts(std::string_view text, const st
 
 void RegisterLevelMenuPopupTemplates(const app::UIPrefabs& prefabs) {
   if (engine::Resources::HasTemplate(prefabs.SettingsPopup)) return;
+  // The goals a player leaves unmet show as on the lose popup, with the level's amounts.
+  RemainedTargetItemController::RegisterTemplates(prefabs);
+  const std::string icons = RemainedTargetItemController::TemplatePath(prefabs, "WithTotal");
   const auto text = engine::Resources::LoadText(LayoutsPath);
   if (!text) throw app::ConfigLoadError(LayoutsPath, "", "the file is missing");
   LevelMenuPopupLayouts layouts = ParseLevelMenuPopupLayouts(*text, LayoutsPath);
@@ -202,7 +207,9 @@ void RegisterLevelMenuPopupTemplates(const app::UIPrefabs& prefabs) {
   });
   for (LevelMenuPopupLayout& layout : layouts.exits) {
     const std::string& path = ExitPopupPath(prefabs, layout.id);
-    engine::Resources::RegisterTemplate(path, [layout = std::move(layout)](GameObject& root) { BuildExitPopup(root, layout); });
+    engine::Resources::RegisterTemplate(path, [layout = std::move(layout), icons](GameObject& root) {
+      BuildExitPopup(root, layout, icons);
+    });
   }
   for (LevelMenuPopupLayout& layout : layouts.preRetries) {
     const std::string& path = PreRetryPopupPath(prefabs, layout.id);

@@ -22,6 +22,7 @@
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/WarningSystemManager.h"
+#include "level_scene/popups/LosePopupView.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -64,20 +65,6 @@ std::vector<RemainedTargetData> LosePopupController::FindRemainedTargets(board::
   return remained;
 }
 
-void LosePopupController::BuildRemainedTargets(engine::Transform& container,
-                                               const std::vector<RemainedTargetData>& targets, const ui::UIHelper* uiHelper) {
-  using namespace gui::widgets;
-  for (const RemainedTargetData& target : targets) {
-    engine::GameObject& icon = Child(container.gameObject(), "RemainedTarget");
-    Place(icon, {140, 170});
-    icon.transform().SetLocalScale(engine::Vector3::One());
-    engine::GameObject& image = Child(icon, "Image");
-    Place(image, {120, 120}, {0, 20});
-    Picture(image, uiHelper != nullptr ? uiHelper->GetTargetIconSprite(target.TargetItem) : std::string());
-    Label(icon, "Remained", 40, {140, 50}, {0, -65}).SetText(std::to_string(target.Remained));
-  }
-}
-
 std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPieces(
     const std::vector<board::ExplosionType>& pieces) {
   std::vector<std::pair<board::ExplosionType, int>> counts;
@@ -93,46 +80,31 @@ std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPiec
 }
 
 void LosePopupController::Start() {
-  if (remainedTargetsContainer != nullptr) BuildRemainedTargets(*remainedTargetsContainer, _remainedTargets, _uiHelper);
-  _uiEventManager->SetButtonListener(buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
-  _uiEventManager->SetButtonListener(giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
+  if (view != nullptr) {
+    view->BuildRemainedTargets(_remainedTargets, _uiHelper);
+    _uiEventManager->SetButtonListener(view->buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
+    _uiEventManager->SetButtonListener(view->giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
+  }
   _boosterSubscription =
       _playerPrefsManager->ResourcesData->ExtraMoveBoosterCountRx.Subscribe([this](const int&) { Refresh(); });
   Refresh();
 }
 
 void LosePopupController::Refresh() {
+  if (view == nullptr) return;
   const app::ExtraMoveOffer& offer = _loseHandler->GetExtraMoveOffer();
   const auto pieces = CountPieces(offer.explosiveItemTypes);
-  if (!_badgesBuilt) {
-    _badgesBuilt = true;
-    BuildBadges(pieces);
+  if (!view->AreBadgesBuilt()) {
+    view->BuildBadges(pieces, _uiHelper);
+    NamePieces(pieces);
   }
-  if (extraItemsText != nullptr) {
-    extraItemsText->SetText(std::to_string(offer.Moves) + " " + movesWord + _extraItemsSuffix);
-  }
-  if (priceText != nullptr) priceText->SetText(std::to_string(offer.Price));
   const bool hasBooster = _playerPrefsManager->ResourcesData->ExtraMoveBoosterCount() > 0;
-  if (normalBuyButton != nullptr) normalBuyButton->SetActive(!hasBooster);
-  if (boosterBuyButton != nullptr) boosterBuyButton->SetActive(hasBooster);
+  view->ShowOffer(std::to_string(offer.Moves) + " " + view->movesWord + _extraItemsSuffix, offer.Price, hasBooster);
 }
 
-void LosePopupController::BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces) {
-  using namespace gui::widgets;
+// The pieces' part of the offer's text, in the order of the badges' types.
+void LosePopupController::NamePieces(const std::vector<std::pair<board::ExplosionType, int>>& pieces) {
   for (const auto& [type, count] : pieces) {
-    if (badgesContainer != nullptr) {
-      // The plus sign and then the badge go first: each type's badge leads its plus sign.
-      engine::GameObject& plus = Child(badgesContainer->gameObject(), "Plus");
-      Place(plus, {50, 50});
-      Label(plus, "Label", 44, {50, 50}, {}).SetText("+");
-      plus.transform().SetAsFirstSibling();
-      engine::GameObject& badge = Child(badgesContainer->gameObject(), "ItemBadge");
-      Place(badge, {110, 110});
-      Picture(badge, _uiHelper != nullptr ? _uiHelper->GetExplosiveItemSprite(type) : std::string());
-      Label(badge, "Count", 36, {60, 50}, {35, -35}).SetText(std::to_string(count));
-      badge.transform().SetLocalScale(engine::Vector3{BadgeScale, BadgeScale, BadgeScale});
-      badge.transform().SetAsFirstSibling();
-    }
     const std::string name = ExplosiveName(type);
     _extraItemsSuffix += isRightToLeft ? " " + std::to_string(count) + " + " + name
                                        : " + " + std::to_string(count) + " " + name;

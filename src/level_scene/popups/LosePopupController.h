@@ -11,6 +11,7 @@
 
 #include "board/model/data/ExplosionType.h"
 #include "board/model/data/TargetItem.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/rx/Subscription.h"
@@ -55,13 +56,8 @@ class UIHelper;
 namespace tilvane::level {
 
 class CoreSceneStateManager;
+class LosePopupView;
 class WarningSystemManager;
-
-struct RemainedTargetData {
-  board::TargetItem TargetItem = board::TargetItem::None;
-  int Total = 0;
-  int Remained = 0;
-};
 
 class LosePopupController : public ui::PopupController, public di::IInjectable {
  public:
@@ -69,31 +65,21 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
 
   // The analytics origin of an extra-move purchase.
   static constexpr const char* ExtraMoveOrigin = "7";
-  static constexpr float BadgeScale = 0.8f;
   // The string table of the explosive pieces' names.
   static constexpr const char* ExplosiveNamesTable = "ExplosiveItems";
 
   void Inject(di::Injector& in) override;
 
-  // Set by the template.
-  engine::Transform* remainedTargetsContainer = nullptr;
-  gui::Text* priceText = nullptr;
-  gui::Button* buyMovesButton = nullptr;
-  gui::Button* giveUpButton = nullptr;
-  gui::Text* extraItemsText = nullptr;
-  engine::Transform* badgesContainer = nullptr;
-  engine::GameObject* normalBuyButton = nullptr;
-  engine::GameObject* boosterBuyButton = nullptr;
-  std::string movesWord = "Moves";
+  // Set by the template: the popup's content.
+  LosePopupView* view = nullptr;
   // Follows the selected language when the scene has one.
   bool isRightToLeft = false;
 
   const std::vector<RemainedTargetData>& RemainedTargets() const { return _remainedTargets; }
-  // The goals still missing, in the goal manager's order, with the level's amount of each; and their icons,
-  // as the lose and exit popups show them.
+  // The goals still missing, in the goal manager's order, with the level's amount of each, as the lose and
+  // exit popups show them.
   static std::vector<RemainedTargetData> FindRemainedTargets(board::TargetManager& targets, const board::LevelModel& level);
-  static void BuildRemainedTargets(engine::Transform& container, const std::vector<RemainedTargetData>& targets,
-                                   const ui::UIHelper* uiHelper);
+
   // The offers' pieces by type, in order of first appearance, with their counts.
   static std::vector<std::pair<board::ExplosionType, int>> CountPieces(const std::vector<board::ExplosionType>& pieces);
 
@@ -111,7 +97,7 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
 
  private:
   void Refresh();
-  void BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces);
+  void NamePieces(const std::vector<std::pair<board::ExplosionType, int>>& pieces);
   void Continue(const app::ExtraMoveOffer& offer);
   std::string ExplosiveName(board::ExplosionType type) const;
   void Lose(std::function<void()> onLost);
@@ -134,7 +120,6 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   const app::LocalizationHelper* _localizationHelper = nullptr;
   std::vector<RemainedTargetData> _remainedTargets;
   std::string _extraItemsSuffix;
-  bool _badgesBuilt = false;
   bool _isSimpleClose = false;
   bool _warningsShown = false;
   rx::Subscription _boosterSubscription;

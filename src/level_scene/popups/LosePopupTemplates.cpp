@@ -7,6 +7,8 @@
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
 #include "level_scene/popups/LosePopupController.h"
+#include "level_scene/popups/LosePopupView.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -40,7 +42,7 @@ gui::HorizontalLayoutGroup& Row(GameObject& go, float spacing) {
   return row;
 }
 
-void BuildLosePopup(GameObject& root, const LosePopupLayout& layout) {
+void BuildLosePopup(GameObject& root, const LosePopupLayout& layout, const std::string& remainedTargetTemplate) {
   root.SetName("LosePopup");
   root.AddComponent<gui::RectTransform>();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
@@ -48,8 +50,11 @@ void BuildLosePopup(GameObject& root, const LosePopupLayout& layout) {
   auto& group = root.AddComponent<gui::CanvasGroup>();
   auto& ui = root.AddComponent<ui::PopupUIController>();
   ui.CanvasGroup = &group;
-  auto& popup = root.AddComponent<LosePopupController>();
+  auto& controller = root.AddComponent<LosePopupController>();
+  auto& popup = root.AddComponent<LosePopupView>();
+  controller.view = &popup;
   popup.movesWord = layout.movesWord;
+  popup.remainedTargetTemplate = remainedTargetTemplate;
 
   GameObject& backdrop = Child(root, "BlurBackground");
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
@@ -121,10 +126,13 @@ void RegisterLosePopupTemplates(const app::UIPrefabs& prefabs) {
   if (engine::Resources::HasTemplate(prefabs.LosePopup)) return;
   const auto text = engine::Resources::LoadText(LayoutsPath);
   if (!text) throw app::ConfigLoadError(LayoutsPath, "", "the file is missing");
+  RemainedTargetItemController::RegisterTemplates(prefabs);
   for (LosePopupLayout& layout : ParseLosePopupLayouts(*text, LayoutsPath).layouts) {
     const std::string& path = LosePopupPath(prefabs, layout.id);
-    engine::Resources::RegisterTemplate(path, [layout = std::move(layout)](GameObject& root) {
-      BuildLosePopup(root, layout);
+    // An unknown icon layout fails here, naming it, and not when a level is lost.
+    std::string icons = RemainedTargetItemController::TemplatePath(prefabs, layout.remainedTargetLayout);
+    engine::Resources::RegisterTemplate(path, [layout = std::move(layout), icons = std::move(icons)](GameObject& root) {
+      BuildLosePopup(root, layout, icons);
     });
   }
 }

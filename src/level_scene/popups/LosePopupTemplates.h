@@ -25,6 +25,8 @@ struct LosePopupLayout {
   std::string headerSprite = "button_blue";
   std::string giveUpLabel = "Give Up";
   std::string movesWord = "Moves";
+  // How each missing goal shows: "WithoutTotal", "WithTotal" or "Cross".
+  std::string remainedTargetLayout = "WithTotal";
 };
 
 struct LosePopupLayouts {
@@ -37,6 +39,7 @@ TILVANE_JSON_RECORD(LosePopupLayout) {
   f("headerSprite", r.headerSprite);
   f("giveUpLabel", r.giveUpLabel);
   f("movesWord", r.movesWord);
+  f("remainedTargetLayout", r.remainedTargetLayout);
 }
 
 TILVANE_JSON_RECORD(LosePopupLayouts) { f("layouts", r.layouts); }

@@ -92,12 +92,13 @@ void PreLevelPopupController::OnPlayButtonClick() {
   }
   const bool canPlay = state == app::GameState::Map || _lifeManager->GetCurrentLives() > 0 ||
                        _lifeManager->HasInfiniteLife.Value();
-  ClosePopup();
+  // The game state changes first: the popup's close then runs with the level already on its way.
   if (canPlay) {
     _gameStateManager->ChangeState(app::GameState::CoreGame, _coreLevelContext);
   } else if (_coreSceneStateManager != nullptr) {
     _coreSceneStateManager->ChangeState(board::CoreSceneState::LivesPopup);
   }
+  ClosePopup();
 }
 
 void PreLevelPopupController::ShowSadCharacterLoseHeart() {

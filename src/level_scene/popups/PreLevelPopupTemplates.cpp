@@ -42,10 +42,11 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr const char* LayoutsPath = "ui/PreLevelPopupLayouts";
-// Drawn by the main camera on the interface's layer, above the map's screens.
-constexpr int SortingOrder = 20;
+// Drawn by the main camera on the interface's layer, above the map's screens and its heads-up display, like
+// every popup.
+constexpr int SortingOrder = 500;
 // The buy popup opens over the pre-level popup and over the level's booster bar.
-constexpr int BuyItemSortingOrder = 30;
+constexpr int BuyItemSortingOrder = 510;
 struct PowerUpLook {
   app::PowerUpType type;
   const char* name;
@@ -71,6 +72,8 @@ PowerUpButtonController& BuildPowerUpButton(GameObject& container, const PowerUp
   b.buttonImage = b.button->gameObject().GetComponent<gui::Image>();
   GameObject& icon = Child(b.button->gameObject(), "Icon");
   Place(icon, {140, 140});
+  // The power-up's picture under its animation, which draws nothing of its own.
+  Picture(icon, look.skeleton).preserveAspect = true;
   auto& skeleton = icon.AddComponent<anim::SkeletonAnimation>();
   skeleton.skeletonDataName = look.skeleton;
   b.icons.push_back(&skeleton);
@@ -210,7 +213,7 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
   GameObject& heart = Child(*lostHeart.loseHeartBubble, "Heart");
   Place(heart, {70, 70}, {-140, 0});
   Picture(heart, "icon_heart");
-  Label(*lostHeart.loseHeartBubble, "Text", 30, {280, 110}, {40, 0}).SetText("You lost a life!");
+  Label(*lostHeart.loseHeartBubble, "Text", 30, {280, 110}, {40, 0}, Color::White()).SetText("You lost a life!");
 
   if (layout.hasRaceMiniPopups) {
     for (auto [name, slot] : {std::pair{"KnightRaceMiniPopup", &popup.knightRaceMiniPopup},

@@ -48,6 +48,8 @@ int WinCanvasBarRewardController::Balance() const {
 void WinCanvasBarRewardController::Start() {
   if (!_isShown) {
     gameObject().SetActive(false);
+    // A reward the level does not pay has no balance to show either.
+    if (ui::CoinBarController* bar = Bar()) bar->gameObject().SetActive(false);
     return;
   }
   if (amountText != nullptr) amountText->SetText(std::to_string(_amount));

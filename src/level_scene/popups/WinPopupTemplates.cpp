@@ -47,7 +47,8 @@ constexpr const char* LayoutsPath = "ui/WinPopupLayouts";
 constexpr int SortingOrder = 20;
 
 GameObject& Root(GameObject& root) {
-  root.AddComponent<gui::RectTransform>();
+  // Made under the level's canvas: the popup covers the whole screen, its bars at the top edge.
+  root.AddComponent<gui::RectTransform>().StretchToParent();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
   root.AddComponent<gui::CanvasScaler>();
   GameObject& backdrop = Child(root, "Backdrop");
@@ -77,8 +78,11 @@ gui::CanvasGroup& Doubling(GameObject& parent, const char* name, engine::Vector2
   GameObject& group = Child(parent, name);
   Place(group, {220, 90}, at);
   Picture(group, "pill", Color{0.95f, 0.6f, 0.15f, 1.0f});
-  text = &Label(group, "Amount", 40, {200, 80}, {}, Color::White());
-  return group.AddComponent<gui::CanvasGroup>();
+  text = &Label(group, "Amount", 40, {200, 80}, {}, Color{0.2f, 0.1f, 0.0f, 1.0f});
+  // Clear until a lucky bet's doubling fades it in; without one it goes unseen.
+  auto& fade = group.AddComponent<gui::CanvasGroup>();
+  fade.alpha = 0.0f;
+  return fade;
 }
 
 void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
@@ -104,46 +108,49 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   popup.contents = &contents.AddComponent<gui::CanvasGroup>();
 
   // One row of rewards: the star, the coins, the fashion cash and the event's own (tickets or medals).
+  // The star the level earned, over the coins it paid; cash and an event's reward beside them below.
   GameObject& stars = Child(contents, "Star");
-  Place(stars, {200, 260}, {-300, 120});
+  Place(stars, {260, 260}, {0, 190});
   auto& star = stars.AddComponent<WinCanvasStarController>();
   star.starBar = &starBar;
   GameObject& starIcon = Child(stars, "Icon");
-  Place(starIcon, {160, 160}, {0, 30});
+  Place(starIcon, {200, 200}, {0, 0});
   Picture(starIcon, "icon_star");
   star.star = &starIcon.transform();
   GameObject& sparkles = Child(stars, "Sparkles");
-  Place(sparkles, {200, 200}, {0, 30});
+  Place(sparkles, {260, 260}, {0, 0});
   Picture(sparkles, "icon_sparkle");
   star.idleEffects = &sparkles;
   popup.rewardControllers.push_back(&star);
 
   GameObject& coins = Child(contents, "Coins");
-  Place(coins, {200, 260}, {-100, 120});
+  Place(coins, {360, 140}, {0, -20});
   auto& coin = coins.AddComponent<WinCanvasCoinController>();
   coin.isMainReward = true;
   coin.coinBar = &coinBar;
   GameObject& spin = Child(coins, "Coin");
-  Place(spin, {160, 160}, {0, 30});
+  Place(spin, {110, 110}, {-80, 0});
+  Picture(spin, "icon_coin");
   coin.coinAnimation = &spin.AddComponent<anim::SkeletonAnimation>();
   coin.coinAnimation->skeletonDataName = "win_coin";
-  coin.amountText = &Label(coins, "Amount", 48, {200, 70}, {0, -100});
+  coin.amountText = &Label(coins, "Amount", 64, {180, 100}, {90, 0});
   popup.rewardControllers.push_back(&coin);
 
   GameObject& cashes = Child(contents, "Cash");
-  Place(cashes, {200, 260}, {100, 120});
+  Place(cashes, {200, 200}, {-170, -190});
   auto& cash = cashes.AddComponent<WinCanvasCashController>();
   cash.cashBar = &cashBar;
   GameObject& cashIcon = Child(cashes, "Icon");
-  Place(cashIcon, {160, 160}, {0, 30});
+  Place(cashIcon, {110, 110}, {0, 30});
+  Picture(cashIcon, "icon_cash");
   cash.cashAnimation = &cashIcon.AddComponent<anim::SkeletonAnimation>();
   cash.cashAnimation->skeletonDataName = "win_coin";
-  cash.amountText = &Label(cashes, "Amount", 48, {200, 70}, {0, -100});
+  cash.amountText = &Label(cashes, "Amount", 48, {200, 70}, {0, -60});
   popup.rewardControllers.push_back(&cash);
 
   if (layout.hasTickets) {
     GameObject& tickets = Child(contents, "Tickets");
-    Place(tickets, {200, 260}, {300, 120});
+    Place(tickets, {200, 200}, {170, -190});
     auto& ticket = tickets.AddComponent<WinCanvasMRTicketController>();
     ticket.medalSprites = {"medal_gold", "medal_silver", "medal_bronze", "medal_fourth"};
     GameObject& medal = Child(tickets, "Medal");
@@ -156,7 +163,7 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
 
   if (layout.hasMedals) {
     GameObject& medals = Child(contents, "Medals");
-    Place(medals, {200, 260}, {300, 120});
+    Place(medals, {200, 200}, {170, -190});
     GameObject& medalIcon = Child(medals, "Icon");
     Place(medalIcon, {160, 160}, {0, 30});
     Picture(medalIcon, "medal_gold");
@@ -173,7 +180,7 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   }
 
   GameObject& items = Child(contents, "PassItems");
-  Place(items, {880, 110}, {0, -170});
+  Place(items, {880, 110}, {0, -300});
   auto& addOn = items.AddComponent<WinCanvasCollectiveItemAddOnController>();
   GameObject& seasonPass = Child(items, "SeasonPass");
   Place(seasonPass, {260, 100}, {-200, 0});
@@ -188,13 +195,13 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   popup.rewardControllers.push_back(&addOn);
 
   auto& luckyBet = contents.AddComponent<WinCanvasLuckyBetController>();
-  luckyBet.x2CoinContainer = &Doubling(contents, "x2Coins", {-100, -40}, luckyBet.x2CoinText);
+  luckyBet.x2CoinContainer = &Doubling(contents, "x2Coins", {0, -110}, luckyBet.x2CoinText);
   gui::Text* cashDoubling = nullptr;
-  luckyBet.x2CashContainer = &Doubling(contents, "x2Cash", {100, -40}, cashDoubling);
+  luckyBet.x2CashContainer = &Doubling(contents, "x2Cash", {-330, -190}, cashDoubling);
   luckyBet.x2CollectiveItemContainer =
-      &Doubling(contents, "x2SeasonPassItems", {-200, -270}, luckyBet.x2CollectiveItemText);
+      &Doubling(contents, "x2SeasonPassItems", {-200, -300}, luckyBet.x2CollectiveItemText);
   luckyBet.x2CollectiveItemRewardPassContainer =
-      &Doubling(contents, "x2RewardPassItems", {200, -270}, luckyBet.x2CollectiveItemRewardPassText);
+      &Doubling(contents, "x2RewardPassItems", {200, -300}, luckyBet.x2CollectiveItemRewardPassText);
   popup.winCanvasLuckyBetController = &luckyBet;
 
   GameObject& shareCode = Child(panel, "ShareCode");

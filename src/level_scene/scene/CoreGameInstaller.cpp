@@ -9,6 +9,7 @@
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/flow/CreationState.h"
 #include "level_scene/flow/DDAActionHandler.h"
+#include "level_scene/flow/FirstRestInputLock.h"
 #include "level_scene/flow/GameplayState.h"
 #include "level_scene/flow/LoseState.h"
 #include "level_scene/flow/ShowRegionsState.h"
@@ -51,6 +52,7 @@ void CoreGameInstaller::InstallBindings() {
   BindState<GameplayState>(Container, board::GameState::Gameplay);
   BindState<WinState>(Container, board::GameState::Win);
   BindState<LoseState>(Container, board::GameState::Lose);
+  Container.BindInterfacesAndSelfTo<FirstRestInputLock>().AsSingle();
 
   if (_levelModelManager != nullptr) {
     _levelModel = _levelModelManager->GetCurrentLevelModel(_coreMetaData->CoreLevelContext);

@@ -158,6 +158,21 @@ gui::Text& Label(GameObject& parent, const char* name, int size, engine::Vector2
   return label;
 }
 
+// Holds a widget at its place below the canvas's top edge (`edge` 1) or above its bottom edge (0), so the
+// heads-up display keeps to the screen's edges on every phone shape.
+GameObject& Pinned(GameObject& widget, float edge) {
+  auto* rect = widget.GetComponent<gui::RectTransform>();
+  rect->anchorMin = {0.5f, edge};
+  rect->anchorMax = {0.5f, edge};
+  return widget;
+}
+
+template <class T>
+T& Pinned(T& widget, float edge) {
+  Pinned(widget.gameObject(), edge);
+  return widget;
+}
+
 GameObject& Panel(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size, engine::Vector2 at) {
   auto& go = GameObject::Create(name, &parent.transform());
   Place(go, size, at);
@@ -190,7 +205,7 @@ Hud BuildHud() {
   canvas.AddComponent<gui::CanvasScaler>();
   hud.canvas = &canvas;
 
-  GameObject& movesPanel = Panel(canvas, "MovesPanel", "panel", {300, 220}, {-360, 820});
+  GameObject& movesPanel = Pinned(Panel(canvas, "MovesPanel", "panel", {300, 220}, {-360, -140}), 1.0f);
   Label(movesPanel, "Caption", 40, {300, 60}, {0, 60}).SetText("Moves");
   hud.moves = &movesPanel.AddComponent<RemainingMovesController>();
   hud.moves->remainingMovesText = &Label(movesPanel, "MovesText", 96, {300, 120}, {0, -30});
@@ -203,7 +218,7 @@ Hud BuildHud() {
   hud.movesPanel->superHardMoveColor = {1.0f, 0.72f, 0.78f, 1.0f};
 
   // Tall enough for a level's three goals under the caption.
-  GameObject& goalsPanel = Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, 780});
+  GameObject& goalsPanel = Pinned(Panel(canvas, "GoalsPanel", "panel", {420, 300}, {300, -180}), 1.0f);
   Label(goalsPanel, "Caption", 40, {420, 60}, {0, 110}).SetText("Goals");
   // The goal counters line up under the caption, one per goal in the level's order.
   hud.targets = &GameObject::Create("TargetsContainer", &goalsPanel.transform());
@@ -213,13 +228,13 @@ Hud BuildHud() {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
 
   // A won level's bonus time counts its coins where the goals were; the skip button waits at the bottom.
-  GameObject& bonusCoins = Panel(canvas, "BonusCoinsPanel", "panel", {420, 300}, {300, 780});
+  GameObject& bonusCoins = Pinned(Panel(canvas, "BonusCoinsPanel", "panel", {420, 300}, {300, -180}), 1.0f);
   Label(bonusCoins, "Caption", 40, {420, 60}, {0, 110}).SetText("Bonus");
   GameObject& coinIcon = Panel(bonusCoins, "BonusCoinsIcon", "icon_coin", {110, 110}, {-100, -30});
   gui::Text& coinText = Label(bonusCoins, "BonusCoinsText", 72, {240, 120}, {60, -30});
   bonusCoins.SetActive(false);
   auto& skip = GameObject::Create("SkipButton", &canvas.transform());
-  Place(skip, {360, 120}, {0, -700});
+  Pinned(Place(skip, {360, 120}, {0, 260}), 0.0f);
   skip.AddComponent<gui::Image>().sprite = "button_green";
   Label(skip, "Label", 48, {360, 120}, {0, 0}).SetText("Skip");
   hud.bonusTime.skipButton = &skip.AddComponent<gui::Button>();
@@ -237,9 +252,9 @@ Hud BuildHud() {
   hud.bonusTime.levelCompleteBanner = &banner;
 
   hud.canvasController = &canvas.AddComponent<CoreSceneCanvasController>();
-  hud.canvasController->levelNumberText = &Label(canvas, "LevelNumber", 56, {300, 80}, {0, 880});
+  hud.canvasController->levelNumberText = &Pinned(Label(canvas, "LevelNumber", 56, {300, 80}, {0, -80}), 1.0f);
   auto& settings = GameObject::Create("SettingsButton", &canvas.transform());
-  Place(settings, {120, 120}, {-440, -880});
+  Pinned(Place(settings, {120, 120}, {-440, 80}), 0.0f);
   settings.AddComponent<gui::Image>().sprite = "button_orange";
   hud.canvasController->settingsButton = &settings.AddComponent<gui::Button>();
   Label(settings, "Label", 32, {120, 120}, {0, 0}).SetText("II");
@@ -274,28 +289,61 @@ Hud BuildHud() {
   return hud;
 }
 
-// The board sits under the heads-up canvas, between its top panels and the settings button: that band of the
-// 1920-unit reference height is where the camera frames every cell of the current region.
-constexpr float ReferenceHeight = 1920.0f;
-constexpr float BoardBandTop = 600.0f;
-constexpr float BoardBandBottom = -800.0f;
+// The board is framed in the band of the screen that the heads-up display leaves free: under its top panels
+// and over its bottom buttons, a little apart from both.
 constexpr float BoardMargin = 0.6f;
+constexpr float BandGapPixels = 12.0f;
 
-void FrameBoard(engine::Camera& camera, const board::SlotContainer& slots) {
+// Laid out by hand, from the widgets' own places: the canvas is laid out only once its first frame has run.
+void SetBoardBand(board_view::CameraController& cameraController, const GameObject& canvas) {
+  const float screenHeight = static_cast<float>(std::max(engine::Screen::Height(), 1));
+  const auto* root = canvas.GetComponent<gui::Canvas>();
+  const float scale = root != nullptr ? root->EffectiveScaleFactor() : 1.0f;
+  float bottom = 0.0f;
+  float top = screenHeight;
+  // Each widget's edge says which side of the board it is on; the centred ones lie over it.
+  auto take = [&](const GameObject& object) {
+    const auto* rect = object.GetComponent<gui::RectTransform>();
+    if (rect == nullptr || !object.ActiveSelf() || rect->anchorMin.y != rect->anchorMax.y) return;
+    const float low = rect->anchoredPosition.y - rect->pivot.y * rect->sizeDelta.y;
+    const float high = low + rect->sizeDelta.y;
+    if (rect->anchorMin.y == 1.0f) top = std::min(top, screenHeight + low * scale - BandGapPixels);
+    if (rect->anchorMin.y == 0.0f) bottom = std::max(bottom, high * scale + BandGapPixels);
+  };
+  for (const engine::Transform* child : canvas.transform().Children()) {
+    take(child->gameObject());
+    // The booster bar stretches over the canvas; its buttons keep to the bottom edge.
+    const auto* rect = child->gameObject().GetComponent<gui::RectTransform>();
+    if (rect != nullptr && rect->anchorMin == engine::Vector2{0.0f, 0.0f} && rect->anchorMax == engine::Vector2{1.0f, 1.0f})
+      for (const engine::Transform* part : child->Children()) take(part->gameObject());
+  }
+  if (top <= bottom) {
+    bottom = 0.0f;
+    top = screenHeight;
+  }
+  cameraController.ViewBandBottom = bottom / screenHeight;
+  cameraController.ViewBandTop = top / screenHeight;
+}
+
+void FrameBoard(board_view::CameraController& cameraController, const board::SlotContainer& slots) {
+  engine::Camera& camera = *cameraController.Camera;
   engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-  for (board::Slot* slot : slots.GetCurrentRegionSlots()) {
+  // The whole board, every region of it: the frame goes round all of them.
+  for (board::Slot* slot : slots.GetAllSlots()) {
     low = {std::min(low.x, slot->Position.x), std::min(low.y, slot->Position.y)};
     high = {std::max(high.x, slot->Position.x), std::max(high.y, slot->Position.y)};
   }
   if (low.x > high.x) low = high = {0.0f, 0.0f};
   const float aspect = float(engine::Screen::Width()) / float(engine::Screen::Height());
-  const float band = (BoardBandTop - BoardBandBottom) / ReferenceHeight;
+  const float band = std::max(cameraController.ViewBandTop - cameraController.ViewBandBottom, 0.01f);
   // Slot positions are cell centres: a cell reaches half a unit past them on every side.
   const float width = high.x - low.x + 1.0f + BoardMargin, height = high.y - low.y + 1.0f + BoardMargin;
   camera.orthographicSize = std::max(width / (2.0f * aspect), height / (2.0f * band));
-  const float bandMiddle = (BoardBandTop + BoardBandBottom) * 0.5f / ReferenceHeight;
   camera.transform().SetPosition(
-      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - bandMiddle * 2.0f * camera.orthographicSize, -10.0f});
+      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - cameraController.BandOffset(), -10.0f});
+  cameraController.HasBoardBounds = true;
+  cameraController.BoardBottom = low.y - 0.5f * (1.0f + BoardMargin);
+  cameraController.BoardTop = high.y + 0.5f * (1.0f + BoardMargin);
 }
 
 }  // namespace
@@ -336,8 +384,10 @@ di::Context& CoreGameScene::Build(di::Context& application) {
     context->AddInstaller<CoreGameInstaller>();
     context->Start();
     di::DiContainer& container = context->Container();
-    container.Resolve<board_view::CameraController>().Camera = &camera;
-    FrameBoard(camera, container.Resolve<board::SlotContainer>());
+    auto& cameraController = container.Resolve<board_view::CameraController>();
+    cameraController.Camera = &camera;
+    SetBoardBand(cameraController, *hud.canvas);
+    FrameBoard(cameraController, container.Resolve<board::SlotContainer>());
     container.Inject(*hud.moves);
     container.Inject(*hud.canvasController);
     container.Inject(*hud.movesPanel);

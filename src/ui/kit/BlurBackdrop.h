@@ -26,6 +26,8 @@ class BlurBackdrop : public engine::Component, public di::IInjectable {
   virtual void Destroy();
 
   gui::Image* BlurImage() const { return _blurImage; }
+  // For a backdrop made by code after the container's injection: the effects its fades run on.
+  void UseEffects(UIEffectManager& effects) { _uiEffectManager = &effects; }
 
  protected:
   void Awake() override;

@@ -5,7 +5,11 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/WidgetTweens.h"
 #include "ui/kit/BlurBackgroundCameraOverlayController.h"
 #include "ui/kit/BlurBackgroundController.h"
@@ -29,7 +33,31 @@ void PopupUIController::Awake() {
   }
 }
 
+// One rule for every popup: it covers the screen, also when it is made under another canvas, and dims what is
+// behind it, which its presses do not reach; a layout without a backdrop of its own is given the common one.
+void PopupUIController::DimWhatIsBehind() {
+  // A popup of its own canvas; one whose root is its panel (a goal banner over the board) keeps its place.
+  auto* rect = gameObject().GetComponent<gui::RectTransform>();
+  if (rect == nullptr || gameObject().GetComponent<gui::Canvas>() == nullptr) return;
+  if (transform().Parent() != nullptr) rect->StretchToParent();
+  if (_backdrop != nullptr || IsCameraOverlay || _uiEffectManager == nullptr) return;
+  engine::GameObject& dim = engine::GameObject::Create("BlurBackground", &transform());
+  dim.AddComponent<gui::RectTransform>().StretchToParent();
+  auto& image = dim.AddComponent<gui::Image>();
+  image.sprite = "white";
+  image.color = engine::Color{0, 0, 0, 0};
+  image.raycastTarget = true;
+  dim.AddComponent<gui::Button>();
+  auto& backdrop = dim.AddComponent<BlurBackgroundController>();
+  backdrop.UseEffects(*_uiEffectManager);
+  dim.transform().SetAsFirstSibling();
+  // Only dims: a layout that wants a tap beside it to close the popup brings its own backdrop.
+  _backdrop = &backdrop;
+  _backdropCloses = false;
+}
+
 void PopupUIController::Start() {
+  DimWhatIsBehind();
   // Every callback below holds the popup by its alive handle: a popup destroyed with its scene is skipped.
   const engine::Ref<PopupUIController> self(this);
   if (_closeButton != nullptr) {
@@ -59,7 +87,7 @@ void PopupUIController::OnOpen() {
 }
 
 void PopupUIController::OnEntranceComplete() {
-  if (_backdrop != nullptr) {
+  if (_backdrop != nullptr && _backdropCloses) {
     const engine::Ref<PopupUIController> self(this);
     _backdrop->SetOnClickCallback([self] {
       if (PopupUIController* popup = self.Get()) popup->OnClose();

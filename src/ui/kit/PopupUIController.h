@@ -63,6 +63,7 @@ class PopupUIController : public engine::Component, public di::IInjectable {
   void Start() override;
 
  private:
+  void DimWhatIsBehind();
   void OnBackPressed();
   void OnEntranceComplete();
   void OnExitComplete();
@@ -75,6 +76,7 @@ class PopupUIController : public engine::Component, public di::IInjectable {
 
   PopupController* _popupControllerInterface = nullptr;
   BlurBackdrop* _backdrop = nullptr;
+  bool _backdropCloses = true;
   bool _canClose = false;
   bool _ignoreBackButton = false;
   bool _isClosing = false;

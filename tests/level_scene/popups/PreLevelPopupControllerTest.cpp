@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +93,13 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
 
 TEST_F(PreLevelPopupControllerTest, PlayOnTheMapEntersTheLevelInThePopupsContextAndRunsNoCloseAction) {
   PreLevelPopupController& popup = Open("NLNormal", CoreLevelContext::NL, app::GameState::Map);
+  // The state changes before the popup closes.
+  std::optional<bool> closingWhenTheStateChanged;
+  auto watch = Game().CurrentState().Subscribe([&](const app::GameState& state) {
+    if (state == app::GameState::CoreGame) closingWhenTheStateChanged = IsClosing(popup);
+  });
   popup.OnPlayButtonClick();
+  EXPECT_EQ(closingWhenTheStateChanged, std::optional<bool>(false));
   EXPECT_TRUE(IsClosing(popup));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"leave Map", "enter CoreGame"}));
   EXPECT_EQ(sceneContainer->Resolve<app::CoreMetaData>().CoreLevelContext, CoreLevelContext::NL);

@@ -14,8 +14,10 @@
 #include "app/config/LuckyBetConfig.h"
 #include "app/config/ShopPackages.h"
 #include "app/config/Sprites.h"
+#include "app/config/UIPrefabs.h"
 #include "app/services/CoreMetaData.h"
 #include "app/states/GameStateManager.h"
+#include "board/model/core/BoardStabilityHandler.h"
 #include "board/model/core/CoreSceneState.h"
 #include "board/model/core/GameState.h"
 #include "board/model/core/GameplayEventsData.h"
@@ -56,6 +58,7 @@
 #include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/LosePopupController.h"
 #include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/anim/AnimationState.h"
@@ -65,7 +68,10 @@
 #include "platform/core/Time.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/services/AdvertSandbox.h"
@@ -128,6 +134,12 @@ class CoreGameSceneTest : public tilvane::testing::HarnessTest {
   // Runs until the goal popup has closed itself and the board is being played.
   void PlayPastTheGoalPopup() {
     ASSERT_TRUE(harness.RunUntil([&] { return PopupState() == board::CoreSceneState::Board; }, 600));
+  }
+  // And on until the first board has come to rest and takes the player's input.
+  void PlayToTheRestingBoard() {
+    PlayPastTheGoalPopup();
+    auto& input = Level().Resolve<board::SessionDataContainer>().GetData<board::SessionInputData>();
+    ASSERT_TRUE(harness.RunUntil([&] { return !input.IsLockedBy(board::LockCause::Gravity); }, 900));
   }
 
   app::GameRoot root{harness.Engine()};
@@ -196,6 +208,22 @@ TEST_F(CoreGameSceneTest, BuildsTheLevelWithItsHudAndOpensTheGoalPopupOverIt) {
   EXPECT_EQ(FlowState(), board::GameState::Gameplay);
   harness.Frame();
   EXPECT_EQ(engine::Engine::Current().Find("CoreGameCanvas/LevelTargetPopup", true), nullptr) << "the popup is gone";
+}
+
+TEST_F(CoreGameSceneTest, InputOpensOnlyOnceTheFirstBoardHasComeToRest) {
+  CoreGameScene::Build(root.RootContext());
+  auto& input = Level().Resolve<board::SessionDataContainer>().GetData<board::SessionInputData>();
+  EXPECT_TRUE(input.IsLocked()) << "no drag while the level opens";
+  PlayPastTheGoalPopup();
+  ASSERT_EQ(FlowState(), board::GameState::Gameplay);
+  // The first board falls in while the level is already played: a drag now would move falling pieces.
+  harness.RunFrames(3);
+  EXPECT_TRUE(input.IsLocked());
+  auto& stability = Level().Resolve<board::BoardStabilityHandler>();
+  ASSERT_TRUE(harness.RunUntil([&] { return !input.IsLocked(); }, 900)) << "input opens once the board rests";
+  EXPECT_TRUE(stability.IsInStableWaitingState());
+  for (board::Slot* slot : Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots())
+    EXPECT_TRUE(slot->HasAnyItem()) << "the board is full when input opens: " << slot->Coord.ToString();
 }
 
 TEST_F(CoreGameSceneTest, EveryBindingOfTheLevelResolvesWithAllItsDependencies) {
@@ -441,6 +469,49 @@ TEST_F(CoreGameSceneTest, LeavingByASceneLoadEndsTheLevelOnceTheNextSceneIsIn) {
   }
 }
 
+// The win popup as a player sees it, at both phone shapes: it covers the screen, its balance bars sit along
+// the top edge, the star row stands over the coin reward with its icon, and nothing sticks out of the panel.
+TEST_F(CoreGameSceneTest, TheWinPopupShowsItsStarOverItsCoinsAndItsBarsAlongTheTop) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+    engine::Screen::SetSize(width, height);
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    CoreGameScene::Build(root.RootContext());
+    PlayPastTheGoalPopup();
+    Level().Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>().FinalScore = 29;
+    Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
+    harness.RunFor(0.3);  // opening: the lucky bet's doublings are still to be checked
+    auto rect = [](const char* path) { return Object(path).GetComponent<gui::RectTransform>()->GetScreenRect(); };
+    const engine::Rect screen{0, 0, float(width), float(height)};
+    EXPECT_EQ(rect("CoreGameCanvas/WinPopup/Backdrop"), screen) << shape << ": the popup dims the whole screen";
+    for (const char* bar : {"CoreGameCanvas/WinPopup/CoinBar", "CoreGameCanvas/WinPopup/StarBar"}) {
+      const engine::Rect r = rect(bar);
+      EXPECT_GE(r.x, 0.0f) << shape << " " << bar;
+      EXPECT_LE(r.x + r.width, float(width)) << shape << " " << bar;
+      EXPECT_GT(r.y, 0.85f * float(height)) << shape << " " << bar << " sits along the top";
+    }
+    EXPECT_FALSE(Object("CoreGameCanvas/WinPopup/CashBar").ActiveInHierarchy()) << shape << ": no cash to show";
+    const engine::Rect panel = rect("CoreGameCanvas/WinPopup/Panel");
+    const engine::Rect star = rect("CoreGameCanvas/WinPopup/Panel/Contents/Star/Icon");
+    const engine::Rect coin = rect("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Coin");
+    const engine::Rect amount = rect("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount");
+    EXPECT_GT(star.y, coin.y + coin.height) << shape << ": the star row is over the coins";
+    EXPECT_NEAR(star.Center().x, panel.Center().x, 1.0f) << shape << ": the star is centred";
+    EXPECT_LT(coin.x + coin.width, amount.x + 1.0f) << shape << ": the coin's icon leads its amount";
+    EXPECT_EQ(Object("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Coin").GetComponent<gui::Image>()->sprite, "icon_coin");
+    EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/Panel/Contents/Coins/Amount"), "29");
+    for (engine::Transform* part : Object("CoreGameCanvas/WinPopup/Panel/Contents").transform().Children()) {
+      const auto* group = part->gameObject().GetComponent<gui::CanvasGroup>();
+      if (!part->gameObject().ActiveInHierarchy() || (group != nullptr && group->alpha <= 0.0f)) continue;
+      const engine::Rect r = part->gameObject().GetComponent<gui::RectTransform>()->GetScreenRect();
+      EXPECT_GE(r.x, panel.x - 1.0f) << shape << ": " << part->gameObject().Name() << " sticks out of the panel";
+      EXPECT_LE(r.x + r.width, panel.x + panel.width + 1.0f) << shape << ": " << part->gameObject().Name();
+    }
+    CoreGameScene::End();
+    LeaveTheScene();
+  }
+  engine::Screen::SetSize(720, 1280);
+}
+
 TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBarCatchesUpAfterContinue) {
   CoreGameScene::Build(root.RootContext());
   PlayPastTheGoalPopup();
@@ -505,7 +576,7 @@ class LosePopupSceneTest : public CoreGameSceneTest {
                                                                                ExplosionType::PaperPlane}},
                                 {.Price = 200, .Moves = 5, .explosiveItemTypes = {}}};
     CoreGameScene::Build(root.RootContext());
-    PlayPastTheGoalPopup();
+    PlayToTheRestingBoard();
   }
   di::DiContainer& Root() { return root.RootContext().Container(); }
   storage::ResourcesData& Resources() { return *Root().Resolve<storage::PlayerPrefsManager>().ResourcesData; }
@@ -521,6 +592,46 @@ class LosePopupSceneTest : public CoreGameSceneTest {
   }
   static void Press(const char* path) { Object(path).GetComponent<gui::Button>()->onClick.Invoke(); }
 };
+
+TEST_F(LosePopupSceneTest, EachMissingGoalShowsItsIconWhatIsLeftAndTheLevelsAmount) {
+  LosePopupController& popup = Lose();
+  ASSERT_FALSE(popup.RemainedTargets().empty());
+  const auto icons = Object("CoreGameCanvas/LosePopup/Panel/RemainedTargets").transform().Children();
+  ASSERT_EQ(icons.size(), popup.RemainedTargets().size()) << "one icon per missing goal";
+  const auto& uiHelper = Level().Resolve<ui::UIHelper>();
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const auto* icon = icons[i]->gameObject().GetComponent<RemainedTargetItemController>();
+    ASSERT_NE(icon, nullptr);
+    const RemainedTargetData& goal = popup.RemainedTargets()[i];
+    EXPECT_EQ(icon->Data().TargetItem, goal.TargetItem) << "in the goal manager's order";
+    EXPECT_GT(goal.Total, 0);
+    EXPECT_EQ(icon->targetImage->sprite, uiHelper.GetTargetIconSprite(goal.TargetItem));
+    EXPECT_EQ(icon->remainedText->GetText(), std::to_string(goal.Remained));
+    ASSERT_NE(icon->totalText, nullptr) << "the lose popup shows the level's amounts";
+    EXPECT_EQ(icon->totalText->GetText(), "/" + std::to_string(goal.Total));
+  }
+}
+
+TEST_F(LosePopupSceneTest, TheThreeMissingGoalLayoutsShowTheTotalOrTheCrossOnlyWhereTheyHaveOne) {
+  const auto& prefabs = Root().Resolve<app::UIPrefabs>();
+  const RemainedTargetData goal{.TargetItem = board::TargetItem::Box, .Total = 7, .Remained = 3};
+  struct Case {
+    const char* id;
+    bool total;
+    bool cross;
+  };
+  for (const Case& c : {Case{"WithoutTotal", false, false}, Case{"WithTotal", true, false}, Case{"Cross", false, true}}) {
+    RemainedTargetItemController::RegisterTemplates(prefabs);
+    auto& icon = engine::Resources::Instantiate<RemainedTargetItemController>(
+        RemainedTargetItemController::TemplatePath(prefabs, c.id));
+    icon.Setup(goal, &Level().Resolve<ui::UIHelper>());
+    EXPECT_EQ(icon.remainedText->GetText(), "3") << c.id;
+    EXPECT_EQ(icon.totalText != nullptr, c.total) << c.id;
+    EXPECT_EQ(icon.crossMark != nullptr, c.cross) << c.id;
+    engine::Destroy(icon.gameObject());
+  }
+  EXPECT_THROW(RemainedTargetItemController::TemplatePath(prefabs, "Sideways"), std::out_of_range);
+}
 
 TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesWithoutCoins) {
   Resources().SetCoins(500);

@@ -3,11 +3,20 @@
 #include <stdexcept>
 #include <string>
 
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "app/config/ConfigAssets.h"
 #include "app/config/ShopPackage.h"
 #include "app/config/Sprites.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "board/model/core/TargetTracker.h"
+#include "board/model/data/LevelDataContainer.h"
+#include "board/model/data/LevelLoader.h"
+#include "board/model/data/EnumTraits.h"
+#include "board/model/data/TargetData.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/TargetItemController.h"
 #include "level_scene/hud/TargetItemView.h"
@@ -17,6 +26,7 @@
 #include "platform/anim/TrackEntry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -42,6 +52,42 @@ class HudTest : public ::testing::Test {
   app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
   board::testing::BoardTestScope scope;
 };
+
+// A goal's icon is drawn with the art of the piece it counts, as the board shows that piece: over every goal
+// of the shipped levels, the icon's picture is one the board draws a piece with. The goals that count fired
+// combinations show the pair, which no single piece is drawn with.
+TEST_F(HudTest, EveryGoalOfTheLevelSetShowsThePictureOfThePieceItCounts) {
+  const auto atlasText = engine::Resources::LoadText("art/atlas");
+  ASSERT_TRUE(atlasText);
+  const nlohmann::json atlas = nlohmann::json::parse(*atlasText);
+  std::map<std::string, std::string> art;  // sprite name -> picture file
+  std::set<std::string> boardArt;          // the pictures the board's pieces are drawn with
+  for (const auto& entry : atlas.is_array() ? atlas : atlas.at("sprites")) {
+    const std::string name = entry.at("name");
+    const std::string svg = entry.value("svg", "");
+    art[name] = svg;
+    if (name.rfind("Board/", 0) == 0) boardArt.insert(svg);
+  }
+  const std::set<TargetItem> combinations{
+      TargetItem::BombBlasterCombination,    TargetItem::BombBombCombination,     TargetItem::BlasterBlasterCombination,
+      TargetItem::BombRainbowCombination,    TargetItem::BlasterRainbowCombination, TargetItem::RocketRainbowCombination,
+      TargetItem::RainbowRainbowCombination, TargetItem::RocketRocketCombination, TargetItem::RainbowRocketLineblasterBomb};
+  const board::LevelDataContainer index = board::LevelLoader::LoadLevelDataContainer("CoreGame\\Levels\\LevelDataContainer");
+  std::set<TargetItem> goals;
+  for (const auto& level : index.levelData)
+    for (const auto& version : level.versions)
+      for (const board::TargetData& target : version.targets) goals.insert(target.type);
+  ASSERT_GT(goals.size(), 10u);
+  for (TargetItem goal : goals) {
+    if (combinations.contains(goal)) continue;
+    const std::string& sprite = Helper().GetTargetIconSprite(goal);
+    const std::string name = board::EnumTraits<TargetItem>::Names()[static_cast<int>(goal)];
+    ASSERT_TRUE(art.contains(sprite)) << name << ": no art named " << sprite;
+    EXPECT_TRUE(boardArt.contains(art[sprite])) << name << "'s icon " << sprite << " (" << art[sprite]
+                                                << ") is not a picture the board draws a piece with";
+  }
+  EXPECT_EQ(art[Helper().GetTargetIconSprite(TargetItem::Hotdog)], art["Board/Item/Hotdog"]);
+}
 
 TEST_F(HudTest, IconTablesPickTheirSpritesAndNameTheArgumentOfAKindWithout) {
   EXPECT_EQ(Helper().GetTargetIconSprite(TargetItem::Hotdog), sprites.Doughnut);

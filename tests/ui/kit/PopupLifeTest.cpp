@@ -56,6 +56,19 @@ void BuildRecordingPopup(engine::GameObject& root) {
   root.AddComponent<RecordingPopup>();
 }
 
+// A popup whose layout brings no backdrop, made under another canvas as the level's popups are.
+constexpr const char* BareTemplatePath = "Test/BarePopup";
+void BuildBarePopup(engine::GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = 500;
+  auto& group = root.AddComponent<gui::CanvasGroup>();
+  root.AddComponent<PopupUIController>().CanvasGroup = &group;
+  engine::GameObject& panel = engine::GameObject::Create("Panel", &root.transform());
+  panel.AddComponent<gui::RectTransform>().sizeDelta = {600, 600};
+  panel.AddComponent<gui::Image>();
+  root.AddComponent<RecordingPopup>();
+}
+
 class PopupLifeTest : public UIKitFixture {
  protected:
   PopupLifeTest() {
@@ -84,6 +97,27 @@ class PopupLifeTest : public UIKitFixture {
 
   std::vector<std::string> journal;
 };
+
+TEST_F(PopupLifeTest, EveryPopupCoversTheScreenAndDimsWhatIsBehindItEvenWithoutABackdropOfItsOwn) {
+  if (!engine::Resources::HasTemplate(BareTemplatePath)) engine::Resources::RegisterTemplate(BareTemplatePath, BuildBarePopup);
+  engine::GameObject& screen = engine::GameObject::Create("Screen");
+  screen.AddComponent<gui::RectTransform>();
+  screen.AddComponent<gui::Canvas>();
+  screen.AddComponent<gui::CanvasScaler>();
+  engine::GameObject& popup = engine::Resources::Instantiate(BareTemplatePath, &screen.transform());
+  container.Inject(*popup.GetComponent<PopupUIController>());
+  container.Inject(*popup.GetComponent<RecordingPopup>());
+  harness.RunFor(1.0);
+  const engine::Rect whole = screen.GetComponent<gui::RectTransform>()->GetScreenRect();
+  EXPECT_EQ(popup.GetComponent<gui::RectTransform>()->GetScreenRect(), whole) << "the popup covers its canvas";
+  engine::Transform* first = popup.transform().Children().front();
+  EXPECT_EQ(first->gameObject().Name(), "BlurBackground") << "the backdrop goes under the popup's panel";
+  EXPECT_EQ(first->gameObject().GetComponent<gui::RectTransform>()->GetScreenRect(), whole);
+  const auto* dim = first->gameObject().GetComponent<gui::Image>();
+  EXPECT_TRUE(dim->raycastTarget) << "presses do not reach what is behind";
+  EXPECT_FLOAT_EQ(dim->color.a, uiConfig.BlurTransparency) << "dimmed as every popup dims";
+  EXPECT_EQ(popup.GetComponentsInChildren<BlurBackgroundController>(true).size(), 1u);
+}
 
 TEST_F(PopupLifeTest, EntranceFadesInWithTheSoundThenArmsTheBackdropAndBecomesClosable) {
   PopupUIController& ui = OpenPopup();
