@@ -11,6 +11,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server_host/HttpQuery.h"
 #include "server_host/BackendHttpTournaments.h"
 
 namespace tilvane::server_host {
@@ -18,18 +19,11 @@ namespace tilvane::server_host {
 using backend::ApiResponseException;
 using backend::wire::Reader;
 using backend::wire::Side;
-using Query = std::multimap<std::string, std::string>;
+using http::First;
+using http::Query;
+using http::Refuse;
 
 namespace {
-
-[[noreturn]] void Refuse(int status, int grpc, const std::string& message) {
-  throw ApiResponseException(status, message, grpc);
-}
-
-std::string First(const Query& query, const std::string& name) {
-  const auto found = query.find(name);
-  return found == query.end() ? std::string() : found->second;
-}
 
 std::vector<std::string> All(const Query& query, const std::string& name) {
   std::vector<std::string> values;

@@ -2,29 +2,21 @@
 
 #include <charconv>
 
-#include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/WireJson.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server_host/HttpQuery.h"
 
 namespace tilvane::server_host {
 
-using backend::ApiResponseException;
 using backend::wire::Reader;
 using backend::wire::Side;
-using Query = std::multimap<std::string, std::string>;
+using http::First;
+using http::Query;
+using http::Refuse;
 
 namespace {
-
-[[noreturn]] void Refuse(int status, int grpc, const std::string& message) {
-  throw ApiResponseException(status, message, grpc);
-}
-
-std::string First(const Query& query, const std::string& name) {
-  const auto found = query.find(name);
-  return found == query.end() ? std::string() : found->second;
-}
 
 std::optional<std::int64_t> Number(const Query& query, const std::string& name) {
   const std::string value = First(query, name);
