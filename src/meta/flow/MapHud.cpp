@@ -73,7 +73,9 @@ void MapHud::Initialize() {
   Place(sliderObject, {200, 24}, {0, -18});
   Picture(sliderObject, "panel", engine::Color{0.3f, 0.22f, 0.15f, 1.0f});
   GameObject& fill = Child(sliderObject, "Fill");
-  auto& fillRect = Place(fill, {200, 24});
+  // The slider stretches its fill between its anchors: the fill adds no size of its own.
+  auto& fillRect = Place(fill, {});
+  fillRect.StretchToParent();
   Picture(fill, "panel", engine::Color{1.0f, 0.8f, 0.25f, 1.0f});
   auto& slider = sliderObject.AddComponent<gui::Slider>();
   slider.fillRect = &fillRect;

@@ -79,7 +79,9 @@ void BuildProgressBar(GameObject& tab, TaskListControllerParent& body) {
   Place(sliderObject, {600, 40}, {-40, 0});
   Picture(sliderObject, "panel", Color{0.3f, 0.22f, 0.15f, 1.0f});
   GameObject& fill = Child(sliderObject, "Fill");
-  auto& fillRect = Place(fill, {600, 40});
+  // The slider stretches its fill between its anchors: the fill adds no size of its own.
+  auto& fillRect = Place(fill, {});
+  fillRect.StretchToParent();
   Picture(fill, "panel", Color{1.0f, 0.8f, 0.25f, 1.0f});
   auto& slider = sliderObject.AddComponent<gui::Slider>();
   slider.fillRect = &fillRect;
