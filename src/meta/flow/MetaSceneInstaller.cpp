@@ -18,6 +18,8 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
@@ -150,6 +152,9 @@ void MetaSceneInstaller::InstallStates() {
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
   BindPopupHandler<MapPopupHandler>(Container);               // 76
+  BindPopupHandler<LiveEventPopupHandler>(Container);         // 79
+  BindPopupHandler<LiveEventInfoPopupHandler>(Container);     // 83
+  Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
