@@ -23,6 +23,7 @@
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
@@ -198,6 +199,9 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
   Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
+  // The heads-up display's own popup.
+  Container.BindFactory<StarInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("starInfoPopup", p.starInfoPopup));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {
