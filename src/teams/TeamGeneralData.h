@@ -8,6 +8,9 @@ namespace tilvane::teams {
 class TeamGeneralData : public di::IInitializable {
  public:
   void Initialize() override;
+
+  // Whether the player belongs to a team; until the teams arrive, what a test or tool sets.
+  bool IsInTeam = false;
 };
 
 }  // namespace tilvane::teams
