@@ -83,6 +83,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
+#include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
@@ -146,6 +148,7 @@ void MetaSceneInstaller::InstallBindings() {
   Container.Install<MetaGameInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
+  InstallTeamPanel();
 }
 
 void MetaSceneInstaller::InstallStates() {
@@ -204,6 +207,16 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallTeamPanel() {
+  // Until the team screens bind the panel application-wide, the map's popups open it through the map's own.
+  di::DiContainer* application = Container.Parent();
+  if (application != nullptr && application->TryResolve<teams::TeamPanelManager>() != nullptr) return;
+  teams::TeamPanelController::RegisterTemplate();
+  Container.BindFactory<teams::TeamPanelController::Factory>().FromComponentInNewTemplate(
+      teams::TeamPanelController::TemplatePath);
+  Container.Bind<teams::TeamPanelManager>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
