@@ -38,6 +38,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/EventSystem.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
@@ -130,8 +131,22 @@ class CataloguePaddingInstaller final : public di::Installer {
 // case: every entry into Default asks them all). The choice's 50 ms wait is not part of it.
 void BM_AutomaticChoiceOverEveryActionAndPopup(benchmark::State& state) {
   Game game;
-  const int bound = static_cast<int>(game.Compose()->Container().ResolveAll<meta::PopupHandler>().size());
-  CataloguePaddingInstaller::Count = CataloguePopupHandlers - bound;
+  {
+    // A first visit only counts the handlers the scene binds itself; its objects go before its container.
+    std::unique_ptr<di::Context> counting = game.Compose();
+    CataloguePaddingInstaller::Count =
+        CataloguePopupHandlers - static_cast<int>(counting->Container().ResolveAll<meta::PopupHandler>().size());
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : game.harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == game.root.RootObject()) continue;
+        if (object->Name() == "EventSystem") continue;
+        game.harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+  }
   auto scene = std::make_unique<di::Context>(&game.root.RootContext());
   scene->AddInstaller<meta::MetaSceneInstaller>();
   scene->AddInstaller<CataloguePaddingInstaller>();
