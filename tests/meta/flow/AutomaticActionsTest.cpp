@@ -49,10 +49,10 @@ class ScenarioEvent final : public live_events::LiveEvent {
   std::optional<live_events::EventTiming> GetTiming() override { return std::nullopt; }
   std::optional<core::TimePoint> ReadActivationStartTime() override { return std::nullopt; }
   std::optional<core::TimePoint> ReadPostActiveStartTime() override { return std::nullopt; }
-  EventState ReadEventState() override { return EventState::None; }
+  live_events::EventState ReadEventState() override { return live_events::EventState::None; }
   void WriteActivationStartTime(std::optional<core::TimePoint>) override {}
   void WritePostActiveStartTime(std::optional<core::TimePoint>) override {}
-  void WriteEventState(EventState) override {}
+  void WriteEventState(live_events::EventState) override {}
   live_events::LiveEventType GetEventType() const override { return live_events::LiveEventType::LavaQuest; }
 };
 
