@@ -78,19 +78,25 @@ T& InstantiateInjected(DiContainer& container, std::string_view path, const Plac
   }
 }
 
-// The validation pass's check of a component a factory makes from a template (see CheckInjection).
+// The validation pass's check of a component a factory makes from a template (see CheckInjection). The check
+// knows the product's class only: an abstract product (the template holds some derived component) is not
+// checked, and a derived component's own dependencies are not seen.
 template <class T>
 void CheckComponentInjection(DiContainer& container) {
-  engine::Engine& engine = engine::Engine::Current();
-  engine::GameObject& probe = engine::GameObject::Create("ValidationProbe(" + ShortTypeName(typeid(T)) + ")");
-  probe.SetActive(false);
-  try {
-    CheckInjection(container, probe.AddComponent<T>());
-  } catch (...) {
+  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+    (void)container;
+  } else {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::GameObject& probe = engine::GameObject::Create("ValidationProbe(" + ShortTypeName(typeid(T)) + ")");
+    probe.SetActive(false);
+    try {
+      CheckInjection(container, probe.AddComponent<T>());
+    } catch (...) {
+      engine.DestroyImmediate(probe);
+      throw;
+    }
     engine.DestroyImmediate(probe);
-    throw;
   }
-  engine.DestroyImmediate(probe);
 }
 
 template <class T>
