@@ -62,7 +62,6 @@ void TitledPopup(GameObject& root, const char* title) {
   closeRect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
   popupUI._closeButton = &close.AddComponent<gui::Button>();
-  Label(close, "X", 56, {110, 110}, {}, Color::White()).SetText("X");
   root.AddComponent<TPopup>();
 }
 
