@@ -9,11 +9,14 @@
 #include "board/model/data/CoreGamePrefabs.h"
 #include "board/model/entities/Items.h"
 #include "board_view/AppleBasketTargetController.h"
+#include "board_view/BalloonController.h"
 #include "board_view/BoardBadge.h"
 #include "board_view/BombEffectController.h"
 #include "board_view/BonusTimeScoreCoinEffectController.h"
 #include "board_view/ButterflyController.h"
+#include "board_view/CannedFishBoxController.h"
 #include "board_view/CannedFishController.h"
+#include "board_view/CannedFishPackController.h"
 #include "board_view/CarpetRollInASideController.h"
 #include "board_view/ChocolateBoxBorderController.h"
 #include "board_view/CottonCandyConeInASideController.h"
@@ -175,10 +178,14 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
     // A canned-fish box or pack throws its two contents to two target points, the first one's first.
     if (itemType == board::ItemType::CannedFishBox || itemType == board::ItemType::CannedFishPack) {
       auto& facade = *root.GetComponent<ItemFacadeView>();
+      CannedFishPackController* pack =
+          itemType == board::ItemType::CannedFishPack ? &root.AddComponent<CannedFishPackController>() : nullptr;
+      if (!pack) root.AddComponent<CannedFishBoxController>();
       for (const char* name : {"Target1", "Target2"}) {
         auto& point = engine::GameObject::Create(name, &root.transform());
         point.AddComponent<CannedFishController>();
         facade.components.push_back(&point.transform());
+        if (pack) pack->targetBones.push_back(&point.transform());
       }
     }
     if (itemType == board::ItemType::Wool) {
@@ -207,6 +214,8 @@ void RegisterItemView(const std::string& path, board::ItemType itemType, bool sk
       counter.badge->height = 0.45f;
     }
     // An ice cream fires like a rainbow and its own view glows in place of a rainbow's effect view.
+    if (itemType == board::ItemType::Balloon)
+      root.AddComponent<BalloonController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
     if (itemType == board::ItemType::IceCream)
       root.AddComponent<RainbowEffectController>().skeletonAnimation = root.GetComponent<anim::SkeletonAnimation>();
   });

@@ -30,7 +30,7 @@ void EntityController::Setup(board::Entity& entity) {
   _layerChanged = entity.OnLayerChanged.Subscribe([this](bool isInitial) { ChangeLayer(isInitial); });
   const board::EntityModel* model = entity.GetEntityModel();
   if (model && !model->skeletonDataAsset.empty())
-    if (EntitySpineAnimationController* player = Player()) player->Setup(model->skeletonDataAsset, model->skin);
+    if (EntitySpineAnimationController* player = Player()) player->Setup(*model);
   entity.InvokeOnLayerChanged(true);
 }
 

@@ -5,7 +5,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "board/model/core/ITargetCounter.h"
+#include "board/model/core/TargetManager.h"
+#include "board/model/core/TargetTracker.h"
+#include "board/model/data/EntityModel.h"
 #include "board/model/entities/EntityFacade.h"
+#include "platform/di/Injector.h"
 #include "board_view/EntityViewParts.h"
 #include "board_view/ITargetCounterLocator.h"
 #include "platform/anim/AnimationState.h"
@@ -49,6 +54,13 @@ bool EntitySpineAnimationController::HasAnimation(std::string_view name) const {
   } catch (const std::invalid_argument&) {
     return false;
   }
+}
+
+void EntitySpineAnimationController::Inject(di::Injector& in) { in.Optional(_targetManager); }
+
+void EntitySpineAnimationController::Setup(const board::EntityModel& entityModel) {
+  _entityModel = &entityModel;
+  Setup(entityModel.skeletonDataAsset, entityModel.skin);
 }
 
 void EntitySpineAnimationController::Setup(std::string_view skeletonDataAsset, std::string_view skin) {
@@ -233,10 +245,32 @@ void EntitySpineAnimationController::ChangeSortingOrder(std::int32_t order) {
 }
 
 void EntitySpineAnimationController::SetupTargetBone(board::EntityFacade& facade, board::TargetItem targetItem) {
+  PlaceTargetBone(facade, targetItem, _targetManager ? _targetManager->GetTargetTracker(targetItem) : nullptr);
+}
+
+void EntitySpineAnimationController::SetupTargetBone(board::EntityFacade& facade,
+                                                     const board::EntityModel& entityModel) {
+  const board::TargetTracker* tracker = _targetManager ? _targetManager->GetTargetTracker(entityModel) : nullptr;
+  // Without a goal for the model there is no counter to aim at.
+  if (tracker) PlaceTargetBone(facade, tracker->Type, tracker);
+}
+
+void EntitySpineAnimationController::SetupTargetBone(board::EntityFacade& facade) {
+  if (_entityModel) SetupTargetBone(facade, *_entityModel);
+}
+
+void EntitySpineAnimationController::PlaceTargetBone(board::EntityFacade& facade, board::TargetItem targetItem,
+                                                     const board::TargetTracker* tracker) {
   auto* parts = dynamic_cast<EntityViewParts*>(&facade);
-  if (!parts || !parts->targetBone || !targetCounterLocator) return;
+  if (!parts || !parts->targetBone) return;
+  // The goal's own counter first; a level without counters may still say where they are drawn.
+  if (const board::ITargetCounter* counter = tracker ? tracker->GetTargetPresentationController() : nullptr) {
+    parts->targetBone->SetPosition(counter->TargetWorldPosition());
+    return;
+  }
   engine::Vector3 position;
-  if (targetCounterLocator->TryGetCounterPosition(targetItem, position)) parts->targetBone->SetPosition(position);
+  if (targetCounterLocator && targetCounterLocator->TryGetCounterPosition(targetItem, position))
+    parts->targetBone->SetPosition(position);
 }
 
 void EntitySpineAnimationController::SetEmptyAnimation(std::int32_t track) {

@@ -18,6 +18,14 @@ class AnimationState;
 class SkeletonAnimation;
 class TrackEntry;
 }  // namespace tilvane::anim
+namespace tilvane::board {
+class EntityModel;
+class TargetManager;
+class TargetTracker;
+}  // namespace tilvane::board
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::board_view {
 
@@ -27,10 +35,16 @@ class EntitySpineAnimationController final : public engine::Component, public bo
  public:
   // The skeleton it plays on; found on the object or its children when not set.
   anim::SkeletonAnimation* skeletonAnimation = nullptr;
-  // Answers SetupTargetBone; without it target bones stay where they are.
+  // Where goal counters are when the level's goal manager shows none for a goal kind (a board without its heads-up
+  // display); without either, target bones stay where they are.
   const ITargetCounterLocator* targetCounterLocator = nullptr;
 
+  // The level's goal manager, which SetupTargetBone asks for a goal and its counter.
+  void Inject(di::Injector& in);
+
   void Setup(std::string_view skeletonDataAsset, std::string_view skin) override;
+  // Set up from the model's skeletal data and skin; the model is kept for SetupTargetBone(facade).
+  void Setup(const board::EntityModel& entityModel);
   void Play(std::string_view name, board::Action onComplete = {}, bool loop = false, std::int32_t track = 0) override;
   bool TryPlay(std::string_view name, board::Action onComplete = {}, bool loop = false,
                std::int32_t track = 0) override;
@@ -44,7 +58,12 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   board::SortingLayerData GetSortingLayerData() const override;
   void ChangeSortingLayerAndOrder(std::string_view name, std::int32_t order) override;
   void ChangeSortingOrder(std::int32_t order) override;
+  // The three forms move the facade's target bone onto the goal counter of the goal kind, of the goal that counts
+  // the given model, or of the goal that counts the model the player was set up from; nothing when the facade has
+  // no target bone or the level has no such goal.
   void SetupTargetBone(board::EntityFacade& facade, board::TargetItem targetItem) override;
+  void SetupTargetBone(board::EntityFacade& facade, const board::EntityModel& entityModel) override;
+  void SetupTargetBone(board::EntityFacade& facade) override;
   void SetEmptyAnimation(std::int32_t track) override;
 
   bool HasAnimation(std::string_view name) const;
@@ -87,11 +106,14 @@ class EntitySpineAnimationController final : public engine::Component, public bo
   // The view's skeleton, or null for a view made without one.
   anim::SkeletonAnimation* FindSkeleton() const;
   void AfterDuration(std::string_view name, board::Action callback, std::string pendingName);
+  void PlaceTargetBone(board::EntityFacade& facade, board::TargetItem targetItem, const board::TargetTracker* tracker);
   void OnAnimationComplete(anim::TrackEntry& entry);
   void ListenToCompletions();
   void ListenToEvents();
   void RunDue();
 
+  board::TargetManager* _targetManager = nullptr;
+  const board::EntityModel* _entityModel = nullptr;
   std::vector<Timed> _timed;
   std::vector<Timed> _due;
   std::vector<SpineAnimationCompletionActionData> _actions;

@@ -3,6 +3,7 @@
 // its stack's view.
 #pragma once
 #include "board_view/EntityController.h"
+#include "board_view/ItemData.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::board {
@@ -20,8 +21,11 @@ class ItemController final : public EntityController {
   // The entity is an Item.
   void Setup(board::Entity& entity) override;
   void SetParent(board::Item& item);
+  // What the view was last set up from.
+  const ItemData& Data() const { return _itemData; }
 
  private:
+  ItemData _itemData;
   board::ItemFacade* _itemFacade = nullptr;
   board::IItemStrategy* _itemStrategy = nullptr;
   board::SessionDataContainer* _sessionDataContainer = nullptr;

@@ -13,6 +13,8 @@
 #include "board/model/entities/JellyStrategy.h"
 #include "board/model/entities/RingBoxStrategy.h"
 #include "board/model/entities/TelephoneStrategy.h"
+#include "board_view/BalloonController.h"
+#include "board_view/CannedFishPackController.h"
 #include "board_view/EntityParticleSystemController.h"
 #include "board_view/EntitySpineAnimationController.h"
 #include "board_view/EntityTransformController.h"
@@ -65,6 +67,11 @@ void ItemInstaller::InstallBindings(di::DiContainer& container) {
   container.Bind<ItemController>().FromComponentInHierarchy();
   BindEntityViewPlayers(container, root);
   BindViewComponent<ItemGravityController>(container, root);
+  // A canned-fish pack's own part takes the catalogue and the view's player with the view.
+  if (itemType == board::ItemType::CannedFishPack && root.GetComponent<CannedFishPackController>()) {
+    BindViewComponent<CannedFishPackController>(container, root);
+    container.Resolve<CannedFishPackController>();
+  }
 }
 
 void ItemInstaller::InstallItemInstaller(di::DiContainer& container) {
@@ -110,6 +117,8 @@ void ItemInstaller::InstallItemInstaller(di::DiContainer& container) {
       break;
     case T::Balloon:
       container.Install<BalloonItemInstaller>();
+      // The strategy draws the strings through the view's own balloon part.
+      BindViewComponent<BalloonController, board::IBalloonController>(container, gameObject());
       break;
     case T::Telephone:
       container.Install<TelephoneItemInstaller>();
@@ -150,6 +159,7 @@ void ItemInstaller::BindItemSpawner(di::DiContainer& container) {
 void ItemFacadeView::Inject(di::Injector& in) {
   in.Optional(Strategy).Optional(entityAnimationController).Optional(entitySpineAnimationController);
   in.Optional(itemGravityController).Optional(entityTransformController).Optional(entityParticleSystemController);
+  in.Optional(itemController);
 }
 
 void ItemController::Inject(di::Injector& in) { in(_itemFacade)(_itemStrategy)(_sessionDataContainer); }
@@ -157,6 +167,7 @@ void ItemController::Inject(di::Injector& in) { in(_itemFacade)(_itemStrategy)(_
 void ItemController::Setup(board::Entity& entity) {
   auto& item = static_cast<board::Item&>(entity);
   item.Facade = _itemFacade;
+  _itemData = ItemData::Of(item, _itemFacade, &transform());
   // The strategy subscribes to the item before the base controller, so both see the starting layer.
   _itemStrategy->OnSpawn(item);
   EntityController::Setup(item);

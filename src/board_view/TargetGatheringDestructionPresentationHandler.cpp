@@ -141,8 +141,7 @@ void TargetGatheringDestructionPresentationHandler::MoveToTargetPresenterSpine(
   }
   const board::SortingLayerData sorting = player->GetSortingLayerData();
   player->ChangeSortingLayerAndOrder(_generalConfig->OverUISortingLayer.Name, 0);
-  if (board::TargetTracker* tracker = _targetManager->GetTargetTracker(*entity->GetEntityModel()))
-    player->SetupTargetBone(*facade, tracker->Type);
+  player->SetupTargetBone(*facade, *entity->GetEntityModel());
   const PlayerRef playerRef(player);
   _coroutineHandler->ActionAfterDelay(delay, [this, playerRef, sorting, target, onReached = std::move(onReached)] {
     board::Action arrive = [this, playerRef, sorting, target, onReached] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "board/model/entities/ItemStack.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/AppleBasketTargetController.h"
+#include "board_view/EntitySpineAnimationController.h"
+#include "board_view/ItemFacadeView.h"
 #include "board_view/ITargetCounterLocator.h"
 #include "board_view/LampController.h"
 #include "board_view/ObjectMovementToSlotController.h"
@@ -247,6 +250,55 @@ TEST_F(AppleBasketTargetTest, APutOutLampAimsAtTheLampGoalIconAndHidesWhenItsFli
     EXPECT_EQ(landed, 1) << "once, when \"to_target_1\" has played";
     EXPECT_FALSE(lamp->gameObject().ActiveSelf()) << "hidden, not destroyed";
   }
+}
+
+// A piece's own view flying to its goal: its skeletal player places the view's target bone on the icon of the goal
+// that counts the piece's model, whether it is told the model, the goal kind or neither (its own model).
+TEST_F(AppleBasketTargetTest, AnEntityViewsTargetBoneGoesToTheIconOfTheGoalThatCountsItsModel) {
+  board::ItemModel box;
+  box.itemType = board::ItemType::Box;
+  box.relatedTargetItems = {board::TargetItem::Box};
+  box.skeletonDataAsset = "flyer";
+  board::ItemModel cherry;
+  cherry.skeletonDataAsset = "flyer";
+  cherry.itemType = board::ItemType::Cherry;
+  cherry.relatedTargetItems = {board::TargetItem::Cherry};
+  ASSERT_NE(Goal(board::TargetItem::Box), nullptr);
+  const Vector3 icon{5.0f, 9.0f, 0.0f};
+  const Vector3 home{0.0f, 0.0f, 0.0f};
+
+  struct Case {
+    const char* form;
+    const board::ItemModel* setUpFrom;
+    std::function<void(EntitySpineAnimationController&, board::EntityFacade&)> aim;
+    Vector3 expected;
+  } cases[] = {
+      {"the given model", &cherry, [&](auto& p, auto& f) { p.SetupTargetBone(f, box); }, icon},
+      {"a model no goal counts", &box, [&](auto& p, auto& f) { p.SetupTargetBone(f, cherry); }, home},
+      {"its own model", &box, [](auto& p, auto& f) { p.SetupTargetBone(f); }, icon},
+      {"its own model, counted by no goal", &cherry, [](auto& p, auto& f) { p.SetupTargetBone(f); }, home},
+      {"the goal kind", &cherry, [](auto& p, auto& f) { p.SetupTargetBone(f, board::TargetItem::Box); }, icon},
+      {"a kind the level lacks", &box, [](auto& p, auto& f) { p.SetupTargetBone(f, board::TargetItem::Lamp); }, home},
+  };
+  for (const Case& c : cases) {
+    engine::GameObject& view = engine::GameObject::Create("piece");
+    view.AddComponent<anim::SkeletonAnimation>();
+    auto& facade = view.AddComponent<ItemFacadeView>();
+    facade.targetBone = &engine::GameObject::Create("target", &view.transform()).transform();
+    auto& player = view.AddComponent<EntitySpineAnimationController>();
+    scope.Container().Inject(player);  // as the view's own scope does, under the level's
+    player.Setup(*c.setUpFrom);
+    c.aim(player, facade);
+    EXPECT_EQ(facade.targetBone->Position(), c.expected) << c.form;
+    engine::Destroy(view);
+  }
+  // A view without a target bone is left alone.
+  engine::GameObject& bare = engine::GameObject::Create("bare");
+  auto& facade = bare.AddComponent<ItemFacadeView>();
+  auto& player = bare.AddComponent<EntitySpineAnimationController>();
+  scope.Container().Inject(player);
+  player.SetupTargetBone(facade, box);
+  EXPECT_EQ(facade.targetBone, nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void ExitPopupController::Inject(di::Injector& in) {
         _coreSceneData)(_warningSystemManager)(_uiEventManager)(meta)
       .Optional(_uiHelper)
       .Optional(_lifeManager);
+  RemainedTargetItemController::InjectFactories(in, _remainedTargetFactories);
   _context = meta->CoreLevelContext;
   _remainedTargets = LosePopupController::FindRemainedTargets(*_targetManager, *_levelModel);
   _levelFinished = _sessionDataContainer->GetData<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
@@ -45,7 +46,9 @@ void ExitPopupController::Inject(di::Injector& in) {
 
 void ExitPopupController::Start() {
   if (remainedTargetsContainer != nullptr) {
-    RemainedTargetItemController::Build(*remainedTargetsContainer, remainedTargetTemplate, _remainedTargets, _uiHelper);
+    RemainedTargetItemController::Build(*remainedTargetsContainer,
+                                        RemainedTargetItemController::FactoryFor(_remainedTargetFactories, remainedTargetLayout),
+                                        _remainedTargets, _uiHelper);
   }
   _uiEventManager->SetButtonListener(confirmButton, [this] { OnConfirmClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(cancelButton, [this] { OnCancelClick(); }, true, 0.5f);

@@ -42,7 +42,7 @@ class ExitPopupController : public ui::PopupController, public di::IInjectable {
 
   // Set by the template.
   engine::Transform* remainedTargetsContainer = nullptr;
-  std::string remainedTargetTemplate;  // the missing-goal icon layout's template path
+  std::string remainedTargetLayout = "WithTotal";  // the missing-goal icons' layout id
   gui::Button* confirmButton = nullptr;
   gui::Button* cancelButton = nullptr;
   engine::Transform* characters = nullptr;
@@ -84,6 +84,7 @@ class ExitPopupController : public ui::PopupController, public di::IInjectable {
   ui::UIHelper* _uiHelper = nullptr;
   economy::LifeManager* _lifeManager = nullptr;
   std::vector<RemainedTargetData> _remainedTargets;
+  RemainedTargetItemController::Factories _remainedTargetFactories{};
   board::Subscription _levelFinished;
   bool _warningsShown = false;
   bool _isLeaving = false;

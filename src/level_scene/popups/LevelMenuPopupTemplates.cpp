@@ -105,7 +105,7 @@ void BuildSettingsPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
   popup->closeButton = &CloseButton(panel);
 }
 
-void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout, const std::string& remainedTargetTemplate) {
+void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout) {
   ExitPopupController* popup = nullptr;
   GameObject& panel = Frame(root, "ExitPopup", layout, {880, 1100}, popup);
   GameObject& characters = Child(panel, "Characters");
@@ -126,7 +126,7 @@ void BuildExitPopup(GameObject& root, const LevelMenuPopupLayout& layout, const 
   row.spacing = 24;
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   popup->remainedTargetsContainer = &goals.transform();
-  popup->remainedTargetTemplate = remainedTargetTemplate;
+  popup->remainedTargetLayout = "WithTotal";
 
   popup->confirmButton = &LabelledButton(panel, "ConfirmButton", "button_red", {360, 120}, {-190, -400}, layout.confirmLabel);
   popup->cancelButton = &LabelledButton(panel, "CancelButton", "button_green", {360, 120}, {190, -400}, layout.cancelLabel);
@@ -180,9 +180,8 @@ LevelMenuPopupLayouts ParseLevelMenuPopupLayouts(std::string_view text, const st
 
 void RegisterLevelMenuPopupTemplates(const app::UIPrefabs& prefabs) {
   if (engine::Resources::HasTemplate(prefabs.SettingsPopup)) return;
-  // The goals a player leaves unmet show as on the lose popup, with the level's amounts.
+  // The goals a player leaves unmet show as on the lose popup, with the level's amounts ("WithTotal").
   RemainedTargetItemController::RegisterTemplates(prefabs);
-  const std::string icons = RemainedTargetItemController::TemplatePath(prefabs, "WithTotal");
   const auto text = engine::Resources::LoadText(LayoutsPath);
   if (!text) throw app::ConfigLoadError(LayoutsPath, "", "the file is missing");
   LevelMenuPopupLayouts layouts = ParseLevelMenuPopupLayouts(*text, LayoutsPath);
@@ -207,8 +206,8 @@ void RegisterLevelMenuPopupTemplates(const app::UIPrefabs& prefabs) {
   });
   for (LevelMenuPopupLayout& layout : layouts.exits) {
     const std::string& path = ExitPopupPath(prefabs, layout.id);
-    engine::Resources::RegisterTemplate(path, [layout = std::move(layout), icons](GameObject& root) {
-      BuildExitPopup(root, layout, icons);
+    engine::Resources::RegisterTemplate(path, [layout = std::move(layout)](GameObject& root) {
+      BuildExitPopup(root, layout);
     });
   }
   for (LevelMenuPopupLayout& layout : layouts.preRetries) {

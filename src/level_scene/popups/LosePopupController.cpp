@@ -45,6 +45,7 @@ void LosePopupController::Inject(di::Injector& in) {
       .Optional(_localization)
       .Optional(_strings)
       .Optional(_localizationHelper);
+  RemainedTargetItemController::InjectFactories(in, _remainedTargetFactories);
   if (_localizationHelper != nullptr) isRightToLeft = _localizationHelper->IsCurrentLocaleRtl();
   _remainedTargets = FindRemainedTargets(*_targetManager, *_levelModel);
 }
@@ -81,7 +82,7 @@ std::vector<std::pair<board::ExplosionType, int>> LosePopupController::CountPiec
 
 void LosePopupController::Start() {
   if (view != nullptr) {
-    view->BuildRemainedTargets(_remainedTargets, _uiHelper);
+    view->BuildRemainedTargets(_remainedTargets, _remainedTargetFactories, _uiHelper);
     _uiEventManager->SetButtonListener(view->buyMovesButton, [this] { OnBuyMovesClick(); }, true, 0.5f);
     _uiEventManager->SetButtonListener(view->giveUpButton, [this] { OnGiveUpClick(); }, true, 0.5f);
   }

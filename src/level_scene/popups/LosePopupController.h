@@ -119,6 +119,7 @@ class LosePopupController : public ui::PopupController, public di::IInjectable {
   const app::StringDatabase* _strings = nullptr;
   const app::LocalizationHelper* _localizationHelper = nullptr;
   std::vector<RemainedTargetData> _remainedTargets;
+  RemainedTargetItemController::Factories _remainedTargetFactories{};
   std::string _extraItemsSuffix;
   bool _isSimpleClose = false;
   bool _warningsShown = false;

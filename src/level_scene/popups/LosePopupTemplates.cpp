@@ -42,7 +42,7 @@ gui::HorizontalLayoutGroup& Row(GameObject& go, float spacing) {
   return row;
 }
 
-void BuildLosePopup(GameObject& root, const LosePopupLayout& layout, const std::string& remainedTargetTemplate) {
+void BuildLosePopup(GameObject& root, const LosePopupLayout& layout) {
   root.SetName("LosePopup");
   root.AddComponent<gui::RectTransform>();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
@@ -54,7 +54,7 @@ void BuildLosePopup(GameObject& root, const LosePopupLayout& layout, const std::
   auto& popup = root.AddComponent<LosePopupView>();
   controller.view = &popup;
   popup.movesWord = layout.movesWord;
-  popup.remainedTargetTemplate = remainedTargetTemplate;
+  popup.remainedTargetLayout = layout.remainedTargetLayout;
 
   GameObject& backdrop = Child(root, "BlurBackground");
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
@@ -130,9 +130,9 @@ void RegisterLosePopupTemplates(const app::UIPrefabs& prefabs) {
   for (LosePopupLayout& layout : ParseLosePopupLayouts(*text, LayoutsPath).layouts) {
     const std::string& path = LosePopupPath(prefabs, layout.id);
     // An unknown icon layout fails here, naming it, and not when a level is lost.
-    std::string icons = RemainedTargetItemController::TemplatePath(prefabs, layout.remainedTargetLayout);
-    engine::Resources::RegisterTemplate(path, [layout = std::move(layout), icons = std::move(icons)](GameObject& root) {
-      BuildLosePopup(root, layout, icons);
+    (void)RemainedTargetItemController::TemplatePath(prefabs, layout.remainedTargetLayout);
+    engine::Resources::RegisterTemplate(path, [layout = std::move(layout)](GameObject& root) {
+      BuildLosePopup(root, layout);
     });
   }
 }

@@ -10,9 +10,13 @@
 
 namespace tilvane::level {
 
-void LosePopupView::BuildRemainedTargets(const std::vector<RemainedTargetData>& targets, const ui::UIHelper* uiHelper) {
-  if (remainedTargetsContainer == nullptr || remainedTargetTemplate.empty()) return;
-  RemainedTargetItemController::Build(*remainedTargetsContainer, remainedTargetTemplate, targets, uiHelper);
+void LosePopupView::BuildRemainedTargets(const std::vector<RemainedTargetData>& targets,
+                                         const RemainedTargetItemController::Factories& factories,
+                                         const ui::UIHelper* uiHelper) {
+  if (remainedTargetsContainer == nullptr) return;
+  RemainedTargetItemController::Build(*remainedTargetsContainer,
+                                      RemainedTargetItemController::FactoryFor(factories, remainedTargetLayout), targets,
+                                      uiHelper);
 }
 
 void LosePopupView::BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces,

@@ -30,7 +30,7 @@ class LosePopupView final : public engine::Component {
 
   // Set by the template.
   engine::Transform* remainedTargetsContainer = nullptr;
-  std::string remainedTargetTemplate;  // the missing-goal icon layout's template path
+  std::string remainedTargetLayout = "WithoutTotal";  // the missing-goal icons' layout id
   gui::Text* priceText = nullptr;
   gui::Button* buyMovesButton = nullptr;
   gui::Button* giveUpButton = nullptr;
@@ -40,8 +40,9 @@ class LosePopupView final : public engine::Component {
   engine::GameObject* boosterBuyButton = nullptr;
   std::string movesWord = "Moves";
 
-  // One icon per missing goal, in order.
-  void BuildRemainedTargets(const std::vector<RemainedTargetData>& targets, const ui::UIHelper* uiHelper);
+  // One icon per missing goal, in order, made by the factory of the view's layout.
+  void BuildRemainedTargets(const std::vector<RemainedTargetData>& targets,
+                            const RemainedTargetItemController::Factories& factories, const ui::UIHelper* uiHelper);
   // The offer's pieces, once per popup: for each type a plus sign and the type's badge with its count, each
   // placed first, so the first type ends up last. Later calls do nothing.
   void BuildBadges(const std::vector<std::pair<board::ExplosionType, int>>& pieces, const ui::UIHelper* uiHelper);

@@ -65,11 +65,14 @@ class MiniGamePreLevelPopupRecipe final : public level::MiniGamePreLevelPopupFac
 
 void PreLevelPopupInstaller::InstallBindings() { Install(Container, *_uiPrefabs); }
 
+void PreLevelPopupInstaller::InstallHintPopup(di::DiContainer& container, const app::UIPrefabs& prefabs) {
+  container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
+      prefabs.hintUsePowerUpPopup);
+}
+
 void PreLevelPopupInstaller::Install(di::DiContainer& container, const app::UIPrefabs& prefabs) {
   RegisterPreLevelPopupTemplates(prefabs);
   container.BindFactory<TargetIconController::Factory>().FromComponentInNewTemplate(prefabs.TargetIcon);
-  container.BindFactory<HintUsePowerUpPopupController::Factory>().FromComponentInNewTemplate(
-      prefabs.hintUsePowerUpPopup);
   for (std::string_view id : level::PreLevelPopupFactory::Ids) {
     container.BindFactory<level::PreLevelPopupFactory>()
         .WithId(std::string(id))

@@ -1,7 +1,8 @@
 // Binds the pre-level popup where a level can be started from: the map and the level scene (its retries).
 // Each of the ten layouts is a PreLevelPopupFactory under its id, making its template with the popup's
-// context and close action; the factories of the goal icons, of the buy popup and of the power-up hint
-// (which leads into a retry's pre-level popup) come with them. The templates are registered here.
+// context and close action; the factories of the goal icons and of the buy popup come with them. The templates
+// are registered here. The power-up hint's popup, which leads into a retry's pre-level popup, asks the level's
+// scene states: only a level scene binds its factory (InstallHintPopup).
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/Installer.h"
@@ -21,6 +22,8 @@ class PreLevelPopupInstaller final : public di::Installer {
 
   // The same bindings without an installer object (for containers built by hand).
   static void Install(di::DiContainer& container, const app::UIPrefabs& prefabs);
+  // The power-up hint popup's factory, for a level scene's container.
+  static void InstallHintPopup(di::DiContainer& container, const app::UIPrefabs& prefabs);
 
  private:
   app::UIPrefabs* _uiPrefabs = nullptr;

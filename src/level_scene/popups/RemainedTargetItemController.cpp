@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config/UIPrefabs.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -68,10 +69,22 @@ void RemainedTargetItemController::RegisterTemplates(const app::UIPrefabs& prefa
   }
 }
 
-void RemainedTargetItemController::Build(engine::Transform& container, const std::string& path,
+void RemainedTargetItemController::InjectFactories(di::Injector& in, Factories& factories) {
+  for (std::size_t i = 0; i < factories.size(); ++i) in.WithId(RemainedTargetItemIds[i], factories[i]);
+}
+
+RemainedTargetItemController::Factory& RemainedTargetItemController::FactoryFor(const Factories& factories,
+                                                                                std::string_view id) {
+  for (std::size_t i = 0; i < factories.size(); ++i)
+    if (id == RemainedTargetItemIds[i] && factories[i] != nullptr) return *factories[i];
+  throw std::out_of_range("[RemainedTargetItemController]: no missing-goal icon layout \"" + std::string(id) + "\"");
+}
+
+void RemainedTargetItemController::Build(engine::Transform& container, Factory& factory,
                                          const std::vector<RemainedTargetData>& targets, const ui::UIHelper* uiHelper) {
   for (const RemainedTargetData& target : targets) {
-    auto& item = engine::Resources::Instantiate<RemainedTargetItemController>(path, &container);
+    RemainedTargetItemController& item = *factory.Create();
+    item.transform().SetParent(&container, false);
     item.transform().SetLocalScale(engine::Vector3::One());
     item.Setup(target, uiHelper);
   }

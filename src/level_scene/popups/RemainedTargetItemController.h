@@ -1,7 +1,8 @@
 // One goal still missing when a level ends or is left: the goal's icon with what is still missing, and in the
 // "WithTotal" layout the level's amount beside it; the "Cross" layout marks the goal as failed. The three
-// layouts are templates registered under the interface's prefab paths; the lose and exit popups make one icon
-// per missing goal, in the goal manager's order.
+// layouts are templates registered under the interface's prefab paths, and the level binds one factory per
+// layout under the layout's id; the lose and exit popups ask the factory of their layout for one icon per
+// missing goal, in the goal manager's order.
 #pragma once
 #include <array>
 #include <string>
@@ -9,10 +10,14 @@
 #include <vector>
 
 #include "board/model/data/TargetItem.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::app {
 struct UIPrefabs;
+}
+namespace tilvane::di {
+class Injector;
 }
 namespace tilvane::engine {
 class GameObject;
@@ -38,6 +43,11 @@ inline constexpr std::array<std::string_view, 3> RemainedTargetItemIds{"WithoutT
 
 class RemainedTargetItemController final : public engine::Component {
  public:
+  // Makes one icon of the layout the factory is bound for; the caller places and fills it.
+  class Factory : public di::PlaceholderFactory<RemainedTargetItemController*> {};
+  // The factories of the three layouts, in the order of RemainedTargetItemIds.
+  using Factories = std::array<Factory*, RemainedTargetItemIds.size()>;
+
   // Set by the template.
   gui::Image* targetImage = nullptr;
   gui::Text* remainedText = nullptr;
@@ -52,8 +62,12 @@ class RemainedTargetItemController final : public engine::Component {
   static const std::string& TemplatePath(const app::UIPrefabs& prefabs, std::string_view id);
   // Registers the three layouts' templates once.
   static void RegisterTemplates(const app::UIPrefabs& prefabs);
-  // One icon of the layout at `path` for each goal, in order, in `container` at scale one.
-  static void Build(engine::Transform& container, const std::string& path, const std::vector<RemainedTargetData>& targets,
+  // Receives the three layouts' factories, each bound under its layout's id.
+  static void InjectFactories(di::Injector& in, Factories& factories);
+  // The factory of layout `id`; throws std::out_of_range for another id.
+  static Factory& FactoryFor(const Factories& factories, std::string_view id);
+  // One icon from `factory` for each goal, in order, in `container` at scale one.
+  static void Build(engine::Transform& container, Factory& factory, const std::vector<RemainedTargetData>& targets,
                     const ui::UIHelper* uiHelper);
 
  private:

@@ -28,6 +28,7 @@
 #include "level_scene/popups/PiggyBankRewardController.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/popups/PreRetryPopupController.h"
+#include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/SettingsPopupController.h"
 #include "level_scene/popups/WarningTemplates.h"
 #include "level_scene/popups/WinPopupController.h"
@@ -85,6 +86,8 @@ void CoreSceneInstaller::InstallFactories() {
   Container.Bind<LevelPopups>().AsSingle();
   // A retry's pre-level popup is made here, so its Play reaches this scene's popup states.
   Container.Install<PreLevelPopupInstaller>();
+  // The power-up hint's popup asks the level's scene states, so only the level makes it.
+  PreLevelPopupInstaller::InstallHintPopup(Container, *_uiTemplates);
   // The goal counters of the heads-up display, each with its view under the goals container.
   RegisterTargetItemTemplate(_coreGameTemplates->TargetItem);
   Container.BindFactory<TargetItemController::Factory>().FromRecipe(
@@ -103,6 +106,14 @@ void CoreSceneInstaller::InstallFactories() {
     Container.BindFactory<WinPopupController::Factory>()
         .WithId(std::string(id))
         .FromComponentInNewTemplate(WinPopupPath(*_uiTemplates, id))
+        .UnderTransform(_coreGameCanvas);
+  }
+  // The missing-goal icons of the lose and exit popups, one factory per layout under the layout's id.
+  RemainedTargetItemController::RegisterTemplates(*_uiTemplates);
+  for (std::string_view id : RemainedTargetItemIds) {
+    Container.BindFactory<RemainedTargetItemController::Factory>()
+        .WithId(std::string(id))
+        .FromComponentInNewTemplate(RemainedTargetItemController::TemplatePath(*_uiTemplates, id))
         .UnderTransform(_coreGameCanvas);
   }
   RegisterLosePopupTemplates(*_uiTemplates);

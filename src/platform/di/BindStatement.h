@@ -90,6 +90,9 @@ struct BindStatement {
   BindingId id;
   std::vector<std::type_index> consumers;  // empty: visible to every consumer
   const std::type_info* declared = nullptr;  // the type named in Bind<...>(), for messages
+  // Factories only: the validation pass's check of what the made factory makes (it throws on a missing
+  // dependency of the product).
+  void (*checkProduct)(void* factory) = nullptr;
   bool open = true;                          // the builder is still being chained
 };
 

@@ -116,18 +116,30 @@ std::vector<std::string> DiContainer::ValidateBindings() {
         if (binding.provider == provider) statement = binding.statement;
       if (statement != nullptr) break;
     }
+    auto name = [statement] {
+      std::string what = statement != nullptr && statement->declared != nullptr ? TypeName(*statement->declared) : "?";
+      if (statement != nullptr && statement->concrete != nullptr && statement->concrete != statement->declared)
+        what += " (" + TypeName(*statement->concrete) + ")";
+      return what;
+    };
+    void* object = nullptr;
     try {
       if (provider->HasMany()) {
         std::vector<void*> objects;
         provider->GetAll(objects);
       } else {
-        provider->Get();
+        object = provider->Get();
       }
     } catch (const std::exception& e) {
-      std::string what = statement != nullptr && statement->declared != nullptr ? TypeName(*statement->declared) : "?";
-      if (statement != nullptr && statement->concrete != nullptr && statement->concrete != statement->declared)
-        what += " (" + TypeName(*statement->concrete) + ")";
-      errors.push_back("the binding of " + what + ": " + e.what());
+      errors.push_back("the binding of " + name() + ": " + e.what());
+      continue;
+    }
+    // A factory is made without anything it makes; what it would make is checked on its own.
+    if (object == nullptr || statement == nullptr || statement->checkProduct == nullptr) continue;
+    try {
+      statement->checkProduct(object);
+    } catch (const std::exception& e) {
+      errors.push_back("the binding of " + name() + ", what it makes: " + e.what());
     }
   }
   return errors;

@@ -143,9 +143,12 @@ class DiContainer {
   }
 
   // A validation pass: makes the objects of every binding of this container now, in binding order, as a
-  // first request would, so that each one's dependencies are resolved eagerly. Returns one message per
-  // binding that cannot be made (an unbound dependency names the class that asked for it); empty when every
-  // binding resolves. For tests of a composition: it makes objects the game would make only on demand.
+  // first request would, so that each one's dependencies are resolved eagerly. A factory is checked also for
+  // what it makes, without a call to Create: the product's Inject runs on a probe through the checking
+  // injector (Injector.h), so the product's dependencies resolve too, and a factory that knows no way of
+  // making values fails. Returns one message per binding that cannot be made or whose product cannot be
+  // (an unbound dependency names the class that asked for it); empty when every binding resolves. For tests
+  // of a composition: it makes objects the game would make only on demand.
   std::vector<std::string> ValidateBindings();
 
   // --- For contexts and extensions ---

@@ -78,6 +78,27 @@ T& InstantiateInjected(DiContainer& container, std::string_view path, const Plac
   }
 }
 
+// The validation pass's check of a component a factory makes from a template (see CheckInjection). The check
+// knows the product's class only: an abstract product (the template holds some derived component) is not
+// checked, and a derived component's own dependencies are not seen.
+template <class T>
+void CheckComponentInjection(DiContainer& container) {
+  if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+    (void)container;
+  } else {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::GameObject& probe = engine::GameObject::Create("ValidationProbe(" + ShortTypeName(typeid(T)) + ")");
+    probe.SetActive(false);
+    try {
+      CheckInjection(container, probe.AddComponent<T>());
+    } catch (...) {
+      engine.DestroyImmediate(probe);
+      throw;
+    }
+    engine.DestroyImmediate(probe);
+  }
+}
+
 template <class T>
 class HierarchyProvider final : public Provider {
  public:
@@ -178,10 +199,14 @@ struct TemplateRecipeOf<IFactory<TValue, TArgs...>, TComponent> {
   static_assert(std::is_convertible_v<T*, TValue>, "the template's component must derive from the factory's product");
 
   template <bool kPathFromArgument>
-  class Recipe final : public IFactory<TValue, TArgs...> {
+  class Recipe final : public IFactory<TValue, TArgs...>, public IProductCheck {
    public:
     Recipe(DiContainer& container, std::string path, Placement placement)
         : _container(container), _path(std::move(path)), _placement(std::move(placement)) {}
+
+    // The template is not made: the product's component is checked on an inactive probe object of its own,
+    // which is never woken and is gone when the check ends.
+    void CheckProduct() override { CheckComponentInjection<T>(_container); }
 
     TValue Create(TArgs... args) override {
       std::array<FactoryArgument, sizeof...(TArgs)> arguments{MakeArgument<TArgs>(args)...};

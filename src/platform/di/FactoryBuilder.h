@@ -54,9 +54,13 @@ struct RecipeTraits<IFactory<TValue, TArgs...>> {
 
   // A new TConcrete per call, injected with the arguments.
   template <class TConcrete>
-  class New final : public Recipe {
+  class New final : public Recipe, public IProductCheck {
    public:
     explicit New(DiContainer& container) : _container(container) {}
+    void CheckProduct() override {
+      auto probe = std::make_unique<TConcrete>();
+      CheckInjection(_container, *probe);
+    }
     TValue Create(TArgs... args) override {
       auto object = std::make_unique<TConcrete>();
       std::array<FactoryArgument, sizeof...(TArgs)> arguments{MakeArgument<TArgs>(args)...};
@@ -120,6 +124,7 @@ class FactoryBuilder : public BindingOptions<FactoryBuilder<TFactory>> {
     _statement.contracts = {detail::ContractEntry{std::type_index(typeid(TFactory)), &typeid(TFactory),
                                                   &detail::CastTo<TFactory, TFactory>}};
     _statement.recipe = &detail::RecipeOf<TFactory>();
+    _statement.checkProduct = &detail::FactoryAccess::CheckProduct<TFactory>;
     if constexpr (std::is_class_v<ProductType> && !std::is_abstract_v<ProductType> &&
                   std::is_default_constructible_v<ProductType>) {
       To<ProductType>();

@@ -43,9 +43,14 @@ class Lazy;
 
 class Injector {
  public:
+  // Chooses the checking injector of the validation pass.
+  struct Checking {};
+
   Injector(DiContainer& container, const std::type_info& consumer,
            std::span<detail::FactoryArgument> arguments = {})
       : _container(container), _consumer(consumer), _arguments(arguments) {}
+  Injector(DiContainer& container, const std::type_info& consumer, Checking)
+      : _container(container), _consumer(consumer), _checking(true) {}
   Injector(const Injector&) = delete;
   Injector& operator=(const Injector&) = delete;
 
@@ -98,6 +103,7 @@ class Injector {
   // type are taken in the order they were passed). Throws when there is none left.
   template <class T>
   Injector& Arg(T& field) {
+    if (_checking) return *this;
     detail::FactoryArgument& argument = TakeArgument(typeid(T));
     if (argument.movable) {
       field = std::move(*static_cast<T*>(argument.value));
@@ -109,6 +115,8 @@ class Injector {
 
   DiContainer& Container() const { return _container; }
   const std::type_info& Consumer() const { return _consumer; }
+  // True for the validation pass's probe: the factory arguments are not there.
+  bool IsChecking() const { return _checking; }
 
   // Throws when a factory argument was passed that the object's Inject did not take.
   void CheckArgumentsTaken() const;
@@ -119,6 +127,7 @@ class Injector {
   DiContainer& _container;
   const std::type_info& _consumer;
   std::span<detail::FactoryArgument> _arguments;
+  bool _checking = false;
 };
 
 // A dependency that is resolved the first time it is used, for objects that need not exist until then.
@@ -147,6 +156,8 @@ Injector& Injector::operator()(Lazy<T>& lazy) {
   lazy._container = &_container;
   lazy._consumer = &_consumer;
   lazy._value = nullptr;
+  // A dependency wanted later is still a dependency: the check resolves it now.
+  if (_checking) lazy.Get();
   return *this;
 }
 
@@ -162,6 +173,22 @@ void InjectObject(DiContainer& container, T& object, std::span<FactoryArgument> 
   if constexpr (HasInject<T>) object.Inject(in);
   in.CheckArgumentsTaken();
 }
+
+// The validation pass's check of an object `T` that a factory makes: its Inject runs on `probe` through the
+// checking injector; throws what a missing dependency throws.
+template <class T>
+void CheckInjection(DiContainer& container, T& probe) {
+  Injector in(container, typeid(T), Injector::Checking{});
+  if constexpr (HasInject<T>) probe.Inject(in);
+}
+
+// Implemented by the ways a factory makes values whose product's class is known: the validation pass checks
+// the product's dependencies through it, without a call to Create.
+class IProductCheck {
+ public:
+  virtual ~IProductCheck() = default;
+  virtual void CheckProduct() = 0;
+};
 
 }  // namespace detail
 }  // namespace tilvane::di

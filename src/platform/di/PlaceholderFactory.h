@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/di/IFactory.h"
+#include "platform/di/Injector.h"
 #include "platform/di/TypeName.h"
 
 namespace tilvane::di {
@@ -56,6 +57,17 @@ struct FactoryAccess {
   template <class TFactory>
   static void SetRecipe(TFactory& factory, std::unique_ptr<typename TFactory::Recipe> recipe) {
     factory._recipe = std::move(recipe);
+  }
+
+  // The validation pass: a factory that knows no way of making values fails; a way that knows its product's
+  // class checks the product's dependencies (a custom factory's own dependencies were checked when it was made).
+  template <class TFactory>
+  static void CheckProduct(void* object) {
+    auto& factory = *static_cast<TFactory*>(object);
+    if (!factory._recipe) {
+      throw std::logic_error("[DI]: " + TypeName(typeid(TFactory)) + " does not know what to make");
+    }
+    if (auto* check = dynamic_cast<IProductCheck*>(factory._recipe.get())) check->CheckProduct();
   }
 };
 

@@ -40,6 +40,9 @@
 #include "board_view/BonusTimePresentationHandler.h"
 #include "board_view/CameraController.h"
 #include "board_view/EffectMovementController.h"
+#include "board_view/ItemController.h"
+#include "board_view/ItemData.h"
+#include "board_view/ItemFacadeView.h"
 #include "board_view/LevelPreWinPresentationHandler.h"
 #include "board_view/TutorialArrowController.h"
 #include "board_view/TutorialHandController.h"
@@ -224,6 +227,30 @@ TEST_F(CoreGameSceneTest, InputOpensOnlyOnceTheFirstBoardHasComeToRest) {
   EXPECT_TRUE(stability.IsInStableWaitingState());
   for (board::Slot* slot : Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots())
     EXPECT_TRUE(slot->HasAnyItem()) << "the board is full when input opens: " << slot->Coord.ToString();
+}
+
+TEST_F(CoreGameSceneTest, EachPiecesViewKeepsWhatItWasSetUpFrom) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  int checked = 0;
+  for (board::Slot* slot : Level().Resolve<board::SlotContainer>().GetCurrentRegionSlots()) {
+    if (!slot->HasAnyItem()) continue;
+    const auto& items = slot->CurrentItemStack->Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      auto* view = dynamic_cast<board_view::ItemFacadeView*>(items[i]->Facade);
+      ASSERT_NE(view, nullptr) << slot->Coord.ToString();
+      ASSERT_NE(view->itemController, nullptr);
+      const board_view::ItemData& data = view->itemController->Data();
+      EXPECT_EQ(data.Item, items[i].get()) << slot->Coord.ToString();
+      EXPECT_EQ(data.Facade, items[i]->Facade);
+      EXPECT_EQ(data.Transform, &view->transform());
+      EXPECT_EQ(data.Index, static_cast<std::int32_t>(i)) << "its place in its stack";
+      EXPECT_EQ(data.SkeletonDataAsset, items[i]->Model()->skeletonDataAsset);
+      EXPECT_FALSE(data.IsMoving);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(CoreGameSceneTest, EveryBindingOfTheLevelResolvesWithAllItsDependencies) {
@@ -620,10 +647,10 @@ TEST_F(LosePopupSceneTest, TheThreeMissingGoalLayoutsShowTheTotalOrTheCrossOnlyW
     bool total;
     bool cross;
   };
+  // The level binds one factory per layout under the layout's id; each makes its own layout.
   for (const Case& c : {Case{"WithoutTotal", false, false}, Case{"WithTotal", true, false}, Case{"Cross", false, true}}) {
-    RemainedTargetItemController::RegisterTemplates(prefabs);
-    auto& icon = engine::Resources::Instantiate<RemainedTargetItemController>(
-        RemainedTargetItemController::TemplatePath(prefabs, c.id));
+    auto& factory = Level().ResolveId<RemainedTargetItemController::Factory>(std::string(c.id));
+    RemainedTargetItemController& icon = *factory.Create();
     icon.Setup(goal, &Level().Resolve<ui::UIHelper>());
     EXPECT_EQ(icon.remainedText->GetText(), "3") << c.id;
     EXPECT_EQ(icon.totalText != nullptr, c.total) << c.id;
@@ -631,6 +658,7 @@ TEST_F(LosePopupSceneTest, TheThreeMissingGoalLayoutsShowTheTotalOrTheCrossOnlyW
     engine::Destroy(icon.gameObject());
   }
   EXPECT_THROW(RemainedTargetItemController::TemplatePath(prefabs, "Sideways"), std::out_of_range);
+  EXPECT_EQ(Level().TryResolve<RemainedTargetItemController::Factory>(std::string("Sideways")), nullptr);
 }
 
 TEST_F(LosePopupSceneTest, TheOfferShowsItsMovesAndPiecesAndTheBoosterContinuesWithoutCoins) {
@@ -752,6 +780,15 @@ TEST_F(LevelMenuSceneTest, CancellingTheExitOrTheLevelFinishingReturnsToTheBoard
   OpenExit();
   ASSERT_TRUE(IsUp("CoreGameCanvas/ExitPopup"));
   EXPECT_TRUE(Level().Resolve<CoreSceneData>().IsExitFromLevel);
+  // The goals left unmet, from the "WithTotal" layout's factory: each icon with the level's amount.
+  const auto icons = Object("CoreGameCanvas/ExitPopup/Panel/RemainedTargets").transform().Children();
+  ASSERT_FALSE(icons.empty());
+  for (engine::Transform* icon : icons) {
+    const auto* item = icon->gameObject().GetComponent<RemainedTargetItemController>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->totalText, nullptr);
+    EXPECT_EQ(item->totalText->GetText(), "/" + std::to_string(item->Data().Total));
+  }
   Press("CoreGameCanvas/ExitPopup/Panel/CancelButton");
   harness.RunFor(1.0);
   EXPECT_EQ(PopupState(), board::CoreSceneState::Board);

@@ -13,6 +13,7 @@
 #include "platform/async/Task.h"
 #include "platform/backend/IClient.h"
 #include "platform/di/Installer.h"
+#include "platform/di/PlaceholderFactory.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/ProfileManager.h"
@@ -59,6 +60,34 @@ TEST_F(MapSceneBindingsTest, AMissingBindingFailsTheCheckNamingTheClassThatAsked
   const std::vector<std::string> errors = scene->Container().ValidateBindings();
   ASSERT_EQ(errors.size(), 1u) << Joined(errors);
   EXPECT_NE(errors[0].find("UnboundDependency (needed by tilvane::meta::(anonymous namespace)::PlantedMapController)"),
+            std::string::npos)
+      << errors[0];
+}
+
+// A popup the map would make per call, whose dependency nobody binds: nothing else asks for it, so only the
+// check of what its factory makes can find it.
+class PlantedPopup {
+ public:
+  class Factory : public di::PlaceholderFactory<std::unique_ptr<PlantedPopup>, int> {};
+  void Inject(di::Injector& in) { in(_dependency).Arg(_reward); }
+  UnboundDependency* _dependency = nullptr;
+  int _reward = 0;
+};
+class PlantedFactoryInstaller final : public di::Installer {
+ public:
+  using Installer::Installer;
+  void InstallBindings() override { Container.BindFactory<PlantedPopup::Factory>(); }
+};
+
+TEST_F(MapSceneBindingsTest, AFactoryWhoseProductLacksABindingFailsTheCheckNamingTheProduct) {
+  scene = std::make_unique<di::Context>(&root.RootContext());
+  scene->AddInstaller<MetaSceneInstaller>();
+  scene->AddInstaller<PlantedFactoryInstaller>();
+  scene->Start();
+  const std::vector<std::string> errors = scene->Container().ValidateBindings();
+  ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+  EXPECT_NE(errors[0].find("PlantedPopup::Factory, what it makes: "), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("UnboundDependency (needed by tilvane::meta::(anonymous namespace)::PlantedPopup)"),
             std::string::npos)
       << errors[0];
 }

@@ -236,6 +236,36 @@ TEST_F(ViewFactoryTest, AFactoryOfAnInterfaceMakesTheNamedComponentAndInjectsItA
       << "a template without the component";
 }
 
+TEST_F(ViewFactoryTest, TheValidationPassChecksATemplateFactorysViewWithoutMakingOrWakingOne) {
+  engine::GameObject& root = MakeContextObject();
+  for (const bool journalBound : {false, true}) {
+    SCOPED_TRACE(journalBound ? "journal bound" : "journal planted missing");
+    Context context;
+    auto& c = context.Container();
+    c.SetObjects({&root});
+    if (journalBound) c.Bind<Journal>().FromInstance(journal);
+    c.BindFactory<SceneLoadingController::Factory>().FromComponentInNewTemplate("UI\\SceneLoading");
+    // The border takes only its arguments, which the check leaves out.
+    c.BindFactory<ItemBorderController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+    context.Start();
+    const std::size_t objects = harness.Engine().ObjectCount();
+    const std::vector<std::string> errors = c.ValidateBindings();
+    if (journalBound) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+      // Only the view needs the journal: nothing but the check of what the factory makes finds it missing.
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_NE(errors[0].find("SceneLoadingController::Factory, what it makes: "), std::string::npos) << errors[0];
+      EXPECT_NE(errors[0].find("(needed by tilvane::di::(anonymous namespace)::SceneLoadingController)"),
+                std::string::npos)
+          << errors[0];
+    }
+    EXPECT_TRUE(journal.entries.empty()) << "no view woke";
+    EXPECT_EQ(harness.Engine().ObjectCount(), objects) << "no template made, no probe left";
+    EXPECT_TRUE(root.transform().Children().empty());
+  }
+}
+
 TEST_F(ViewFactoryTest, BadTemplateFailsAtCreateAndLeavesNothingBehind) {
   engine::GameObject& root = MakeContextObject();
   Context context;

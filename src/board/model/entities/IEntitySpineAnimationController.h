@@ -10,6 +10,7 @@
 namespace tilvane::board {
 
 class EntityFacade;
+class EntityModel;
 
 class IEntitySpineAnimationController {
  public:
@@ -33,6 +34,13 @@ class IEntitySpineAnimationController {
   virtual void ChangeSortingOrder(std::int32_t order) = 0;
   // Moves the facade's target bone onto the counter of that goal kind, when both exist.
   virtual void SetupTargetBone(EntityFacade& facade, TargetItem targetItem) = 0;
+  // The same for the goal that counts entities of `entityModel`; a player without goals ignores it.
+  virtual void SetupTargetBone(EntityFacade& facade, const EntityModel& entityModel) {
+    (void)facade;
+    (void)entityModel;
+  }
+  // The same for the model the player was set up from (nothing before its set-up).
+  virtual void SetupTargetBone(EntityFacade& facade) { (void)facade; }
   virtual void SetEmptyAnimation(std::int32_t track) = 0;
   // Changes the skeleton's skin and keeps what plays, queued animations and their callbacks included; false
   // when there is no such skin (or no skeleton).

@@ -63,28 +63,30 @@ void RingBoxStrategy::PlayExplosionEffect(Action onComplete) {
       false, 2);
 }
 
+BalloonStrategy::Line BalloonStrategy::LineOf(Side side) {
+  switch (side) {
+    case Side::Right:
+      return {"line_right", 1};
+    case Side::Top:
+      return {"line_up", 2};
+    case Side::Left:
+      return {"line_left", 3};
+    case Side::Bottom:
+      return {"line_down", 4};
+    default:
+      throw std::out_of_range("side: " + std::to_string(static_cast<int>(side)));
+  }
+}
+
 void BalloonStrategy::SetupLines(std::span<const Side> sides) {
+  if (_balloonController) {
+    _balloonController->SetupLines(sides);
+    return;
+  }
   IEntitySpineAnimationController* player = _itemFacade ? _itemFacade->entitySpineAnimationController : nullptr;
   for (Side side : sides) {
-    const char* line = nullptr;
-    std::int32_t track = 0;
-    switch (side) {
-      case Side::Right:
-        line = "line_right", track = 1;
-        break;
-      case Side::Top:
-        line = "line_up", track = 2;
-        break;
-      case Side::Left:
-        line = "line_left", track = 3;
-        break;
-      case Side::Bottom:
-        line = "line_down", track = 4;
-        break;
-      default:
-        throw std::out_of_range("side: " + std::to_string(static_cast<int>(side)));
-    }
-    if (player) player->Play(line, {}, false, track);
+    const Line line = LineOf(side);
+    if (player) player->Play(line.animation, {}, false, line.track);
   }
 }
 
