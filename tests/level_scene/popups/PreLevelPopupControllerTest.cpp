@@ -64,7 +64,7 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
     scene.Bind<app::IStateEntity>().WithId(board::CoreSceneState::PreRetryPopup).FromInstance(preRetryPopup);
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
-    Prefs().CoreGameData->SetCurrentLevel(20);
+    Prefs().CoreGameData->SetCurrentLevel(19);  // a level marked hard
   }
   ~PreLevelPopupControllerTest() override { DestroySceneObjects(); }
 
