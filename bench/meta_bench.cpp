@@ -1,9 +1,12 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
-// return from a level does, one popup shown and closed through the map's popup queue, and the start-up of
-// 100 map objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects).
+// return from a level does, one popup shown and closed through the map's popup queue, one automatic choice
+// over the map's actions and popup handlers (made at every entry into the idle map), the start-up of 100 map
+// objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects), the
+// heads-up display's set-up, and a drawn frame of the map with the display and a popup open.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,10 +16,15 @@
 #include "app/services/MapData.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "live_events/ActionHandler.h"
+#include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapHud.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
+#include "platform/di/Installer.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/objects/ObjectController.h"
@@ -32,7 +40,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/render/SdlRenderer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
 #include "support/Harness.h"
@@ -91,6 +101,66 @@ void BM_PopupShowAndCloseThroughTheQueue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
+
+// A popup handler that never wants to show by itself, of its own type for each N, standing in for the rows of
+// the catalogue that this build does not bind yet; its rule is asked as a real row's is.
+template <int N>
+class IdlePopupHandler final : public meta::PopupHandler {
+ public:
+  void CreatePopup() override {}
+  void ClosePopup() override {}
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return N; }
+  void OnShow() override {}
+};
+
+constexpr int CataloguePopupHandlers = 83;
+
+// Pads the scene's popup handlers up to the catalogue's 83, after the scene's own.
+class CataloguePaddingInstaller final : public di::Installer {
+ public:
+  using Installer::Installer;
+  static inline int Count = 0;  // set by the benchmark before the scene is composed
+  void InstallBindings() override { Bind(std::make_integer_sequence<int, CataloguePopupHandlers>{}); }
+
+ private:
+  template <int... N>
+  void Bind(std::integer_sequence<int, N...>) {
+    ((N < Count ? (Container.Bind<meta::PopupHandler>().To<IdlePopupHandler<N>>().AsSingle(), 0) : 0), ...);
+  }
+};
+
+// One choice of the idle map over the 20 actions and the 83 popup handlers, none of them eligible (the usual
+// case: every entry into Default asks them all). The choice's 50 ms wait is not part of it.
+void BM_AutomaticChoiceOverEveryActionAndPopup(benchmark::State& state) {
+  Game game;
+  {
+    // A first visit only counts the handlers the scene binds itself; its objects go before its container.
+    std::unique_ptr<di::Context> counting = game.Compose();
+    CataloguePaddingInstaller::Count =
+        CataloguePopupHandlers - static_cast<int>(counting->Container().ResolveAll<meta::PopupHandler>().size());
+    for (bool destroyed = true; destroyed;) {
+      destroyed = false;
+      for (engine::GameObject* object : game.harness.Engine().AllGameObjects()) {
+        if (object->transform().Parent() != nullptr || object == game.root.RootObject()) continue;
+        if (object->Name() == "EventSystem") continue;
+        game.harness.Engine().DestroyImmediate(*object);
+        destroyed = true;
+        break;
+      }
+    }
+  }
+  auto scene = std::make_unique<di::Context>(&game.root.RootContext());
+  scene->AddInstaller<meta::MetaSceneInstaller>();
+  scene->AddInstaller<CataloguePaddingInstaller>();
+  scene->Start();
+  game.harness.RunFor(0.2);  // the visit's first choice has run
+  auto& manager = scene->Container().Resolve<meta::AutomaticActionManager>();
+  for (auto _ : state) benchmark::DoNotOptimize(manager.RunOnce());
+  state.counters["actions"] = static_cast<double>(scene->Container().ResolveAll<live_events::ActionHandler>().size());
+  state.counters["popupHandlers"] = static_cast<double>(scene->Container().ResolveAll<meta::PopupHandler>().size());
+}
+BENCHMARK(BM_AutomaticChoiceOverEveryActionAndPopup)->Unit(benchmark::kMicrosecond);
 
 // The map's start-up bookkeeping over 100 objects, as every return from a level does: the object-to-tasks
 // map built from the cohort's maps, then for each object its done steps from the saved progress, the look
@@ -209,5 +279,45 @@ void BM_MapObjectsStartUpWithTheirLooks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapObjectsStartUpWithTheirLooks)->Unit(benchmark::kMicrosecond);
+
+// The heads-up display's set-up, as every map visit does: its object tree built and injected, then the
+// first frame that runs its components' Awake and Start (bars, buttons, subscriptions, side measurements).
+void BM_HudSetUp(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFrames(2);
+  auto& hud = scene->Container().Resolve<meta::MapHud>();
+  hud.Dispose();  // each round builds it afresh
+  game.harness.Frame();
+  for (auto _ : state) {
+    hud.Initialize();
+    game.harness.Frame();
+    state.PauseTiming();
+    hud.Dispose();
+    game.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HudSetUp)->Unit(benchmark::kMicrosecond);
+
+// One frame of the idle map with the heads-up display and the lives popup open, drawn offscreen at 720x1280
+// with the software renderer: it should stay under 6 ms.
+void BM_MapFrameWithHudAndPopupDrawnAt720x1280(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFrames(120);  // the ground, its objects' first looks and the opening zoom-in
+  std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  game.harness.Engine().SetRenderer(renderer.get());
+  scene->Container().Resolve<meta::PopupManager>().ShowPopup<meta::LivesPopupHandler>();
+  game.harness.RunFrames(60);  // the popup's entrance, and the textures of what the view shows
+  for (auto _ : state) game.harness.Frame();
+  state.counters["popup"] = scene->Container().Resolve<meta::PopupManager>().GetCurrentPopup() != nullptr;
+  game.harness.Engine().SetRenderer(&game.harness.Renderer());
+}
+BENCHMARK(BM_MapFrameWithHudAndPopupDrawnAt720x1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace

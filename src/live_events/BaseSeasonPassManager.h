@@ -75,7 +75,22 @@ class BaseSeasonPassManager {
   }
   std::vector<Progression> Progressions;
 
+  // The pass has ended with step rewards the player has not received; until the passes arrive, what a test
+  // or tool sets. Granting them empties the list (with `showPopup`, the finish popup follows).
+  virtual bool HasFinishedEventRewards() const { return !FinishedEventRewards.empty(); }
+  virtual void GrantFinishedEventRewards(bool showPopup) {
+    GrantedFinishedEventRewards.insert(GrantedFinishedEventRewards.end(), FinishedEventRewards.begin(),
+                                       FinishedEventRewards.end());
+    FinishedEventRewards.clear();
+    _shouldShowFinishPopup = showPopup;
+  }
+  bool ShouldShowFinishPopup() const { return _shouldShowFinishPopup; }
+  void SetShouldShowFinishPopup(bool value) { _shouldShowFinishPopup = value; }
+  std::vector<app::RewardContent> FinishedEventRewards;
+  std::vector<app::RewardContent> GrantedFinishedEventRewards;
+
  private:
+  bool _shouldShowFinishPopup = false;
   bool _isEventActive = false;
   bool _allItemsCollected = false;
   std::vector<app::CoreLevelContext> _activeContexts;

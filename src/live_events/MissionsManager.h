@@ -3,6 +3,8 @@
 #pragma once
 #include "app/config/MissionsConfigs.h"
 #include "app/config/CoreLevelContext.h"
+#include <functional>
+
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -34,6 +36,20 @@ class MissionsManager : public di::IInitializable, public di::ITickable {
   }
   int CurrentStep = 0;
   std::vector<int> ClaimedSteps;
+
+  // A decorative item was earned and its scenario waits for the idle map. Until the scenario arrives with the
+  // event, running it only clears the flag and completes at once.
+  bool ShouldGetDecorativeItem() const { return _shouldGetDecorativeItem; }
+  void SetShouldGetDecorativeItem(bool value) { _shouldGetDecorativeItem = value; }
+  void RunDecorationScenario(const std::function<void()>& onComplete) {
+    _shouldGetDecorativeItem = false;
+    ++DecorationScenariosRun;
+    if (onComplete) onComplete();
+  }
+  int DecorationScenariosRun = 0;
+
+ private:
+  bool _shouldGetDecorativeItem = false;
 };
 
 }  // namespace tilvane::live_events

@@ -23,6 +23,8 @@ class NLManager : public di::IInitializable, public di::IDisposable {
   std::vector<int> WinMedals;
   // Set when a won level's score could not be sent; the win popup tells the player and clears it.
   bool IsScoreSubmissionFailed = false;
+  // The event's activation scenario has just played: the map opens the event before anything else.
+  bool IsScenarioJustShown = false;
 };
 
 }  // namespace tilvane::live_events

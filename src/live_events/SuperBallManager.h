@@ -47,7 +47,18 @@ class SuperBallManager : public di::IInitializable, public di::IDisposable {
   }
   std::vector<app::CoreLevelContext> LevelWins;
 
+  // The super ball was earned and the player has not yet been told; until the event arrives, what a test or
+  // tool sets. Showing the message marks it seen.
+  bool IsActivationMessageDue() const { return _isActivationMessageDue; }
+  void SetActivationMessageDue(bool value) { _isActivationMessageDue = value; }
+  void MarkActivationMessageShown() {
+    _isActivationMessageDue = false;
+    ++ActivationMessagesShown;
+  }
+  int ActivationMessagesShown = 0;
+
  private:
+  bool _isActivationMessageDue = false;
   std::vector<app::CoreLevelContext> _activeContexts;
   int _winCountToActivate = 0;
   int _currentWinCount = 0;

@@ -16,6 +16,10 @@ class TeamChestManager : public di::IInitializable, public di::ITickable {
   // Until the event arrives, the contexts of won levels are only recorded here.
   void OnLevelWin(app::CoreLevelContext context) { LevelWins.push_back(context); }
   std::vector<app::CoreLevelContext> LevelWins;
+
+  // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
+  bool CheckEventActivation() { return IsActive; }
+  bool IsActive = false;
 };
 
 }  // namespace tilvane::teams

@@ -43,6 +43,11 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     Player player(data.Path().string());
     Json state = PastTheSplash(player);
     ASSERT_EQ(state["map"]["state"], "Default") << state["map"];
+    ASSERT_TRUE(state["map"].contains("automatic")) << "what the idle map chose by itself, null when nothing";
+    if (!state["map"]["automatic"].is_null()) {
+      EXPECT_TRUE(state["map"]["automatic"]["kind"] == "action" || state["map"]["automatic"]["kind"] == "popup")
+          << state["map"]["automatic"];
+    }
     ASSERT_TRUE(Offers(state, 1)) << state["map"]["tasks"];
     EXPECT_EQ(FenceLook(state), "Before");
     const int price = (*Find(state["map"]["tasks"]["current"], "number", 1))["stars"];
@@ -51,7 +56,7 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], false);
 
     // A level won through the map's Play and the pre-level popup.
-    player.Click("Canvas/PlayButton");
+    player.Click("MapHud/PlayButton");
     player.StateAfter(30);
     player.Click("LevelStatusPopup(Clone)/Panel/Content/PlayButton");
     for (int step = 0; step < 80 && (state["level"].is_null() || state["level"]["flowState"] != "Gameplay"); ++step)

@@ -1,19 +1,19 @@
-// When a repeating map job (such as an event button's hint bubble) runs: a first delay, a period and how often.
+// How one show of the idle map's heads-up display runs among the others queued for it (the medal-race
+// button's hint, for one): for how long it holds the display before the next one starts, and its place in
+// the line, lower first. A duration of 0 or less holds nothing; the job manager logs it and goes on.
 #pragma once
 #include "platform/json/JsonRecord.h"
 
 namespace tilvane::app {
 
 struct JobSpec {
-  float initialDelay = 0.0f;  // seconds
-  float interval = 0.0f;  // seconds between runs
-  int repeatCount = -1;  // -1: without end
+  float durationSeconds = 0.0f;
+  int priority = 0;  // lower runs first; equal values in registration order
 };
 
 TILVANE_JSON_RECORD(JobSpec) {
-  f("initialDelay", r.initialDelay, json::Check::NonNegative);
-  f("interval", r.interval, json::Check::NonNegative);
-  f("repeatCount", r.repeatCount);
+  f("durationSeconds", r.durationSeconds);
+  f("priority", r.priority);
 }
 
 }  // namespace tilvane::app

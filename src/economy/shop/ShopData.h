@@ -1,7 +1,9 @@
 // The shop's scene-independent notices. The map's Default state announces each of its entries here, so
-// shop features can react when the player is back on the idle map.
+// shop features can react when the player is back on the idle map. Also whether the shop is switched off
+// (the coin bar hides its plus badge then).
 #pragma once
 #include "platform/core/Event.h"
+#include "platform/rx/ReactiveProperty.h"
 
 namespace tilvane::economy {
 
@@ -10,6 +12,10 @@ class ShopData {
   virtual ~ShopData() = default;
   core::Event<> OnDefaultStateActivated;
   void FireOnDefaultStateActivated() { OnDefaultStateActivated.Invoke(); }
+
+  rx::ReactiveProperty<bool> IsShopDeactivatedRx{false};
+  bool IsShopDeactivated() const { return IsShopDeactivatedRx.Value(); }
+  void SetIsShopDeactivated(bool value) { IsShopDeactivatedRx.SetValue(value); }
 };
 
 }  // namespace tilvane::economy

@@ -44,7 +44,7 @@ async::Task<> DefaultState::CheckForShowingPopup() {
     _popupManager->ShowRemainingPopups();
     co_return;
   }
-  co_await _automaticActionManager->RunAutomaticAction();
+  (void)co_await _automaticActionManager->RunAutomaticAction();
 }
 
 }  // namespace tilvane::meta

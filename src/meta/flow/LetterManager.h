@@ -1,6 +1,7 @@
 // The inbox letters of the map.
-// Its behaviour arrives with its feature.
+// Its behaviour arrives with its feature: until then the inbox holds no letter.
 #pragma once
+#include "platform/core/Event.h"
 
 namespace tilvane::meta {
 
@@ -9,6 +10,9 @@ class LetterManager {
   virtual ~LetterManager() = default;
   // Run after every task: letters that the task unlocked reach the inbox.
   virtual void CheckForInboxUpdates() {}
+  virtual bool HasLetter() const { return false; }
+  // Raised when the number of letters in the inbox changed.
+  core::Event<> LetterCountUpdated;
 };
 
 }  // namespace tilvane::meta

@@ -12,15 +12,37 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
+#include "meta/flow/DecorationScenarioActionHandler.h"
+#include "meta/flow/DefaultStatePersistentJobAction.h"
+#include "meta/flow/DefaultStatePersistentJobManager.h"
+#include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
+#include "meta/flow/FashionGameActivationScenarioActionHandler.h"
+#include "meta/flow/LiveEventScenarioActionHandler.h"
+#include "meta/flow/LuckyWheelRemoteActionHandler.h"
+#include "meta/flow/NewSquidGameActionHandler.h"
+#include "meta/flow/NotificationActionHandler.h"
+#include "meta/flow/OpenNLActionHandler.h"
+#include "meta/flow/RewardPassActivationScenraioActionHandler.h"
+#include "meta/flow/RewardPassFinishRewardsActionHandler.h"
+#include "meta/flow/SeasonPassActivationScenarioActionHandler.h"
+#include "meta/flow/SeasonPassFinishRewardsActionHandler.h"
+#include "meta/flow/ShowAccountRetrievedActionHandler.h"
+#include "meta/flow/SquidGameActionHandler.h"
+#include "meta/flow/SuperBallActivationMessageActionHandler.h"
+#include "meta/flow/TeamChestMainPopupActionHandler.h"
+#include "meta/flow/TutorialActionHandler.h"
 #include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
@@ -64,6 +86,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
+#include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
@@ -74,6 +98,11 @@ namespace {
 template <class TState>
 void BindState(di::DiContainer& container, MetaSceneState id) {
   container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle().template WhenInjectedInto<MetaGameStateManager>();
+}
+
+template <class THandler>
+void BindAction(di::DiContainer& container) {
+  container.Bind<live_events::ActionHandler>().To<THandler>().AsSingle();
 }
 
 template <class THandler>
@@ -120,17 +149,15 @@ void MetaSceneInstaller::InstallBindings() {
   InstallStates();
   InstallFactories();
   Container.Install<MetaGameInstaller>();
-  Container.Install<RemoteTaskMapInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
+  InstallTeamPanel();
 }
 
 void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<MetaGameStateManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<PopupManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
-  // The map's automatic actions, in their tie-break order.
-  Container.Bind<live_events::ActionHandler>().To<level::NewMissionProgressAction>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapHud>().AsSingle();
@@ -139,6 +166,7 @@ void MetaSceneInstaller::InstallStates() {
   BindState<PopupState>(Container, MetaSceneState::Popup);
   BindState<LevelStatusState>(Container, MetaSceneState::LevelStatus);
   BindState<MapItemPreviewState>(Container, MetaSceneState::MapItemPreview);
+  InstallAutomaticActions();
   // The action handlers' slots come first, then the popup handlers in their list order, with the task
   // state after the fourteenth and the squid-game states after the forty-third.
   BindPopupHandler<LivesPopupHandler>(Container);       // 1
@@ -150,6 +178,51 @@ void MetaSceneInstaller::InstallStates() {
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
   BindPopupHandler<MapPopupHandler>(Container);               // 76
+  BindPopupHandler<LiveEventPopupHandler>(Container);         // 79
+  BindPopupHandler<LiveEventInfoPopupHandler>(Container);     // 83
+  Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
+  // The season and reward passes' own action comes with their factories, so it is the last of the list.
+  BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
+}
+
+void MetaSceneInstaller::InstallAutomaticActions() {
+  // The map's automatic actions, in their tie-break order (the last one is bound with the passes).
+  BindAction<ShowAccountRetrievedActionHandler>(Container);           // 1
+  BindAction<TutorialActionHandler>(Container);                       // 2
+  BindAction<NotificationActionHandler>(Container);                   // 3
+  BindAction<DecorationScenarioActionHandler>(Container);             // 4
+  BindAction<SeasonPassActivationScenarioActionHandler>(Container);   // 5
+  BindAction<SeasonPassFinishRewardsActionHandler>(Container);        // 6
+  BindAction<RewardPassFinishRewardsActionHandler>(Container);        // 7
+  BindAction<FashionGameActivationScenarioActionHandler>(Container);  // 8
+  BindAction<OpenNLActionHandler>(Container);                         // 9
+  BindAction<SquidGameActionHandler>(Container);                      // 10
+  BindAction<NewSquidGameActionHandler>(Container);                   // 11
+  BindAction<DoubleCoinActivationScenarioActionHandler>(Container);   // 12
+  BindAction<TeamChestMainPopupActionHandler>(Container);             // 13
+  BindAction<DefaultStatePersistentJobAction>(Container);             // 14
+  BindAction<level::NewMissionProgressAction>(Container);             // 15
+  Container.Install<RemoteTaskMapInstaller>();                        // 16
+  BindAction<LuckyWheelRemoteActionHandler>(Container);               // 17
+  BindAction<LiveEventScenarioActionHandler>(Container);              // 18
+  BindAction<SuperBallActivationMessageActionHandler>(Container);     // 19
+  Container.BindInterfacesAndSelfTo<DefaultStatePersistentJobManager>().AsSingle();
+  // The events' map screens, as far as the actions ask them; their features bind the full ones.
+  Container.BindInterfacesAndSelfTo<SeasonPassMetaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<RewardPassMetaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallTeamPanel() {
+  // Until the team screens bind the panel application-wide, the map's popups open it through the map's own.
+  di::DiContainer* application = Container.Parent();
+  if (application != nullptr && application->TryResolve<teams::TeamPanelManager>() != nullptr) return;
+  teams::TeamPanelController::RegisterTemplate();
+  Container.BindFactory<teams::TeamPanelController::Factory>().FromComponentInNewTemplate(
+      teams::TeamPanelController::TemplatePath);
+  Container.Bind<teams::TeamPanelManager>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -193,6 +266,9 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
   Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
+  // The heads-up display's own popup.
+  Container.BindFactory<StarInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("starInfoPopup", p.starInfoPopup));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

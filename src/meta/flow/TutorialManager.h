@@ -34,6 +34,20 @@ class TutorialManager : public ui::IMapTutorialState, public level::IPowerUpTuto
   bool HasDoTaskButtonTutorial() const { return false; }
   void StartDoTaskButtonTutorial() {}
 
+  // Whether a map tutorial waits for the idle map (with `isInCoreGame`, one of the level's). The map's own
+  // tutorials arrive with their feature; until then one waits only when a test or tool queues it, and
+  // starting it puts the map in a tutorial.
+  virtual bool HasAnyTutorial(bool isInCoreGame) const {
+    (void)isInCoreGame;
+    return PendingMapTutorials > 0;
+  }
+  virtual void StartTutorial() {
+    if (PendingMapTutorials <= 0) return;
+    --PendingMapTutorials;
+    _isInTutorial = true;
+  }
+  int PendingMapTutorials = 0;
+
   bool IsInTutorial() const override { return _isInTutorial; }
   // The tutorial's pointer was dismissed: the map leaves the tutorial.
   void FinishTutorial() { _isInTutorial = false; }

@@ -74,9 +74,9 @@ class RecordingState final : public app::IStateEntity {
 class RecordingAutomaticActions final : public AutomaticActionManager {
  public:
   std::vector<std::string>* journal = nullptr;
-  async::Task<> RunAutomaticAction() override {
+  async::Task<bool> RunAutomaticAction() override {
     journal->push_back("automatic action");
-    co_return;
+    co_return false;
   }
 };
 

@@ -6,7 +6,7 @@
 
 #include "MetaSceneVisit.h"
 #include "app/states/GameStateManager.h"
-#include "meta/flow/MapHudBarController.h"
+#include "meta/flow/StarBarController.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListButtonController.h"
@@ -147,6 +147,9 @@ TEST_F(TaskListTest, TheStarFlightShowsTheBalanceAtOnceSendsAStarPerPriceUnitAnd
     // The card's task at this price, as the catalogue would give it.
     model.firstPart.stars = c.price;
     TaskData& taskData = scene->Container().Resolve<TaskData>();
+    ASSERT_NE(card.Data().NumberOfStarsText, nullptr);
+    EXPECT_EQ(card.Data().NumberOfStarsText->GetText(), std::to_string(Prefs().ResourcesData->Stars()))
+        << "the balance shows as the list opens";
     card.OnClick();
     ASSERT_NE(card.Data().StarParent, nullptr);
     engine::Ref<engine::Transform> starParent(card.Data().StarParent);
@@ -272,7 +275,7 @@ TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
     SCOPED_TRACE(tag);
     ASSERT_NE(engine::GameObject::FindWithTag(tag), nullptr);
   }
-  auto* stars = engine::GameObject::FindWithTag("star_bar")->GetComponent<MapHudBarController>();
+  auto* stars = engine::GameObject::FindWithTag("star_bar")->GetComponent<StarBarController>();
   ASSERT_NE(stars, nullptr);
   EXPECT_EQ(stars->amountText->GetText(), "4");
   Prefs().ResourcesData->SetStars(9);
