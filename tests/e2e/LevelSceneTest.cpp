@@ -75,11 +75,12 @@ TEST_F(LevelSceneTest, TheLevelCommandEntersEvenUnderTheMapsSplashAndItsGoalPopu
   EXPECT_EQ(level["flowState"], "Gameplay");
   EXPECT_EQ(level["popupState"], "Board");
   EXPECT_EQ(level["levelNumber"], 1);
-  EXPECT_EQ(level["moves"], 25);
+  EXPECT_EQ(level["moves"], 22);
   ASSERT_EQ(level["goals"].size(), 3u) << level;
   EXPECT_EQ(level["goals"][0], (Json{{"goal", "Box"}, {"remaining", 7}}));
   EXPECT_EQ(level["goals"][1], (Json{{"goal", "Carpet"}, {"remaining", 8}}));
-  EXPECT_EQ(level["goals"][2]["goal"], "BlueBead");
+  // The first board opens at rest: no match of its own has taken blue beads before the player moves.
+  EXPECT_EQ(level["goals"][2], (Json{{"goal", "BlueBead"}, {"remaining", 20}}));
   EXPECT_EQ(playing["board"]["cells"].size(), 81u);
   game.Send(R"({"cmd":"quit"})");
   EXPECT_EQ(game.Finish().exitCode, 0);

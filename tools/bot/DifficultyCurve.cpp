@@ -68,6 +68,55 @@ DifficultyCurve FitDifficultyCurve(const std::vector<LevelResult>& results) {
   return curve;
 }
 
+std::vector<std::string> CheckDifficultyCurve(const DifficultyCurve& curve, const CurveTargets& targets) {
+  std::vector<std::string> faults;
+  char text[200];
+  auto fault = [&] { faults.emplace_back(text); };
+  auto points = [](double rate) { return rate * 100.0; };
+  for (const CurveLine& line : curve.levels) {
+    if (targets.everyLevelWon && line.winRate <= 0.0) {
+      std::snprintf(text, sizeof text, "level %d is never won", line.level);
+      fault();
+    }
+    if (line.level <= targets.easyLevels && line.winRate < targets.easyWinRate) {
+      std::snprintf(text, sizeof text, "level %d is won %.0f%%, under the %.0f%% of the first %d levels",
+                    line.level, points(line.winRate), points(targets.easyWinRate), targets.easyLevels);
+      fault();
+    }
+    const double under = line.hard ? line.neighbours - line.winRate : line.trend - line.winRate;
+    if (line.hard && (under < targets.hardUnderMin || under > targets.hardUnderMax)) {
+      std::snprintf(text, sizeof text,
+                    "hard level %d sits %.0f points under its neighbours (%.0f%% against %.0f%%), not %.0f to %.0f",
+                    line.level, points(under), points(line.winRate), points(line.neighbours),
+                    points(targets.hardUnderMin), points(targets.hardUnderMax));
+      fault();
+    }
+    if (!line.hard && under > targets.underTrendMax) {
+      std::snprintf(text, sizeof text,
+                    "level %d sits %.0f points under the trend (%.0f%% against %.0f%%), more than %.0f", line.level,
+                    points(under), points(line.winRate), points(line.trend), points(targets.underTrendMax));
+      fault();
+    }
+  }
+  const double end = curve.intercept + curve.slope * targets.endLevel;
+  if (std::abs(end - targets.endTrend) > targets.endTrendTolerance) {
+    std::snprintf(text, sizeof text, "the trend reaches %.0f%% at level %d, not %.0f%% give or take %.0f", points(end),
+                  targets.endLevel, points(targets.endTrend), points(targets.endTrendTolerance));
+    fault();
+  }
+  for (std::size_t i = 1; i < curve.bands.size(); ++i) {
+    const DifficultyCurve::Band& before = curve.bands[i - 1];
+    const DifficultyCurve::Band& band = curve.bands[i];
+    if (band.meanWinRate > before.meanWinRate + targets.bandRise) {
+      std::snprintf(text, sizeof text, "levels %d-%d are won %.0f%% on average, more than levels %d-%d (%.0f%%)",
+                    band.first, band.last, points(band.meanWinRate), before.first, before.last,
+                    points(before.meanWinRate));
+      fault();
+    }
+  }
+  return faults;
+}
+
 std::string FormatDifficultyCurve(const DifficultyCurve& curve) {
   std::string out;
   char row[160];

@@ -602,7 +602,11 @@ int main(int argc, char** argv) {
       out << row;
       curve.push_back({level, tally.WinRate(), hardLevels.count(level) > 0});
     }
-    out << tools::FormatDifficultyCurve(tools::FitDifficultyCurve(curve));
+    const tools::DifficultyCurve fitted = tools::FitDifficultyCurve(curve);
+    out << tools::FormatDifficultyCurve(fitted);
+    const std::vector<std::string> faults = tools::CheckDifficultyCurve(fitted);
+    out << "\nAgainst the set's targets: " << (faults.empty() ? "the curve holds" : "") << "\n";
+    for (const std::string& fault : faults) out << "- " << fault << "\n";
   }
   return ok ? 0 : 1;
 }

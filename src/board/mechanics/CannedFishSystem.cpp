@@ -64,6 +64,9 @@ Slot* CannedFishSystem::Below(const Slot& slot) {
 
 bool CannedFishSystem::IsValidSlotForCannedFish(const Slot* slot) {
   if (!slot || slot->IsLockedBy(LockCause::CannedFish)) return false;
+  // A piece still falling would be replaced by one that gravity does not move, and the stack would never land.
+  const ItemStack* stack = slot->CurrentItemStack.get();
+  if (stack && stack->GravityData.GravityState() == GravityState::Falling) return false;
   if (slot->CurrentItemStack && !slot->CurrentItemStack->IsDepleted() && !slot->CurrentItemStack->CanReplaceColoredItem())
     return false;
   for (const auto& tile : slot->Tiles())

@@ -1,17 +1,25 @@
 #include "board/systems/SlotFactory.h"
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "board/model/core/BoardBlockageManager.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/EnumTraits.h"
+#include "board/model/data/ItemModel.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/LevelModel.h"
+#include "board/model/entities/Item.h"
+#include "board/model/entities/ItemStack.h"
+#include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
+#include "board/model/entities/Tile.h"
 #include "board/systems/EntityCreationHandler.h"
+#include "board/systems/FirstBoardFill.h"
 #include "board/systems/ItemFactory.h"
 #include "board/systems/SlotAttachmentFactory.h"
+#include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -22,7 +30,7 @@ SlotFactory::~SlotFactory() = default;
 
 void SlotFactory::Inject(di::Injector& in) {
   in(_levelModel)(_slotContainer)(_boardBlockageManager)(_layoutsConfig)(_slotAttachmentFactory)(
-      _entityCreationHandler)(_itemFactory);
+      _entityCreationHandler)(_itemFactory)(_items);
   in.Optional(_slotFacadeFactory);
 }
 
@@ -45,6 +53,51 @@ void SlotFactory::Generate() {
   // Only now does every cell a composite may cover have its items.
   for (Slot* slot : _slotContainer->GetAllSlots())
     if (slot->HasAnyItem()) _itemFactory->SetupItemStackCompositionData(*slot->CurrentItemStack);
+  FillFreeCells();
+}
+
+bool SlotFactory::IsFreeForFirstFill(const Slot& slot) {
+  if (!slot.IsEmpty() || !slot.IsFree()) return false;
+  return !slot.HasAnyTile() || slot.TopTile()->Model()->canContainItem;
+}
+
+void SlotFactory::FillFreeCells() {
+  const std::vector<Slot*>& slots = _slotContainer->GetAllSlots();
+  FirstBoardFill fill(_slotContainer->width, _slotContainer->height);
+  for (Slot* slot : slots) {
+    FirstBoardFill::Cell& cell = fill.At(slot->Coord);
+    cell.exists = true;
+    // A level without regions opens on its whole board.
+    cell.firstRegion = _levelModel->regions.empty();
+    if (IsFreeForFirstFill(*slot)) {
+      cell.free = cell.swappable = true;
+      continue;
+    }
+    const BeadColor colour = slot->IsMatchingBlocked() ? BeadColor::None : slot->GetMatchableItemColor();
+    cell.colour = colour == BeadColor::None ? FirstBoardFill::NoColour : static_cast<int>(colour);
+    const bool openTile = !slot->HasAnyTile() ||
+                          (slot->TopTile()->Model()->canContainItem && !slot->IsSwappingBlockedByTiles());
+    const ItemStack* stack = slot->CurrentItemStack.get();
+    const Item* top = stack && !stack->IsDepleted() ? stack->TopNonAddOn() : nullptr;
+    cell.swappable = slot->IsFree() && openTile && top && top->Model()->isSwappable;
+    cell.explosive = cell.swappable && slot->HasExplosive();
+  }
+  if (!_levelModel->regions.empty())
+    for (const Int2& coord : _levelModel->regions.front().slotsCoord)
+      if (_slotContainer->IsInRange(coord)) fill.At(coord).firstRegion = true;
+
+  std::vector<int> colours;
+  for (BeadColor colour : _levelModel->beadColors)
+    if (colour != BeadColor::None && _items->GetBeadItemByColor(colour)) colours.push_back(static_cast<int>(colour));
+  if (colours.empty()) return;
+  core::RandomGenerator random(core::Random::Shared().NextU64());
+  fill.Fill(colours, random);
+  for (Slot* slot : slots) {
+    const FirstBoardFill::Cell& cell = fill.At(slot->Coord);
+    if (!cell.free || cell.colour == FirstBoardFill::NoColour) continue;
+    const ItemModel* bead = _items->GetBeadItemByColor(static_cast<BeadColor>(cell.colour));
+    _entityCreationHandler->CreateItemStackForSlot(*slot, std::span<const ItemModel* const>(&bead, 1));
+  }
 }
 
 Slot& SlotFactory::CreateSlot(const SlotModel& record) {

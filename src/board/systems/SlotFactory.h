@@ -1,7 +1,9 @@
 // Builds the level's cells from the level asset: each cell with its gravity, landing type, attachments, view and
 // position, registered in the slot container with its border record; then their attachment views, items and
 // tiles, the board list, the neighbour links, and last the multi-cell items (once every cell has its items).
-// Views are made only when the level scene's view factories are bound.
+// Views are made only when the level scene's view factories are bound. Last, the cells the level leaves empty get
+// their first pieces (see FirstBoardFill), drawn from a generator seeded from the engine's shared one, so a game
+// seed makes the same first board.
 #pragma once
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@ namespace tilvane::board {
 class BoardBlockageManager;
 class EntityCreationHandler;
 class ItemFactory;
+class Items;
 class LevelModel;
 class Slot;
 class SlotAttachmentFactory;
@@ -38,6 +41,10 @@ class SlotFactory {
  private:
   Slot& CreateSlot(const SlotModel& record);
   const SlotAttachmentModel& AttachmentModelFor(const SlotModel& record, const SlotAttachmentModel& entry);
+  // A cell that holds no piece, that pieces may enter, and that is open (not under a lock or a tile that keeps
+  // pieces out).
+  static bool IsFreeForFirstFill(const Slot& slot);
+  void FillFreeCells();
 
   LevelModel* _levelModel = nullptr;
   SlotContainer* _slotContainer = nullptr;
@@ -46,6 +53,7 @@ class SlotFactory {
   SlotAttachmentFactory* _slotAttachmentFactory = nullptr;
   EntityCreationHandler* _entityCreationHandler = nullptr;
   ItemFactory* _itemFactory = nullptr;
+  Items* _items = nullptr;
   SlotViewFactory* _slotFacadeFactory = nullptr;
   // Each cell of a wall holds its own model, with the side as seen from that cell.
   std::vector<std::unique_ptr<WallAttachmentModel>> _wallModels;

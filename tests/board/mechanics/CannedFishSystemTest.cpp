@@ -103,6 +103,26 @@ TEST_F(CannedFishSystemTest, AFinishedBoxThrowsTwoPacksOverReplaceableCellsAndGo
   EXPECT_TRUE(MechanicHits().contains(box->Parent())) << "the box goes by its own hit";
 }
 
+TEST_F(CannedFishSystemTest, NoPackIsThrownOntoAPieceStillFalling) {
+  // Everything falls but the last column: a pack there would sit in a stack that never lands.
+  for (Slot* slot : board->Slots().GetAllSlots())
+    if (slot->Coord.x != 3 && slot->CurrentItemStack && !slot->CurrentItemStack->GetItem(ItemType::CannedFishBox))
+      slot->CurrentItemStack->GravityData.SetGravityState(GravityState::Falling);
+  Finished(box);
+  for (Int2 c : LockedCells()) {
+    if (c == Int2{0, 3}) continue;
+    EXPECT_EQ(c.x, 3) << c.ToString() << " holds a falling piece";
+  }
+  harness.RunFor(Throw * 1.2);
+  int packs = 0;
+  for (Slot* slot : board->Slots().GetAllSlots()) {
+    if (!ItemOn(slot->Coord, ItemType::CannedFishPack)) continue;
+    ++packs;
+    EXPECT_NE(slot->CurrentItemStack->GravityData.GravityState(), GravityState::Falling) << slot->Coord.ToString();
+  }
+  EXPECT_GE(packs, 1);
+}
+
 TEST_F(CannedFishSystemTest, APackThrowsTwoFishAndOneWithNowhereToGoIsDropped) {
   for (Slot* slot : board->Slots().GetAllSlots())
     if (slot->Coord != Int2{2, 2} && slot->Coord != Int2{0, 3}) slot->LockState.LockBy(LockCause::CannedFish);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/Match3PresentationParameters.h"
 #include "app/services/LogHelper.h"
 #include "board/mechanics/CarpetSystem.h"
 #include "board/mechanics/CherrySystem.h"
@@ -174,10 +175,11 @@ TEST_F(LevelScopeTest, ABoardAtRestAllocatesNothingAndMovesNoPiece) {
   scope.Play();
   scope.Session<LevelData>().SetRemainingMoves(1'000'000);
   const ItemPositionSystem& positions = scope.Get<ItemPositionSystem>();
-  // The first pieces fall in, land and spring; a board with a line of three clears it and refills.
   harness.RunFrames(60);
   ASSERT_TRUE(harness.RunUntil([&] { return positions.MovingStacks() == 0; }, 3000)) << "the pieces never rested";
-  harness.RunFrames(60);  // the first frames of a resting board fill the pools they reuse
+  // The first frames of a resting board fill the pools they reuse, and its first hint is shown (the shown hint's
+  // lists grow to fit it once).
+  harness.RunFor(scope.Get<app::Match3PresentationParameters>().hintDelay + 1.0);
   std::vector<engine::Vector2> rested;
   const auto& slots = scope.Get<SlotContainer>().GetCurrentRegionSlots();
   for (const Slot* slot : slots) rested.push_back(slot->CurrentItemStack ? slot->CurrentItemStack->Position : engine::Vector2{});

@@ -65,7 +65,7 @@ class PreLevelPopupControllerTest : public app::GameRootFixture {
     scene.BindInterfacesAndSelfTo<CoreSceneStateManager>().AsSingle();
     PreLevelPopupInstaller::Install(scene, root.Container().Resolve<app::UIPrefabs>());
     PreLevelPopupInstaller::InstallHintPopup(scene, root.Container().Resolve<app::UIPrefabs>());
-    Prefs().CoreGameData->SetCurrentLevel(20);
+    Prefs().CoreGameData->SetCurrentLevel(19);  // a level marked hard
   }
   ~PreLevelPopupControllerTest() override { DestroySceneObjects(); }
 
