@@ -18,6 +18,10 @@ class CatEventManager : public di::IInitializable, public di::ITickable {
   // Until the event arrives, the steps a won level advances are only counted here.
   void IncrementStep() { ++IncrementStepCalls; }
   int IncrementStepCalls = 0;
+
+  // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
+  bool CheckEventActivation() { return IsActive; }
+  bool IsActive = false;
 };
 
 }  // namespace tilvane::live_events
