@@ -3,6 +3,7 @@
 #include "app/config/DecorativeItemsConfig.h"
 #include "app/config/OffersConfig.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/LogHelper.h"
 #include "economy/offers/ChainOfferManager.h"
 #include "economy/offers/DecorativeItemsOfferManager.h"
 #include "economy/offers/DoubleCoinManager.h"
@@ -161,10 +162,17 @@ bool DecorativeItemsOfferPopupHandler::ShouldShowAutomatically() {
 void DecorativeItemsOfferPopupHandler::OnShow() {
   _metaSceneData->IsDecorativeItemsOfferShown = true;
   if (_prefs->LiveOpsData->IsDIActivationScenarioShown()) return;
-  _taskManager->DoTask(_decorativeItemsConfig->activationScenarioNumber, TaskContext::Scenario, [this] {
-    _prefs->LiveOpsData->SetIsDIActivationScenarioShown(true);
-    _popupManager->ShowPopup<DecorativeItemsOfferPopupHandler>();
-  });
+  // A scenario number that names no task must not take the popup down with it: the offer stays on screen and
+  // the scenario is tried again at the next show.
+  try {
+    _taskManager->DoTask(_decorativeItemsConfig->activationScenarioNumber, TaskContext::Scenario, [this] {
+      _prefs->LiveOpsData->SetIsDIActivationScenarioShown(true);
+      _popupManager->ShowPopup<DecorativeItemsOfferPopupHandler>();
+    });
+  } catch (const std::exception& e) {
+    app::LogHelper::WriteError(std::string("[DecorativeItemsOfferPopupHandler]: the activation scenario could not start: ") +
+                               e.what());
+  }
 }
 
 void FashionOfferPopupHandler::Inject(di::Injector& in) {
