@@ -1,8 +1,11 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
-// return from a level does, one popup shown and closed through the map's popup queue, and the start-up of
+// return from a level does, one popup shown and closed through the map's popup queue, every catalogue
+// popup shown in turn, and the start-up of
 // 100 map objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +16,11 @@
 #include "app/services/MapData.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "economy/offers/OfferManager.h"
+#include "meta/flow/LetterManager.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/PopupManager.h"
@@ -28,6 +35,7 @@
 #include "meta/map/tasks/TaskData.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -91,6 +99,49 @@ void BM_PopupShowAndCloseThroughTheQueue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
+
+// Every handler of the map's catalogue asked to show its popup, one after another: the time of the request
+// (the handler's rule, its popup made from its template, its show effects), each popup closed between two
+// requests untimed. The counter `slowest_ms` is the slowest single request of the run.
+void BM_ShowEveryCataloguePopup(benchmark::State& state) {
+  Game game;
+  game.root.RootContext().Container().Resolve<economy::OfferManager>().ActiveOffers = {
+      app::OfferType::Special, app::OfferType::Double, app::OfferType::DecorativeDoubleOffer};
+  std::unique_ptr<di::Context> scene = game.Compose();
+  di::DiContainer& container = scene->Container();
+  container.Resolve<meta::MetaSceneData>().SetIsInTutorial(true);  // nothing shows by itself meanwhile
+  auto& popups = container.Resolve<meta::PopupManager>();
+  std::vector<meta::PopupHandler*> handlers;
+  for (meta::PopupHandler* handler : container.ResolveAll<meta::PopupHandler>()) {
+    const std::string name = di::TypeName(typeid(*handler));
+    // These need a live event or a selected map object to show.
+    if (name.ends_with("LiveEventPopupHandler") || name.ends_with("LiveEventInfoPopupHandler") ||
+        name.ends_with("ObjectVariationPopupHandler"))
+      continue;
+    handlers.push_back(handler);
+  }
+  double slowest = 0;
+  for (auto _ : state) {
+    for (meta::PopupHandler* handler : handlers) {
+      state.PauseTiming();
+      container.Resolve<meta::LetterManager>().OpenedLetter = app::LocalLetterConfig{};
+      container.Resolve<meta::MapAreaManager>().RecentlyCompletedAreas.assign(1, app::MapAreaConfig{});
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      popups.ShowPopup(&typeid(*handler), false);
+      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      state.PauseTiming();
+      game.harness.RunFrames(2);
+      popups.CloseCurrentPopup();
+      game.harness.RunUntil([&] { return !handler->IsShowing(); }, 600);
+      game.harness.Frame();  // the popup's object goes
+      state.ResumeTiming();
+    }
+  }
+  state.counters["popups"] = static_cast<double>(handlers.size());
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_ShowEveryCataloguePopup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The map's start-up bookkeeping over 100 objects, as every return from a level does: the object-to-tasks
 // map built from the cohort's maps, then for each object its done steps from the saved progress, the look
