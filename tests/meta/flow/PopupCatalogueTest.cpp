@@ -23,6 +23,12 @@
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMetaManager.h"
+#include "meta/flow/ObjectVariationPopupHandler.h"
+#include "meta/map/objects/ObjectController.h"
+#include "meta/map/objects/ObjectFacade.h"
+#include "meta/map/objects/ObjectVariationController.h"
+#include "app/services/MapData.h"
+#include "platform/engine/GameObject.h"
 #include "meta/flow/OfferPopupHandlers.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
@@ -339,6 +345,53 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing") << "the rating popup shows once";
+}
+
+// The variations popup of the held object is given its look icons only when its controller offers the popup,
+// its static look and its extra looks; its close brings the map back to Default.
+TEST_F(PopupCatalogueTest, TheVariationsPopupIsGivenTheHeldObjectsLooksAndItsCloseReturnsToDefault) {
+  VisitIdle();
+  engine::GameObject& object = engine::GameObject::Create("Sofa");
+  auto& facade = object.AddComponent<ObjectFacade>();
+  auto& controller = object.AddComponent<ObjectController>();
+  facade.objectController = &controller;
+  controller.facade = &facade;
+  std::vector<ObjectVariationController*> looks;
+  for (const char* icon : {"sofa_red", "sofa_blue"}) {
+    auto& look = engine::GameObject::Create(icon).AddComponent<ObjectVariationController>();
+    look.variationIcon = icon;
+    facade.VariationsLoaded.push_back(&look);
+  }
+  auto& plain = engine::GameObject::Create("SofaPlain").AddComponent<ObjectVariationController>();
+  facade.StaticVariationLoaded = &plain;
+  auto& velvet = engine::GameObject::Create("SofaVelvet").AddComponent<ExtraVariationController>();
+  velvet.variationIcon = "sofa_velvet";
+  velvet.extraVariationId = "Velvet";
+  facade.ExtraVariationsLoaded.push_back(&velvet);
+  App<app::MapData>().SelectedObjectFacade = &facade;
+  auto& handler = Handler<ObjectVariationPopupHandler>();
+
+  for (bool offersPopup : {true, false}) {
+    controller.SetHasVariationPopup(offersPopup);
+    const VariationPopupData data = handler.GetFactoryParam();
+    EXPECT_EQ(data.facade, &facade);
+    EXPECT_FALSE(data.isFirstTime);
+    const std::vector<std::string> icons = offersPopup ? std::vector<std::string>{"sofa_red", "sofa_blue"} : std::vector<std::string>{};
+    EXPECT_EQ(data.variationSprites, icons) << (offersPopup ? "with" : "without") << " the controller's popup";
+    EXPECT_EQ(data.staticVariation, &plain);
+    ASSERT_EQ(data.extraVariationsData.size(), 1u);
+    EXPECT_EQ(data.extraVariationsData[0].extraVariationSprite, "sofa_velvet");
+    EXPECT_EQ(data.extraVariationsData[0].extraVariationId, "Velvet");
+  }
+
+  States().ChangeState(MetaSceneState::Popup);
+  harness.RunFrames(2);
+  const VariationPopupData data = handler.GetFactoryParam();
+  ASSERT_TRUE(data.OnCloseCallback);
+  data.OnCloseCallback(VariationButtonData{});
+  harness.RunFrames(2);
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+  App<app::MapData>().SelectedObjectFacade = nullptr;
 }
 
 }  // namespace
