@@ -25,6 +25,7 @@
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
+#include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
@@ -245,6 +246,15 @@ std::optional<std::string> StartFastForward(di::Context& scene) {
   return std::nullopt;
 }
 
+// What the map last chose to show by itself: the handler's class, whether it is an action or a popup, and
+// its priority; null before the first choice of the visit.
+nlohmann::json AutomaticChoiceState(di::Context& scene) {
+  auto* manager = scene.Container().TryResolve<meta::AutomaticActionManager>();
+  if (manager == nullptr || !manager->LastChoice()) return nullptr;
+  const meta::AutomaticActionManager::Choice& choice = *manager->LastChoice();
+  return {{"type", choice.type}, {"kind", choice.isAction ? "action" : "popup"}, {"priority", choice.priority}};
+}
+
 // The scripted driver's view of the map: its state, and what the popup queue shows and holds.
 nlohmann::json MapState(di::Context& scene) {
   auto& states = scene.Container().Resolve<meta::MetaGameStateManager>();
@@ -260,7 +270,8 @@ nlohmann::json MapState(di::Context& scene) {
           {"queue", queue},
           {"tasks", TasksState(scene)},
           {"mapObjects", MapObjectsState(scene)},
-          {"activeMapIndex", ActiveMapIndex(scene)}};
+          {"activeMapIndex", ActiveMapIndex(scene)},
+          {"automatic", AutomaticChoiceState(scene)}};
 }
 
 class Loop {

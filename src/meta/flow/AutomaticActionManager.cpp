@@ -21,6 +21,13 @@ namespace {
 
 constexpr double kChoiceDelaySeconds = 0.05;
 
+// The class name without its namespaces ("TutorialActionHandler").
+std::string ClassName(const std::type_info& type) {
+  std::string name = di::TypeName(type);
+  const std::size_t scope = name.rfind("::");
+  return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 }  // namespace
 
 void AutomaticActionManager::Inject(di::Injector& in) {
@@ -116,13 +123,13 @@ bool AutomaticActionManager::Choose() {
       }
     }
     if (action != nullptr) {
-      const std::string name = di::TypeName(typeid(*action));
+      const std::string name = ClassName(typeid(*action));
       app::LogHelper::WriteLog("AutomaticActionManager: Action: " + name);
       _lastChoice = Choice{name, true, best};
       return StartAction(*action, _runCount);
     }
     if (popup != nullptr) {
-      const std::string name = di::TypeName(typeid(*popup));
+      const std::string name = ClassName(typeid(*popup));
       app::LogHelper::WriteLog("AutomaticActionManager: Popup: " + name);
       _lastChoice = Choice{name, false, best};
       if (_popupManager != nullptr && _popupManager->QueuePopup(&typeid(*popup), true)) _popupManager->ShowRemainingPopups();

@@ -51,7 +51,7 @@ class AutomaticActionManager {
  public:
   // What the last choice started, for the scripted driver and the tests.
   struct Choice {
-    std::string type;   // the handler's class name
+    std::string type;  // the handler's class name, without namespaces
     bool isAction = false;
     std::int32_t priority = 0;
   };

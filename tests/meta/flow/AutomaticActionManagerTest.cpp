@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigLoadError.h"
 #include "app/services/CoreMetaData.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "live_events/ActionHandler.h"
@@ -16,6 +17,7 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupHandler.h"
+#include "meta/map/tasks/MetaConfigAssets.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "platform/di/DiContainer.h"
 #include "support/Harness.h"
@@ -295,6 +297,19 @@ TEST_F(AutomaticActionManagerTest, RunActionStartsOneBoundTypeOnDemand) {
   EXPECT_TRUE(Manager().IsActionShownInSession(first));
   first.can = false;
   EXPECT_FALSE(Manager().RunAction<ScriptedAction<1>>(true)) << "forced still asks CanRun";
+}
+
+TEST(AutomaticActionLimitTest, TheShippedLimitLoadsAndANegativeOneIsAnErrorNamingFileAndField) {
+  const MetaGameConfigs shipped = MetaConfigAssets::Load<MetaGameConfigs>();
+  EXPECT_GE(shipped.automaticActionLimit, 0);
+  try {
+    MetaConfigAssets::Parse<MetaGameConfigs>(R"({"automaticActionLimit": -1, "automaticActionLimitMaxPriority": 4})",
+                                             "config/meta/MetaGameConfigs.json");
+    ADD_FAILURE() << "a negative limit was accepted";
+  } catch (const app::ConfigLoadError& e) {
+    EXPECT_EQ(e.Source(), "config/meta/MetaGameConfigs.json");
+    EXPECT_EQ(e.Field(), "automaticActionLimit") << e.what();
+  }
 }
 
 }  // namespace
