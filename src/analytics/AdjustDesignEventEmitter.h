@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's design events.
 #pragma once
-#include "analytics/IDesignEventEmitter.h"
+#include "analytics/RecordedDesignEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustDesignEventEmitter : public IDesignEventEmitter {
+class AdjustDesignEventEmitter final : public RecordedDesignEventEmitter {
+ public:
+  AdjustDesignEventEmitter() : RecordedDesignEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// AppsFlyer's design events.
 #pragma once
-#include "analytics/IDesignEventEmitter.h"
+#include "analytics/RecordedDesignEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AppsFlyerDesignEventEmitter : public IDesignEventEmitter {
+class AppsFlyerDesignEventEmitter final : public RecordedDesignEventEmitter {
+ public:
+  AppsFlyerDesignEventEmitter() : RecordedDesignEventEmitter("AppsFlyer") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,10 +1,23 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// The design events of the analytics facade, passed to every analytics service.
 #pragma once
+#include <vector>
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
+class IDesignEventEmitter;
+
 class DesignEventEmitter {
+ public:
+  void Inject(di::Injector& in);
+
+  void ShopOpenOnCoinBarClick();
+
+ private:
+  std::vector<IDesignEventEmitter*> _emitters;
 };
 
 }  // namespace tilvane::analytics

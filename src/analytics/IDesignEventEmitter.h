@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// The design events one analytics service receives; the facade passes each event to every service bound
+// under this contract, in binding order.
 #pragma once
 
 namespace tilvane::analytics {
@@ -7,6 +7,8 @@ namespace tilvane::analytics {
 class IDesignEventEmitter {
  public:
   virtual ~IDesignEventEmitter() = default;
+  // The player opened the shop from the map's coin bar.
+  virtual void ShopOpenOnCoinBarClick() = 0;
 };
 
 }  // namespace tilvane::analytics

@@ -26,7 +26,9 @@
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
 #include "meta/flow/AutomaticActionManager.h"
+#include "meta/flow/MapHud.h"
 #include "meta/flow/MetaGameStateManager.h"
+#include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/PopupHandler.h"
@@ -82,25 +84,45 @@ constexpr int kExitUsage = 2;
 constexpr int kExitFolderInUse = 3;
 
 // The map scene's context, made afresh on every visit of the map: its installer enters the splash on the
-// run's first visit and the idle map otherwise. The map's play button chooses the next level.
+// run's first visit and the idle map otherwise, and builds the heads-up display with its play button.
 std::unique_ptr<di::Context> StartMapScene(app::GameRoot& root) {
   auto scene = std::make_unique<di::Context>(&root.RootContext());
   scene->AddInstaller<meta::MetaSceneInstaller>();
   scene->Start();
-  if (engine::GameObject* play = engine::GameObject::Find("PlayButton")) {
-    // Says which level it enters: the map is made afresh on every visit, after the last level's result.
-    const storage::CoreGameData* progress = root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData;
-    if (auto* label = play->transform().Find("Label"); label != nullptr && progress != nullptr)
-      if (auto* text = label->gameObject().GetComponent<gui::Text>())
-        text->SetText("Level " + std::to_string(progress->CurrentLevel()));
-    if (auto* button = play->GetComponent<gui::Button>()) {
-      auto& states = scene->Container().Resolve<meta::MetaGameStateManager>();
-      button->onClick.Add([&states] {
-        if (states.CurrentState() == meta::MetaSceneState::Default) states.ChangeState(meta::MetaSceneState::LevelStatus);
-      });
-    }
-  }
   return scene;
+}
+
+// The heads-up display as the player sees it: each bar's text, the buttons shown (by object name), and
+// whether the side icons are slid out.
+nlohmann::json HudState(di::Context& scene) {
+  auto* hud = scene.Container().TryResolve<meta::MapHud>();
+  auto* data = scene.Container().TryResolve<meta::MetaSceneData>();
+  engine::GameObject* root = hud ? hud->Root() : nullptr;
+  if (root == nullptr || data == nullptr) return nullptr;
+  auto text = [root](const char* path) -> nlohmann::json {
+    engine::Transform* found = root->transform().Find(path);
+    if (found == nullptr || !found->gameObject().ActiveInHierarchy()) return nullptr;
+    auto* label = found->gameObject().GetComponent<gui::Text>();
+    return label ? nlohmann::json(label->GetText()) : nlohmann::json(nullptr);
+  };
+  nlohmann::json bars = {{"stars", text("StarBar/Amount")},
+                         {"coins", text("CoinBar/Amount")},
+                         {"lives", text("LifeBar/Icon/Quantity")},
+                         {"lifeTime", text("LifeBar/ChargeTime")},
+                         {"infiniteLifeTime", text("LifeBar/InfiniteTime")},
+                         {"infiniteLifeHours", text("LifeBar/InfiniteHours")},
+                         {"lifeFull", text("LifeBar/Full")},
+                         {"collectible", text("CollectiveItemBar/Amount")},
+                         {"level", text("PlayButton/LevelNumber")},
+                         {"video", text("VideoButton/RemainingTime")}};
+  nlohmann::json buttons = nlohmann::json::array();
+  for (const char* path : {"PlayButton", "TaskListButton", "VideoButton", "SpecialOfferButton", "DoubleOfferButton",
+                           "DecorativeDoubleOfferButton", "UpdateButtonHolder", "InboxButton", "ReferralButton",
+                           "WardrobeButton", "CollectiveItemBar"}) {
+    engine::Transform* found = root->transform().Find(path);
+    if (found != nullptr && found->gameObject().ActiveInHierarchy()) buttons.push_back(path);
+  }
+  return {{"bars", bars}, {"buttons", buttons}, {"iconsOut", data->AreHudIconsOut}};
 }
 
 // The story's progress as the map shows it: the tasks offered with the stars of the part due, the last task
@@ -271,7 +293,8 @@ nlohmann::json MapState(di::Context& scene) {
           {"tasks", TasksState(scene)},
           {"mapObjects", MapObjectsState(scene)},
           {"activeMapIndex", ActiveMapIndex(scene)},
-          {"automatic", AutomaticChoiceState(scene)}};
+          {"automatic", AutomaticChoiceState(scene)},
+          {"hud", HudState(scene)}};
 }
 
 class Loop {

@@ -51,19 +51,8 @@ GameObject& BuildCanvas() {
 
 void BuildTitled(const char* title) { Label(BuildCanvas(), "Title", title, 96, {900, 200}, {0, 400}); }
 
-void BuildMainWorld(engine::Scene&) {
-  // The map shows through: only the play button, at the foot of the screen beside the task-list button.
-  auto& canvasObject = BuildCanvas();
-  auto& buttonObject = GameObject::Create("PlayButton", &canvasObject.transform());
-  // Held above the screen's bottom edge, as the task-list button is, on every phone shape.
-  auto& buttonRect = Place(buttonObject, {420, 150}, {-200, 170});
-  buttonRect.anchorMin = buttonRect.anchorMax = {0.5f, 0.0f};
-  auto& background = buttonObject.AddComponent<gui::Image>();
-  background.sprite = "button_orange";
-  buttonObject.SetTag("play_button");
-  buttonObject.AddComponent<gui::Button>();  // the map scene's context wires it
-  Label(buttonObject, "Label", "Play", 60, {420, 150}, {0, 0});
-}
+// The map shows through: its heads-up display (with the play button) comes with the map scene's context.
+void BuildMainWorld(engine::Scene&) { BuildCanvas(); }
 
 }  // namespace
 

@@ -80,7 +80,7 @@ TEST(BoardArtTest, TheFirstLevelInAWindowIsDrawnFromArt) {
       "{\"cmd\":\"frames\",\"n\":700}\n"
       "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
       "{\"cmd\":\"frames\",\"n\":120}\n"
-      "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
+      "{\"cmd\":\"click\",\"path\":\"MapHud/PlayButton\"}\n"
       "{\"cmd\":\"frames\",\"n\":30}\n"
       "{\"cmd\":\"click\",\"path\":\"LevelStatusPopup(Clone)/Panel/Content/PlayButton\"}\n"
       "{\"cmd\":\"frames\",\"n\":400}\n"

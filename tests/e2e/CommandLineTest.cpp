@@ -69,7 +69,7 @@ TEST(GameScriptTest, TheGameStartsThroughItsSplashesToTheMapWhosePlayEntersALeve
                         "{\"cmd\":\"frames\",\"n\":450}\n"
                         "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":120}\n"
-                        "{\"cmd\":\"click\",\"path\":\"Canvas/PlayButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"MapHud/PlayButton\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"Canvas/NoSuchButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":30}\n"
                         "{\"cmd\":\"state\"}\n"

@@ -25,7 +25,7 @@ TEST(FirstLevelTest, PlayingTheFirstLevelToItsWinAdvancesTheMapAndTheProgressOut
     player.StateAfter(450);
     player.Click("SecondarySplash(Clone)/Buttons/PlayButton");
     player.StateAfter(120);
-    player.Click("Canvas/PlayButton");
+    player.Click("MapHud/PlayButton");
     player.StateAfter(30);
     player.Click("LevelStatusPopup(Clone)/Panel/Content/PlayButton");
     Json state;

@@ -51,7 +51,7 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], false);
 
     // A level won through the map's Play and the pre-level popup.
-    player.Click("Canvas/PlayButton");
+    player.Click("MapHud/PlayButton");
     player.StateAfter(30);
     player.Click("LevelStatusPopup(Clone)/Panel/Content/PlayButton");
     for (int step = 0; step < 80 && (state["level"].is_null() || state["level"]["flowState"] != "Gameplay"); ++step)

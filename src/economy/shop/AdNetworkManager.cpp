@@ -58,6 +58,10 @@ app::ShopItem AdNetworkManager::GetAdReward(AdZone adZone) {
   return config ? config->reward : app::ShopItem{};
 }
 
+bool AdNetworkManager::HasUnlockLevelCondition(const app::AdZoneSegmentConfig& config) const {
+  return _playerPrefsManager->CoreGameData->CurrentLevel() >= config.unlockLevel;
+}
+
 bool AdNetworkManager::HasAdCondition(AdZone adZone, std::optional<app::DateTime> serverTime,
                                       std::optional<app::CoreLevelContext> coreLevelContext) {
   storage::RewardData& rewardData = *_playerPrefsManager->RewardData;
@@ -66,7 +70,7 @@ bool AdNetworkManager::HasAdCondition(AdZone adZone, std::optional<app::DateTime
 
   const app::AdZoneSegmentConfig* config = GetAdZoneSegmentConfig(adZone);
   if (config == nullptr) return false;
-  if (_playerPrefsManager->CoreGameData->CurrentLevel() < config->unlockLevel) return false;
+  if (!HasUnlockLevelCondition(*config)) return false;
   if (_playerPrefsManager->ResourcesData->Coins() > config->maxCoin) return false;
 
   storage::AdNetworkData& adData = *_playerPrefsManager->AdNetworkData;

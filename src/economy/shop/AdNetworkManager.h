@@ -44,7 +44,9 @@ class AdNetworkManager : public di::IInitializable {
 
   // The zone's configuration for the player: the cohort's row, then the segment whose purchase and level
   // ranges hold the player. None when the zone has no such segment.
-  const app::AdZoneSegmentConfig* GetAdZoneSegmentConfig(storage::AdZone adZone);
+  virtual const app::AdZoneSegmentConfig* GetAdZoneSegmentConfig(storage::AdZone adZone);
+  // The player's current level has reached the configuration's unlock level.
+  virtual bool HasUnlockLevelCondition(const app::AdZoneSegmentConfig& config) const;
   // The zone's reward; an empty item without a segment.
   app::ShopItem GetAdReward(storage::AdZone adZone);
 

@@ -1,9 +1,11 @@
 // The shop's scene-independent notices. The map's Default state announces each of its entries here, so
-// shop features can react when the player is back on the idle map.
+// shop features can react when the player is back on the idle map. Also whether the shop is switched off
+// (the coin bar hides its plus badge then).
 #pragma once
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
 #include "platform/core/Event.h"
+#include "platform/rx/ReactiveProperty.h"
 
 namespace tilvane::economy {
 
@@ -18,6 +20,10 @@ class ShopData {
 
   core::Event<> OnDefaultStateActivated;
   void FireOnDefaultStateActivated() { OnDefaultStateActivated.Invoke(); }
+
+  rx::ReactiveProperty<bool> IsShopDeactivatedRx{false};
+  bool IsShopDeactivated() const { return IsShopDeactivatedRx.Value(); }
+  void SetIsShopDeactivated(bool value) { IsShopDeactivatedRx.SetValue(value); }
 };
 
 }  // namespace tilvane::economy

@@ -12,4 +12,12 @@ void ShopStateManager::OpenShopOnDemand(ShopOpenSource source) {
   OnShopOpened.Invoke(source);
 }
 
+void ShopStateManager::OpenShopOnButtonClick() {
+  _currentSource = ShopOpenSource::MetaShopIcon;
+  _openMethod = EventTriggerMethod::Button;
+  _openedSources.push_back(_currentSource);
+  app::LogHelper::WriteLog("[ShopStateManager]: shop opened from a shop icon");
+  OnShopOpened.Invoke(_currentSource);
+}
+
 }  // namespace tilvane::economy

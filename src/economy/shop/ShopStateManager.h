@@ -17,6 +17,9 @@ class ShopStateManager {
 
   // Opens the shop because something the player wanted costs more than they have.
   virtual void OpenShopOnDemand(ShopOpenSource source);
+  // Opens the shop because the player tapped a shop icon (the map's coin bar): method Button, source
+  // MetaShopIcon, default page, not expanded.
+  virtual void OpenShopOnButtonClick();
 
   ShopOpenSource CurrentSource() const { return _currentSource; }
   EventTriggerMethod OpenMethod() const { return _openMethod; }

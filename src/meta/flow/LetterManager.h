@@ -1,9 +1,10 @@
 // The inbox letters of the map.
-// Its behaviour arrives with its feature.
+// Its behaviour arrives with its feature: until then the inbox holds no letter.
 #pragma once
 #include <optional>
 
 #include "app/config/LettersConfig.h"
+#include "platform/core/Event.h"
 
 namespace tilvane::meta {
 
@@ -16,6 +17,9 @@ class LetterManager {
   // test or tool sets.
   virtual std::optional<app::LocalLetterConfig> GetLetter() { return OpenedLetter; }
   std::optional<app::LocalLetterConfig> OpenedLetter;
+  virtual bool HasLetter() const { return false; }
+  // Raised when the number of letters in the inbox changed.
+  core::Event<> LetterCountUpdated;
 };
 
 }  // namespace tilvane::meta

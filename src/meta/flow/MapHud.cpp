@@ -1,38 +1,85 @@
 #include "meta/flow/MapHud.h"
 
-#include "meta/flow/MapHudBarController.h"
+
+#include <string>
+#include <vector>
+
+#include "meta/flow/CollectiveItemAddOnBarController.h"
+#include "meta/flow/InboxButtonController.h"
+#include "meta/flow/LifeBarController.h"
+#include "meta/flow/MainCanvasController.h"
+#include "meta/flow/MainCanvasIsolateModeController.h"
+#include "meta/flow/MetaSceneBackController.h"
+#include "meta/flow/OfferButtonControllers.h"
+#include "meta/flow/PlayButtonController.h"
+#include "meta/flow/ReferralButtonController.h"
+#include "meta/flow/StarBarController.h"
 #include "meta/flow/TaskListButtonController.h"
+#include "meta/flow/VideoButtonController.h"
+#include "meta/flow/WardrobeButtonController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
-#include "platform/gui/Slider.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/CoinBarController.h"
 
 namespace tilvane::meta {
 namespace {
 
 using namespace gui::widgets;
+using engine::Color;
 using engine::GameObject;
+using engine::Vector2;
 
-void Bar(GameObject& root, di::DiContainer& container, const char* name, const char* tag, app::ResourceType resource,
-         const char* icon, float x) {
+constexpr Color Gold{1.0f, 0.86f, 0.35f, 1.0f};
+
+gui::RectTransform& Anchor(GameObject& go, Vector2 anchor) {
+  auto& rect = *go.GetComponent<gui::RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  return rect;
+}
+
+// A bar along the top: its panel, its icon at the left end, its amount.
+GameObject& Bar(GameObject& root, const char* name, const char* tag, const char* icon, float x) {
   GameObject& bar = Child(root, name);
-  auto& rect = Place(bar, {300, 100}, {x, -80});
-  rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+  Place(bar, {300, 100}, {x, -80});
+  Anchor(bar, {0.5f, 1.0f});
   bar.SetTag(tag);
-  Picture(bar, "panel");
+  Picture(bar, "panel", Color::White(), true);
   GameObject& iconObject = Child(bar, "Icon");
   Place(iconObject, {90, 90}, {-110, 0});
   Picture(iconObject, icon);
-  auto& controller = bar.AddComponent<MapHudBarController>();
-  controller.resource = resource;
-  controller.amountText = &Label(bar, "Amount", 52, {180, 100}, {30, 0}, engine::Color::White());
-  container.Inject(controller);
+  return bar;
+}
+
+GameObject& Badge(GameObject& parent, const char* name, const char* sprite, Vector2 at, float size = 56) {
+  GameObject& badge = Child(parent, name);
+  Place(badge, {size, size}, at);
+  Picture(badge, sprite);
+  return badge;
+}
+
+// A round side button with its picture and a caption under it.
+gui::Button& SideButton(GameObject& parent, const char* name, const char* sprite, const char* caption, Vector2 anchor,
+                        Vector2 at) {
+  gui::Button& button = PressButton(parent, name, sprite, {150, 150}, at);
+  Anchor(button.gameObject(), anchor);
+  Label(button.gameObject(), "Caption", 28, {200, 44}, {0, -92}, Color::White()).SetText(caption);
+  return button;
+}
+
+template <class T>
+T& InjectInto(di::DiContainer& container, T& component) {
+  container.Inject(component);
+  return component;
 }
 
 }  // namespace
@@ -40,55 +87,169 @@ void Bar(GameObject& root, di::DiContainer& container, const char* name, const c
 void MapHud::Inject(di::Injector& in) { _container = &in.Container(); }
 
 void MapHud::Initialize() {
+  di::DiContainer& c = *_container;
+  // Everything is built and injected before any Awake runs: the canvas measures its side columns there.
+  engine::Engine::ActivationBatch batch(engine::Engine::Current());
   GameObject& root = GameObject::Create("MapHud");
   _root = engine::Ref<GameObject>(&root);
-  ScreenRoot(root, SortingOrder);
-  Bar(root, *_container, "StarBar", "star_bar", app::ResourceType::Star, "icon_star", -350);
-  Bar(root, *_container, "CoinBar", "coin_bar", app::ResourceType::Coin, "icon_coin", 0);
-  Bar(root, *_container, "LifeBar", "life_bar", app::ResourceType::Life, "sprites/normalLife", 350);
+  gui::CanvasGroup& group = ScreenRoot(root, SortingOrder);
 
+  // Stars, with the button that explains them.
+  GameObject& starObject = Bar(root, "StarBar", "star_bar", "icon_star", -350);
+  auto& starBar = starObject.AddComponent<StarBarController>();
+  starBar.amountText = &Label(starObject, "Amount", 52, {180, 100}, {30, 0}, Color::White());
+  starBar.showInfoButton = &PressButton(starObject, "InfoButton", "Hud/Info", {56, 56}, {130, -34});
+  InjectInto(c, starBar);
+
+  // Coins: the whole bar opens the shop; the plus shows while the shop is on.
+  GameObject& coinObject = Bar(root, "CoinBar", "coin_bar", "icon_coin", 0);
+  auto& coinBar = coinObject.AddComponent<ui::CoinBarController>();
+  coinBar.coinText = &Label(coinObject, "Amount", 52, {180, 100}, {30, 0}, Color::White());
+  coinBar.target = &coinObject.transform().Find("Icon")->gameObject().transform();
+  coinBar.button = &coinObject.AddComponent<gui::Button>();
+  coinBar.plus = &Badge(coinObject, "Plus", "Hud/Plus", {130, -34});
+  coinBar.followsBalance = true;
+  coinBar.countDuration = ui::CoinBarController::MapCountDuration;
+  InjectInto(c, coinBar);
+
+  // Lives: the count on the heart, the countdowns and the full label beside it.
+  GameObject& lifeObject = Bar(root, "LifeBar", "life_bar", "sprites/normalLife", 350);
+  auto& lifeBar = lifeObject.AddComponent<LifeBarController>();
+  GameObject& heart = lifeObject.transform().Find("Icon")->gameObject();
+  lifeBar.defaultHeartIcon = &heart;
+  lifeBar.infiniteHeartIcon = &Badge(lifeObject, "InfiniteHeart", "sprites/InfiniteLife", {-110, 0}, 90);
+  lifeBar.quantityText = &Label(heart, "Quantity", 40, {90, 90}, {}, Color::White());
+  lifeBar.full = &Label(lifeObject, "Full", 44, {180, 100}, {30, 0}, Color::White()).gameObject();
+  lifeBar.full->GetComponent<gui::Text>()->SetText("Full");
+  lifeBar.chargeRemainingTimeText = &Label(lifeObject, "ChargeTime", 44, {180, 100}, {30, 0}, Color::White());
+  lifeBar.infiniteLifeRemainingTimeText = &Label(lifeObject, "InfiniteTime", 44, {180, 100}, {30, 0}, Gold);
+  lifeBar.infiniteLifeRemainingHoursText = &Label(lifeObject, "InfiniteHours", 44, {180, 100}, {30, 0}, Gold);
+  lifeBar.buyHeartButton = &lifeObject.AddComponent<gui::Button>();
+  lifeBar.plusIcon = &Badge(lifeObject, "Plus", "Hud/Plus", {130, -34});
+  InjectInto(c, lifeBar);
+
+  // The season pass's collectible, under the stars while the pass runs.
+  GameObject& collectible = Child(root, "CollectiveItemBar");
+  Place(collectible, {240, 80}, {-380, -190});
+  Anchor(collectible, {0.5f, 1.0f});
+  Picture(collectible, "panel");
+  auto& collectibleBar = collectible.AddComponent<CollectiveItemAddOnBarController>();
+  GameObject& collectibleIcon = Child(collectible, "Icon");
+  Place(collectibleIcon, {70, 70}, {-80, 0});
+  collectibleBar.image = &Picture(collectibleIcon, "icon_star");
+  collectibleBar.amountText = &Label(collectible, "Amount", 40, {150, 80}, {30, 0}, Color::White());
+  InjectInto(c, collectibleBar);
+
+  // The play button at the foot, beside the task list button.
+  gui::Button& play = PressButton(root, "PlayButton", "Hud/PlayButton", {420, 150}, {-200, 170});
+  Anchor(play.gameObject(), {0.5f, 0.0f});
+  play.gameObject().SetTag("play_button");
+  auto& playButton = play.gameObject().AddComponent<PlayButtonController>();
+  playButton.button = &play;
+  playButton.buttonBackground = play.gameObject().GetComponent<gui::Image>();
+  playButton.hardLevelSprite = "Hud/PlayButtonHard";
+  playButton.superHardLevelSprite = "Hud/PlayButtonSuperHard";
+  playButton.graySprite = "Hud/PlayButtonGray";
+  Label(play.gameObject(), "Label", 40, {380, 50}, {0, 38}, Color::White()).SetText("Level");
+  playButton.levelNumberText = &Label(play.gameObject(), "LevelNumber", 64, {380, 80}, {0, -18}, Color::White());
+  auto& comingSoon = Label(play.gameObject(), "ComingSoon", 48, {380, 130}, {}, Color::White());
+  comingSoon.SetText("Coming soon");
+  playButton.comingSoonText = &comingSoon.gameObject();
+  playButton.miniGameIcon = &Badge(play.gameObject(), "MiniGameIcon", "Hud/MiniGame", {0, 0}, 120);
+  InjectInto(c, playButton);
+
+  // Down the right side: the free-gem advert and the offers.
+  const Vector2 right{1.0f, 0.5f};
+  gui::Button& video = SideButton(root, "VideoButton", "Hud/Video", "Free", right, {-110, 380});
+  auto& videoButton = video.gameObject().AddComponent<VideoButtonController>();
+  videoButton.button = &video;
+  videoButton.remainingTimeText = &Label(video.gameObject(), "RemainingTime", 26, {200, 40}, {0, 0}, Color::White());
+  videoButton.chargedText = &Label(video.gameObject(), "Charged", 30, {200, 40}, {0, 0}, Color::White());
+  videoButton.chargedText->SetText("Watch");
+  InjectInto(c, videoButton);
+  auto& special = SideButton(root, "SpecialOfferButton", "Hud/Offer", "Offer", right, {-110, 180})
+                      .gameObject().AddComponent<SpecialOfferButtonController>();
+  auto& doubleOffer = SideButton(root, "DoubleOfferButton", "Hud/Offer", "Double", right, {-110, -20})
+                          .gameObject().AddComponent<DoubleOfferButtonController>();
+  auto& decorative = SideButton(root, "DecorativeDoubleOfferButton", "Hud/Offer", "Decor", right, {-110, -220})
+                         .gameObject().AddComponent<DecorativeDoubleOfferButtonController>();
+
+  // Down the left side: the update, inbox, referral and wardrobe buttons.
+  const Vector2 left{0.0f, 0.5f};
+  GameObject& updateHolder = Child(root, "UpdateButtonHolder");
+  Place(updateHolder, {150, 150}, {110, 380});
+  Anchor(updateHolder, left);
+  gui::Button& update = SideButton(updateHolder, "UpdateButton", "Hud/Update", "Update", {0.5f, 0.5f}, {});
+  auto& inbox = SideButton(root, "InboxButton", "Hud/Inbox", "Inbox", left, {110, 180})
+                    .gameObject().AddComponent<InboxButtonController>();
+  auto& referral = SideButton(root, "ReferralButton", "Hud/Referral", "Friends", left, {110, -20})
+                       .gameObject().AddComponent<ReferralButtonController>();
+  auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
+                       .gameObject().AddComponent<WardrobeButtonController>();
+
+  auto& canvas = root.AddComponent<MainCanvasController>();
+  _mainCanvas = engine::Ref<MainCanvasController>(&canvas);
+  canvas.canvasGroup = &group;
+  canvas.updateButton = &update;
+  canvas.specialOfferButtonController = &special;
+  canvas.doubleOfferButtonController = &doubleOffer;
+  canvas.decorativeDoubleOfferButtonController = &decorative;
+  canvas.mainWorldInboxButton = &inbox;
+  canvas.referralButtonController = &referral;
+  canvas.wardrobeButtonController = &wardrobe;
+  for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject()})
+    canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
+  for (GameObject* side : {&updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject()})
+    canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
+  canvas.rightSideOffset = SideOffset;
+  canvas.leftSideOffset = SideOffset;
+  InjectInto(c, canvas);
+  // Nothing differs in the iOS isolate mode on this platform's HUD yet; the controller holds the lists.
+  InjectInto(c, root.AddComponent<MainCanvasIsolateModeController>());
+  InjectInto(c, root.AddComponent<MetaSceneBackController>());
+
+  // The task list button, at the foot on the right.
   gui::Button& button = PressButton(root, "TaskListButton", "button_green", {220, 220}, {-150, 150});
-  auto& buttonRect = *button.gameObject().GetComponent<gui::RectTransform>();
-  buttonRect.anchorMin = buttonRect.anchorMax = {1.0f, 0.0f};
-  Label(button.gameObject(), "Label", 44, {220, 100}, {0, -60}, engine::Color::White()).SetText("Tasks");
+  Anchor(button.gameObject(), {1.0f, 0.0f});
+  Label(button.gameObject(), "Label", 44, {220, 100}, {0, -60}, Color::White()).SetText("Tasks");
   GameObject& clipboard = Child(button.gameObject(), "Icon");
   Place(clipboard, {110, 110}, {0, 30});
   Picture(clipboard, "icon_star");
   GameObject& badge = Child(button.gameObject(), "NotifBadge");
   Place(badge, {60, 60}, {85, 85});
   Picture(badge, "button_orange");
-  Label(badge, "Mark", 44, {60, 60}, {}, engine::Color::White()).SetText("!");
+  Label(badge, "Mark", 44, {60, 60}, {}, Color::White()).SetText("!");
   auto& controller = button.gameObject().AddComponent<TaskListButtonController>();
   controller.button = &button;
   controller.notifBadge = &badge;
   controller.shakerTransform = &button.transform();
-  _container->Inject(controller);
+  InjectInto(c, controller);
 
   // The day's bar and number under the button.
-  engine::Engine::ActivationBatch batch(engine::Engine::Current());
   GameObject& dayBar = Child(button.gameObject(), "DayBar");
   Place(dayBar, {220, 70}, {0, 150});
   auto& bar = dayBar.AddComponent<TaskListButtonProgressBarController>();
   GameObject& sliderObject = Child(dayBar, "Slider");
   Place(sliderObject, {200, 24}, {0, -18});
-  Picture(sliderObject, "panel", engine::Color{0.3f, 0.22f, 0.15f, 1.0f});
+  Picture(sliderObject, "panel", Color{0.3f, 0.22f, 0.15f, 1.0f});
   GameObject& fill = Child(sliderObject, "Fill");
   // The slider stretches its fill between its anchors: the fill adds no size of its own.
   auto& fillRect = Place(fill, {});
   fillRect.StretchToParent();
-  Picture(fill, "panel", engine::Color{1.0f, 0.8f, 0.25f, 1.0f});
+  Picture(fill, "panel", Color{1.0f, 0.8f, 0.25f, 1.0f});
   auto& slider = sliderObject.AddComponent<gui::Slider>();
   slider.fillRect = &fillRect;
   slider.interactable = false;
   bar.slider = &slider;
-  bar.progressPercentage = &Label(dayBar, "Percentage", 22, {200, 24}, {0, -18}, engine::Color::White());
-  bar.dayNumberText = &Label(dayBar, "DayNumber", 30, {220, 36}, {0, 16}, engine::Color::White());
-  _container->Inject(bar);
+  bar.progressPercentage = &Label(dayBar, "Percentage", 22, {200, 24}, {0, -18}, Color::White());
+  bar.dayNumberText = &Label(dayBar, "DayNumber", 30, {220, 36}, {0, 16}, Color::White());
+  InjectInto(c, bar);
 }
 
 void MapHud::Dispose() {
   if (GameObject* root = _root.Get()) engine::Engine::Current().DestroyImmediate(*root);
   _root.Reset();
+  _mainCanvas.Reset();
 }
 
 }  // namespace tilvane::meta

@@ -1,5 +1,9 @@
-// The map's heads-up display, made when the map scene starts: the star, coin and life bars along the top
-// and the task list button. It goes with the scene's services.
+// The map's heads-up display, built when the map scene starts and gone with the scene's services: the star,
+// coin and life bars along the top with the season-pass collectible bar below them, the play button and the
+// task list button at the foot, the free-gem video button and the offer buttons down the right side, and the
+// update, inbox, referral and wardrobe buttons down the left. The side columns are what MainCanvasController
+// slides out of the way. The bars and the play button bear the tags reward flights aim at ("star_bar",
+// "coin_bar", "life_bar", "play_button").
 #pragma once
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Object.h"
@@ -14,19 +18,25 @@ class GameObject;
 
 namespace tilvane::meta {
 
+class MainCanvasController;
+
 class MapHud final : public di::IInitializable, public di::IDisposable {
  public:
   static constexpr int SortingOrder = 100;
+  // How far each side column slides off the screen.
+  static constexpr float SideOffset = 320.0f;
 
   void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override;
 
   engine::GameObject* Root() const { return _root.Get(); }
+  MainCanvasController* MainCanvas() const { return _mainCanvas.Get(); }
 
  private:
   di::DiContainer* _container = nullptr;
   engine::Ref<engine::GameObject> _root;
+  engine::Ref<MainCanvasController> _mainCanvas;
 };
 
 }  // namespace tilvane::meta

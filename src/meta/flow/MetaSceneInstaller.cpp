@@ -45,6 +45,7 @@
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
@@ -336,6 +337,9 @@ void MetaSceneInstaller::InstallFactories() {
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
   Container.BindFactory<BlackScreenController::Factory>().FromComponentInNewTemplate(TemplatePath("blackScreen", p.blackScreen));
   Container.BindFactory<NewDayController::Factory>().FromComponentInNewTemplate(TemplatePath("newDay", p.newDay));
+  // The heads-up display's own popup.
+  Container.BindFactory<StarInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("starInfoPopup", p.starInfoPopup));
 }
 
 template <class TPopup>
@@ -396,7 +400,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "Invite friends");
   BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "Enter a code");
   BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "Another way to pay");
-  BindTitledPopup<StarInfoPopupController>("starInfoPopup", p.starInfoPopup, "Stars");
   BindTitledPopup<TeamPanelController>("clanPopup", p.clanPopup, "Team");
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "Team details");
   BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "Join a team");

@@ -11,6 +11,7 @@
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/RainbowAdPopupController.h"
+#include "meta/flow/StarInfoPopupController.h"
 #include "meta/map/camera/BlackScreenController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/maps/MapLoadingController.h"
@@ -174,6 +175,17 @@ void NameInput(GameObject& root) {
   Label(popup.confirmButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("OK");
 }
 
+// What stars are for: earned by winning levels, spent on the map's tasks.
+void StarInfo(GameObject& root) {
+  TitledPopup<StarInfoPopupController>(root, "Stars");
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  GameObject& star = Child(panel, "Star");
+  Place(star, {160, 160}, {0, 50});
+  Picture(star, "icon_star");
+  Label(panel, "Body", 44, {760, 200}, {0, -170})
+      .SetText("Win levels to earn stars, then spend them on tasks to renovate the map.");
+}
+
 // A tall panel: the cards stack below the title.
 void TaskList(GameObject& root) { TaskListTemplates::BuildTaskList(root); }
 
@@ -208,6 +220,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.newDay, NewDay, "NewDay");
   Register(prefabs.mapLoading, MapLoading, "MapLoading");
   Register(prefabs.mapPopup, MapPopup, "MapPopup");
+  Register(prefabs.starInfoPopup, StarInfo, "StarInfoPopup");
 }
 
 }  // namespace tilvane::meta

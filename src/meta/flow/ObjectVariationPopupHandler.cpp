@@ -1,6 +1,8 @@
 #include "meta/flow/ObjectVariationPopupHandler.h"
 
 #include "app/services/MapData.h"
+#include "meta/flow/MainCanvasController.h"
+#include "meta/flow/MapHud.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/map/objects/ObjectController.h"
 #include "meta/map/objects/ObjectFacade.h"
@@ -11,12 +13,14 @@ namespace tilvane::meta {
 
 void ObjectVariationPopupHandler::Inject(di::Injector& in) {
   PopupHandlerViaFactory::Inject(in);
-  in(_mapData)(_metaGameStateManager);
+  in(_mapData)(_metaGameStateManager)(_mapHud);
 }
 
 bool ObjectVariationPopupHandler::CanShow() { return _mapData->SelectedObjectFacade != nullptr; }
 
-void ObjectVariationPopupHandler::OnShow() { _mapData->FireVariationPopupOpen(); }
+void ObjectVariationPopupHandler::OnShow() {
+  if (MainCanvasController* canvas = _mapHud->MainCanvas()) canvas->MoveOutObjects();
+}
 
 VariationPopupData ObjectVariationPopupHandler::GetFactoryParam() {
   VariationPopupData data;
@@ -35,8 +39,9 @@ VariationPopupData ObjectVariationPopupHandler::GetFactoryParam() {
 }
 
 void ObjectVariationPopupHandler::OnVariationPopupClosed() {
-  _mapData->FireVariationPopupClose();
   _metaGameStateManager->ChangeState(MetaSceneState::Default);
+  if (_metaGameStateManager->CurrentState() == MetaSceneState::Task) return;
+  if (MainCanvasController* canvas = _mapHud->MainCanvas()) canvas->MoveInObjects();
 }
 
 }  // namespace tilvane::meta

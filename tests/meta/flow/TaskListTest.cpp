@@ -6,7 +6,7 @@
 
 #include "MetaSceneVisit.h"
 #include "app/states/GameStateManager.h"
-#include "meta/flow/MapHudBarController.h"
+#include "meta/flow/StarBarController.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListButtonController.h"
@@ -272,7 +272,7 @@ TEST_F(TaskListTest, TheHudBarsFollowTheBalanceAndTheButtonShowsWaitingTasks) {
     SCOPED_TRACE(tag);
     ASSERT_NE(engine::GameObject::FindWithTag(tag), nullptr);
   }
-  auto* stars = engine::GameObject::FindWithTag("star_bar")->GetComponent<MapHudBarController>();
+  auto* stars = engine::GameObject::FindWithTag("star_bar")->GetComponent<StarBarController>();
   ASSERT_NE(stars, nullptr);
   EXPECT_EQ(stars->amountText->GetText(), "4");
   Prefs().ResourcesData->SetStars(9);

@@ -1,0 +1,14 @@
+#include "analytics/DesignEventEmitter.h"
+
+#include "analytics/IDesignEventEmitter.h"
+#include "platform/di/Injector.h"
+
+namespace tilvane::analytics {
+
+void DesignEventEmitter::Inject(di::Injector& in) { in(_emitters); }
+
+void DesignEventEmitter::ShopOpenOnCoinBarClick() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnCoinBarClick();
+}
+
+}  // namespace tilvane::analytics

@@ -1,0 +1,7 @@
+#include "analytics/RecordedDesignEventEmitter.h"
+
+namespace tilvane::analytics {
+
+void RecordedDesignEventEmitter::ShopOpenOnCoinBarClick() { Send("shop_open_on_coin_bar_click", {}); }
+
+}  // namespace tilvane::analytics

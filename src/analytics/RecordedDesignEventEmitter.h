@@ -1,0 +1,14 @@
+// An analytics service's design events, sent to the recorder that stands in for the services.
+#pragma once
+#include "analytics/IDesignEventEmitter.h"
+#include "analytics/ServiceEventSender.h"
+
+namespace tilvane::analytics {
+
+class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEventSender {
+ public:
+  using ServiceEventSender::ServiceEventSender;
+  void ShopOpenOnCoinBarClick() override;
+};
+
+}  // namespace tilvane::analytics
