@@ -1,7 +1,8 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
 // return from a level does, one popup shown and closed through the map's popup queue, every catalogue
-// popup shown in turn, and the start-up of
-// 100 map objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects).
+// popup shown in turn, the start-up of 100 map objects rebuilding their looks from saved progress (the
+// bookkeeping alone, then the objects), the heads-up display's set-up, and a drawn frame of the map with the
+// display and a popup open.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MapHud.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
@@ -41,6 +43,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/render/SdlRenderer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TasksData.h"
 #include "support/Harness.h"
@@ -260,5 +263,45 @@ void BM_MapObjectsStartUpWithTheirLooks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapObjectsStartUpWithTheirLooks)->Unit(benchmark::kMicrosecond);
+
+// The heads-up display's set-up, as every map visit does: its object tree built and injected, then the
+// first frame that runs its components' Awake and Start (bars, buttons, subscriptions, side measurements).
+void BM_HudSetUp(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFrames(2);
+  auto& hud = scene->Container().Resolve<meta::MapHud>();
+  hud.Dispose();  // each round builds it afresh
+  game.harness.Frame();
+  for (auto _ : state) {
+    hud.Initialize();
+    game.harness.Frame();
+    state.PauseTiming();
+    hud.Dispose();
+    game.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HudSetUp)->Unit(benchmark::kMicrosecond);
+
+// One frame of the idle map with the heads-up display and the lives popup open, drawn offscreen at 720x1280
+// with the software renderer: it should stay under 6 ms.
+void BM_MapFrameWithHudAndPopupDrawnAt720x1280(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFrames(120);  // the ground, its objects' first looks and the opening zoom-in
+  std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  game.harness.Engine().SetRenderer(renderer.get());
+  scene->Container().Resolve<meta::PopupManager>().ShowPopup<meta::LivesPopupHandler>();
+  game.harness.RunFrames(60);  // the popup's entrance, and the textures of what the view shows
+  for (auto _ : state) game.harness.Frame();
+  state.counters["popup"] = scene->Container().Resolve<meta::PopupManager>().GetCurrentPopup() != nullptr;
+  game.harness.Engine().SetRenderer(&game.harness.Renderer());
+}
+BENCHMARK(BM_MapFrameWithHudAndPopupDrawnAt720x1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace

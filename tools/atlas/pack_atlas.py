@@ -20,7 +20,8 @@ import sys
 import tempfile
 
 GUTTER = 2
-ATLAS_WIDTH = 1024
+# Wide enough that the page stays under the 4096 pixels a side the game reads.
+ATLAS_WIDTH = 2048
 
 
 def fail(message):

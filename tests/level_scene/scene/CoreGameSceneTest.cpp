@@ -545,7 +545,7 @@ TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBa
   harness.RunFor(0.3);
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "880") << "the bar waits a moment";
   harness.RunFor(0.85);
-  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1000");
+  EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/CoinBar/Coins"), "1,000") << "with its group separator";
   EXPECT_EQ(TextOf("CoreGameCanvas/WinPopup/StarBar/Stars"), "12");
 }
 

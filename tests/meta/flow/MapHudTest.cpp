@@ -19,6 +19,7 @@
 #include "economy/shop/ShopStateManager.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/LifeBarController.h"
+#include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MainCanvasController.h"
 #include "meta/flow/MapHud.h"
 #include "meta/flow/MetaSceneData.h"
@@ -46,11 +47,14 @@ namespace {
 
 using engine::GameObject;
 
-// Until the map binds the exit confirmation itself, a test visit binds the handler that closes at once.
-class ExitConfirmationStandIn final : public di::Installer {
+// Until the map binds the handlers of the display's own popups itself, a test visit binds them.
+class HudPopupHandlersStandIn final : public di::Installer {
  public:
   using Installer::Installer;
-  void InstallBindings() override { Container.Bind<PopupHandler>().To<ExitConfirmationPopupHandler>().AsSingle(); }
+  void InstallBindings() override {
+    Container.Bind<PopupHandler>().To<ExitConfirmationPopupHandler>().AsSingle();
+    Container.Bind<PopupHandler>().To<StarInfoPopupHandler>().AsSingle();
+  }
 };
 
 class MapHudTest : public fixtures::MetaSceneVisit {
@@ -64,7 +68,7 @@ class MapHudTest : public fixtures::MetaSceneVisit {
     harness.RunFrames(2);
   }
 
-  // The idle map with the exit confirmation bound, by the map's own installer or else by the stand-in.
+  // The idle map with the display's popup handlers bound, by the map's own installer or else by the stand-in.
   void VisitIdleMapWithExitConfirmation() {
     VisitIdleMap();
     if (Popups().QueuePopup<ExitConfirmationPopupHandler>()) {
@@ -74,7 +78,7 @@ class MapHudTest : public fixtures::MetaSceneVisit {
     scene.reset();
     scene = std::make_unique<di::Context>(&root.RootContext());
     scene->AddInstaller<MetaSceneInstaller>();
-    scene->AddInstaller<ExitConfirmationStandIn>();
+    scene->AddInstaller<HudPopupHandlersStandIn>();
     scene->Start();
     harness.RunFrames(2);
   }
@@ -273,6 +277,25 @@ TEST_F(MapHudTest, BackLeavesLevelStatusAndAsksToLeaveOnlyOnTheIdleMap) {
 
   States().ChangeState(MetaSceneState::LevelStatus);
   PressBack();
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
+}
+
+TEST_F(MapHudTest, TheStarAndLifeBarsOpenTheirPopups) {
+  VisitIdleMapWithExitConfirmation();
+  struct Case {
+    const char* button;
+    const std::type_info& handler;
+  };
+  for (const Case& c : {Case{"StarBar/InfoButton", typeid(StarInfoPopupHandler)}, Case{"LifeBar", typeid(LivesPopupHandler)}}) {
+    SCOPED_TRACE(c.button);
+    Part(c.button).GetComponent<gui::Button>()->onClick.Invoke();
+    harness.RunFor(0.6);
+    PopupHandler* shown = Popups().GetCurrentPopup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*shown)), std::type_index(c.handler));
+    Popups().ClosePopups(true);
+    harness.RunFor(1.0);
+  }
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
 }
 
