@@ -1,6 +1,7 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
 // return from a level does, one popup shown and closed through the map's popup queue, every catalogue
-// popup shown in turn, the start-up of 100 map objects rebuilding their looks from saved progress (the
+// popup shown in turn, one automatic choice over the map's actions and popup handlers (made at every entry
+// into the idle map), the start-up of 100 map objects rebuilding their looks from saved progress (the
 // bookkeeping alone, then the objects), the heads-up display's set-up, and a drawn frame of the map with the
 // display and a popup open.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,8 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "economy/offers/OfferManager.h"
+#include "live_events/ActionHandler.h"
+#include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
@@ -25,6 +28,7 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapObjectsManager.h"
@@ -145,6 +149,19 @@ void BM_ShowEveryCataloguePopup(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(BM_ShowEveryCataloguePopup)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One choice of the idle map over the 20 actions and the 83 popup handlers, none of them eligible (the usual
+// case: every entry into Default asks them all). The choice's 50 ms wait is not part of it.
+void BM_AutomaticChoiceOverEveryActionAndPopup(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFor(0.2);  // the visit's first choice has run
+  auto& manager = scene->Container().Resolve<meta::AutomaticActionManager>();
+  for (auto _ : state) benchmark::DoNotOptimize(manager.RunOnce());
+  state.counters["actions"] = static_cast<double>(scene->Container().ResolveAll<live_events::ActionHandler>().size());
+  state.counters["popupHandlers"] = static_cast<double>(scene->Container().ResolveAll<meta::PopupHandler>().size());
+}
+BENCHMARK(BM_AutomaticChoiceOverEveryActionAndPopup)->Unit(benchmark::kMicrosecond);
 
 // The map's start-up bookkeeping over 100 objects, as every return from a level does: the object-to-tasks
 // map built from the cohort's maps, then for each object its done steps from the saved progress, the look

@@ -26,6 +26,11 @@ class TeamGeneralData : public di::IInitializable {
 
   // Whether the player belongs to a team; until the teams arrive, what a test or tool sets.
   bool IsInTeam = false;
+  // Whether the player's team data has arrived, and whether it was ever asked for. Until the teams arrive,
+  // asking only records that it was asked.
+  bool HasTeamData = false;
+  bool HasFetchedTeamData = false;
+  void FetchTeamData() { HasFetchedTeamData = true; }
 };
 
 }  // namespace tilvane::teams

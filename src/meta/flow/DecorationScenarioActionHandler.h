@@ -20,7 +20,7 @@ class DecorationScenarioActionHandler final : public live_events::ActionHandler 
  protected:
   void OnRun() override {
     _missionsManager->RunDecorationScenario(
-        [this] { _popupManager->ShowPopup(FindPopupHandlerType(_popupHandlers, "MissionsPopupHandler"), false); });
+        [this] { ShowPopupByName(*_popupManager, _popupHandlers, "MissionsPopupHandler"); });
   }
 
  private:

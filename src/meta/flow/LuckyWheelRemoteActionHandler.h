@@ -21,7 +21,7 @@ class LuckyWheelRemoteActionHandler final : public live_events::ActionHandler {
  protected:
   void OnRun() override {
     _luckyWheelManager->PlayRemoteTask(
-        [this] { _popupManager->ShowPopup(FindPopupHandlerType(_popupHandlers, "LuckyWheelPopupHandler"), false); });
+        [this] { ShowPopupByName(*_popupManager, _popupHandlers, "LuckyWheelPopupHandler"); });
   }
 
  private:

@@ -95,6 +95,8 @@
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
 #include "teams/TeamMetaWorldManager.h"
+#include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
@@ -159,6 +161,7 @@ void MetaSceneInstaller::InstallBindings() {
   Container.Install<MetaGameInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
+  InstallTeamPanel();
 }
 
 void MetaSceneInstaller::InstallStates() {
@@ -296,6 +299,16 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
 }
 
+void MetaSceneInstaller::InstallTeamPanel() {
+  // Until the team screens bind the panel application-wide, the map's popups open it through the map's own.
+  di::DiContainer* application = Container.Parent();
+  if (application != nullptr && application->TryResolve<teams::TeamPanelManager>() != nullptr) return;
+  teams::TeamPanelController::RegisterTemplate();
+  Container.BindFactory<teams::TeamPanelController::Factory>().FromComponentInNewTemplate(
+      teams::TeamPanelController::TemplatePath);
+  Container.Bind<teams::TeamPanelManager>().AsSingle();
+}
+
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
   if (path.empty()) {
     throw std::invalid_argument("[MetaSceneInstaller]: UIPrefabs." + std::string(field) + " names no template");
@@ -400,7 +413,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "Invite friends");
   BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "Enter a code");
   BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "Another way to pay");
-  BindTitledPopup<TeamPanelController>("clanPopup", p.clanPopup, "Team");
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "Team details");
   BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "Join a team");
   BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "Knight race");

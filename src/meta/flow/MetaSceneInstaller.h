@@ -13,7 +13,7 @@
 //
 // Until their features bind them application-wide, the map supplies the shop's Default-state notices and
 // stand-ins for the pre-level, mini-game pre-level and lucky-bet popup factories, which report that the
-// popup is not available and make nothing.
+// popup is not available and make nothing; and the team panel with its minimal popup.
 #pragma once
 #include <string>
 #include <string_view>
@@ -46,6 +46,7 @@ class MetaSceneInstaller final : public di::Installer {
   void BindTitledPopup(std::string_view field, const std::string& path, const char* title);
   void InstallSplashActions();
   void InstallApplicationStandIns();
+  void InstallTeamPanel();
 
   // The template path of a factory's UIPrefabs field; throws naming the field when it is empty or no
   // template is registered under it.

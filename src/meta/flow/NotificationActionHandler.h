@@ -21,7 +21,7 @@ class NotificationActionHandler final : public live_events::ActionHandler {
  protected:
   void OnRun() override {
     if (!_notificationMessageManager->HasAnyNotifOfType(analytics::NotificationType::GiftCode)) return;
-    _popupManager->ShowPopup(FindPopupHandlerType(_popupHandlers, "SettingsPopupHandler"), false);
+    ShowPopupByName(*_popupManager, _popupHandlers, "SettingsPopupHandler");
   }
 
  private:

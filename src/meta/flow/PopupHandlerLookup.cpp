@@ -1,6 +1,8 @@
 #include "meta/flow/PopupHandlerLookup.h"
 
+#include "app/services/LogHelper.h"
 #include "meta/flow/PopupHandler.h"
+#include "meta/flow/PopupManager.h"
 #include "platform/di/TypeName.h"
 
 namespace tilvane::meta {
@@ -13,6 +15,15 @@ const std::type_info* FindPopupHandlerType(const std::vector<PopupHandler*>& han
     if (last == name || full == name) return &typeid(*handler);
   }
   return nullptr;
+}
+
+void ShowPopupByName(PopupManager& popupManager, const std::vector<PopupHandler*>& handlers, std::string_view name) {
+  const std::type_info* type = FindPopupHandlerType(handlers, name);
+  if (type == nullptr) {
+    app::LogHelper::WriteWarning("[PopupHandlerLookup]: no popup handler " + std::string(name) + " is bound; nothing shows.");
+    return;
+  }
+  popupManager.ShowPopup(type, false);
 }
 
 }  // namespace tilvane::meta

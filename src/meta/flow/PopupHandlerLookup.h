@@ -8,7 +8,10 @@
 namespace tilvane::meta {
 
 class PopupHandler;
+class PopupManager;
 
 const std::type_info* FindPopupHandlerType(const std::vector<PopupHandler*>& handlers, std::string_view name);
+// Shows the handler named `name` now, as the player's request; logs and shows nothing when none is bound.
+void ShowPopupByName(PopupManager& popupManager, const std::vector<PopupHandler*>& handlers, std::string_view name);
 
 }  // namespace tilvane::meta

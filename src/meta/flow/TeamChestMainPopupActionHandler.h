@@ -27,7 +27,7 @@ class TeamChestMainPopupActionHandler final : public live_events::ActionHandler 
 
  protected:
   void OnRun() override {
-    _popupManager->ShowPopup(FindPopupHandlerType(_popupHandlers, "TeamChestMainPopupHandler"), false);
+    ShowPopupByName(*_popupManager, _popupHandlers, "TeamChestMainPopupHandler");
   }
 
  private:

@@ -15,6 +15,7 @@
 #include "teams/TeamStorageManager.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
+#include "teams/screens/TeamPanelManager.h"
 
 namespace tilvane::meta {
 
@@ -103,7 +104,11 @@ void ReferralPopupHandler::ShowReferralPopup() { _popupManager->ShowPopupNext<Re
 
 void TeamPopupHandler::Inject(di::Injector& in) {
   PopupHandlerViaFactory::Inject(in);
-  in(_teamStorageManager);
+  in(_teamStorageManager)(_teamPanelManager);
+}
+
+void TeamPopupHandler::OnShow() {
+  if (teams::TeamPanelController* panel = GetPopupController()) _teamPanelManager->OnTeamPopupShow(*panel);
 }
 
 void TeamPopupHandler::OnClose() {

@@ -4,7 +4,7 @@
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
-#include "meta/flow/TeamPanelController.h"
+#include "teams/screens/TeamPanelController.h"
 #include "social/FriendReferralManager.h"
 
 namespace tilvane::app {
@@ -18,6 +18,7 @@ namespace tilvane::teams {
 class TeamChestManager;
 class TeamGeneralData;
 class TeamMetaWorldManager;
+class TeamPanelManager;
 class TeamStorageManager;
 class TeamsTournamentData;
 class TeamsTournamentManager;
@@ -140,17 +141,21 @@ class ReferralPopupHandler final : public PopupHandlerViaFactory<ReferralControl
 
 class ReferralEnterCodePopupHandler final : public OpenedPopupHandler<ReferralEnterCodePopupController> {};
 
-// The team panel; its close reads the player's team again.
-class TeamPopupHandler final : public PopupHandlerViaFactory<TeamPanelController, TeamPanelController::Factory> {
+// The team panel, on its first tab; the team panel manager learns of the panel made, and its close reads the
+// player's team again.
+class TeamPopupHandler final
+    : public PopupHandlerViaFactory<teams::TeamPanelController, teams::TeamPanelController::Factory, teams::TeamTab> {
  public:
   void Inject(di::Injector& in);
   bool ShouldShowAutomatically() override { return false; }
   std::int32_t GetPriority() override { return 0; }
-  void OnShow() override {}
+  void OnShow() override;
   void OnClose() override;
+  teams::TeamTab GetFactoryParam() override { return teams::TeamTab::None; }
 
  private:
   teams::TeamStorageManager* _teamStorageManager = nullptr;
+  teams::TeamPanelManager* _teamPanelManager = nullptr;
 };
 
 class TeamPanelInfoPopupHandler final : public OpenedPopupHandler<TeamInfoPopUpController> {};

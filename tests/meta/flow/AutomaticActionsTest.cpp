@@ -10,16 +10,33 @@
 #include "app/services/CoreMetaData.h"
 #include "app/states/GameStateManager.h"
 #include "live_events/ActionHandler.h"
+#include "analytics/NotificationMessageManager.h"
+#include "economy/shop/LuckyWheelManager.h"
+#include "live_events/LiveEventScenariosManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/NLManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SuperBallManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
+#include "meta/flow/DoubleCoinMetaManager.h"
+#include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/MetaSceneData.h"
+#include "meta/flow/NLMetaManager.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/RewardPassMetaManager.h"
+#include "meta/flow/SeasonPassMetaManager.h"
 #include "meta/flow/SquidGameActionHandler.h"
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/TypeName.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardData.h"
+#include "storage/TeamData.h"
+#include "teams/TeamChestData.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamGeneralData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -43,6 +60,15 @@ class AutomaticActionsTest : public fixtures::MetaSceneVisit {
     const auto& choice = Manager().LastChoice();
     return choice ? choice->type.substr(choice->type.rfind(':') + 1) : "nothing";
   }
+  template <class T>
+  T& Scene() {
+    return scene->Container().Resolve<T>();
+  }
+  live_events::ActionHandler* Action(const std::string& name) {
+    for (live_events::ActionHandler* handler : scene->Container().ResolveAll<live_events::ActionHandler>())
+      if (ShortName(typeid(*handler)) == name) return handler;
+    return nullptr;
+  }
   // Enters the map and lets its first choice run.
   void VisitAndChoose() {
     Visit();
@@ -65,6 +91,95 @@ TEST_F(AutomaticActionsTest, TheActionsAreListedInTheirTieBreakOrder) {
       "LuckyWheelRemoteActionHandler", "LiveEventScenarioActionHandler", "SuperBallActivationMessageActionHandler",
       "RewardPassActivationScenraioActionHandler"};
   EXPECT_EQ(names, expected);
+}
+
+// Each action's rule, priority and Again flag as its feature's data make it eligible, and what its run does.
+TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWork) {
+  struct Case {
+    const char* handler;
+    std::function<void()> makeDue;
+    std::int32_t priority;
+    bool again;
+    std::function<bool()> done;  // what the run did
+  };
+  const std::vector<Case> cases = {
+      {"TutorialActionHandler", [this] { App<TutorialManager>().PendingMapTutorials = 1; }, 15, true,
+       [this] { return App<TutorialManager>().IsInTutorial(); }},
+      {"NotificationActionHandler",
+       [this] { App<analytics::NotificationMessageManager>().Notification = {analytics::NotificationType::GiftCode, "GIFT"}; },
+       4, false, [] { return true; }},
+      {"DecorationScenarioActionHandler", [this] { App<live_events::MissionsManager>().SetShouldGetDecorativeItem(true); }, 0,
+       false, [this] { return App<live_events::MissionsManager>().DecorationScenariosRun == 1; }},
+      {"SeasonPassActivationScenarioActionHandler", [this] { Scene<SeasonPassMetaManager>().IsActivationScenarioDue = true; },
+       4, false, [this] { return Scene<SeasonPassMetaManager>().ActivationScenariosStarted == 1; }},
+      {"SeasonPassFinishRewardsActionHandler",
+       [this] { App<live_events::SeasonPassManager>().FinishedEventRewards.emplace_back(); }, 10, true,
+       [this] {
+         auto& pass = App<live_events::SeasonPassManager>();
+         return pass.GrantedFinishedEventRewards.size() == 1 && pass.ShouldShowFinishPopup();
+       }},
+      {"RewardPassFinishRewardsActionHandler",
+       [this] { App<live_events::RewardPassManager>().FinishedEventRewards.emplace_back(); }, 10, true,
+       [this] { return App<live_events::RewardPassManager>().GrantedFinishedEventRewards.size() == 1; }},
+      {"FashionGameActivationScenarioActionHandler",
+       [this] { Scene<FashionGameMetaManager>().IsActivationScenarioDue = true; }, 4, false,
+       [this] { return Scene<FashionGameMetaManager>().ActivationScenariosStarted == 1; }},
+      {"OpenNLActionHandler", [this] { Scene<NLMetaManager>().IsOpenDue = true; }, 1, false,
+       [this] { return Scene<NLMetaManager>().Opened == 1; }},
+      {"OpenNLActionHandler", [this] { App<live_events::NLManager>().IsScenarioJustShown = true; }, 50, false,
+       [this] { return Scene<NLMetaManager>().Opened == 1; }},
+      {"DoubleCoinActivationScenarioActionHandler", [this] { Scene<DoubleCoinMetaManager>().IsActivationScenarioDue = true; },
+       3, false, [this] { return Scene<DoubleCoinMetaManager>().ActivationScenariosStarted == 1; }},
+      {"TeamChestMainPopupActionHandler",
+       [this] {
+         App<teams::TeamChestManager>().IsActive = true;
+         App<teams::TeamGeneralData>().IsInTeam = true;
+         App<teams::TeamChestData>().HasSavedData = true;
+         App<storage::PlayerPrefsManager>().TeamData->SetHasEnteredTeamChest(true);
+       },
+       1, false, [] { return true; }},
+      {"LuckyWheelRemoteActionHandler",
+       [this] {
+         auto& wheel = App<economy::LuckyWheelManager>();
+         wheel.IsRemoteTaskActive = wheel.IsRemoteTaskReady = true;
+       },
+       5, false, [this] { return App<economy::LuckyWheelManager>().IsRemoteTaskSeen; }},
+      {"LiveEventScenarioActionHandler",
+       [this] { App<live_events::LiveEventScenariosManager>().PendingScenarioPriorities = {77, 3}; }, 77, true,
+       [this] { return App<live_events::LiveEventScenariosManager>().GetNextScenarioPriority() == 3; }},
+      {"SuperBallActivationMessageActionHandler", [this] { App<live_events::SuperBallManager>().SetActivationMessageDue(true); },
+       900, true, [this] { return !App<live_events::SuperBallManager>().IsActivationMessageDue(); }},
+      {"RewardPassActivationScenraioActionHandler", [this] { Scene<RewardPassMetaManager>().IsActivationScenarioDue = true; },
+       4, false, [this] { return Scene<RewardPassMetaManager>().ActivationScenariosStarted == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handler);
+    Visit();
+    live_events::ActionHandler* handler = Action(c.handler);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_FALSE(handler->ShouldRun()) << "a fresh player has nothing for it";
+    c.makeDue();
+    EXPECT_TRUE(handler->ShouldRun());
+    EXPECT_EQ(handler->GetPriority(), c.priority);
+    EXPECT_EQ(handler->ShouldRunMoreThanOncePerSession(), c.again);
+    EXPECT_TRUE(Manager().RunAction(typeid(*handler), false));
+    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(Manager().IsActionShownInSession(*handler));
+    // Back to a fresh player for the next row.
+    App<TutorialManager>().FinishTutorial();
+    App<analytics::NotificationMessageManager>().DisposeNotifData();
+    App<live_events::NLManager>().IsScenarioJustShown = false;
+    App<teams::TeamChestManager>().IsActive = false;
+    App<live_events::LiveEventScenariosManager>().PendingScenarioPriorities.clear();
+    App<live_events::SuperBallManager>().SetActivationMessageDue(false);
+    App<economy::LuckyWheelManager>().IsRemoteTaskActive = false;
+    App<live_events::SeasonPassManager>().SetShouldShowFinishPopup(false);
+    App<live_events::RewardPassManager>().SetShouldShowFinishPopup(false);
+    App<app::CoreMetaData>().ShownActions.clear();
+    harness.RunFrames(30);
+    scene->Container().Resolve<PopupManager>().ClosePopups(true);
+    harness.RunFrames(30);
+  }
 }
 
 TEST_F(AutomaticActionsTest, TheAccountMessageWaitsForAChoiceItWinsAndOnlyThenClearsItsRequest) {
