@@ -10,6 +10,7 @@
 #include "board/model/entities/Slot.h"
 #include "board_view/FrameController.h"
 #include "board_view/SlotFacade.h"
+#include "board_view/TutorialPresentationHandler.h"
 
 namespace tilvane::board_view {
 
@@ -20,7 +21,7 @@ using board::Keys;
 void BoardInputManager::Inject(di::Injector& in) {
   in(_sessionDataContainer)(_slotContainer);
   // A board shown without a board step (construction tests, previews) takes no input.
-  in.Optional(_inputSystem).Optional(_commandFactory);
+  in.Optional(_inputSystem).Optional(_commandFactory).Optional(_tutorialPresentation);
 }
 
 void BoardInputManager::Initialize() {
@@ -36,14 +37,20 @@ void BoardInputManager::OnPointerExitSlot(board::Slot& slot, board::Side side) {
 }
 
 void BoardInputManager::OnDraggingDone(board::Slot& slot, board::Side side) {
-  if (_sessionBoosterData->ActiveBooster == Booster::Glove)
+  const bool glove = _sessionBoosterData->ActiveBooster == Booster::Glove;
+  // Sent all the same: the board's own rules refuse it.
+  if (IsRefusedByTutorial(glove ? InputCommandType::Glove : InputCommandType::Swap, slot, side)) RemindTutorial();
+  if (glove)
     CreateGloveCommand(slot, side);
   else
     CreateSwapCommand(slot, side);
 }
 
 void BoardInputManager::OnPointerClickSlot(board::Slot& slot) {
-  if (!slot.InputLockState.IsFree()) return;
+  if (!slot.InputLockState.IsFree()) {
+    if (IsRefusedByTutorial(InputCommandType::Tap, slot, board::Side::Null)) RemindTutorial();
+    return;
+  }
   const Booster booster = _sessionBoosterData->ActiveBooster;
   if (booster != Booster::Sledgehammer && booster != Booster::Hammer) {
     if (!_selectedSlot) {
@@ -138,6 +145,21 @@ bool BoardInputManager::IsCommandBlocked(InputCommandType inputCommandType, cons
   if (inputCommandType == InputCommandType::Swap && _sessionBoosterData->ActiveBooster != Booster::None) return true;
   const InputCommandType allowed = _sessionInputData->AllowedCommand;
   return allowed != InputCommandType::None && allowed != inputCommandType;
+}
+
+bool BoardInputManager::IsRefusedByTutorial(InputCommandType inputCommandType, const board::Slot& slot, board::Side side) const {
+  if (!_tutorialPresentation || !_tutorialPresentation->CurrentStepController()) return false;
+  if (slot.InputLockState.IsLockedBy(board::LockCause::Tutorial)) return true;
+  if (side != board::Side::Null) {
+    const board::Slot* target = (*_slotContainer)[slot.Coord + side];
+    if (target && target->InputLockState.IsLockedBy(board::LockCause::Tutorial)) return true;
+  }
+  const InputCommandType allowed = _sessionInputData->AllowedCommand;
+  return allowed != InputCommandType::None && allowed != inputCommandType;
+}
+
+void BoardInputManager::RemindTutorial() {
+  if (_tutorialPresentation) _tutorialPresentation->RemindCurrentStep();
 }
 
 }  // namespace tilvane::board_view

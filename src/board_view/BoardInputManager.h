@@ -3,7 +3,8 @@
 // frame shows), swaps it with a tapped straight neighbour, activates it when tapped again, or applies the chosen
 // hammer or sledgehammer. Every command goes through the command factory to the board step's input, unless the
 // slot's input is locked, the slot is outside the current region, a Swap meets a chosen booster, or a tutorial
-// step allows another kind of command only.
+// step allows another kind of command only. A move that a shown tutorial step refuses (on or toward a cell the
+// step does not highlight, or of another kind than the step's) makes the step point at its own move again.
 #pragma once
 #include <any>
 #include <string>
@@ -26,6 +27,8 @@ class SlotContainer;
 }  // namespace tilvane::board
 
 namespace tilvane::board_view {
+
+class TutorialPresentationHandler;
 
 class BoardInputManager : public di::IInitializable {
  public:
@@ -58,6 +61,9 @@ class BoardInputManager : public di::IInitializable {
   void ApplyCommand(board::Slot& slot, board::InputCommandType inputCommandType, Parameters parameters);
   bool IsCommandBlocked(board::InputCommandType inputCommandType, const board::Slot& slot) const;
   static void ShowFrame(board::Slot& slot, bool show);
+  // Whether a shown tutorial step refuses the command on the slot (toward `side`, for a move).
+  bool IsRefusedByTutorial(board::InputCommandType inputCommandType, const board::Slot& slot, board::Side side) const;
+  void RemindTutorial();
 
   board::Slot* _selectedSlot = nullptr;
   bool _isSwapDone = false;
@@ -67,6 +73,7 @@ class BoardInputManager : public di::IInitializable {
   board::IInputCommandReceiver* _inputSystem = nullptr;
   board::CommandFactory* _commandFactory = nullptr;
   board::SlotContainer* _slotContainer = nullptr;
+  TutorialPresentationHandler* _tutorialPresentation = nullptr;
 };
 
 }  // namespace tilvane::board_view

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/tween/Tweens.h"
 
 namespace tilvane::board_view {
 
@@ -46,11 +47,27 @@ void PaperPlaneEffectController::Start() {
     if (self) self->OnAnimationComplete(entry);
   };
   skeletonAnimation->timeScale = TimeScale(*_parameters);
+  _flight = tween::To<engine::Vector3>([this] { return transform().Position(); }, [this](engine::Vector3 at) { PlaceAt(at); },
+                                       PositionOf(_data.TargetSlot), _parameters->paperPlaneDesiredAnimationDuration)
+                .SetEase(tween::Ease::InOutSine);
+}
+
+void PaperPlaneEffectController::PlaceAt(engine::Vector3 at) {
+  transform().SetPosition(at);
+  const engine::Vector3 target = PositionOf(_data.TargetSlot);
+  if (targetBone) targetBone->SetPosition(target);
+  if (targetParticle) targetParticle->transform().SetPosition(target);
 }
 
 void PaperPlaneEffectController::OnAnimationComplete(const anim::TrackEntry& entry) {
   if (entry.AnimationName() != _flightAnimation) return;
   if (_data.OnComplete) std::exchange(_data.OnComplete, nullptr)();
+  _flight.Kill();
+  PlaceAt(PositionOf(_data.TargetSlot));
+  // The plane has landed: only its burst is left to show.
+  if (skeletonAnimation) skeletonAnimation->SetEnabled(false);
+  for (engine::GameObject* trail : {singleExplosionParticles, doubleExplosionParticles})
+    if (trail) trail->SetActive(false);
   if (targetParticle) targetParticle->SetActive(true);
   _coroutineHandler->ActionAfterDelay(targetParticleDuration, [self = engine::Ref<PaperPlaneEffectController>(this)] {
     if (self) engine::Destroy(self->gameObject());

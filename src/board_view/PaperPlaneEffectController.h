@@ -1,7 +1,9 @@
 // The flight of a paper plane. The flight animation shows what the plane carries; the skeleton's speed makes
-// the authored flight last the duration the board schedules the landing with. When the flight animation
-// completes, `OnComplete` runs (the landing's sound and shake), the burst shows at the target and the view goes
-// after the burst's duration. The board never waits for it.
+// the authored flight last the duration the board schedules the landing with, and the plane travels from its
+// cell to its target over that time (the target bone and the burst stay on the target). When the flight
+// animation completes, `OnComplete` runs (the landing's sound and shake), the plane and its trail are hidden at
+// once (so no plane lingers over the piece it hit), the burst shows at the target and the view goes after the
+// burst's duration. The board never waits for it.
 #pragma once
 #include <string_view>
 
@@ -9,6 +11,8 @@
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -49,14 +53,18 @@ class PaperPlaneEffectController : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override { _flight.Kill(); }
 
  private:
   void OnAnimationComplete(const anim::TrackEntry& entry);
+  // The plane at `at`, what stands on the target left there.
+  void PlaceAt(engine::Vector3 at);
 
   board::PaperPlaneEffectData _data{};
   const app::Match3PresentationParameters* _parameters = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   std::string_view _flightAnimation;
+  tween::Tween _flight;
 };
 
 }  // namespace tilvane::board_view

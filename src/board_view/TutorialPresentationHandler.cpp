@@ -67,6 +67,13 @@ bool TutorialPresentationHandler::TryDestroyLastStepPresentation() {
   return true;
 }
 
+bool TutorialPresentationHandler::RemindCurrentStep() {
+  TutorialStepController* view = _currentStepController.Get();
+  if (view == nullptr) return false;
+  view->Remind();
+  return true;
+}
+
 void TutorialPresentationHandler::ShowBlur(bool shown) {
   if (!_blurCanvasGroup) return;
   _blurCanvasGroup->gameObject().SetActive(shown);

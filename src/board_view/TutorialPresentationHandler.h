@@ -56,6 +56,9 @@ class TutorialPresentationHandler : public board::ITutorialPresentationHandler {
   void HandleNextStepPresentation(const board::TutorialStep& step, std::function<void()> onStepDone) override;
   // Tears the shown step down; false when no step view is shown.
   bool TryDestroyLastStepPresentation() override;
+  // The player tried a move the shown step does not ask for: the step points at its own move again (see
+  // TutorialStepController::Remind). False when no step view is shown.
+  bool RemindCurrentStep();
 
   TutorialStepController* CurrentStepController() const { return _currentStepController.Get(); }
 

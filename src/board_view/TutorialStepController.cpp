@@ -1,12 +1,14 @@
 #include "board_view/TutorialStepController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/text/LocalizationHelper.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/LayoutsConfig.h"
 #include "board/model/data/TutorialStep.h"
 #include "board/model/entities/Slot.h"
+#include "board_view/ItemStackController.h"
 #include "board_view/TutorialArrowController.h"
 #include "board_view/TutorialHandController.h"
 #include "platform/di/Injector.h"
@@ -20,6 +22,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/tween/Tweens.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIHelper.h"
 
@@ -132,7 +135,46 @@ void TutorialStepController::PlaceBlur() {
   }
 }
 
+void TutorialStepController::Remind() {
+  ++_reminders;
+  const bool panel = Step != nullptr && !Step->IsVisual;
+  if (handController != nullptr && handController->gameObject().ActiveSelf() && panel) handController->Setup(Step->HandData);
+  StopPulse();
+  if (handController != nullptr && handController->gameObject().ActiveSelf())
+    _pulsed.emplace_back(&handController->transform(), handController->transform().LocalScale());
+  if (panel && _slotContainer != nullptr) {
+    for (const board::TutorialSlotData& entry : Step->SlotsToHighlight) {
+      const board::Slot* slot = entry.IsActive ? (*_slotContainer)[entry.Coord] : nullptr;
+      const board::ItemStack* stack = slot != nullptr ? slot->CurrentItemStack.get() : nullptr;
+      auto* view = stack != nullptr ? dynamic_cast<ItemStackController*>(stack->ItemStackController) : nullptr;
+      if (view != nullptr) _pulsed.emplace_back(&view->transform(), view->transform().LocalScale());
+    }
+  }
+  if (_pulsed.empty()) return;
+  _pulse = tween::Virtual<float>(0.0f, 1.0f, ReminderPulseDuration, [this](float t) {
+    const float grow = 1.0f + (ReminderPulseScale - 1.0f) * std::sin(t * engine::Mathf::PI);
+    for (auto& [transform, scale] : _pulsed)
+      if (transform) transform->SetLocalScale(scale * grow);
+  });
+  _pulse.OnComplete([this] { RestorePulsed(); });
+}
+
+void TutorialStepController::RestorePulsed() {
+  for (auto& [transform, scale] : _pulsed)
+    if (transform) transform->SetLocalScale(scale);
+  _pulsed.clear();
+}
+
+// Puts every pulsed object back at its own scale.
+void TutorialStepController::StopPulse() {
+  _pulse.Kill();
+  RestorePulsed();
+}
+
+void TutorialStepController::OnDestroy() { StopPulse(); }
+
 void TutorialStepController::DestroyStep() {
+  StopPulse();
   ContinueCallback = nullptr;
   engine::Engine::Current().Destroy(gameObject());
 }

@@ -12,13 +12,21 @@
 // - The blur dims the screen around the step's highlighted cells and keeps touches off what it covers; the
 //   cells themselves stay bright and playable. With no highlighted cell it covers the whole screen.
 // Any template part may be missing; the view then does the rest without it.
+//
+// Remind (a move the step does not show was tried, or a press on the blur or the panel): the hand goes back to the step's cell and starts its
+// gesture again, and the hand and the pieces on the step's highlighted cells pulse once (grow by
+// `ReminderPulseScale` and shrink back over `ReminderPulseDuration`), so a refused move is never silent.
 #pragma once
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/PointerHandlers.h"
+#include "platform/tween/Tween.h"
 
 namespace tilvane::app {
 class LocalizationHelper;
@@ -30,6 +38,9 @@ class SlotContainer;
 }  // namespace tilvane::board
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::engine {
+class Transform;
 }
 namespace tilvane::gui {
 class Button;
@@ -47,7 +58,7 @@ namespace tilvane::board_view {
 class TutorialArrowController;
 class TutorialHandController;
 
-class TutorialStepController : public engine::Component {
+class TutorialStepController : public engine::Component, public engine::IPointerDownHandler {
  public:
   // Create(templatePath): the view made from that template.
   class Factory : public di::PlaceholderFactory<TutorialStepController*, std::string> {};
@@ -73,19 +84,34 @@ class TutorialStepController : public engine::Component {
     if (auto callback = std::move(ContinueCallback)) callback();
   }
   void DestroyStep();
+  void Remind();
+  // A press on the blur (on what it keeps dimmed) or the panel reminds.
+  void OnPointerDown(const engine::PointerEventData&) override { Remind(); }
+  // How many reminders the view has played.
+  int Reminders() const { return _reminders; }
+
+  static constexpr float ReminderPulseScale = 1.2f;
+  static constexpr float ReminderPulseDuration = 0.4f;
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetupContinueButton();
   void PlacePanel();
   void PlaceBlur();
+  void StopPulse();
+  void RestorePulsed();
 
   ui::UIEventManager* _uiEventManager = nullptr;
   app::LocalizationHelper* _localizationHelper = nullptr;
   board::SlotContainer* _slotContainer = nullptr;
   const board::LayoutsConfig* _layouts = nullptr;
+  // What the running pulse scales, with the scale each had before it.
+  std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> _pulsed;
+  tween::Tween _pulse;
+  int _reminders = 0;
 };
 
 }  // namespace tilvane::board_view

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,21 @@
 #include "board/model/entities/TestModels.h"
 #include "board/testing/BoardTestScope.h"
 #include "board_view/BoardInputManager.h"
+#include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/TutorialStep.h"
 #include "board_view/FrameController.h"
+#include "board_view/ItemStackController.h"
 #include "board_view/SlotFacade.h"
 #include "board_view/SlotInputController.h"
+#include "board_view/TutorialHandController.h"
+#include "board_view/TutorialPresentationHandler.h"
+#include "board_view/TutorialStepController.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
 #include "support/HarnessTest.h"
 
@@ -63,6 +76,17 @@ class BoardInputTest : public testing::HarnessTest {
     c.BindFactory<board::Command::Factory>().To<board::HammerInputCommand>().WithId(InputCommandType::Hammer);
     c.BindFactory<board::Command::Factory>().To<board::SledgehammerInputCommand>().WithId(
         InputCommandType::Sledgehammer);
+    // The tutorial's step views; no step shows unless a test shows one.
+    prefabs.TutorialStepCanvas = "Tests\\TutorialStepCanvas";
+    engine::Resources::RegisterTemplate(prefabs.TutorialStepCanvas, [](engine::GameObject& root) {
+      auto& view = root.AddComponent<TutorialStepController>();
+      auto& hand = engine::GameObject::Create("Hand", &root.transform());
+      view.handController = &hand.AddComponent<TutorialHandController>();
+      view.handController->skeleton = &hand.AddComponent<anim::SkeletonAnimation>();
+    });
+    c.Bind<board::CoreGamePrefabs>().FromInstance(prefabs);
+    c.BindFactory<TutorialStepController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+    c.BindInterfacesAndSelfTo<TutorialPresentationHandler>().AsSingle();
     board.AddBlock(0, 0, 3, 3);
     board.FinishBoard();
     bead.isSwappable = true;
@@ -101,6 +125,7 @@ class BoardInputTest : public testing::HarnessTest {
   }
 
   board::GeneralConfig general;
+  board::CoreGamePrefabs prefabs;
   board::ItemModel bead = board::test::Bead(board::BeadColor::Red, board::ItemType::RedBead);
   RecordingInput input;
   board::testing::BoardTestScope board{3, 3};
@@ -207,6 +232,83 @@ TEST_F(BoardInputTest, LockedCellsCellsOutsideTheRegionAndTutorialStepsRefuseCom
   EXPECT_TRUE(input.commands.empty()) << "only swaps are allowed";
   Drag({0, 0}, {{0.5f, 0.0f}});
   EXPECT_EQ(input.commands.size(), 1u);
+}
+
+// A tutorial step on the board above (with the step views every board here has): it shows the swap of (1,1) with (2,1), locks every other cell and takes
+// swaps only, as the board's tutorial does. Its view has a hand; the two shown cells' pieces have views.
+class TutorialInputTest : public BoardInputTest {
+ protected:
+  TutorialInputTest() {
+    step.IsInteractable = true;
+    step.HandData.HasHand = true;
+    step.HandData.Type = board::HandType::Swipe;
+    step.HandData.Direction = Side::Right;
+    step.HandData.Coord = {1, 1};
+    step.SlotsToHighlight = {{{1, 1}, true}, {{2, 1}, true}};
+    for (board::Int2 coord : {board::Int2{1, 1}, board::Int2{2, 1}}) {
+      auto& stackView = engine::GameObject::Create("ItemStack");
+      engine::GameObject::Create("Item", &stackView.transform());  // a view with no item goes by itself
+      At(coord).CurrentItemStack->ItemStackController = &stackView.AddComponent<ItemStackController>();
+      pieces.push_back(&stackView.transform());
+    }
+  }
+  void ShowStep() {
+    board.Get<TutorialPresentationHandler>().HandleNextStepPresentation(step, {});
+    for (board::Slot* slot : board.Slots().GetAllSlots())
+      if (slot->Coord != board::Int2{1, 1} && slot->Coord != board::Int2{2, 1}) slot->InputLockState.LockBy(board::LockCause::Tutorial);
+    board.Session<board::SessionInputData>().AllowedCommand = InputCommandType::Swap;
+    harness.RunFrames(1);  // the view starts: the hand stands on its cell and loops its gesture
+  }
+  TutorialStepController& View() { return *board.Get<TutorialPresentationHandler>().CurrentStepController(); }
+  float HandTime() { return View().handController->skeleton->GetAnimationState().GetCurrent(0)->TrackTime(); }
+
+  board::TutorialStep step;
+  std::vector<engine::Transform*> pieces;
+};
+
+TEST_F(TutorialInputTest, AMoveTheStepDoesNotShowMakesTheStepPointAtItsOwnAgain) {
+  ShowStep();
+  ASSERT_NE(board.Get<TutorialPresentationHandler>().CurrentStepController(), nullptr);
+  harness.RunFor(1.0f);
+  ASSERT_GT(HandTime(), 0.5f);
+
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+  };
+  const Case wrongMoves[] = {
+      {"a shown piece dragged toward a locked cell", [&] { Drag({1, 1}, {{0.0f, 0.5f}}); }},
+      {"a locked piece dragged toward a shown cell", [&] { Drag({1, 2}, {{0.0f, -0.5f}}); }},
+      {"a locked piece dragged between locked cells", [&] { Drag({0, 0}, {{0.5f, 0.0f}}); }},
+      {"a tap on a locked cell", [&] { Tap({0, 2}); }},
+  };
+  int reminders = 0;
+  for (const Case& c : wrongMoves) {
+    SCOPED_TRACE(c.what);
+    harness.RunFor(1.0f);
+    c.move();
+    EXPECT_EQ(View().Reminders(), ++reminders);
+    EXPECT_LT(HandTime(), 0.05f) << "the hand starts its gesture again";
+    harness.RunFor(TutorialStepController::ReminderPulseDuration * 0.5f);
+    for (engine::Transform* piece : pieces) EXPECT_GT(piece->LocalScale().x, 1.1f) << "the shown pieces pulse";
+    harness.RunFor(TutorialStepController::ReminderPulseDuration);
+    for (engine::Transform* piece : pieces) EXPECT_EQ(piece->LocalScale(), engine::Vector3::One()) << "and come back";
+  }
+  // What the board refuses by its own rules still reaches it, as before: only the pointing is new.
+  EXPECT_EQ(input.commands.size(), 1u);
+
+  Drag({1, 1}, {{0.5f, 0.0f}});
+  EXPECT_EQ(View().Reminders(), reminders) << "the shown swap is no reminder";
+  ASSERT_EQ(input.commands.size(), 2u);
+  EXPECT_EQ(input.commands.back().direction, Side::Right);
+}
+
+TEST_F(TutorialInputTest, WithNoStepShownALockedCellRemindsNothing) {
+  At({0, 0}).InputLockState.LockBy(board::LockCause::Tutorial);
+  Drag({0, 0}, {{0.5f, 0.0f}});
+  Tap({0, 0});
+  EXPECT_EQ(board.Get<TutorialPresentationHandler>().CurrentStepController(), nullptr);
+  EXPECT_FALSE(board.Get<TutorialPresentationHandler>().RemindCurrentStep());
 }
 
 }  // namespace

@@ -153,11 +153,19 @@ TEST_F(PaperPlaneFlightTest, APlaneFliesWhatItCarriesToItsTargetLandsOnceShowsIt
   EXPECT_TRUE(plane.singleExplosionParticles->ActiveSelf());
   EXPECT_FALSE(plane.doubleExplosionParticles->ActiveSelf());
 
-  harness.RunFor(0.9);
+  harness.RunFor(0.5);
+  EXPECT_NEAR(plane.transform().Position().x, 3.0f, 0.3f) << "half way through the flight, half way there";
+  EXPECT_NEAR(plane.transform().Position().y, 2.5f, 0.3f);
+  EXPECT_EQ(plane.targetBone->Position(), (engine::Vector3{6.0f, 1.0f, 0.0f})) << "the target stays put";
+  EXPECT_TRUE(plane.skeletonAnimation->IsActiveAndEnabled());
+  harness.RunFor(0.4);
   EXPECT_EQ(landings, 0) << "the turn's end is not the landing";
   harness.RunFor(0.2);
   EXPECT_EQ(landings, 1) << "the authored 2.333 s flight lasts the wanted second";
   EXPECT_TRUE(plane.targetParticle->ActiveSelf());
+  EXPECT_EQ(plane.targetParticle->transform().Position(), (engine::Vector3{6.0f, 1.0f, 0.0f}));
+  EXPECT_FALSE(plane.skeletonAnimation->IsActiveAndEnabled()) << "a landed plane is not drawn over the piece it hit";
+  EXPECT_FALSE(plane.singleExplosionParticles->ActiveSelf());
   harness.RunFor(0.6);
   EXPECT_EQ(landings, 1);
   EXPECT_FALSE(alive);

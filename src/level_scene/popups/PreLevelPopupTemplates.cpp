@@ -84,15 +84,15 @@ PowerUpButtonController& BuildPowerUpButton(GameObject& container, const PowerUp
   Place(*b.topCanvas, {210, 210});
   b.countFrame = &Child(*b.topCanvas, "CountFrame");
   Place(*b.countFrame, {70, 70}, {70, -70});
-  Picture(*b.countFrame, "dot", Color{0.2f, 0.5f, 0.9f, 1.0f});
+  Picture(*b.countFrame, "dot", Color{0.1f, 0.35f, 0.7f, 1.0f});  // dark enough for white figures
   b.countText = &Label(*b.countFrame, "Count", 40, {70, 70}, {}, Color::White());
   b.plusIcon = &Child(*b.topCanvas, "Plus");
   Place(*b.plusIcon, {70, 70}, {70, -70});
-  Picture(*b.plusIcon, "dot", Color{0.3f, 0.75f, 0.3f, 1.0f});
+  Picture(*b.plusIcon, "dot", Color{0.15f, 0.45f, 0.15f, 1.0f});
   Label(*b.plusIcon, "Label", 48, {70, 70}, {}, Color::White()).SetText("+");
   b.tickIcon = &Hidden(Child(*b.topCanvas, "Tick"));
   Place(*b.tickIcon, {70, 70}, {70, -70});
-  Picture(*b.tickIcon, "dot", Color{0.3f, 0.75f, 0.3f, 1.0f});
+  Picture(*b.tickIcon, "dot", Color{0.15f, 0.45f, 0.15f, 1.0f});
   Label(*b.tickIcon, "Label", 40, {70, 70}, {}, Color::White()).SetText("OK");
   b.infiniteRibbon = &Hidden(Child(*b.topCanvas, "InfiniteRibbon"));
   Place(*b.infiniteRibbon, {190, 56}, {0, -95});

@@ -12,6 +12,7 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/GeneralConfig.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/GameplayManager.h"
@@ -40,6 +41,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SpriteMask.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -325,6 +327,24 @@ void SetBoardBand(board_view::CameraController& cameraController, const GameObje
   cameraController.ViewBandTop = top / screenHeight;
 }
 
+// Pieces draw only inside the board's cells: refills falling in from above the top row, and art larger
+// than its cells, never draw over the frame or the heads-up display. Pieces flying to the goals change to
+// a layer of their own first, so they are not cut.
+void MaskBoard(GameObject& owner, const board::SlotContainer& slots, const std::string& piecesLayer) {
+  engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+  for (board::Slot* slot : slots.GetAllSlots()) {
+    low = {std::min(low.x, slot->Position.x), std::min(low.y, slot->Position.y)};
+    high = {std::max(high.x, slot->Position.x), std::max(high.y, slot->Position.y)};
+  }
+  if (low.x > high.x) return;
+  auto& object = GameObject::Create("BoardMask", &owner.transform());
+  object.transform().SetPosition({(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, 0.0f});
+  auto& mask = object.AddComponent<engine::SpriteMask>();
+  // Slot positions are cell centres: a cell reaches half a unit past them on every side.
+  mask.size = {high.x - low.x + 1.0f, high.y - low.y + 1.0f};
+  mask.sortingLayers = {piecesLayer};
+}
+
 void FrameBoard(board_view::CameraController& cameraController, const board::SlotContainer& slots) {
   engine::Camera& camera = *cameraController.Camera;
   engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
@@ -388,6 +408,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
     cameraController.Camera = &camera;
     SetBoardBand(cameraController, *hud.canvas);
     FrameBoard(cameraController, container.Resolve<board::SlotContainer>());
+    MaskBoard(sceneObject, container.Resolve<board::SlotContainer>(),
+              container.Resolve<board::GeneralConfig>().entitiesSortingLayer.Name);
     container.Inject(*hud.moves);
     container.Inject(*hud.canvasController);
     container.Inject(*hud.movesPanel);

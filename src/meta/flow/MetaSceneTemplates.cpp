@@ -64,7 +64,6 @@ void BuildTitledPopupFrame(GameObject& root, const std::string& title) {
   closeRect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
   popupUI._closeButton = &close.AddComponent<gui::Button>();
-  Label(close, "X", 56, {110, 110}, {}, Color::White()).SetText("X");
 }
 
 namespace {

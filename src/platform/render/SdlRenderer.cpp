@@ -20,6 +20,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/InstanceList.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SpriteMask.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/EventSystem.h"
@@ -128,6 +129,9 @@ struct SdlRenderer::Impl {
     anim::SkeletonAnimation* skeleton = nullptr;
   };
   std::vector<WorldDrawable> worldDrawables;
+  std::vector<engine::SpriteMask*> worldMasks;
+  // The screen rectangle (SDL's pixels, y down) of each active mask this frame, in worldMasks' order.
+  std::vector<SDL_Rect> maskRects;
   std::unique_ptr<TextPainter> text;
   std::vector<gui::UIDrawItem> items;
   std::vector<SDL_Vertex> vertices;
@@ -335,14 +339,36 @@ struct SdlRenderer::Impl {
     return *look.texture;
   }
 
+  // The masks' rectangles on the screen, whole pixels that cover them.
+  void PlaceMasks(engine::Engine& engine, const engine::Camera& camera) {
+    engine.FindObjectsAmong(engine::InstanceList<engine::SpriteMask>::All(), worldMasks);
+    maskRects.clear();
+    for (const engine::SpriteMask* mask : worldMasks) {
+      const engine::Rect r = mask->WorldRect();
+      const Vector2 a = camera.WorldToScreenPoint({r.x, r.y, 0}).XY();
+      const Vector2 b = camera.WorldToScreenPoint({r.x + r.width, r.y + r.height, 0}).XY();
+      const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+      const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - std::max(a.y, b.y)));
+      const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - std::min(a.y, b.y)));
+      maskRects.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    }
+  }
+
+  // Where a drawable of the sorting layer may draw: the first mask that names the layer, or null for anywhere.
+  const SDL_Rect* MaskFor(const std::string& sortingLayerName) const {
+    for (std::size_t i = 0; i < worldMasks.size(); ++i)
+      if (worldMasks[i]->Masks(sortingLayerName)) return &maskRects[i];
+    return nullptr;
+  }
+
   void DrawQuad(const void* source, const engine::Transform& t, const engine::Camera& camera, const SpriteTexture& st, engine::Vector2 size,
-                bool flipX, bool flipY, const engine::Color& color) {
+                bool flipX, bool flipY, const engine::Color& color, const SDL_Rect* clip) {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     auto toScreen = [&](float x, float y) { return camera.WorldToScreenPoint(t.TransformPoint({x, y, 0})).XY(); };
     const Vector2 corners[4] = {toScreen(-hx, -hy), toScreen(-hx, hy), toScreen(hx, hy), toScreen(hx, -hy)};
     const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
     const float v0 = flipY ? 1.0f : 0.0f, v1 = flipY ? 0.0f : 1.0f;
-    list.BeginItem(nullptr, source);
+    list.BeginItem(clip, source);
     SdlDraw::Quad(list, st.texture, corners, u0, v0, u1, v1, SdlDraw::ToSdl(color), height);
   }
 
@@ -360,15 +386,20 @@ struct SdlRenderer::Impl {
     std::stable_sort(worldDrawables.begin(), worldDrawables.end(), [](const WorldDrawable& a, const WorldDrawable& b) {
       return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
+    PlaceMasks(engine, camera);
     for (const WorldDrawable& d : worldDrawables) {
       if (const engine::SpriteRenderer* sr = d.sprite) {
         if (sr->color.a <= 0.002f) continue;
-        DrawQuad(sr, sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color);
+        const SDL_Rect* clip = MaskFor(sr->sortingLayerName);
+        if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+        DrawQuad(sr, sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color, clip);
       } else {
         anim::SkeletonAnimation& sk = *d.skeleton;
         const engine::Color color = sk.DrawColor();
         if (color.a <= 0.002f) continue;
-        DrawQuad(&sk, sk.transform(), camera, SkeletonSprite(sk), sk.size, false, false, color);
+        const SDL_Rect* clip = MaskFor(sk.sortingLayerName);
+        if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
+        DrawQuad(&sk, sk.transform(), camera, SkeletonSprite(sk), sk.size, false, false, color, clip);
       }
     }
   }

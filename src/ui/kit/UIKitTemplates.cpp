@@ -64,7 +64,6 @@ GameObject& PopupFrame(GameObject& root, Vector2 panelSize, bool cornerClose = t
   closeRect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
   popup._closeButton = &close.AddComponent<gui::Button>();
-  Label(close, "X", 56, {110, 110}, {}, Color::White()).SetText("X");
   return panel;
 }
 

@@ -1,6 +1,6 @@
 // Every level of the shipped set laid out at a 720x1280 phone and at a tall one (1080x2400): the board's frame,
 // the goals panel, the moves panel and the booster bar keep apart and on the screen, once the level has framed
-// its board and played its regions' intro.
+// its board and played its regions' intro; and the pieces are cut to the board's cells.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SpriteMask.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -109,6 +110,22 @@ TEST_F(HudLayoutTest, TheBoardsFrameKeepsClearOfTheHudOnEveryLevelAtBothPhoneSha
           EXPECT_FALSE(Overlap(rects[i].second, rects[j].second))
               << where << ": " << rects[i].first << " " << Describe(rects[i].second) << " overlaps " << rects[j].first
               << " " << Describe(rects[j].second);
+      // Pieces are cut to the cells: nothing of them shows on the frame or above it while they fall in.
+      engine::GameObject* maskObject = engine::Engine::Current().Find("SceneContext/BoardMask");
+      ASSERT_NE(maskObject, nullptr) << where;
+      const engine::SpriteMask& mask = *maskObject->GetComponent<engine::SpriteMask>();
+      EXPECT_TRUE(mask.Masks("Entities")) << where;
+      const engine::Rect cells = mask.WorldRect();
+      for (const board::Slot* slot : scene.Container().Resolve<board::SlotContainer>().GetAllSlots()) {
+        EXPECT_GE(slot->Position.x - 0.5f, cells.x - 1e-3f) << where;
+        EXPECT_LE(slot->Position.x + 0.5f, cells.x + cells.width + 1e-3f) << where;
+        EXPECT_GE(slot->Position.y - 0.5f, cells.y - 1e-3f) << where;
+        EXPECT_LE(slot->Position.y + 0.5f, cells.y + cells.height + 1e-3f) << where;
+      }
+      const engine::Vector3 low = camera.WorldToScreenPoint({cells.x, cells.y, 0});
+      const engine::Vector3 high = camera.WorldToScreenPoint({cells.x + cells.width, cells.y + cells.height, 0});
+      EXPECT_TRUE(low.x > frame.x && low.y > frame.y && high.x < frame.x + frame.width && high.y < frame.y + frame.height)
+          << where << ": the cut lies inside the frame " << Describe(frame);
       // Left as the game leaves a level: the next scene takes the level's objects with it.
       CoreGameScene::End();
       harness.Engine().Scenes().LoadScene("Elsewhere");

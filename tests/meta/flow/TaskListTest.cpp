@@ -147,6 +147,9 @@ TEST_F(TaskListTest, TheStarFlightShowsTheBalanceAtOnceSendsAStarPerPriceUnitAnd
     // The card's task at this price, as the catalogue would give it.
     model.firstPart.stars = c.price;
     TaskData& taskData = scene->Container().Resolve<TaskData>();
+    ASSERT_NE(card.Data().NumberOfStarsText, nullptr);
+    EXPECT_EQ(card.Data().NumberOfStarsText->GetText(), std::to_string(Prefs().ResourcesData->Stars()))
+        << "the balance shows as the list opens";
     card.OnClick();
     ASSERT_NE(card.Data().StarParent, nullptr);
     engine::Ref<engine::Transform> starParent(card.Data().StarParent);

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
+#include "platform/engine/SpriteMask.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/render/Display.h"
@@ -99,6 +100,38 @@ TEST_F(RenderTest, WorldSpritesDrawThroughTheCameraBySortingOrder) {
   MakeImage("Hud", 90, 140, 20, 20, {0, 1, 0, 1});
   Draw();
   EXPECT_EQ(At(100, 150), (Rgba{0, 255, 0, 255}));
+}
+
+// A mask cuts the layers it names to its rectangle, and only while it is active; other layers draw whole.
+TEST_F(RenderTest, ASpriteMaskCutsTheLayersItNamesToItsRectangle) {
+  auto& piece = engine::GameObject::Create("Piece").AddComponent<engine::SpriteRenderer>();
+  piece.color = {1, 0, 0, 1};
+  piece.sortingLayerName = "Entities";
+  piece.size = {2, 2};  // (0..200, 50..250) on the screen
+  auto& frame = engine::GameObject::Create("Frame").AddComponent<engine::SpriteRenderer>();
+  frame.color = {0, 0, 1, 1};
+  frame.transform().SetPosition({0, -1.25f, 0});
+  frame.size = {0.2f, 0.2f};  // (90..110, 15..35), on the Default layer, outside the mask
+  auto& mask = engine::GameObject::Create("BoardMask").AddComponent<engine::SpriteMask>();
+  mask.sortingLayers = {"Entities"};
+  mask.size = {1, 1};  // (50..150, 100..200)
+  Draw();
+  EXPECT_EQ(At(100, 150), kRed);
+  EXPECT_EQ(At(52, 102), kRed);
+  EXPECT_EQ(At(148, 198), kRed);
+  for (auto [x, y] : {std::pair{45, 150}, {155, 150}, {100, 95}, {100, 205}, {10, 60}}) EXPECT_EQ(At(x, y), kBackground) << x << "," << y;
+  EXPECT_EQ(At(100, 25), kBlue) << "a layer the mask does not name is not cut";
+
+  // Moving the mask moves the cut, and the frame drawn again in part shows it.
+  mask.transform().SetPosition({0.5f, 0, 0});
+  Draw();
+  EXPECT_EQ(At(170, 150), kRed);
+  EXPECT_EQ(At(80, 150), kBackground);
+
+  mask.gameObject().SetActive(false);
+  Draw();
+  EXPECT_EQ(At(10, 60), kRed) << "an inactive mask cuts nothing";
+  EXPECT_EQ(At(190, 240), kRed);
 }
 
 // A triangle pointing up, turned about its centre: a quarter turn either way must turn it, not mirror it.

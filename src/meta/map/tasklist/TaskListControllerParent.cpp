@@ -9,6 +9,7 @@
 #include "meta/map/tasklist/ITaskList.h"
 #include "meta/map/tasklist/ITaskListFlow.h"
 #include "meta/map/tasks/TaskData.h"
+#include "meta/map/tasks/TaskManager.h"
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,7 @@ void TaskListControllerParent::Inject(di::Injector& in) {
   in(_taskData).WithId(TaskListEntityController::MetaId, _metaEntityFactory);
   in.OptionalWithId(FashionEntityId, _fashionEntityFactory);
   in.Optional(_uiSfxManager).Optional(_uiAnimationsConfig).Optional(_gameStateManager).Optional(_uiEventManager).Optional(_flow);
+  in.Optional(_taskManager);
 }
 
 void TaskListControllerParent::Awake() {
@@ -55,6 +57,9 @@ void TaskListControllerParent::Awake() {
   }
   if (rewardOpeningCanvasGroup != nullptr) rewardOpeningCanvasGroup->alpha = 0.0f;
   if (descriptionText != nullptr) descriptionText->color.a = 0.0f;
+  // The balance shows from the start; a card's star flight counts it down from there.
+  if (numberOfStarsText != nullptr && _taskManager != nullptr)
+    numberOfStarsText->SetText(std::to_string(_taskManager->GetRelatedResourceCount()));
   GenerateTaskListEntities();
   SetupNoTaskAvailable();
 }

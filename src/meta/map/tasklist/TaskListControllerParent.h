@@ -5,6 +5,8 @@
 // the finished cards fade out, after taskListUpdateDelay2 the host may start its tutorial, and the tasks that
 // became available since are added (hidden ones too, in the visit they appear) and listed for good.
 //
+// The star balance beside the tabs shows the player's stars (the task manager's count) from the start.
+//
 // It also opens a day box on the bar's request: the list fades out for the reward canvas, the box flies to
 // its opening place and opens, and a press on the reward button sends the badges on; then the host receives
 // the reward, closes and shows the list again. Routines and tweens end with the body: nothing touches a card
@@ -42,6 +44,7 @@ namespace tilvane::meta {
 class ITaskList;
 class ITaskListFlow;
 class TaskData;
+class TaskManager;
 
 class TaskListControllerParent : public engine::Component, public di::IInjectable {
  public:
@@ -100,6 +103,7 @@ class TaskListControllerParent : public engine::Component, public di::IInjectabl
   app::IGameStateManager* _gameStateManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   ITaskListFlow* _flow = nullptr;
+  TaskManager* _taskManager = nullptr;
   ITaskList* _host = nullptr;
   std::vector<TaskListEntityController*> _oldTasks;
   std::vector<TaskListEntityController*> _currentTasks;

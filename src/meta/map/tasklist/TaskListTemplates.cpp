@@ -52,7 +52,6 @@ GameObject& PopupFrame(GameObject& root, engine::Vector2 size) {
   closeRect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
   popupUI._closeButton = &close.AddComponent<gui::Button>();
-  Label(close, "X", 56, {110, 110}, {}, Color::White()).SetText("X");
   return panel;
 }
 
@@ -163,7 +162,8 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   tabs.tabButtonSprite = "button_green";
   tabs.selectedTabButtonSprite = "button_orange";
   tabs.tabTextColor = Color::White();
-  tabs.selectedTabTextColor = Color{1.0f, 0.95f, 0.6f, 1.0f};
+  // The chosen tab takes no presses, so it shows faded over the panel: dark letters read on it.
+  tabs.selectedTabTextColor = Ink;
   for (const char* name : {"NewsTab", "InboxTab", "RedesignTab"}) {
     GameObject& content = Child(panel, name);
     Place(content, {800, 1100}, {0, -150});
