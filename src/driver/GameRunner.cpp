@@ -293,8 +293,8 @@ nlohmann::json MapState(di::Context& scene) {
           {"tasks", TasksState(scene)},
           {"mapObjects", MapObjectsState(scene)},
           {"activeMapIndex", ActiveMapIndex(scene)},
-          {"automatic", AutomaticChoiceState(scene)},
-          {"hud", HudState(scene)}};
+          {"hud", HudState(scene)},
+          {"automatic", AutomaticChoiceState(scene)}};
 }
 
 class Loop {

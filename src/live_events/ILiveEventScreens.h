@@ -1,6 +1,7 @@
 // What the live events' managers ask of the screens above them (the popup queue, the map's states), bound
 // in the composition. Without a binding the map counts as not shown: nothing is queued or opened.
 #pragma once
+#include <functional>
 
 namespace tilvane::live_events {
 
@@ -14,6 +15,10 @@ class ILiveEventScreens {
   // Puts the live-event popup's handler next in the popup queue.
   virtual void QueueLiveEventPopupNext() = 0;
   virtual void ShowLiveEventInfoPopup() = 0;
+  // Plays a story task as a scenario; `onDone` runs when it has played.
+  virtual void PlayScenarioTask(int taskNumber, std::function<void()> onDone) = 0;
+  // Puts the map back in its default state.
+  virtual void SetMapDefaultState() = 0;
 };
 
 }  // namespace tilvane::live_events

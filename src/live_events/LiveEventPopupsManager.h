@@ -37,6 +37,8 @@ class LiveEventPopupsManager final : public ILiveEventPopups {
   const Entry* GetAutomaticPopupToShow() const;
   // The popup asked for (ShowPopup), else the next automatic one, which leaves the automatic list.
   std::optional<Entry> GetPopupToShow();
+  // A popup is asked for or waits in the automatic list.
+  bool HasPopupToShow() const { return (_requested && PopupOf(*_requested)) || GetAutomaticPopupToShow(); }
   LiveEvent* GetInfoPopupToShow() const { return _infoPopupEvent; }
   void ReportInfoPopupShow() { _infoPopupEvent = nullptr; }
   const Entry* PopupOf(const LiveEvent& liveEvent) const;

@@ -1,17 +1,19 @@
 // The server's schedule of one live event, as the event's data object keeps it (nested in the saved
-// model). A new record is all zeros.
+// model). A new record is all zeros. The four moments are Unix seconds, held in 64 bits: they are read
+// from the same JSON numbers older saved files hold.
 #pragma once
+#include <cstdint>
 
 namespace tilvane::live_events {
 
 struct LiveEventServerData {
   int number = 0;
   bool isLive = false;
-  int preStartTime = 0;
-  int startTime = 0;
-  int endTime = 0;
+  std::int64_t preStartTime = 0;
+  std::int64_t startTime = 0;
+  std::int64_t endTime = 0;
   int duration = 0;
-  int deadline = 0;
+  std::int64_t deadline = 0;
   int postActiveDuration = 0;
   int minVersion = 0;
 

@@ -54,8 +54,8 @@ class MapLayoutTest : public app::GameRootFixture {
     engine::Screen::SetSize(720, 1280);
   }
 
-  // The map scene as the game makes it on a visit after the first: its placeholder canvas with the play button,
-  // then the map's own context.
+  // The map scene as the game makes it on a visit after the first: its placeholder canvas,
+  // then the map's own context with its heads-up display.
   void Visit() {
     DestroySceneObjects();
     scene.reset();
@@ -74,7 +74,7 @@ class MapLayoutTest : public app::GameRootFixture {
 TEST_F(MapLayoutTest, NoMapObjectOrCharacterLiesUnderTheHudOrOffTheScreenInAnyViewTheMapOpensOn) {
   RegisterPlaceholderScenes();
   const meta::MapObjectLayouts layouts = meta::MapObjectLayouts::Load();
-  const char* const hud[] = {"Canvas/PlayButton", "MapHud/TaskListButton", "MapHud/TaskListButton/DayBar",
+  const char* const hud[] = {"MapHud/PlayButton", "MapHud/TaskListButton", "MapHud/TaskListButton/DayBar",
                              "MapHud/StarBar", "MapHud/CoinBar", "MapHud/LifeBar"};
   const std::array<std::pair<int, int>, 2> shapes{{{720, 1280}, {1080, 2400}}};
   for (const auto& [width, height] : shapes) {

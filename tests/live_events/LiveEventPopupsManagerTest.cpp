@@ -29,6 +29,8 @@ struct Screens final : ILiveEventScreens {
   void ShowLiveEventPopup() override { ++shown; }
   void QueueLiveEventPopupNext() override { ++queued; }
   void ShowLiveEventInfoPopup() override { ++infoShown; }
+  void PlayScenarioTask(int, std::function<void()>) override {}
+  void SetMapDefaultState() override {}
   bool onMap = false;
   int shown = 0, queued = 0, infoShown = 0;
 };

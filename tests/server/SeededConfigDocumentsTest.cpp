@@ -14,6 +14,8 @@
 #include "server/HybridConfigsConfig.h"
 #include "server/PellionInfoConfig.h"
 #include "server/functions/GameServerFunctions.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
 #include "support/Harness.h"
 
 namespace tilvane::server {
@@ -76,18 +78,50 @@ TEST(SeededConfigDocumentsTest, AChangedDocumentIsReportedAndItsHashRewrittenAnd
   EXPECT_EQ(ReadText(index), written) << "the index is left as it was";
 }
 
-TEST(SeededConfigDocumentsTest, EveryMarketHasAGeneralConfigurationAndTheCohortDocumentReads) {
+TEST(SeededConfigDocumentsTest, EveryMarketsFirstGenerationEventsAreLiveOnTheDayTheBackendIsSeeded) {
+  constexpr std::int64_t SeedDay = 1'893'456'000;  // any day: 2030-01-01 here
+  const std::int64_t now = SeedDay + 10 * 3600;
   for (app::Market market : {app::Market::CafeBazaar, app::Market::GooglePlay, app::Market::Myket, app::Market::Dev,
                              app::Market::Ios, app::Market::SibApp}) {
     const std::string key = std::string("general_") + app::ToString(market);
     const std::string text = ReadText(kSeeds / "config" / (key + ".json"));
     ASSERT_FALSE(text.empty()) << key;
-    const auto config = ReadConfigRecord<PellionInfoConfig>(text, key);
-    EXPECT_GT(config.seasonPassServerData.startTime, 0) << key;
-    EXPECT_LT(config.seasonPassServerData.startTime, config.seasonPassServerData.endTime) << key;
+    const auto config = ReadConfigRecord<PellionInfoConfig>(GameServerFunctions::DateSchedules(text, SeedDay), key);
+    for (const auto& [name, block] :
+         {std::pair<const char*, const live_events::LiveEventServerData*>{"seasonPass", &config.seasonPassServerData},
+          {"luckyBet", &config.luckyBetData}, {"rocketCannon", &config.rocketCannonData}, {"cat", &config.catServerData},
+          {"doubleCoin", &config.doubleCoin}, {"knightRace", &config.knightRace}}) {
+      EXPECT_LT(block->startTime, now) << key << " " << name;
+      EXPECT_GT(block->endTime, now) << key << " " << name;
+      EXPECT_GE(block->deadline, block->endTime) << key << " " << name;
+      EXPECT_LT(block->preStartTime, block->startTime) << key << " " << name;
+    }
   }
   const auto cohorts = ReadConfigRecord<PellionCohortConfig>(ReadText(kSeeds / "config/level_cohorts.json"), "cohorts");
   EXPECT_FALSE(cohorts.levelConfigs.empty());
+}
+
+TEST(SeededConfigDocumentsTest, ScheduleTextsAreDatedFromTheSeedingDayAndOtherTextsAreLeftAlone) {
+  constexpr std::int64_t Day = 1'893'456'000;
+  const std::string dated = GameServerFunctions::DateSchedules(
+      R"({"a":{"preStartTime":"seed-1d","startTime":"seed","endTime":"seed+2d+6h","deadline":"seed+90m",)"
+      R"("title":"seed+1d"},"list":[{"startTime":"seed+30s"}],"b":{"endTime":"seed+1x","deadline":"soon"}})",
+      Day);
+  const auto parsed = json::Parse(dated);
+  ASSERT_TRUE(parsed);
+  const json::Json& a = (*parsed)["a"];
+  EXPECT_EQ(a["preStartTime"], Day - 86400);
+  EXPECT_EQ(a["startTime"], Day);
+  EXPECT_EQ(a["endTime"], Day + 2 * 86400 + 6 * 3600);
+  EXPECT_EQ(a["deadline"], Day + 90 * 60);
+  EXPECT_EQ(a["title"], "seed+1d") << "only the schedule's four moments are dated";
+  EXPECT_EQ((*parsed)["list"][0]["startTime"], Day + 30);
+  EXPECT_EQ((*parsed)["b"]["endTime"], "seed+1x") << "a malformed text stays as written";
+  EXPECT_EQ((*parsed)["b"]["deadline"], "soon");
+
+  const std::string untouched = "{ \"seed\" : 1 }";
+  EXPECT_EQ(GameServerFunctions::DateSchedules(untouched, Day), untouched) << "nothing dated: the text stays as written";
+  EXPECT_EQ(GameServerFunctions::DateSchedules("not json", Day), "not json");
 }
 
 }  // namespace

@@ -59,6 +59,21 @@ TEST(SharedRecordsTest, NewRecordsAreStoredWithEveryFieldInOrder) {
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.record;
 }
 
+TEST(SharedRecordsTest, ScheduleMomentsReadOldFilesAndHoldDatesPast2038) {
+  const auto old = FromJsonText<live_events::LiveEventServerData>(
+      R"({"number":4,"isLive":true,"preStartTime":1767139200,"startTime":1767225600,"endTime":1767398400,)"
+      R"("duration":24,"deadline":1767484800,"postActiveDuration":6,"minVersion":1})");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->startTime, 1'767'225'600);
+  EXPECT_EQ(old->deadline, 1'767'484'800);
+
+  live_events::LiveEventServerData late = *old;
+  late.endTime = 4'102'444'800;  // 2100-01-01, beyond a 32-bit second count
+  const auto read = FromJsonText<live_events::LiveEventServerData>(ToJsonText(late));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->endTime, 4'102'444'800);
+}
+
 TEST(SharedRecordsTest, FilledRecordsReadBackUnchanged) {
   live_events::GeneralLiveEventLocalData<live_events::NLLiveEventServerData> local;
   local.lastActiveRemoteData.number = 7;
@@ -94,7 +109,7 @@ TEST(SharedRecordsTest, FilledRecordsReadBackUnchanged) {
 TEST(SharedRecordsTest, DamagedFieldsKeepTheirDefaults) {
   // Wrong types, numbers out of range and unknown names, as an edited save or an old server copy has them.
   const auto server = FromJsonText<live_events::LiveEventServerData>(
-      R"({"number":"3","isLive":1,"startTime":4294967296,"endTime":1767225600.0,"deadline":null,"extra":[1]})");
+      R"({"number":"3","isLive":1,"startTime":18446744073709551616,"endTime":1767225600.0,"deadline":null,"extra":[1]})");
   ASSERT_TRUE(server);
   EXPECT_EQ(ToJsonText(*server), ToJsonText([] {
               live_events::LiveEventServerData expected;

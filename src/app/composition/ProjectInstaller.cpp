@@ -256,6 +256,7 @@
 #include "live_events/TimeNotifier.h"
 #include "live_events/framework/TournamentHandler.h"
 #include "live_events/framework/TournamentsData.h"
+#include "live_events/screens/LiveEventScreens.h"
 #include "live_events/WardrobeManager.h"
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
@@ -584,6 +585,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::LiveEventCenter>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventHudButtonsManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventPopupsManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<live_events::LiveEventScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventScenariosManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::LiveEventUIPlacementsManager>().AsSingle();
   Container.Bind<live_events::LiveEventModuleFactory>().AsSingle();

@@ -4,6 +4,9 @@
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
+#include "live_events/screens/LiveEventInfoPopupController.h"
+#include "live_events/screens/LiveEventPopupController.h"
+#include "live_events/screens/LiveEventScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
@@ -101,6 +104,7 @@ void UIInstaller::InstallBindings() {
   RegisterUIViewTemplates(*_uiPrefabs);
   TempSplashController::RegisterTemplate(_uiPrefabs->tempSplash);
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
+  live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);
   BindView<TempSplashController>(&UIPrefabs::tempSplash);
@@ -123,6 +127,8 @@ void UIInstaller::InstallBindings() {
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupLarge, ErrorPopupController::LargeId);
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
   BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
+  BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
+  BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);

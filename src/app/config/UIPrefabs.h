@@ -1,4 +1,4 @@
-// The interface's object templates by resource path (305 of them).
+// The interface's object templates by resource path (307 of them).
 #pragma once
 #include <string>
 #include <utility>
@@ -86,7 +86,7 @@ namespace tilvane::app {
   X(medalRaceWarningPrefab) X(instantShowDownWarningPrefab) X(newMissionWarningPrefab) X(superBallWarningPrefab) \
   X(multipleWarningPrefab) X(coreLivesPopup) X(spaceRaceActivationPopup) X(spaceRaceMainPopup) \
   X(spaceRaceInfoPopup) X(spaceRaceChest) X(superBallActivationCanvas) X(lavaQuestUser) \
-  X(hintUsePowerUpPopup)
+  X(hintUsePowerUpPopup) X(liveEventPopup) X(liveEventInfoPopup)
 
 struct UIPrefabs {
 #define TILVANE_UI_PREFAB_FIELD(name) std::string name;

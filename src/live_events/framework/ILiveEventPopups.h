@@ -16,8 +16,6 @@ struct LiveEventPopupData {
   std::string buttonText;
   std::string localizedButtonText;
   std::string sprite;
-  // The popup's object template, from the event's remote configuration (PopupConfig.popupPrefab).
-  std::string popupPrefab;
   std::function<void()> buttonAction;
 };
 

@@ -20,14 +20,18 @@ class ServerData;
 namespace tilvane::live_events {
 
 class TournamentHandler;
+class ILiveEventPopups;
+class ILiveEventHudButtons;
+class ILiveEventScenarios;
 
 class LiveEventModuleFactory {
  public:
   using Maker = std::function<std::unique_ptr<LiveEventModule>()>;
 
-  // The framework's own modules: the popup module when the popup list is bound, the leaderboard module when
-  // the server connection is.
+  // The framework's own modules: the popup, HUD-button and scenario modules when their lists are bound, the
+  // info-popup and placement modules always, the leaderboard module when the server connection is bound.
   void Inject(di::Injector& in);
+  void RegisterOwnModules(ILiveEventPopups* popups, ILiveEventHudButtons* buttons, ILiveEventScenarios* scenarios);
 
   // The slots of LiveEventModulesConfig, in its order.
   static constexpr std::string_view Slots[] = {"hudButton", "scenario", "popup", "infoPopup", "uiPlacement",

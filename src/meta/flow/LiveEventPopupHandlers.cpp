@@ -8,7 +8,6 @@
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/IslandTreasureManager.h"
 #include "live_events/KnightRaceManager.h"
-#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
@@ -23,7 +22,6 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMetaManager.h"
-#include "meta/flow/PopupTemplatePath.h"
 #include "meta/flow/TutorialManager.h"
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
@@ -241,8 +239,7 @@ void WardrobeActivationPopupHandler::Inject(di::Injector& in) {
 }
 
 bool WardrobeActivationPopupHandler::ShouldShowAutomatically() {
-  const std::type_info* type = _wardrobeManager->GetCurrentPopupHandlerType(false);
-  return type != nullptr && *type == typeid(WardrobeActivationPopupHandler);
+  return _wardrobeManager->GetCurrentPopupHandlerType(false) == live_events::WardrobePopupKind::Activation;
 }
 
 namespace {
@@ -341,27 +338,6 @@ void InstantShowDownPopupHandler::OnShow() {
     _hasShownStateInSession = true;
 }
 
-void LiveEventPopupHandler::Inject(di::Injector& in) {
-  PopupHandlerViaFactory::Inject(in);
-  in(_liveEventPopupsManager);
-}
-
-bool LiveEventPopupHandler::ShouldShowAutomatically() { return _liveEventPopupsManager->GetAutomaticPopupToShow() != nullptr; }
-
-std::int32_t LiveEventPopupHandler::GetPriority() {
-  const live_events::LiveEventPopupsManager::Entry* automatic = _liveEventPopupsManager->GetAutomaticPopupToShow();
-  return automatic == nullptr ? 0 : automatic->priority;
-}
-
-bool LiveEventPopupHandler::CanShow() {
-  std::optional<live_events::LiveEventPopupsManager::Entry> popup = _liveEventPopupsManager->GetPopupToShow();
-  if (!popup) return false;
-  std::optional<std::string> path = ResolvePopupTemplatePath(popup->popup.popupPrefab, "LiveEventPopupHandler");
-  if (!path) return false;
-  _path = std::move(*path);
-  return true;
-}
-
 void SpaceRaceActivationPopupHandler::Inject(di::Injector& in) {
   PopupHandlerViaFactory::Inject(in);
   in(_spaceRaceManager);
@@ -379,31 +355,5 @@ bool SpaceRaceMainPopupHandler::ShouldShowAutomatically() { return _spaceRaceMan
 std::int32_t SpaceRaceMainPopupHandler::GetPriority() { return _spaceRaceManager->ForceShowMainPopup ? ForcedPriority : 1; }
 
 void SpaceRaceMainPopupHandler::OnShow() { _spaceRaceManager->ShouldShowMainPopup = false; }
-
-void LiveEventInfoPopupHandler::Inject(di::Injector& in) {
-  PopupHandlerViaFactory::Inject(in);
-  in(_liveEventPopupsManager);
-}
-
-std::int32_t LiveEventInfoPopupHandler::GetPriority() {
-  const live_events::LiveEventPopupsManager::Entry* automatic = _liveEventPopupsManager->GetAutomaticPopupToShow();
-  return automatic == nullptr ? 0 : automatic->priority;
-}
-
-bool LiveEventInfoPopupHandler::CanShow() {
-  live_events::LiveEvent* event = _liveEventPopupsManager->GetInfoPopupToShow();
-  const live_events::LiveEventPopupsManager::Entry* entry = event == nullptr ? nullptr : _liveEventPopupsManager->PopupOf(*event);
-  if (entry == nullptr) return false;
-  std::optional<std::string> path = ResolvePopupTemplatePath(entry->popup.popupPrefab, "LiveEventInfoPopupHandler");
-  if (!path) return false;
-  _infoPopupEvent = event;
-  _path = std::move(*path);
-  return true;
-}
-
-void LiveEventInfoPopupHandler::OnShow() {
-  _liveEventPopupsManager->ReportInfoPopupShow();
-  if (_infoPopupEvent != nullptr) _liveEventPopupsManager->QueuePopupNext(*_infoPopupEvent);
-}
 
 }  // namespace tilvane::meta

@@ -1,10 +1,9 @@
 // The handlers of the live events' popups: island treasure, parrot, cat, passes, lucky wheel, prize in box, NL,
 // missions, rocket cannon, wardrobe, medal race, squid games, knight race, new mission, instant showdown,
-// space race and the second-generation events (LiveEventPopupsManager), whose popup templates come from
-// remote configuration and are refused outside the built-in resources (PopupTemplatePath.h).
+// space race. The second-generation events' two handlers are in LiveEventPopupHandler.h.
 //
 // Flags kept in a handler (_isShown of the NL and medal-race popups, _hasShownStateInSession of the instant
-// showdown, the info popup of the live events) last one map visit, as the handlers do.
+// showdown) last one map visit, as the handlers do.
 #pragma once
 #include <optional>
 #include <string>
@@ -31,8 +30,6 @@ class CatEventManager;
 class InstantShowDownManager;
 class IslandTreasureManager;
 class KnightRaceManager;
-class LiveEvent;
-class LiveEventPopupsManager;
 class MedalRaceManager;
 class MissionsManager;
 class NewMissionManager;
@@ -427,24 +424,6 @@ class InstantShowDownPopupHandler final
 
 class InstantShowDownInfoPopupHandler final : public OpenedPopupHandler<InstantShowDownInfoPopupController> {};
 
-// The second-generation events' popup: the one asked for, else the next automatic one, made from the
-// template its configuration names.
-class LiveEventPopupHandler final
-    : public PopupHandlerViaFactory<LiveEventPopupController, LiveEventPopupController::Factory, std::string> {
- public:
-  void Inject(di::Injector& in);
-  bool ShouldShowAutomatically() override;
-  bool ShouldShowAutomaticallyMoreThanOncePerSession() override { return true; }
-  std::int32_t GetPriority() override;
-  bool CanShow() override;
-  void OnShow() override {}
-  std::string GetFactoryParam() override { return _path; }
-
- private:
-  live_events::LiveEventPopupsManager* _liveEventPopupsManager = nullptr;
-  std::string _path;
-};
-
 class SpaceRaceActivationPopupHandler final
     : public PopupHandlerViaFactory<SpaceRaceActivationPopupController, SpaceRaceActivationPopupController::Factory> {
  public:
@@ -472,22 +451,5 @@ class SpaceRaceMainPopupHandler final : public PopupHandlerViaFactory<SpaceRaceP
 };
 
 class SpaceRaceInfoPopupHandler final : public OpenedPopupHandler<SpaceRaceInfoPopupController> {};
-
-// The info popup of the event LiveEventPopupsManager names; its show queues the event's main popup next.
-class LiveEventInfoPopupHandler final
-    : public PopupHandlerViaFactory<LiveEventInfoPopupController, LiveEventInfoPopupController::Factory, std::string> {
- public:
-  void Inject(di::Injector& in);
-  bool ShouldShowAutomatically() override { return false; }
-  std::int32_t GetPriority() override;
-  bool CanShow() override;
-  void OnShow() override;
-  std::string GetFactoryParam() override { return _path; }
-
- private:
-  live_events::LiveEventPopupsManager* _liveEventPopupsManager = nullptr;
-  live_events::LiveEvent* _infoPopupEvent = nullptr;
-  std::string _path;
-};
 
 }  // namespace tilvane::meta

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/config/LocalizationEntry.h"
+#include "app/text/LocalizationHelper.h"
+#include "app/text/LocalizedStringTable.h"
+#include "app/text/StringDatabase.h"
 #include "meta/flow/CollectiveItemAddOnBarController.h"
 #include "meta/flow/InboxButtonController.h"
 #include "meta/flow/LifeBarController.h"
@@ -76,6 +80,26 @@ gui::Button& SideButton(GameObject& parent, const char* name, const char* sprite
   return button;
 }
 
+// The fixed labels and their keys in the "Hud" string table; the template writes the English text.
+struct FixedLabel {
+  const char* path;
+  const char* key;
+};
+constexpr FixedLabel FixedLabels[] = {
+    {"PlayButton/Label", "hud.level"},
+    {"PlayButton/ComingSoon", "hud.comingSoon"},
+    {"LifeBar/Full", "hud.full"},
+    {"VideoButton/Charged", "hud.watch"},
+    {"VideoButton/Caption", "hud.free"},
+    {"SpecialOfferButton/Caption", "hud.offer"},
+    {"DoubleOfferButton/Caption", "hud.doubleOffer"},
+    {"DecorativeDoubleOfferButton/Caption", "hud.decorOffer"},
+    {"UpdateButtonHolder/UpdateButton/Caption", "hud.update"},
+    {"InboxButton/Caption", "hud.inbox"},
+    {"ReferralButton/Caption", "hud.friends"},
+    {"WardrobeButton/Caption", "hud.wardrobe"},
+};
+
 template <class T>
 T& InjectInto(di::DiContainer& container, T& component) {
   container.Inject(component);
@@ -84,7 +108,24 @@ T& InjectInto(di::DiContainer& container, T& component) {
 
 }  // namespace
 
-void MapHud::Inject(di::Injector& in) { _container = &in.Container(); }
+void MapHud::Inject(di::Injector& in) {
+  _container = &in.Container();
+  in.Optional(_localization).Optional(_strings);
+}
+
+void MapHud::WriteLabels() {
+  GameObject* root = _root.Get();
+  if (root == nullptr || _localization == nullptr) return;
+  for (const FixedLabel& label : FixedLabels) {
+    engine::Transform* found = root->transform().Find(label.path);
+    auto* text = found ? found->gameObject().GetComponent<gui::Text>() : nullptr;
+    if (text == nullptr) continue;
+    app::TableEntryReference entry;
+    entry.key = label.key;
+    std::string shown = _localization->GetText(entry, app::LocalizedStringTable{"Hud"});
+    if (!shown.empty() && shown != app::LocalizationHelper::TextNotFound) text->SetText(std::move(shown));
+  }
+}
 
 void MapHud::Initialize() {
   di::DiContainer& c = *_container;
@@ -244,9 +285,14 @@ void MapHud::Initialize() {
   bar.progressPercentage = &Label(dayBar, "Percentage", 22, {200, 24}, {0, -18}, Color::White());
   bar.dayNumberText = &Label(dayBar, "DayNumber", 30, {220, 36}, {0, 16}, Color::White());
   InjectInto(c, bar);
+
+  WriteLabels();
+  if (_strings != nullptr) _localeHandler = _strings->OnLocaleSelected.Add([this] { WriteLabels(); });
 }
 
 void MapHud::Dispose() {
+  if (_strings != nullptr && _localeHandler != 0) _strings->OnLocaleSelected.Remove(_localeHandler);
+  _localeHandler = 0;
   if (GameObject* root = _root.Get()) engine::Engine::Current().DestroyImmediate(*root);
   _root.Reset();
   _mainCanvas.Reset();

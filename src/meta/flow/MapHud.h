@@ -4,10 +4,19 @@
 // update, inbox, referral and wardrobe buttons down the left. The side columns are what MainCanvasController
 // slides out of the way. The bars and the play button bear the tags reward flights aim at ("star_bar",
 // "coin_bar", "life_bar", "play_button").
+//
+// Its fixed labels ("Level", "Full", the side buttons' captions) are read from the "Hud" string table and
+// written again when the player picks another language.
 #pragma once
+#include <cstdint>
+
 #include "platform/di/Lifecycle.h"
 #include "platform/engine/Object.h"
 
+namespace tilvane::app {
+class LocalizationHelper;
+class StringDatabase;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class DiContainer;
 class Injector;
@@ -34,7 +43,12 @@ class MapHud final : public di::IInitializable, public di::IDisposable {
   MainCanvasController* MainCanvas() const { return _mainCanvas.Get(); }
 
  private:
+  void WriteLabels();
+
   di::DiContainer* _container = nullptr;
+  app::LocalizationHelper* _localization = nullptr;
+  app::StringDatabase* _strings = nullptr;
+  std::uint64_t _localeHandler = 0;
   engine::Ref<engine::GameObject> _root;
   engine::Ref<MainCanvasController> _mainCanvas;
 };

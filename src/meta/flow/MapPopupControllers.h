@@ -326,17 +326,6 @@ class DoubleOfferPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
 };
 
-// Made from the template that the live event's popup configuration names.
-class LiveEventPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<LiveEventPopupController*, std::string> {};
-};
-
-class LiveEventInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<LiveEventInfoPopupController*, std::string> {};
-};
-
 // Asks before leaving the game: the first action quits, the second closes the popup.
 class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {
  public:

@@ -25,8 +25,6 @@ void RegisterCataloguePopupTemplates(const app::UIPrefabs&, const app::OffersCon
     each(offers->doubleOffer, doubled);
     each(offers->decorativeDoubleOffer, doubled);
   }
-  RegisterTitledPopupTemplate<LiveEventPopupController>(CataloguePopupPaths::LiveEventPopup, "Event");
-  RegisterTitledPopupTemplate<LiveEventInfoPopupController>(CataloguePopupPaths::LiveEventInfoPopup, "About the event");
 }
 
 }  // namespace tilvane::meta

@@ -1,7 +1,7 @@
 // The titled templates of the map's catalogue popups (MapPopupControllers.h): one per popup, registered under
 // the path UIPrefabs names for it, or under the catalogue's own path (CataloguePopupPaths) for the popups that
 // UIPrefabs does not list, and one for each offer popup template that OffersConfig names (refused paths are
-// skipped) plus the live events' two built-in popup templates. Registering again does nothing.
+// skipped). Registering again does nothing.
 #pragma once
 #include <string>
 
@@ -26,8 +26,6 @@ struct CataloguePopupPaths {
   static constexpr const char* TeamChestActivation = "UI/TeamChestActivationPopup";
   static constexpr const char* TeamChestJoinTeam = "UI/TeamChestJoinTeamPopup";
   static constexpr const char* TeamChestMain = "UI/TeamChestMainPopup";
-  static constexpr const char* LiveEventPopup = "UI/LiveEvents/LiveEventPopup";
-  static constexpr const char* LiveEventInfoPopup = "UI/LiveEvents/LiveEventInfoPopup";
 };
 
 // Registers `path` as a titled popup made of TPopup; nothing for an empty path or one registered already.

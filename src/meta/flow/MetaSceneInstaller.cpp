@@ -42,6 +42,8 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
+#include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
@@ -265,6 +267,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<SpaceRaceMainPopupHandler>(Container);  // 81
   BindPopupHandler<SpaceRaceInfoPopupHandler>(Container);  // 82
   BindPopupHandler<LiveEventInfoPopupHandler>(Container);  // 83
+  Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
 }
@@ -432,12 +435,10 @@ void MetaSceneInstaller::InstallCataloguePopups() {
     Container.BindFactory<BaseSeasonPassFinishPopupController::Factory>().WithId(id).FromComponentInNewTemplate(
         TemplatePath(field, *path));
   }
-  // The popups made from a template their offer or event names (the factory takes the path first).
+  // The popups made from a template their offer names (the factory takes the path first).
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  Container.BindFactory<LiveEventPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  Container.BindFactory<LiveEventInfoPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   // The teams' and NL's map sides, until their features bind them for the whole application.
   di::DiContainer* application = Container.Parent();
   if (application == nullptr || application->TryResolve<teams::TeamMetaWorldManager>() == nullptr)

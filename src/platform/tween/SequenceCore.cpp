@@ -152,6 +152,12 @@ int SequenceCore::KillTargetInside(const void* target, bool complete) {
   return killed;
 }
 
+void SequenceCore::CollectTargets(std::vector<const void*>& targets) const {
+  TweenCore::CollectTargets(targets);
+  for (const Item& item : _items)
+    if (item.tween) item.tween->CollectTargets(targets);
+}
+
 void SequenceCore::Release() {
   TweenCore::Release();
   for (auto& item : _items) {

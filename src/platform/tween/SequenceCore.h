@@ -24,6 +24,7 @@ class SequenceCore final : public TweenCore {
   void InsertCallback(float atPosition, TweenCallback callback);
 
   int KillTargetInside(const void* target, bool complete) override;
+  void CollectTargets(std::vector<const void*>& targets) const override;
   void Release() override;
 
  protected:

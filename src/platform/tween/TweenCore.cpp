@@ -62,7 +62,9 @@ void TweenCore::SetUnscaled(bool unscaled) {
   if (!_killed) _unscaled = unscaled;
 }
 void TweenCore::SetTarget(const void* target) {
-  if (!_killed) _target = target;
+  if (_killed) return;
+  _target = target;
+  TweenManager::Instance().NoteTarget();
 }
 void TweenCore::SetId(std::string id) {
   if (!_killed) _id = std::move(id);
@@ -366,6 +368,10 @@ void TweenCore::KillInternal(bool callbacks) {
 }
 
 int TweenCore::KillTargetInside(const void*, bool) { return 0; }
+
+void TweenCore::CollectTargets(std::vector<const void*>& targets) const {
+  if (_target) targets.push_back(_target);
+}
 
 void TweenCore::Release() {
   _customEase = nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTypes.h"
@@ -73,6 +74,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   void KillInternal(bool callbacks);
   // Kills tweens inside this one that are linked to the target; returns how many.
   virtual int KillTargetInside(const void* target, bool complete);
+  // Adds the targets of this tween and of the tweens inside it (none left out, duplicates allowed).
+  virtual void CollectTargets(std::vector<const void*>& targets) const;
   // Drops the getter, setter and callbacks of a dead tween, once nothing can be running them.
   virtual void Release();
 

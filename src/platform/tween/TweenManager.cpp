@@ -23,7 +23,22 @@ TweenManager::Scope::~Scope() {
 }
 
 void TweenManager::Register(std::shared_ptr<TweenCore> tween) {
-  if (tween) _pending.push_back(std::move(tween));
+  if (!tween) return;
+  _pending.push_back(std::move(tween));
+  _targetsStale = true;
+}
+
+bool TweenManager::MayNameTarget(const void* target) {
+  if (_targetsStale) {
+    _targets.clear();
+    for (const auto* list : {&_active, &_pending})
+      for (const auto& tween : *list)
+        if (tween->IsActive() && !tween->IsNested()) tween->CollectTargets(_targets);
+    std::sort(_targets.begin(), _targets.end());
+    _targets.erase(std::unique(_targets.begin(), _targets.end()), _targets.end());
+    _targetsStale = false;
+  }
+  return std::binary_search(_targets.begin(), _targets.end(), target);
 }
 
 void TweenManager::Update() { Update(core::Time::DeltaTime(), core::Time::UnscaledDeltaTime()); }
@@ -60,6 +75,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenManager::Reset() {
   Scope scope;
+  _targetsStale = true;
   for (auto* list : {&_active, &_pending}) {
     for (auto& tween : *list) tween->KillInternal(false);
   }
@@ -94,7 +110,8 @@ int TweenManager::Kill(std::string_view id, bool complete) {
 int TweenManager::Kill(int id, bool complete) { return Kill(std::to_string(id), complete); }
 
 int TweenManager::KillTarget(const void* target, bool complete) {
-  if (!target) return 0;
+  // No tween the walk would look at names it: the walk would kill nothing and run no callback.
+  if (!target || !MayNameTarget(target)) return 0;
   return KillWhere(complete, [target](TweenCore& tween, bool c) {
     if (tween.Target() != target) return tween.KillTargetInside(target, c);
     tween.Kill(c);
@@ -141,7 +158,8 @@ void TweenManager::Prune() {
     tween->Release();
     return true;
   };
-  for (auto* list : {&_active, &_pending}) std::erase_if(*list, gone);
+  for (auto* list : {&_active, &_pending})
+    if (std::erase_if(*list, gone) != 0) _targetsStale = true;
 }
 
 }  // namespace tilvane::tween

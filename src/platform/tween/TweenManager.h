@@ -25,7 +25,8 @@ class TweenManager {
   // Each returns how many tweens it killed. With `complete` they jump to their end first.
   int Kill(std::string_view id, bool complete = false);
   int Kill(int id, bool complete = false);
-  // Also kills the tweens linked to the target inside sequences; the sequence plays on without them.
+  // Also kills the tweens linked to the target inside sequences; the sequence plays on without them. A target
+  // no tween names (most objects that go) is answered from the target index, without a walk.
   int KillTarget(const void* target, bool complete = false);
   int KillAll(bool complete = false);
 
@@ -36,6 +37,8 @@ class TweenManager {
 
   // Used by the tween factories.
   void Register(std::shared_ptr<TweenCore> tween);
+  // A tween was given a target: the target index is worked out again before its next use.
+  void NoteTarget() { _targetsStale = true; }
 
   // While a scope lives, dead tweens stay in the lists, so a callback on the stack is never freed.
   class Scope {
@@ -51,11 +54,17 @@ class TweenManager {
   void Prune();
   template <class Match>
   int KillWhere(bool complete, Match match);
+  // Some listed tween, or a tween inside a listed sequence, may name the target.
+  bool MayNameTarget(const void* target);
 
   // Tweens run from `_active`; new ones wait in `_pending` until the next update. Both keep their
   // capacity, so a steady frame allocates nothing.
   std::vector<std::shared_ptr<TweenCore>> _active;
   std::vector<std::shared_ptr<TweenCore>> _pending;
+  // Every target the listed tweens name, sorted; it may hold targets of tweens that have gone since, never
+  // lacks one a listed tween names. Worked out again when a tween joined, took a target or left.
+  std::vector<const void*> _targets;
+  bool _targetsStale = false;
   int _busy = 0;
   bool _updating = false;
 };

@@ -1,5 +1,12 @@
 #include "server/functions/GameServerFunctions.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/core/Clock.h"
@@ -98,7 +105,66 @@ std::string DeleteAccount(const Context& context, const std::string&) {
   return Success();
 }
 
+constexpr std::array<const char*, 4> ScheduleKeys = {"preStartTime", "startTime", "endTime", "deadline"};
+
+// "seed", "seed+2d", "seed-1d+12h": seconds from the seeding day's start; none for any other text.
+std::optional<std::int64_t> SeedOffset(std::string_view text) {
+  if (text.substr(0, 4) != "seed") return std::nullopt;
+  text.remove_prefix(4);
+  std::int64_t total = 0;
+  while (!text.empty()) {
+    const char sign = text.front();
+    if (sign != '+' && sign != '-') return std::nullopt;
+    text.remove_prefix(1);
+    std::int64_t amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (error != std::errc() || end == text.data() || end == text.data() + text.size()) return std::nullopt;
+    if (amount > 100'000) return std::nullopt;  // a century of days at most
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    std::int64_t unit = 0;
+    switch (text.front()) {
+      case 'd': unit = 86400; break;
+      case 'h': unit = 3600; break;
+      case 'm': unit = 60; break;
+      case 's': unit = 1; break;
+      default: return std::nullopt;
+    }
+    text.remove_prefix(1);
+    total += (sign == '+' ? 1 : -1) * amount * unit;
+  }
+  return total;
+}
+
+// The number of schedule texts dated.
+int DateIn(json::Json& value, std::int64_t seedDayStart, int depth) {
+  if (depth > 64) return 0;
+  int dated = 0;
+  if (value.is_array()) {
+    for (auto& item : value) dated += DateIn(item, seedDayStart, depth + 1);
+    return dated;
+  }
+  if (!value.is_object()) return 0;
+  for (auto& [key, member] : value.items()) {
+    const bool isSchedule = std::find(ScheduleKeys.begin(), ScheduleKeys.end(), key) != ScheduleKeys.end();
+    if (isSchedule && member.is_string()) {
+      if (const auto offset = SeedOffset(member.get<std::string>())) {
+        member = seedDayStart + *offset;
+        ++dated;
+      }
+      continue;
+    }
+    dated += DateIn(member, seedDayStart, depth + 1);
+  }
+  return dated;
+}
+
 }  // namespace
+
+std::string GameServerFunctions::DateSchedules(std::string_view document, std::int64_t seedDayStart) {
+  auto parsed = json::Parse(document);
+  if (!parsed || DateIn(*parsed, seedDayStart, 0) == 0) return std::string(document);
+  return json::Dump(*parsed, json::DumpStyle::Compact);
+}
 
 void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesystem::path& assetsRoot) {
   backend.RegisterRpc("servertime", ServerTime);
@@ -107,7 +173,26 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("changeusermetadata", ChangeUserMetadata);
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
-  backend.SeedServerObjects(assetsRoot / SeedFolder);
+  // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
+  // dated from today's start (UTC).
+  const std::int64_t now = core::Clock::Current().UnixSeconds();
+  const std::int64_t seedDayStart = now - ((now % 86400) + 86400) % 86400;
+  const std::filesystem::path folder = assetsRoot / SeedFolder;
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  for (const auto& collection : std::filesystem::directory_iterator(folder)) {
+    if (!collection.is_directory()) continue;
+    for (const auto& file : std::filesystem::directory_iterator(collection.path())) {
+      if (file.path().extension() != ".json") continue;
+      std::ifstream in(file.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string document = text.str();
+      backend.SeedServerObject(collection.path().filename().string(), file.path().stem().string(),
+                               document.find("\"seed") == std::string::npos ? document
+                                                                             : DateSchedules(document, seedDayStart));
+    }
+  }
 }
 
 }  // namespace tilvane::server

@@ -5,8 +5,16 @@
 // payload names) and, on a development backend, any session (for the session's user). Replies carry the
 // status envelope {success, code}, except "servertime", whose reply is the server's Unix time in seconds
 // as a decimal text.
+//
+// Seeded documents may date the first-generation events' schedules from the seeding day: a "preStartTime",
+// "startTime", "endTime" or "deadline" written as a text "seed", "seed+2d", "seed-1d", "seed+36h" (days,
+// hours, minutes "m" or seconds "s", several terms allowed) becomes that many seconds from 00:00 UTC of the
+// day the backend starts, so the authored events run on whatever day the game is played.
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace tilvane::backend {
 class EmbeddedBackend;
@@ -24,6 +32,9 @@ class GameServerFunctions {
 
   // Registers the functions and seeds the server documents from `assetsRoot`/SeedFolder.
   static void Install(backend::EmbeddedBackend& backend, const std::filesystem::path& assetsRoot);
+  // The document with its seeding-day schedule texts turned into Unix seconds from `seedDayStart`. A text
+  // of another form is left as it is; a document that is not JSON is returned unchanged.
+  static std::string DateSchedules(std::string_view document, std::int64_t seedDayStart);
 };
 
 }  // namespace tilvane::server

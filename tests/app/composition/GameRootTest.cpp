@@ -290,8 +290,13 @@ TEST_F(GameRootTest, ViewFactoriesMakeTheirClasses) {
   EXPECT_EQ(element->gameObject().Name(), "TestPlacement(Clone)");
   EXPECT_THROW(container.Resolve<ui::UIPlacementElement::Factory>().Create("UI/Missing"), std::runtime_error);
   auto& modules = container.Resolve<live_events::LiveEventModuleFactory>();
-  EXPECT_THROW((void)modules.Create("scenario"), std::invalid_argument);
-  EXPECT_EQ(modules.Create("leaderboard")->TypeName(), "LiveEventLeaderboardModule");
+  // Every slot of an event's module configuration is made in the game; an unknown one is refused.
+  const std::pair<const char*, const char*> slots[] = {
+      {"hudButton", "LiveEventHudButtonModule"}, {"scenario", "LiveEventScenarioModule"},
+      {"popup", "LiveEventPopupModule"},         {"infoPopup", "LiveEventInfoPopupModule"},
+      {"uiPlacement", "LiveEventUIPlacementModule"}, {"leaderboard", "LiveEventLeaderboardModule"}};
+  for (const auto& [slot, type] : slots) EXPECT_EQ(modules.Create(slot)->TypeName(), type) << slot;
+  EXPECT_THROW((void)modules.Create("banner"), std::invalid_argument);
 }
 
 TEST_F(GameRootTest, ShutdownRemovesTheContextObjectOnce) {

@@ -54,6 +54,8 @@ const std::vector<Row> kViewFactories = {
     {"ErrorPopupController", "Large", "errorPopupLarge"},
     {"ErrorMessageWithCatController", "", "errorPopupCat"},
     {"BuyItemPopupController", "", "BuyItemPopup"},
+    {"LiveEventPopupController", "", "liveEventPopup"},
+    {"LiveEventInfoPopupController", "", "liveEventInfoPopup"},
     {"TermsAndConditionsController", "", "termsAndConditionPopup"},
     {"TermsOfUseAgreementPopupController", "", "termsAndConditionAgreementPopup"},
     {"CinematicSceneController", "", "cinematic"},

@@ -134,14 +134,18 @@ TEST_F(ContextLoseHandlerTest, EventLossesLeaveTheLevelWhenNothingIsLeftToPlayWi
   EXPECT_EQ(tickets.Tickets, 0);
   EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
 
-  auto& cat = Get<live_events::CatEventManager>();
-  prefs->ProgressionEventsData->SetCatEventFlowers(1);
+  // A lost cat level takes a flower; losing with the last one starts the path over.
+  auto& cat = *prefs->ProgressionEventsData;
+  cat.SetCatEventFlowers(2);
+  cat.SetCatEventStep(4);
+  cat.SetCatEventAttempts(1);
   EXPECT_EQ(Lose<CatContextLoseHandler>(), CoreSceneState::PreRetryPopup);
-  EXPECT_EQ(cat.ResetProgressionCalls, 0);
-  prefs->ProgressionEventsData->SetCatEventFlowers(0);
+  EXPECT_EQ(cat.CatEventFlowers(), 1);
+  EXPECT_EQ(cat.CatEventStep(), 4);
   EXPECT_EQ(Lose<CatContextLoseHandler>(), CoreSceneState::Exit);
-  EXPECT_EQ(cat.ConsumedFlowers, 2);
-  EXPECT_EQ(cat.ResetProgressionCalls, 1);
+  EXPECT_EQ(cat.CatEventFlowers(), 0);
+  EXPECT_EQ(cat.CatEventStep(), 1);
+  EXPECT_EQ(cat.CatEventAttempts(), 2);
 
   EXPECT_EQ(Lose<MedalRaceContextLoseHandler>(), CoreSceneState::Exit);
   EXPECT_TRUE(meta.GoStraightToMedalRacePopup);

@@ -21,6 +21,7 @@
 #include "board/systems/NLContextWinHandler.h"
 #include "board/testing/BoardTestScope.h"
 #include "board/testing/TestSecurity.h"
+#include "app/config/ProgressionEventsConfig.h"
 #include "board/testing/WinStandIns.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
@@ -276,9 +277,14 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
 TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheSharedSteps) {
   for (const bool active : {false, true}) {
     WonLevel level(CoreLevelContext::CatEvent, LevelDifficulty::Normal, 2, 0);
+    app::ProgressionEventsConfig cat;
+    cat.catEventMaximumStep = 10;
+    level.managers.cat.SetPlayerPrefs(&level.prefs, &cat);
     level.prefs.ProgressionEventsData->CatLiveEventClientData().isActive = active;
+    level.prefs.ProgressionEventsData->SetCatEventStep(3);
+    level.managers.cat.Initialize();
     level.Win();
-    EXPECT_EQ(level.managers.cat.IncrementStepCalls, active ? 1 : 0);
+    EXPECT_EQ(level.prefs.ProgressionEventsData->CatEventStep(), active ? 4 : 3);
     EXPECT_TRUE(level.managers.progress.levels.empty());
     ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
     EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 0);

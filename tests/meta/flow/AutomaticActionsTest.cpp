@@ -2,6 +2,7 @@
 // choice meets through them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "analytics/NotificationMessageManager.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "live_events/LiveEventScenariosManager.h"
+#include "live_events/framework/LiveEvent.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
 #include "live_events/RewardPassManager.h"
@@ -41,6 +43,19 @@
 namespace tilvane::meta {
 namespace {
 
+// An event that only queues story scenarios: the scenario queue keys its entries by event.
+class ScenarioEvent final : public live_events::LiveEvent {
+ public:
+  std::optional<live_events::EventTiming> GetTiming() override { return std::nullopt; }
+  std::optional<core::TimePoint> ReadActivationStartTime() override { return std::nullopt; }
+  std::optional<core::TimePoint> ReadPostActiveStartTime() override { return std::nullopt; }
+  live_events::EventState ReadEventState() override { return live_events::EventState::None; }
+  void WriteActivationStartTime(std::optional<core::TimePoint>) override {}
+  void WritePostActiveStartTime(std::optional<core::TimePoint>) override {}
+  void WriteEventState(live_events::EventState) override {}
+  live_events::LiveEventType GetEventType() const override { return live_events::LiveEventType::LavaQuest; }
+};
+
 std::string ShortName(const std::type_info& type) {
   const std::string name = di::TypeName(type);
   return name.substr(name.rfind(':') + 1);
@@ -49,6 +64,8 @@ std::string ShortName(const std::type_info& type) {
 class AutomaticActionsTest : public fixtures::MetaSceneVisit {
  protected:
   void SetUp() override { root.StateManager().SetIsFirstEntranceInMeta(false); }
+
+  ScenarioEvent lowEvent, highEvent;
 
   AutomaticActionManager& Manager() { return scene->Container().Resolve<AutomaticActionManager>(); }
   template <class T>
@@ -145,7 +162,12 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        },
        5, false, [this] { return App<economy::LuckyWheelManager>().IsRemoteTaskSeen; }},
       {"LiveEventScenarioActionHandler",
-       [this] { App<live_events::LiveEventScenariosManager>().PendingScenarioPriorities = {77, 3}; }, 77, true,
+       [this] {
+         auto& scenarios = App<live_events::LiveEventScenariosManager>();
+         scenarios.QueueScenario(lowEvent, {.taskNumber = 1, .actionPriority = 3}, nullptr, nullptr);
+         scenarios.QueueScenario(highEvent, {.taskNumber = 1, .actionPriority = 77}, nullptr, nullptr);
+       },
+       77, true,
        [this] { return App<live_events::LiveEventScenariosManager>().GetNextScenarioPriority() == 3; }},
       {"SuperBallActivationMessageActionHandler", [this] { App<live_events::SuperBallManager>().SetActivationMessageDue(true); },
        900, true, [this] { return !App<live_events::SuperBallManager>().IsActivationMessageDue(); }},
@@ -170,7 +192,8 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     App<analytics::NotificationMessageManager>().DisposeNotifData();
     App<live_events::NLManager>().IsScenarioJustShown = false;
     App<teams::TeamChestManager>().IsActive = false;
-    App<live_events::LiveEventScenariosManager>().PendingScenarioPriorities.clear();
+    App<live_events::LiveEventScenariosManager>().RemoveScenario(lowEvent);
+    App<live_events::LiveEventScenariosManager>().RemoveScenario(highEvent);
     App<live_events::SuperBallManager>().SetActivationMessageDue(false);
     App<economy::LuckyWheelManager>().IsRemoteTaskActive = false;
     App<live_events::SeasonPassManager>().SetShouldShowFinishPopup(false);

@@ -14,6 +14,7 @@
 #include "app/services/ProjectData.h"
 #include "app/services/DateTime.h"
 #include "app/states/GameStateManager.h"
+#include "app/text/StringDatabase.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
@@ -251,6 +252,20 @@ TEST_F(MapHudTest, TheReferralButtonIsDecidedWhenTheHudIsBuilt) {
   EXPECT_FALSE(Shown("InboxButton")) << "no letter in the inbox";
   EXPECT_FALSE(Shown("SpecialOfferButton"));
   EXPECT_FALSE(Shown("WardrobeButton"));
+}
+
+TEST_F(MapHudTest, TheFixedLabelsFollowThePlayersLanguage) {
+  VisitIdleMap();
+  auto& strings = root.Container().Resolve<app::StringDatabase>();
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  EXPECT_EQ(Text("LifeBar/Full"), "Full");
+  EXPECT_EQ(Text("PlayButton/Label"), "Level");
+  ASSERT_TRUE(strings.SelectLocale("fa"));
+  EXPECT_NE(Text("LifeBar/Full"), "Full");
+  EXPECT_NE(Text("PlayButton/Label"), "Level");
+  EXPECT_FALSE(Text("PlayButton/Label").empty());
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  EXPECT_EQ(Text("ReferralButton/Caption"), "Friends");
 }
 
 TEST_F(MapHudTest, TheUpdateButtonFollowsTheNewVersionFlag) {

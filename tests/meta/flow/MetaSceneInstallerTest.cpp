@@ -19,6 +19,12 @@
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/LiveEventPopupHandler.h"
+#include "live_events/LiveEventPopupsManager.h"
+#include "live_events/framework/GeneralLiveEvent.h"
+#include "live_events/screens/LiveEventPopupController.h"
+#include "live_events/screens/LiveEventScreens.h"
+#include "platform/gui/Text.h"
 #include "meta/flow/MapPopupHandler.h"
 #include "meta/flow/MetaGameDependencyResolver.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -146,6 +152,40 @@ TEST_F(MetaSceneInstallerTest, LevelStatusHoldsTheMapUntilThePreLevelPopupCloses
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
   EXPECT_EQ(harness.Engine().FindObjectOfType<level::PreLevelPopupController>(), nullptr);
   EXPECT_EQ(root.CurrentState(), app::GameState::Map);
+}
+
+// An event's popup, asked for by the application-wide popup list, opens through the map's popup queue while
+// the map is shown; without a map scene nothing opens.
+TEST_F(MetaSceneInstallerTest, ALiveEventsPopupOpensOnTheMapThroughItsQueue) {
+  class PopupEvent final : public live_events::GeneralLiveEvent<live_events::GeneralLiveEventRemoteData> {
+   public:
+    const LocalData& GetLocalData() override { return local; }
+    void SetLocalData(LocalData data) override { local = std::move(data); }
+    const app::GeneralLiveEventConfig& GetConfig() override { return config; }
+    live_events::LiveEventType GetEventType() const override { return live_events::LiveEventType::LavaQuest; }
+    LocalData local;
+    app::GeneralLiveEventConfig config;
+  } event;
+  auto& popups = root.Container().Resolve<live_events::LiveEventPopupsManager>();
+  auto& screens = root.Container().Resolve<live_events::LiveEventScreens>();
+  popups.RegisterPopup(event, live_events::LiveEventPopupData{"The lava rises", "", "Go", "", "", {}}, 5);
+
+  root.StateManager().SetIsFirstEntranceInMeta(false);
+  Visit();
+  ASSERT_EQ(States().CurrentState(), MetaSceneState::Default);
+  EXPECT_TRUE(screens.IsInMapState());
+  popups.ShowPopup(event);
+  harness.RunFor(0.5);
+  auto* popup = harness.Engine().FindObjectOfType<live_events::LiveEventPopupController>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->textRTLTMP->GetText(), "The lava rises");
+  EXPECT_EQ(States().CurrentState(), MetaSceneState::Popup);
+  EXPECT_FALSE(screens.IsInMapState()) << "a popup is on the map";
+
+  DestroySceneObjects();
+  scene.reset();
+  EXPECT_FALSE(screens.IsAttached()) << "the map's side leaves with its scene";
+  popups.RemovePopup(event);
 }
 
 TEST_F(MetaSceneInstallerTest, AFactoryWithoutItsTemplateIsAnErrorNamingTheField) {

@@ -305,6 +305,36 @@ TEST_F(TweenTest, KillingATargetKillsItsTweensEvenInsideSequences) {
   EXPECT_EQ(TweenManager::Instance().KillTarget(nullptr), 0);
 }
 
+// The manager answers a kill of a target no tween names from its index: every way a tween comes to name a
+// target after that index was worked out must still be found by the next kill.
+TEST_F(TweenTest, KillTargetFindsTargetsNamedAfterAnEarlierKill) {
+  auto& manager = TweenManager::Instance();
+  float value = 0.0f, inner = 0.0f;
+  int lonely = 0, first = 0, second = 0, third = 0, nested = 0;
+  Tween retargeted = FloatTo(value, 1.0f, 1.0f).SetTarget(&first);
+  Sequence sequence = NewSequence();
+  Tween child = FloatTo(inner, 1.0f, 1.0f);
+  sequence.Append(child);
+  Frame(0.1f);
+  EXPECT_EQ(manager.KillTarget(&lonely), 0);  // works the index out
+  EXPECT_TRUE(retargeted.IsActive());
+
+  retargeted.SetTarget(&second);  // an existing tween takes another target
+  EXPECT_EQ(manager.KillTarget(&first), 0);
+  EXPECT_EQ(manager.KillTarget(&second), 1);
+  EXPECT_FALSE(retargeted.IsActive());
+
+  child.SetTarget(&nested);  // a tween already inside a sequence takes one
+  EXPECT_EQ(manager.KillTarget(&nested), 1);
+  EXPECT_TRUE(sequence.IsActive());  // the sequence plays on without it
+
+  EXPECT_EQ(manager.KillTarget(&third), 0);
+  Tween made = FloatTo(value, 2.0f, 1.0f).SetTarget(&third);  // a new tween, not yet updated
+  EXPECT_EQ(manager.KillTarget(&third), 1);
+  EXPECT_FALSE(made.IsActive());
+  EXPECT_EQ(manager.KillTarget(&third), 0);
+}
+
 TEST_F(TweenTest, KillTargetWithCompletionSetsTheEndValues) {
   float value = 0.0f;
   int completes = 0;

@@ -21,7 +21,6 @@ import tempfile
 # Interface -> why nothing binds it yet. Add an entry only with its reason.
 ALLOWED = {
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
-    "ILiveEventScreens": "the map's popup queue has no live-event popup handler yet; off the map nothing opens",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
     "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",

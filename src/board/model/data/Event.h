@@ -1,7 +1,11 @@
 // A list of handlers for the board's entity events. Adding and removing handlers replaces the list under a
 // lock, so no handler is lost when two threads change it at once; raising takes a snapshot of the list and
 // allocates nothing. Handlers added while the event runs run from the next raise on.
+//
+// Every piece and stack carries events that most never use: an event makes its shared state on its first
+// handler, and raising an event that has no handler takes no lock and touches no shared count.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,20 +47,24 @@ class Event {
   using Handler = std::function<void(Args...)>;
   using Id = std::uint64_t;
 
-  Event() : _state(std::make_shared<State>()) {}
+  Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
   Id Add(Handler handler) {
-    std::lock_guard lock(_state->mutex);
-    auto next = std::make_shared<List>(_state->handlers ? *_state->handlers : List{});
-    const Id id = ++_state->lastId;
+    State& state = Made();
+    std::lock_guard lock(state.mutex);
+    auto next = std::make_shared<List>(state.handlers ? *state.handlers : List{});
+    const Id id = ++state.lastId;
     next->push_back({id, std::move(handler)});
-    _state->handlers = std::move(next);
+    state.handlers = std::move(next);
+    state.live.store(true, std::memory_order_release);
     return id;
   }
 
-  void Remove(Id id) { RemoveFrom(*_state, id); }
+  void Remove(Id id) {
+    if (State* state = Existing()) RemoveFrom(*state, id);
+  }
 
   // Adds the handler and returns a token that removes it.
   [[nodiscard]] Subscription Subscribe(Handler handler) {
@@ -68,22 +76,29 @@ class Event {
   }
 
   void Clear() {
-    std::lock_guard lock(_state->mutex);
-    _state->handlers.reset();
+    State* state = Existing();
+    if (!state) return;
+    std::lock_guard lock(state->mutex);
+    state->handlers.reset();
+    state->live.store(false, std::memory_order_release);
   }
 
   std::size_t Count() const {
-    std::lock_guard lock(_state->mutex);
-    return _state->handlers ? _state->handlers->size() : 0;
+    State* state = Existing();
+    if (!state) return 0;
+    std::lock_guard lock(state->mutex);
+    return state->handlers ? state->handlers->size() : 0;
   }
   bool Empty() const { return Count() == 0; }
 
   // Runs the handlers in the order they were added; nothing when there are none.
   void Invoke(Args... args) const {
+    State* state = Existing();
+    if (!state || !state->live.load(std::memory_order_acquire)) return;
     std::shared_ptr<const List> snapshot;
     {
-      std::lock_guard lock(_state->mutex);
-      snapshot = _state->handlers;
+      std::lock_guard lock(state->mutex);
+      snapshot = state->handlers;
     }
     if (!snapshot) return;
     for (const auto& entry : *snapshot) entry.handler(args...);
@@ -100,6 +115,8 @@ class Event {
     mutable std::mutex mutex;
     std::shared_ptr<const List> handlers;
     Id lastId = 0;
+    // Some handler is listed: set and cleared under the mutex, read without it by a raise.
+    std::atomic<bool> live{false};
   };
 
   static void RemoveFrom(State& state, Id id) {
@@ -113,9 +130,23 @@ class Event {
       state.handlers.reset();
     else
       state.handlers = std::move(next);
+    state.live.store(state.handlers != nullptr, std::memory_order_release);
   }
 
+  // The shared state, made once by whichever thread asks first.
+  State& Made() {
+    std::call_once(_making, [this] {
+      _state = std::make_shared<State>();
+      _made.store(_state.get(), std::memory_order_release);
+    });
+    return *_state;
+  }
+  // None before the first handler.
+  State* Existing() const { return _made.load(std::memory_order_acquire); }
+
+  std::once_flag _making;
   std::shared_ptr<State> _state;
+  std::atomic<State*> _made{nullptr};
 };
 
 }  // namespace tilvane::board

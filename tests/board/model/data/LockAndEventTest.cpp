@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/model/data/Event.h"
@@ -81,6 +83,45 @@ TEST(EventTest, SubscriptionRemovesItsHandlerAndOutlivesTheEvent) {
   }
   kept.Reset();  // the event is gone: nothing to remove, nothing breaks
   EXPECT_EQ(count, 1);
+}
+
+// An event keeps no state until its first handler, and one whose last handler left (or was cleared) is
+// silent again: each step of a handler's life must still be seen by the next raise and the count.
+TEST(EventTest, AnEventWithoutHandlersIsSilentAndTakesHandlersAgain) {
+  Event<int> event;
+  std::vector<int> seen;
+  event.Invoke(1);  // nothing to run, nothing made
+  event.Remove(7);
+  event.Clear();
+  EXPECT_TRUE(event.Empty());
+  {
+    Subscription subscription = event.Subscribe([&](int v) { seen.push_back(v); });
+    event.Invoke(2);
+    EXPECT_EQ(event.Count(), 1u);
+  }
+  event.Invoke(3);  // its last handler left
+  EXPECT_TRUE(event.Empty());
+  const Event<int>::Id id = event.Add([&](int v) { seen.push_back(10 * v); });
+  event.Invoke(4);
+  event.Clear();
+  event.Invoke(5);
+  event.Remove(id);
+  event.Add([&](int v) { seen.push_back(100 * v); });
+  event.Invoke(6);
+  EXPECT_EQ(seen, (std::vector<int>{2, 40, 600}));
+}
+
+// Two threads add handlers to an event none has used yet: both handlers are kept.
+TEST(EventTest, TwoThreadsAddingTheFirstHandlersKeepBoth) {
+  for (int round = 0; round < 50; ++round) {
+    Event<> event;
+    std::atomic<int> count{0};
+    std::thread other([&] { event.Add([&] { ++count; }); });
+    event.Add([&] { ++count; });
+    other.join();
+    event.Invoke();
+    ASSERT_EQ(count.load(), 2) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "live_events/screens/LiveEventPopupController.h"
+
+#include "live_events/framework/LiveEvent.h"
+#include "live_events/screens/LiveEventTimerText.h"
+#include "platform/core/Time.h"
+#include "platform/di/Injector.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "ui/kit/UIEventManager.h"
+
+namespace tilvane::live_events {
+
+void LiveEventPopupController::Inject(di::Injector& in) { in.Optional(_popups).Optional(_uiEventManager); }
+
+void LiveEventPopupController::Awake() {
+  if (_popups) _shown = _popups->GetPopupToShow();
+  if (!_shown) {
+    ClosePopup();
+    return;
+  }
+  const LiveEventPopupData& popup = _shown->popup;
+  if (textRTLTMP) textRTLTMP->SetText(popup.localizedText.empty() ? popup.text : popup.localizedText);
+  if (buttonRTLTMP)
+    buttonRTLTMP->SetText(popup.localizedButtonText.empty() ? popup.buttonText : popup.localizedButtonText);
+  if (imageSpriteRenderer && !popup.sprite.empty()) imageSpriteRenderer->sprite = popup.sprite;
+  auto bind = [this](gui::Button* target, std::function<void()> action) {
+    if (!target) return;
+    if (_uiEventManager)
+      _uiEventManager->SetButtonListener(target, std::move(action), true, 0.5f);
+    else
+      target->onClick.Add(std::move(action));
+  };
+  bind(button, [this] { OnButtonClickAction(); });
+  bind(infoButton, [this] { OnInfoButtonClick(); });
+  ShowTimer();
+}
+
+void LiveEventPopupController::OnButtonClickAction() {
+  if (!_shown || _clicked) return;
+  _clicked = true;
+  OnButtonClick();
+  if (_shown->popup.buttonAction) _shown->popup.buttonAction();
+  ClosePopup();
+}
+
+void LiveEventPopupController::OnInfoButtonClick() {
+  if (!_shown || _clicked) return;
+  _clicked = true;
+  if (_popups && _shown->liveEvent) _popups->ShowInfoPopup(*_shown->liveEvent);
+  ClosePopup();
+}
+
+void LiveEventPopupController::Update() {
+  if (core::Time::CurrentTime() < _nextTimerUpdate) return;
+  ShowTimer();
+}
+
+void LiveEventPopupController::ShowTimer() {
+  _nextTimerUpdate = core::Time::CurrentTime() + TimerInterval;
+  if (!timerController || !_shown || !_shown->liveEvent) return;
+  timerController->SetText(LiveEventTimerText(_shown->liveEvent->GetRemainingTime()));
+}
+
+}  // namespace tilvane::live_events

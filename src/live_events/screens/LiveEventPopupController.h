@@ -1,0 +1,68 @@
+// The popup of a second-generation event. When made it takes the popup to show from LiveEventPopupsManager
+// (the one asked for, else the next automatic one); with none it shows nothing and closes. Its texts are the
+// popup's (the localized text when set, else the plain one); the main button runs OnButtonClick, the popup's
+// button action and closes the popup; the info button opens the event's info popup and closes this one. At
+// most every 0.25 s the timer shows the event's remaining time.
+#pragma once
+#include <optional>
+
+#include "live_events/LiveEventPopupsManager.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "ui/kit/PopupController.h"
+
+namespace tilvane::gui {
+class Button;
+class Image;
+class Text;
+}  // namespace tilvane::gui
+namespace tilvane::ui {
+class UIEventManager;
+}
+
+namespace tilvane::live_events {
+
+class LiveEventPopupController : public ui::PopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<LiveEventPopupController*> {};
+  static constexpr float TimerInterval = 0.25f;
+
+  void Inject(di::Injector& in) override;
+
+  // Set by the template.
+  gui::Text* textRTLTMP = nullptr;
+  gui::Image* imageSpriteRenderer = nullptr;
+  gui::Text* timerController = nullptr;
+  gui::Button* button = nullptr;
+  gui::Button* infoButton = nullptr;
+  gui::Text* buttonRTLTMP = nullptr;
+
+  const std::optional<LiveEventPopupsManager::Entry>& Shown() const { return _shown; }
+
+  void OnButtonClickAction();
+  void OnInfoButtonClick();
+
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Update() override;
+
+ protected:
+  virtual void OnButtonClick() {}
+
+ private:
+  void ShowTimer();
+
+  LiveEventPopupsManager* _popups = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  std::optional<LiveEventPopupsManager::Entry> _shown;
+  double _nextTimerUpdate = 0;
+  bool _clicked = false;
+};
+
+}  // namespace tilvane::live_events

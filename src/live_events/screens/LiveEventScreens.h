@@ -1,0 +1,46 @@
+// The application-wide side of what the live events ask of the screens (ILiveEventScreens): it passes each
+// call to the map scene's side while a map scene is loaded (the map binds its own ILiveEventScreens and
+// attaches it here for its lifetime). Without a map the game counts as off the map: nothing opens, and a
+// scenario asked for ends at once. Main thread only.
+#pragma once
+#include "live_events/ILiveEventScreens.h"
+#include "platform/di/Interfaces.h"
+
+namespace tilvane::live_events {
+
+class LiveEventScreens final : public ILiveEventScreens {
+ public:
+  using Interfaces = di::Interfaces<ILiveEventScreens>;
+
+  void Attach(ILiveEventScreens* map) { _map = map == this ? nullptr : map; }
+  void Detach(ILiveEventScreens* map) {
+    if (_map == map) _map = nullptr;
+  }
+  bool IsAttached() const { return _map != nullptr; }
+
+  bool IsInMapState() const override { return _map && _map->IsInMapState(); }
+  void ShowLiveEventPopup() override {
+    if (_map) _map->ShowLiveEventPopup();
+  }
+  void QueueLiveEventPopupNext() override {
+    if (_map) _map->QueueLiveEventPopupNext();
+  }
+  void ShowLiveEventInfoPopup() override {
+    if (_map) _map->ShowLiveEventInfoPopup();
+  }
+  void PlayScenarioTask(int taskNumber, std::function<void()> onDone) override {
+    if (_map) {
+      _map->PlayScenarioTask(taskNumber, std::move(onDone));
+      return;
+    }
+    if (onDone) onDone();
+  }
+  void SetMapDefaultState() override {
+    if (_map) _map->SetMapDefaultState();
+  }
+
+ private:
+  ILiveEventScreens* _map = nullptr;
+};
+
+}  // namespace tilvane::live_events
