@@ -1,12 +1,14 @@
 // The map scene in the running application: composing its context and running to the idle map, as every
-// return from a level does, one popup shown and closed through the map's popup queue, one automatic choice
-// over the map's actions and popup handlers (made at every entry into the idle map), the start-up of 100 map
-// objects rebuilding their looks from saved progress (the bookkeeping alone, then the objects), the
-// heads-up display's set-up, and a drawn frame of the map with the display and a popup open.
+// return from a level does, one popup shown and closed through the map's popup queue, every catalogue
+// popup shown in turn, one automatic choice over the map's actions and popup handlers (made at every entry
+// into the idle map), the start-up of 100 map objects rebuilding their looks from saved progress (the
+// bookkeeping alone, then the objects), the heads-up display's set-up, and a drawn frame of the map with the
+// display and a popup open.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,15 +18,18 @@
 #include "app/services/MapData.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "economy/offers/OfferManager.h"
 #include "live_events/ActionHandler.h"
 #include "meta/flow/AutomaticActionManager.h"
+#include "meta/flow/LetterManager.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/MapAreaManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
-#include "platform/di/Installer.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/objects/ObjectController.h"
@@ -36,11 +41,11 @@
 #include "meta/map/tasks/TaskData.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/engine/Transform.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/render/SdlRenderer.h"
 #include "storage/PlayerPrefsManager.h"
@@ -102,58 +107,54 @@ void BM_PopupShowAndCloseThroughTheQueue(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
 
-// A popup handler that never wants to show by itself, of its own type for each N, standing in for the rows of
-// the catalogue that this build does not bind yet; its rule is asked as a real row's is.
-template <int N>
-class IdlePopupHandler final : public meta::PopupHandler {
- public:
-  void CreatePopup() override {}
-  void ClosePopup() override {}
-  bool ShouldShowAutomatically() override { return false; }
-  std::int32_t GetPriority() override { return N; }
-  void OnShow() override {}
-};
-
-constexpr int CataloguePopupHandlers = 83;
-
-// Pads the scene's popup handlers up to the catalogue's 83, after the scene's own.
-class CataloguePaddingInstaller final : public di::Installer {
- public:
-  using Installer::Installer;
-  static inline int Count = 0;  // set by the benchmark before the scene is composed
-  void InstallBindings() override { Bind(std::make_integer_sequence<int, CataloguePopupHandlers>{}); }
-
- private:
-  template <int... N>
-  void Bind(std::integer_sequence<int, N...>) {
-    ((N < Count ? (Container.Bind<meta::PopupHandler>().To<IdlePopupHandler<N>>().AsSingle(), 0) : 0), ...);
+// Every handler of the map's catalogue asked to show its popup, one after another: the time of the request
+// (the handler's rule, its popup made from its template, its show effects), each popup closed between two
+// requests untimed. The counter `slowest_ms` is the slowest single request of the run.
+void BM_ShowEveryCataloguePopup(benchmark::State& state) {
+  Game game;
+  game.root.RootContext().Container().Resolve<economy::OfferManager>().ActiveOffers = {
+      app::OfferType::Special, app::OfferType::Double, app::OfferType::DecorativeDoubleOffer};
+  std::unique_ptr<di::Context> scene = game.Compose();
+  di::DiContainer& container = scene->Container();
+  container.Resolve<meta::MetaSceneData>().SetIsInTutorial(true);  // nothing shows by itself meanwhile
+  auto& popups = container.Resolve<meta::PopupManager>();
+  std::vector<meta::PopupHandler*> handlers;
+  for (meta::PopupHandler* handler : container.ResolveAll<meta::PopupHandler>()) {
+    const std::string name = di::TypeName(typeid(*handler));
+    // These need a live event or a selected map object to show.
+    if (name.ends_with("LiveEventPopupHandler") || name.ends_with("LiveEventInfoPopupHandler") ||
+        name.ends_with("ObjectVariationPopupHandler"))
+      continue;
+    handlers.push_back(handler);
   }
-};
+  double slowest = 0;
+  for (auto _ : state) {
+    for (meta::PopupHandler* handler : handlers) {
+      state.PauseTiming();
+      container.Resolve<meta::LetterManager>().OpenedLetter = app::LocalLetterConfig{};
+      container.Resolve<meta::MapAreaManager>().RecentlyCompletedAreas.assign(1, app::MapAreaConfig{});
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      popups.ShowPopup(&typeid(*handler), false);
+      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      state.PauseTiming();
+      game.harness.RunFrames(2);
+      popups.CloseCurrentPopup();
+      game.harness.RunUntil([&] { return !handler->IsShowing(); }, 600);
+      game.harness.Frame();  // the popup's object goes
+      state.ResumeTiming();
+    }
+  }
+  state.counters["popups"] = static_cast<double>(handlers.size());
+  state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_ShowEveryCataloguePopup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One choice of the idle map over the 20 actions and the 83 popup handlers, none of them eligible (the usual
 // case: every entry into Default asks them all). The choice's 50 ms wait is not part of it.
 void BM_AutomaticChoiceOverEveryActionAndPopup(benchmark::State& state) {
   Game game;
-  {
-    // A first visit only counts the handlers the scene binds itself; its objects go before its container.
-    std::unique_ptr<di::Context> counting = game.Compose();
-    CataloguePaddingInstaller::Count =
-        CataloguePopupHandlers - static_cast<int>(counting->Container().ResolveAll<meta::PopupHandler>().size());
-    for (bool destroyed = true; destroyed;) {
-      destroyed = false;
-      for (engine::GameObject* object : game.harness.Engine().AllGameObjects()) {
-        if (object->transform().Parent() != nullptr || object == game.root.RootObject()) continue;
-        if (object->Name() == "EventSystem") continue;
-        game.harness.Engine().DestroyImmediate(*object);
-        destroyed = true;
-        break;
-      }
-    }
-  }
-  auto scene = std::make_unique<di::Context>(&game.root.RootContext());
-  scene->AddInstaller<meta::MetaSceneInstaller>();
-  scene->AddInstaller<CataloguePaddingInstaller>();
-  scene->Start();
+  std::unique_ptr<di::Context> scene = game.Compose();
   game.harness.RunFor(0.2);  // the visit's first choice has run
   auto& manager = scene->Container().Resolve<meta::AutomaticActionManager>();
   for (auto _ : state) benchmark::DoNotOptimize(manager.RunOnce());

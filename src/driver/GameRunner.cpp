@@ -32,6 +32,7 @@
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/flow/PopupHandler.h"
+#include "meta/flow/PopupHandlerLookup.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/camera/CameraMotionController.h"
@@ -372,6 +373,19 @@ class Loop {
       } catch (const std::exception& e) {
         return e.what();
       }
+      return std::nullopt;
+    });
+    // Shows the popup of any bound handler, named by its class, as the button or feature that opens it would:
+    // {"cmd":"popup","handler":"RatingPopupHandler"}.
+    driver.RegisterCommand("popup", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      if (!mapScene) return "the map is not loaded";
+      const auto name = command.find("handler");
+      if (name == command.end() || !name->is_string() || name->get<std::string>().empty())
+        return "\"popup\" needs a \"handler\" name";
+      di::DiContainer& container = mapScene->Container();
+      const std::type_info* type = meta::FindPopupHandlerType(container.ResolveAll<meta::PopupHandler>(), name->get<std::string>());
+      if (type == nullptr) return "no popup handler is called " + name->dump();
+      container.Resolve<meta::PopupManager>().ShowPopup(type, false);
       return std::nullopt;
     });
     // A picture of the frame now, for sheets of screenshots taken along one run.

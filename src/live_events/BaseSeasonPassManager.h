@@ -15,6 +15,15 @@ class BaseSeasonPassManager {
  public:
   virtual ~BaseSeasonPassManager() = default;
 
+  // Whether the player has step rewards ready that the map has not yet shown, and the step they reach; until the
+  // passes arrive, what a test or tool sets.
+  bool CheckReadyRewardPopupStepCondition() const { return ReadyRewardsStep > LastShownReadyRewardsStep; }
+  int GetReadyRewardsStep() const { return ReadyRewardsStep; }
+  int ReadyRewardsStep = 0;
+  int LastShownReadyRewardsStep = 0;
+  // The finish popup was shown: it waits no longer.
+  void ReportFinishPopupShown() { SetShouldShowFinishPopup(false); }
+
   // True while the event runs, whatever the level context.
   virtual bool IsEventActive() const { return _isEventActive; }
   // True while the event is active, its pieces are not all collected and its active contexts hold the context.

@@ -5,6 +5,7 @@
 
 #include "app/config/CoreLevelContext.h"
 #include "live_events/CollectedPieces.h"
+#include "storage/InstantShowDownDataModel.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::live_events {
@@ -21,6 +22,11 @@ class InstantShowDownManager : public di::IInitializable, public di::ITickable {
     return IsActive && context == ActiveContext;
   }
   bool IsActive = false;
+  // What the map shows of the event; until the event arrives, what a test or tool sets. The main popup's flag
+  // is cleared when it shows.
+  bool ShouldShowMainPopup = false;
+  storage::InstantShowDownGameMode GetGameState() const { return GameState; }
+  storage::InstantShowDownGameMode GameState = storage::InstantShowDownGameMode::None;
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
 
   // The explosives of a level as the duel scores them: every one counts once until the event arrives.

@@ -17,6 +17,14 @@ class IslandTreasureManager : public di::IInitializable {
 
   // Clears the treasure state once it has been opened.
   void ResetTreasureData();
+
+  bool IsIslandTreasureActiveAtMeta() const { return IsActiveAtMap; }
+  // The treasure the player is on: the level it started at and the levels it takes.
+  struct TreasureData {
+    int StartLevelNumber = 0;
+    int Steps = 0;
+  };
+  TreasureData CurrentTreasureData;
 };
 
 }  // namespace tilvane::live_events

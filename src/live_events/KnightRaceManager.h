@@ -16,6 +16,13 @@ class KnightRaceManager : public di::IInitializable, public di::ITickable {
   // Until the event arrives, the contexts of won levels are only recorded here.
   void OnLevelWin(app::CoreLevelContext context) { LevelWins.push_back(context); }
   std::vector<app::CoreLevelContext> LevelWins;
+
+  // What the map shows of the race; until the event arrives, what a test or tool sets. The main popup's flag
+  // is cleared when it shows, the forced one when the info popup shows.
+  bool CanShowActivationPopup() const { return ActivationPopupReady; }
+  bool ActivationPopupReady = false;
+  bool ShouldShowMainPopup = false;
+  bool ForceShowMainPopup = false;
 };
 
 }  // namespace tilvane::live_events

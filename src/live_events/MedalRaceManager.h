@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "app/config/LevelDifficulty.h"
@@ -65,6 +66,12 @@ class MedalRaceManager : public di::IInitializable, public di::ITickable, public
     return IsActive && context == app::CoreLevelContext::MedalRace;
   }
   bool IsActive = false;
+  // Whether the map may open a race popup by itself, and which handler's (the activation or the main popup,
+  // or none); until the event arrives, what a test or tool sets.
+  bool CanShowPopup() const { return PopupReady; }
+  const std::type_info* GetCurrentPopupHandlerType() const { return CurrentPopupHandlerType; }
+  bool PopupReady = false;
+  const std::type_info* CurrentPopupHandlerType = nullptr;
   // Whether the map should open the medal-race popup first on return.
   virtual bool ShouldGoStraightToMedalRacePopup() { return false; }
 

@@ -24,6 +24,9 @@ class NewMissionManager : public di::IInitializable, public di::ITickable {
     return IsActive && context == ActiveContext;
   }
   bool IsActive = false;
+  // Whether the map may show the event's activation popup; until the event arrives, what a test or tool sets.
+  bool CanShowActivationPopup() const { return ActivationPopupReady; }
+  bool ActivationPopupReady = false;
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
   int TotalScore = 0;
   // The total score that completes the step the player has seen.

@@ -39,6 +39,8 @@ class ParrotEventManager : public di::IInitializable, public di::ITickable, publ
     return IsActive && context == ActiveContext;
   }
   bool IsActive = false;
+  // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
+  bool CheckEventActivation() { return IsActive; }
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;
   // Until the event arrives, a level loss is only counted here.
   void ResetStep() { ++ResetStepCalls; }

@@ -8,6 +8,10 @@ namespace tilvane::teams {
 class TeamStorageManager : public di::IInitializable {
  public:
   void Initialize() override;
+
+  // Reads the player's team from the backend again. Until the teams arrive, only counted.
+  void FetchTeamData() { ++FetchTeamDataCalls; }
+  int FetchTeamDataCalls = 0;
 };
 
 }  // namespace tilvane::teams

@@ -18,6 +18,11 @@ class TeamsTournamentManager : public di::IInitializable, public di::ITickable {
     if (onComplete) onComplete();
   }
   int LevelWins = 0;
+
+  // Whether the tournament runs now (its client data's isActive); until it arrives, what a test or tool sets.
+  bool CheckEventActivation() { return IsActive; }
+  bool IsEventActive() const { return IsActive; }
+  bool IsActive = false;
 };
 
 }  // namespace tilvane::teams

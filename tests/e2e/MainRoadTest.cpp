@@ -70,17 +70,19 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     player.Click(*next);
     for (int step = 0; step < 60 && state["game"]["state"] != "Map"; ++step) state = player.StateAfter(10);
     ASSERT_EQ(state["game"]["state"], "Map");
-    // The map is the player's once it idles and the loading screen has gone.
-    for (int step = 0; step < 60 && (state["map"]["state"] != "Default" || ActivePathEndingIn(state, "SceneLoading(Clone)"));
+    // Back from the level the map opens the task list by itself, since the first task asks for it, once the
+    // loading screen has gone.
+    const Json taskList = "tilvane::meta::TaskListPopupHandler";
+    for (int step = 0; step < 60 && (state["map"]["handler"] != taskList || ActivePathEndingIn(state, "SceneLoading(Clone)"));
          ++step)
       state = player.StateAfter(10);
-    ASSERT_EQ(state["map"]["state"], "Default") << state["map"];
+    ASSERT_EQ(state["map"]["handler"], taskList) << state["map"];
+    EXPECT_EQ(state["map"]["automatic"]["type"], "TaskListPopupHandler") << state["map"];
     const int wonStars = state["balances"]["stars"];
     ASSERT_GE(wonStars - startStars, price) << "the win's stars cover the first task";
     EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], true);
 
-    // The task list's card starts the task; its scene is tapped through until the map is free again.
-    player.Click("MapHud/TaskListButton");
+    // The list's card starts the task; its scene is tapped through until the map is free again.
     state = player.StateAfter(30);
     ASSERT_TRUE(ActivePathEndingIn(state, "Cards/Task1/DoTaskButton"))
         << "no card for task 1: " << state["map"] << (player.Errors().empty() ? Json() : player.Errors().back());

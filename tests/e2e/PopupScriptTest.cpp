@@ -57,3 +57,34 @@ TEST(PopupScriptTest, MessagesOpenByNameAndTheStateListsThePopupsInOrder) {
 
 }  // namespace
 }  // namespace tilvane::testing
+
+namespace tilvane::testing {
+namespace {
+
+// A script opens any of the map's popups by its handler's name, as the button that opens it would.
+TEST(PopupScriptTest, TheMapsPopupsOpenByTheirHandlersName) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":240}\n"
+                        "{\"cmd\":\"popup\",\"handler\":\"RatingPopupHandler\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":30}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"popup\",\"handler\":\"NoSuchPopupHandler\"}\n"
+                        "{\"cmd\":\"popup\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 3u) << result.out;
+  const auto map = nlohmann::json::parse(lines[0])["map"];
+  EXPECT_EQ(map["handler"], "tilvane::meta::RatingPopupHandler") << lines[0];
+  EXPECT_EQ(map["state"], "Popup") << lines[0];
+  EXPECT_NE(nlohmann::json::parse(lines[1])["error"].get<std::string>().find("NoSuchPopupHandler"), std::string::npos)
+      << lines[1];
+  EXPECT_NE(nlohmann::json::parse(lines[2])["error"].get<std::string>().find("needs a \"handler\""), std::string::npos)
+      << lines[2];
+}
+
+}  // namespace
+}  // namespace tilvane::testing

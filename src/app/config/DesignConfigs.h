@@ -118,13 +118,21 @@ struct DesignConfigs {
   std::vector<WinRewardCohort> winCoinRewardCohorts;
   std::vector<HintPowerUpCohort> hintUsePowerUpCohorts;
 
-  // A hint cohort falls back on its first segment, so one without segments could never be asked.
+  // A hint cohort falls back on its first segment, so one without segments could never be asked. The map's
+  // new-booster popup tells the three boosters apart by their unlock level, so no two may share one.
   template <class Reader>
   friend void CheckRecord(Reader& reader, const DesignConfigs& configs) {
     for (std::size_t i = 0; i < configs.hintUsePowerUpCohorts.size(); ++i) {
       if (configs.hintUsePowerUpCohorts[i].hintUsePowerUpSegments.empty()) {
         reader.FailAt("hintUsePowerUpCohorts[" + std::to_string(i) + "].hintUsePowerUpSegments", "the list is empty");
       }
+    }
+    if (configs.SledgeHammerBossterUnlockLevel == configs.HammerBossterUnlockLevel) {
+      reader.FailAt("SledgeHammerBossterUnlockLevel", "equals HammerBossterUnlockLevel; the three booster unlock levels must differ");
+    }
+    if (configs.HandBossterUnlockLevel == configs.HammerBossterUnlockLevel ||
+        configs.HandBossterUnlockLevel == configs.SledgeHammerBossterUnlockLevel) {
+      reader.FailAt("HandBossterUnlockLevel", "equals another booster's unlock level; the three booster unlock levels must differ");
     }
   }
 

@@ -9,6 +9,10 @@ class ChainOfferManager : public di::IInitializable, public di::ITickable {
  public:
   void Initialize() override;
   void Tick() override;
+
+  // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
+  bool CheckEventActivation() { return IsActive; }
+  bool IsActive = false;
 };
 
 }  // namespace tilvane::economy

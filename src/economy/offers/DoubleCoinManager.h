@@ -13,6 +13,8 @@ class DoubleCoinManager : public di::IInitializable, public di::ITickable {
 
   bool HasDoubleCoin() const { return _hasDoubleCoin; }
   int GetDoubleCoinCoefficient() const { return _coefficient; }
+  // Whether the map may open the event's popup; until the event arrives, while double coins run.
+  bool CanShowPopUp() const { return _hasDoubleCoin; }
   // Switches the event on at `coefficient`, or off.
   void SetDoubleCoin(bool active, int coefficient = 2) {
     _hasDoubleCoin = active;

@@ -38,6 +38,8 @@ class LuckyBetManager : public di::IInitializable, public di::ITickable {
   };
   void SetEventState(EventState state) { _state = std::move(state); }
   const EventState& State() const { return _state; }
+  // Whether the map may offer the free bet before a level: the bet runs, is free and not yet bought.
+  bool CanShowLuckyBet() const { return _state.isActive && _state.isFree && !_state.isBought; }
 
   // Active, bought or free, and taking part in the current level context.
   virtual bool IsLuckyBetActiveInCoreGame();

@@ -9,6 +9,9 @@ class DailyRewardManager : public di::IInitializable, public di::IDisposable {
  public:
   void Initialize() override;
   void Dispose() override;
+
+  // Whether the daily reward popup was shown in this run of the application.
+  bool IsDailyRewardShown = false;
 };
 
 }  // namespace tilvane::economy

@@ -22,6 +22,19 @@ class LuckyWheelManager : public di::IInitializable, public di::IDisposable {
     IsRemoteTaskSeen = true;
     if (onComplete) onComplete();
   }
+
+  // Whether the wheel runs now, and a check of its state with the backend; until the wheel arrives, what a
+  // test or tool sets, and the check answers at once.
+  bool IsLuckyWheelActive() const { return IsActive; }
+  void CheckLuckyWheelState(const std::function<void()>& onAvailable, const std::function<void()>& onFailure) {
+    if (IsAvailable) {
+      if (onAvailable) onAvailable();
+    } else if (onFailure) {
+      onFailure();
+    }
+  }
+  bool IsActive = false;
+  bool IsAvailable = false;
 };
 
 }  // namespace tilvane::economy

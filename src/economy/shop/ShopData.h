@@ -2,6 +2,8 @@
 // shop features can react when the player is back on the idle map. Also whether the shop is switched off
 // (the coin bar hides its plus badge then).
 #pragma once
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
 #include "platform/core/Event.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -10,6 +12,12 @@ namespace tilvane::economy {
 class ShopData {
  public:
   virtual ~ShopData() = default;
+
+  // How and from where the shop was last opened, for the shop and its analytics; the map's offer and event
+  // popups set them.
+  EventTriggerMethod OpenMethod = EventTriggerMethod::None;
+  ShopOpenSource OpenSource = ShopOpenSource::None;
+
   core::Event<> OnDefaultStateActivated;
   void FireOnDefaultStateActivated() { OnDefaultStateActivated.Invoke(); }
 

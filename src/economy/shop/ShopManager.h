@@ -31,6 +31,10 @@ class ShopManager : public server::ILiveShopConfigStore {
   // a configuration that does not name this build leaves the switch as it was.
   void SaveLiveConfig(const server::ShopConfig& shopConfig) override;
   bool IsShopDeactivated() const { return _isShopDeactivated; }
+  // Whether the map tells the player once of the alternative way to pay: only where the market offers one.
+  // Until payments arrive with their feature, what a test or tool sets.
+  bool CanShowAlternativePaymentNotif() const { return AlternativePaymentAvailable; }
+  bool AlternativePaymentAvailable = false;
 
   std::shared_ptr<const server::ShopPackagesConfig> GetCohortPackagesContainer() const;
   // Null outside the SibApp market, whose build registers no such configuration.

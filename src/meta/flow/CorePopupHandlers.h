@@ -1,20 +1,38 @@
-// The handlers of the map's own popups that the heads-up display opens: the exit confirmation (Back key),
-// the update popup (update button), the free-gem advert's reward (video button) and the star information
-// (star bar). None shows by itself; each has priority 0. The exit and update popups arrive with their
-// screens: until then their handlers log that nothing is there and close at once, so the queue moves on.
+// The handlers of the map's own popups: settings, rating, exit, daily reward, new booster, adverts, update,
+// welcome back, avatar, ban, letters, map areas, alternative payment and star info. Each row's priority, its
+// rule for showing by itself and what it does on show are the map's design; the ones never shown by
+// themselves (OpenedPopupHandler) are opened by buttons, other handlers or the map's states.
 #pragma once
-#include <cstdint>
-#include <string>
+#include <optional>
 
-#include "app/services/LogHelper.h"
-#include "economy/shop/AdNetworkManager.h"
+#include "app/config/MapAreasConfig.h"
+#include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
-#include "platform/di/Injector.h"
-#include "storage/AdZone.h"
 #include "ui/kit/PurchaseRewardController.h"
 
+namespace tilvane::app {
+class CoreMetaData;
+class ProjectData;
+class UpdateManager;
+struct DesignConfigs;
+}  // namespace tilvane::app
+namespace tilvane::analytics {
+class AnalyticsEventEmitter;
+}
+namespace tilvane::economy {
+class AdNetworkManager;
+class DailyRewardManager;
+class ShopManager;
+}  // namespace tilvane::economy
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
 namespace tilvane::meta {
+
+class LetterManager;
+class MapAreaManager;
 
 // Opened only by other code: never by itself, priority 0, nothing on show.
 template <class TController>
@@ -25,52 +43,183 @@ class OpenedPopupHandler : public PopupHandlerViaFactory<TController, typename T
   void OnShow() override {}
 };
 
-// A handler whose popup is not in this build yet: shown, it logs and closes itself.
-class ScreenlessPopupHandler : public PopupHandler {
+class SettingsPopupHandler final : public OpenedPopupHandler<SettingsController> {};
+
+// After a won level from RatingPopupUnlockLevel on, once ever.
+class RatingPopupHandler final : public PopupHandlerViaFactory<RatingPopupController, RatingPopupController::Factory> {
  public:
-  void CreatePopup() override {}
-  void ClosePopup() override { OnClose(); }
-  bool ShouldShowAutomatically() override { return false; }
-  std::int32_t GetPriority() override { return 0; }
-  void OnShow() override {
-    app::LogHelper::WriteLog(std::string("[") + Name() + "]: its popup is not in this build yet");
-    OnClose();
-  }
+  static constexpr std::int32_t Priority = 4;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
 
- protected:
-  virtual const char* Name() const = 0;
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+  const app::DesignConfigs* _designConfigs = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
 };
 
-class ExitConfirmationPopupHandler final : public ScreenlessPopupHandler {
- protected:
-  const char* Name() const override { return "ExitConfirmationPopupHandler"; }
-};
-
-class UpdatePopupHandler final : public ScreenlessPopupHandler {
- protected:
-  const char* Name() const override { return "UpdatePopupHandler"; }
-};
-
-class FreeGemAdPopupHandler final
-    : public PopupHandlerViaFactory<ui::PurchaseRewardController, ui::PurchaseRewardController::Factory,
-                                    ui::PurchaseRewardPopupData> {
+// Opened by the Back key on the idle map: quit, or close the question.
+class ExitConfirmationPopupHandler final
+    : public PopupHandlerViaFactory<ExitConfirmationPopupController, ExitConfirmationPopupController::Factory,
+                                    std::function<void()>, std::function<void()>> {
  public:
-  void Inject(di::Injector& in) {
-    in.WithId(ui::PurchaseRewardController::FreeCoinAdId, _popupFactory)(_adNetworkManager);
-  }
   bool ShouldShowAutomatically() override { return false; }
   std::int32_t GetPriority() override { return 0; }
   void OnShow() override {}
-  ui::PurchaseRewardPopupData GetFactoryParam() override {
-    ui::PurchaseRewardPopupData data;
-    data.ShopItems = {_adNetworkManager->GetAdReward(storage::AdZone::FreeGem)};
-    data.OnRewardClaimed = [] {};
-    data.ShouldSendPurchaseRewardClaimEvent = false;
-    return data;
-  }
+  std::pair<std::function<void()>, std::function<void()>> GetFactoryParams() override;
+};
+
+class DailyRewardPopupHandler final : public PopupHandlerViaFactory<DailyRewardController, DailyRewardController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 8;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
+
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+  const app::DesignConfigs* _designConfigs = nullptr;
+  economy::DailyRewardManager* _dailyRewardManager = nullptr;
+};
+
+// At a booster's unlock level, the first time: the hammer, else the line blast, else the hand.
+class NewPowerUpPopupHandler final
+    : public PopupHandlerViaFactory<NewPowerUpPopupController, NewPowerUpPopupController::Factory, app::ResourceType> {
+ public:
+  static constexpr std::int32_t Priority = 20;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+  // Marks the booster's popup as shown.
+  app::ResourceType GetFactoryParam() override;
+
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+  const app::DesignConfigs* _designConfigs = nullptr;
+};
+
+class FreeLifeAdPopupHandler final
+    : public PopupHandlerViaFactory<FreeLifeAdPopupController, FreeLifeAdPopupController::Factory> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override;
+
+ private:
+  analytics::AnalyticsEventEmitter* _analytics = nullptr;
+};
+
+// The free-gem advert's reward, through the purchase-reward popup bound under "FreeCoinAd".
+class FreeGemAdPopupHandler final : public PopupHandlerViaFactory<ui::PurchaseRewardController, ui::PurchaseRewardController::Factory,
+                                                                  ui::PurchaseRewardPopupData> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override {}
+  ui::PurchaseRewardPopupData GetFactoryParam() override;
 
  private:
   economy::AdNetworkManager* _adNetworkManager = nullptr;
+};
+
+class UpdatePopupHandler final : public PopupHandlerViaFactory<UpdatePopupController, UpdatePopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 30;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  app::UpdateManager* _updateManager = nullptr;
+};
+
+class WelcomeBackPopupHandler final
+    : public PopupHandlerViaFactory<WelcomeBackPopupController, WelcomeBackPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 35;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
+
+ private:
+  app::ProjectData* _projectData = nullptr;
+};
+
+class NewProfileUnlockedPopupHandler final
+    : public PopupHandlerViaFactory<NewProfileAvatarUnlockedPopupController, NewProfileAvatarUnlockedPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 5;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  bool ShouldShowAutomaticallyMoreThanOncePerSession() override { return true; }
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+};
+
+class BanPopupHandler final : public PopupHandlerViaFactory<BannedPopupController, BannedPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 1000;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+};
+
+// Opened from the inbox: shows the letter LetterManager gives, or closes at once when there is none.
+class LetterPopupHandler final : public PopupHandlerViaFactory<LetterPopupController, LetterPopupController::Factory> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override;
+
+ private:
+  LetterManager* _letterManager = nullptr;
+};
+
+// Shown next by the map areas once an area is completed; CanShow takes the area.
+class MapAreaCompletedPopupHandler final
+    : public PopupHandlerViaFactory<MapAreaCompletedPopupController, MapAreaCompletedPopupController::Factory,
+                                    app::MapAreaConfig> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  bool CanShow() override;
+  void OnShow() override {}
+  app::MapAreaConfig GetFactoryParam() override { return _area.value_or(app::MapAreaConfig{}); }
+
+ private:
+  MapAreaManager* _mapAreaManager = nullptr;
+  std::optional<app::MapAreaConfig> _area;
+};
+
+class AlternativePaymentNotifPopupHandler final
+    : public PopupHandlerViaFactory<AlternativePaymentNotifPopupController, AlternativePaymentNotifPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 10;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
+
+ private:
+  economy::ShopManager* _shopManager = nullptr;
+  storage::PlayerPrefsManager* _prefs = nullptr;
 };
 
 class StarInfoPopupHandler final : public OpenedPopupHandler<StarInfoPopupController> {};

@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "app/config/CoreLevelContext.h"
+#include "app/config/OffersConfig.h"
 #include "app/config/UIPrefabs.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/LogHelper.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/shop/ShopData.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
@@ -49,6 +54,11 @@
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/MapPopupHandler.h"
+#include "meta/flow/MapPopupTemplates.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/OfferPopupHandlers.h"
+#include "meta/flow/TeamPopupHandlers.h"
+#include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -86,6 +96,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
+#include "teams/TeamMetaWorldManager.h"
 #include "teams/screens/TeamPanelController.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
@@ -142,12 +153,13 @@ class UnavailableLuckyBetPopupFactory final : public level::LuckyBetPopupFactory
 
 }  // namespace
 
-void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs)(_mapSplashInstaller); }
+void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs)(_mapSplashInstaller).Optional(_offersConfig); }
 
 void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
   InstallStates();
   InstallFactories();
+  InstallCataloguePopups();
   Container.Install<MetaGameInstaller>();
   InstallSplashActions();
   InstallApplicationStandIns();
@@ -169,17 +181,92 @@ void MetaSceneInstaller::InstallStates() {
   InstallAutomaticActions();
   // The action handlers' slots come first, then the popup handlers in their list order, with the task
   // state after the fourteenth and the squid-game states after the forty-third.
-  BindPopupHandler<LivesPopupHandler>(Container);       // 1
-  BindPopupHandler<RainbowAdPopupHandler>(Container);   // 10
-  BindPopupHandler<TaskListPopupHandler>(Container);    // 14
+  BindPopupHandler<LivesPopupHandler>(Container);  // 1
+  BindPopupHandler<SettingsPopupHandler>(Container);  // 2
+  BindPopupHandler<RatingPopupHandler>(Container);  // 3
+  BindPopupHandler<SpecialOfferPopupHandler>(Container);  // 4
+  BindPopupHandler<ExitConfirmationPopupHandler>(Container);  // 5
+  BindPopupHandler<IslandTreasurePopupHandler>(Container);  // 6
+  BindPopupHandler<DailyRewardPopupHandler>(Container);  // 7
+  BindPopupHandler<NewPowerUpPopupHandler>(Container);  // 8
+  BindPopupHandler<FreeLifeAdPopupHandler>(Container);  // 9
+  BindPopupHandler<RainbowAdPopupHandler>(Container);  // 10
+  BindPopupHandler<FreeGemAdPopupHandler>(Container);  // 11
+  BindPopupHandler<ChainOfferPopupHandler>(Container);  // 12
+  BindPopupHandler<ParrotPopupHandler>(Container);  // 13
+  BindPopupHandler<TaskListPopupHandler>(Container);  // 14
   BindState<TaskState>(Container, MetaSceneState::Task);
   BindPopupHandler<ObjectVariationPopupHandler>(Container);  // 15
+  BindPopupHandler<CatProgressionEventPopupHandler>(Container);  // 16
+  BindPopupHandler<CatSagaPopupHandler>(Container);  // 17
+  BindPopupHandler<SeasonPassActivationPopupHandler>(Container);  // 18
+  BindPopupHandler<RewardPassActivationPopupHandler>(Container);  // 19
+  BindPopupHandler<SeasonPassPopupHandler>(Container);  // 20
+  BindPopupHandler<RewardPassPopupHandler>(Container);  // 21
+  BindPopupHandler<SeasonPassReadyRewardsPopupHandler>(Container);  // 22
+  BindPopupHandler<RewardPassReadyRewardsPopupHandler>(Container);  // 23
+  BindPopupHandler<SeasonPassFinishPopupHandler>(Container);  // 24
+  BindPopupHandler<RewardPassFinishPopupHandler>(Container);  // 25
+  BindPopupHandler<UpdatePopupHandler>(Container);  // 26
+  BindPopupHandler<PiggyBankPopupHandler>(Container);  // 27
+  BindPopupHandler<PiggyBankInfoPopupHandler>(Container);  // 28
+  BindPopupHandler<WelcomeBackPopupHandler>(Container);  // 29
+  BindPopupHandler<LuckyWheelPopupHandler>(Container);  // 30
+  BindPopupHandler<PrizeInBoxPopupHandler>(Container);  // 31
+  BindPopupHandler<DoubleCoinPopupHandler>(Container);  // 32
+  BindPopupHandler<EndlessTreasurePopupHandler>(Container);  // 33
+  BindPopupHandler<FashionGameActivationPopupHandler>(Container);  // 34
+  BindPopupHandler<NLMainPopupHandler>(Container);  // 35
+  BindPopupHandler<MissionsPopupHandler>(Container);  // 36
+  BindPopupHandler<DoubleOfferPopupHandler>(Container);  // 37
+  BindPopupHandler<DecorativeDoubleOfferPopupHandler>(Container);  // 38
+  BindPopupHandler<LuckyBetPopupHandler>(Container);  // 39
+  BindPopupHandler<ProgressiveDiscountPopupHandler>(Container);  // 40
+  BindPopupHandler<RocketCannonPopupHandler>(Container);  // 41
+  BindPopupHandler<NewProfileUnlockedPopupHandler>(Container);  // 42
+  BindPopupHandler<BanPopupHandler>(Container);  // 43
   BindState<SquidGameState>(Container, MetaSceneState::SquidGame);
   BindState<NewSquidGameState>(Container, MetaSceneState::NewSquidGame);
+  BindPopupHandler<LetterPopupHandler>(Container);  // 44
+  BindPopupHandler<MapAreaCompletedPopupHandler>(Container);  // 45
+  BindPopupHandler<WardrobePopupHandler>(Container);  // 46
+  BindPopupHandler<WardrobeActivationPopupHandler>(Container);  // 47
+  BindPopupHandler<MedalRaceMainPopupHandler>(Container);  // 48
+  BindPopupHandler<MedalRaceActivationPopupHandler>(Container);  // 49
+  BindPopupHandler<MedalRacePreActivationPopupHandler>(Container);  // 50
+  BindPopupHandler<SquidGamePreActivationPopupHandler>(Container);  // 51
+  BindPopupHandler<SquidGamePopupHandler>(Container);  // 52
+  BindPopupHandler<NewSquidGamePreActivationPopupHandler>(Container);  // 53
+  BindPopupHandler<TeamsTournamentActivationPopupHandler>(Container);  // 54
+  BindPopupHandler<TeamsTournamentJoinTeamPopupHandler>(Container);  // 55
+  BindPopupHandler<TeamsTournamentMainPopupHandler>(Container);  // 56
+  BindPopupHandler<TeamsTournamentReminderPopupHandler>(Container);  // 57
+  BindPopupHandler<TeamChestActivationPopupHandler>(Container);  // 58
+  BindPopupHandler<TeamChestJoinTeamPopupHandler>(Container);  // 59
+  BindPopupHandler<TeamChestMainPopupHandler>(Container);  // 60
+  BindPopupHandler<DecorativeItemsOfferPopupHandler>(Container);  // 61
+  BindPopupHandler<ReferralPopupHandler>(Container);  // 62
+  BindPopupHandler<ReferralEnterCodePopupHandler>(Container);  // 63
   BindPopupHandler<LevelsComingSoonPopupHandler>(Container);  // 64
-  BindPopupHandler<MapPopupHandler>(Container);               // 76
-  BindPopupHandler<LiveEventPopupHandler>(Container);         // 79
-  BindPopupHandler<LiveEventInfoPopupHandler>(Container);     // 83
+  BindPopupHandler<AlternativePaymentNotifPopupHandler>(Container);  // 65
+  BindPopupHandler<FashionOfferPopupHandler>(Container);  // 66
+  BindPopupHandler<StarInfoPopupHandler>(Container);  // 67
+  BindPopupHandler<TeamPopupHandler>(Container);  // 68
+  BindPopupHandler<TeamPanelInfoPopupHandler>(Container);  // 69
+  BindPopupHandler<TeamPreJoinPopupHandler>(Container);  // 70
+  BindPopupHandler<KnightRaceActivationPopupHandler>(Container);  // 71
+  BindPopupHandler<KnightRaceMainPopupHandler>(Container);  // 72
+  BindPopupHandler<KnightRaceInfoPopupHandler>(Container);  // 73
+  BindPopupHandler<NewMissionActivationPopupHandler>(Container);  // 74
+  BindPopupHandler<NewMissionRewardsPopupHandler>(Container);  // 75
+  BindPopupHandler<MapPopupHandler>(Container);  // 76
+  BindPopupHandler<InstantShowDownPopupHandler>(Container);  // 77
+  BindPopupHandler<InstantShowDownInfoPopupHandler>(Container);  // 78
+  BindPopupHandler<LiveEventPopupHandler>(Container);  // 79
+  BindPopupHandler<SpaceRaceActivationPopupHandler>(Container);  // 80
+  BindPopupHandler<SpaceRaceMainPopupHandler>(Container);  // 81
+  BindPopupHandler<SpaceRaceInfoPopupHandler>(Container);  // 82
+  BindPopupHandler<LiveEventInfoPopupHandler>(Container);  // 83
   Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
@@ -269,6 +356,93 @@ void MetaSceneInstaller::InstallFactories() {
   // The heads-up display's own popup.
   Container.BindFactory<StarInfoPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("starInfoPopup", p.starInfoPopup));
+}
+
+template <class TPopup>
+void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::string& path, const char* title) {
+  RegisterTitledPopupTemplate<TPopup>(path, title);
+  Container.BindFactory<typename TPopup::Factory>().FromComponentInNewTemplate(TemplatePath(field, path));
+}
+
+void MetaSceneInstaller::InstallCataloguePopups() {
+  // Every handler's popup; the ones of later features are titled popups until their features bring them.
+  const app::UIPrefabs& p = *_uiPrefabs;
+  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "Settings");
+  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "Rate the game");
+  BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "Leave the game?");
+  BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "Daily reward");
+  BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "New booster");
+  BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "Free life");
+  BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "Chain offer");
+  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "Cat event");
+  BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "Cat saga");
+  BindTitledPopup<SeasonPassActivationPopupController>("seasonPassActivationPopup", p.seasonPassActivationPopup, "Season pass");
+  BindTitledPopup<RewardPassActivationPopupController>("rewardPassActivationPopup", p.rewardPassActivationPopup, "Reward pass");
+  BindTitledPopup<SeasonPassPopupController>("seasonPassPopup", p.seasonPassPopup, "Season pass");
+  BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "Reward pass");
+  BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "Rewards ready");
+  BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "Rewards ready");
+  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "New version");
+  BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "Piggy bank");
+  BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "About the piggy bank");
+  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "Welcome back");
+  BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "Lucky wheel");
+  BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "Prize in a box");
+  BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "Double coins");
+  BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "Endless treasure");
+  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "Fashion game");
+  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "NL");
+  BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "Progressive discount");
+  BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "New avatar");
+  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "Account banned");
+  BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "Letter");
+  BindTitledPopup<MapAreaCompletedPopupController>("mapAreaCompletedPopup", p.mapAreaCompletedPopup, "Area completed");
+  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "Wardrobe");
+  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "Wardrobe");
+  BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "Medal race");
+  BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "Medal race");
+  BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "Medal race soon");
+  BindTitledPopup<SquidGamePreActivationPopupController>("squidGamePreActivationPopup", p.squidGamePreActivationPopup, "Squid game soon");
+  BindTitledPopup<SquidGamePopupController>("squidGamePopup", p.squidGamePopup, "Squid game");
+  BindTitledPopup<NewSquidGamePreActivationPopupController>("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup, "New squid game soon");
+  BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "Teams tournament");
+  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "Join a team");
+  BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "Teams tournament");
+  BindTitledPopup<TeamsTournamentReminderPopupController>("TeamsTournamentReminder", CataloguePopupPaths::TeamsTournamentReminder, "Your team needs you");
+  BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "Team chest");
+  BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "Join a team");
+  BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "Team chest");
+  BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "Decorations");
+  BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "Invite friends");
+  BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "Enter a code");
+  BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "Another way to pay");
+  BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "Team details");
+  BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "Join a team");
+  BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "Knight race");
+  BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "Knight race");
+  BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "About the knight race");
+  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "New mission");
+  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "Mission rewards");
+  BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "Instant showdown");
+  BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "About the showdown");
+  BindTitledPopup<SpaceRaceActivationPopupController>("spaceRaceActivationPopup", p.spaceRaceActivationPopup, "Space race");
+  BindTitledPopup<SpaceRacePopupController>("spaceRaceMainPopup", p.spaceRaceMainPopup, "Space race");
+  BindTitledPopup<SpaceRaceInfoPopupController>("spaceRaceInfoPopup", p.spaceRaceInfoPopup, "About the space race");
+  // The passes' finish popup, one factory per pass.
+  for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
+                                 std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {
+    RegisterTitledPopupTemplate<BaseSeasonPassFinishPopupController>(*path, "Pass finished");
+    Container.BindFactory<BaseSeasonPassFinishPopupController::Factory>().WithId(id).FromComponentInNewTemplate(
+        TemplatePath(field, *path));
+  }
+  // The popups made from a template their offer names (the factory takes the path first).
+  RegisterCataloguePopupTemplates(p, _offersConfig);
+  Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+  Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+  // The teams' and NL's map sides, until their features bind them for the whole application.
+  di::DiContainer* application = Container.Parent();
+  if (application == nullptr || application->TryResolve<teams::TeamMetaWorldManager>() == nullptr)
+    Container.Bind<teams::TeamMetaWorldManager>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

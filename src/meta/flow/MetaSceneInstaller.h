@@ -22,6 +22,7 @@
 #include "platform/di/Installer.h"
 
 namespace tilvane::app {
+struct OffersConfig;
 struct UIPrefabs;
 }
 
@@ -40,6 +41,9 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallStates();
   void InstallAutomaticActions();
   void InstallFactories();
+  void InstallCataloguePopups();
+  template <class TPopup>
+  void BindTitledPopup(std::string_view field, const std::string& path, const char* title);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();
@@ -49,6 +53,7 @@ class MetaSceneInstaller final : public di::Installer {
   const std::string& TemplatePath(std::string_view field, const std::string& path) const;
 
   app::UIPrefabs* _uiPrefabs = nullptr;
+  const app::OffersConfig* _offersConfig = nullptr;
   IMapSplashInstaller* _mapSplashInstaller = nullptr;
 };
 

@@ -45,9 +45,10 @@ using engine::Vector2;
 
 // Above the map's screens, below the loading overlay, like every popup.
 constexpr int PopupSortingOrder = 500;
+}  // namespace
+
 // A popup's canvas, panel, title and corner close button.
-template <class TPopup>
-void TitledPopup(GameObject& root, const char* title) {
+void BuildTitledPopupFrame(GameObject& root, const std::string& title) {
   root.AddComponent<gui::RectTransform>();
   root.AddComponent<gui::Canvas>().sortingOrder = PopupSortingOrder;
   root.AddComponent<gui::CanvasScaler>();
@@ -63,6 +64,13 @@ void TitledPopup(GameObject& root, const char* title) {
   closeRect.anchoredPosition = {-30, -30};
   Picture(close, "icon_close", Color::White(), true);
   popupUI._closeButton = &close.AddComponent<gui::Button>();
+}
+
+namespace {
+
+template <class TPopup>
+void TitledPopup(GameObject& root, const char* title) {
+  BuildTitledPopupFrame(root, title);
   root.AddComponent<TPopup>();
 }
 

@@ -16,6 +16,11 @@ class NLMetaManager {
 
   bool IsOpenDue = false;
   int Opened = 0;
+
+  // Whether the event's main screen should open by itself on the map (its popup handler's rule); until the
+  // event arrives, what a test or tool sets.
+  virtual bool ShouldShowMainScreen() const { return MainScreenPending; }
+  bool MainScreenPending = false;
 };
 
 }  // namespace tilvane::meta

@@ -7,12 +7,15 @@
 //
 // The handler follows the popup through an alive-checked handle and becomes idle when the popup's closing
 // animation has finished (CloseCompleted). Closing a popup that is gone (never made, destroyed by someone
-// else) makes the handler idle at once, so the queue never waits for a popup that is not there.
+// else) makes the handler idle at once, so the queue never waits for a popup that is not there. A popup made
+// without the shared popup life (no PopupUIController on its template) has no closing of its own: closing it
+// destroys its object and the handler is idle at once, rather than leaving it on screen.
 #pragma once
 #include <utility>
 
 #include "meta/flow/PopupHandler.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "ui/kit/PopupController.h"
@@ -32,6 +35,7 @@ class PopupHandlerViaFactoryCommon : public PopupHandler {
                                          ? nullptr
                                          : controller->GetPopupUIController();
     if (popupUI == nullptr) {
+      if (controller != nullptr && !controller->gameObject().IsDestroying()) engine::Destroy(controller->gameObject());
       OnClose();
       return;
     }

@@ -48,6 +48,11 @@ class TutorialManager : public ui::IMapTutorialState, public level::IPowerUpTuto
   }
   int PendingMapTutorials = 0;
 
+  // Whether the lucky wheel's tutorial waits for the map; it arrives with its feature, so until then what a
+  // test or tool sets.
+  bool HasLuckyWheelTutorial() const { return LuckyWheelTutorialPending; }
+  bool LuckyWheelTutorialPending = false;
+
   bool IsInTutorial() const override { return _isInTutorial; }
   // The tutorial's pointer was dismissed: the map leaves the tutorial.
   void FinishTutorial() { _isInTutorial = false; }

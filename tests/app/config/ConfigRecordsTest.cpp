@@ -99,6 +99,10 @@ TEST(RecordReader, BadValuesNameTheFileAndTheFieldPath) {
        "[ConfigAssets]: config/app/Test.json: ExtraMoveOffers[1].explosiveItemTypes[0]: 25 is not an ExplosionType"},
       {ParseError<ShopPackages>(R"({"ExtraMoveOffers": [{"Price": -4}]})"), "ExtraMoveOffers[0].Price: negative value -4"},
       {ParseError<NotificationsConfig>(R"({"hardLimitDay": [1]})"), "hardLimitDay: expected a number"},
+      {ParseError<DesignConfigs>(R"({"HammerBossterUnlockLevel": 9, "SledgeHammerBossterUnlockLevel": 9, "HandBossterUnlockLevel": 12})"),
+       "config/app/Test.json: SledgeHammerBossterUnlockLevel: equals HammerBossterUnlockLevel"},
+      {ParseError<DesignConfigs>(R"({"HammerBossterUnlockLevel": 9, "SledgeHammerBossterUnlockLevel": 15, "HandBossterUnlockLevel": 15})"),
+       "config/app/Test.json: HandBossterUnlockLevel: equals another booster's unlock level"},
       {ParseError<DesignConfigs>("[1]"), "not a JSON object"},
       {ParseError<DesignConfigs>("{ broken"), "not valid JSON"},
   };

@@ -48,6 +48,10 @@
 #include "ui/kit/SaveProgressPopupController.h"
 #include "support/Harness.h"
 #include "MetaSceneVisit.h"
+#include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/OfferPopupHandlers.h"
+#include "meta/flow/TeamPopupHandlers.h"
 
 namespace tilvane::meta {
 namespace {
@@ -65,10 +69,37 @@ TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirLis
 
   std::vector<const std::type_info*> handlers;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) handlers.push_back(&typeid(*handler));
-  const std::vector<const std::type_info*> expected{&typeid(LivesPopupHandler), &typeid(RainbowAdPopupHandler),
-                                                    &typeid(TaskListPopupHandler), &typeid(ObjectVariationPopupHandler),
-                                                    &typeid(LevelsComingSoonPopupHandler), &typeid(MapPopupHandler),
-                                                    &typeid(LiveEventPopupHandler), &typeid(LiveEventInfoPopupHandler)};
+  // The catalogue's order is the queue's tie-break among equal priorities.
+  const std::vector<const std::type_info*> expected{
+      &typeid(LivesPopupHandler), &typeid(SettingsPopupHandler), &typeid(RatingPopupHandler),
+      &typeid(SpecialOfferPopupHandler), &typeid(ExitConfirmationPopupHandler), &typeid(IslandTreasurePopupHandler),
+      &typeid(DailyRewardPopupHandler), &typeid(NewPowerUpPopupHandler), &typeid(FreeLifeAdPopupHandler),
+      &typeid(RainbowAdPopupHandler), &typeid(FreeGemAdPopupHandler), &typeid(ChainOfferPopupHandler),
+      &typeid(ParrotPopupHandler), &typeid(TaskListPopupHandler), &typeid(ObjectVariationPopupHandler),
+      &typeid(CatProgressionEventPopupHandler), &typeid(CatSagaPopupHandler), &typeid(SeasonPassActivationPopupHandler),
+      &typeid(RewardPassActivationPopupHandler), &typeid(SeasonPassPopupHandler), &typeid(RewardPassPopupHandler),
+      &typeid(SeasonPassReadyRewardsPopupHandler), &typeid(RewardPassReadyRewardsPopupHandler), &typeid(SeasonPassFinishPopupHandler),
+      &typeid(RewardPassFinishPopupHandler), &typeid(UpdatePopupHandler), &typeid(PiggyBankPopupHandler),
+      &typeid(PiggyBankInfoPopupHandler), &typeid(WelcomeBackPopupHandler), &typeid(LuckyWheelPopupHandler),
+      &typeid(PrizeInBoxPopupHandler), &typeid(DoubleCoinPopupHandler), &typeid(EndlessTreasurePopupHandler),
+      &typeid(FashionGameActivationPopupHandler), &typeid(NLMainPopupHandler), &typeid(MissionsPopupHandler),
+      &typeid(DoubleOfferPopupHandler), &typeid(DecorativeDoubleOfferPopupHandler), &typeid(LuckyBetPopupHandler),
+      &typeid(ProgressiveDiscountPopupHandler), &typeid(RocketCannonPopupHandler), &typeid(NewProfileUnlockedPopupHandler),
+      &typeid(BanPopupHandler), &typeid(LetterPopupHandler), &typeid(MapAreaCompletedPopupHandler),
+      &typeid(WardrobePopupHandler), &typeid(WardrobeActivationPopupHandler), &typeid(MedalRaceMainPopupHandler),
+      &typeid(MedalRaceActivationPopupHandler), &typeid(MedalRacePreActivationPopupHandler), &typeid(SquidGamePreActivationPopupHandler),
+      &typeid(SquidGamePopupHandler), &typeid(NewSquidGamePreActivationPopupHandler), &typeid(TeamsTournamentActivationPopupHandler),
+      &typeid(TeamsTournamentJoinTeamPopupHandler), &typeid(TeamsTournamentMainPopupHandler), &typeid(TeamsTournamentReminderPopupHandler),
+      &typeid(TeamChestActivationPopupHandler), &typeid(TeamChestJoinTeamPopupHandler), &typeid(TeamChestMainPopupHandler),
+      &typeid(DecorativeItemsOfferPopupHandler), &typeid(ReferralPopupHandler), &typeid(ReferralEnterCodePopupHandler),
+      &typeid(LevelsComingSoonPopupHandler), &typeid(AlternativePaymentNotifPopupHandler), &typeid(FashionOfferPopupHandler),
+      &typeid(StarInfoPopupHandler), &typeid(TeamPopupHandler), &typeid(TeamPanelInfoPopupHandler),
+      &typeid(TeamPreJoinPopupHandler), &typeid(KnightRaceActivationPopupHandler), &typeid(KnightRaceMainPopupHandler),
+      &typeid(KnightRaceInfoPopupHandler), &typeid(NewMissionActivationPopupHandler), &typeid(NewMissionRewardsPopupHandler),
+      &typeid(MapPopupHandler), &typeid(InstantShowDownPopupHandler), &typeid(InstantShowDownInfoPopupHandler),
+      &typeid(LiveEventPopupHandler), &typeid(SpaceRaceActivationPopupHandler), &typeid(SpaceRaceMainPopupHandler),
+      &typeid(SpaceRaceInfoPopupHandler), &typeid(LiveEventInfoPopupHandler)};
+  ASSERT_EQ(handlers.size(), 83u);
   EXPECT_EQ(handlers, expected);
 }
 

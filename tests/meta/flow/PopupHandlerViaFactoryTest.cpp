@@ -88,6 +88,20 @@ class LevelAndLabelHandler final
   std::pair<int, std::string> GetFactoryParams() override { return {3, "hard"}; }
 };
 
+// A template without the shared popup life: nothing would ever close it, so closing takes its object away.
+class BarePopup final : public ArgsPopup {
+ public:
+  class Factory : public di::PlaceholderFactory<BarePopup*> {};
+  static constexpr const char* TemplatePath = "Test/BarePopup";
+};
+
+class BareHandler final : public PopupHandlerViaFactory<BarePopup, BarePopup::Factory> {
+ public:
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override {}
+};
+
 class PopupHandlerViaFactoryTest : public ui::UIKitFixture {
  protected:
   PopupHandlerViaFactoryTest() {
@@ -97,6 +111,13 @@ class PopupHandlerViaFactoryTest : public ui::UIKitFixture {
     container.Bind<PlainHandler>().AsSingle();
     container.Bind<LevelHandler>().AsSingle();
     container.Bind<LevelAndLabelHandler>().AsSingle();
+    if (!engine::Resources::HasTemplate(BarePopup::TemplatePath))
+      engine::Resources::RegisterTemplate(BarePopup::TemplatePath, [](engine::GameObject& root) {
+        root.AddComponent<gui::RectTransform>();
+        root.AddComponent<BarePopup>();
+      });
+    container.BindFactory<BarePopup::Factory>().FromComponentInNewTemplate(BarePopup::TemplatePath);
+    container.Bind<BareHandler>().AsSingle();
     Initialize();
   }
 
@@ -136,6 +157,19 @@ TEST_F(PopupHandlerViaFactoryTest, AHandlerWhosePopupWasDestroyedByOthersIsIdleA
   EXPECT_TRUE(handler.Close());
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(handler.IsShowing());
+}
+
+TEST_F(PopupHandlerViaFactoryTest, ClosingAPopupWithoutThePopupLifeRemovesItsObjectAndIdlesAtOnce) {
+  auto& handler = container.Resolve<BareHandler>();
+  int closed = 0;
+  ASSERT_TRUE(handler.Show([&] { ++closed; }));
+  harness.Frame();
+  ASSERT_EQ(harness.Engine().FindObjectsOfType<BarePopup>().size(), 1u);
+  EXPECT_TRUE(handler.Close());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(handler.IsShowing());
+  harness.Frame();
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<BarePopup>().empty()) << "the popup stayed on screen";
 }
 
 // The queue may show the same handler again from the close callback; the new popup is the one it keeps.

@@ -30,6 +30,7 @@ class GameObject;
 namespace tilvane::meta {
 
 class ObjectFacade;
+class ObjectVariationController;
 class TaskManager;
 
 // A button of the variations popup: a normal variation by index, the plain after look, or an extra one.
@@ -48,6 +49,7 @@ struct ExtraVariationButtonData {
 struct VariationPopupData {
   ObjectFacade* facade = nullptr;
   std::vector<std::string> variationSprites;
+  ObjectVariationController* staticVariation = nullptr;  // none when the object has no static look
   bool isFirstTime = false;
   std::vector<ExtraVariationButtonData> extraVariationsData;
   std::function<void(const VariationButtonData&)> OnCloseCallback;

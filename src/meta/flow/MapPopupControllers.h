@@ -1,0 +1,380 @@
+// The map's popups whose full views arrive with their features (settings, rating, offers, events, teams,
+// referral, passes, wardrobe...). Until then each is its real class over the titled template the map
+// registers (MapPopupTemplates.h): a title and a close button; a popup made with parameters keeps them as its
+// factory passed them, for its view and for tests.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/config/LettersConfig.h"
+#include "app/config/MapAreasConfig.h"
+#include "app/config/ResourceType.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/Injector.h"
+#include "platform/di/PlaceholderFactory.h"
+#include "ui/kit/PopupController.h"
+
+namespace tilvane::meta {
+
+// A popup with nothing of its own yet beyond the template's title and close button.
+class TitledPopupController : public ui::PopupController {
+ public:
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+};
+
+class SettingsController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SettingsController*> {};
+};
+
+class RatingPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<RatingPopupController*> {};
+};
+
+class DailyRewardController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<DailyRewardController*> {};
+};
+
+class FreeLifeAdPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<FreeLifeAdPopupController*> {};
+};
+
+class ChainOfferPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};
+};
+
+class CatProgressionEventController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<CatProgressionEventController*> {};
+};
+
+class CatSagaCanvasController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<CatSagaCanvasController*> {};
+};
+
+class SeasonPassActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SeasonPassActivationPopupController*> {};
+};
+
+class RewardPassActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<RewardPassActivationPopupController*> {};
+};
+
+class SeasonPassPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SeasonPassPopupController*> {};
+};
+
+class RewardPassPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<RewardPassPopupController*> {};
+};
+
+class SeasonPassReadyRewardsPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SeasonPassReadyRewardsPopupController*> {};
+};
+
+class RewardPassReadyRewardsPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<RewardPassReadyRewardsPopupController*> {};
+};
+
+class BaseSeasonPassFinishPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<BaseSeasonPassFinishPopupController*> {};
+};
+
+class UpdatePopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<UpdatePopupController*> {};
+};
+
+class PiggyBankPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<PiggyBankPopupController*> {};
+};
+
+class PiggyBankInfoPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<PiggyBankInfoPopupController*> {};
+};
+
+class WelcomeBackPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<WelcomeBackPopupController*> {};
+};
+
+class LuckyWheelPopUpController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<LuckyWheelPopUpController*> {};
+};
+
+class PrizeInBoxPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
+};
+
+class DoubleCoinPopUpController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<DoubleCoinPopUpController*> {};
+};
+
+class EndlessTreasureController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<EndlessTreasureController*> {};
+};
+
+class FashionActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<FashionActivationPopupController*> {};
+};
+
+class NLMainPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<NLMainPopupController*> {};
+};
+
+class ProgressiveDiscountPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<ProgressiveDiscountPopupController*> {};
+};
+
+class NewProfileAvatarUnlockedPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<NewProfileAvatarUnlockedPopupController*> {};
+};
+
+class BannedPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<BannedPopupController*> {};
+};
+
+class WardrobePopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<WardrobePopupController*> {};
+};
+
+class WardrobeActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<WardrobeActivationPopupController*> {};
+};
+
+class MedalRaceMainPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<MedalRaceMainPopupController*> {};
+};
+
+class MedalRaceActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<MedalRaceActivationPopupController*> {};
+};
+
+class MedalRacePreActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<MedalRacePreActivationPopupController*> {};
+};
+
+class SquidGamePreActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SquidGamePreActivationPopupController*> {};
+};
+
+class SquidGamePopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SquidGamePopupController*> {};
+};
+
+class NewSquidGamePreActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<NewSquidGamePreActivationPopupController*> {};
+};
+
+class TeamsTournamentActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamsTournamentActivationPopupController*> {};
+};
+
+class TeamsTournamentJoinPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
+};
+
+class TeamsTournamentMainPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamsTournamentMainPopupController*> {};
+};
+
+class TeamsTournamentReminderPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamsTournamentReminderPopupController*> {};
+};
+
+class TeamChestActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamChestActivationPopupController*> {};
+};
+
+class TeamChestJoinTeamPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamChestJoinTeamPopupController*> {};
+};
+
+class TeamChestMainPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamChestMainPopupController*> {};
+};
+
+class DecorativeItemsOfferPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};
+};
+
+class ReferralController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<ReferralController*> {};
+};
+
+class ReferralEnterCodePopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<ReferralEnterCodePopupController*> {};
+};
+
+class AlternativePaymentNotifPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<AlternativePaymentNotifPopupController*> {};
+};
+
+class TeamInfoPopUpController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamInfoPopUpController*> {};
+};
+
+class TeamPreJoinPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<TeamPreJoinPopupController*> {};
+};
+
+class KnightRaceActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<KnightRaceActivationPopupController*> {};
+};
+
+class KnightRaceMainPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<KnightRaceMainPopupController*> {};
+};
+
+class KnightRaceInfoPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<KnightRaceInfoPopupController*> {};
+};
+
+class NewMissionActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<NewMissionActivationPopupController*> {};
+};
+
+class NewMissionRewardsPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<NewMissionRewardsPopupController*> {};
+};
+
+class InstantShowDownPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<InstantShowDownPopupController*> {};
+};
+
+class InstantShowDownInfoPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<InstantShowDownInfoPopupController*> {};
+};
+
+class SpaceRaceActivationPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SpaceRaceActivationPopupController*> {};
+};
+
+class SpaceRacePopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SpaceRacePopupController*> {};
+};
+
+class SpaceRaceInfoPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
+};
+
+// Made from the template that its offer names (its factory takes the path first).
+class SpecialOfferPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<SpecialOfferPopupController*, std::string> {};
+};
+
+class DoubleOfferPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
+};
+
+// Asks before leaving the game: the first action quits, the second closes the popup.
+class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {
+ public:
+  class Factory
+      : public di::PlaceholderFactory<ExitConfirmationPopupController*, std::function<void()>, std::function<void()>> {};
+  void Inject(di::Injector& in) override { in.Arg(_quit).Arg(_close); }
+  void Quit() const {
+    if (_quit) _quit();
+  }
+  void Cancel() const {
+    if (_close) _close();
+  }
+
+ private:
+  std::function<void()> _quit;
+  std::function<void()> _close;
+};
+
+// Introduces the booster the level has just unlocked.
+class NewPowerUpPopupController final : public TitledPopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<NewPowerUpPopupController*, app::ResourceType> {};
+  void Inject(di::Injector& in) override { in.Arg(_booster); }
+  app::ResourceType Booster() const { return _booster; }
+
+ private:
+  app::ResourceType _booster = app::ResourceType::None;
+};
+
+// One inbox letter, given after the popup was made.
+class LetterPopupController final : public TitledPopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<LetterPopupController*> {};
+  void Setup(const app::LocalLetterConfig& letter) { _letter = letter; }
+  const std::optional<app::LocalLetterConfig>& Letter() const { return _letter; }
+
+ private:
+  std::optional<app::LocalLetterConfig> _letter;
+};
+
+// Celebrates the map area the player has just completed.
+class MapAreaCompletedPopupController final : public TitledPopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<MapAreaCompletedPopupController*, app::MapAreaConfig> {};
+  void Inject(di::Injector& in) override { in.Arg(_area); }
+  const app::MapAreaConfig& Area() const { return _area; }
+
+ private:
+  app::MapAreaConfig _area;
+};
+
+}  // namespace tilvane::meta

@@ -1,0 +1,131 @@
+#include "meta/flow/TeamPopupHandlers.h"
+
+#include "app/config/TeamsTournamentConfig.h"
+#include "app/services/CoreMetaData.h"
+#include "app/services/DateTime.h"
+#include "app/services/Utils.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/PopupManager.h"
+#include "server/ServerData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/TeamData.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamGeneralData.h"
+#include "teams/TeamMetaWorldManager.h"
+#include "teams/TeamStorageManager.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
+#include "teams/screens/TeamPanelManager.h"
+
+namespace tilvane::meta {
+
+void TeamsTournamentActivationPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_tournamentManager)(_teamGeneralData)(_metaSceneData)(_prefs);
+}
+
+bool TeamsTournamentActivationPopupHandler::ShouldShowAutomatically() {
+  return _tournamentManager->CheckEventActivation() && !_metaSceneData->IsTeamsTournamentActivationPopupShown &&
+         !_prefs->TeamData->HasEnteredTeamsTournament() && _teamGeneralData->IsInTeam &&
+         _teamGeneralData->IsTeamFeatureInitialized;
+}
+
+void TeamsTournamentActivationPopupHandler::OnShow() { _metaSceneData->IsTeamsTournamentActivationPopupShown = true; }
+
+void TeamsTournamentJoinTeamPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_tournamentManager)(_teamGeneralData)(_metaSceneData)(_prefs);
+}
+
+bool TeamsTournamentJoinTeamPopupHandler::ShouldShowAutomatically() {
+  return _tournamentManager->CheckEventActivation() && !_metaSceneData->IsTeamsTournamentJoinPopupShown &&
+         !_prefs->TeamData->HasEnteredTeamsTournament() && !_teamGeneralData->IsInTeam &&
+         _teamGeneralData->IsTeamFeatureInitialized;
+}
+
+void TeamsTournamentJoinTeamPopupHandler::OnShow() { _metaSceneData->IsTeamsTournamentJoinPopupShown = true; }
+
+void TeamsTournamentReminderPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_tournamentManager)(_teamGeneralData)(_tournamentData)(_tournamentConfig);
+}
+
+bool TeamsTournamentReminderPopupHandler::ShouldShowAutomatically() {
+  if (!_tournamentManager->IsEventActive() || !_teamGeneralData->IsTeamFeatureInitialized) return false;
+  const std::optional<teams::Team>& team = _teamGeneralData->CurrentTeam;
+  if (!team || !team->metaData) return false;
+  if (!_tournamentData->HasSelfTeamRecord || _tournamentData->SelfTeamScore >= 1) return false;
+  // Whole hours since the last score: the hours part of the difference alone would wrap every day, so a
+  // team silent for 25 hours would not be reminded with a minimum of 3.
+  const app::DateTime lastScore = app::Utils::GetDateTimeFromUtc(team->metaData->lastScoreSubmitted);
+  const std::int64_t hours = (app::DateTime::UtcNow().Ticks - lastScore.Ticks) / (app::DateTime::TicksPerSecond * 3600);
+  return hours >= _tournamentConfig->minimumReminderHours;
+}
+
+void TeamChestActivationPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_teamChestManager)(_teamGeneralData)(_coreMetaData)(_prefs);
+}
+
+bool TeamChestActivationPopupHandler::ShouldShowAutomatically() {
+  return _teamChestManager->CheckEventActivation() && _teamGeneralData->IsInTeam &&
+         !_coreMetaData->ShownPopups.contains(typeid(TeamChestActivationPopupHandler)) &&
+         !_prefs->TeamData->HasEnteredTeamChest();
+}
+
+void TeamChestJoinTeamPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_teamChestManager)(_teamGeneralData)(_coreMetaData)(_serverData);
+}
+
+bool TeamChestJoinTeamPopupHandler::ShouldShowAutomatically() {
+  return _teamChestManager->CheckEventActivation() && !_teamGeneralData->IsInTeam &&
+         !_coreMetaData->ShownPopups.contains(typeid(TeamChestJoinTeamPopupHandler)) && _serverData->IsConnected() &&
+         _teamGeneralData->IsTeamFeatureInitialized;
+}
+
+void ReferralPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_friendReferralManager)(_popupManager);
+}
+
+bool ReferralPopupHandler::ShouldShowAutomatically() { return _friendReferralManager->CanReferralStateBeActivated(); }
+
+void ReferralPopupHandler::CreatePopupAutomatically() { _closeAtOnce = true; }
+
+void ReferralPopupHandler::OnShow() {
+  if (!_closeAtOnce) return;
+  _closeAtOnce = false;
+  Close();
+  _friendReferralManager->ShowPopup(*this);
+}
+
+void ReferralPopupHandler::ShowReferralPopup() { _popupManager->ShowPopupNext<ReferralPopupHandler>(); }
+
+void TeamPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_teamStorageManager)(_teamPanelManager);
+}
+
+void TeamPopupHandler::OnShow() {
+  if (teams::TeamPanelController* panel = GetPopupController()) _teamPanelManager->OnTeamPopupShow(*panel);
+}
+
+void TeamPopupHandler::OnClose() {
+  const bool wasShowing = IsShowing();
+  PopupHandlerViaFactory::OnClose();
+  if (wasShowing) _teamStorageManager->FetchTeamData();
+}
+
+void TeamPreJoinPopupHandler::Inject(di::Injector& in) {
+  PopupHandlerViaFactory::Inject(in);
+  in(_teamMetaWorldManager)(_metaSceneData);
+}
+
+bool TeamPreJoinPopupHandler::ShouldShowAutomatically() {
+  return _teamMetaWorldManager->ShouldShowPreJoinPopup() && !_metaSceneData->IsJoinTeamShown;
+}
+
+void TeamPreJoinPopupHandler::OnShow() { _metaSceneData->IsJoinTeamShown = true; }
+
+}  // namespace tilvane::meta

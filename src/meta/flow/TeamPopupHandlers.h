@@ -1,0 +1,175 @@
+// The handlers of the teams' and referral's popups: the teams tournament, the team chest, the team panel and
+// its info popup, the invitation to join a team, and the referral popups.
+#pragma once
+#include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/MapPopupControllers.h"
+#include "meta/flow/PopupHandlerViaFactory.h"
+#include "teams/screens/TeamPanelController.h"
+#include "social/FriendReferralManager.h"
+
+namespace tilvane::app {
+class CoreMetaData;
+struct TeamsTournamentConfig;
+}  // namespace tilvane::app
+namespace tilvane::server {
+class ServerData;
+}
+namespace tilvane::teams {
+class TeamChestManager;
+class TeamGeneralData;
+class TeamMetaWorldManager;
+class TeamPanelManager;
+class TeamStorageManager;
+class TeamsTournamentData;
+class TeamsTournamentManager;
+}  // namespace tilvane::teams
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
+namespace tilvane::meta {
+
+class MetaSceneData;
+class PopupManager;
+
+// Once per map visit, while the tournament runs, to a team member who has not entered it yet.
+class TeamsTournamentActivationPopupHandler final
+    : public PopupHandlerViaFactory<TeamsTournamentActivationPopupController, TeamsTournamentActivationPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 3;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
+
+ private:
+  teams::TeamsTournamentManager* _tournamentManager = nullptr;
+  teams::TeamGeneralData* _teamGeneralData = nullptr;
+  MetaSceneData* _metaSceneData = nullptr;
+  storage::PlayerPrefsManager* _prefs = nullptr;
+};
+
+// The same for a player without a team: the tournament asks them to join one.
+class TeamsTournamentJoinTeamPopupHandler final
+    : public PopupHandlerViaFactory<TeamsTournamentJoinPopupController, TeamsTournamentJoinPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 3;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override;
+
+ private:
+  teams::TeamsTournamentManager* _tournamentManager = nullptr;
+  teams::TeamGeneralData* _teamGeneralData = nullptr;
+  MetaSceneData* _metaSceneData = nullptr;
+  storage::PlayerPrefsManager* _prefs = nullptr;
+};
+
+class TeamsTournamentMainPopupHandler final : public OpenedPopupHandler<TeamsTournamentMainPopupController> {};
+
+// Reminds a team that has scored nothing yet once its last submitted score is at least
+// TeamsTournamentConfig.minimumReminderHours old, counted in whole hours since then.
+class TeamsTournamentReminderPopupHandler final
+    : public PopupHandlerViaFactory<TeamsTournamentReminderPopupController, TeamsTournamentReminderPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 3;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  teams::TeamsTournamentManager* _tournamentManager = nullptr;
+  teams::TeamGeneralData* _teamGeneralData = nullptr;
+  teams::TeamsTournamentData* _tournamentData = nullptr;
+  const app::TeamsTournamentConfig* _tournamentConfig = nullptr;
+};
+
+class TeamChestActivationPopupHandler final
+    : public PopupHandlerViaFactory<TeamChestActivationPopupController, TeamChestActivationPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 3;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  teams::TeamChestManager* _teamChestManager = nullptr;
+  teams::TeamGeneralData* _teamGeneralData = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  storage::PlayerPrefsManager* _prefs = nullptr;
+};
+
+class TeamChestJoinTeamPopupHandler final
+    : public PopupHandlerViaFactory<TeamChestJoinTeamPopupController, TeamChestJoinTeamPopupController::Factory> {
+ public:
+  static constexpr std::int32_t Priority = 3;
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return Priority; }
+  void OnShow() override {}
+
+ private:
+  teams::TeamChestManager* _teamChestManager = nullptr;
+  teams::TeamGeneralData* _teamGeneralData = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
+  server::ServerData* _serverData = nullptr;
+};
+
+class TeamChestMainPopupHandler final : public OpenedPopupHandler<TeamChestMainPopupController> {};
+
+// Shown by itself it makes no popup: it closes at once and lets the referral feature open what its state
+// needs through the map's queue.
+class ReferralPopupHandler final : public PopupHandlerViaFactory<ReferralController, ReferralController::Factory>,
+                                   private social::IReferralPopups {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return 0; }
+  void CreatePopupAutomatically() override;
+  void OnShow() override;
+
+ private:
+  void ShowReferralPopup() override;
+
+  social::FriendReferralManager* _friendReferralManager = nullptr;
+  PopupManager* _popupManager = nullptr;
+  bool _closeAtOnce = false;
+};
+
+class ReferralEnterCodePopupHandler final : public OpenedPopupHandler<ReferralEnterCodePopupController> {};
+
+// The team panel, on its first tab; the team panel manager learns of the panel made, and its close reads the
+// player's team again.
+class TeamPopupHandler final
+    : public PopupHandlerViaFactory<teams::TeamPanelController, teams::TeamPanelController::Factory, teams::TeamTab> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override { return false; }
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override;
+  void OnClose() override;
+  teams::TeamTab GetFactoryParam() override { return teams::TeamTab::None; }
+
+ private:
+  teams::TeamStorageManager* _teamStorageManager = nullptr;
+  teams::TeamPanelManager* _teamPanelManager = nullptr;
+};
+
+class TeamPanelInfoPopupHandler final : public OpenedPopupHandler<TeamInfoPopUpController> {};
+
+class TeamPreJoinPopupHandler final : public PopupHandlerViaFactory<TeamPreJoinPopupController, TeamPreJoinPopupController::Factory> {
+ public:
+  void Inject(di::Injector& in);
+  bool ShouldShowAutomatically() override;
+  std::int32_t GetPriority() override { return 0; }
+  void OnShow() override;
+
+ private:
+  teams::TeamMetaWorldManager* _teamMetaWorldManager = nullptr;
+  MetaSceneData* _metaSceneData = nullptr;
+};
+
+}  // namespace tilvane::meta
