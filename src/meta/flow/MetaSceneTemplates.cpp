@@ -34,6 +34,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/TitledPopupFrame.h"
 
 namespace tilvane::meta {
 namespace {
@@ -47,30 +48,11 @@ using engine::Vector2;
 constexpr int PopupSortingOrder = 500;
 }  // namespace
 
-// A popup's canvas, panel, title and corner close button.
-void BuildTitledPopupFrame(GameObject& root, const std::string& title) {
-  root.AddComponent<gui::RectTransform>();
-  root.AddComponent<gui::Canvas>().sortingOrder = PopupSortingOrder;
-  root.AddComponent<gui::CanvasScaler>();
-  auto& popupUI = root.AddComponent<ui::PopupUIController>();
-  popupUI.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
-  GameObject& panel = Child(root, "Panel");
-  Place(panel, {880, 640});
-  Picture(panel, "popup_bg", Color::White(), true);
-  Label(panel, "Title", 60, {760, 140}, {0, 200}, Ink).SetText(title);
-  GameObject& close = Child(panel, "CloseButton");
-  auto& closeRect = Place(close, {110, 110});
-  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
-  closeRect.anchoredPosition = {-30, -30};
-  Picture(close, "icon_close", Color::White(), true);
-  popupUI._closeButton = &close.AddComponent<gui::Button>();
-}
-
 namespace {
 
 template <class TPopup>
 void TitledPopup(GameObject& root, const char* title) {
-  BuildTitledPopupFrame(root, title);
+  ui::BuildTitledPopupFrame(root, title);
   root.AddComponent<TPopup>();
 }
 

@@ -3,6 +3,7 @@
 // the fast-forward control, the name-input popup and the item preview. The map scene's installer
 // registers them; registering again does nothing.
 #pragma once
+#include "ui/kit/TitledPopupFrame.h"
 #include <string>
 
 namespace tilvane::app {
@@ -15,9 +16,7 @@ class GameObject;
 
 namespace tilvane::meta {
 
-// The frame every titled map popup shares: its canvas (above the map's screens), its panel, the title and the
-// corner close button wired to the popup's PopupUIController. The caller adds the popup's own controller.
-void BuildTitledPopupFrame(engine::GameObject& root, const std::string& title);
+using ui::BuildTitledPopupFrame;
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs);
 

@@ -27,6 +27,7 @@
 #include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
 #include "ui/kit/SuperBallActivationController.h"
 #include "ui/kit/TermsAndConditionsController.h"
+#include "ui/kit/TitledPopupFrame.h"
 #include "ui/kit/TermsOfUseAgreementPopupController.h"
 #include "ui/kit/UpdatePromptPopupController.h"
 #include "ui/kit/VideoPlayerController.h"
@@ -47,6 +48,17 @@ void Least(const std::string& path, bool ownCanvas) {
   });
 }
 
+// A popup whose full view arrives with its feature: its title and a close button, so a player who meets it
+// can always leave it.
+template <class TView>
+void LeastPopup(const std::string& path, const std::string& title) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  engine::Resources::RegisterTemplate(path, [title](engine::GameObject& root) {
+    BuildTitledPopupFrame(root, title);
+    root.AddComponent<TView>();
+  });
+}
+
 }  // namespace
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
@@ -58,12 +70,12 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
-  Least<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, true);
+  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "Island Treasure");
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
-  Least<ParrotPopupController>(prefabs.ParrotProgressionEvent, true);
-  Least<LuckyBetPopupController>(prefabs.luckyBetPopup, true);
-  Least<RocketCannonPopupController>(prefabs.rocketCannonPopup, true);
-  Least<MissionsMainPopupController>(prefabs.missionsMainPopup, true);
+  LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "Parrot");
+  LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "Lucky Bet");
+  LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "Rocket Cannon");
+  LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "Missions");
   Least<AvatarController>(prefabs.profileAvatar, false);
   Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);
   Least<SeasonPassExtraMoveBoosterPopupController>(prefabs.seasonPassExtraMoveBoosterPopup, true);
@@ -72,7 +84,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<BaseSeasonPassPurchasePopupController>(prefabs.rewardPassPurchasePopup, true);
   if (!prefabs.miniGamePreLevelPopup.empty() && !engine::Resources::HasTemplate(prefabs.miniGamePreLevelPopup))
     engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
-  Least<FashionOfferPopupController>(prefabs.fashionOfferPopup, true);
+  LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "Fashion Offer");
   Least<VideoPlayerController>(prefabs.videoPlayerPrefab, true);
   Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
   Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);

@@ -16,6 +16,8 @@
 #include "ui/kit/BlurBackgroundController.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PopupUIController.h"
+#include "platform/engine/Object.h"
+#include "ui/kit/UIViewTemplates.h"
 
 namespace tilvane::ui {
 namespace {
@@ -230,6 +232,23 @@ TEST_F(PopupLifeTest, CloseButtonClosesDuringTheEntranceAndBlocksEveryWiredButto
   EXPECT_TRUE(ui.IsClosing());
   EXPECT_TRUE(events->IsButtonGateClosed());
   EXPECT_EQ(Plays("click"), 1u);
+}
+
+TEST_F(PopupLifeTest, TheEventPopupsWhoseViewsComeLaterStillHaveATitleAndACloseButton) {
+  RegisterUIViewTemplates(prefabs);
+  const std::vector<std::string> paths = {prefabs.IslandTreasurePopup, prefabs.ParrotProgressionEvent,
+                                          prefabs.luckyBetPopup,       prefabs.rocketCannonPopup,
+                                          prefabs.missionsMainPopup,   prefabs.fashionOfferPopup};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    engine::GameObject& popup = engine::Resources::Instantiate(path);
+    const auto* ui = popup.GetComponent<PopupUIController>();
+    ASSERT_NE(ui, nullptr) << "the popup's shared life runs it";
+    ASSERT_NE(ui->_closeButton, nullptr) << "a player who meets it can leave it";
+    EXPECT_EQ(ui->_closeButton->gameObject().Name(), "CloseButton");
+    EXPECT_NE(popup.GetComponent<PopupController>(), nullptr);
+    harness.Engine().DestroyImmediate(popup);
+  }
 }
 
 }  // namespace
