@@ -80,7 +80,7 @@ class OfferPopupHandler : public PopupHandlerViaFactory<TController, typename TC
   std::string _path;
 };
 
-// The special offer when it runs, else the starter offer.
+// The limited-time offer while it runs, else the starter offer.
 class SpecialOfferPopupHandler final : public OfferPopupHandler<SpecialOfferPopupController> {
  protected:
   std::optional<app::OfferType> OfferToShow() const override;

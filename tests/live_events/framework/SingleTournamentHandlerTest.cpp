@@ -14,7 +14,7 @@
 namespace tilvane::live_events {
 namespace {
 
-// A handler that keeps its lines in the medal race's slots, with the counts of the spec numbers as given.
+// A handler that keeps its lines in the medal race's slots, with the medal race's own page sizes.
 class Handler final : public SingleTournamentHandler {
  public:
   std::string owner;
