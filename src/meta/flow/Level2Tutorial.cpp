@@ -6,6 +6,7 @@
 #include "app/services/CoroutineHandler.h"
 #include "level_scene/MiniGameManager.h"
 #include "meta/flow/MainCanvasController.h"
+#include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/TutorialManager.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -36,7 +38,7 @@ gui::RectTransform* RectOf(gui::Button* button) {
 
 void Level2Tutorial::Inject(di::Injector& in) {
   InjectCommon(in);
-  in(_metaSceneData)(_metaTaskManager)(_coroutineHandler)(_taskData)(_buildConfigs)(_miniGameManager);
+  in(_metaSceneData)(_metaTaskManager)(_coroutineHandler)(_taskData)(_buildConfigs)(_miniGameManager)(_metaGameStateManager);
   in.Optional(_analyticsEventEmitter);
 }
 
@@ -62,6 +64,8 @@ void Level2Tutorial::StartTutorial(std::function<void()> onComplete) {
 void Level2Tutorial::Step2() {
   TutorialCanvasController* canvas = Canvas();
   if (canvas == nullptr) return;
+  // A task given a completion action leaves the map in its Task state; the task list opens from the idle map.
+  if (_metaGameStateManager->CurrentState() == MetaSceneState::Task) _metaGameStateManager->ChangeState(MetaSceneState::Default);
   canvas->ActiveBlockOverlay();
   auto showTaskList = [this] {
     TutorialCanvasController* canvas = Canvas();
@@ -74,9 +78,11 @@ void Level2Tutorial::Step2() {
     const auto& config = _tutorialConfigs->level2Tutorial;
     canvas->ShowBlurOverlay();
     canvas->ShowArrow(config.taskListArrowPosition, config.taskListArrowAngle, 1);
+    // The hole stands on the button's frame: its parent, unless the button sits straight on the display's canvas.
     engine::Transform* parent = button->transform().Parent();
-    gui::RectTransform* target = parent != nullptr ? parent->gameObject().GetComponent<gui::RectTransform>() : nullptr;
-    if (target == nullptr) target = RectOf(button);
+    gui::RectTransform* target = RectOf(button);
+    if (parent != nullptr && parent->gameObject().GetComponent<gui::Canvas>() == nullptr)
+      if (auto* frame = parent->gameObject().GetComponent<gui::RectTransform>()) target = frame;
     canvas->ShowTargetedBlurOverlay(*target, {-10, -10}, {0, 0}, {0, 0}, false, false, nullptr);
     ShowText(config.step2TutorialText, config.step2TutorialTextPosition);
     _taskListClick = button->onClick.Add([this] { OnTaskListClicked(); });
@@ -112,27 +118,45 @@ void Level2Tutorial::ShowDoTaskButton() {
   TutorialCanvasController* canvas = Canvas();
   if (canvas == nullptr) return;
   canvas->DeActiveBlockOverlay();
+  // The last card's button that shows its first face; else, on cards whose first face is another one, the last
+  // button shown.
   gui::Button* found = nullptr;
+  gui::Button* shown = nullptr;
   for (engine::GameObject* object : engine::Engine::Current().FindGameObjectsWithTag("do_task_button_meta")) {
+    auto* button = object->GetComponent<gui::Button>();
+    if (button == nullptr) continue;
+    shown = button;
     const engine::Transform& t = object->transform();
-    if (t.ChildCount() > 0 && t.GetChild(0)->gameObject().ActiveSelf())
-      if (auto* button = object->GetComponent<gui::Button>()) found = button;  // the last such button
+    if (t.ChildCount() > 0 && t.GetChild(0)->gameObject().ActiveSelf()) found = button;
   }
+  if (found == nullptr) found = shown;
   if (found == nullptr) return Abort("no do-task button");
   _doTaskButton = engine::Ref<gui::Button>(found);
   const auto& config = _tutorialConfigs->level2Tutorial;
   canvas->ActiveBlockOverlay();
   canvas->MoveObjectToBlockOverlay(found->transform());
   const bool isForeign = _buildConfigs != nullptr && _buildConfigs->isForeign;
-  canvas->ShowArrow(*RectOf(found), isForeign ? config.taskListArrowOffsetLtR : config.taskListArrowOffsetRtL,
-                    config.taskButtonArrowAngle, 1);
+  // The arrows here follow their buttons: a lifted button keeps its place on the screen, not in the canvas.
+  canvas->ShowArrowOnTarget(*RectOf(found), {0.5f, 0.5f},
+                            isForeign ? config.taskListArrowOffsetLtR : config.taskListArrowOffsetRtL,
+                            config.taskButtonArrowAngle, 1);
   ShowText(config.step3TutorialText, config.step3TutorialTextPosition);
   _loadingComplete = _taskData->OnLoadingObjectComplete.Add([this] {
     _taskData->OnLoadingObjectComplete.Remove(_loadingComplete);
     _loadingComplete = 0;
     _variationPopupShown = _metaSceneData->OnObjectVariationPopupShown.Add([this] { OnVariationPopupShown(); });
+    WatchTaskEnd();
   });
   _doTaskClick = found->onClick.Add([this] { OnDoTaskClicked(); });
+}
+
+void Level2Tutorial::WatchTaskEnd() {
+  _coroutineHandler->ActionAfterDelay(WhileAlive([this] {
+    if (_variationPopupShown == 0) return;  // the looks came, or the run ended
+    if (_taskData->TaskModel != nullptr) return WatchTaskEnd();
+    // The task ended without offering looks: the player has been shown the list and the task, and is not held.
+    FinishTutorial();
+  }), 10);
 }
 
 void Level2Tutorial::OnDoTaskClicked() {
@@ -179,7 +203,8 @@ void Level2Tutorial::ShowVariationButtons() {
     gui::Button* button = handle.Get();
     if (button == nullptr) continue;
     canvas->MoveObjectToBlockOverlay(button->transform());
-    canvas->ShowArrow(*RectOf(button), config.variationButtonArrowAngle, config.variationArrowOffset, index);
+    canvas->ShowArrowOnTarget(*RectOf(button), {0.5f, 0.5f}, config.variationArrowOffset, config.variationButtonArrowAngle,
+                              index);
     button->onClick.Add(WhileAlive([this] { OnVariationClicked(); }));
   }
 }
@@ -197,7 +222,7 @@ void Level2Tutorial::OnVariationClicked() {
   const auto& config = _tutorialConfigs->level2Tutorial;
   confirm->gameObject().SetActive(true);
   canvas->MoveObjectToBlockOverlay(confirm->transform());
-  canvas->ShowArrow(*RectOf(confirm), config.confirmButtonArrowAngle, config.confirmButtonArrowOffset, 1);
+  canvas->ShowArrowOnTarget(*RectOf(confirm), {0.5f, 0.5f}, config.confirmButtonArrowOffset, config.confirmButtonArrowAngle, 1);
   _confirmClick = confirm->onClick.Add([this] { OnConfirmClicked(); });
 }
 

@@ -27,6 +27,7 @@ class MiniGameManager;
 }
 
 namespace tilvane::meta {
+class MetaGameStateManager;
 class MetaSceneData;
 class TaskData;
 class TaskManager;
@@ -47,6 +48,8 @@ class Level2Tutorial final : public MapTutorial {
   void OnTaskListClicked();
   void ShowDoTaskButton();
   void OnDoTaskClicked();
+  // Ends the run when the task finishes without its looks popup.
+  void WatchTaskEnd();
   void OnVariationPopupShown();
   void ShowVariationButtons();
   void OnVariationClicked();
@@ -62,6 +65,7 @@ class Level2Tutorial final : public MapTutorial {
   app::CoroutineHandler* _coroutineHandler = nullptr;
   TaskData* _taskData = nullptr;
   level::MiniGameManager* _miniGameManager = nullptr;
+  MetaGameStateManager* _metaGameStateManager = nullptr;
 
   engine::Ref<gui::Button> _taskListButton;
   engine::Ref<gui::Button> _doTaskButton;

@@ -39,14 +39,17 @@ void ObjectVariationTutorial::StartTutorial(std::function<void()> onComplete) {
   CreateCanvas();
   const auto& config = Config();
   _cameraMotionController->LockCamera();
+  // The first of the move and the zoom to end goes on: another move of the map's camera may cut this one short.
+  _isStep1Started = false;
   _cameraMotionController->Move(config.cameraPosition, WhileAlive([this] { Step1(); }), true);
-  _cameraMotionController->SetZoom(config.cameraZoom, {}, true);
+  _cameraMotionController->SetZoom(config.cameraZoom, WhileAlive([this] { Step1(); }), true);
   if (auto* hud = engine::Engine::Current().FindObjectOfType<MainCanvasController>()) hud->MoveOutObjects();
 }
 
 void ObjectVariationTutorial::Step1() {
   TutorialCanvasController* canvas = Canvas();
-  if (canvas == nullptr || _popupOpen != 0) return;
+  if (canvas == nullptr || _isStep1Started) return;
+  _isStep1Started = true;
   const auto& config = Config();
   ShowText(config.tutorialText, config.tutorialTextPanelPosition);
   canvas->ShowTapAndHoldHand(config.positionToHold);

@@ -41,6 +41,7 @@ class ObjectVariationTutorial final : public MapTutorial {
   app::BuildConfigs* _buildConfigs = nullptr;
   CameraMotionController* _cameraMotionController = nullptr;
   bool _isAnalyticEventSent = false;
+  bool _isStep1Started = false;
   std::uint64_t _popupOpen = 0;
   std::uint64_t _popupClose = 0;
 };

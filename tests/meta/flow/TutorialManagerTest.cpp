@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,11 @@
 #include "meta/flow/MainCanvasController.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneVisit.h"
+#include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
+#include "meta/flow/tutorials/TutorialCanvasLocation.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/maps/MapManager.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
@@ -26,9 +29,11 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollRect.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 #include "storage/TasksData.h"
 
 namespace tilvane::meta {
@@ -78,6 +83,15 @@ class TutorialManagerTest : public fixtures::MetaSceneVisit {
     Visit();
   }
   const TutorialConfigs& Configs() { return Scene<TutorialConfigs>(); }
+  // Runs `seconds` in half-second steps, tapping on through any conversation of a task, until `done`.
+  bool TapThrough(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds && !done(); t += 0.5) {
+      harness.RunFor(0.5);
+      if (auto* panel = harness.Engine().FindObjectOfType<DialogPanelController>())
+        if (panel->overlay != nullptr) panel->overlay->onClick.Invoke();
+    }
+    return done();
+  }
   // The records as authored, before a visit.
   static TutorialConfigs Authored() { return MetaConfigAssets::Load<TutorialConfigs>(); }
 };
@@ -302,6 +316,66 @@ TEST_F(TutorialManagerTest, TheVariationTutorialReportsItsStepOnceAndEndsWhenThe
     EXPECT_FALSE(SceneData().IsInTutorial());
     EXPECT_FALSE(Scene<CameraMotionController>().IsLocked());
     (foreign ? configs.variationTutorialConfig : configs.foreignVariationTutorialConfig).unlockTaskNumber = 2;
+    build.isForeign = wasForeign;
+  }
+}
+
+// The shipped first task offers no looks; with looks the run goes on to the choice and its confirmation.
+TEST_F(TutorialManagerTest, TheSecondLevelTutorialLeadsThroughTheTaskListTheFirstTaskAndItsLooks) {
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "foreign edition" : "domestic edition");
+    auto& build = App<app::BuildConfigs>();
+    const bool wasForeign = build.isForeign;
+    build.isForeign = foreign;
+    Prefs().ResourcesData->SetStars(5);
+    VisitWith({2});
+    Analytics().MapTutorialSteps.clear();
+    ASSERT_TRUE(harness.RunUntil([&] { return Manager().RunningTutorialName() == "Level2Tutorial"; }, 60));
+    const auto& config = Configs().level2Tutorial;
+    ASSERT_TRUE(TapThrough(10, [&] { return !Overlays().empty() && Overlays().front()->TextKey() == config.step2TutorialText.tableEntryReference.key; }))
+        << "after the story the task list button is shown";
+    TutorialCanvasController& overlay = *Overlays().front();
+    harness.Engine().Find("TaskListButton")->GetComponent<gui::Button>()->onClick.Invoke();
+    ASSERT_TRUE(TapThrough(5, [&] { return overlay.TextKey() == config.step3TutorialText.tableEntryReference.key; }))
+        << "the do-task button of the first card is shown";
+    gui::Button* doTask = nullptr;
+    for (engine::GameObject* tagged : harness.Engine().FindGameObjectsWithTag("do_task_button_meta"))
+      doTask = tagged->GetComponent<gui::Button>();
+    ASSERT_NE(doTask, nullptr);
+    EXPECT_EQ(doTask->transform().Parent(), &overlay.blockOverlay->transform()) << "lifted above the blocker";
+    const engine::Vector2 offset = foreign ? config.taskListArrowOffsetLtR : config.taskListArrowOffsetRtL;
+    std::vector<const gui::RectTransform*> scratch;
+    const engine::Vector2 button =
+        flow::tutorials::GetRectTransformLocation(*doTask->gameObject().GetComponent<gui::RectTransform>(), {0.5f, 0.5f},
+                                                  {0.5f, 0.5f}, scratch).position;
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, button.x + offset.x, 1e-2f);
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, button.y + offset.y, 1e-2f) << "the edition's offset over the button";
+    doTask->onClick.Invoke();
+    EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4}));
+    EXPECT_NE(doTask->transform().Parent(), &overlay.blockOverlay->transform()) << "back on its card";
+    // The task plays; its first renovation offers the looks of the object.
+    if (TapThrough(30, [&] { return overlay.TextKey() == config.step4TutorialText.tableEntryReference.key; })) {
+      harness.RunFrames(5);
+      auto* popup = harness.Engine().FindObjectOfType<ObjectVariationsPopupController>();
+      ASSERT_NE(popup, nullptr);
+      std::vector<gui::Button*> looks;
+      for (gui::Button* button : overlay.blockOverlay->GetComponentsInChildren<gui::Button>(false)) looks.push_back(button);
+      ASSERT_FALSE(looks.empty());
+      looks.front()->onClick.Invoke();
+      if (looks.size() > 1) looks.back()->onClick.Invoke();  // a second tap does nothing more
+      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5}));
+      engine::Transform* confirm = overlay.blockOverlay->transform().Find("ConfirmButton");
+      ASSERT_NE(confirm, nullptr);
+      confirm->gameObject().GetComponent<gui::Button>()->onClick.Invoke();
+      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5, 6}));
+      EXPECT_TRUE(Prefs().MetaGameData->IsLevel2TutorialDone());
+      EXPECT_NE(Manager().RunningTutorialName(), "Level2Tutorial") << "the list reopens with the next task's tutorial";
+    } else {
+      // A first task without looks ends the tutorial with the task, so the map is not held.
+      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4}));
+      EXPECT_TRUE(Prefs().MetaGameData->IsLevel2TutorialDone());
+      EXPECT_NE(Manager().RunningTutorialName(), "Level2Tutorial") << "the list reopens with the next task's tutorial";
+    }
     build.isForeign = wasForeign;
   }
 }
