@@ -45,7 +45,7 @@ void Level1Tutorial::Step1() {
   }
 }
 
-void Level1Tutorial::Step2() { _metaTaskManager->DoTask(-2, TaskContext::MetaGameStory, WhileAlive([this] { Step3(); })); }
+void Level1Tutorial::Step2() { PlayStoryTask(-2, [this] { Step3(); }); }
 
 void Level1Tutorial::Step3() {
   if (_miniGameManager->HasMiniGameLevel()) {

@@ -58,7 +58,7 @@ void Level2Tutorial::StartTutorial(std::function<void()> onComplete) {
   _variationButtons.clear();
   if (auto* hud = Hud()) hud->MoveOutObjects();
   CreateCanvas();
-  _metaTaskManager->DoTask(-1, TaskContext::MetaGameStory, WhileAlive([this] { Step2(); }));
+  PlayStoryTask(-1, [this] { Step2(); });
 }
 
 void Level2Tutorial::Step2() {

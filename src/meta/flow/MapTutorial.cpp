@@ -7,6 +7,8 @@
 #include "app/text/LocalizedStringTable.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
+#include "meta/map/tasks/TaskManager.h"
+#include "platform/core/Log.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +22,7 @@ MapTutorial::~MapTutorial() = default;
 void MapTutorial::InjectCommon(di::Injector& in) {
   in(_tutorialManager)(_playerPrefsManager)(_tutorialConfigs)(_tutorialCanvasFactory);
   in.Optional(_localizationHelper);
+  in(_storyTaskManager);
   in.OptionalWithId("Tutorials", _tutorialsTable);
 }
 
@@ -46,6 +49,15 @@ void MapTutorial::ShowText(const app::LocalizationEntry& entry, engine::Vector2 
 }
 
 void MapTutorial::EndThroughManager() { _tutorialManager->FinishTutorial(); }
+
+void MapTutorial::PlayStoryTask(int number, std::function<void()> then) {
+  try {
+    _storyTaskManager->DoTask(number, TaskContext::MetaGameStory, WhileAlive(then));
+  } catch (const std::exception& e) {
+    core::Log::Warning("[MapTutorial]: story task " + std::to_string(number) + " skipped: " + e.what());
+    then();
+  }
+}
 
 void MapTutorial::RunOnComplete() {
   if (auto onComplete = std::exchange(_onComplete, nullptr)) onComplete();

@@ -25,6 +25,7 @@ namespace tilvane::storage {
 class PlayerPrefsManager;
 }
 namespace tilvane::meta {
+class TaskManager;
 class TutorialManager;
 struct TutorialConfigs;
 }
@@ -49,6 +50,9 @@ class MapTutorial : public ITutorial {
   void ShowText(const app::LocalizationEntry& entry, engine::Vector2 position);
   // Clears the scene's running flag.
   void EndThroughManager();
+  // Plays the story task `number` and then `then`; a catalogue without the task goes on at once (logged), so a
+  // tutorial never waits for a task that is not there.
+  void PlayStoryTask(int number, std::function<void()> then);
   // The caller's completion action, once.
   void RunOnComplete();
   // `action` as a callback for a service that may outlive the scene (the application's routines, the camera,
@@ -61,6 +65,7 @@ class MapTutorial : public ITutorial {
   }
 
   TutorialManager* _tutorialManager = nullptr;
+  TaskManager* _storyTaskManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const TutorialConfigs* _tutorialConfigs = nullptr;
   TutorialCanvasController::Factory* _tutorialCanvasFactory = nullptr;

@@ -53,7 +53,7 @@ bool TutorialManager::HasAnyTutorial(bool ignoreInitialTutorialFlag) {
     metaSceneData->IsInitialTutorialsChecked = true;
   }
   if (metaSceneData->IsInTutorial()) return false;
-  return level1Tutorial->HasCondition() || level2Tutorial->HasCondition() || objectVariationTutorial->HasCondition() ||
+  return HasIntroBeforeFirstLevel() || level2Tutorial->HasCondition() || objectVariationTutorial->HasCondition() ||
          mapsPart1Tutorial->HasCondition() || mapsPart2Tutorial->HasCondition() || referralMetaTutorial->HasCondition() ||
          fashionGameMetaTutorial->HasCondition() || wardrobePreActivationTutorial->HasCondition();
 }
@@ -67,7 +67,7 @@ void TutorialManager::Start(flow::tutorials::ITutorial& tutorial, const char* na
 
 void TutorialManager::StartTutorial() {
   metaSceneData->SetIsInTutorial(true);
-  if (level1Tutorial->HasCondition()) return Start(*level1Tutorial, "Level1Tutorial");
+  if (HasIntroBeforeFirstLevel()) return Start(*level1Tutorial, "Level1Tutorial");
   if (level2Tutorial->HasCondition()) return Start(*level2Tutorial, "Level2Tutorial");
   if (objectVariationTutorial->HasCondition()) return Start(*objectVariationTutorial, "ObjectVariationTutorial");
   if (mapsPart1Tutorial->HasCondition()) return Start(*mapsPart1Tutorial, "MapsPart1Tutorial");
@@ -80,6 +80,8 @@ void TutorialManager::StartTutorial() {
     return Start(*wardrobePreActivationTutorial, "WardrobePreActivationTutorial");
   metaSceneData->SetIsInTutorial(false);
 }
+
+bool TutorialManager::HasIntroBeforeFirstLevel() { return OffersIntroBeforeFirstLevel && level1Tutorial->HasCondition(); }
 
 void TutorialManager::FinishTutorial() {
   metaSceneData->SetIsInTutorial(false);

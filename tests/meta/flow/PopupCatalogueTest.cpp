@@ -37,7 +37,6 @@
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "storage/TasksData.h"
 #include "storage/RewardData.h"
 #include "teams/TeamGeneralData.h"
 #include "teams/TeamsTournamentData.h"
@@ -319,9 +318,6 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
   Prefs().RewardData->SetHasDailyReward(false);
-  // Past the first task, which the first-level tutorial leads to instead; the tasks after it show the list.
-  Prefs().TasksData->SetLastDoneTaskNumber(1);
-  SkipMapTutorials();
   auto& core = App<app::CoreMetaData>();
   core.HasWonLastLevel = true;
   BackFromALevel();

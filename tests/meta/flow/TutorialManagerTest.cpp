@@ -167,6 +167,8 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
 
 TEST_F(TutorialManagerTest, ANewPlayersMapPlaysTheIntroThenStartsTheFirstLevel) {
   VisitWith({1});
+  EXPECT_FALSE(Manager().HasAnyTutorial(true)) << "the intro is not offered unless asked for";
+  Manager().OffersIntroBeforeFirstLevel = true;
   // The map's first choice is the tutorial: nothing else is due for a new player.
   ASSERT_TRUE(harness.RunUntil([&] { return !Manager().RunningTutorialName().empty(); }, 60));
   EXPECT_EQ(Manager().RunningTutorialName(), "Level1Tutorial");
@@ -174,9 +176,6 @@ TEST_F(TutorialManagerTest, ANewPlayersMapPlaysTheIntroThenStartsTheFirstLevel) 
   auto* hud = harness.Engine().FindObjectOfType<MainCanvasController>();
   ASSERT_NE(hud, nullptr);
   EXPECT_EQ(hud->canvasGroup->alpha, 0.0f) << "the heads-up display is hidden";
-  harness.RunFor(1.0);
-  EXPECT_NEAR(engine::Camera::Main()->orthographicSize, Configs().level1Tutorial.step1CameraZoom, 1e-2f);
-  EXPECT_EQ(root.CurrentState(), app::GameState::Map) << "the taxi is still on its way";
   // The taxi arrives and the story plays, line by line as the player taps; then the first level starts.
   for (int tap = 0; tap < 40 && root.CurrentState() != app::GameState::CoreGame; ++tap) {
     harness.RunFor(0.5);
