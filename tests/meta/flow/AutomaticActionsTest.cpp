@@ -38,7 +38,7 @@
 #include "storage/TeamData.h"
 #include "teams/TeamChestData.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
       {"TeamChestMainPopupActionHandler",
        [this] {
          App<teams::TeamChestManager>().IsActive = true;
-         App<teams::TeamGeneralData>().IsInTeam = true;
+         App<teams::TeamGeneralData>().SetIsInTeam(true);
          App<teams::TeamChestData>().HasSavedData = true;
          App<storage::PlayerPrefsManager>().TeamData->SetHasEnteredTeamChest(true);
        },
