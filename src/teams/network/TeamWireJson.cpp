@@ -1,7 +1,9 @@
 #include "teams/network/TeamWireJson.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -187,6 +189,10 @@ constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 
 }  // namespace
 
+void LogReplyProblem(std::string_view rpcId, std::string_view problem) {
+  app::LogHelper::WriteError("[TeamWireJson]: RPC \"" + std::string(rpcId) + "\": " + std::string(problem));
+}
+
 std::string FormatRfc3339(std::int64_t unixSeconds) {
   using namespace std::chrono;
   const sys_seconds time{seconds(unixSeconds)};
@@ -240,7 +246,10 @@ std::optional<std::int64_t> ParseRfc3339(std::string_view s) {
   }
   if (i != s.size()) return std::nullopt;
   const std::int64_t days = DaysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
-  return days * 86400 + *hour * 3600 + *minute * 60 + std::min(*second, 59) - offset;
+  const std::int64_t seconds = days * 86400 + *hour * 3600 + *minute * 60 + std::min(*second, 59) - offset;
+  // An offset may carry the moment out of the years that four digits write.
+  if (seconds < DaysFromCivil(0, 1, 1) * 86400 || seconds >= DaysFromCivil(10000, 1, 1) * 86400) return std::nullopt;
+  return seconds;
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 // RFC 3339 is left out of its list (and logged), the rest of the record is kept.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,18 @@ std::string ToWireText(const T& record);
 
 template <class T>
 std::optional<T> FromWireText(std::string_view text, std::string* problem = nullptr);
+
+// The reply record of an RPC's reply, read from the same text as its envelope; none, with one log line naming
+// the RPC and the field, when it cannot be read. A request then takes its failure path: a screen never works
+// on half a record.
+void LogReplyProblem(std::string_view rpcId, std::string_view problem);
+template <class T>
+std::optional<T> ReadReply(std::string_view rpcId, std::string_view payload) {
+  std::string problem;
+  auto record = FromWireText<T>(payload, &problem);
+  if (!record) LogReplyProblem(rpcId, problem);
+  return record;
+}
 
 // "2027-01-01T10:20:30Z" for the given seconds since 1970 (UTC).
 std::string FormatRfc3339(std::int64_t unixSeconds);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/di/SignalBus.h"
 #include "teams/ChatFilterManager.h"
 #include "teams/ChatHistoryNetwork.h"

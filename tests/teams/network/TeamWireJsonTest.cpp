@@ -5,7 +5,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/services/LogHelper.h"
 #include "teams/network/TeamErrorCodes.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
@@ -100,6 +102,17 @@ TEST(TeamWireJsonTest, AMalformedOrMistypedReplyGivesNoRecordAndNamesTheField) {
     EXPECT_FALSE(FromWireText<TeamDataResponse>(c.reply, &problem));
     EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
   }
+}
+
+TEST(TeamWireJsonTest, AnUnreadableReplyRecordIsLoggedWithTheRpcAndTheField) {
+  std::vector<std::string> lines;
+  const auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const auto read = ReadReply<TeamDataResponse>(TeamRPCIDs::GetTeamDataRPCID, R"({"success":true,"team":{"open":1}})");
+  app::LogHelper::SetSink(previous);
+  EXPECT_FALSE(read);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"get team\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("team.open"), std::string::npos) << lines[0];
 }
 
 TEST(TeamWireJsonTest, ErrorCodesReadAsDecimalsOfTheRequestsEnumeration) {
