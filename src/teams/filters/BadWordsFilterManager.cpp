@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "app/config/BadWordsData.h"
@@ -32,17 +33,38 @@ void AppendEscaped(std::string& piece, UChar32 c) {
   piece += escaped;
 }
 
-// "a b+" becomes "\x{61}\s*\x{62}\s*\x{2B}": every non-space character on its own, joined by "\s*".
-std::string PatternPiece(const std::string& word) {
+// The words' characters without their white space, each folded to one case: matching ignores case anyway.
+std::vector<UChar32> Letters(const std::string& word) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word);
-  std::string piece;
+  std::vector<UChar32> letters;
   for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
     const UChar32 c = text.char32At(i);
-    if (u_isUWhiteSpace(c)) continue;
-    if (!piece.empty()) piece += "\\s*";
-    AppendEscaped(piece, c);
+    if (!u_isUWhiteSpace(c)) letters.push_back(u_foldCase(c, U_FOLD_CASE_DEFAULT));
   }
-  return piece;
+  return letters;
+}
+
+// The words as a tree of their letters, so that the pattern tries each first letter once rather than once per
+// word: a chat row against a long list stays cheap.
+struct LetterNode {
+  std::map<UChar32, LetterNode> next;
+  bool endsWord = false;
+};
+
+// After a letter: the letters that may follow it (each after any white space), or the end of a word. A longer
+// word is tried before a shorter one it begins with; the closing word boundary decides which one matches.
+void AppendBranches(std::string& pattern, const LetterNode& node) {
+  if (node.next.empty()) return;
+  pattern += "(?:";
+  bool first = true;
+  for (const auto& [letter, child] : node.next) {
+    if (!first) pattern += '|';
+    first = false;
+    pattern += "\\s*";
+    AppendEscaped(pattern, letter);
+    AppendBranches(pattern, child);
+  }
+  pattern += node.endsWord ? ")?" : ")";
 }
 
 std::unique_ptr<icu::RegexPattern> Compile(const std::string& pattern, uint32_t flags) {
@@ -70,16 +92,22 @@ void BadWordsFilterManager::Inject(di::Injector& in) { in(_buildConfigs)(_badWor
 void BadWordsFilterManager::Initialize() {
   _badWords = _badWordsData ? _badWordsData->GetBadWords(_buildConfigs && _buildConfigs->isForeign)
                             : std::vector<std::string>{};
-  std::string alternation;
+  LetterNode root;
   for (const std::string& word : _badWords) {
-    std::string piece = PatternPiece(word);
-    if (piece.empty()) continue;
-    if (!alternation.empty()) alternation += '|';
-    alternation += piece;
+    LetterNode* node = &root;
+    for (const UChar32 letter : Letters(word)) node = &node->next[letter];
+    if (node != &root) node->endsWord = true;
   }
   _compiled.reset();
   _regexPattern.clear();
-  if (alternation.empty()) return;
+  if (root.next.empty()) return;
+  // "\b(?:" + the words + ")\b", the words sharing their first letters; the root's branches need no "\s*".
+  std::string alternation;
+  for (const auto& [letter, child] : root.next) {
+    if (!alternation.empty()) alternation += '|';
+    AppendEscaped(alternation, letter);
+    AppendBranches(alternation, child);
+  }
   _regexPattern = "\\b(?:" + alternation + ")\\b";
   _compiled = std::make_unique<Compiled>();
   _compiled->pattern = Compile(_regexPattern, UREGEX_CASE_INSENSITIVE | UREGEX_UWORD);

@@ -5,7 +5,9 @@
 // The pattern is built once, at Initialize, from the words only: each non-space character of a word is
 // escaped on its own and the characters are joined by "\s*", so the letters of a bad word may be spread
 // with white space in the text, and a word holding a pattern character ("+", "(") means just that
-// character. Player text is only ever matched, never compiled. Matching ignores case and needs a Unicode
+// character. Words that begin alike share their first letters in the pattern, so a long list costs little
+// per text; where one bad word begins another and both could end at a word boundary, the longer is starred.
+// Player text is only ever matched, never compiled. Matching ignores case and needs a Unicode
 // word boundary on both sides, so a bad word inside a longer word is left alone. Stars count UTF-16 units,
 // the spaces inside a match included.
 //

@@ -55,6 +55,12 @@ TEST_F(BadWordsFilterManagerTest, WholeWordsAreStarredInAnyCaseAndAcrossWhiteSpa
   EXPECT_FALSE(filter.ContainBadWords("hotdog.s"));
 }
 
+TEST_F(BadWordsFilterManagerTest, WordsThatBeginAlikeAreEachFoundWhole) {
+  auto& filter = Filter({"dog", "dogma", "do", "Dot"});
+  EXPECT_EQ(filter.FindBadWordAndReplaceWithStar("do dogma dog dogs dot"), "** ***** *** dogs ***");
+  EXPECT_EQ(filter.FindBadWordAndReplaceWithStar("d o g m a"), Stars(9)) << "the longer word, spread out";
+}
+
 TEST_F(BadWordsFilterManagerTest, PersianWordsNeedWordBoundariesAndLettersAreNormalised) {
   auto& filter = Filter({"خر"});
   EXPECT_EQ(filter.FindBadWordAndReplaceWithStar("تو خر هستی"), "تو ** هستی");
