@@ -1,9 +1,13 @@
 #include "live_events/screens/LiveEventPopupController.h"
 
 #include "live_events/framework/LiveEvent.h"
+#include "live_events/framework/LiveEventLeaderboardModule.h"
+#include "live_events/framework/ModularLiveEvent.h"
 #include "live_events/screens/LiveEventTimerText.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -11,7 +15,9 @@
 
 namespace tilvane::live_events {
 
-void LiveEventPopupController::Inject(di::Injector& in) { in.Optional(_popups).Optional(_uiEventManager); }
+void LiveEventPopupController::Inject(di::Injector& in) { 
+  in.Optional(_popups).Optional(_uiEventManager).Optional(_recordFactory);
+}
 
 void LiveEventPopupController::Awake() {
   if (_popups) _shown = _popups->GetPopupToShow();
@@ -33,7 +39,35 @@ void LiveEventPopupController::Awake() {
   };
   bind(button, [this] { OnButtonClickAction(); });
   bind(infoButton, [this] { OnInfoButtonClick(); });
+  ShowRecords();
   ShowTimer();
+}
+
+void LiveEventPopupController::ShowRecords() {
+  const auto* modular = dynamic_cast<const ModularLiveEvent*>(_shown->liveEvent);
+  const auto* leaderboard = modular ? modular->GetModule<LiveEventLeaderboardModule>() : nullptr;
+  if (!leaderboard || !recordsContainer || !_recordFactory) return;
+  auto add = [this](const LeaderboardUserData& line, bool isTopPlayerRecord) {
+    LeaderboardRecordController* row = _recordFactory->Create();
+    if (!row) return;
+    row->gameObject().transform().SetParent(&recordsContainer->transform(), false);
+    row->Setup(
+        line,
+        [](LeaderboardRecordController& tapped) {
+          if (tapped.IsBubbleOpen())
+            tapped.ClosePresentBubble();
+          else
+            tapped.OpenRewardBubble();
+        },
+        "", -1, isTopPlayerRecord);
+    _records.push_back(row);
+  };
+  if (const auto& mixed = leaderboard->MixedRecords()) {
+    for (const LeaderboardUserData& line : *mixed) add(line, true);
+    return;
+  }
+  for (const LeaderboardUserData& line : leaderboard->TopRecords()) add(line, true);
+  for (const LeaderboardUserData& line : leaderboard->RelativeRecords()) add(line, false);
 }
 
 void LiveEventPopupController::OnButtonClickAction() {
