@@ -54,7 +54,7 @@ class LeaderboardRecordController : public engine::Component, public di::IInject
   using PresentAction = std::function<void(LeaderboardRecordController&)>;
 
   // The string table and key of the name shown for a player without one.
-  static constexpr const char* DefaultNameTable = "Hud";
+  static constexpr const char* DefaultNameTable = "LiveEvents";
   static constexpr const char* DefaultNameKey = "leaderboard.defaultName";
   static constexpr const char* NoRankText = "-";
 

@@ -3,6 +3,7 @@
 #include "live_events/framework/LiveEvent.h"
 #include "live_events/framework/LiveEventLeaderboardModule.h"
 #include "live_events/framework/ModularLiveEvent.h"
+#include "live_events/screens/LiveEventText.h"
 #include "live_events/screens/LiveEventTimerText.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
@@ -16,7 +17,7 @@
 namespace tilvane::live_events {
 
 void LiveEventPopupController::Inject(di::Injector& in) { 
-  in.Optional(_popups).Optional(_uiEventManager).Optional(_recordFactory);
+  in.Optional(_popups).Optional(_uiEventManager).Optional(_recordFactory).Optional(_strings);
 }
 
 void LiveEventPopupController::Awake() {
@@ -26,9 +27,8 @@ void LiveEventPopupController::Awake() {
     return;
   }
   const LiveEventPopupData& popup = _shown->popup;
-  if (textRTLTMP) textRTLTMP->SetText(popup.localizedText.empty() ? popup.text : popup.localizedText);
-  if (buttonRTLTMP)
-    buttonRTLTMP->SetText(popup.localizedButtonText.empty() ? popup.buttonText : popup.localizedButtonText);
+  if (textRTLTMP) textRTLTMP->SetText(LiveEventText(_strings, popup.localizedText, popup.text));
+  if (buttonRTLTMP) buttonRTLTMP->SetText(LiveEventText(_strings, popup.localizedButtonText, popup.buttonText));
   if (imageSpriteRenderer && !popup.sprite.empty()) imageSpriteRenderer->sprite = popup.sprite;
   auto bind = [this](gui::Button* target, std::function<void()> action) {
     if (!target) return;

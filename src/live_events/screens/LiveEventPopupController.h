@@ -1,6 +1,6 @@
 // The popup of a second-generation event. When made it takes the popup to show from LiveEventPopupsManager
 // (the one asked for, else the next automatic one); with none it shows nothing and closes. Its texts are the
-// popup's (the localized text when set, else the plain one); the main button runs OnButtonClick, the popup's
+// popup's (the string-table entry of its localized key, else its plain text); the main button runs OnButtonClick, the popup's
 // button action and closes the popup; the info button opens the event's info popup and closes this one. At
 // most every 0.25 s the timer shows the event's remaining time. An event that keeps a leaderboard shows its
 // last lines under the text, one LeaderboardRecordController each: the mixed list when there is one, else the
@@ -23,6 +23,9 @@ class Text;
 }  // namespace tilvane::gui
 namespace tilvane::ui {
 class UIEventManager;
+}
+namespace tilvane::app {
+class StringDatabase;
 }
 
 namespace tilvane::live_events {
@@ -70,6 +73,7 @@ class LiveEventPopupController : public ui::PopupController, public di::IInjecta
   LiveEventPopupsManager* _popups = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   LeaderboardRecordController::Factory* _recordFactory = nullptr;
+  const app::StringDatabase* _strings = nullptr;
   std::vector<LeaderboardRecordController*> _records;
   std::optional<LiveEventPopupsManager::Entry> _shown;
   double _nextTimerUpdate = 0;

@@ -149,7 +149,6 @@ void BuildLiveEventInfoPopup(GameObject& root) {
   popup.textRTLTMP = &Label(panel, "Text", 34, {680, 260}, {0, -110});
   popup.button = &PressButton(panel, "Button", "button_green", {420, 130}, {0, -320});
   popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 46, {380, 110}, {}, Color::White());
-  popup.buttonRTLTMP->SetText("OK");
 }
 
 }  // namespace
