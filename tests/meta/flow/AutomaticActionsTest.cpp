@@ -126,7 +126,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        [this] { App<analytics::NotificationMessageManager>().Notification = {analytics::NotificationType::GiftCode, "GIFT"}; },
        4, false, [] { return true; }},
       {"DecorationScenarioActionHandler", [this] { App<live_events::MissionsManager>().SetShouldGetDecorativeItem(true); }, 0,
-       false, [this] { return App<live_events::MissionsManager>().DecorationScenariosRun == 1; }},
+       false, [this] { return !App<live_events::MissionsManager>().ShouldGetDecorativeItem(); }},
       {"SeasonPassActivationScenarioActionHandler", [this] { Scene<SeasonPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<SeasonPassMetaManager>().ActivationScenariosStarted == 1; }},
       {"SeasonPassFinishRewardsActionHandler",

@@ -337,6 +337,9 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
   Popups().CloseCurrentPopup();
+  // The missions event runs from the backend's seeding day: its popup comes by itself once a session.
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
+  Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Default);
