@@ -33,12 +33,17 @@ class ObjectFacade;
 class ObjectVariationController;
 class TaskManager;
 
-// A button of the variations popup: a normal variation by index, the plain after look, or an extra one.
+class ObjectVariationsPopupController;
+
+// A button of the variations popup: a normal variation by index, or (index -1) the plain after look or an
+// extra one. `popupController` is the popup the button reports its press to; the popup outlives its buttons.
 struct VariationButtonData {
+  std::string variationSprite;
   int variationIndex = 0;
   bool isExtraVariation = false;
   bool isStaticVariation = false;
   std::string extraVariationId;
+  ObjectVariationsPopupController* popupController = nullptr;
 };
 
 struct ExtraVariationButtonData {
