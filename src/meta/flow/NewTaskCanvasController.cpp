@@ -1,9 +1,12 @@
 #include "meta/flow/NewTaskCanvasController.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "app/audio/UiSfxManager.h"
 #include "app/config/UIAnimationsConfig.h"
+#include "app/services/LogHelper.h"
 #include "app/text/LocalizationHelper.h"
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/di/Injector.h"
@@ -79,7 +82,12 @@ void NewTaskCanvasController::Start() {
 }
 
 void NewTaskCanvasController::OnCardArrived() {
-  if (_uiSfxManager) _uiSfxManager->PlayNewTaskSfx();
+  // A missing sound must not hold the card, nor the script waiting for it.
+  try {
+    if (_uiSfxManager) _uiSfxManager->PlayNewTaskSfx();
+  } catch (const std::exception& e) {
+    app::LogHelper::WriteError(std::string("[NewTaskCanvas]: ") + e.what());
+  }
   const engine::Ref<NewTaskCanvasController> self(this);
   tween::Delay(cardMovementDelay, [self] {
     if (NewTaskCanvasController* card = self.Get()) card->FlyCard();
