@@ -328,6 +328,28 @@ void NewTaskCanvas(GameObject& root) {
   canvas.cardMovementTarget = &targetRect;
 }
 
+// A banner at the top over the previewed map: title, description, and the close button at its corner.
+void MapItemPreviewOverlay(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = PopupSortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& popupUI = root.AddComponent<ui::PopupUIController>();
+  popupUI.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
+  auto& overlay = root.AddComponent<MapItemPreviewController>();
+  GameObject& banner = Child(root, "Banner");
+  auto& bannerRect = Place(banner, {1000, 300}, {0, -200});
+  bannerRect.anchorMin = bannerRect.anchorMax = {0.5f, 1.0f};
+  Picture(banner, "popup_bg", Color::White(), true);
+  overlay.titleText = &Label(banner, "Title", 60, {760, 100}, {0, 70});
+  overlay.descriptionText = &Label(banner, "Description", 40, {860, 140}, {0, -50});
+  GameObject& close = Child(banner, "CloseButton");
+  auto& closeRect = Place(close, {110, 110});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  overlay.closeButton = popupUI._closeButton = &close.AddComponent<gui::Button>();
+}
+
 // Where each area's lock stands on its map.
 struct AreaLockPlace {
   const char* path;
@@ -368,7 +390,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.TaskListEntity, TaskListTemplates::BuildEntity, "TaskListEntity");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
-  Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");
+  Register(prefabs.mapItemPreviewController, MapItemPreviewOverlay, "MapItemPreviewController");
   Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
   Register(prefabs.newDay, NewDay, "NewDay");
   Register(prefabs.mapLoading, MapLoading, "MapLoading");
