@@ -335,6 +335,8 @@ void MapItemPreviewOverlay(GameObject& root) {
   root.AddComponent<gui::CanvasScaler>();
   auto& popupUI = root.AddComponent<ui::PopupUIController>();
   popupUI.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
+  // Over the camera's view without a backdrop: the previewed objects are what the player came to see.
+  popupUI.IsCameraOverlay = true;
   auto& overlay = root.AddComponent<MapItemPreviewController>();
   GameObject& banner = Child(root, "Banner");
   auto& bannerRect = Place(banner, {1000, 300}, {0, -200});

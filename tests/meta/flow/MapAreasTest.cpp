@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigAssets.h"
 #include "app/config/MapAreasConfig.h"
+#include "app/text/StringDatabase.h"
+#include "meta/flow/MetaSceneTemplates.h"
+#include "app/config/UIPrefabs.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "meta/flow/MapAreaManager.h"
 #include "meta/map/objects/MapAreaEvents.h"
@@ -213,6 +219,59 @@ TEST_F(MapAreasTest, TheTipSitsBetweenTheScreenCentreAndTheTapAndKeepsItsSizeOnS
   harness.Frame();
   EXPECT_FLOAT_EQ(lock.tipTransform->LocalScale().x, 7.5f);
   EXPECT_FLOAT_EQ(lock.tipTransform->LocalScale().y, 7.5f);
+}
+
+TEST_F(MapAreasTest, AnAuthoredAreaWithAFaultIsNamedByFileAndFieldAndLeftOut) {
+  const MapAreaManager::AreaChecks checks{
+      [](const app::TableEntryReference& entry) { return entry.key != "area.Missing"; },
+      [](int map) { return map == 0 || map == 1; },
+      [](int task) { return task >= 1 && task <= 9; }};
+  struct Case {
+    const char* label;
+    app::MapAreaConfig area;
+    std::string field;  // empty when the area is sound
+  };
+  auto with = [](auto change) {
+    app::MapAreaConfig area = Area("A", 5, 9, 0);
+    change(area);
+    return area;
+  };
+  const Case cases[] = {
+      {"sound", Area("A", 5, 9, 1), ""},
+      {"no unlock task", Area("A", 0, 4, 0), "areas[3].unlockTaskNumber"},
+      {"a name without its text", with([](auto& a) { a.name.tableEntryReference.key = "area.Missing"; }), "areas[3].name"},
+      {"a map the player lacks", Area("A", 5, 9, 2), "areas[3].mapIndex"},
+      {"a negative map", Area("A", 5, 9, -1), "areas[3].mapIndex"},
+      {"no lock template", with([](auto& a) { a.lockPrefab.clear(); }), "areas[3].lockPrefab"},
+      {"an unlock task that is no story task", Area("A", 10, 12, 0), "areas[3].unlockTaskNumber"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::optional<app::ConfigLoadError> fault = MapAreaManager::CheckArea(c.area, 3, checks);
+    if (c.field.empty()) {
+      EXPECT_FALSE(fault.has_value()) << fault->what();
+      continue;
+    }
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->Source(), "config/app/MapAreasConfig.json");
+    EXPECT_EQ(fault->Field(), c.field);
+  }
+}
+
+TEST_F(MapAreasTest, TheShippedAreasAreSound) {
+  const app::MapAreasConfig shipped = app::ConfigAssets::Load<app::MapAreasConfig>();
+  RegisterMetaSceneTemplates(app::ConfigAssets::Load<app::UIPrefabs>());
+  const std::unique_ptr<app::StringDatabase> strings = app::StringDatabase::Load();
+  const MapAreaManager::AreaChecks checks{
+      [&](const app::TableEntryReference& entry) { return strings->GetLocalizedString("Map", entry).has_value(); },
+      [](int map) { return map == 0 || map == 1; }, {}};
+  ASSERT_FALSE(shipped.areas.empty());
+  for (std::size_t i = 0; i < shipped.areas.size(); ++i) {
+    const std::optional<app::ConfigLoadError> fault = MapAreaManager::CheckArea(shipped.areas[i], i, checks);
+    EXPECT_FALSE(fault.has_value()) << fault->what();
+    EXPECT_TRUE(engine::Resources::HasTemplate(shipped.areas[i].lockPrefab))
+        << "area " << i << " names a lock the map scene registers";
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class IMapAreaEvents {
   virtual ~IMapAreaEvents() = default;
   core::Event<const app::MapAreaConfig&> MapAreaUnlocked;
   core::Event<const app::MapAreaConfig&> MapAreaCompleted;
+  // An area left out for a fault of its configuration: it gets no lock either.
+  virtual bool IsLeftOut(const app::MapAreaConfig& /*area*/) const { return false; }
 };
 
 class IMapAreasHost {

@@ -28,6 +28,7 @@ void MapAreasController::Start() {
   const storage::TasksData* tasks = _playerPrefsManager ? _playerPrefsManager->TasksData : nullptr;
   for (const app::MapAreaConfig& area : _mapAreasConfig->areas) {
     if (tasks && tasks->IsTaskDone(area.unlockTaskNumber)) continue;
+    if (_mapAreaManager && _mapAreaManager->IsLeftOut(area)) continue;
     if (!_host || !_host->DoesCurrentMapMatch(area.mapIndex)) continue;
     try {
       MapAreaLockController* lock = _lockControllerFactory->Create(area.lockPrefab, area);
