@@ -21,7 +21,7 @@ TEST(MapPreviewScriptTest, APreviewRunsUntilItsOverlayIsClosed) {
   const ProcessResult result = RunGame(
       {"--headless", "--data-dir", data.Path().string(), "--script", "-"},
       kPastTheSplash +
-          "{\"cmd\":\"preview\",\"tasks\":[7,8],\"blink\":7,\"title\":\"Garden\"}\n"
+          "{\"cmd\":\"preview\",\"tasks\":[2,3],\"blink\":3,\"title\":\"Garden\"}\n"
           "{\"cmd\":\"frames\",\"n\":90}\n"
           "{\"cmd\":\"state\"}\n"
           "{\"cmd\":\"click\",\"path\":\"MapItemPreviewController(Clone)/Banner/CloseButton\"}\n"

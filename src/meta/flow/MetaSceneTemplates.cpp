@@ -206,7 +206,7 @@ void ObjectVariationsPopup(GameObject& root) {
   popup.contentSizeFitter = &fitter;
   popup.variationButtonsContainer = &content;
   gui::Button& confirm = PressButton(root, "ConfirmButton", "button_green", {300, 110}, {0, -230});
-  Label(confirm.gameObject(), "Label", 48, {300, 110}, {}).SetText("OK");
+  Label(confirm.gameObject(), "Label", 48, {300, 110}, {}, Color::White()).SetText("OK");
   popup.confirmButton = &confirm;
 }
 
@@ -294,7 +294,7 @@ void MapAreaCompletedPopup(GameObject& root) {
   picture.SetActive(false);
   popup.descriptionTMP = &Label(root, "Description", 44, {760, 120}, {0, -120});
   gui::Button& next = PressButton(root, "ContinueButton", "button_green", {320, 110}, {0, -230});
-  Label(next.gameObject(), "Label", 48, {320, 110}, {}).SetText("OK");
+  Label(next.gameObject(), "Label", 48, {320, 110}, {}, Color::White()).SetText("OK");
   popup.continueButton = &next;
 }
 

@@ -8,6 +8,8 @@
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MetaSceneData.h"
+#include "meta/flow/ObjectVariationsPopupController.h"
+#include "app/services/MapData.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskStepManager.h"
 #include "meta/map/maps/MapManager.h"
@@ -169,6 +171,20 @@ TEST_F(MapItemPreviewTest, LeavingThePreviewStateClosesTheOverlayAndTheMapGoesBa
   EXPECT_EQ(Overlay(), nullptr) << "any way out of the state closes the overlay";
   EXPECT_FALSE(preview->IsPreviewing());
   EXPECT_FALSE(fence->newObject);
+}
+
+TEST_F(MapItemPreviewTest, AnObjectWithVariationsShowsItsFirstLookWithoutAskingForAChoice) {
+  const TaskModel task = Decoration(105, 0, {"Map0_Sofa"});
+  ObjectFacade* sofa = TaskStepManager::GetObjectFacade("Map0_Sofa");
+  ASSERT_TRUE(preview->Preview({&task}, "Sofa", "", {}));
+  harness.RunFor(1.0);
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<ObjectVariationsPopupController>().empty())
+      << "the choice is the renovating task's";
+  EXPECT_TRUE(sofa->newVariationalObject) << "the first variation shows";
+  ASSERT_TRUE(preview->Close(false));
+  harness.RunFor(1.0);
+  EXPECT_FALSE(sofa->newVariationalObject);
+  EXPECT_TRUE(InScene<app::MapData>().SelectedVariations.empty()) << "no choice waits to be saved";
 }
 
 }  // namespace
