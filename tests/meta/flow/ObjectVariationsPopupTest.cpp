@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +85,9 @@ class ObjectVariationsPopupTest : public ui::UIKitFixture {
   ~ObjectVariationsPopupTest() override { app::LogHelper::SetSink({}); }
 
   // Opens the popup for the sofa with the given extra looks and waits for its entrance.
-  ObjectVariationsPopupController& ShowPopup(std::vector<std::string> extras, bool isFirstTime = false) {
+  // `entrance` seconds run after it is made (one frame at least, its first, which makes its buttons).
+  ObjectVariationsPopupController& ShowPopup(std::vector<std::string> extras, bool isFirstTime = false,
+                                             double entrance = 1.0) {
     VariationPopupData data;
     data.facade = facade;
     data.variationSprites = {"sofa_0", "sofa_1", "sofa_2"};
@@ -92,7 +96,8 @@ class ObjectVariationsPopupTest : public ui::UIKitFixture {
     data.OnCloseCallback = [this](const VariationButtonData& chosen) { closedWith.push_back(chosen); };
     ObjectVariationsPopupController* popup =
         container.Resolve<ObjectVariationsPopupController::Factory>().Create(std::move(data));
-    harness.RunFor(1.0);
+    harness.Frame();
+    if (entrance > 0) harness.RunFor(entrance);
     return *popup;
   }
   std::vector<ObjectVariationsPopupController*> OpenPopups() { return Open<ObjectVariationsPopupController>(); }
@@ -118,7 +123,11 @@ class ObjectVariationsPopupTest : public ui::UIKitFixture {
 TEST_F(ObjectVariationsPopupTest, AnObjectShowingAnExtraLookOpensOnItAmongSixButtons) {
   for (const char* id : {"a", "b", "c"}) objects.AddUnlockedExtraVariation(Sofa, id);
   objects.ChooseExtraVariation(Sofa, "b");
-  ObjectVariationsPopupController& popup = ShowPopup({"a", "b", "c"});
+  const auto start = std::chrono::steady_clock::now();
+  ObjectVariationsPopupController& popup = ShowPopup({"a", "b", "c"}, false, 0.0);
+  std::printf("[ figure ] the variations popup opened with six buttons in %.2f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  harness.RunFor(1.0);
 
   const std::vector<ObjectVariationButtonController*> buttons = popup.GetVariationButtons();
   ASSERT_EQ(buttons.size(), 6u);
