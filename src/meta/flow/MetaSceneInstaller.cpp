@@ -46,11 +46,15 @@
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MapAreasSceneBridge.h"
+#include "meta/map/objects/MapAreaLockController.h"
 #include "meta/flow/MapHud.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
+#include "meta/flow/NewTaskCanvasController.h"
+#include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/MapPopupHandler.h"
@@ -173,6 +177,8 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapAreasSceneBridge>().AsSingle();
+  Container.BindFactory<MapAreaLockController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindInterfacesAndSelfTo<MapHud>().AsSingle();
   BindState<SplashState>(Container, MetaSceneState::Splash);
   BindState<DefaultState>(Container, MetaSceneState::Default);
@@ -337,6 +343,10 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("mapItemPreviewController", p.mapItemPreviewController));
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
+  Container.BindFactory<ObjectVariationButtonController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("objectVariationButton", p.objectVariationButton));
+  Container.BindFactory<NewTaskCanvasController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newTaskCanvas", p.newTaskCanvas));
   Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
   TaskListTemplates::RegisterParts();
   Container.BindFactory<TaskListEntityController::Factory>()
@@ -392,7 +402,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "New avatar");
   BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "Account banned");
   BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "Letter");
-  BindTitledPopup<MapAreaCompletedPopupController>("mapAreaCompletedPopup", p.mapAreaCompletedPopup, "Area completed");
+  Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "Wardrobe");
   BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "Wardrobe");
   BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "Medal race");

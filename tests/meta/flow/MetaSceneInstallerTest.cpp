@@ -341,7 +341,10 @@ class RecordingNewSquidGame final : public NewSquidGameMetaManager {
 };
 class RecordingPreview final : public MapItemPreviewManager {
  public:
-  void Close(bool immediately) override { closes.push_back(immediately); }
+  bool Close(bool immediately) override {
+    closes.push_back(immediately);
+    return true;
+  }
   std::vector<bool> closes;
 };
 

@@ -21,6 +21,8 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/map/objects/MapAreasController.h"
+#include "platform/engine/Engine.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMetaManager.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
@@ -37,6 +39,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/TasksData.h"
 #include "storage/RewardData.h"
 #include "teams/state/TeamGeneralData.h"
 #include "teams/TeamsTournamentData.h"
@@ -113,7 +116,15 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   App<economy::OfferManager>().ActiveOffers = {app::OfferType::Special, app::OfferType::Double,
                                                app::OfferType::DecorativeDoubleOffer};
   InScene<LetterManager>().OpenedLetter = app::LocalLetterConfig{};
-  InScene<MapAreaManager>().RecentlyCompletedAreas.push_back(app::MapAreaConfig{});
+  // The first area is completed during this visit, so it waits for its popup; the map's own area view,
+  // which would queue that popup at once, looks away meanwhile.
+  MapAreaManager& areas = InScene<MapAreaManager>();
+  areas.Initialize();
+  std::vector<MapAreasController*> areaViews = engine::Engine::Current().FindObjectsOfType<MapAreasController>();
+  for (MapAreasController* view : areaViews) view->SetEnabled(false);
+  Prefs().TasksData->SetLastDoneTaskNumber(InScene<app::MapAreasConfig>().areas.front().completionTaskNumber);
+  areas.CheckForAreaUpdates();
+  for (MapAreasController* view : areaViews) view->SetEnabled(true);
   // These need a live event or a selected map object; their own tests show them.
   const std::vector<std::string> needsMore = {"LiveEventPopupHandler", "LiveEventInfoPopupHandler",
                                               "ObjectVariationPopupHandler"};
