@@ -127,7 +127,8 @@ storage::AdNetwork AdNetworkManager::GetCurrentAdNetwork(bool updateStage) {
   std::vector<Candidate> withCapacity, past;
   for (const app::RemoteAdNetworkConfig& network : row->adNetworks) {
     const auto id = static_cast<storage::AdNetwork>(static_cast<int>(network.adNetwork));
-    if (!network.isEnabled || ProviderOf(id) == nullptr) continue;
+    const AdNetworkSdkManager* provider = ProviderOf(id);
+    if (!network.isEnabled || provider == nullptr || !provider->ServesRewardedAdverts()) continue;
     if (static_cast<int>(network.stages.size()) <= stage) continue;
     const app::RemoteAdNetworkStageConfig& inStage = network.stages[static_cast<std::size_t>(stage)];
     if (inStage.probability <= 0) continue;
