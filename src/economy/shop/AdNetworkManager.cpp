@@ -13,7 +13,12 @@
 #include "app/config/AdNetworkConfig.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/RemoteAdNetworksConfig.h"
+#include "app/config/ConfigLoadError.h"
 #include "app/services/LogHelper.h"
+#include "platform/json/JsonFields.h"
+#include "server/ServerStorageManager.h"
+#include "storage/RemoteAdNetworksConfig.h"
+#include "storage/StorageItem.h"
 #include "platform/core/Time.h"
 #include "economy/shop/AdNetworkSdkManager.h"
 #include "economy/shop/ILevelPresence.h"
@@ -45,14 +50,110 @@ struct AdNetworkManager::PendingAd {
   float silentSeconds = 0.0f;
 };
 
+namespace {
+
+// The kept copy lives in the advert data in the storage's own form of the same fields.
+storage::RemoteAdNetworksConfig ToStored(const app::RemoteAdNetworksConfig& config) {
+  storage::RemoteAdNetworksConfig stored;
+  for (const app::RemoteAdNetworksConfigByCohort& row : config.configs) {
+    storage::RemoteAdNetworksConfigByCohort out;
+    out.cohort = row.cohort;
+    out.useInDefaultCohort = row.useInDefaultCohort;
+    out.minVersion = row.minVersion;
+    out.maxVersion = row.maxVersion;
+    out.stages = row.stages;
+    for (const app::RemoteAdNetworkConfig& n : row.adNetworks) {
+      storage::RemoteAdNetworkConfig network{static_cast<storage::AdNetwork>(static_cast<int>(n.adNetwork)),
+                                             n.isEnabled, n.isNativeBannerAdEnabled, n.key, n.unitId, n.capacity,
+                                             n.forceCapacity, {}, n.allowedLocations, n.blockedLocations,
+                                             n.allowedMarkets, n.blockedMarkets};
+      for (const app::RemoteAdNetworkStageConfig& stage : n.stages) network.stages.push_back({stage.priority, stage.probability});
+      out.adNetworks.push_back(std::move(network));
+    }
+    stored.configs.push_back(std::move(out));
+  }
+  return stored;
+}
+
+app::RemoteAdNetworksConfig FromStored(const storage::RemoteAdNetworksConfig& stored) {
+  app::RemoteAdNetworksConfig config;
+  for (const storage::RemoteAdNetworksConfigByCohort& row : stored.configs) {
+    app::RemoteAdNetworksConfigByCohort out;
+    out.cohort = row.cohort;
+    out.useInDefaultCohort = row.useInDefaultCohort;
+    out.minVersion = row.minVersion;
+    out.maxVersion = row.maxVersion;
+    out.stages = row.stages;
+    for (const storage::RemoteAdNetworkConfig& n : row.adNetworks) {
+      app::RemoteAdNetworkConfig network;
+      network.adNetwork = static_cast<app::AdNetwork>(static_cast<int>(n.adNetwork));
+      network.isEnabled = n.isEnabled;
+      network.isNativeBannerAdEnabled = n.isNativeBannerAdEnabled;
+      network.key = n.key;
+      network.unitId = n.unitId;
+      network.capacity = n.capacity;
+      network.forceCapacity = n.forceCapacity;
+      for (const storage::RemoteAdNetworkStageConfig& stage : n.stages) network.stages.push_back({stage.priority, stage.probability});
+      network.allowedLocations = n.allowedLocations;
+      network.blockedLocations = n.blockedLocations;
+      network.allowedMarkets = n.allowedMarkets;
+      network.blockedMarkets = n.blockedMarkets;
+      out.adNetworks.push_back(std::move(network));
+    }
+    config.configs.push_back(std::move(out));
+  }
+  return config;
+}
+
+}  // namespace
+
 AdNetworkManager::AdNetworkManager() = default;
-AdNetworkManager::~AdNetworkManager() = default;
+AdNetworkManager::~AdNetworkManager() { *_alive = false; }
+
+void AdNetworkManager::Initialize() {
+  storage::AdNetworkData* data = _playerPrefsManager->AdNetworkData;
+  if (data != nullptr && data->RemoteAdNetworksConfigCacheLoaded())
+    _serverRemoteConfig = std::make_unique<app::RemoteAdNetworksConfig>(FromStored(data->RemoteAdNetworksConfigCache()));
+  const std::string& collection = _adNetworkConfig->remoteConfigCollection;
+  const std::string& key = _adNetworkConfig->remoteConfigKey;
+  if (_serverStorageManager == nullptr || collection.empty() || key.empty()) return;
+  _serverStorageManager->ReadPublicData(key, collection, [this, alive = _alive, source = collection + "/" + key](
+                                                              storage::StorageItem item) {
+    if (!*alive || item.JsonValue.empty()) return;
+    ApplyRemoteNetworkConfig(item.JsonValue, source);
+  });
+}
+
+bool AdNetworkManager::ApplyRemoteNetworkConfig(const std::string& jsonText, const std::string& source) {
+  app::RemoteAdNetworksConfig config;
+  try {
+    json::FieldReader<app::ConfigLoadError> reader(source);
+    const json::Json root = reader.Parse(jsonText);
+    if (!root.is_object()) reader.Fail("not a JSON object");
+    reader.ReadRoot(root, config);
+  } catch (const app::ConfigLoadError& e) {
+    app::LogHelper::WriteError(std::string("[AdNetworkManager]: the server's network configuration does not read, "
+                                           "keeping the one before. ") + e.what());
+    return false;
+  }
+  if (storage::AdNetworkData* data = _playerPrefsManager->AdNetworkData) {
+    data->SetRemoteAdNetworksConfigCache(ToStored(config));
+    data->SetRemoteAdNetworksConfigCacheLoaded(true);
+  }
+  _serverRemoteConfig = std::make_unique<app::RemoteAdNetworksConfig>(std::move(config));
+  return true;
+}
+
+const app::RemoteAdNetworksConfig* AdNetworkManager::RemoteConfig() const {
+  return _serverRemoteConfig ? _serverRemoteConfig.get() : _remoteAdNetworksConfig;
+}
 
 void AdNetworkManager::Inject(di::Injector& in) {
   in(_playerPrefsManager)(_analyticsServiceHelper)(_isolateModeManager)(_adNetworkConfig)(_playerCohort)(_preLevelData)(
       _levelPresence)(_analyticsEventEmitter)(_providers)
       .Optional(_remoteAdNetworksConfig)
-      .Optional(_buildConfigs);
+      .Optional(_buildConfigs)
+      .Optional(_serverStorageManager);
 }
 
 const app::AdZoneConfig& AdNetworkManager::GetAdZoneConfig(AdZone adZone) const {
@@ -93,12 +194,13 @@ AdNetworkSdkManager* AdNetworkManager::FirstRewardedProvider() const {
 }
 
 const app::RemoteAdNetworksConfigByCohort* AdNetworkManager::CurrentRemoteRow() const {
-  if (_remoteAdNetworksConfig == nullptr) return nullptr;
+  const app::RemoteAdNetworksConfig* remote = RemoteConfig();
+  if (remote == nullptr) return nullptr;
   const int version = _buildConfigs != nullptr ? _buildConfigs->versionCode : 0;
   const std::string cohort(_playerCohort->GetCohort());
-  for (const app::RemoteAdNetworksConfigByCohort& row : _remoteAdNetworksConfig->configs)
+  for (const app::RemoteAdNetworksConfigByCohort& row : remote->configs)
     if (version >= row.minVersion && version <= row.maxVersion && row.cohort == cohort) return &row;
-  for (const app::RemoteAdNetworksConfigByCohort& row : _remoteAdNetworksConfig->configs)
+  for (const app::RemoteAdNetworksConfigByCohort& row : remote->configs)
     if (version >= row.minVersion && version <= row.maxVersion && row.useInDefaultCohort) return &row;
   return nullptr;
 }

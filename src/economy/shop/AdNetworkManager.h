@@ -12,6 +12,10 @@
 // A rewarded advert ends once: with the reward (the zone's reward is claimed, then onComplete), closed early,
 // failed (reported through OnRewardedAdFailed with its error; no reward, no use recorded), or failed by the
 // manager when the network has not shown it within the configuration's adShowTimeout (General).
+//
+// The network configuration is the server's copy (AdNetworkConfig.remoteConfigCollection and -Key, read once
+// at start) when one has been read, kept in the advert data for the next runs; a copy that does not read as
+// the record keeps the one before (the kept copy, else the local default).
 #pragma once
 #include <functional>
 #include <memory>
@@ -47,6 +51,9 @@ class PreLevelData;
 namespace tilvane::di {
 class Injector;
 }
+namespace tilvane::server {
+class ServerStorageManager;
+}
 namespace tilvane::storage {
 class IPlayerCohort;
 class PlayerPrefsManager;
@@ -61,7 +68,8 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   AdNetworkManager();
   ~AdNetworkManager() override;
   void Inject(di::Injector& in);
-  void Initialize() override {}
+  // Reads the server's network configuration.
+  void Initialize() override;
   // Fails a rewarded advert the network has been silent about for longer than adShowTimeout (real time).
   void Tick() override;
 
@@ -91,6 +99,10 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   // Always true in the iOS isolate mode. Clears the lucky wheel's advert flag on every call.
   virtual bool HasAdCondition(storage::AdZone adZone, std::optional<app::DateTime> serverTime = std::nullopt,
                               std::optional<app::CoreLevelContext> coreLevelContext = std::nullopt);
+
+  // Takes the server's copy of the network configuration (`source` names it in errors) when it reads as the
+  // record, and keeps it for the next runs; otherwise the one before stays. Returns whether it was taken.
+  bool ApplyRemoteNetworkConfig(const std::string& jsonText, const std::string& source);
 
   // Plays a rewarded advert of the zone through the current network (nothing happens without one) and
   // reports the request; when it is watched to its reward the zone's reward is claimed and onComplete runs.
@@ -135,8 +147,13 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   ILevelPresence* _levelPresence = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
   std::vector<AdNetworkSdkManager*> _providers;
+  const app::RemoteAdNetworksConfig* RemoteConfig() const;
   // Absent in narrow tests: then the first network that serves rewarded adverts plays them.
   const app::RemoteAdNetworksConfig* _remoteAdNetworksConfig = nullptr;
+  server::ServerStorageManager* _serverStorageManager = nullptr;
+  // The server's copy, read in this run or kept from an earlier one.
+  std::unique_ptr<app::RemoteAdNetworksConfig> _serverRemoteConfig;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   const app::BuildConfigs* _buildConfigs = nullptr;
   std::vector<std::shared_ptr<PendingAd>> _pending;
 };

@@ -75,9 +75,11 @@ void LifeManager::ChangeLivesCount(int amount, bool sendEvent) {
   ChargeLives();
   const int max = GetMaximumLife();
   const int before = resources.Lives();
-  // 64-bit, so a huge grant cannot wrap.
+  // 64-bit, so a huge grant cannot wrap. Lives saved above the maximum (granted as items, or under a pass's
+  // limit that has ended) are never taken away by a change: a gain stops at the maximum, a loss takes only
+  // its own amount.
   const auto wanted = static_cast<std::int64_t>(before) + amount;
-  const int after = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::max(max, 0)));
+  const int after = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, std::max({max, before, 0})));
   if (after < max && (before >= max || resources.LivesLastChargeTime() == 0))
     resources.SetLivesLastChargeTime(UtcBinary(app::DateTime::UtcNow().Ticks));
   if (after >= max) resources.SetLivesLastChargeTime(0);

@@ -47,7 +47,8 @@ class LifeManager : public engine::Component {
   std::chrono::seconds GetCooldownTime() const;
   // Takes one saved life unless an infinite life runs; taken from full lives, it starts the charge clock.
   void ConsumeLife(bool isInBackground);
-  // Adds `amount` (negative takes), the result held between 0 and the maximum, and saves; the charge clock
+  // Adds `amount` (negative takes), the result held between 0 and the maximum (lives already saved above it
+  // stay), and saves; the charge clock
   // starts when the lives fall below the maximum and stops when they reach it. Local notifications are
   // rescheduled.
   void ChangeLivesCount(int amount, bool sendEvent = false);

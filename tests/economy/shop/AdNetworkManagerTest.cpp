@@ -102,6 +102,22 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     sandbox->SetAutomatic(std::nullopt);
 
     di::DiContainer& c = context.Container();
+    BindAll(c);
+    context.Start();
+    manager = &c.Resolve<AdNetworkManager>();
+
+    prefs->CoreGameData->SetCurrentLevel(10);
+    prefs->ResourcesData->SetCoins(100);
+  }
+  storage::AdZoneData& Use(AdZone zone) { return prefs->AdNetworkData->GetAdZoneData(zone); }
+  void LastUsedAgo(AdZone zone, std::chrono::minutes ago) {
+    prefs->AdNetworkData->SetLastUsedTime(Use(zone),
+                                          storage::BinaryDate::LocalNow(ago.count() * storage::BinaryDate::Minute));
+  }
+  storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
+
+  // Everything the manager receives, as the game binds it.
+  void BindAll(di::DiContainer& c) {
     level::testing::BindAnalytics(c, recorder);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
@@ -119,19 +135,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<AdNetworkSdkManager>().FromInstance(admob);
     c.Bind<app::RemoteAdNetworksConfig>().FromInstance(remote);
     c.Bind<AdNetworkManager>().AsSingle();
-    context.Start();
-    manager = &c.Resolve<AdNetworkManager>();
-
-    prefs->CoreGameData->SetCurrentLevel(10);
-    prefs->ResourcesData->SetCoins(100);
   }
-  storage::AdZoneData& Use(AdZone zone) { return prefs->AdNetworkData->GetAdZoneData(zone); }
-  void LastUsedAgo(AdZone zone, std::chrono::minutes ago) {
-    prefs->AdNetworkData->SetLastUsedTime(Use(zone),
-                                          storage::BinaryDate::LocalNow(ago.count() * storage::BinaryDate::Minute));
-  }
-  storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
-
   // Two networks by stage: ApplovinMax first in stage 0, AdMob first in stage 1.
   void UseStages(std::vector<int> stages) {
     app::RemoteAdNetworksConfigByCohort row;
@@ -390,6 +394,29 @@ TEST_F(AdNetworkManagerTest, NetworksThatMayNotServeAreSkippedAndCapacityIsPrefe
   }
   remote.configs[0].minVersion = 5;
   EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::None) << "no row for this build";
+}
+
+TEST_F(AdNetworkManagerTest, TheServersNetworkConfigurationIsKeptAndABadOneKeepsTheOneBefore) {
+  UseStages({5});
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::ApplovinMax) << "the local default";
+  const std::string serverCopy = R"({"configs": [{"cohort": "Default", "useInDefaultCohort": true, "stages": [4],
+      "adNetworks": [{"adNetwork": 2, "isEnabled": true, "capacity": 3, "stages": [{"priority": 1, "probability": 1}]}]}]})";
+  EXPECT_TRUE(manager->ApplyRemoteNetworkConfig(serverCopy, "config/ad_networks"));
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::AdMob);
+
+  for (const char* bad : {"{", "[1, 2]", R"({"configs": [{"stages": [1], "adNetworks": [{"adNetwork": 99}]}]})",
+                          R"({"configs": [{"adNetworks": [{"capacity": -1}]}]})"}) {
+    EXPECT_FALSE(manager->ApplyRemoteNetworkConfig(bad, "config/ad_networks")) << bad;
+    EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::AdMob) << bad;
+  }
+
+  // The next run starts from the kept copy, before the server answers.
+  di::Context restarted;
+  BindAll(restarted.Container());
+  restarted.Start();
+  AdNetworkManager& next = restarted.Container().Resolve<AdNetworkManager>();
+  next.Initialize();
+  EXPECT_EQ(next.GetCurrentAdNetwork(false), storage::AdNetwork::AdMob);
 }
 
 TEST_F(AdNetworkManagerTest, AnAdvertWithoutFillGivesNothingAndSaysWhy) {

@@ -106,6 +106,16 @@ TEST_F(LifeManagerTest, ChangesAreHeldBetweenZeroAndTheLimitAPassMayRaise) {
   passLimit.raised.reset();
   lives->ChangeLivesCount(+10);
   EXPECT_EQ(Saved(), 5) << "the design's limit once no pass raises it";
+
+  // Lives saved above the limit (the pass's ended) are shown up to it and never taken by a change.
+  passLimit.raised = 8;
+  lives->ChangeLivesCount(+3);
+  passLimit.raised.reset();
+  EXPECT_EQ(lives->GetCurrentLives(), 5);
+  lives->ChangeLivesCount(+1);
+  EXPECT_EQ(Saved(), 8);
+  lives->ConsumeLife(false);
+  EXPECT_EQ(Saved(), 7);
 }
 
 TEST_F(LifeManagerTest, AnInfiniteLifeTakesNoLifeAndHidesTheChargeTime) {
