@@ -4,10 +4,11 @@
 //
 // Network choice (the remote network configuration's row for the player's cohort and build version): the
 // advert sequence runs in stages, stage i serving `stages[i]` adverts and the last repeating; it starts
-// afresh each UTC day. Of the enabled networks with a registered provider, whose markets and countries allow
-// the player and whose probability in the stage is above 0, those with capacity left for the day are
+// afresh each UTC day. Of the enabled networks with a provider of rewarded adverts, whose markets allow the
+// build and whose probability in the stage is above 0, those with capacity left for the day are
 // preferred (past their capacity only when none has any, and never one with `forceCapacity`); the smallest
-// priority wins, ties drawn by probability as weight.
+// priority wins, ties drawn by probability as weight. The player's country is not known to the game, so a
+// network kept to some countries (allowedLocations) is not chosen.
 //
 // A rewarded advert ends once: with the reward (the zone's reward is claimed, then onComplete), closed early,
 // failed (reported through OnRewardedAdFailed with its error; no reward, no use recorded), or failed by the
@@ -26,10 +27,10 @@
 #include "app/config/ShopItem.h"
 #include "app/config/CoreLevelContext.h"
 #include "app/services/DateTime.h"
-#include "economy/shop/AdNetworkSdkManager.h"
-#include "platform/di/Lifecycle.h"
 #include "economy/shop/AdErrorType.h"
+#include "economy/shop/AdNetworkSdkManager.h"
 #include "platform/core/Event.h"
+#include "platform/di/Lifecycle.h"
 #include "storage/AdNetwork.h"
 #include "storage/AdZone.h"
 
@@ -132,6 +133,8 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   AdNetworkSdkManager* ProviderOf(storage::AdNetwork network) const;
   AdNetworkSdkManager* FirstRewardedProvider() const;
   const app::RemoteAdNetworksConfigByCohort* CurrentRemoteRow() const;
+  // The server's copy when one has been read, else the local default; null without either.
+  const app::RemoteAdNetworksConfig* RemoteConfig() const;
   void EndAd(PendingAd& ad, AdNetworkSdkManager::RewardedAdResult result);
   void ClaimReward(storage::AdZone adZone);
   void RecordUse(storage::AdZone adZone, bool countUse);
@@ -147,7 +150,6 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   ILevelPresence* _levelPresence = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
   std::vector<AdNetworkSdkManager*> _providers;
-  const app::RemoteAdNetworksConfig* RemoteConfig() const;
   // Absent in narrow tests: then the first network that serves rewarded adverts plays them.
   const app::RemoteAdNetworksConfig* _remoteAdNetworksConfig = nullptr;
   server::ServerStorageManager* _serverStorageManager = nullptr;
