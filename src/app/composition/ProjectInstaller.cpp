@@ -475,6 +475,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::ILuckyBetReward>().To<LuckyBetRewardAdapter>().AsSingle();
   Container.Bind<economy::IPassLifeLimit>().To<PassLifeLimitAdapter>().AsSingle();
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
+  Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   Container.Bind<economy::ShopStateManager>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);

@@ -1,6 +1,7 @@
 #include "economy/shop/ProgressiveDiscountManager.h"
 
 #include "app/config/ProgressiveDiscountedPackagesConfigs.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "platform/di/Injector.h"
 #include "storage/LiveOpsData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -8,7 +9,7 @@
 namespace tilvane::economy {
 
 void ProgressiveDiscountManager::Inject(di::Injector& in) {
-  in.Optional(_playerPrefsManager).Optional(_configs);
+  in.Optional(_playerPrefsManager).Optional(_configs).Optional(_squidGameMissions);
 }
 
 void ProgressiveDiscountManager::Initialize() {}
@@ -51,7 +52,12 @@ void ProgressiveDiscountManager::IncreaseCollectedStars(int count) {
   CollectedStars += count;
   if (_playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return;
   storage::LiveOpsData& data = *_playerPrefsManager->LiveOpsData;
-  data.SetProgressiveDiscountTotalCollectedStars(data.ProgressiveDiscountTotalCollectedStars() + count);
+  const app::ProgressiveDiscountedPackagesBundle* bundle = CurrentBundle();
+  const int before = data.ProgressiveDiscountTotalCollectedStars();
+  data.SetProgressiveDiscountTotalCollectedStars(before + count);
+  if (bundle != nullptr && _squidGameMissions != nullptr &&
+      PackageIndexFor(*bundle, before + count) != PackageIndexFor(*bundle, before))
+    _squidGameMissions->CountProgressiveDiscountStep();
 }
 
 }  // namespace tilvane::economy

@@ -19,14 +19,16 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class ISquidGameMissions;
+
 class ProgressiveDiscountManager : public di::IInitializable, public di::ITickable {
  public:
   void Inject(di::Injector& in);
   void Initialize() override;
   void Tick() override;
 
-  // While the event runs: adds the stars to the saved total. The stars added in this run are also counted in
-  // CollectedStars.
+  // While the event runs: adds the stars to the saved total; a new package reached counts a squid-game mission
+  // step. The stars added in this run are also counted in CollectedStars.
   void IncreaseCollectedStars(int count);
   int CollectedStars = 0;
 
@@ -48,6 +50,7 @@ class ProgressiveDiscountManager : public di::IInitializable, public di::ITickab
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::ProgressiveDiscountedPackagesConfigs* _configs = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
 };
 
 }  // namespace tilvane::economy

@@ -3,6 +3,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "economy/shop/ILuckyBetReward.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
@@ -14,6 +15,7 @@ void RewardManager::Inject(di::Injector& in) {
   in.Optional(_playerPrefsManager)
       .Optional(_resourceManager)
       .Optional(_luckyBetReward)
+      .Optional(_squidGameMissions)
       .Optional(_groupFeatureConfig)
       .Optional(_designConfigs);
 }
@@ -26,6 +28,7 @@ void RewardManager::GrantLevelRewards(app::CoreLevelContext context, int coins, 
   coins = GetLevelRewardAmount(coins);
   cash = GetLevelRewardAmount(cash);
   GrantedLevelRewards.push_back({context, coins, cash});
+  if (_squidGameMissions != nullptr && coins > 0) _squidGameMissions->CountCollectedCoins(coins);
   if (!_playerPrefsManager || !_playerPrefsManager->ResourcesData) return;
   storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
   if (_resourceManager != nullptr) {

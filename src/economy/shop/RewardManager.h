@@ -23,6 +23,7 @@ class PlayerPrefsManager;
 namespace tilvane::economy {
 
 class ILuckyBetReward;
+class ISquidGameMissions;
 class ResourceManager;
 
 class RewardManager : public economy::IMiniGameLevelRewards {
@@ -39,7 +40,8 @@ class RewardManager : public economy::IMiniGameLevelRewards {
 
   // A won level's coins and fashion cash (both through the lucky bet's multiplier) are added to the saved
   // balances; a main-map level earns its one star, a level played to help a team-mate the team's helper
-  // rewards (GroupFeatureConfig.helperRewards). Every grant is also kept in `GrantedLevelRewards`, in order,
+  // rewards (GroupFeatureConfig.helperRewards). The coins count for the squid-game missions. Every grant is
+  // also kept in `GrantedLevelRewards`, in order,
   // with the amounts granted.
   void GrantLevelRewards(app::CoreLevelContext context, int coins, int cash);
   // The amount after the lucky bet's multiplier; unchanged while no bet runs in the level.
@@ -78,6 +80,7 @@ class RewardManager : public economy::IMiniGameLevelRewards {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   ResourceManager* _resourceManager = nullptr;
   ILuckyBetReward* _luckyBetReward = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
   const app::GroupFeatureConfig* _groupFeatureConfig = nullptr;
   const app::DesignConfigs* _designConfigs = nullptr;
 };

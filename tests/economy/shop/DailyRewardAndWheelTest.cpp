@@ -8,6 +8,7 @@
 #include "app/config/ProgressiveDiscountedPackagesConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "economy/shop/DailyRewardManager.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
 #include "economy/shop/ResourceManager.h"
@@ -26,6 +27,12 @@ namespace tilvane::economy {
 namespace {
 
 using app::ResourceType;
+
+struct StepCount final : ISquidGameMissions {
+  void CountCollectedCoins(int) override {}
+  void CountProgressiveDiscountStep() override { ++steps; }
+  int steps = 0;
+};
 
 class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
  protected:
@@ -46,6 +53,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
     c.Bind<app::ShopPackages>().FromInstance(packages);
     c.Bind<app::LuckyWheelConfigs>().FromInstance(wheel);
     c.Bind<app::ProgressiveDiscountedPackagesConfigs>().FromInstance(discount);
+    c.Bind<ISquidGameMissions>().FromInstance(missions);
     c.Bind<ResourceManager>().AsSingle();
     c.Bind<RewardManager>().AsSingle();
     c.Bind<DailyRewardManager>().AsSingle();
@@ -65,6 +73,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
   app::ShopPackages packages;
   app::LuckyWheelConfigs wheel;
   app::ProgressiveDiscountedPackagesConfigs discount;
+  StepCount missions;
   di::Context context;
   DailyRewardManager* daily = nullptr;
   LuckyWheelManager* wheelManager = nullptr;
@@ -166,6 +175,7 @@ TEST_F(DailyRewardAndWheelTest, StarsMoveThroughTheDiscountsPackagesWhileItsEven
   EXPECT_TRUE(discountManager->IsNewProgressivePackageReached()) << "30 stars: the third";
   EXPECT_EQ(ProgressiveDiscountManager::PackageIndexFor(discount.bundles[0], 30), 2);
   EXPECT_EQ(discountManager->CollectedStars, 30);
+  EXPECT_EQ(missions.steps, 2) << "each package reached is a mission step";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/config/ShopPackage.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
@@ -37,6 +38,12 @@ struct FakeLuckyBet final : ILuckyBetReward {
   int coefficient = 3;
 };
 
+struct FakeMissions final : ISquidGameMissions {
+  void CountCollectedCoins(int coins) override { this->coins.push_back(coins); }
+  void CountProgressiveDiscountStep() override {}
+  std::vector<int> coins;
+};
+
 struct FakeTicketRefill final : INLTicketRefill {
   void RefillNLTickets() override { ++refills; }
   int refills = 0;
@@ -58,6 +65,7 @@ class ResourceManagerTest : public level::testing::PlayerDataTest {
     c.Bind<app::GroupFeatureConfig>().FromInstance(groupConfig);
     c.Bind<ILuckyBetReward>().FromInstance(luckyBet);
     c.Bind<INLTicketRefill>().FromInstance(tickets);
+    c.Bind<ISquidGameMissions>().FromInstance(missions);
     c.Bind<LifeManager>().FromInstance(*lives);
     c.Bind<ResourceManager>().AsSingle();
     c.Bind<RewardManager>().AsSingle();
@@ -78,6 +86,7 @@ class ResourceManagerTest : public level::testing::PlayerDataTest {
   app::GroupFeatureConfig groupConfig;
   FakeLuckyBet luckyBet;
   FakeTicketRefill tickets;
+  FakeMissions missions;
   LifeManager* lives = nullptr;
   di::Context context;
   ResourceManager* manager = nullptr;
@@ -159,6 +168,7 @@ TEST_F(ResourceManagerTest, LevelRewardsGoThroughTheLuckyBetAndEarnTheContextsEx
     EXPECT_EQ(resources().Stars(), c.stars) << context;
     EXPECT_EQ(resources().HammerBoosterCount(), hammers + c.hammers) << context;
   }
+  EXPECT_EQ(missions.coins, (std::vector<int>{120, 120, 120})) << "the coins granted count for the missions";
   EXPECT_EQ(rewards->GetLevelRewardAmount(7), 21);
   luckyBet.active = false;
   EXPECT_EQ(rewards->GetLevelRewardAmount(7), 7);
