@@ -194,6 +194,7 @@
 #include "economy/shop/IAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
 #include "economy/shop/LifeManager.h"
+#include "app/composition/EconomyAdapters.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
@@ -474,6 +475,11 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<analytics::NotificationMessageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
+  // What the economy asks of the features above it.
+  Container.Bind<economy::ILuckyBetReward>().To<LuckyBetRewardAdapter>().AsSingle();
+  Container.Bind<economy::IPassLifeLimit>().To<PassLifeLimitAdapter>().AsSingle();
+  Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
+  Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   Container.Bind<economy::ShopStateManager>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);

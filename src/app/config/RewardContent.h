@@ -9,11 +9,13 @@
 
 namespace tilvane::app {
 
-// What a step's reward grants.
-enum class RewardContentType { Resource = 0, Scenario = 1, Chest = 2 };
+// What a step's reward grants. The numbers are fixed: authored and server records use them.
+enum class RewardType { Resource = 0, Scenario = 1, LifeLimitIncrease = 2, Chest = 3 };
+// The name the pass screens first used for it.
+using RewardContentType = RewardType;
 
 struct RewardContent {
-  RewardContentType rewardType = RewardContentType::Resource;
+  RewardType rewardType = RewardType::Resource;
   int scenarioNumber = 0;
   std::string scenarioIcon;
   ResourceType resourceType = ResourceType::None;
@@ -43,4 +45,4 @@ TILVANE_JSON_RECORD(StepReward) {
 
 }  // namespace tilvane::app
 
-TILVANE_JSON_ENUM_RANGE(tilvane::app::RewardContentType, 0, 2)
+TILVANE_JSON_ENUM_RANGE(tilvane::app::RewardType, 0, 3)

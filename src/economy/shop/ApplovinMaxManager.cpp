@@ -7,14 +7,30 @@ namespace tilvane::economy {
 
 void ApplovinMaxManager::Inject(di::Injector& in) { in.Optional(_sandbox); }
 
-void ApplovinMaxManager::ShowRewardedAd(const std::string& placement, std::function<void(bool rewarded)> onClosed) {
+void ApplovinMaxManager::ShowRewardedAd(const std::string& placement, std::function<void()> onShown,
+                                        std::function<void(RewardedAdResult)> onClosed) {
   if (_sandbox == nullptr) {
-    AdNetworkSdkManager::ShowRewardedAd(placement, std::move(onClosed));
+    AdNetworkSdkManager::ShowRewardedAd(placement, std::move(onShown), std::move(onClosed));
     return;
   }
-  _sandbox->ShowRewarded(placement, [onClosed = std::move(onClosed)](services::AdvertSandbox::Outcome outcome) {
-    if (onClosed) onClosed(outcome == services::AdvertSandbox::Outcome::Rewarded);
-  });
+  services::AdvertSandbox* sandbox = _sandbox;
+  _sandbox->ShowRewarded(
+      placement,
+      [sandbox, onClosed = std::move(onClosed)](services::AdvertSandbox::Outcome outcome) {
+        if (!onClosed) return;
+        using Outcome = services::AdvertSandbox::Outcome;
+        if (outcome == Outcome::Failed) {
+          // The sandbox numbers its errors as the network's error kinds.
+          onClosed({false, static_cast<AdErrorType>(static_cast<int>(sandbox->LastError()))});
+          return;
+        }
+        onClosed({outcome == Outcome::Rewarded, AdErrorType::None});
+      },
+      std::move(onShown));
+}
+
+void ApplovinMaxManager::OpenDebugger() {
+  if (_sandbox != nullptr) _sandbox->OpenDebugger();
 }
 
 void ApplovinMaxManager::RequestNativeBanner(const std::string& placement,

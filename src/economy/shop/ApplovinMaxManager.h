@@ -1,4 +1,4 @@
-// The mediation network of this edition, playing its rewarded adverts in the advert sandbox.
+// The mediation network of this edition, playing its rewarded adverts and native banners in the advert sandbox.
 #pragma once
 #include "economy/shop/AdNetworkSdkManager.h"
 
@@ -17,10 +17,12 @@ class ApplovinMaxManager : public AdNetworkSdkManager {
 
   storage::AdNetwork Network() const override { return storage::AdNetwork::ApplovinMax; }
   bool ServesRewardedAdverts() const override { return _sandbox != nullptr; }
-  void ShowRewardedAd(const std::string& placement, std::function<void(bool rewarded)> onClosed) override;
+  void ShowRewardedAd(const std::string& placement, std::function<void()> onShown,
+                      std::function<void(RewardedAdResult)> onClosed) override;
   bool ServesNativeBanners() const override { return _sandbox != nullptr; }
   void RequestNativeBanner(const std::string& placement, std::function<void(std::string responseId)> onReady) override;
   std::optional<NativeBannerContent> GetNativeBanner(const std::string& responseId) const override;
+  void OpenDebugger() override;
 
  private:
   services::AdvertSandbox* _sandbox = nullptr;

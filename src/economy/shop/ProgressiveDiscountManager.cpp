@@ -1,8 +1,63 @@
 #include "economy/shop/ProgressiveDiscountManager.h"
 
+#include "app/config/ProgressiveDiscountedPackagesConfigs.h"
+#include "economy/shop/ISquidGameMissions.h"
+#include "platform/di/Injector.h"
+#include "storage/LiveOpsData.h"
+#include "storage/PlayerPrefsManager.h"
+
 namespace tilvane::economy {
+
+void ProgressiveDiscountManager::Inject(di::Injector& in) {
+  in.Optional(_playerPrefsManager).Optional(_configs).Optional(_squidGameMissions);
+}
 
 void ProgressiveDiscountManager::Initialize() {}
 void ProgressiveDiscountManager::Tick() {}
+
+bool ProgressiveDiscountManager::CheckEventActivation() {
+  if (IsActive) return true;
+  return _playerPrefsManager != nullptr && _playerPrefsManager->LiveOpsData &&
+         _playerPrefsManager->LiveOpsData->ProgressiveDiscountLiveEventClientData().isActive;
+}
+
+const app::ProgressiveDiscountedPackagesBundle* ProgressiveDiscountManager::CurrentBundle() const {
+  if (_configs == nullptr || _configs->bundles.empty()) return nullptr;
+  return &_configs->bundles.front();
+}
+
+int ProgressiveDiscountManager::PackageIndexFor(const app::ProgressiveDiscountedPackagesBundle& bundle, int stars) {
+  int index = -1;
+  for (std::size_t i = 0; i < bundle.packages.size(); ++i)
+    if (stars >= bundle.packages[i].StarCount) index = static_cast<int>(i);
+  return index;
+}
+
+bool ProgressiveDiscountManager::IsNewProgressivePackageReached() const {
+  const app::ProgressiveDiscountedPackagesBundle* bundle = CurrentBundle();
+  if (bundle == nullptr || _playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return false;
+  const storage::LiveOpsData& data = *_playerPrefsManager->LiveOpsData;
+  return PackageIndexFor(*bundle, data.ProgressiveDiscountTotalCollectedStars()) !=
+         PackageIndexFor(*bundle, data.ProgressiveDiscountPresentationLastShownTotalCollectedStars());
+}
+
+void ProgressiveDiscountManager::MarkPresented() {
+  if (_playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return;
+  storage::LiveOpsData& data = *_playerPrefsManager->LiveOpsData;
+  data.SetProgressiveDiscountPresentationLastShownTotalCollectedStars(data.ProgressiveDiscountTotalCollectedStars());
+}
+
+void ProgressiveDiscountManager::IncreaseCollectedStars(int count) {
+  if (count <= 0 || !CheckEventActivation()) return;
+  CollectedStars += count;
+  if (_playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return;
+  storage::LiveOpsData& data = *_playerPrefsManager->LiveOpsData;
+  const app::ProgressiveDiscountedPackagesBundle* bundle = CurrentBundle();
+  const int before = data.ProgressiveDiscountTotalCollectedStars();
+  data.SetProgressiveDiscountTotalCollectedStars(before + count);
+  if (bundle != nullptr && _squidGameMissions != nullptr &&
+      PackageIndexFor(*bundle, before + count) != PackageIndexFor(*bundle, before))
+    _squidGameMissions->CountProgressiveDiscountStep();
+}
 
 }  // namespace tilvane::economy

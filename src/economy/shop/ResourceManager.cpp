@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/config/ShopPackage.h"
 #include "app/services/DateTime.h"
 #include "app/services/LogHelper.h"
+#include "economy/shop/INLTicketRefill.h"
+#include "economy/shop/LifeManager.h"
 #include "economy/shop/ShopStateManager.h"
 #include "platform/di/Injector.h"
 #include "server/DDADataManager.h"
@@ -30,14 +33,55 @@ void ExtendInfinite(storage::ResourcesData& data, std::int64_t currentEnd, Sette
   (data.*setEnd)(app::DateTime{from + minutes * storage::BinaryDate::Minute, app::DateTimeKind::Local}.ToBinary());
 }
 
+int ListPrice(const app::ShopPackage& package) { return package.HasDiscount ? package.DiscountedPrice : package.Price; }
+
+// The most the saved star balance accepts as one drop.
+constexpr int kStarStep = 10;
+
 }  // namespace
 
-void ResourceManager::Inject(di::Injector& in) { in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager); }
+void ResourceManager::Inject(di::Injector& in) {
+  in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager).Optional(_lifeManager).Optional(_nlTicketRefill);
+}
 
 void ResourceManager::ConsumeStar(int taskStars) {
   storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
-  r.SetStars(r.Stars() - taskStars);
+  int left = std::min(std::max(taskStars, 0), r.Stars());
+  while (left > 0) {
+    const int step = std::min(left, kStarStep);
+    r.SetStars(r.Stars() - step);
+    left -= step;
+  }
 }
+
+void ResourceManager::ResetCash(int cash) { _playerPrefsManager->ResourcesData->SetCash(std::max(cash, 0)); }
+
+int ResourceManager::CurrentPlayerCoin() const { return _playerPrefsManager->ResourcesData->Coins(); }
+
+bool ResourceManager::Buy(int coins) {
+  if (CurrentPlayerCoin() < coins) return false;
+  ChangeGemAmount(-coins);
+  return true;
+}
+
+bool ResourceManager::BuyHeart(const app::ShopPackage& lifeOffer) {
+  if (!Buy(ListPrice(lifeOffer))) return false;
+  if (_lifeManager != nullptr) {
+    _lifeManager->ChangeLivesCount(_lifeManager->GetMaximumLife(), false);
+  } else {
+    storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+    r.SetLives(std::max(r.Lives(), LifeManager::MaxLives));
+  }
+  return true;
+}
+
+bool ResourceManager::BuyNLTicket(const app::ShopPackage& offer) {
+  if (!Buy(ListPrice(offer))) return false;
+  if (_nlTicketRefill != nullptr) _nlTicketRefill->RefillNLTickets();
+  return true;
+}
+
+bool ResourceManager::BuyNLLevelShuffle(int coins) { return Buy(coins); }
 
 void ResourceManager::ConsumeCash(int taskCash) {
   storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
@@ -45,12 +89,9 @@ void ResourceManager::ConsumeCash(int taskCash) {
 }
 
 bool ResourceManager::Buy(int coins, ShopOpenSource shopOpenSource) {
-  if (_playerPrefsManager->ResourcesData->Coins() < coins) {
-    _shopStateManager->OpenShopOnDemand(shopOpenSource);
-    return false;
-  }
-  ChangeGemAmount(-coins);
-  return true;
+  if (Buy(coins)) return true;
+  _shopStateManager->OpenShopOnDemand(shopOpenSource);
+  return false;
 }
 
 bool ResourceManager::HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource) {

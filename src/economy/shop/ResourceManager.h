@@ -4,9 +4,13 @@
 #pragma once
 #include <vector>
 
+#include "app/config/PowerUpType.h"
 #include "app/config/ShopItem.h"
 #include "economy/shop/ShopOpenSource.h"
-#include "app/config/PowerUpType.h"
+
+namespace tilvane::app {
+struct ShopPackage;
+}
 
 namespace tilvane::di {
 class Injector;
@@ -20,6 +24,8 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class INLTicketRefill;
+class LifeManager;
 class ShopStateManager;
 
 class ResourceManager {
@@ -28,8 +34,19 @@ class ResourceManager {
 
   void Inject(di::Injector& in);
 
-  // Takes the coins and returns true; with too few, opens the shop for the source and returns false.
+  // The player's coin balance.
+  int CurrentPlayerCoin() const;
+  // Takes the coins and returns true; with too few, changes nothing and returns false.
+  bool Buy(int coins);
+  // The same, opening the shop for the source when the coins are short.
   bool Buy(int coins, ShopOpenSource shopOpenSource);
+  // The lives popup's refill: false when the coins are short of the offer's price (its discounted price while
+  // it has a discount); otherwise spends the price, fills the lives to the maximum and returns true.
+  bool BuyHeart(const app::ShopPackage& lifeOffer);
+  // The NL event's ticket refill: the same for the tickets, filled to the event's maximum.
+  bool BuyNLTicket(const app::ShopPackage& offer);
+  // The coin price of changing the NL level; false when the coins are short.
+  bool BuyNLLevelShuffle(int coins);
   // True when the player has the coins; otherwise opens the shop for the source and returns false.
   bool HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource);
   // Changes the coin balance; coins taken count as spent on the main level being attempted.
@@ -44,14 +61,22 @@ class ResourceManager {
   // data (the pass tickets, map scenarios) are skipped with a warning.
   void GrantItems(const std::vector<app::ShopItem>& items);
   void GrantItem(const app::ShopItem& item);
-  // A finished task part's price: lowers the saved stars (story map) or the saved cash (fashion side).
+  void GrantItem(app::ResourceType resourceType, int amount) { GrantItem(app::ShopItem{resourceType, amount}); }
+  // A finished task part's price: lowers the saved stars (story map) or the saved cash (fashion side). The
+  // stars are taken in steps of at most 10, the most the saved balance accepts in one change; a price above
+  // the balance takes what there is.
   virtual void ConsumeStar(int taskStars);
   virtual void ConsumeCash(int taskCash);
+  // The fashion side's reset: the cash balance becomes `cash` (never below 0).
+  void ResetCash(int cash);
 
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   server::DDADataManager* _ddaDataManager = nullptr;
   ShopStateManager* _shopStateManager = nullptr;
+  // Absent where no lives or NL event are bound (tools and narrow tests).
+  LifeManager* _lifeManager = nullptr;
+  INLTicketRefill* _nlTicketRefill = nullptr;
 };
 
 }  // namespace tilvane::economy

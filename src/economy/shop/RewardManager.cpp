@@ -1,5 +1,9 @@
 #include "economy/shop/RewardManager.h"
 
+#include "app/config/DesignConfigs.h"
+#include "app/config/GroupFeatureConfig.h"
+#include "economy/shop/ILuckyBetReward.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
@@ -7,15 +11,35 @@
 
 namespace tilvane::economy {
 
-void RewardManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager).Optional(_resourceManager); }
+void RewardManager::Inject(di::Injector& in) {
+  in.Optional(_playerPrefsManager)
+      .Optional(_resourceManager)
+      .Optional(_luckyBetReward)
+      .Optional(_squidGameMissions)
+      .Optional(_groupFeatureConfig)
+      .Optional(_designConfigs);
+}
+
+int RewardManager::GetLevelRewardAmount(int amount) const {
+  return _luckyBetReward != nullptr ? _luckyBetReward->GetRewardCount(amount) : amount;
+}
 
 void RewardManager::GrantLevelRewards(app::CoreLevelContext context, int coins, int cash) {
+  coins = GetLevelRewardAmount(coins);
+  cash = GetLevelRewardAmount(cash);
   GrantedLevelRewards.push_back({context, coins, cash});
+  if (_squidGameMissions != nullptr && coins > 0) _squidGameMissions->CountCollectedCoins(coins);
   if (!_playerPrefsManager || !_playerPrefsManager->ResourcesData) return;
   storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
-  resources.SetCoins(resources.Coins() + coins);
+  if (_resourceManager != nullptr) {
+    _resourceManager->ChangeGemAmount(coins);
+  } else {
+    resources.SetCoins(resources.Coins() + coins);
+  }
   resources.SetCash(resources.Cash() + cash);
   if (context == app::CoreLevelContext::Main) resources.SetStars(resources.Stars() + 1);
+  if (context == app::CoreLevelContext::HelpTeamMate && _groupFeatureConfig != nullptr)
+    GrantRewards(_groupFeatureConfig->helperRewards);
 }
 
 void RewardManager::GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) {
@@ -28,6 +52,11 @@ void RewardManager::GrantDayReward(int /*dayNumber*/, const std::vector<app::Sho
 
 void RewardManager::GrantRewards(const std::vector<app::ShopItem>& items) {
   if (_resourceManager) _resourceManager->GrantItems(items);
+}
+
+void RewardManager::GrantFollowingReward() {
+  if (_designConfigs == nullptr || _designConfigs->followingReward <= 0) return;
+  GrantRewards({app::ShopItem{app::ResourceType::Coin, _designConfigs->followingReward}});
 }
 
 }  // namespace tilvane::economy

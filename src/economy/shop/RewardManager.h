@@ -1,11 +1,18 @@
-// Application-wide grants of the economy: a won level's rewards go into the saved balances.
+// The application-wide entry point for granting rewards: a won level's coins, cash and star, and one grant
+// per reward source, each passing its items on to the resource manager (ResourceManager::GrantItems), in
+// order. Main thread only.
 #pragma once
 #include <vector>
 
 #include "app/config/CoreLevelContext.h"
+#include "app/config/ShopItem.h"
 #include "economy/shop/IMiniGameLevelRewards.h"
 #include "platform/di/Interfaces.h"
 
+namespace tilvane::app {
+struct DesignConfigs;
+struct GroupFeatureConfig;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
@@ -15,6 +22,8 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class ILuckyBetReward;
+class ISquidGameMissions;
 class ResourceManager;
 
 class RewardManager : public economy::IMiniGameLevelRewards {
@@ -29,11 +38,14 @@ class RewardManager : public economy::IMiniGameLevelRewards {
 
   void Inject(di::Injector& in);
 
-  // A won level's coins and fashion cash are added to the saved balances, and a main-map level earns its
-  // one star. Every grant is also kept in `GrantedLevelRewards`, in order.
+  // A won level's coins and fashion cash (both through the lucky bet's multiplier) are added to the saved
+  // balances; a main-map level earns its one star, a level played to help a team-mate the team's helper
+  // rewards (GroupFeatureConfig.helperRewards). The coins count for the squid-game missions. Every grant is
+  // also kept in `GrantedLevelRewards`, in order,
+  // with the amounts granted.
   void GrantLevelRewards(app::CoreLevelContext context, int coins, int cash);
-  // The amount a level reward comes to; unchanged until the lucky bet's coefficient applies here.
-  int GetLevelRewardAmount(int amount) const { return amount; }
+  // The amount after the lucky bet's multiplier; unchanged while no bet runs in the level.
+  int GetLevelRewardAmount(int amount) const;
   // A won mini-game level's rewards go into the wallet item by item.
   void GrantMiniGameLevelRewards(const std::vector<app::ShopItem>& rewards) override;
   // The items of an opened box of a story day go into the wallet.
@@ -41,12 +53,36 @@ class RewardManager : public economy::IMiniGameLevelRewards {
   // A list of rewards goes into the wallet item by item.
   void GrantRewards(const std::vector<app::ShopItem>& items);
 
+  // One grant per source; each grants its items in order.
+  void GrantGiftCodeReward(const std::vector<app::ShopItem>& shopItems) { GrantRewards(shopItems); }
+  void GrantWelcomeBackRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantInstantShowDownRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  // Both races' rewards.
+  void GrantKnightRaceRaceRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantMedalRaceRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantNewMissionRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantNewSquidGameRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantNLRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantTeamsTournamentRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantTeamChestRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  // Following the game on a social network: DesignConfigs.followingReward coins each.
+  void GrantInstagramReward() { GrantFollowingReward(); }
+  void GrantTelegramReward() { GrantFollowingReward(); }
+  void GrantFacebookReward() { GrantFollowingReward(); }
+  void GrantRubikaReward() { GrantFollowingReward(); }
+
   std::vector<LevelRewards> GrantedLevelRewards;
 
  private:
+  void GrantFollowingReward();
+
   // Absent on a board built without the application's saved data (tests of the board alone).
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   ResourceManager* _resourceManager = nullptr;
+  ILuckyBetReward* _luckyBetReward = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
+  const app::GroupFeatureConfig* _groupFeatureConfig = nullptr;
+  const app::DesignConfigs* _designConfigs = nullptr;
 };
 
 }  // namespace tilvane::economy

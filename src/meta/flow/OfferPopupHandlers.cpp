@@ -142,12 +142,15 @@ bool ProgressiveDiscountPopupHandler::ShouldShowAutomatically() {
   return _progressiveDiscountManager->CheckEventActivation() && _progressiveDiscountManager->IsNewProgressivePackageReached();
 }
 
+// A package reached since the popup last presented one lets it show again in the session.
 bool ProgressiveDiscountPopupHandler::ShouldShowAutomaticallyMoreThanOncePerSession() {
-  return _coreMetaData->ActionSessionLimitLifts.contains(typeid(ProgressiveDiscountPopupHandler));
+  return _coreMetaData->ActionSessionLimitLifts.contains(typeid(ProgressiveDiscountPopupHandler)) ||
+         _progressiveDiscountManager->IsNewProgressivePackageReached();
 }
 
 void ProgressiveDiscountPopupHandler::OnShow() {
   _coreMetaData->ActionSessionLimitLifts.erase(typeid(ProgressiveDiscountPopupHandler));
+  _progressiveDiscountManager->MarkPresented();
 }
 
 void DecorativeItemsOfferPopupHandler::Inject(di::Injector& in) {

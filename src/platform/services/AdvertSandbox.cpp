@@ -13,8 +13,10 @@ void AdvertSandbox::SetAutomatic(std::optional<Outcome> outcome, float playSecon
   _playSeconds = playSeconds;
 }
 
-void AdvertSandbox::ShowRewarded(std::string placement, Callback onEnd) {
-  if (!_hasFill || IsShowing()) {
+void AdvertSandbox::ShowRewarded(std::string placement, Callback onEnd, std::function<void()> onShown) {
+  if (_silent) return;
+  if (!_hasFill || IsShowing() || IsShowingInterstitial()) {
+    _lastError = !_hasFill ? _noFillError : Error::InternalError;
     if (onEnd) onEnd(Outcome::Failed);
     return;
   }
@@ -23,6 +25,7 @@ void AdvertSandbox::ShowRewarded(std::string placement, Callback onEnd) {
   _elapsed = 0.0f;
   // An empty callback still marks the advert as showing until it ends.
   _onEnd = onEnd ? std::move(onEnd) : [](Outcome) {};
+  if (onShown) onShown();
 }
 
 void AdvertSandbox::RequestNativeBanner(std::string placement, std::function<void(std::string responseId)> onReady) {
@@ -52,7 +55,23 @@ void AdvertSandbox::Finish(Outcome outcome) {
   onEnd(outcome);
 }
 
+void AdvertSandbox::ShowInterstitial(std::string placement, std::function<void(bool played)> onClosed) {
+  if (_silent) return;
+  if (!_hasFill || IsShowing() || IsShowingInterstitial()) {
+    _lastError = !_hasFill ? _noFillError : Error::InternalError;
+    if (onClosed) onClosed(false);
+    return;
+  }
+  _shown.push_back(std::move(placement));
+  _interstitialElapsed = 0.0f;
+  _onInterstitialClosed = onClosed ? std::move(onClosed) : [](bool) {};
+}
+
 void AdvertSandbox::Update() {
+  if (IsShowingInterstitial()) {
+    _interstitialElapsed += core::Time::UnscaledDeltaTime();
+    if (_interstitialElapsed >= _interstitialSeconds) std::exchange(_onInterstitialClosed, nullptr)(true);
+  }
   if (!IsShowing() || !_automatic) return;
   // Adverts play in real time, also while the game is paused.
   _elapsed += core::Time::UnscaledDeltaTime();

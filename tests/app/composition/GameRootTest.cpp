@@ -30,6 +30,7 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/shop/GooglePlayIAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
+#include "economy/shop/LifeManager.h"
 #include "board/systems/ContextLoseHandler.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "app/services/MedalRaceWinners.h"
@@ -90,7 +91,7 @@ const std::vector<std::string> kTickOrder = {
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
     "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
-    "HelpTeammateEventManager", "UIEventManager"};
+    "HelpTeammateEventManager", "AdNetworkManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",
     "LuckyWheelNotificationProvider", "DailyRewardNotificationProvider", "LifeNotificationProvider",
@@ -361,6 +362,8 @@ class EditionTest : public CompositionFixture {
 TEST_F(EditionTest, GooglePlayAndDeveloperBuildsBuyThroughGooglePlay) {
   for (Market market : {Market::GooglePlay, Market::Dev}) {
     rootObject.AddComponent<CoroutineHandler>();
+    // The store's purchases reach the balances, and a bought refill the lives.
+    rootObject.AddComponent<economy::LifeManager>();
     auto context = Build(market, PaymentMethod::Market);
     context->Start();
     auto* store = context->Container().TryResolve<economy::IAPSdkManager>();

@@ -247,6 +247,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   level.prefs.MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(5);
   level.scope.Get<economy::LuckyBetManager>().SetEventState({true, true, false, {CoreLevelContext::Main}});
   level.managers.rocketCannon.SetEventState(true, 2, {});
+  level.managers.discount.IsActive = true;
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LocationHelper.h"
 #include "app/config/AdNetworkConfig.h"
+#include "app/config/RemoteAdNetworksConfig.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/ApplovinMaxManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
@@ -18,6 +20,7 @@
 #include "level_scene/testing/AnalyticsBindings.h"
 #include "level_scene/testing/Fakes.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "platform/core/Time.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AdvertSandbox.h"
@@ -40,6 +43,20 @@ using storage::AdZone;
 struct InLevel final : ILevelPresence {
   bool IsInLevel() const override { return inLevel; }
   bool inLevel = false;
+};
+
+// A second rewarded network: it answers only when told.
+struct FakeNetwork final : AdNetworkSdkManager {
+  storage::AdNetwork Network() const override { return storage::AdNetwork::AdMob; }
+  bool ServesRewardedAdverts() const override { return true; }
+  void ShowRewardedAd(const std::string& placement, std::function<void()> onShown,
+                      std::function<void(RewardedAdResult)> onClosed) override {
+    placements.push_back(placement);
+    if (onShown) onShown();
+    close = std::move(onClosed);
+  }
+  std::vector<std::string> placements;
+  std::function<void(RewardedAdResult)> close;
 };
 
 app::AdZoneSegmentConfig Segment(int unlockLevel, float custom, app::ShopItem reward = {app::ResourceType::Coin, 30}) {
@@ -85,6 +102,22 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     sandbox->SetAutomatic(std::nullopt);
 
     di::DiContainer& c = context.Container();
+    BindAll(c);
+    context.Start();
+    manager = &c.Resolve<AdNetworkManager>();
+
+    prefs->CoreGameData->SetCurrentLevel(10);
+    prefs->ResourcesData->SetCoins(100);
+  }
+  storage::AdZoneData& Use(AdZone zone) { return prefs->AdNetworkData->GetAdZoneData(zone); }
+  void LastUsedAgo(AdZone zone, std::chrono::minutes ago) {
+    prefs->AdNetworkData->SetLastUsedTime(Use(zone),
+                                          storage::BinaryDate::LocalNow(ago.count() * storage::BinaryDate::Minute));
+  }
+  storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
+
+  // Everything the manager receives, as the game binds it.
+  void BindAll(di::DiContainer& c) {
     level::testing::BindAnalytics(c, recorder);
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<app::BuildConfigs>().FromInstance(buildConfigs);
@@ -99,21 +132,39 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<services::AdvertSandbox>().FromInstance(*sandbox);
     c.Bind<AdNetworkSdkManager>().To<VideoAdSponsoringNetworkManager>().AsSingle();
     c.Bind<AdNetworkSdkManager>().To<ApplovinMaxManager>().AsSingle();
+    c.Bind<AdNetworkSdkManager>().FromInstance(admob);
+    c.Bind<app::RemoteAdNetworksConfig>().FromInstance(remote);
     c.Bind<AdNetworkManager>().AsSingle();
-    context.Start();
-    manager = &c.Resolve<AdNetworkManager>();
-
-    prefs->CoreGameData->SetCurrentLevel(10);
-    prefs->ResourcesData->SetCoins(100);
   }
-  storage::AdZoneData& Use(AdZone zone) { return prefs->AdNetworkData->GetAdZoneData(zone); }
-  void LastUsedAgo(AdZone zone, std::chrono::minutes ago) {
-    prefs->AdNetworkData->SetLastUsedTime(Use(zone),
-                                          storage::BinaryDate::LocalNow(ago.count() * storage::BinaryDate::Minute));
+  // Two networks by stage: ApplovinMax first in stage 0, AdMob first in stage 1.
+  void UseStages(std::vector<int> stages) {
+    app::RemoteAdNetworksConfigByCohort row;
+    row.cohort = "Default";
+    row.useInDefaultCohort = true;
+    row.stages = std::move(stages);
+    app::RemoteAdNetworkConfig applovin;
+    applovin.adNetwork = app::AdNetwork::ApplovinMax;
+    applovin.isEnabled = true;
+    applovin.capacity = 100;
+    applovin.stages = {{1, 1.0f}, {2, 1.0f}};
+    app::RemoteAdNetworkConfig other = applovin;
+    other.adNetwork = app::AdNetwork::AdMob;
+    other.stages = {{2, 1.0f}, {1, 1.0f}};
+    row.adNetworks = {applovin, other};
+    remote.configs = {row};
   }
-  storage::DDAContextData& MainRecord() { return prefs->DDAData->GetDDaContextData(CoreLevelContext::Main); }
+  // Frames with the manager ticked after each, as the container ticks it in the game.
+  void RunFor(double seconds) {
+    for (double t = 0; t < seconds; t += core::Time::UnscaledDeltaTime()) {
+      harness.RunFrames(1);
+      manager->Tick();
+    }
+  }
+  app::RemoteAdNetworkConfig& Network(int index) { return remote.configs[0].adNetworks[static_cast<std::size_t>(index)]; }
 
   app::AdNetworkConfig config;
+  app::RemoteAdNetworksConfig remote;
+  FakeNetwork admob;
   app::BuildConfigs buildConfigs;
   level::testing::FakePlayerCohort cohort;
   app::PreLevelData preLevelData;
@@ -256,6 +307,186 @@ TEST_F(AdNetworkManagerTest, WithoutAnAdvertNetworkNothingPlays) {
   manager->ShowRewardedAd(AdZone::ExtraGem, [&] { completed = true; });
   EXPECT_FALSE(completed) << "a failed advert gives nothing";
   EXPECT_EQ(Use(AdZone::ExtraGem).usedInADayCount, 0);
+}
+
+TEST_F(AdNetworkManagerTest, AZoneMissingFromTheConfigurationIsAnError) {
+  try {
+    manager->GetAdZoneConfig(AdZone::LuckyWheel);
+    FAIL() << "no error";
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "Given Ad zone: {LuckyWheel} not found in config file!");
+  }
+  EXPECT_THROW(manager->GetAdZoneCohortConfig(AdZone::LuckyWheel), std::out_of_range);
+  EXPECT_EQ(manager->GetAdZoneConfig(AdZone::ExtraMove).adZone, app::AdZone::ExtraMove);
+}
+
+TEST_F(AdNetworkManagerTest, TheSegmentIndexIsTheFirstHoldingLevelAndPurchasesElseZero) {
+  app::AdZoneCohortConfig row;
+  app::AdZoneSegmentConfig newcomers = Segment(0, 0), payers = Segment(0, 0);
+  newcomers.minLevel = 1, newcomers.maxLevel = 20, newcomers.minPurchase = 0, newcomers.maxPurchase = 0;
+  payers.minLevel = 21, payers.maxLevel = 99, payers.minPurchase = 1, payers.maxPurchase = 5;
+  row.adZoneSegmentConfigs = {newcomers, payers};
+  struct Case {
+    int level, purchases, index;
+  };
+  for (const Case& c : {Case{30, 2, 1}, Case{10, 0, 0}, Case{30, 0, 0}, Case{30, 6, 0}, Case{100, 2, 0}, Case{21, 1, 1}}) {
+    prefs->CoreGameData->SetCurrentLevel(c.level);
+    prefs->AnalyticsData->SetPurchaseValue(c.purchases);
+    EXPECT_EQ(manager->GetAdZoneSegmentConfigIndex(row), c.index) << "level " << c.level << ", " << c.purchases;
+  }
+}
+
+TEST_F(AdNetworkManagerTest, EachStageServesItsAdvertsAndTheLastRepeats) {
+  UseStages({2, 3});
+  using storage::AdNetwork;
+  std::vector<AdNetwork> chosen;
+  for (int i = 0; i < 2; ++i) chosen.push_back(manager->GetCurrentAdNetwork(true));
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::AdMob) << "the third advert is the second stage's";
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::AdMob) << "asking without the stage keeps it";
+  for (int i = 0; i < 6; ++i) chosen.push_back(manager->GetCurrentAdNetwork(true));
+  EXPECT_EQ(chosen, (std::vector<AdNetwork>{AdNetwork::ApplovinMax, AdNetwork::ApplovinMax, AdNetwork::AdMob,
+                                            AdNetwork::AdMob, AdNetwork::AdMob, AdNetwork::AdMob, AdNetwork::AdMob,
+                                            AdNetwork::AdMob}));
+  EXPECT_EQ(prefs->AdNetworkData->CurrentUsedAdCapacities()[AdNetwork::AdMob], 6);
+
+  // The sequence starts afresh the next day.
+  harness.Clock().Advance(std::chrono::hours(24));
+  EXPECT_EQ(manager->GetCurrentAdNetwork(true), AdNetwork::ApplovinMax);
+}
+
+TEST_F(AdNetworkManagerTest, NetworksThatMayNotServeAreSkippedAndCapacityIsPreferred) {
+  using storage::AdNetwork;
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    AdNetwork expected;
+  };
+  const std::vector<Case> cases = {
+      {"the first by priority", [] {}, AdNetwork::ApplovinMax},
+      {"disabled", [this] { Network(0).isEnabled = false; }, AdNetwork::AdMob},
+      {"no weight in the stage", [this] { Network(0).stages[0].probability = 0; }, AdNetwork::AdMob},
+      {"another market only", [this] { Network(0).allowedMarkets = {app::Market::Myket}; }, AdNetwork::AdMob},
+      {"this market blocked", [this] { Network(0).blockedMarkets = {app::Market::GooglePlay}; }, AdNetwork::AdMob},
+      {"no provider",
+       [this] { Network(0).adNetwork = app::AdNetwork::Tapsell; }, AdNetwork::AdMob},
+      {"a provider without rewarded adverts",
+       [this] { Network(0).adNetwork = app::AdNetwork::Sponsoring; }, AdNetwork::AdMob},
+      {"out of capacity while the other has some", [this] { Network(0).capacity = 0; }, AdNetwork::AdMob},
+      {"both out of capacity: past it by priority",
+       [this] { Network(0).capacity = Network(1).capacity = 0; }, AdNetwork::ApplovinMax},
+      {"both out, the first forced to its capacity",
+       [this] {
+         Network(0).capacity = Network(1).capacity = 0;
+         Network(0).forceCapacity = true;
+       },
+       AdNetwork::AdMob},
+      {"none may serve",
+       [this] {
+         Network(0).isEnabled = false;
+         Network(1).isEnabled = false;
+       },
+       AdNetwork::None},
+  };
+  for (const Case& c : cases) {
+    UseStages({5});
+    c.arrange();
+    EXPECT_EQ(manager->GetCurrentAdNetwork(false), c.expected) << c.what;
+  }
+  remote.configs[0].minVersion = 5;
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::None) << "no row for this build";
+}
+
+TEST_F(AdNetworkManagerTest, TheServersNetworkConfigurationIsKeptAndABadOneKeepsTheOneBefore) {
+  UseStages({5});
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::ApplovinMax) << "the local default";
+  const std::string serverCopy = R"({"configs": [{"cohort": "Default", "useInDefaultCohort": true, "stages": [4],
+      "adNetworks": [{"adNetwork": 2, "isEnabled": true, "capacity": 3, "stages": [{"priority": 1, "probability": 1}]}]}]})";
+  EXPECT_TRUE(manager->ApplyRemoteNetworkConfig(serverCopy, "config/ad_networks"));
+  EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::AdMob);
+
+  for (const char* bad : {"{", "[1, 2]", R"({"configs": [{"stages": [1], "adNetworks": [{"adNetwork": 99}]}]})",
+                          R"({"configs": [{"adNetworks": [{"capacity": -1}]}]})"}) {
+    EXPECT_FALSE(manager->ApplyRemoteNetworkConfig(bad, "config/ad_networks")) << bad;
+    EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::AdMob) << bad;
+  }
+
+  // The next run starts from the kept copy, before the server answers.
+  di::Context restarted;
+  BindAll(restarted.Container());
+  restarted.Start();
+  AdNetworkManager& next = restarted.Container().Resolve<AdNetworkManager>();
+  next.Initialize();
+  EXPECT_EQ(next.GetCurrentAdNetwork(false), storage::AdNetwork::AdMob);
+}
+
+TEST_F(AdNetworkManagerTest, AnAdvertWithoutFillGivesNothingAndSaysWhy) {
+  std::vector<AdErrorType> failures;
+  manager->OnRewardedAdFailed.Add(
+      [&](AdZone, storage::AdNetwork, AdErrorType error) { failures.push_back(error); });
+  for (const auto error : {services::AdvertSandbox::Error::NoFill, services::AdvertSandbox::Error::Offline}) {
+    sandbox->SetFill(false, error);
+    bool completed = false;
+    manager->ShowRewardedAd(AdZone::ExtraGem, [&] { completed = true; }, storage::AdNetwork::ApplovinMax);
+    EXPECT_FALSE(completed);
+  }
+  EXPECT_EQ(failures, (std::vector<AdErrorType>{AdErrorType::NoFill, AdErrorType::Offline}));
+  EXPECT_EQ(Use(AdZone::ExtraGem).usedInADayCount, 0) << "no use recorded";
+}
+
+TEST_F(AdNetworkManagerTest, ALongAdvertRewardsWhenItEndsAndASilentOneFailsAtTheTimeout) {
+  config.adShowTimeout = 5;
+  int completed = 0;
+  sandbox->SetAutomatic(services::AdvertSandbox::Outcome::Rewarded, 30.0f);
+  manager->ShowRewardedAd(AdZone::ExtraMove, [&] { ++completed; });
+  RunFor(29.5);
+  EXPECT_EQ(completed, 0) << "still playing, and past the time-out only because it was shown";
+  RunFor(1.0);
+  EXPECT_EQ(completed, 1);
+
+  std::vector<AdErrorType> failures;
+  manager->OnRewardedAdFailed.Add([&](AdZone, storage::AdNetwork, AdErrorType e) { failures.push_back(e); });
+  sandbox->SetSilent(true);
+  manager->ShowRewardedAd(AdZone::ExtraGem, [&] { ++completed; });
+  RunFor(4.5);
+  EXPECT_TRUE(failures.empty());
+  RunFor(1.0);
+  EXPECT_EQ(failures, std::vector<AdErrorType>{AdErrorType::General});
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AdNetworkManagerTest, AnAdvertCompletesAtMostOnceWhateverTheNetworkSays) {
+  int completed = 0;
+  manager->ShowRewardedAd(AdZone::ExtraMove, [&] { ++completed; }, storage::AdNetwork::AdMob);
+  ASSERT_TRUE(admob.close);
+  const auto close = admob.close;
+  close({true, AdErrorType::None});
+  close({true, AdErrorType::None});
+  close({false, AdErrorType::NoFill});
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(Use(AdZone::ExtraMove).usedInADayCount, 1);
+  EXPECT_EQ(admob.placements, std::vector<std::string>{"ExtraMove"});
+
+  manager->ShowRewardedAd(AdZone::ExtraMove, [&] { ++completed; }, storage::AdNetwork::Tapsell);
+  EXPECT_EQ(admob.placements.size(), 1u) << "a network without a provider plays nothing";
+}
+
+TEST_F(AdNetworkManagerTest, TheDebuggerOpensOnlyForTheMediationNetwork) {
+  manager->OpenAdNetworkDebugger();
+  EXPECT_EQ(sandbox->DebuggerOpenedCount(), 1);
+}
+
+TEST(AdvertSandboxTest, InterstitialsCloseAfterTheirPlayingTime) {
+  ::tilvane::testing::Harness harness;
+  auto& sandbox = engine::GameObject::Create("Ads").AddComponent<services::AdvertSandbox>();
+  sandbox.SetInterstitialPlaySeconds(2.0f);
+  std::vector<bool> closed;
+  sandbox.ShowInterstitial("between levels", [&](bool played) { closed.push_back(played); });
+  sandbox.ShowRewarded("A", [&](auto) { closed.push_back(false); });
+  EXPECT_EQ(sandbox.LastError(), services::AdvertSandbox::Error::InternalError) << "one advert at a time";
+  harness.RunFor(1.5);
+  EXPECT_TRUE(sandbox.IsShowingInterstitial());
+  harness.RunFor(1.0);
+  EXPECT_EQ(closed, (std::vector<bool>{false, true}));
 }
 
 TEST(AdvertSandboxTest, AutomaticAdvertsEndAfterTheirPlayingTimeInRealTime) {

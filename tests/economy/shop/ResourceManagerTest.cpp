@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "app/config/DesignConfigs.h"
+#include "app/config/GroupFeatureConfig.h"
+#include "app/config/ShopPackage.h"
+#include "economy/shop/ILuckyBetReward.h"
+#include "economy/shop/INLTicketRefill.h"
+#include "economy/shop/ISquidGameMissions.h"
+#include "economy/shop/LifeManager.h"
 #include "economy/shop/ResourceHelper.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
 #include "server/DDADataManager.h"
 #include "storage/BinaryDate.h"
 #include "storage/DDAContextData.h"
@@ -21,17 +31,48 @@ namespace {
 using app::ResourceType;
 using app::PowerUpType;
 
+// A lucky bet of coefficient `coefficient`, running while `active`.
+struct FakeLuckyBet final : ILuckyBetReward {
+  int GetRewardCount(int reward) override { return active ? reward * coefficient : reward; }
+  bool active = false;
+  int coefficient = 3;
+};
+
+struct FakeMissions final : ISquidGameMissions {
+  void CountCollectedCoins(int coins) override { this->coins.push_back(coins); }
+  void CountProgressiveDiscountStep() override {}
+  std::vector<int> coins;
+};
+
+struct FakeTicketRefill final : INLTicketRefill {
+  void RefillNLTickets() override { ++refills; }
+  int refills = 0;
+};
+
 class ResourceManagerTest : public level::testing::PlayerDataTest {
  protected:
   ResourceManagerTest() {
     ddaDataManager.SetPlayerPrefsManager(*prefs);
+    groupConfig.helperRewards = {{ResourceType::Coin, 25}, {ResourceType::HammerBooster, 1}};
+    design.MaxLife = 5;
+    design.followingReward = 200;
     di::DiContainer& c = context.Container();
+    lives = &engine::GameObject::Create("Lives").AddComponent<LifeManager>();
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<ShopStateManager>().FromInstance(shop);
+    c.Bind<app::DesignConfigs>().FromInstance(design);
+    c.Bind<app::GroupFeatureConfig>().FromInstance(groupConfig);
+    c.Bind<ILuckyBetReward>().FromInstance(luckyBet);
+    c.Bind<INLTicketRefill>().FromInstance(tickets);
+    c.Bind<ISquidGameMissions>().FromInstance(missions);
+    c.Bind<LifeManager>().FromInstance(*lives);
     c.Bind<ResourceManager>().AsSingle();
+    c.Bind<RewardManager>().AsSingle();
     context.Start();
+    c.Inject(*lives);
     manager = &c.Resolve<ResourceManager>();
+    rewards = &c.Resolve<RewardManager>();
     resources().SetCoins(100);
   }
   storage::ResourcesData& resources() { return *prefs->ResourcesData; }
@@ -41,9 +82,127 @@ class ResourceManagerTest : public level::testing::PlayerDataTest {
 
   server::DDADataManager ddaDataManager;
   ShopStateManager shop;
+  app::DesignConfigs design;
+  app::GroupFeatureConfig groupConfig;
+  FakeLuckyBet luckyBet;
+  FakeTicketRefill tickets;
+  FakeMissions missions;
+  LifeManager* lives = nullptr;
   di::Context context;
   ResourceManager* manager = nullptr;
+  RewardManager* rewards = nullptr;
 };
+
+app::ShopPackage Offer(int price, bool hasDiscount, int discountedPrice) {
+  app::ShopPackage offer;
+  offer.Price = price;
+  offer.HasDiscount = hasDiscount;
+  offer.DiscountedPrice = discountedPrice;
+  return offer;
+}
+
+TEST_F(ResourceManagerTest, CoinPurchasesPayTheListPriceOrChangeNothing) {
+  resources().SetCoins(40);
+  EXPECT_FALSE(manager->Buy(50));
+  EXPECT_EQ(manager->CurrentPlayerCoin(), 40);
+  EXPECT_TRUE(shop.OpenedSources().empty()) << "the plain purchase opens no shop";
+
+  resources().SetLives(1);
+  resources().SetCoins(700);
+  EXPECT_TRUE(manager->BuyHeart(Offer(900, true, 600))) << "the discounted price is paid";
+  EXPECT_EQ(manager->CurrentPlayerCoin(), 100);
+  EXPECT_EQ(resources().Lives(), 5) << "lives full";
+  EXPECT_EQ(SunkCoins(), 600);
+
+  resources().SetLives(2);
+  EXPECT_FALSE(manager->BuyHeart(Offer(900, true, 600)));
+  EXPECT_FALSE(manager->BuyHeart(Offer(150, false, 60))) << "without the discount the list price is paid";
+  EXPECT_EQ(resources().Lives(), 2);
+  EXPECT_EQ(manager->CurrentPlayerCoin(), 100);
+
+  EXPECT_FALSE(manager->BuyNLTicket(Offer(150, false, 0)));
+  EXPECT_EQ(tickets.refills, 0);
+  EXPECT_TRUE(manager->BuyNLTicket(Offer(80, false, 0)));
+  EXPECT_EQ(tickets.refills, 1);
+  EXPECT_TRUE(manager->BuyNLLevelShuffle(20));
+  EXPECT_FALSE(manager->BuyNLLevelShuffle(1));
+  EXPECT_EQ(manager->CurrentPlayerCoin(), 0);
+}
+
+TEST_F(ResourceManagerTest, StarsAreTakenInStepsTheSavedBalanceAccepts) {
+  struct Case {
+    int stars, price, left;
+  };
+  for (const Case& c : {Case{25, 23, 2}, Case{40, 10, 30}, Case{12, 11, 1}, Case{5, 8, 0}, Case{7, 0, 7}}) {
+    // The saved balance takes at most 10 off in one change.
+    while (resources().Stars() > 0) resources().SetStars(std::max(0, resources().Stars() - 10));
+    resources().SetStars(c.stars);
+    ASSERT_EQ(resources().Stars(), c.stars);
+    manager->ConsumeStar(c.price);
+    EXPECT_EQ(resources().Stars(), c.left) << c.price << " of " << c.stars;
+  }
+  resources().SetCash(30);
+  manager->ResetCash(12);
+  EXPECT_EQ(resources().Cash(), 12);
+  manager->ResetCash(-4);
+  EXPECT_EQ(resources().Cash(), 0);
+}
+
+TEST_F(ResourceManagerTest, LevelRewardsGoThroughTheLuckyBetAndEarnTheContextsExtra) {
+  luckyBet.active = true;
+  struct Case {
+    app::CoreLevelContext context;
+    int stars, hammers, coins;
+  };
+  const int hammers = resources().HammerBoosterCount();
+  for (const Case& c : {Case{app::CoreLevelContext::Main, 1, 0, 120}, Case{app::CoreLevelContext::NL, 0, 0, 120},
+                        Case{app::CoreLevelContext::HelpTeamMate, 0, 1, 145}}) {
+    resources().SetCoins(0);
+    resources().SetCash(0);
+    resources().SetStars(0);
+    resources().SetHammerBoosterCount(hammers);
+    rewards->GrantLevelRewards(c.context, 40, 2);
+    const int context = static_cast<int>(c.context);
+    EXPECT_EQ(resources().Coins(), c.coins) << context;
+    EXPECT_EQ(resources().Cash(), 6) << context;
+    EXPECT_EQ(resources().Stars(), c.stars) << context;
+    EXPECT_EQ(resources().HammerBoosterCount(), hammers + c.hammers) << context;
+  }
+  EXPECT_EQ(missions.coins, (std::vector<int>{120, 120, 120})) << "the coins granted count for the missions";
+  EXPECT_EQ(rewards->GetLevelRewardAmount(7), 21);
+  luckyBet.active = false;
+  EXPECT_EQ(rewards->GetLevelRewardAmount(7), 7);
+}
+
+TEST_F(ResourceManagerTest, EachRewardSourceGrantsItsItems) {
+  using Grant = std::function<void(const std::vector<app::ShopItem>&)>;
+  const std::vector<std::pair<const char*, Grant>> sources = {
+      {"gift code", [this](const auto& i) { rewards->GrantGiftCodeReward(i); }},
+      {"welcome back", [this](const auto& i) { rewards->GrantWelcomeBackRewards(i); }},
+      {"instant showdown", [this](const auto& i) { rewards->GrantInstantShowDownRewards(i); }},
+      {"race", [this](const auto& i) { rewards->GrantKnightRaceRaceRewards(i); }},
+      {"medal race", [this](const auto& i) { rewards->GrantMedalRaceRewards(i); }},
+      {"new mission", [this](const auto& i) { rewards->GrantNewMissionRewards(i); }},
+      {"new squid game", [this](const auto& i) { rewards->GrantNewSquidGameRewards(i); }},
+      {"NL", [this](const auto& i) { rewards->GrantNLRewards(i); }},
+      {"teams tournament", [this](const auto& i) { rewards->GrantTeamsTournamentRewards(i); }},
+      {"team chest", [this](const auto& i) { rewards->GrantTeamChestRewards(i); }},
+      {"day", [this](const auto& i) { rewards->GrantDayReward(3, i); }},
+  };
+  for (const auto& [name, grant] : sources) {
+    resources().SetCoins(0);
+    resources().SetCash(0);
+    grant({{ResourceType::Coin, 15}, {ResourceType::Cash, 4}, {ResourceType::InfiniteLife, 0}});
+    EXPECT_EQ(resources().Coins(), 15) << name;
+    EXPECT_EQ(resources().Cash(), 4) << name;
+  }
+  resources().SetCoins(0);
+  rewards->GrantInstagramReward();
+  rewards->GrantTelegramReward();
+  rewards->GrantFacebookReward();
+  rewards->GrantRubikaReward();
+  EXPECT_EQ(resources().Coins(), 800) << "each network's following reward";
+}
 
 TEST_F(ResourceManagerTest, BuyingTakesTheCoinsAndCountsThemAsSpentOrOpensTheShop) {
   EXPECT_TRUE(manager->Buy(60, ShopOpenSource::InMatch));
@@ -105,6 +264,14 @@ TEST_F(ResourceManagerTest, GrantedItemsReachTheirBalances) {
   EXPECT_EQ(resources().HandBoosterCount(), hand + 2);
   EXPECT_EQ(resources().LineBlastBoosterCount(), line + 3);
   EXPECT_EQ(resources().ExtraMoveBoosterCount(), 5);
+}
+
+TEST_F(ResourceManagerTest, AnInfiniteLifeGrantedWhileOneRunsAddsToWhatIsLeft) {
+  manager->GrantItem(ResourceType::InfiniteLife, 30);
+  EXPECT_EQ(resources().GetResourceAmount(ResourceType::InfiniteLife), 30);
+  harness.Clock().Advance(std::chrono::minutes(20));
+  manager->GrantItem(ResourceType::InfiniteLife, 30);
+  EXPECT_EQ(resources().GetResourceAmount(ResourceType::InfiniteLife), 40) << "10 left plus 30";
 }
 
 TEST_F(ResourceManagerTest, InfinitePeriodsStartNowWhenEndedAndGrowWhileRunning) {

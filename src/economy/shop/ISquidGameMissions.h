@@ -1,0 +1,14 @@
+// The squid-game missions as the economy counts towards them: coins a won level brings and the progressive
+// discount's steps. Both squid-game events answer, bound in the composition.
+#pragma once
+
+namespace tilvane::economy {
+
+class ISquidGameMissions {
+ public:
+  virtual ~ISquidGameMissions() = default;
+  virtual void CountCollectedCoins(int coins) = 0;
+  virtual void CountProgressiveDiscountStep() = 0;
+};
+
+}  // namespace tilvane::economy

@@ -1,0 +1,182 @@
+// The daily reward's cycle, the lucky wheel's spins and chest draw, and the progressive discount's packages.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+#include "app/config/LuckyWheelConfigs.h"
+#include "app/config/ProgressiveDiscountedPackagesConfigs.h"
+#include "app/config/ShopPackages.h"
+#include "economy/shop/DailyRewardManager.h"
+#include "economy/shop/ISquidGameMissions.h"
+#include "economy/shop/LuckyWheelManager.h"
+#include "economy/shop/ProgressiveDiscountManager.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/RewardManager.h"
+#include "economy/shop/ShopStateManager.h"
+#include "level_scene/testing/PlayerDataTest.h"
+#include "platform/di/Context.h"
+#include "server/DDADataManager.h"
+#include "storage/BinaryDate.h"
+#include "storage/CoreGameData.h"
+#include "storage/LiveOpsData.h"
+#include "storage/ResourcesData.h"
+#include "storage/RewardData.h"
+
+namespace tilvane::economy {
+namespace {
+
+using app::ResourceType;
+
+struct StepCount final : ISquidGameMissions {
+  void CountCollectedCoins(int) override {}
+  void CountProgressiveDiscountStep() override { ++steps; }
+  int steps = 0;
+};
+
+class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
+ protected:
+  DailyRewardAndWheelTest() {
+    ddaDataManager.SetPlayerPrefsManager(*prefs);
+    // Day d gives d coins.
+    for (int day = 0; day < 7; ++day) packages.DailyRewards.push_back({day + 1, {{ResourceType::Coin, day + 1}}});
+    wheel.minLevelForActivation = 12;
+    wheel.freeRechargeTime.Hour = 24;
+    wheel.steps.resize(3);
+    discount.bundles.resize(1);
+    discount.bundles[0].packages = {{0, "", "p0"}, {10, "", "p1"}, {25, "", "p2"}};
+
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
+    c.Bind<ShopStateManager>().FromInstance(shop);
+    c.Bind<app::ShopPackages>().FromInstance(packages);
+    c.Bind<app::LuckyWheelConfigs>().FromInstance(wheel);
+    c.Bind<app::ProgressiveDiscountedPackagesConfigs>().FromInstance(discount);
+    c.Bind<ISquidGameMissions>().FromInstance(missions);
+    c.Bind<ResourceManager>().AsSingle();
+    c.Bind<RewardManager>().AsSingle();
+    c.Bind<DailyRewardManager>().AsSingle();
+    c.Bind<LuckyWheelManager>().AsSingle();
+    c.Bind<ProgressiveDiscountManager>().AsSingle();
+    context.Start();
+    daily = &c.Resolve<DailyRewardManager>();
+    wheelManager = &c.Resolve<LuckyWheelManager>();
+    discountManager = &c.Resolve<ProgressiveDiscountManager>();
+    prefs->ResourcesData->SetCoins(0);
+  }
+  storage::RewardData& rewardData() { return *prefs->RewardData; }
+  int Coins() { return prefs->ResourcesData->Coins(); }
+
+  server::DDADataManager ddaDataManager;
+  ShopStateManager shop;
+  app::ShopPackages packages;
+  app::LuckyWheelConfigs wheel;
+  app::ProgressiveDiscountedPackagesConfigs discount;
+  StepCount missions;
+  di::Context context;
+  DailyRewardManager* daily = nullptr;
+  LuckyWheelManager* wheelManager = nullptr;
+  ProgressiveDiscountManager* discountManager = nullptr;
+};
+
+TEST_F(DailyRewardAndWheelTest, TheDailyRewardGrantsTheStreaksEntryAndTheCycleStartsAgainAfterTheSeventh) {
+  struct Case {
+    int streak, coins, next;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{3, 4, 4}, Case{6, 7, 0}, Case{0, 1, 1}, Case{9, 1, 1}}) {
+    prefs->ResourcesData->SetCoins(0);
+    rewardData().SetDailyRewardDaysInARow(c.streak);
+    rewardData().SetHasDailyReward(true);
+    daily->GrantDailyReward();
+    EXPECT_EQ(Coins(), c.coins) << "streak " << c.streak;
+    EXPECT_EQ(rewardData().DailyRewardDaysInARow(), c.next) << "streak " << c.streak;
+    EXPECT_FALSE(rewardData().HasDailyReward());
+  }
+  EXPECT_NE(rewardData().LastDailyRewardTime(), 0) << "the time of the reward is kept";
+}
+
+TEST_F(DailyRewardAndWheelTest, AChestIsDrawnByWeightAndTheDrawNeverReachesTheSum) {
+  std::vector<app::ChestItem> chests = {{{{ResourceType::Coin, 1}}, 1}, {{{ResourceType::Coin, 2}}, 3},
+                                        {{{ResourceType::Coin, 3}}, 6}};
+  struct Case {
+    int draw, chest;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{4, 1}, Case{5, 2}, Case{9, 2}, Case{11, 2}})
+    EXPECT_EQ(LuckyWheelManager::PickChest(chests, c.draw), &chests[static_cast<std::size_t>(c.chest)]) << c.draw;
+  EXPECT_EQ(LuckyWheelManager::PickChest({}, 1), nullptr);
+
+  // With weights 9 and 1 a draw of the whole sum would be the only way to the second chest.
+  const std::vector<app::ChestItem> lopsided = {{{{ResourceType::Coin, 1}}, 9}, {{{ResourceType::Coin, 1000}}, 1}};
+  for (int spin = 0; spin < 200; ++spin)
+    wheelManager->GrantLuckyWheelReward(false, {}, lopsided, app::FieldType::Chest, nullptr, 0);
+  EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(DailyRewardAndWheelTest, TheFreeSpinRechargesOverTheServersTimeAndTheAdvertSpinKeepsTheStep) {
+  prefs->CoreGameData->SetCurrentLevel(11);
+  EXPECT_FALSE(wheelManager->IsLuckyWheelActive());
+  prefs->CoreGameData->SetCurrentLevel(12);
+  EXPECT_TRUE(wheelManager->IsLuckyWheelActive());
+
+  int available = 0, failed = 0;
+  wheelManager->CheckLuckyWheelState([&] { ++available; }, [&] { ++failed; });
+  EXPECT_EQ(failed, 1) << "the server's time is not known";
+  wheelManager->IsAvailable = true;
+  wheelManager->CheckLuckyWheelState([&] { ++available; }, [&] { ++failed; });
+  EXPECT_EQ(available, 1);
+  EXPECT_TRUE(rewardData().HasFreeLuckyWheel()) << "never spun: free";
+  EXPECT_EQ(rewardData().LuckyWheelLevel(), 0);
+
+  int given = 0;
+  wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 40}, {}, app::FieldType::Resource, [&] { ++given; }, 2);
+  EXPECT_EQ(given, 1);
+  EXPECT_EQ(Coins(), 40);
+  EXPECT_FALSE(rewardData().HasFreeLuckyWheel()) << "the free spin is used";
+  EXPECT_TRUE(rewardData().HasAdLuckyWheel());
+  EXPECT_EQ(rewardData().LuckyWheelLevel(), 1);
+  EXPECT_EQ(wheelManager->GiveRemainingTime(), std::chrono::hours(24));
+  EXPECT_EQ(wheelManager->GiveRemainingTimeString(), "24:00:00");
+
+  wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 5}, {}, app::FieldType::Resource, nullptr, 0);
+  EXPECT_EQ(rewardData().LuckyWheelLevel(), 1) << "the advert spin keeps the step";
+  wheelManager->GrantLuckyWheelReward(false, {}, {}, app::FieldType::Custom, [&] { ++given; }, 1);
+  EXPECT_EQ(given, 2);
+  EXPECT_EQ(Coins(), 45) << "a custom field grants nothing here";
+
+  harness.Clock().Advance(std::chrono::hours(23) + std::chrono::minutes(59));
+  wheelManager->CheckLuckyWheelState(nullptr, nullptr);
+  EXPECT_FALSE(rewardData().HasFreeLuckyWheel());
+  EXPECT_EQ(wheelManager->GiveRemainingTimeString(), "00:01:00");
+  harness.Clock().Advance(std::chrono::minutes(2));
+  wheelManager->CheckLuckyWheelState(nullptr, nullptr);
+  EXPECT_TRUE(rewardData().HasFreeLuckyWheel());
+  EXPECT_EQ(rewardData().LuckyWheelLevel(), 0) << "a free spin starts the wheel again";
+  EXPECT_LE(wheelManager->GiveRemainingTime().count(), 0);
+  EXPECT_EQ(wheelManager->GiveRemainingTimeString(), "00:00:00");
+}
+
+TEST_F(DailyRewardAndWheelTest, StarsMoveThroughTheDiscountsPackagesWhileItsEventRuns) {
+  discountManager->IncreaseCollectedStars(12);
+  EXPECT_EQ(prefs->LiveOpsData->ProgressiveDiscountTotalCollectedStars(), 0) << "the event does not run";
+  auto client = prefs->LiveOpsData->ProgressiveDiscountLiveEventClientData();
+  client.isActive = true;
+  prefs->LiveOpsData->SetProgressiveDiscountLiveEventClientData(client);
+  ASSERT_TRUE(discountManager->CheckEventActivation());
+
+  EXPECT_FALSE(discountManager->IsNewProgressivePackageReached());
+  discountManager->IncreaseCollectedStars(9);
+  EXPECT_FALSE(discountManager->IsNewProgressivePackageReached()) << "9 stars: still the first package";
+  discountManager->IncreaseCollectedStars(1);
+  EXPECT_TRUE(discountManager->IsNewProgressivePackageReached());
+  discountManager->MarkPresented();
+  EXPECT_FALSE(discountManager->IsNewProgressivePackageReached());
+  discountManager->IncreaseCollectedStars(20);
+  EXPECT_TRUE(discountManager->IsNewProgressivePackageReached()) << "30 stars: the third";
+  EXPECT_EQ(ProgressiveDiscountManager::PackageIndexFor(discount.bundles[0], 30), 2);
+  EXPECT_EQ(discountManager->CollectedStars, 30);
+  EXPECT_EQ(missions.steps, 2) << "each package reached is a mission step";
+}
+
+}  // namespace
+}  // namespace tilvane::economy
