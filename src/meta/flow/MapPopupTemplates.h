@@ -30,12 +30,12 @@ struct CataloguePopupPaths {
 
 // Registers `path` as a titled popup made of TPopup; nothing for an empty path or one registered already.
 template <class TPopup>
-void RegisterTitledPopupTemplate(const std::string& path, const std::string& title) {
+void RegisterTitledPopupTemplate(const std::string& path, const std::string& titleKey, const std::string& title) {
   if (path.empty() || engine::Resources::HasTemplate(path)) return;
   engine::Resources::RegisterTemplate(
       path,
-      [title](engine::GameObject& root) {
-        BuildTitledPopupFrame(root, title);
+      [titleKey, title](engine::GameObject& root) {
+        BuildTitledPopupFrame(root, titleKey, title);
         root.AddComponent<TPopup>();
       },
       title);

@@ -34,6 +34,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
 
 namespace tilvane::meta {
@@ -51,8 +52,8 @@ constexpr int PopupSortingOrder = 500;
 namespace {
 
 template <class TPopup>
-void TitledPopup(GameObject& root, const char* title) {
-  ui::BuildTitledPopupFrame(root, title);
+void TitledPopup(GameObject& root, const char* titleKey, const char* title) {
+  ui::BuildTitledPopupFrame(root, titleKey, title);
   root.AddComponent<TPopup>();
 }
 
@@ -105,7 +106,7 @@ void MapLoading(GameObject& root) {
 
 // One pin per map, side by side; each shows its map's place until it is the map shown.
 void MapPopup(GameObject& root) {
-  TitledPopup<MapPopupController>(root, "Maps");
+  TitledPopup<MapPopupController>(root, "popup.maps", "Maps");
   auto& popup = *root.GetComponent<MapPopupController>();
   popup.canvasGroup = root.GetComponent<gui::CanvasGroup>();
   GameObject& panel = root.transform().Find("Panel")->gameObject();
@@ -158,13 +159,14 @@ void NameInput(GameObject& root) {
 
 // What stars are for: earned by winning levels, spent on the map's tasks.
 void StarInfo(GameObject& root) {
-  TitledPopup<StarInfoPopupController>(root, "Stars");
+  TitledPopup<StarInfoPopupController>(root, "popup.stars", "Stars");
   GameObject& panel = root.transform().Find("Panel")->gameObject();
   GameObject& star = Child(panel, "Star");
   Place(star, {160, 160}, {0, 50});
   Picture(star, "icon_star");
-  Label(panel, "Body", 44, {760, 200}, {0, -170})
-      .SetText("Win levels to earn stars, then spend them on tasks to renovate the map.");
+  gui::Text& body = Label(panel, "Body", 44, {760, 200}, {0, -170});
+  body.SetText("Win levels to earn stars, then spend them on tasks to renovate the map.");
+  ui::LocalizedLabel::Attach(body, "popup.starInfoBody");
 }
 
 // A tall panel: the cards stack below the title.
@@ -177,20 +179,20 @@ void Register(const std::string& path, engine::Resources::Builder builder, const
 }  // namespace
 
 void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) {
-  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); }, "LivesPopup");
-  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); },
+  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); }, "LivesPopup");
+  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); },
            "CoreLivesPopup");
 }
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
-  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "Free Rainbow"); },
+  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "popup.freeRainbow", "Free Rainbow"); },
            "RainbowAdPopup");
   Register(prefabs.levelsComingSoonPopup,
-           [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "New levels coming soon"); },
+           [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon"); },
            "LevelsComingSoonPopup");
   Register(prefabs.objectVariations,
-           [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
+           [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "popup.chooseALook", "Choose a look"); },
            "ObjectVariationsPopup");
   Register(prefabs.TaskList, TaskList, "TaskList");
   Register(prefabs.TaskListEntity, TaskListTemplates::BuildEntity, "TaskListEntity");
