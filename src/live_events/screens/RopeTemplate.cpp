@@ -20,6 +20,9 @@ using engine::GameObject;
 constexpr engine::Vector2 RopeSize{120, 560};
 constexpr engine::Vector2 ItemSize{100, 100};
 
+// Anchors a part at the rope's top centre.
+void AtTop(gui::RectTransform& rect) { rect.anchorMin = rect.anchorMax = {0.5f, 1.0f}; }
+
 RopeItemController& Item(GameObject& rope, const char* name, const char* sprite, Color color) {
   GameObject& item = Hidden(Child(rope, name));
   Place(item, ItemSize);
@@ -36,13 +39,13 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   rect.pivot = {0.5f, 1.0f};
   auto& rope = root.AddComponent<RopeController>();
 
-  GameObject& cord = Child(root, "Cord");
+  // The skeleton's places are in its own space, the rope's top centre; the cord and the items are its
+  // children, so an empty rope hides with its skeleton.
+  GameObject& skeletonObject = Child(root, "RopeSkeleton");
+  AtTop(Place(skeletonObject, {0, 0}));
+  GameObject& cord = Child(skeletonObject, "Cord");
   Place(cord, {10, RopeSize.y}, {0, -RopeSize.y / 2});
   Picture(cord, "white", Color::FromHex("#8A6A45"));
-
-  // The skeleton's places are in its own space, the rope's top centre; the items are its children.
-  GameObject& skeletonObject = Child(root, "RopeSkeleton");
-  Place(skeletonObject, {0, 0});
   auto& skeleton = skeletonObject.AddComponent<anim::SkeletonAnimation>();
   skeleton.skeletonDataName = "rope";
   rope.ropeSkeleton = &skeleton;
@@ -60,7 +63,7 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
 
   // The lucky-bet icon shows itself; it sits at the rope's knot, above the hanging items.
   GameObject& luckyBet = Child(root, "LuckyBetIcon");
-  Place(luckyBet, ItemSize, {0, -10});
+  AtTop(Place(luckyBet, ItemSize, {0, -10}));
   Picture(luckyBet, "icon_coin");
   rope.luckyBetIconController = &luckyBet.AddComponent<economy::LuckyBetBadgeController>();
   return rope;

@@ -28,7 +28,8 @@ struct CataloguePopupPaths {
   static constexpr const char* TeamChestMain = "UI/TeamChestMainPopup";
 };
 
-// Registers `path` as a titled popup made of TPopup; nothing for an empty path or one registered already.
+// Registers `path` as a titled popup made of TPopup, titled by `titleKey` of the popups' string table (`title`
+// in English); nothing for an empty path or one registered already.
 template <class TPopup>
 void RegisterTitledPopupTemplate(const std::string& path, const std::string& titleKey, const std::string& title) {
   if (path.empty() || engine::Resources::HasTemplate(path)) return;

@@ -5,24 +5,13 @@
 #include "app/config/LocalizationEntry.h"
 #include "app/text/LocalizationHelper.h"
 #include "app/text/LocalizedStringTable.h"
-#include "app/text/StringDatabase.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Text.h"
 
 namespace tilvane::ui {
 
-void LocalizedLabel::Inject(di::Injector& in) { in.Optional(_localization).Optional(_strings); }
-
-void LocalizedLabel::Awake() {
-  Refresh();
-  if (_strings != nullptr) _localeHandler = _strings->OnLocaleSelected.Add([this] { Refresh(); });
-}
-
-void LocalizedLabel::OnDestroy() {
-  if (_strings != nullptr && _localeHandler != 0) _strings->OnLocaleSelected.Remove(_localeHandler);
-  _localeHandler = 0;
-}
+void LocalizedLabel::Inject(di::Injector& in) { in.Optional(_localization); }
 
 void LocalizedLabel::Refresh() {
   auto* text = gameObject().GetComponent<gui::Text>();

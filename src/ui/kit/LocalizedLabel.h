@@ -1,9 +1,8 @@
-// A fixed label whose text comes from a string table: when made, and again whenever the player picks another
-// language, it looks its key up in the table in the selected language and writes the text into the Text of
-// its object. The template writes the English text first, so a label keeps it when no localization is bound
-// or the table lacks the key.
+// A fixed label whose text comes from a string table: when made it looks its key up in the table in the
+// selected language and writes the text into the Text of its object. The template writes the English text
+// first, so a label keeps it when no localization is bound or the table lacks the key. It holds no
+// subscription: a popup made after the player picks another language shows that language.
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "platform/di/IInjectable.h"
@@ -11,10 +10,6 @@
 
 namespace tilvane::app {
 class LocalizationHelper;
-class StringDatabase;
-}  // namespace tilvane::app
-namespace tilvane::engine {
-class GameObject;
 }
 namespace tilvane::gui {
 class Text;
@@ -38,13 +33,10 @@ class LocalizedLabel final : public engine::Component, public di::IInjectable {
   static LocalizedLabel& Attach(gui::Text& text, std::string key, std::string table = PopupsTable);
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
+  void Awake() override { Refresh(); }
 
  private:
   app::LocalizationHelper* _localization = nullptr;
-  app::StringDatabase* _strings = nullptr;
-  std::uint64_t _localeHandler = 0;
 };
 
 }  // namespace tilvane::ui
