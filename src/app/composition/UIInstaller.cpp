@@ -5,6 +5,7 @@
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
+#include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
@@ -129,6 +130,7 @@ void UIInstaller::InstallBindings() {
   BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
+  BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);

@@ -38,7 +38,7 @@
 #include "storage/TeamData.h"
 #include "teams/TeamChestData.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -126,7 +126,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        [this] { App<analytics::NotificationMessageManager>().Notification = {analytics::NotificationType::GiftCode, "GIFT"}; },
        4, false, [] { return true; }},
       {"DecorationScenarioActionHandler", [this] { App<live_events::MissionsManager>().SetShouldGetDecorativeItem(true); }, 0,
-       false, [this] { return App<live_events::MissionsManager>().DecorationScenariosRun == 1; }},
+       false, [this] { return !App<live_events::MissionsManager>().ShouldGetDecorativeItem(); }},
       {"SeasonPassActivationScenarioActionHandler", [this] { Scene<SeasonPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<SeasonPassMetaManager>().ActivationScenariosStarted == 1; }},
       {"SeasonPassFinishRewardsActionHandler",
@@ -150,7 +150,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
       {"TeamChestMainPopupActionHandler",
        [this] {
          App<teams::TeamChestManager>().IsActive = true;
-         App<teams::TeamGeneralData>().IsInTeam = true;
+         App<teams::TeamGeneralData>().SetIsInTeam(true);
          App<teams::TeamChestData>().HasSavedData = true;
          App<storage::PlayerPrefsManager>().TeamData->SetHasEnteredTeamChest(true);
        },
