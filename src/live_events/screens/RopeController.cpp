@@ -62,7 +62,7 @@ void RopeController::Initialize(CoreLevelContext context) {
   Hang(islandTreasureChestController, treasure);
   Hang(parrotWithJarController, _parrotEventManager->IsEventActiveInContext(context));
   Hang(rocketCannonController, _rocketCannonManager->IsEventActiveInContext(context));
-  Hang(missionsIconController, _missionsManager->IsEventActiveInContext(context));
+  Hang(missionsIconController, _missionsManager->IsMissionsActiveInContext(context));
   if (luckyBetIconController != nullptr) luckyBetIconController->Setup(context);
 }
 

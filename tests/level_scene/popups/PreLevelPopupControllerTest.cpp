@@ -318,7 +318,7 @@ TEST_F(PreLevelPopupControllerTest, TheRopeHangsTheEventsOfThePopupsContextInThe
     parrot.IsActive = c.parrot;
     parrot.ActiveContext = CoreLevelContext::Main;
     root.Container().Resolve<live_events::RocketCannonManager>().liveEventClientData.isActive = c.rocketCannon;
-    root.Container().Resolve<live_events::MissionsManager>().IsActive = c.missions;
+    root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = c.missions;
     const char* layout = c.context == CoreLevelContext::NL ? "NLNormal" : c.context == CoreLevelContext::MedalRace ? "MRNormal" : "Normal";
     PreLevelPopupController& popup = Open(layout, c.context, c.state);
     ASSERT_NE(popup.rope, nullptr);
@@ -358,7 +358,7 @@ TEST_F(PreLevelPopupControllerTest, TheRopesFallBlocksTheParrotUntilItEndsAndIsA
   auto& parrot = root.Container().Resolve<live_events::ParrotEventManager>();
   parrot.IsActive = true;
   parrot.ActiveContext = CoreLevelContext::Main;
-  root.Container().Resolve<live_events::MissionsManager>().IsActive = true;
+  root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = true;
   Game().ChangeState(app::GameState::Map, CoreLevelContext::Main);
   auto* popup = static_cast<PreLevelPopupController*>(
       sceneContainer->ResolveId<level::PreLevelPopupFactory>("Normal").Create(CoreLevelContext::Main, [] {}));

@@ -544,9 +544,9 @@ TEST_F(CoreGameSceneTest, TheWinPopupShowsItsStarOverItsCoinsAndItsBarsAlongTheT
 
 // The win popup hangs the rope of the level's context: the missions of a main level hang on it.
 TEST_F(CoreGameSceneTest, TheWinPopupsRopeHangsTheEventsOfTheLevelsContext) {
-  root.RootContext().Container().Resolve<live_events::MissionsManager>().IsActive = true;
   CoreGameScene::Build(root.RootContext());
   PlayPastTheGoalPopup();
+  root.RootContext().Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = true;
   Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
   harness.Frame();
   auto* rope = Object("CoreGameCanvas/WinPopup/Panel/Rope").GetComponent<live_events::RopeController>();
