@@ -111,7 +111,8 @@ BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
 
 // Every handler of the map's catalogue asked to show its popup, one after another: the time of the request
 // (the handler's rule, its popup made from its template, its show effects), each popup closed between two
-// requests untimed. The counter `slowest_ms` is the slowest single request of the run.
+// requests untimed. The counter `slowest_ms` is the slowest single request of the run; the label names its
+// handler.
 void BM_ShowEveryCataloguePopup(benchmark::State& state) {
   Game game;
   game.root.RootContext().Container().Resolve<economy::OfferManager>().ActiveOffers = {
@@ -130,6 +131,7 @@ void BM_ShowEveryCataloguePopup(benchmark::State& state) {
     handlers.push_back(handler);
   }
   double slowest = 0;
+  std::string slowestName;
   for (auto _ : state) {
     for (meta::PopupHandler* handler : handlers) {
       state.PauseTiming();
@@ -138,7 +140,11 @@ void BM_ShowEveryCataloguePopup(benchmark::State& state) {
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();
       popups.ShowPopup(&typeid(*handler), false);
-      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (ms > slowest) {
+        slowest = ms;
+        slowestName = di::TypeName(typeid(*handler));
+      }
       state.PauseTiming();
       game.harness.RunFrames(2);
       popups.CloseCurrentPopup();
@@ -149,6 +155,7 @@ void BM_ShowEveryCataloguePopup(benchmark::State& state) {
   }
   state.counters["popups"] = static_cast<double>(handlers.size());
   state.counters["slowest_ms"] = slowest;
+  state.SetLabel("slowest: " + slowestName);
 }
 BENCHMARK(BM_ShowEveryCataloguePopup)->Unit(benchmark::kMillisecond)->Iterations(5);
 

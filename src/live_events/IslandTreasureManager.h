@@ -19,6 +19,7 @@ class IslandTreasureManager : public di::IInitializable {
   void ResetTreasureData();
 
   bool IsIslandTreasureActiveAtMeta() const { return IsActiveAtMap; }
+  bool IsIslandTreasureActiveAtCore() const { return IsActiveAtLevel; }
   // The treasure the player is on: the level it started at and the levels it takes.
   struct TreasureData {
     int StartLevelNumber = 0;

@@ -39,6 +39,8 @@ class ParrotEventManager : public di::IInitializable, public di::ITickable, publ
     return IsActive && context == ActiveContext;
   }
   bool IsActive = false;
+  // The event runs in a level of `context` (the context it was started for) while it is active.
+  bool IsEventActiveInContext(app::CoreLevelContext context) const { return IsActive && context == ActiveContext; }
   // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
   bool CheckEventActivation() { return IsActive; }
   app::CoreLevelContext ActiveContext = app::CoreLevelContext::Main;

@@ -26,6 +26,14 @@ class SpaceRaceManager : public di::IInitializable, public di::ITickable {
   bool ActivationPopupReady = false;
   bool ShouldShowMainPopup = false;
   bool ForceShowMainPopup = false;
+
+  // Whether the race runs now (its client data's isActive); until the event arrives, what a test or tool sets.
+  bool IsEventActive() const { return IsActive; }
+  bool IsActive = false;
+  // The race counts the levels of the main context only.
+  bool IsEventActiveInContext(app::CoreLevelContext context) const { return context == app::CoreLevelContext::Main; }
+  // The pre-level popup of a level in `context` shows the race's mini popup in place of its character.
+  bool IsMiniPopupActive(app::CoreLevelContext context) const { return IsEventActiveInContext(context) && IsEventActive(); }
 };
 
 }  // namespace tilvane::live_events

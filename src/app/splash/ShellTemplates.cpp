@@ -32,6 +32,9 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
+// The sky the secondary splash scrolls down.
+constexpr engine::Color SecondarySplashSky{0.55f, 0.8f, 0.95f, 1};
+
 gui::RectTransform& Rect(GameObject& go, Vector2 size, Vector2 at = {}) {
   auto& rect = go.AddComponent<gui::RectTransform>();
   rect.sizeDelta = size;
@@ -140,6 +143,12 @@ void BuildSecondarySplash(GameObject& root) {
   splash.canvasGroup = &group;
   splash.animationConfig = AnimationConfig{2.0f, 0.0f, tween::Ease::InOutSine};
 
+  // The splash covers the whole screen at every shape whatever its scrolling background draws: a backdrop of
+  // the screen's own size lies under it and takes the presses, so nothing of the map shows or is reached.
+  GameObject& backdrop = Child(root, "Backdrop");
+  Stretched(backdrop);
+  Picture(backdrop, "white", SecondarySplashSky).raycastTarget = true;
+
   GameObject& view = Child(root, "BackgroundScrollView");
   auto& viewport = Stretched(view);
   auto& scroll = view.AddComponent<gui::ScrollRect>();
@@ -151,8 +160,8 @@ void BuildSecondarySplash(GameObject& root) {
   contentRect.anchorMax = {1, 1};
   contentRect.pivot = {0.5f, 1};
   contentRect.sizeDelta = {0, 5760};
-  // The splash lies over the map: its background takes the presses, so none reaches the map below.
-  Picture(content, "panel_light", engine::Color{0.55f, 0.8f, 0.95f, 1}).raycastTarget = true;
+  // A plain fill: a framed picture would show its rounded corners at the screen's edges.
+  Picture(content, "white", SecondarySplashSky).raycastTarget = true;
   scroll.content = &contentRect;
   splash.backgroundScrollView = &scroll;
 

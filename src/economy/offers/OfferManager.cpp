@@ -1,5 +1,7 @@
 #include "economy/offers/OfferManager.h"
 
+#include <utility>
+
 #include "app/config/OffersConfig.h"
 #include "platform/di/Injector.h"
 
@@ -21,6 +23,12 @@ const app::LocalOfferProperties* OfferManager::GetLocalOfferProperties(app::Offe
   for (const app::LocalOfferProperties& properties : ofType->properties)
     if (properties.cohort.useInDefaultCohort) return &properties;
   return &ofType->properties.front();
+}
+
+void OfferManager::SetActiveOffers(std::set<app::OfferType> offers) {
+  if (offers == ActiveOffers) return;
+  ActiveOffers = std::move(offers);
+  OnActiveOffersChange.Invoke();
 }
 
 int OfferManager::GetPrefabIndex(app::OfferType type) const {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/config/OfferType.h"
+#include "platform/core/Event.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
@@ -35,6 +36,9 @@ class OfferManager : public di::IInitializable, public di::ITickable, public di:
   int GetPrefabIndex(app::OfferType type) const;
 
   std::set<app::OfferType> ActiveOffers;
+  // Replaces the running offers; OnActiveOffersChange fires when the set is not the one that ran.
+  void SetActiveOffers(std::set<app::OfferType> offers);
+  core::Event<> OnActiveOffersChange;
   std::map<app::OfferType, int> PrefabIndices;
 
  private:

@@ -12,6 +12,9 @@
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "level_scene/CoreSceneStateManager.h"
+#include "live_events/KnightRaceManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/screens/RopeController.h"
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
@@ -38,16 +41,22 @@ namespace {
 
 void PreLevelPopupController::Inject(di::Injector& in) {
   in.Arg(_coreLevelContext).Arg(_onClose)(_gameStateManager)(_coreMetaData)(_medalRaceConfig)(_resourceManager)(
-        _lifeManager)(_playerPrefsManager)(_hintUsePowerUpManager)(_preLevelData)(_levelModelManager)
+        _lifeManager)(_playerPrefsManager)(_hintUsePowerUpManager)(_preLevelData)(_levelModelManager)(_knightRaceManager)(_spaceRaceManager)
       .Optional(_coreSceneStateManager);
 }
 
 void PreLevelPopupController::Awake() {
+  if (rope != nullptr) rope->Initialize(_coreLevelContext);
   if (luckyBetBadge != nullptr) luckyBetBadge->Setup(_coreLevelContext);
-  // The races' mini popups take the character's place; neither race runs a mini popup yet.
-  if (knightRaceMiniPopup != nullptr) knightRaceMiniPopup->SetActive(false);
-  if (spaceRaceMiniPopup != nullptr) spaceRaceMiniPopup->SetActive(false);
-  if (characterContainer != nullptr) characterContainer->SetActive(true);
+  // The knight race's mini popup comes first; either race's takes the character's place. A layout without
+  // the mini popups keeps its character.
+  const bool knightRace = knightRaceMiniPopup != nullptr && _knightRaceManager->IsMiniPopupActive(_coreLevelContext);
+  const bool spaceRace =
+      !knightRace && spaceRaceMiniPopup != nullptr && _spaceRaceManager->IsMiniPopupActive(_coreLevelContext);
+  _isMiniPopupShown = knightRace || spaceRace;
+  if (knightRaceMiniPopup != nullptr) knightRaceMiniPopup->SetActive(knightRace);
+  if (spaceRaceMiniPopup != nullptr) spaceRaceMiniPopup->SetActive(spaceRace);
+  if (characterContainer != nullptr) characterContainer->SetActive(!_isMiniPopupShown);
   for (PowerUpButtonController* button : powerUpButtons) {
     if (button != nullptr) button->coreLevelContext = _coreLevelContext;
   }
@@ -102,7 +111,7 @@ void PreLevelPopupController::OnPlayButtonClick() {
 }
 
 void PreLevelPopupController::ShowSadCharacterLoseHeart() {
-  if (lostHeart == nullptr) return;
+  if (lostHeart == nullptr || _isMiniPopupShown) return;
   lostHeart->Show(_coreLevelContext, _lifeManager->HasInfiniteLife.Value());
 }
 

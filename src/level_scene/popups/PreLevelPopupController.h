@@ -2,6 +2,10 @@
 // advert, and Play. Opened from the map for a new attempt and from the level scene for a retry; one
 // controller drives every layout.
 //
+// When made, the rope hangs the events of the popup's context, the lucky-bet badge sets itself up, and the
+// knight race's mini popup, else the space race's, takes the character's place while that race runs for the
+// context; with neither, the character shows, and only then does a retry show the character losing a heart.
+//
 // Play: for a medal-race level the chosen boosters' price is paid first (too few coins opens the shop on
 // the medal-race source and the popup stays). On the map the level starts; in a level (a retry) it starts
 // again only with a life or an infinite life, else the level scene shows the lives popup. Play elsewhere
@@ -31,6 +35,11 @@ class ResourceManager;
 namespace tilvane::engine {
 class GameObject;
 }
+namespace tilvane::live_events {
+class KnightRaceManager;
+class RopeController;
+class SpaceRaceManager;
+}  // namespace tilvane::live_events
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
@@ -48,7 +57,8 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   void Inject(di::Injector& in) override;
 
   // Set by the template.
-  economy::LuckyBetBadgeController* luckyBetBadge = nullptr;
+  live_events::RopeController* rope = nullptr;
+  economy::LuckyBetBadgeController* luckyBetBadge = nullptr;  // a badge off the rope, when the layout has one
   std::vector<PowerUpButtonController*> powerUpButtons;
   engine::GameObject* characterContainer = nullptr;
   engine::GameObject* knightRaceMiniPopup = nullptr;
@@ -57,6 +67,8 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
 
   app::CoreLevelContext GetCoreLevelContext() const { return _coreLevelContext; }
   bool IsPlayPressed() const { return _isPlay; }
+  // A race's mini popup shows in place of the character.
+  bool IsMiniPopupShown() const { return _isMiniPopupShown; }
 
   void OnPlayButtonClick() override;
   std::optional<board::LevelModelData> GetLevelModel() override;
@@ -75,6 +87,7 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   app::CoreLevelContext _coreLevelContext = app::CoreLevelContext::Main;
   std::function<void()> _onClose;
   bool _isPlay = false;
+  bool _isMiniPopupShown = false;
 
   app::IGameStateManager* _gameStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
@@ -85,6 +98,8 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   HintUsePowerUpManager* _hintUsePowerUpManager = nullptr;
   app::PreLevelData* _preLevelData = nullptr;
   LevelModelManager* _levelModelManager = nullptr;
+  live_events::KnightRaceManager* _knightRaceManager = nullptr;
+  live_events::SpaceRaceManager* _spaceRaceManager = nullptr;
   CoreSceneStateManager* _coreSceneStateManager = nullptr;  // only in the level scene
 };
 

@@ -6,10 +6,10 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/UIPrefabs.h"
-#include "economy/screens/LuckyBetBadgeController.h"
 #include "economy/screens/PreLevelPopupAdController.h"
 #include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "live_events/screens/RopeTemplate.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
@@ -31,6 +31,7 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/json/JsonFields.h"
 #include "ui/kit/BlurBackgroundController.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::level {
@@ -142,10 +143,8 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
   Picture(close, "icon_close", Color::White(), true);
   ui._closeButton = &close.AddComponent<gui::Button>();
 
-  GameObject& badge = Child(panel, "LuckyBetBadge");
-  Place(badge, {120, 120}, {-380, 450});
-  Picture(badge, "icon_coin");
-  popup.luckyBetBadge = &badge.AddComponent<economy::LuckyBetBadgeController>();
+  // The rope hangs down the panel's left edge from under the header; the lucky-bet icon is its knot.
+  popup.rope = &live_events::BuildRope(panel, {-430, 510});
 
   GameObject& content = Child(panel, "Content");
   Place(content, {920, 1280});
@@ -216,12 +215,30 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
   Label(*lostHeart.loseHeartBubble, "Text", 30, {280, 110}, {40, 0}, Color::White()).SetText("You lost a life!");
 
   if (layout.hasRaceMiniPopups) {
-    for (auto [name, slot] : {std::pair{"KnightRaceMiniPopup", &popup.knightRaceMiniPopup},
-                              std::pair{"SpaceRaceMiniPopup", &popup.spaceRaceMiniPopup}}) {
-      GameObject& mini = Hidden(Child(content, name));
-      Place(mini, {300, 300}, {-300, -320});
+    // The race's name and what the race asks of the player, in the character's place.
+    struct MiniPopup {
+      const char* name;
+      GameObject** slot;
+      const char* titleKey;
+      const char* title;
+      const char* textKey;
+      const char* text;
+    };
+    for (const MiniPopup& race :
+         {MiniPopup{"KnightRaceMiniPopup", &popup.knightRaceMiniPopup, "popup.knightRace", "Knight race",
+                    "popup.knightRaceMiniText", "Win levels to race the knights to the finish!"},
+          MiniPopup{"SpaceRaceMiniPopup", &popup.spaceRaceMiniPopup, "popup.spaceRace", "Space race",
+                    "popup.spaceRaceMiniText", "Win levels to fly ahead of the other ships!"}}) {
+      GameObject& mini = Hidden(Child(content, race.name));
+      Place(mini, {420, 260}, {-230, -300});
       Picture(mini, "panel_light");
-      *slot = &mini;
+      gui::Text& title = Label(mini, "Title", 40, {400, 70}, {0, 85});
+      title.SetText(race.title);
+      ui::LocalizedLabel::Attach(title, race.titleKey);
+      gui::Text& text = Label(mini, "Text", 30, {380, 150}, {0, -25});
+      text.SetText(race.text);
+      ui::LocalizedLabel::Attach(text, race.textKey);
+      *race.slot = &mini;
     }
   }
 }

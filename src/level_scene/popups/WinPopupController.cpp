@@ -10,6 +10,7 @@
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
 #include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasRewardController.h"
+#include "live_events/screens/RopeController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -28,6 +29,7 @@ void WinPopupController::Inject(di::Injector& in) {
 }
 
 void WinPopupController::Awake() {
+  if (rope != nullptr) rope->Initialize(_coreMetaData->CoreLevelContext);
   if (popupGroup == nullptr) return;
   popupGroup->alpha = 0.0f;
   gui::DOFade(*popupGroup, 1.0f, FadeInDuration);

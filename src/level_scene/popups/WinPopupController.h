@@ -23,6 +23,9 @@ namespace tilvane::gui {
 class Button;
 class CanvasGroup;
 }  // namespace tilvane::gui
+namespace tilvane::live_events {
+class RopeController;
+}
 
 namespace tilvane::level {
 
@@ -43,6 +46,7 @@ class WinPopupController : public engine::Component, public di::IInjectable {
 
   // Set by the template.
   bool isForMiniGame = false;
+  live_events::RopeController* rope = nullptr;  // hangs the events of the level's context when the popup is made
   // In layout order; the one marked as the main reward ends the canvases' exit.
   std::vector<WinCanvasRewardController*> rewardControllers;
   WinCanvasLuckyBetController* winCanvasLuckyBetController = nullptr;

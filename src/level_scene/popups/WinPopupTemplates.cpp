@@ -15,6 +15,7 @@
 #include "level_scene/popups/WinCanvasCollectiveItemAddOnController.h"
 #include "level_scene/popups/WinCanvasIslandTreasureController.h"
 #include "level_scene/popups/WinCanvasLuckyBetController.h"
+#include "live_events/screens/RopeTemplate.h"
 #include "level_scene/popups/WinCanvasMRTicketController.h"
 #include "level_scene/popups/WinCanvasMissionController.h"
 #include "level_scene/popups/WinCanvasReferralShareCodeController.h"
@@ -102,6 +103,7 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   Place(header, {700, 130}, {0, 440});
   Picture(header, layout.headerSprite.c_str());
   Label(header, "Title", 46, {660, 120}, {}, Color::White()).SetText(layout.title);
+  popup.rope = &live_events::BuildRope(panel, {-420, 370});
 
   GameObject& contents = Child(panel, "Contents");
   Place(contents, {880, 700}, {0, 60});

@@ -196,7 +196,8 @@ std::int32_t NLMainPopupHandler::GetPriority() {
 void NLMainPopupHandler::OnShow() {
   _isShown = true;
   _metaSceneData->IsNLPopupShown = true;
-  _prefs->NLData->SetIsMainScreenShown(true);
+  // Every save rewrites the NL record; a screen shown again changes nothing to save.
+  if (!_prefs->NLData->IsMainScreenShown()) _prefs->NLData->SetIsMainScreenShown(true);
   _nlManager->IsScenarioJustShown = false;
 }
 

@@ -82,6 +82,7 @@ void MainCanvasController::Subscribe() {
     _eventButtonHandlers.emplace_back(manager, id);
   }
   if (_letterManager != nullptr) _letterHandler = _letterManager->LetterCountUpdated.Add([this] { SetupInboxButton(); });
+  if (_offerManager != nullptr) _offerHandler = _offerManager->OnActiveOffersChange.Add([this] { SetupOfferButton(); });
 }
 
 void MainCanvasController::Unsubscribe() {
@@ -89,6 +90,8 @@ void MainCanvasController::Unsubscribe() {
   _eventButtonHandlers.clear();
   if (_letterManager != nullptr && _letterHandler != 0) _letterManager->LetterCountUpdated.Remove(_letterHandler);
   _letterHandler = 0;
+  if (_offerManager != nullptr && _offerHandler != 0) _offerManager->OnActiveOffersChange.Remove(_offerHandler);
+  _offerHandler = 0;
 }
 
 void MainCanvasController::MoveOutObjects() {

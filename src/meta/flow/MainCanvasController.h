@@ -122,6 +122,7 @@ class MainCanvasController final : public engine::Component {
   rx::CompositeDisposable _subscriptions;
   std::vector<std::pair<live_events::BaseLiveEventManager*, std::uint64_t>> _eventButtonHandlers;
   std::uint64_t _letterHandler = 0;
+  std::uint64_t _offerHandler = 0;
   bool _isSetUp = false;
 };
 

@@ -214,6 +214,9 @@ void MapHud::Initialize() {
                           .gameObject().AddComponent<DoubleOfferButtonController>();
   auto& decorative = SideButton(root, "DecorativeDoubleOfferButton", "Hud/Offer", "Decor", right, {-110, -220})
                          .gameObject().AddComponent<DecorativeDoubleOfferButtonController>();
+  InjectInto(c, special);
+  InjectInto(c, doubleOffer);
+  InjectInto(c, decorative);
 
   // Down the left side: the update, inbox, referral and wardrobe buttons.
   const Vector2 left{0.0f, 0.5f};

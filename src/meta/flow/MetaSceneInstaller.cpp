@@ -365,80 +365,81 @@ void MetaSceneInstaller::InstallFactories() {
 }
 
 template <class TPopup>
-void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::string& path, const char* title) {
-  RegisterTitledPopupTemplate<TPopup>(path, title);
+void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey,
+                                         const char* title) {
+  RegisterTitledPopupTemplate<TPopup>(path, titleKey, title);
   Container.BindFactory<typename TPopup::Factory>().FromComponentInNewTemplate(TemplatePath(field, path));
 }
 
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "Settings");
-  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "Rate the game");
-  BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "Leave the game?");
-  BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "Daily reward");
-  BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "New booster");
-  BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "Free life");
-  BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "Chain offer");
-  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "Cat event");
-  BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "Cat saga");
-  BindTitledPopup<SeasonPassActivationPopupController>("seasonPassActivationPopup", p.seasonPassActivationPopup, "Season pass");
-  BindTitledPopup<RewardPassActivationPopupController>("rewardPassActivationPopup", p.rewardPassActivationPopup, "Reward pass");
-  BindTitledPopup<SeasonPassPopupController>("seasonPassPopup", p.seasonPassPopup, "Season pass");
-  BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "Reward pass");
-  BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "Rewards ready");
-  BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "Rewards ready");
-  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "New version");
-  BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "Piggy bank");
-  BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "About the piggy bank");
-  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "Welcome back");
-  BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "Lucky wheel");
-  BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "Prize in a box");
-  BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "Double coins");
-  BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "Endless treasure");
-  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "Fashion game");
-  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "NL");
-  BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "Progressive discount");
-  BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "New avatar");
-  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "Account banned");
-  BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "Letter");
+  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "popup.settings", "Settings");
+  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
+  BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
+  BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");
+  BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
+  BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "popup.freeLife", "Free life");
+  BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
+  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
+  BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga", "Cat saga");
+  BindTitledPopup<SeasonPassActivationPopupController>("seasonPassActivationPopup", p.seasonPassActivationPopup, "popup.seasonPass", "Season pass");
+  BindTitledPopup<RewardPassActivationPopupController>("rewardPassActivationPopup", p.rewardPassActivationPopup, "popup.rewardPass", "Reward pass");
+  BindTitledPopup<SeasonPassPopupController>("seasonPassPopup", p.seasonPassPopup, "popup.seasonPass", "Season pass");
+  BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "popup.rewardPass", "Reward pass");
+  BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
+  BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
+  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "popup.newVersion", "New version");
+  BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
+  BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
+  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
+  BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel", "Lucky wheel");
+  BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "popup.prizeInABox", "Prize in a box");
+  BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins", "Double coins");
+  BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "popup.endlessTreasure", "Endless treasure");
+  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame", "Fashion game");
+  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
+  BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
+  BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
+  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "popup.accountBanned", "Account banned");
+  BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "popup.letter", "Letter");
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
-  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "Wardrobe");
-  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "Wardrobe");
-  BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "Medal race");
-  BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "Medal race");
-  BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "Medal race soon");
-  BindTitledPopup<SquidGamePreActivationPopupController>("squidGamePreActivationPopup", p.squidGamePreActivationPopup, "Squid game soon");
-  BindTitledPopup<SquidGamePopupController>("squidGamePopup", p.squidGamePopup, "Squid game");
-  BindTitledPopup<NewSquidGamePreActivationPopupController>("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup, "New squid game soon");
-  BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "Teams tournament");
-  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "Join a team");
-  BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "Teams tournament");
-  BindTitledPopup<TeamsTournamentReminderPopupController>("TeamsTournamentReminder", CataloguePopupPaths::TeamsTournamentReminder, "Your team needs you");
-  BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "Team chest");
-  BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "Join a team");
-  BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "Team chest");
-  BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "Decorations");
-  BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "Invite friends");
-  BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "Enter a code");
-  BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "Another way to pay");
-  BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "Team details");
-  BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "Join a team");
-  BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "Knight race");
-  BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "Knight race");
-  BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "About the knight race");
-  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "New mission");
-  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "Mission rewards");
-  BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "Instant showdown");
-  BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "About the showdown");
-  BindTitledPopup<SpaceRaceActivationPopupController>("spaceRaceActivationPopup", p.spaceRaceActivationPopup, "Space race");
-  BindTitledPopup<SpaceRacePopupController>("spaceRaceMainPopup", p.spaceRaceMainPopup, "Space race");
-  BindTitledPopup<SpaceRaceInfoPopupController>("spaceRaceInfoPopup", p.spaceRaceInfoPopup, "About the space race");
+  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");
+  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe", "Wardrobe");
+  BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "popup.medalRace", "Medal race");
+  BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "popup.medalRace", "Medal race");
+  BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "popup.medalRaceSoon", "Medal race soon");
+  BindTitledPopup<SquidGamePreActivationPopupController>("squidGamePreActivationPopup", p.squidGamePreActivationPopup, "popup.squidGameSoon", "Squid game soon");
+  BindTitledPopup<SquidGamePopupController>("squidGamePopup", p.squidGamePopup, "popup.squidGame", "Squid game");
+  BindTitledPopup<NewSquidGamePreActivationPopupController>("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup, "popup.newSquidGameSoon", "New squid game soon");
+  BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "popup.teamsTournament", "Teams tournament");
+  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
+  BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "popup.teamsTournament", "Teams tournament");
+  BindTitledPopup<TeamsTournamentReminderPopupController>("TeamsTournamentReminder", CataloguePopupPaths::TeamsTournamentReminder, "popup.yourTeamNeedsYou", "Your team needs you");
+  BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "popup.teamChest", "Team chest");
+  BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
+  BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "popup.teamChest", "Team chest");
+  BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
+  BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "popup.inviteFriends", "Invite friends");
+  BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
+  BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "popup.anotherWayToPay", "Another way to pay");
+  BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
+  BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "popup.joinATeam", "Join a team");
+  BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");
+  BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "popup.knightRace", "Knight race");
+  BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "popup.aboutTheKnightRace", "About the knight race");
+  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission", "New mission");
+  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
+  BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
+  BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "popup.aboutTheShowdown", "About the showdown");
+  BindTitledPopup<SpaceRaceActivationPopupController>("spaceRaceActivationPopup", p.spaceRaceActivationPopup, "popup.spaceRace", "Space race");
+  BindTitledPopup<SpaceRacePopupController>("spaceRaceMainPopup", p.spaceRaceMainPopup, "popup.spaceRace", "Space race");
+  BindTitledPopup<SpaceRaceInfoPopupController>("spaceRaceInfoPopup", p.spaceRaceInfoPopup, "popup.aboutTheSpaceRace", "About the space race");
   // The passes' finish popup, one factory per pass.
   for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
                                  std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {
-    RegisterTitledPopupTemplate<BaseSeasonPassFinishPopupController>(*path, "Pass finished");
+    RegisterTitledPopupTemplate<BaseSeasonPassFinishPopupController>(*path, "popup.passFinished", "Pass finished");
     Container.BindFactory<BaseSeasonPassFinishPopupController::Factory>().WithId(id).FromComponentInNewTemplate(
         TemplatePath(field, *path));
   }

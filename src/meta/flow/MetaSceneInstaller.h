@@ -43,7 +43,7 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallFactories();
   void InstallCataloguePopups();
   template <class TPopup>
-  void BindTitledPopup(std::string_view field, const std::string& path, const char* title);
+  void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();

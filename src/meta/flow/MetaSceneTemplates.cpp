@@ -47,6 +47,7 @@
 #include "ui/kit/actions/DelayAction.h"
 #include "ui/kit/actions/GameActionSequence.h"
 #include "ui/kit/actions/SetActivationAction.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
 
 namespace tilvane::meta {
@@ -64,8 +65,8 @@ constexpr int PopupSortingOrder = 500;
 namespace {
 
 template <class TPopup>
-void TitledPopup(GameObject& root, const char* title) {
-  ui::BuildTitledPopupFrame(root, title);
+void TitledPopup(GameObject& root, const char* titleKey, const char* title) {
+  ui::BuildTitledPopupFrame(root, titleKey, title);
   root.AddComponent<TPopup>();
 }
 
@@ -118,7 +119,7 @@ void MapLoading(GameObject& root) {
 
 // One pin per map, side by side; each shows its map's place until it is the map shown.
 void MapPopup(GameObject& root) {
-  TitledPopup<MapPopupController>(root, "Maps");
+  TitledPopup<MapPopupController>(root, "popup.maps", "Maps");
   auto& popup = *root.GetComponent<MapPopupController>();
   popup.canvasGroup = root.GetComponent<gui::CanvasGroup>();
   GameObject& panel = root.transform().Find("Panel")->gameObject();
@@ -171,13 +172,14 @@ void NameInput(GameObject& root) {
 
 // What stars are for: earned by winning levels, spent on the map's tasks.
 void StarInfo(GameObject& root) {
-  TitledPopup<StarInfoPopupController>(root, "Stars");
+  TitledPopup<StarInfoPopupController>(root, "popup.stars", "Stars");
   GameObject& panel = root.transform().Find("Panel")->gameObject();
   GameObject& star = Child(panel, "Star");
   Place(star, {160, 160}, {0, 50});
   Picture(star, "icon_star");
-  Label(panel, "Body", 44, {760, 200}, {0, -170})
-      .SetText("Win levels to earn stars, then spend them on tasks to renovate the map.");
+  gui::Text& body = Label(panel, "Body", 44, {760, 200}, {0, -170});
+  body.SetText("Win levels to earn stars, then spend them on tasks to renovate the map.");
+  ui::LocalizedLabel::Attach(body, "popup.starInfoBody");
 }
 
 // A tall panel: the cards stack below the title.
@@ -185,7 +187,7 @@ void TaskList(GameObject& root) { TaskListTemplates::BuildTaskList(root); }
 
 // The looks in a row that scrolls sideways when it holds more than three, the confirm button below.
 void ObjectVariationsPopup(GameObject& root) {
-  ui::BuildTitledPopupFrame(root, "Choose a look");
+  ui::BuildTitledPopupFrame(root, "popup.chooseALook", "Choose a look");
   auto& popup = root.AddComponent<ObjectVariationsPopupController>();
   if (engine::Transform* close = root.transform().Find("Panel/CloseButton"))
     popup.closeButton = close->gameObject().GetComponent<gui::Button>();
@@ -284,7 +286,7 @@ void AreaLock(GameObject& root, engine::Vector2 at) {
 
 // The completed area's picture above its description, and the continue button.
 void MapAreaCompletedPopup(GameObject& root) {
-  ui::BuildTitledPopupFrame(root, "Area completed");
+  ui::BuildTitledPopupFrame(root, "popup.areaCompleted", "Area completed");
   auto& popup = root.AddComponent<MapAreaCompletedPopupController>();
   popup.descriptionWithNameParameter = MapText("areaCompleted.descriptionWithName");
   popup.descriptionWithoutParameter = MapText("areaCompleted.description");
@@ -370,17 +372,17 @@ void Register(const std::string& path, engine::Resources::Builder builder, const
 }  // namespace
 
 void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) {
-  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); }, "LivesPopup");
-  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "Lives"); },
+  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); }, "LivesPopup");
+  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); },
            "CoreLivesPopup");
 }
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
-  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "Free Rainbow"); },
+  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "popup.freeRainbow", "Free Rainbow"); },
            "RainbowAdPopup");
   Register(prefabs.levelsComingSoonPopup,
-           [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "New levels coming soon"); },
+           [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon"); },
            "LevelsComingSoonPopup");
   Register(prefabs.objectVariations, ObjectVariationsPopup, "ObjectVariationsPopup");
   Register(prefabs.objectVariationButton, ObjectVariationButton, "ObjectVariationButton");

@@ -8,6 +8,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::ui {
@@ -16,7 +17,7 @@ namespace {
 constexpr int PopupSortingOrder = 500;
 }  // namespace
 
-void BuildTitledPopupFrame(engine::GameObject& root, const std::string& title) {
+void BuildTitledPopupFrame(engine::GameObject& root, const std::string& titleKey, const std::string& title) {
   using namespace gui::widgets;
   using engine::Color;
   root.AddComponent<gui::RectTransform>();
@@ -27,7 +28,9 @@ void BuildTitledPopupFrame(engine::GameObject& root, const std::string& title) {
   engine::GameObject& panel = Child(root, "Panel");
   Place(panel, {880, 640});
   Picture(panel, "popup_bg", Color::White(), true);
-  Label(panel, "Title", 60, {760, 140}, {0, 200}, Ink).SetText(title);
+  gui::Text& titleText = Label(panel, "Title", 60, {760, 140}, {0, 200}, Ink);
+  titleText.SetText(title);
+  LocalizedLabel::Attach(titleText, titleKey);
   engine::GameObject& close = Child(panel, "CloseButton");
   auto& closeRect = Place(close, {110, 110});
   closeRect.anchorMin = closeRect.anchorMax = {1, 1};

@@ -51,10 +51,10 @@ void Least(const std::string& path, bool ownCanvas) {
 // A popup whose full view arrives with its feature: its title and a close button, so a player who meets it
 // can always leave it.
 template <class TView>
-void LeastPopup(const std::string& path, const std::string& title) {
+void LeastPopup(const std::string& path, const std::string& titleKey, const std::string& title) {
   if (path.empty() || engine::Resources::HasTemplate(path)) return;
-  engine::Resources::RegisterTemplate(path, [title](engine::GameObject& root) {
-    BuildTitledPopupFrame(root, title);
+  engine::Resources::RegisterTemplate(path, [titleKey, title](engine::GameObject& root) {
+    BuildTitledPopupFrame(root, titleKey, title);
     root.AddComponent<TView>();
   });
 }
@@ -70,12 +70,12 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
-  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "Island Treasure");
+  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
-  LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "Parrot");
-  LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "Lucky Bet");
-  LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "Rocket Cannon");
-  LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "Missions");
+  LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
+  LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
+  LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "popup.rocketCannon", "Rocket Cannon");
+  LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "popup.missions", "Missions");
   Least<AvatarController>(prefabs.profileAvatar, false);
   Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);
   Least<SeasonPassExtraMoveBoosterPopupController>(prefabs.seasonPassExtraMoveBoosterPopup, true);
@@ -84,7 +84,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<BaseSeasonPassPurchasePopupController>(prefabs.rewardPassPurchasePopup, true);
   if (!prefabs.miniGamePreLevelPopup.empty() && !engine::Resources::HasTemplate(prefabs.miniGamePreLevelPopup))
     engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
-  LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "Fashion Offer");
+  LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "popup.fashionOffer", "Fashion Offer");
   Least<VideoPlayerController>(prefabs.videoPlayerPrefab, true);
   Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
   Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);

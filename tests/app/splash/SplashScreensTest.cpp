@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +23,23 @@
 #include "platform/core/Time.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Graphic.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
+#include "platform/render/SdlRenderer.h"
 #include "support/Harness.h"
 #include "support/NoUpdateData.h"
 
@@ -275,6 +283,73 @@ TEST_F(SplashScreensTest, MapSplashGoesWithItsMapSceneWhileItIsStillScrolling) {
   EXPECT_TRUE(log.empty()) << "no step of the gone scene runs";
   EXPECT_FALSE(updates.IsMapInSplashState) << "the next scene is not held for a splash that is gone";
   EXPECT_EQ(finished, 0) << "the map it would hand over to is gone";
+}
+
+// The map splash hides the map at every screen shape, all the way down its scroll: drawn offscreen over a
+// magenta map, no magenta pixel is left, and every press lands on the splash, none on the map's heads-up
+// display below it.
+TEST_F(SplashScreensTest, MapSplashCoversTheWholeScreenAtEveryShapeWhileItScrolls) {
+  BuildConfigs build;
+  di::DiContainer container;
+  container.Bind<BuildConfigs>().FromInstance(build);
+  container.Bind<ProjectData>().AsSingle();
+  container.Bind<IUpdateDataStore>().To<NoUpdateData>().AsSingle();
+  container.Bind<UpdateManager>().AsSingle();
+  container.Bind<SplashActionsManager>().AsSingle();
+  container.Bind<CoroutineHandler>().FromInstance(engine::GameObject::Create("Routines").AddComponent<CoroutineHandler>());
+  container.Bind<LocationHelper>().AsSingle();
+  container.Bind<IsolateModeManager>().AsSingle();
+  container.Resolve<SplashActionsManager>().Initialize();
+  auto& events = engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  // The map's heads-up display under the splash: a full-screen canvas that takes presses.
+  engine::GameObject& hud = engine::GameObject::Create("MapHud");
+  hud.AddComponent<gui::RectTransform>();
+  hud.AddComponent<gui::Canvas>().sortingOrder = 100;
+  hud.AddComponent<gui::CanvasScaler>();
+  engine::GameObject& hudFace = engine::GameObject::Create("Face", &hud.transform());
+  hudFace.AddComponent<gui::RectTransform>().StretchToParent();
+  constexpr engine::Color Magenta{1, 0, 1, 1};
+  hudFace.AddComponent<gui::Image>().sprite = "white";
+  hudFace.GetComponent<gui::Image>()->color = Magenta;
+  auto& camera = engine::GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>().backgroundColor = Magenta;
+
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}, std::pair{1440, 1440},
+                                      std::pair{2400, 1080}}) {
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    engine::Screen::SetSize(width, height);
+    std::unique_ptr<render::SdlRenderer> renderer = render::SdlRenderer::CreateOffscreen(width, height);
+    ASSERT_NE(renderer, nullptr);
+    harness.Engine().SetRenderer(renderer.get());
+    MetaSceneSplashController& splash =
+        di::detail::InstantiateInjected<MetaSceneSplashController>(container, SecondarySplashTemplate, {});
+    engine::Ref<engine::GameObject> object(splash.gameObject());
+    harness.Frame();
+    for (float moment : {0.0f, 0.5f, 1.0f}) {
+      harness.RunFor(splash.animationConfig.duration * 0.5f * moment);
+      std::vector<std::uint8_t> rgba;
+      int w = 0, h = 0;
+      ASSERT_TRUE(renderer->ReadPixels(rgba, w, h));
+      int magenta = 0;
+      for (std::size_t at = 0; at + 3 < rgba.size(); at += 4)
+        magenta += rgba[at] > 240 && rgba[at + 1] < 16 && rgba[at + 2] > 240;
+      EXPECT_EQ(magenta, 0) << shape << ", scroll " << moment << ": the map shows through";
+      for (const engine::Vector2 point : {engine::Vector2{1, 1}, engine::Vector2{width - 1.0f, 1},
+                                          engine::Vector2{1, height - 1.0f}, engine::Vector2{width - 1.0f, height - 1.0f},
+                                          engine::Vector2{width * 0.5f, height * 0.5f}}) {
+        gui::Graphic* hit = events.Raycast(point).graphic;
+        ASSERT_NE(hit, nullptr) << shape;
+        EXPECT_TRUE(hit->transform().IsChildOf(splash.transform()))
+            << shape << " at (" << point.x << ", " << point.y << "), scroll " << moment << ": "
+            << hit->gameObject().Name();
+      }
+    }
+    engine::Destroy(splash.gameObject());
+    harness.RunUntil([&] { return !object.IsAlive(); }, 10);
+    harness.Engine().SetRenderer(&harness.Renderer());
+  }
+  engine::Screen::SetSize(720, 1280);
 }
 
 }  // namespace

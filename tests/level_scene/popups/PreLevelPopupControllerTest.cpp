@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <memory>
@@ -27,6 +28,15 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
+#include "live_events/IslandTreasureManager.h"
+#include "live_events/KnightRaceManager.h"
+#include "live_events/MissionsManager.h"
+#include "live_events/ParrotEventManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "live_events/SpaceRaceManager.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
+#include "platform/anim/Bone.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
@@ -35,6 +45,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -275,5 +286,129 @@ TEST_F(PreLevelPopupControllerTest, TheLevelsLivesPopupLeadsBackToTheRetryPopupO
   EXPECT_EQ(states.CurrentState(), board::CoreSceneState::PreRetryPopup);
 }
 
+// The rope hangs, in its fixed order, the events that run for the popup's context; the chest only for a main
+// level, on the map while the treasure is active there and in a level while it is active in levels.
+TEST_F(PreLevelPopupControllerTest, TheRopeHangsTheEventsOfThePopupsContextInTheirOrder) {
+  struct Case {
+    const char* name;
+    CoreLevelContext context;
+    app::GameState state;
+    bool treasureOnMap, treasureInLevels, parrot, rocketCannon, missions;
+    std::vector<std::string> hanging;
+  };
+  const std::vector<std::string> all{"IslandTreasureChest", "ParrotWithJar", "RocketCannonIcon", "MissionsIcon"};
+  for (const Case& c : {
+           Case{"nothing runs", CoreLevelContext::Main, app::GameState::Map, false, false, false, false, false, {}},
+           Case{"everything runs, main level from the map", CoreLevelContext::Main, app::GameState::Map, true, false,
+                true, true, true, all},
+           Case{"the treasure runs in levels only, opened on the map", CoreLevelContext::Main, app::GameState::Map,
+                false, true, false, false, true, {"MissionsIcon"}},
+           Case{"a retry while the treasure runs in levels", CoreLevelContext::Main, app::GameState::CoreGame, false,
+                true, false, true, false, {"IslandTreasureChest", "RocketCannonIcon"}},
+           Case{"an NL level: only the missions count it", CoreLevelContext::NL, app::GameState::Map, true, true,
+                true, true, true, {"MissionsIcon"}},
+           Case{"a medal-race level", CoreLevelContext::MedalRace, app::GameState::Map, true, true, true, true, true,
+                {}},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto& treasure = root.Container().Resolve<live_events::IslandTreasureManager>();
+    treasure.IsActiveAtMap = c.treasureOnMap;
+    treasure.IsActiveAtLevel = c.treasureInLevels;
+    auto& parrot = root.Container().Resolve<live_events::ParrotEventManager>();
+    parrot.IsActive = c.parrot;
+    parrot.ActiveContext = CoreLevelContext::Main;
+    root.Container().Resolve<live_events::RocketCannonManager>().liveEventClientData.isActive = c.rocketCannon;
+    root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = c.missions;
+    const char* layout = c.context == CoreLevelContext::NL ? "NLNormal" : c.context == CoreLevelContext::MedalRace ? "MRNormal" : "Normal";
+    PreLevelPopupController& popup = Open(layout, c.context, c.state);
+    ASSERT_NE(popup.rope, nullptr);
+    live_events::RopeController& rope = *popup.rope;
+    EXPECT_EQ(rope.GetCoreLevelContext(), c.context);
+    std::vector<std::string> hanging;
+    for (live_events::RopeItemController* item : rope.ObjectsToSetPosition()) {
+      hanging.push_back(item->gameObject().Name());
+      EXPECT_TRUE(item->gameObject().ActiveSelf()) << item->gameObject().Name();
+    }
+    EXPECT_EQ(hanging, c.hanging);
+    for (live_events::RopeItemController* item : {rope.islandTreasureChestController, rope.parrotWithJarController,
+                                                  rope.rocketCannonController, rope.missionsIconController}) {
+      const bool hangs = std::find(hanging.begin(), hanging.end(), item->gameObject().Name()) != hanging.end();
+      EXPECT_EQ(item->gameObject().ActiveSelf(), hangs) << item->gameObject().Name();
+    }
+    // The items stand at the rope's three places in order; a fourth keeps its own.
+    const std::size_t placed = std::min<std::size_t>(rope.ObjectsToSetPosition().size(), 3);
+    if (rope.ObjectsToSetPosition().size() > 3) {
+      EXPECT_EQ(rope.ObjectsToSetPosition()[3]->PositionBoneName(), "");
+    }
+    for (std::size_t i = 0; i < placed; ++i) {
+      live_events::RopeItemController& item = *rope.ObjectsToSetPosition()[i];
+      EXPECT_EQ(item.PositionBoneName(), std::string("Position ") + char('A' + i));
+      const anim::Bone* bone = rope.ropeSkeleton->FindBone(item.PositionBoneName());
+      ASSERT_NE(bone, nullptr);
+      EXPECT_EQ(item.transform().LocalPosition().y, bone->WorldPosition().y) << item.gameObject().Name();
+    }
+    EXPECT_EQ(rope.ropeSkeleton->gameObject().ActiveSelf(), !c.hanging.empty()) << "an empty rope hides its skeleton";
+    popup.ClosePopup();
+    harness.RunFor(1.0);
+  }
+}
+
+// The parrot cannot be tapped while the rope falls; the fall's end is announced once and frees it.
+TEST_F(PreLevelPopupControllerTest, TheRopesFallBlocksTheParrotUntilItEndsAndIsAnnouncedOnce) {
+  auto& parrot = root.Container().Resolve<live_events::ParrotEventManager>();
+  parrot.IsActive = true;
+  parrot.ActiveContext = CoreLevelContext::Main;
+  root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = true;
+  Game().ChangeState(app::GameState::Map, CoreLevelContext::Main);
+  auto* popup = static_cast<PreLevelPopupController*>(
+      sceneContainer->ResolveId<level::PreLevelPopupFactory>("Normal").Create(CoreLevelContext::Main, [] {}));
+  live_events::RopeController& rope = *popup->rope;
+  int finished = 0;
+  rope.OnRopeAnimFinished.Add([&] { ++finished; });
+  harness.Frame();
+  anim::TrackEntry* fall = rope.ropeSkeleton->GetAnimationState().GetCurrent(0);
+  ASSERT_NE(fall, nullptr);
+  EXPECT_EQ(fall->AnimationName(), "falling_down_B") << "two items";
+  EXPECT_FALSE(rope.parrotButton->interactable);
+  EXPECT_EQ(finished, 0);
+  harness.RunFor(1.5);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(rope.parrotButton->interactable);
+}
+
+// The knight race's mini popup comes before the space race's; either takes the character's place, and
+// neither shows outside the main levels.
+TEST_F(PreLevelPopupControllerTest, ARunningRaceShowsItsMiniPopupInTheCharactersPlace) {
+  struct Case {
+    const char* name;
+    bool knightRace, spaceRace;
+    CoreLevelContext context;
+    bool knightShown, spaceShown;
+  };
+  for (const Case& c : {Case{"no race", false, false, CoreLevelContext::Main, false, false},
+                        Case{"the knight race", true, false, CoreLevelContext::Main, true, false},
+                        Case{"the space race", false, true, CoreLevelContext::Main, false, true},
+                        Case{"both races", true, true, CoreLevelContext::Main, true, false},
+                        Case{"both races, an NL level", true, true, CoreLevelContext::NL, false, false}}) {
+    SCOPED_TRACE(c.name);
+    root.Container().Resolve<live_events::KnightRaceManager>().IsActive = c.knightRace;
+    root.Container().Resolve<live_events::SpaceRaceManager>().IsActive = c.spaceRace;
+    PreLevelPopupController& popup = Open("Normal", c.context, app::GameState::Map);
+    EXPECT_EQ(popup.knightRaceMiniPopup->ActiveSelf(), c.knightShown);
+    EXPECT_EQ(popup.spaceRaceMiniPopup->ActiveSelf(), c.spaceShown);
+    EXPECT_EQ(popup.characterContainer->ActiveSelf(), !c.knightShown && !c.spaceShown);
+    EXPECT_EQ(popup.IsMiniPopupShown(), c.knightShown || c.spaceShown);
+    if (c.knightShown) {
+      auto* title = popup.knightRaceMiniPopup->transform().Find("Title")->gameObject().GetComponent<gui::Text>();
+      EXPECT_EQ(title->GetText(), "Knight race");
+    }
+    // The lost heart belongs to the character: with a mini popup in its place a retry leaves it alone.
+    popup.ShowSadCharacterLoseHeart();
+    EXPECT_EQ(popup.lostHeart->retryText->ActiveSelf(), !c.knightShown && !c.spaceShown);
+    EXPECT_EQ(popup.characterContainer->ActiveSelf(), !c.knightShown && !c.spaceShown);
+    popup.ClosePopup();
+    harness.RunFor(1.0);
+  }
+}
 }  // namespace
 }  // namespace tilvane::level

@@ -63,7 +63,10 @@
 #include "level_scene/popups/PreRetryPopupController.h"
 #include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/TargetIconController.h"
+#include "live_events/MissionsManager.h"
 #include "live_events/SuperBallManager.h"
+#include "live_events/screens/RopeController.h"
+#include "live_events/screens/RopeItemController.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/TrackEntry.h"
@@ -537,6 +540,23 @@ TEST_F(CoreGameSceneTest, TheWinPopupShowsItsStarOverItsCoinsAndItsBarsAlongTheT
     LeaveTheScene();
   }
   engine::Screen::SetSize(720, 1280);
+}
+
+// The win popup hangs the rope of the level's context: the missions of a main level hang on it.
+TEST_F(CoreGameSceneTest, TheWinPopupsRopeHangsTheEventsOfTheLevelsContext) {
+  CoreGameScene::Build(root.RootContext());
+  PlayPastTheGoalPopup();
+  root.RootContext().Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = true;
+  Level().Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
+  harness.Frame();
+  auto* rope = Object("CoreGameCanvas/WinPopup/Panel/Rope").GetComponent<live_events::RopeController>();
+  ASSERT_NE(rope, nullptr);
+  EXPECT_EQ(rope->GetCoreLevelContext(), app::CoreLevelContext::Main);
+  ASSERT_EQ(rope->ObjectsToSetPosition().size(), 1u);
+  EXPECT_EQ(rope->ObjectsToSetPosition().front(), rope->missionsIconController);
+  EXPECT_FALSE(rope->parrotWithJarController->gameObject().ActiveSelf());
+  CoreGameScene::End();
+  LeaveTheScene();
 }
 
 TEST_F(CoreGameSceneTest, AWonLevelShowsItsCoinsDoubledByTheLuckyBetAndTheCoinBarCatchesUpAfterContinue) {

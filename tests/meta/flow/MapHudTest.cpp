@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/services/DateTime.h"
 #include "app/states/GameStateManager.h"
 #include "app/text/StringDatabase.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
@@ -27,9 +29,11 @@
 #include "meta/flow/PlayButtonController.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/StarBarController.h"
+#include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/TaskListButtonController.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/di/Installer.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -267,6 +271,66 @@ TEST_F(MapHudTest, TheFixedLabelsFollowThePlayersLanguage) {
   EXPECT_FALSE(Text("PlayButton/Label").empty());
   ASSERT_TRUE(strings.SelectLocale("en"));
   EXPECT_EQ(Text("ReferralButton/Caption"), "Friends");
+}
+
+// Each offer button shows while its offer runs and follows every change of the running offers.
+TEST_F(MapHudTest, TheOfferButtonsFollowTheRunningOffers) {
+  auto& offers = root.Container().Resolve<economy::OfferManager>();
+  offers.SetActiveOffers({app::OfferType::Double});
+  VisitIdleMap();
+  struct Step {
+    std::set<app::OfferType> running;
+    bool special, doubled, decorative;
+  };
+  EXPECT_FALSE(Shown("SpecialOfferButton"));
+  EXPECT_TRUE(Shown("DoubleOfferButton")) << "an offer running when the HUD is built";
+  for (const Step& step : {Step{{app::OfferType::Special}, true, false, false},
+                           Step{{app::OfferType::Special, app::OfferType::DecorativeDoubleOffer}, true, false, true},
+                           Step{{app::OfferType::Starter, app::OfferType::ExtraMove}, false, false, false}}) {
+    offers.SetActiveOffers(step.running);
+    EXPECT_EQ(Shown("SpecialOfferButton"), step.special) << step.running.size();
+    EXPECT_EQ(Shown("DoubleOfferButton"), step.doubled) << step.running.size();
+    EXPECT_EQ(Shown("DecorativeDoubleOfferButton"), step.decorative) << step.running.size();
+  }
+  // The HUD gone, a change reaches nothing of it.
+  engine::Destroy(Hud());
+  harness.Frame();
+  offers.SetActiveOffers({app::OfferType::Double});
+}
+
+// The star information popup's title and body are read from the popups' string table in the player's
+// language.
+TEST_F(MapHudTest, TheStarInfoPopupReadsItsTitleAndBodyInThePlayersLanguage) {
+  VisitIdleMapWithExitConfirmation();
+  auto& strings = root.Container().Resolve<app::StringDatabase>();
+  auto open = [&] {
+    Part("StarBar/InfoButton").GetComponent<gui::Button>()->onClick.Invoke();
+    harness.RunFor(0.6);
+    auto* popup = harness.Engine().FindObjectOfType<StarInfoPopupController>();
+    EXPECT_NE(popup, nullptr);
+    return popup;
+  };
+  auto text = [](StarInfoPopupController* popup, const char* path) {
+    return popup->transform().Find(path)->gameObject().GetComponent<gui::Text>()->GetText();
+  };
+  ASSERT_TRUE(strings.SelectLocale("en"));
+  StarInfoPopupController* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(text(popup, "Panel/Title"), "Stars");
+  EXPECT_EQ(text(popup, "Panel/Body"), "Win levels to earn stars, then spend them on tasks to renovate the map.");
+  Popups().ClosePopups(true);
+  harness.RunFor(1.0);
+
+  ASSERT_TRUE(strings.SelectLocale("fa"));
+  popup = open();
+  ASSERT_NE(popup, nullptr);
+  app::TableEntryReference title, body;
+  title.key = "popup.stars";
+  body.key = "popup.starInfoBody";
+  EXPECT_EQ(text(popup, "Panel/Title"), strings.GetLocalizedString("Popups", title).value_or("missing"));
+  EXPECT_EQ(text(popup, "Panel/Body"), strings.GetLocalizedString("Popups", body).value_or("missing"));
+  EXPECT_NE(text(popup, "Panel/Title"), "Stars");
+  ASSERT_TRUE(strings.SelectLocale("en"));
 }
 
 TEST_F(MapHudTest, TheUpdateButtonFollowsTheNewVersionFlag) {

@@ -2,8 +2,12 @@
 // the rows whose rules, parameters and effects matter show, refuse or close as the catalogue says.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,7 @@
 #include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/TeamPopupHandlers.h"
 #include "platform/di/TypeName.h"
+#include "platform/engine/Resources.h"
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -44,6 +49,7 @@
 #include "teams/state/TeamGeneralData.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
+#include "ui/kit/LocalizedLabel.h"
 
 namespace tilvane::meta {
 namespace {
@@ -131,6 +137,7 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   double slowest = 0;
   std::string slowestName;
   int shown = 0;
+  std::set<std::string> titleKeys;
   for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) {
     const std::string name = ShortName(typeid(*handler));
     if (std::find(needsMore.begin(), needsMore.end(), name) != needsMore.end()) continue;
@@ -144,12 +151,21 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
     harness.RunFrames(2);
     EXPECT_EQ(Shown(), name) << "asking for " << name;
     EXPECT_TRUE(handler->IsShowing()) << name;
+    for (ui::LocalizedLabel* label : harness.Engine().FindObjectsOfType<ui::LocalizedLabel>())
+      if (label->table == ui::LocalizedLabel::PopupsTable) titleKeys.insert(label->key);
     Popups().CloseCurrentPopup();
     harness.RunFor(1.0);
     EXPECT_FALSE(handler->IsShowing()) << name << " did not finish closing";
     ++shown;
   }
   EXPECT_EQ(shown, 80);
+  // Every popup's fixed texts are written in both languages.
+  EXPECT_GT(titleKeys.size(), 50u);
+  for (const char* code : {"en", "fa"}) {
+    std::ifstream in(engine::Resources::AssetsRoot() / "config/app/strings" / (std::string(code) + ".json"));
+    const nlohmann::json table = nlohmann::json::parse(in).at(ui::LocalizedLabel::PopupsTable);
+    for (const std::string& key : titleKeys) EXPECT_TRUE(table.contains(key)) << code << ": " << key;
+  }
   std::cout << "[ figure ] slowest popup show: " << slowest << " ms (" << slowestName << ")\n";
   EXPECT_LT(slowest, 50.0) << slowestName;  // the 5 ms figure is measured on the release build (meta_bench)
 }
