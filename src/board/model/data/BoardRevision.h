@@ -7,6 +7,13 @@
 // taken when they join the board and kept after they leave (a change to a piece off the board only costs a
 // pass, never misses one).
 //
+// Each cell keeps a revision of its own that follows the board's: a change to the cell or to what it holds
+// (its stack, the stack's pieces and lock, its tiles and locks) moves the board's count on and stamps the
+// cell with the board's new count. A pass that remembers, per cell, the board's count when it last read the
+// cell may read again only the cells stamped later. Cells, stacks, pieces and tiles on a cell hold the
+// cell's revision; a stack or piece that leaves keeps the last one until it joins another cell, so a change
+// to it off the board marks the cell it left (a wasted read, never a missed one).
+//
 // Beside it runs the motion count: moved on when something outside the gravity systems pushes a stack's
 // picture (an explosion's impact), so that the pass that draws the pictures, which leaves resting stacks
 // alone, looks at every stack again.
@@ -17,15 +24,33 @@ namespace tilvane::board {
 
 class BoardRevision {
  public:
+  // The board's count; for a cell's revision, the board's count at the cell's last change (0 before any).
   std::uint64_t Value() const { return _value; }
-  void Bump() { ++_value; }
+  void Bump() {
+    if (_board) {
+      _board->Bump();
+      _value = _board->_value;
+    } else {
+      ++_value;
+    }
+  }
   static void Bump(BoardRevision* revision) {
     if (revision) revision->Bump();
   }
-  std::uint64_t MotionValue() const { return _motion; }
-  void BumpMotion() { ++_motion; }
+  // Makes this a cell's revision that follows the board's (none: a board's own again).
+  void Follow(BoardRevision* board) { _board = board; }
+  // The board's revision this one follows, or this one for a board's own.
+  const BoardRevision* Board() const { return _board ? _board : this; }
+  std::uint64_t MotionValue() const { return _board ? _board->_motion : _motion; }
+  void BumpMotion() {
+    if (_board)
+      _board->BumpMotion();
+    else
+      ++_motion;
+  }
 
  private:
+  BoardRevision* _board = nullptr;
   std::uint64_t _value = 0;
   std::uint64_t _motion = 0;
 };
