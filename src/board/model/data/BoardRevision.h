@@ -14,11 +14,15 @@
 // cell's revision; a stack or piece that leaves keeps the last one until it joins another cell, so a change
 // to it off the board marks the cell it left (a wasted read, never a missed one).
 //
+// The board also lists the cells changed since its one reader (gravity's walk) last took the list, each
+// cell once, in the order of their first change.
+//
 // Beside it runs the motion count: moved on when something outside the gravity systems pushes a stack's
 // picture (an explosion's impact), so that the pass that draws the pictures, which leaves resting stacks
 // alone, looks at every stack again.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace tilvane::board {
 
@@ -30,6 +34,10 @@ class BoardRevision {
     if (_board) {
       _board->Bump();
       _value = _board->_value;
+      if (_listedIn != _board->_listing) {
+        _listedIn = _board->_listing;
+        _board->_changed.push_back(_cell);
+      }
     } else {
       ++_value;
     }
@@ -37,8 +45,19 @@ class BoardRevision {
   static void Bump(BoardRevision* revision) {
     if (revision) revision->Bump();
   }
-  // Makes this a cell's revision that follows the board's (none: a board's own again).
-  void Follow(BoardRevision* board) { _board = board; }
+  // Makes this the revision of a cell that follows the board's (none: a board's own again); `cell` is what the
+  // cell is listed as among the changed cells.
+  void Follow(BoardRevision* board, std::uint32_t cell) {
+    _board = board;
+    _cell = cell;
+    _listedIn = ~std::uint64_t{0};
+  }
+  // A board's cells changed since the last ClearChangedCells, as the cells handed to Follow.
+  const std::vector<std::uint32_t>& ChangedCells() const { return _changed; }
+  void ClearChangedCells() {
+    _changed.clear();
+    ++_listing;
+  }
   // The board's revision this one follows, or this one for a board's own.
   const BoardRevision* Board() const { return _board ? _board : this; }
   std::uint64_t MotionValue() const { return _board ? _board->_motion : _motion; }
@@ -53,6 +72,12 @@ class BoardRevision {
   BoardRevision* _board = nullptr;
   std::uint64_t _value = 0;
   std::uint64_t _motion = 0;
+  // A cell's: what it lists itself as, and the board's listing it is in.
+  std::uint32_t _cell = 0;
+  std::uint64_t _listedIn = ~std::uint64_t{0};
+  // A board's: its changed cells and the count of listings taken.
+  std::vector<std::uint32_t> _changed;
+  std::uint64_t _listing = 0;
 };
 
 }  // namespace tilvane::board

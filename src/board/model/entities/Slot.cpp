@@ -21,7 +21,7 @@ Slot::~Slot() {
 void Slot::TrackRevision(BoardRevision* revision) {
   if (revision == _revision) return;
   _revision = revision;
-  _cellRevision.Follow(revision);
+  _cellRevision.Follow(revision, ChangeListTag(Coord));
   BoardRevision* cell = CellRevisionToTrack();
   LockState.TrackRevision(cell);
   InputLockState.TrackRevision(cell);

@@ -161,6 +161,13 @@ class Slot {
   void MarkChanged() const {
     if (_revision) _cellRevision.Bump();
   }
+  // How a cell at the coordinate is listed among the board's changed cells, and back.
+  static std::uint32_t ChangeListTag(Int2 coord) {
+    return (static_cast<std::uint32_t>(coord.y) << 16) | (static_cast<std::uint32_t>(coord.x) & 0xffffu);
+  }
+  static Int2 CoordOfChangeListTag(std::uint32_t tag) {
+    return Int2(static_cast<std::int16_t>(tag & 0xffffu), static_cast<std::int16_t>(tag >> 16));
+  }
 
  private:
   TileList _tiles;
