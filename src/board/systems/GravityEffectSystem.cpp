@@ -65,12 +65,13 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
 }
 
 void GravityEffectSystem::WakeAll() {
+  // The board's list is left for the next walk to take: the picture's pass reads it from there.
   _awake.assign(_slots.size(), 1);
-  SlotContainer->Revision().ClearChangedCells();
 }
 
 void GravityEffectSystem::WakeChangedSlots() {
   BoardRevision& revision = SlotContainer->Revision();
+  _changedThisStep.insert(_changedThisStep.end(), revision.ChangedCells().begin(), revision.ChangedCells().end());
   for (std::uint32_t changed : revision.ChangedCells()) {
     const Int2 coord = Slot::CoordOfChangeListTag(changed);
     // A cell outside the walk's cells is read by none of its slots.
@@ -169,6 +170,8 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
 void GravityEffectSystem::Update(float) {
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
+  _changedThisStep.clear();
+  _listed = false;
   const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
   if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
       _idleStep->forceStabilizing == seen.forceStabilizing)
@@ -184,6 +187,7 @@ void GravityEffectSystem::Update(float) {
     for (Slot* slot : _slots) UpdateSlot(*slot);
   } else {
     // A move in the walk changes cells that later slots of the walk read: they wake before the walk gets there.
+    _listed = true;
     WakeChangedSlots();
     for (std::size_t i = 0; i < _slots.size(); ++i) {
       if (!_awake[i]) continue;

@@ -60,6 +60,10 @@ class GravityEffectSystem : public GameplaySystem {
 
   const std::vector<Slot*>& GravitySlots() const { return _slots; }
 
+  // The cells (as the board lists them, see BoardRevision) changed since the previous step's walk ended, when
+  // this step's walk took the board's list; none when it did not (every slot was looked at, or none).
+  const std::vector<std::uint32_t>* CellsChangedSinceLastStep() const { return _listed ? &_changedThisStep : nullptr; }
+
  private:
   void SetupDirectionalArrays();
   void SetupBlockages();
@@ -107,6 +111,8 @@ class GravityEffectSystem : public GameplaySystem {
   std::vector<std::vector<std::uint32_t>> _readersOfCell;
   // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
   std::vector<std::uint8_t> _awake;
+  std::vector<std::uint32_t> _changedThisStep;
+  bool _listed = false;
   std::int32_t _cellsWidth = 0;
   std::int32_t _cellsHeight = 0;
 };
