@@ -35,6 +35,8 @@
 #include "meta/flow/PopupHandlerLookup.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskStepManager.h"
+#include "meta/flow/TutorialManager.h"
+#include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
@@ -52,6 +54,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -254,6 +257,42 @@ nlohmann::json TaskStepState(di::Context& scene) {
           {"fastForward", fastForward}};
 }
 
+// The map tutorial running now and what its overlay shows: the hole, the arrows, the text, the hand and
+// whether a tap anywhere goes on.
+nlohmann::json TutorialState(di::Context& scene) {
+  auto* manager = scene.Container().TryResolve<meta::TutorialManager>();
+  if (manager == nullptr) return nullptr;
+  nlohmann::json state = {{"running", manager->RunningTutorialName().empty() ? nlohmann::json(nullptr)
+                                                                              : nlohmann::json(manager->RunningTutorialName())},
+                          {"isInTutorial", manager->IsInTutorial()}};
+  auto* overlay = engine::Engine::Current().FindObjectOfType<meta::flow::tutorials::TutorialCanvasController>();
+  if (overlay == nullptr) {
+    state["overlay"] = nullptr;
+    return state;
+  }
+  nlohmann::json hole = nullptr;
+  if (overlay->IsTargetedBlurOverlayOn() && overlay->targetedBlurOverlay != nullptr) {
+    const gui::RectTransform& rect = *overlay->targetedBlurOverlay;
+    hole = {{"x", rect.anchoredPosition.x}, {"y", rect.anchoredPosition.y}, {"width", rect.sizeDelta.x},
+            {"height", rect.sizeDelta.y}, {"following", overlay->IsFollowingTarget()}};
+  }
+  nlohmann::json arrows = nlohmann::json::array();
+  for (int index = 1; index <= 4; ++index) {
+    const gui::RectTransform& arrow = overlay->GetArrow(index);
+    if (!arrow.gameObject().ActiveSelf()) continue;
+    arrows.push_back({{"index", index}, {"x", arrow.anchoredPosition.x}, {"y", arrow.anchoredPosition.y},
+                      {"angle", arrow.transform().LocalRotation()}});
+  }
+  const bool textShown = overlay->textPanelTransform != nullptr && overlay->textPanelTransform->gameObject().ActiveSelf();
+  state["overlay"] = {{"blur", overlay->IsBlurOverlayOn()},
+                      {"hole", hole},
+                      {"arrows", arrows},
+                      {"text", textShown ? nlohmann::json(overlay->TextKey()) : nlohmann::json(nullptr)},
+                      {"hand", overlay->HandAnimation().empty() ? nlohmann::json(nullptr) : nlohmann::json(overlay->HandAnimation())},
+                      {"screenTap", overlay->IsScreenTapArmed()}};
+  return state;
+}
+
 // The fast-forward button of a playing task.
 std::optional<std::string> StartFastForward(di::Context& scene) {
   auto* data = scene.Container().TryResolve<meta::TaskData>();
@@ -353,6 +392,7 @@ class Loop {
     });
     driver.AddStateSection("camera", [&]() -> nlohmann::json { return mapScene ? CameraState(*mapScene) : nullptr; });
     driver.AddStateSection("taskStep", [&]() -> nlohmann::json { return mapScene ? TaskStepState(*mapScene) : nullptr; });
+    driver.AddStateSection("tutorial", [&]() -> nlohmann::json { return mapScene ? TutorialState(*mapScene) : nullptr; });
     driver.RegisterCommand("fastForward", [&](const nlohmann::json&) -> std::optional<std::string> {
       if (!mapScene) return "the map is not loaded";
       return StartFastForward(*mapScene);

@@ -96,8 +96,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/TeamMetaWorldManager.h"
+#include "teams/state/TeamMetaWorldManager.h"
 #include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamInstaller.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
@@ -303,13 +304,8 @@ void MetaSceneInstaller::InstallAutomaticActions() {
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {
-  // Until the team screens bind the panel application-wide, the map's popups open it through the map's own.
-  di::DiContainer* application = Container.Parent();
-  if (application != nullptr && application->TryResolve<teams::TeamPanelManager>() != nullptr) return;
-  teams::TeamPanelController::RegisterTemplate();
-  Container.BindFactory<teams::TeamPanelController::Factory>().FromComponentInNewTemplate(
-      teams::TeamPanelController::TemplatePath);
-  Container.Bind<teams::TeamPanelManager>().AsSingle();
+  // The team feature's map scene: its panel, managers, request classes, scene state and signals.
+  Container.Install<teams::TeamInstaller>();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -439,10 +435,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  // The teams' and NL's map sides, until their features bind them for the whole application.
-  di::DiContainer* application = Container.Parent();
-  if (application == nullptr || application->TryResolve<teams::TeamMetaWorldManager>() == nullptr)
-    Container.Bind<teams::TeamMetaWorldManager>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

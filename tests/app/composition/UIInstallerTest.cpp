@@ -56,6 +56,7 @@ const std::vector<Row> kViewFactories = {
     {"BuyItemPopupController", "", "BuyItemPopup"},
     {"LiveEventPopupController", "", "liveEventPopup"},
     {"LiveEventInfoPopupController", "", "liveEventInfoPopup"},
+    {"LeaderboardRecordController", "", "liveEventLeaderboardRecord"},
     {"TermsAndConditionsController", "", "termsAndConditionPopup"},
     {"TermsOfUseAgreementPopupController", "", "termsAndConditionAgreementPopup"},
     {"CinematicSceneController", "", "cinematic"},

@@ -57,7 +57,10 @@ namespace tilvane::meta {
 namespace {
 
 // The map scene composed under the real application-wide context, as each visit of the map makes it.
-class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {};
+class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {
+ protected:
+  void SetUp() override { SkipMapTutorials(); }
+};
 
 TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
   Visit();

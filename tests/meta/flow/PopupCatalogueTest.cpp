@@ -38,7 +38,7 @@
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardData.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
 
@@ -241,7 +241,9 @@ TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLas
   App<teams::TeamsTournamentManager>().IsActive = true;
   auto& team = App<teams::TeamGeneralData>();
   team.IsTeamFeatureInitialized = true;
-  team.CurrentTeam = teams::Team{teams::TeamMetaData{}};
+  teams::Team record;
+  record.metaData.emplace();
+  team.SetCurrentTeam(record);
   auto& tournament = App<teams::TeamsTournamentData>();
   tournament.HasSelfTeamRecord = true;
   tournament.SelfTeamScore = 0;
@@ -256,11 +258,13 @@ TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLas
   };
   // 25 hours is a day and one hour: the hours part alone (1) would wrongly stay below 3.
   for (const Case& c : {Case{25, 0, true}, Case{2, 0, false}, Case{3, 0, true}, Case{49, 0, true}, Case{25, 1, false}}) {
-    team.CurrentTeam->metaData->lastScoreSubmitted = now - static_cast<std::int64_t>(c.hoursAgo) * 3600 - 60;
+    record.metaData->lastScoreSubmitted = now - static_cast<std::int64_t>(c.hoursAgo) * 3600 - 60;
+    team.SetCurrentTeam(record);
     tournament.SelfTeamScore = c.score;
     EXPECT_EQ(handler.ShouldShowAutomatically(), c.reminded) << c.hoursAgo << " h ago, score " << c.score;
   }
-  team.CurrentTeam->metaData.reset();
+  record.metaData.reset();
+  team.SetCurrentTeam(record);
   EXPECT_FALSE(handler.ShouldShowAutomatically()) << "a team without its record";
   config.minimumReminderHours = authoredMinimum;
 }
@@ -332,6 +336,9 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   Popups().CloseCurrentPopup();
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
+  Popups().CloseCurrentPopup();
+  // The missions event runs from the backend's seeding day: its popup comes by itself once a session.
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");
