@@ -45,6 +45,42 @@ void GravityEffectSystem::OnRegionChange(const Region*) {
   _slots = _levelModel->hasFullBoardGravity ? SlotContainer->GetAllSlots() : SlotContainer->GetCurrentRegionSlots();
   SetupDirectionalArrays();
   SetupBlockages();
+  _cellsWidth = SlotContainer->width;
+  _cellsHeight = SlotContainer->height;
+  _readersOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), {});
+  auto addReader = [this](const Slot* cell, std::uint32_t reader) {
+    if (!cell || cell->Coord.x < 0 || cell->Coord.y < 0 || cell->Coord.x >= _cellsWidth || cell->Coord.y >= _cellsHeight)
+      return;
+    _readersOfCell[static_cast<std::size_t>(cell->Coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                   static_cast<std::size_t>(cell->Coord.x)]
+        .push_back(reader);
+  };
+  for (std::uint32_t i = 0; i < _slots.size(); ++i) {
+    const Slot* slot = _slots[i];
+    for (const Slot* read : std::initializer_list<const Slot*>{slot, slot->StraightOutgoingSlot, slot->PrimarySlantedOutgoingSlot,
+                             slot->SecondarySlantedOutgoingSlot})
+      addReader(read, i);
+  }
+  WakeAll();
+}
+
+void GravityEffectSystem::WakeAll() {
+  // The board's list is left for the next walk to take: the picture's pass reads it from there.
+  _awake.assign(_slots.size(), 1);
+}
+
+void GravityEffectSystem::WakeChangedSlots() {
+  BoardRevision& revision = SlotContainer->Revision();
+  _changedThisStep.insert(_changedThisStep.end(), revision.ChangedCells().begin(), revision.ChangedCells().end());
+  for (std::uint32_t changed : revision.ChangedCells()) {
+    const Int2 coord = Slot::CoordOfChangeListTag(changed);
+    // A cell outside the walk's cells is read by none of its slots.
+    if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) continue;
+    for (std::uint32_t reader : _readersOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                                               static_cast<std::size_t>(coord.x)])
+      _awake[reader] = 1;
+  }
+  revision.ClearChangedCells();
 }
 
 void GravityEffectSystem::ResetGravityData(ItemStack& stack) const {
@@ -85,6 +121,7 @@ void GravityEffectSystem::SetupBlockageFor(Slot& slot) {
 void GravityEffectSystem::UpdatePhysicBlockageFor(Slot* slot) {
   if (!slot) return;
   _idleStep.reset();
+  WakeAll();
   _sessionGravityData->IncomingBlockedSlots.erase(slot->StraightOutgoingSlot);
   _sessionGravityData->PermanentPrimarySlantedSideFallBlockedSlots.erase(slot);
   _sessionGravityData->PermanentSecondarySlantedSideFallBlockedSlots.erase(slot);
@@ -133,6 +170,8 @@ bool GravityEffectSystem::IsSkipped(const Slot& slot) {
 void GravityEffectSystem::Update(float) {
   // Indexed: generation appends only before gravity runs, but a move must not invalidate the walk.
   const auto& generated = _itemGenerationData->GeneratedItemStacks;
+  _changedThisStep.clear();
+  _listed = false;
   const IdleStep seen{SlotContainer->Revision().Value(), _sessionStabilityData->ShouldForceStabilize};
   if (generated.empty() && _idleStep && _idleStep->revision == seen.revision &&
       _idleStep->forceStabilizing == seen.forceStabilizing)
@@ -143,7 +182,19 @@ void GravityEffectSystem::Update(float) {
     ItemStack& stack = *generated[i];
     if (Slot* slot = stack.ParentSlot()) StartMove(stack, *slot, *slot);
   }
-  for (Slot* slot : _slots) UpdateSlot(*slot);
+  if (!ReadsOnlyTrackedCells() || _awake.size() != _slots.size()) {
+    // A cell that does not follow the board's revision may change unlisted: every slot is looked at.
+    for (Slot* slot : _slots) UpdateSlot(*slot);
+  } else {
+    // A move in the walk changes cells that later slots of the walk read: they wake before the walk gets there.
+    _listed = true;
+    WakeChangedSlots();
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+      if (!_awake[i]) continue;
+      _awake[i] = UpdateSlot(*_slots[i]) ? 1 : 0;
+      if (!SlotContainer->Revision().ChangedCells().empty()) WakeChangedSlots();
+    }
+  }
   if (!_moved && ReadsOnlyTrackedCells()) _idleStep = seen;
 }
 
@@ -157,28 +208,29 @@ bool GravityEffectSystem::ReadsOnlyTrackedCells() {
   return *_readsOnlyTrackedCells;
 }
 
-void GravityEffectSystem::UpdateSlot(Slot& slot) {
+bool GravityEffectSystem::UpdateSlot(Slot& slot) {
   const ItemStack* resting = slot.CurrentItemStack.get();
-  if (!resting) return;
+  if (!resting) return false;
   // A resting stack whose every way on holds a stack can neither move nor land, whatever its pieces: the
   // neighbours are read before the pieces, which lie further away.
-  if (resting->GravityData.GravityState() != GravityState::Falling && !HasOpenWayOn(slot)) return;
-  if (IsSkipped(slot)) return;
+  if (resting->GravityData.GravityState() != GravityState::Falling && !HasOpenWayOn(slot)) return false;
+  if (IsSkipped(slot)) return false;
   // Every stack is visited each frame: only a landing takes a share of it (StartMove holds its own).
   ItemStack& stack = *slot.CurrentItemStack;
   ItemStackGravityData& gravity = stack.GravityData;
   const bool falling = gravity.GravityState() == GravityState::Falling;
   _moved = _moved || falling;
-  if (falling && !gravity.HasReachedTarget) return;
+  if (falling && !gravity.HasReachedTarget) return true;
   if (Slot* destination = FindDestination(slot)) {
     _moved = true;
     StartMove(stack, slot, *destination);
-    return;
+    return true;
   }
   if (falling) {
     const std::shared_ptr<ItemStack> held = slot.CurrentItemStack;
     Land(stack, slot);
   }
+  return true;
 }
 
 bool GravityEffectSystem::HasOpenWayOn(const Slot& slot) {

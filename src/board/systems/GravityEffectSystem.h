@@ -10,6 +10,11 @@
 // A step in which nothing fell, landed or started to move is not walked again while the board revision, the
 // force-stabilising flag and the walls stay as they were and no stack was generated: the walk would read the
 // same cells and again do nothing.
+//
+// Within a walk, a slot is passed over while it is dormant: when last looked at it held no stack, or a resting
+// stack with no way on, or one gravity leaves alone (locked otherwise, or not moved by gravity), and neither it
+// nor a slot it leads to has changed since (the board's list of changed cells says so; see BoardRevision).
+// Looking at it would find the same and do nothing.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -55,11 +60,19 @@ class GravityEffectSystem : public GameplaySystem {
 
   const std::vector<Slot*>& GravitySlots() const { return _slots; }
 
+  // The cells (as the board lists them, see BoardRevision) changed since the previous step's walk ended, when
+  // this step's walk took the board's list; none when it did not (every slot was looked at, or none).
+  const std::vector<std::uint32_t>* CellsChangedSinceLastStep() const { return _listed ? &_changedThisStep : nullptr; }
+
  private:
   void SetupDirectionalArrays();
   void SetupBlockages();
   void SetupBlockageFor(Slot& slot);
-  void UpdateSlot(Slot& slot);
+  // False when the slot is dormant (see above).
+  bool UpdateSlot(Slot& slot);
+  // Wakes the slots whose look depends on the cells changed since the last call, and empties the list.
+  void WakeChangedSlots();
+  void WakeAll();
   Slot* FindDestination(Slot& slot);
   bool CanMoveDiagonally(Slot& origin, Slot* destination, const SlotSet& permanentlyBlocked) const;
   void StartMove(ItemStack& stack, Slot& origin, Slot& destination);
@@ -93,6 +106,15 @@ class GravityEffectSystem : public GameplaySystem {
   // Something fell, landed or started to move in this step.
   bool _moved = false;
   std::optional<bool> _readsOnlyTrackedCells;
+  // Per board cell (by coordinate), the indices into _slots of the slots that read it when looked at: the
+  // slot itself and those whose ways on lead to it.
+  std::vector<std::vector<std::uint32_t>> _readersOfCell;
+  // Per slot of _slots, whether it is awake (not dormant); reused from step to step.
+  std::vector<std::uint8_t> _awake;
+  std::vector<std::uint32_t> _changedThisStep;
+  bool _listed = false;
+  std::int32_t _cellsWidth = 0;
+  std::int32_t _cellsHeight = 0;
 };
 
 }  // namespace tilvane::board

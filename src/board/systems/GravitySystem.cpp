@@ -20,7 +20,7 @@ void GravitySystem::Initialize() {
 void GravitySystem::Update(float dt) {
   _gravityStraightFlowCalculator->Clear();
   _gravityEffectSystem->Update(dt);
-  _itemPositionSystem->Update(dt);
+  _itemPositionSystem->Update(dt, _gravityEffectSystem->CellsChangedSinceLastStep());
 }
 
 }  // namespace tilvane::board

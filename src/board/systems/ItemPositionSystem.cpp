@@ -52,6 +52,24 @@ void ItemPositionSystem::OnRegionChange(const Region*) {
   _moving.reserve(_slots.size());
   _walked.reset();
   _readsOnlyTrackedCells.reset();
+  _cellsWidth = SlotContainer->width;
+  _cellsHeight = SlotContainer->height;
+  _slotOfCell.assign(static_cast<std::size_t>(_cellsWidth) * static_cast<std::size_t>(_cellsHeight), -1);
+  // A slot off the container's grid could not be found again by its cell: then every step walks them all.
+  _toStep.clear();
+  for (std::size_t i = 0; i < _slots.size(); ++i) {
+    const Int2 coord = _slots[i]->Coord;
+    if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) return;
+    _slotOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                static_cast<std::size_t>(coord.x)] = static_cast<std::int32_t>(i);
+  }
+  _toStep.assign(_slots.size(), 0);
+}
+
+std::int32_t ItemPositionSystem::SlotIndexOf(Int2 coord) const {
+  if (coord.x < 0 || coord.y < 0 || coord.x >= _cellsWidth || coord.y >= _cellsHeight) return -1;
+  return _slotOfCell[static_cast<std::size_t>(coord.y) * static_cast<std::size_t>(_cellsWidth) +
+                     static_cast<std::size_t>(coord.x)];
 }
 
 bool ItemPositionSystem::ReadsOnlyTrackedCells() {
@@ -68,17 +86,34 @@ float ItemPositionSystem::ConvertSpeedToRestingSpeed(float speed) const {
                   speed * _match3PresentationParameters->restingLandSpeedScale);
 }
 
-void ItemPositionSystem::Update(float dt) {
+void ItemPositionSystem::Update(float dt, const std::vector<std::uint32_t>* changedCells) {
   const BoardRevision& revision = SlotContainer->Revision();
   const Walk now{revision.Value(), revision.MotionValue(), dt};
   // A stack can only have started to move through a change the revision or the motion count records: while
   // both stand still, the stacks that were at rest still are. Each stack moves on its own, so walking only
   // the moving ones gives every stack the step the whole walk would.
-  if (!_walked || _walked->revision != now.revision || _walked->motion != now.motion || _walked->dt != now.dt ||
-      !ReadsOnlyTrackedCells()) {
+  const bool revisionMoved = _walked && _walked->revision != now.revision;
+  if (!_walked || _walked->motion != now.motion || _walked->dt != now.dt || !ReadsOnlyTrackedCells() ||
+      (revisionMoved && !changedCells) || _toStep.size() != _slots.size()) {
     _moving.clear();
     for (Slot* slot : _slots)
       if (Step(*slot, dt)) _moving.push_back(slot);
+    _walked = now;
+    return;
+  }
+  if (revisionMoved) {
+    // The moving stacks and the changed cells' stacks, in the order of _slots.
+    for (std::uint32_t cell : *changedCells)
+      if (const std::int32_t at = SlotIndexOf(Slot::CoordOfChangeListTag(cell)); at >= 0)
+        _toStep[static_cast<std::size_t>(at)] = 1;
+    for (const Slot* slot : _moving)
+      if (const std::int32_t at = SlotIndexOf(slot->Coord); at >= 0) _toStep[static_cast<std::size_t>(at)] = 1;
+    _moving.clear();
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+      if (!_toStep[i]) continue;
+      _toStep[i] = 0;
+      if (Step(*_slots[i], dt)) _moving.push_back(_slots[i]);
+    }
     _walked = now;
     return;
   }

@@ -9,7 +9,10 @@
 // cleared), or a resting step left every field of it as it was (the spring's pull and its damping cancel within
 // a float's rounding; this holds for the step's length, so another length walks every stack again). Every stack is
 // looked at again after the board revision or its motion count moved on (a stack moved, arrived or was pushed);
-// in the steps between, only the moving list is walked.
+// in the steps between, only the moving list is walked. When gravity hands over the cells changed since the
+// last step, a moved-on board revision walks only the moving list and the slots of those cells: a stack at rest
+// starts to move only through a change of its cell (it moved, arrived, was made, or its picture was placed by
+// whoever placed the stack), or through the motion count.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -34,7 +37,10 @@ class ItemPositionSystem : public GameplaySystem {
   void Inject(di::Injector& in);
 
   void OnRegionChange(const Region* region) override;
-  void Update(float dt) override;
+  void Update(float dt) override { Update(dt, nullptr); }
+  // changedCells: the cells changed since the last step, as the board lists them (see BoardRevision); none
+  // when not known.
+  void Update(float dt, const std::vector<std::uint32_t>* changedCells);
   GameplaySystemTag GetSystemTag() override { return GameplaySystemTag::SubSystem; }
 
   // The landing spring's starting speed for a fall speed: min(limit, speed x scale).
@@ -64,6 +70,13 @@ class ItemPositionSystem : public GameplaySystem {
   };
   std::optional<Walk> _walked;
   std::optional<bool> _readsOnlyTrackedCells;
+  // Per board cell (by coordinate), the index of its slot in _slots, or -1.
+  std::vector<std::int32_t> _slotOfCell;
+  // Per slot of _slots, whether the step looks at it; cleared as it goes.
+  std::vector<std::uint8_t> _toStep;
+  std::int32_t _cellsWidth = 0;
+  std::int32_t _cellsHeight = 0;
+  std::int32_t SlotIndexOf(Int2 coord) const;
 };
 
 }  // namespace tilvane::board

@@ -72,13 +72,49 @@ bool MatchDetectionSystem::MayMakePattern() {
   if (!_passPlanned || _passRegionData != Slots->data() || _passRegionSize != Slots->size()) PlanFirstPass();
   // Where a run may leave the region, a pattern's cells may lie outside the cells walked here.
   if (!_regionClosed) return true;
+  const std::uint64_t now = SlotContainer->Revision().Value();
   std::uint8_t* keys = _freeKeys.data();
-  // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
-  // the detection, should there be one.
-  for (const PassCell& cell : _passCells) {
-    const ItemStack* stack = cell.slot->CurrentItemStack.get();
-    keys[cell.at] = stack && stack->IsFullyFree() ? KeyOf(*cell.slot) : static_cast<std::uint8_t>(NotMatching);
+  bool found = false;
+  if (_quietPass && ReadsOnlyTrackedCells()) {
+    // Only a comparison that reads a changed cell can give another answer than the quiet pass's.
+    const std::uint64_t since = *_quietPass;
+    _changedPassCells.clear();
+    for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+      const PassCell& cell = _passCells[i];
+      if (cell.slot->CellRevision().Value() <= since) continue;
+      keys[cell.at] = FreeKeyOf(cell);
+      _changedPassCells.push_back(i);
+    }
+    for (std::uint32_t changed : _changedPassCells) {
+      for (std::uint32_t reader : _passCellsReading[_passCells[changed].at])
+        if (StartsPattern(_passCells[reader])) {
+          found = true;
+          break;
+        }
+      if (found) break;
+    }
+  } else {
+    // The locks are read first: the pieces of a stack that is not fully free (one still falling) are left to
+    // the detection, should there be one.
+    for (const PassCell& cell : _passCells) keys[cell.at] = FreeKeyOf(cell);
+    found = std::any_of(_passCells.begin(), _passCells.end(), [this](const PassCell& cell) { return StartsPattern(cell); });
   }
+  // The first pass changes nothing: the count it started at still stands for what it read.
+  if (found || !ReadsOnlyTrackedCells())
+    _quietPass.reset();
+  else
+    _quietPass = now;
+  return found;
+}
+
+std::uint8_t MatchDetectionSystem::FreeKeyOf(const PassCell& cell) {
+  const ItemStack* stack = cell.slot->CurrentItemStack.get();
+  return stack && stack->IsFullyFree() ? KeyOf(*cell.slot) : static_cast<std::uint8_t>(NotMatching);
+}
+
+bool MatchDetectionSystem::StartsPattern(const PassCell& cell) const {
+  const std::uint8_t* keys = _freeKeys.data();
+  if (keys[cell.at] == NotMatching) return false;
   // A stack of several pieces is compared piece by piece by the detection: here it matches any neighbour.
   auto joins = [keys](std::uint32_t a, std::uint32_t b) {
     const std::uint8_t first = keys[a], second = keys[b];
@@ -86,17 +122,12 @@ bool MatchDetectionSystem::MayMakePattern() {
     if (first == Composite || second == Composite) return true;
     return first == second && first >= FirstColour;
   };
-  for (const PassCell& cell : _passCells) {
-    if (keys[cell.at] == NotMatching) continue;
-    const bool toRight = joins(cell.at, cell.right);
-    const bool toTop = joins(cell.at, cell.top);
-    if (toRight && joins(cell.right, cell.rightRight)) return true;
-    if (toTop && joins(cell.top, cell.topTop)) return true;
-    // The square whose lower left cell this is: three of its four sides must match.
-    if (int{toRight} + int{toTop} + int{joins(cell.top, cell.topRight)} + int{joins(cell.right, cell.rightTop)} >= 3)
-      return true;
-  }
-  return false;
+  const bool toRight = joins(cell.at, cell.right);
+  const bool toTop = joins(cell.at, cell.top);
+  if (toRight && joins(cell.right, cell.rightRight)) return true;
+  if (toTop && joins(cell.top, cell.topTop)) return true;
+  // The square whose lower left cell this is: three of its four sides must match.
+  return int{toRight} + int{toTop} + int{joins(cell.top, cell.topRight)} + int{joins(cell.right, cell.rightTop)} >= 3;
 }
 
 void MatchDetectionSystem::PlanFirstPass() {
@@ -121,6 +152,13 @@ void MatchDetectionSystem::PlanFirstPass() {
     _passCells.push_back({slot, indexOf(slot), indexOf(right), indexOf(top), indexOf(step(right, Side::Right)),
                           indexOf(step(top, Side::Top)), indexOf(step(top, Side::Right)),
                           indexOf(step(right, Side::Top))});
+  }
+  _quietPass.reset();
+  _passCellsReading.assign(none + 1, {});
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+    const PassCell& cell = _passCells[i];
+    for (std::uint32_t read : {cell.at, cell.right, cell.top, cell.rightRight, cell.topTop, cell.topRight, cell.rightTop})
+      if (read != none) _passCellsReading[read].push_back(i);
   }
   _regionClosed = std::all_of(Slots->begin(), Slots->end(), [&](const Slot* slot) {
     for (Side side : {Side::Right, Side::Top, Side::Left, Side::Bottom})

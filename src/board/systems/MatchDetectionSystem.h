@@ -20,6 +20,10 @@
 // the whole detection could only record chunks without a pattern, and is left out. The square is looked for
 // only where no run can leave the region (every neighbour of a region cell is a region cell); elsewhere
 // every frame is detected.
+//
+// After a first pass that found nothing, the next reads again only the cells whose own revision moved on
+// since (see BoardRevision) and looks for a start of a pattern only where such a cell takes part: the other
+// cells would give what they gave before.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -49,6 +53,7 @@ class MatchDetectionSystem : public GameplaySystem {
   void Reset() override {
     _quietRevision.reset();
     _passPlanned = false;
+    _quietPass.reset();
   }
   void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
@@ -154,6 +159,16 @@ class MatchDetectionSystem : public GameplaySystem {
   bool _readsOnlyTrackedCells = false;
   // Per board cell, the key of a fully free stack valid for matching, else NotMatching.
   std::vector<std::uint8_t> _freeKeys;
+  // The board's count at the last first pass, when it found nothing and read only tracked cells.
+  std::optional<std::uint64_t> _quietPass;
+  // Per board cell, the first pass's cells (indices into _passCells) whose comparisons read it.
+  std::vector<std::vector<std::uint32_t>> _passCellsReading;
+  // The region cells changed since the quiet pass, as indices into _passCells; reused from pass to pass.
+  std::vector<std::uint32_t> _changedPassCells;
+  // One first-pass cell's comparisons: it starts a line of three or a square.
+  bool StartsPattern(const PassCell& cell) const;
+  // The first pass's key of the cell: the key of a fully free stack, else NotMatching.
+  std::uint8_t FreeKeyOf(const PassCell& cell);
 };
 
 }  // namespace tilvane::board

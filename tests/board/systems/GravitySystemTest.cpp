@@ -296,5 +296,31 @@ TEST_F(GravitySystemTest, ARestingPictureStopsOnItsSlotAndMovesAgainWhenPushed) 
   }
 }
 
+TEST_F(GravitySystemTest, AStackPlacedOnARestingBoardWithItsPictureAwayIsDrawnHomeAndTheOthersStayAtRest) {
+  // As the board's own placers do: the stack goes on its cell first, then its picture is put where it starts.
+  Build(2, 2);
+  Start();
+  auto resting = scope.Put({0, 0}, {&bead});
+  scope.Put({1, 0}, {&bead});
+  scope.Put({0, 1}, {&bead});
+  const ItemPositionSystem& positions = scope.board.Get<ItemPositionSystem>();
+  for (int i = 0; i < 2000 && positions.MovingStacks() != 0; ++i) Step();
+  ASSERT_EQ(positions.MovingStacks(), 0u);
+  const std::uint64_t restedBits = std::bit_cast<std::uint64_t>(resting->Position);
+
+  At({1, 1}).Lock(LockCause::Hit);  // a change elsewhere moves the board revision on
+  Step();
+  EXPECT_EQ(positions.MovingStacks(), 0u);
+  At({1, 1}).Unlock();
+  auto placed = scope.Put({1, 1}, {&blocker});
+  placed->Position = At({1, 1}).Position + engine::Vector2{0.0f, 0.4f};
+  Step();
+  EXPECT_EQ(positions.MovingStacks(), 1u) << "only the placed stack's picture moves";
+  EXPECT_LT(placed->Position.y, At({1, 1}).Position.y + 0.4f) << "it is drawn towards its cell";
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(resting->Position), restedBits);
+  for (int i = 0; i < 2000 && positions.MovingStacks() != 0; ++i) Step();
+  EXPECT_NEAR(placed->Position.y, At({1, 1}).Position.y, 1e-5f);
+}
+
 }  // namespace
 }  // namespace tilvane::board

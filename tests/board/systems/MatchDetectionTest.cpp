@@ -234,6 +234,23 @@ TEST_F(MatchDetectionTest, AChangeOfAnyKindToARestingBoardIsSeenByTheNextDetecti
       {"the stack's lock, through the lock itself",
        [](MatchTestBoard& b) { b.StackAt({2, 0})->LockState.LockBy(LockCause::Hit); },
        [](MatchTestBoard& b) { b.StackAt({2, 0})->LockState.Release(); }},
+      {"the lock of a stack that came back from another cell: the lock marks the cell it is on now",
+       [](MatchTestBoard& b) {
+         b.SlotAt({3, 0}).SetCurrentItemStack(b.StackAt({2, 0}));
+         b.SlotAt({2, 0}).DetachItemStack();
+         b.StackAt({3, 0})->LockState.LockBy(LockCause::Hit);
+         b.SlotAt({2, 0}).SetCurrentItemStack(b.StackAt({3, 0}));
+         b.SlotAt({3, 0}).DetachItemStack();
+       },
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->LockState.Release(); }},
+      {"a piece takes another colour after a change elsewhere was detected",
+       [](MatchTestBoard& b) {
+         b.StackAt({2, 0})->Items().front()->SetModel(b.Bead(BeadColor::Red));
+         b.Detect();
+         b.EndFrame();
+         b.Put(b.SlotAt({3, 0}), b.Bead(BeadColor::Green));
+       },
+       [](MatchTestBoard& b) { b.StackAt({2, 0})->Items().front()->SetModel(b.Bead(BeadColor::Blue)); }},
       {"a falling piece lands", [](MatchTestBoard& b) { b.StackAt({2, 0})->Lock(LockCause::Gravity); },
        [](MatchTestBoard& b) { b.StackAt({2, 0})->Unlock(); }},
       {"a tile that blocks matching",

@@ -31,7 +31,8 @@ class HitData final : public IData {
   // Already given a direct, side, side-touch or full hit in this step; refilled every step without allocating.
   using CheckedItemStacks = InsertionOrderedSet<std::shared_ptr<ItemStack>>;
   CheckedItemStacks DirectHitCheckedItemStacks;
-  SlotSet DirectHitCheckedSlots;
+  // Only asked whether it holds a cell: kept flat, so that filling it allocates nothing after the first steps.
+  InsertionOrderedSet<Slot*> DirectHitCheckedSlots;
   CheckedItemStacks SideHitCheckedItemStacks;
   CheckedItemStacks SideTouchHitCheckedItemStacks;
   CheckedItemStacks FullHitCheckedItemStacks;

@@ -64,6 +64,7 @@ class SlotContainer final : public BoardContainer<Slot> {
   // Moved on by every change of what the board's systems read from its cells (see BoardRevision); the
   // region's cells, the board's and every registered cell follow it once the board's cells are set.
   const BoardRevision& Revision() const { return _revision; }
+  BoardRevision& Revision() { return _revision; }
   void AddBorder(engine::GameObject* borderView) { _borders.push_back(borderView); }
   const std::vector<engine::GameObject*>& GetAllBorders() const { return _borders; }
 

@@ -7,27 +7,77 @@
 // taken when they join the board and kept after they leave (a change to a piece off the board only costs a
 // pass, never misses one).
 //
+// Each cell keeps a revision of its own that follows the board's: a change to the cell or to what it holds
+// (its stack, the stack's pieces and lock, its tiles and locks) moves the board's count on and stamps the
+// cell with the board's new count. A pass that remembers, per cell, the board's count when it last read the
+// cell may read again only the cells stamped later. Cells, stacks, pieces and tiles on a cell hold the
+// cell's revision; a stack or piece that leaves keeps the last one until it joins another cell, so a change
+// to it off the board marks the cell it left (a wasted read, never a missed one).
+//
+// The board also lists the cells changed since its one reader (gravity's walk) last took the list, each
+// cell once, in the order of their first change.
+//
 // Beside it runs the motion count: moved on when something outside the gravity systems pushes a stack's
 // picture (an explosion's impact), so that the pass that draws the pictures, which leaves resting stacks
 // alone, looks at every stack again.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace tilvane::board {
 
 class BoardRevision {
  public:
+  // The board's count; for a cell's revision, the board's count at the cell's last change (0 before any).
   std::uint64_t Value() const { return _value; }
-  void Bump() { ++_value; }
+  void Bump() {
+    if (_board) {
+      _board->Bump();
+      _value = _board->_value;
+      if (_listedIn != _board->_listing) {
+        _listedIn = _board->_listing;
+        _board->_changed.push_back(_cell);
+      }
+    } else {
+      ++_value;
+    }
+  }
   static void Bump(BoardRevision* revision) {
     if (revision) revision->Bump();
   }
-  std::uint64_t MotionValue() const { return _motion; }
-  void BumpMotion() { ++_motion; }
+  // Makes this the revision of a cell that follows the board's (none: a board's own again); `cell` is what the
+  // cell is listed as among the changed cells.
+  void Follow(BoardRevision* board, std::uint32_t cell) {
+    _board = board;
+    _cell = cell;
+    _listedIn = ~std::uint64_t{0};
+  }
+  // A board's cells changed since the last ClearChangedCells, as the cells handed to Follow.
+  const std::vector<std::uint32_t>& ChangedCells() const { return _changed; }
+  void ClearChangedCells() {
+    _changed.clear();
+    ++_listing;
+  }
+  // The board's revision this one follows, or this one for a board's own.
+  const BoardRevision* Board() const { return _board ? _board : this; }
+  std::uint64_t MotionValue() const { return _board ? _board->_motion : _motion; }
+  void BumpMotion() {
+    if (_board)
+      _board->BumpMotion();
+    else
+      ++_motion;
+  }
 
  private:
+  BoardRevision* _board = nullptr;
   std::uint64_t _value = 0;
   std::uint64_t _motion = 0;
+  // A cell's: what it lists itself as, and the board's listing it is in.
+  std::uint32_t _cell = 0;
+  std::uint64_t _listedIn = ~std::uint64_t{0};
+  // A board's: its changed cells and the count of listings taken.
+  std::vector<std::uint32_t> _changed;
+  std::uint64_t _listing = 0;
 };
 
 }  // namespace tilvane::board

@@ -283,7 +283,7 @@ bool ItemStack::CanSpreadOil() const {
 bool ItemStack::IsFullyFree() const { return LockState.IsFree() && _parentSlot && _parentSlot->LockState.IsFree(); }
 
 void ItemStack::SetParentSlot(Slot* slot) {
-  if (slot) TrackRevision(slot->Revision());
+  if (slot) TrackRevision(slot->CellRevisionToTrack());
   _parentSlot = slot;
   MarkChanged();
   OnParentChanged.Invoke(this);

@@ -9,6 +9,10 @@ namespace tilvane::board {
 
 Slot::~Slot() {
   // Stacks and attachments may outlive the board in the frame's records: they must not point back here.
+  // Nor at this cell's revision: what it holds goes on marking the board's.
+  if (CurrentItemStack) CurrentItemStack->TrackRevision(_revision);
+  for (const auto& tile : _tiles)
+    if (tile) tile->TrackRevision(_revision);
   if (CurrentItemStack && CurrentItemStack->ParentSlot() == this) CurrentItemStack->SetParentSlot(nullptr);
   for (auto& attachment : Attachments)
     if (attachment && attachment->Parent == this) attachment->Parent = nullptr;
@@ -17,16 +21,18 @@ Slot::~Slot() {
 void Slot::TrackRevision(BoardRevision* revision) {
   if (revision == _revision) return;
   _revision = revision;
-  LockState.TrackRevision(revision);
-  InputLockState.TrackRevision(revision);
-  if (CurrentItemStack) CurrentItemStack->TrackRevision(revision);
+  _cellRevision.Follow(revision, ChangeListTag(Coord));
+  BoardRevision* cell = CellRevisionToTrack();
+  LockState.TrackRevision(cell);
+  InputLockState.TrackRevision(cell);
+  if (CurrentItemStack) CurrentItemStack->TrackRevision(cell);
   for (const auto& tile : _tiles)
-    if (tile) tile->TrackRevision(revision);
+    if (tile) tile->TrackRevision(cell);
   MarkChanged();
 }
 
 void Slot::AddTile(std::shared_ptr<Tile> tile) {
-  if (tile) tile->TrackRevision(_revision);
+  if (tile) tile->TrackRevision(CellRevisionToTrack());
   _tiles.push_back(std::move(tile));
   SortTiles();
 }
@@ -80,7 +86,7 @@ void Slot::SetCurrentItemStack(std::shared_ptr<ItemStack> stack) {
     return;
   }
   CurrentItemStack = std::move(stack);
-  CurrentItemStack->TrackRevision(_revision);
+  CurrentItemStack->TrackRevision(CellRevisionToTrack());
   MarkChanged();
   CurrentItemStack->SetParentSlot(this);
 }

@@ -149,15 +149,30 @@ class Slot {
                                               const std::function<bool(const Tile&)>& predicate);
 
   // The board's revision, which this cell's changes (its stack, tiles, attachments and locks) move on; the
-  // board's cell container gives it, and the cell hands it on to its stack and tiles. Attachments and
-  // neighbours changed through the fields themselves must call MarkChanged.
+  // board's cell container gives it. The cell's own revision follows it and is what the cell hands on to
+  // its locks, stack and tiles, so that every such change also stamps this cell (see BoardRevision).
+  // Attachments and neighbours changed through the fields themselves must call MarkChanged.
   void TrackRevision(BoardRevision* revision);
   BoardRevision* Revision() const { return _revision; }
-  void MarkChanged() const { BoardRevision::Bump(_revision); }
+  // Stamped with the board's count at this cell's last change, once the cell tracks a board.
+  const BoardRevision& CellRevision() const { return _cellRevision; }
+  // What the cell hands on to what it holds: its own revision once it tracks a board, else none.
+  BoardRevision* CellRevisionToTrack() { return _revision ? &_cellRevision : nullptr; }
+  void MarkChanged() const {
+    if (_revision) _cellRevision.Bump();
+  }
+  // How a cell at the coordinate is listed among the board's changed cells, and back.
+  static std::uint32_t ChangeListTag(Int2 coord) {
+    return (static_cast<std::uint32_t>(coord.y) << 16) | (static_cast<std::uint32_t>(coord.x) & 0xffffu);
+  }
+  static Int2 CoordOfChangeListTag(std::uint32_t tag) {
+    return Int2(static_cast<std::int16_t>(tag & 0xffffu), static_cast<std::int16_t>(tag >> 16));
+  }
 
  private:
   TileList _tiles;
   BoardRevision* _revision = nullptr;
+  mutable BoardRevision _cellRevision;
 };
 
 }  // namespace tilvane::board
