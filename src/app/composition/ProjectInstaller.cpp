@@ -121,6 +121,7 @@
 #include "analytics/TeamsTournamentLiveEventNotificationProvider.h"
 #include "analytics/TestNotificationProvider.h"
 #include "app/audio/AudioItemsInstaller.h"
+#include "app/composition/EconomyScreensBridge.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/audio/AudioManagerPool.h"
@@ -202,7 +203,9 @@
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
+#include "economy/shop/SuccessfulResultState.h"
 #include "economy/shop/SponsoringInstaller.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "level_scene/CoreGameDependencyResolver.h"
@@ -261,6 +264,7 @@
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/AdvertSandbox.h"
+#include "platform/services/StoreSandbox.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "server/APIService.h"
 #include "server/AccountManager.h"
@@ -471,7 +475,13 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::PrizeInBoxManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
-  Container.Bind<economy::ShopStateManager>().AsSingle();
+  // The shop: its shared state, its state machine (which grants at start what a crash kept from the
+  // player), the purchase success, the store sandbox, and the screens and features it reaches.
+  Container.Bind<economy::ShopData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ShopStateManager>().AsSingle();
+  Container.Bind<economy::SuccessfulResultState>().AsSingle();
+  Container.Bind<services::StoreSandbox>().AsSingle();
+  Container.BindInterfacesAndSelfTo<EconomyScreensBridge>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();

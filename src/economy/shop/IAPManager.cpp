@@ -14,7 +14,7 @@
 #include "platform/di/Injector.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
-#include "platform/services/GatewaySandbox.h"
+#include "platform/services/StoreSandbox.h"
 #include "server/HybridConfigManager.h"
 #include "server/PaymentsConfig.h"
 #include "server/ServerData.h"
@@ -135,7 +135,7 @@ async::Task<> IAPManager::PayAndValidate(std::string sku, PaymentMethod method, 
   if (method == PaymentMethod::Market) {
     _sdk->Purchase(sku, AccountId(), onStore);
   } else {
-    _gateway->Pay(GatewayPage(sku, method), sku, AccountId(),
+    _gateway->PayThroughGateway(GatewayPage(sku, method), sku, AccountId(),
                   [&onStore](services::StoreSandbox::Outcome outcome, std::optional<services::StoreSandbox::Purchase> p) {
                     using O = services::StoreSandbox::Outcome;
                     const auto result = outcome == O::Complete  ? IAPSdkManager::Result::Completed

@@ -35,7 +35,7 @@ class ServerData;
 struct PaymentsConfig;
 }  // namespace tilvane::server
 namespace tilvane::services {
-class GatewaySandbox;
+class StoreSandbox;
 }
 
 namespace tilvane::economy {
@@ -105,7 +105,8 @@ class IAPManager : public di::IInitializable {
   ShopData* _shopData = nullptr;
   ShopManager* _shopManager = nullptr;
   IAPSdkManager* _sdk = nullptr;
-  services::GatewaySandbox* _gateway = nullptr;
+  // The gateways pay through the store sandbox's gateway stand-in.
+  services::StoreSandbox* _gateway = nullptr;
   bool _primaryBlocked = false;
   bool _busy = false;
   std::map<app::PaymentMethod, int> _failures;

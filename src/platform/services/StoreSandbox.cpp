@@ -6,6 +6,7 @@
 
 #include "platform/backend/JsonWebToken.h"
 #include "platform/crypto/Bytes.h"
+#include "platform/device/Application.h"
 #include "platform/crypto/SecureRandom.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
@@ -47,6 +48,16 @@ void StoreSandbox::Buy(const std::string& sku, const std::string& accountId, Cal
       if (onEnd) onEnd(_options.outcome, std::nullopt);
       return;
   }
+}
+
+void StoreSandbox::PayThroughGateway(const std::string& pageUrl, const std::string& sku, const std::string& accountId,
+                                     Callback onEnd) {
+  if (!device::Application::OpenURL(pageUrl)) {
+    if (onEnd) onEnd(Outcome::Fail, std::nullopt);
+    return;
+  }
+  _gatewayPages.push_back(pageUrl);
+  Buy(sku, accountId, std::move(onEnd));
 }
 
 void StoreSandbox::ResolvePending(Outcome outcome) {

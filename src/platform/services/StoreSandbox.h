@@ -61,6 +61,13 @@ class StoreSandbox {
   // Buys one of the product for `accountId`. An unknown product fails; a purchase while another is open
   // (pending) fails at once as well.
   void Buy(const std::string& sku, const std::string& accountId, Callback onEnd);
+  // The web payment gateways' stand-in: opens the gateway's payment page through the device's open-URL
+  // (recorded in headless runs) and then ends like Buy. A page the device refuses fails the payment.
+  void PayThroughGateway(const std::string& pageUrl, const std::string& sku, const std::string& accountId,
+                         Callback onEnd);
+  // Every gateway page opened, in order.
+  const std::vector<std::string>& OpenedGatewayPages() const { return _gatewayPages; }
+
   // Ends the pending purchase as `outcome` (Complete, Cancel or Fail); nothing happens when none is pending.
   void ResolvePending(Outcome outcome);
   bool HasPending() const { return _hasPending; }
@@ -84,6 +91,7 @@ class StoreSandbox {
   std::string _pendingSku;
   std::string _pendingAccount;
   bool _hasPending = false;
+  std::vector<std::string> _gatewayPages;
   int _orders = 0;
 };
 
