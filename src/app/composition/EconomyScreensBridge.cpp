@@ -5,6 +5,8 @@
 #include "app/states/ShineTimingController.h"
 #include "economy/offers/DoubleCoinManager.h"
 #include "economy/screens/ShopShineEffect.h"
+#include "economy/shop/ShopData.h"
+#include "economy/shop/ShopStateManager.h"
 #include "live_events/WardrobeManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -49,6 +51,8 @@ void EconomyScreensBridge::Inject(di::Injector& in) {
       .Optional(_rewardFactory)
       .Optional(_shopFactory)
       .Optional(_doubleCoin)
+      .Optional(_shopData)
+      .Optional(_shopStateManager)
       .Optional(_fashionOffer)
       .Optional(_wardrobe);
 }
@@ -106,6 +110,12 @@ void EconomyScreensBridge::ShowShop(bool expanded) {
 void EconomyScreensBridge::HideShop() {
   if (auto* live = _shop.Get()) engine::Destroy(live->gameObject());
   _shop = {};
+}
+
+bool EconomyScreensBridge::IsShopShowing() const { return _shopData && _shopData->IsShopShowing; }
+
+void EconomyScreensBridge::CloseShop() {
+  if (_shopStateManager) _shopStateManager->CloseShop();
 }
 
 int EconomyScreensBridge::DoubleCoinCoefficient() {

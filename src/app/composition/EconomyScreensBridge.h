@@ -2,12 +2,13 @@
 // UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
 // double-coin event, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
-// The shop canvas is one at a time: ShowShop makes it (or re-shows the live one), HideShop destroys it. The
+// It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes it (or re-shows the live one), HideShop destroys it. The
 // passes' golden tickets and the special-offer check have no feature behind them yet and do nothing here.
 #pragma once
 #include <memory>
 #include <vector>
 
+#include "app/services/IShopState.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
@@ -24,6 +25,8 @@ class UIMessageManager;
 }  // namespace tilvane::ui
 namespace tilvane::economy {
 class DoubleCoinManager;
+class ShopData;
+class ShopStateManager;
 }  // namespace tilvane::economy
 namespace tilvane::live_events {
 class WardrobeManager;
@@ -35,9 +38,9 @@ namespace tilvane::app {
 
 class IShineEffect;
 
-class EconomyScreensBridge final : public economy::IEconomyUI, public economy::IShopFeatureHooks {
+class EconomyScreensBridge final : public economy::IEconomyUI, public economy::IShopFeatureHooks, public IShopState {
  public:
-  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks>;
+  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, IShopState>;
 
   EconomyScreensBridge();
   ~EconomyScreensBridge() override;
@@ -56,6 +59,10 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   void RevokeFashionOffer() override;
   void OnOutfitPurchased(const std::string& packageId) override;
 
+  // The back button closes a showing shop.
+  bool IsShopShowing() const override;
+  void CloseShop() override;
+
   // The live shop canvas, or null.
   economy::ShopCanvasController* ShopCanvas() const;
 
@@ -65,6 +72,8 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   ui::PurchaseRewardController::Factory* _rewardFactory = nullptr;
   economy::ShopCanvasController::Factory* _shopFactory = nullptr;
   economy::DoubleCoinManager* _doubleCoin = nullptr;
+  economy::ShopData* _shopData = nullptr;
+  economy::ShopStateManager* _shopStateManager = nullptr;
   side_games::FashionOfferManager* _fashionOffer = nullptr;
   live_events::WardrobeManager* _wardrobe = nullptr;
   engine::Ref<economy::ShopCanvasController> _shop;

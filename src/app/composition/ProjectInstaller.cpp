@@ -205,6 +205,7 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
+#include "economy/shop/StorePageHelpers.h"
 #include "economy/shop/SuccessfulResultState.h"
 #include "economy/shop/SponsoringInstaller.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
@@ -482,6 +483,11 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::SuccessfulResultState>().AsSingle();
   Container.Bind<services::StoreSandbox>().AsSingle();
   Container.BindInterfacesAndSelfTo<EconomyScreensBridge>().AsSingle();
+  Container.Bind<economy::BazaarHelper>().AsSingle();
+  Container.Bind<economy::GooglePlayHelper>().AsSingle();
+  Container.Bind<economy::MyketHelper>().AsSingle();
+  Container.Bind<economy::AppStoreHelper>().AsSingle();
+  Container.Bind<economy::SibAppHelper>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();
