@@ -11,12 +11,21 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Canvas.h"
 #include "side_games/FashionOfferManager.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageManager.h"
 
 namespace tilvane::app {
 namespace {
+
+// The shop's page sits over the other popups (it opens from them); what it opens itself sits over it.
+constexpr int OverShopSortingOrder = economy::ShopCanvasController::SortingOrder + 10;
+
+void RaiseOverShop(engine::Component* view) {
+  if (view == nullptr) return;
+  if (auto* canvas = view->gameObject().GetComponent<gui::Canvas>()) canvas->sortingOrder = OverShopSortingOrder;
+}
 
 // A shop card's shine as the shine timing drives it; the card may go first (the canvas closed).
 class ShopShine final : public IShineEffect {
@@ -62,7 +71,8 @@ void EconomyScreensBridge::ShowFailedPurchase(std::function<void()> onClose) {
     if (onClose) onClose();
     return;
   }
-  _messages->Show(ui::UIMessage::ShowFailedPurchase, std::string(), std::move(onClose));
+  // The catalogue's ShowFailedPurchase message ("PurchaseError"), kept as its popup to raise it over the shop.
+  RaiseOverShop(_messages->ShowErrorPopup(_messages->Content("PurchaseError"), {}, std::move(onClose)));
 }
 
 void EconomyScreensBridge::StartLoading() {
@@ -82,7 +92,7 @@ void EconomyScreensBridge::ShowPurchaseRewards(const std::vector<app::ShopItem>&
   data.ShopItems = items;
   data.OnRewardClaimed = std::move(onClaimed);
   data.ShouldSendPurchaseRewardClaimEvent = true;
-  _rewardFactory->Create(std::move(data));
+  RaiseOverShop(_rewardFactory->Create(std::move(data)));
 }
 
 economy::ShopCanvasController* EconomyScreensBridge::ShopCanvas() const { return _shop.Get(); }

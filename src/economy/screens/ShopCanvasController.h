@@ -35,6 +35,8 @@ class ShopCanvasController : public engine::Component, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<ShopCanvasController*> {};
   static constexpr int CollapsedCoinPacks = 3;
+  // Over the map's and the level's screens and the popups the shop opens from; under what it opens itself.
+  static constexpr int SortingOrder = 520;
 
   struct Card {
     std::string packageId;

@@ -16,11 +16,8 @@ using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 
-// Over the map's and the level's screens and their popups; under the messages the shop itself opens.
-constexpr int SortingOrder = 520;
-
 void BuildShopCanvas(GameObject& root) {
-  ScreenRoot(root, SortingOrder);
+  ScreenRoot(root, ShopCanvasController::SortingOrder);
   auto& shop = root.AddComponent<ShopCanvasController>();
   GameObject& backdrop = Child(root, "Backdrop");
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
