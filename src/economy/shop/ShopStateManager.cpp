@@ -1,6 +1,5 @@
 #include "economy/shop/ShopStateManager.h"
 
-#include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/DesignEventEmitter.h"
 #include "app/services/LogHelper.h"
 #include "economy/shop/IEconomyUI.h"
@@ -19,7 +18,7 @@ void ShopStateManager::Inject(di::Injector& in) {
       .Optional(_successfulResultState)
       .Optional(_ui)
       .Optional(_hooks)
-      .Optional(_analytics);
+      .Optional(_designEvents);
 }
 
 void ShopStateManager::Initialize() {
@@ -42,9 +41,9 @@ void ShopStateManager::Open(EventTriggerMethod method, ShopOpenSource source) {
 void ShopStateManager::OpenShopOnDemand(ShopOpenSource source) {
   app::LogHelper::WriteLog("[ShopStateManager]: shop opened on demand, source " + std::to_string(static_cast<int>(source)));
   Open(EventTriggerMethod::OnDemand, source);
-  if (_analytics) {
+  if (_designEvents) {
     try {
-      _analytics->Design().ShopOpenOnNoGem();
+      _designEvents->ShopOpenOnNoGem();
     } catch (const std::exception& e) {
       app::LogHelper::WriteError(std::string("[ShopStateManager]: the shop-open report failed: ") + e.what());
     }

@@ -18,7 +18,7 @@
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::analytics {
-class AnalyticsEventEmitter;
+class DesignEventEmitter;
 }
 namespace tilvane::di {
 class Injector;
@@ -74,7 +74,7 @@ class ShopStateManager : public di::IInitializable {
   SuccessfulResultState* _successfulResultState = nullptr;
   IEconomyUI* _ui = nullptr;
   IShopFeatureHooks* _hooks = nullptr;
-  analytics::AnalyticsEventEmitter* _analytics = nullptr;
+  analytics::DesignEventEmitter* _designEvents = nullptr;
 
   ShopStateEntity _state = ShopStateEntity::Null;
   ShopOpenSource _currentSource = ShopOpenSource::None;

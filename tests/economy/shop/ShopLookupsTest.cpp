@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsEventEmitter.h"
 #include "app/config/PurchasablePackage.h"
 #include "economy/shop/ShopTestScope.h"
 #include "storage/AnalyticsData.h"
@@ -165,6 +164,7 @@ TEST_F(ShopLookupsTest, TheShopOpensOnDemandCollapsedAndClosesCleanly) {
   EXPECT_FALSE(data.IsShopPageExpanded);
   EXPECT_EQ(states.CurrentState(), ShopStateEntity::Default);
   EXPECT_EQ(world.journal, std::vector<std::string>{"shop collapsed"});
+  EXPECT_EQ(designEvents.openOnNoGem, 1) << "one shop-open-on-no-gem event";
 
   states.CloseShop();
   EXPECT_FALSE(data.IsShopShowing);
@@ -174,6 +174,7 @@ TEST_F(ShopLookupsTest, TheShopOpensOnDemandCollapsedAndClosesCleanly) {
   EXPECT_EQ(world.journal, (std::vector<std::string>{"shop collapsed", "shop hidden", "offer check"}));
 
   states.OpenShopOnButtonClick();
+  EXPECT_EQ(designEvents.openOnNoGem, 1) << "a tap on a shop icon is no lack of coins";
   EXPECT_EQ(data.OpenMethod, EventTriggerMethod::Button);
   EXPECT_EQ(data.OpenSource, ShopOpenSource::MetaShopIcon);
 }

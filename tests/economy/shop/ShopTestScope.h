@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/DesignEventEmitter.h"
+#include "analytics/IDesignEventEmitter.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/IAPConfig.h"
 #include "app/config/ShopPackage.h"
@@ -154,6 +156,14 @@ class RecordingShopWorld final : public IEconomyUI, public IShopFeatureHooks {
   int coinCoefficient = 1;
 };
 
+// The design events the shop reports, counted.
+struct CountingDesignEvents final : analytics::IDesignEventEmitter {
+  void ShopOpenOnCoinBarClick() override { ++coinBarClicks; }
+  void ShopOpenOnNoGem() override { ++openOnNoGem; }
+  int coinBarClicks = 0;
+  int openOnNoGem = 0;
+};
+
 class ShopTestScope : public level::testing::PlayerDataTest {
  protected:
   ShopTestScope() {
@@ -199,6 +209,8 @@ class ShopTestScope : public level::testing::PlayerDataTest {
     c.Bind<services::StoreSandbox>().FromInstance(*sandbox);
     c.Bind<IEconomyUI, IShopFeatureHooks>().FromInstance(world);
     c.Bind<ShopData>().AsSingle();
+    c.Bind<analytics::IDesignEventEmitter>().FromInstance(designEvents);
+    c.Bind<analytics::DesignEventEmitter>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopStateManager>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopManager>().AsSingle();
     c.BindInterfacesAndSelfTo<IAPManager>().AsSingle();
@@ -256,6 +268,7 @@ class ShopTestScope : public level::testing::PlayerDataTest {
   app::IAPConfig iapConfig;
   server::DDADataManager ddaDataManager;
   RecordingShopWorld world;
+  CountingDesignEvents designEvents;
   std::unique_ptr<di::Context> context;
   engine::GameObject* storeObject = nullptr;
   GooglePlayIAPManager* googlePlay = nullptr;
