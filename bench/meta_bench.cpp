@@ -2,8 +2,8 @@
 // return from a level does, one popup shown and closed through the map's popup queue, every catalogue
 // popup shown in turn, one automatic choice over the map's actions and popup handlers (made at every entry
 // into the idle map), the start-up of 100 map objects rebuilding their looks from saved progress (the
-// bookkeeping alone, then the objects), the heads-up display's set-up, and a drawn frame of the map with the
-// display and a popup open.
+// bookkeeping alone, then the objects), the heads-up display's set-up, a drawn frame of the map with the
+// display and a popup open, and the variations popup opened with six buttons.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,7 +29,9 @@
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/PopupHandler.h"
+#include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/PopupManager.h"
+#include "meta/flow/TaskStepManager.h"
 #include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/objects/ObjectController.h"
@@ -320,5 +322,36 @@ void BM_MapFrameWithHudAndPopupDrawnAt720x1280(benchmark::State& state) {
   game.harness.Engine().SetRenderer(&game.harness.Renderer());
 }
 BENCHMARK(BM_MapFrameWithHudAndPopupDrawnAt720x1280)->Unit(benchmark::kMillisecond);
+
+// The variations popup of the sofa opened with six buttons (three variations, three extra looks): made from
+// its template, its buttons made and highlighted, its first frame run. Closed between openings untimed. It
+// should stay under 5 ms headless.
+void BM_OpenVariationsPopupWithSixButtons(benchmark::State& state) {
+  Game game;
+  std::unique_ptr<di::Context> scene = game.Compose();
+  game.harness.RunFrames(120);  // the ground and its objects
+  meta::ObjectFacade* sofa = meta::TaskStepManager::GetObjectFacade("Map0_Sofa");
+  if (sofa == nullptr) {
+    state.SkipWithError("the map has no sofa");
+    return;
+  }
+  auto& factory = scene->Container().Resolve<meta::ObjectVariationsPopupController::Factory>();
+  std::size_t buttons = 0;
+  for (auto _ : state) {
+    meta::VariationPopupData data;
+    data.facade = sofa;
+    data.variationSprites = {"Map/Map0/Sofa_After", "Map/Map0/Sofa_After", "Map/Map0/Sofa_After"};
+    for (const char* id : {"a", "b", "c"}) data.extraVariationsData.push_back({"Map/Map0/Sofa_After", id});
+    meta::ObjectVariationsPopupController* popup = factory.Create(std::move(data));
+    game.harness.Frame();
+    buttons = popup->GetVariationButtons().size();
+    state.PauseTiming();
+    popup->GetPopupUIController()->OnClose();
+    game.harness.RunFor(1.0);
+    state.ResumeTiming();
+  }
+  state.counters["buttons"] = static_cast<double>(buttons);
+}
+BENCHMARK(BM_OpenVariationsPopupWithSixButtons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

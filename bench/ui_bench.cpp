@@ -11,6 +11,8 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/tutorials/TutorialCanvasController.h"
+#include "meta/flow/tutorials/TutorialCanvasTemplates.h"
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasks/TaskData.h"
@@ -18,9 +20,12 @@
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/engine/Screen.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "ui/kit/DynamicGridLayoutGroup.h"
@@ -94,6 +99,8 @@ struct MapWithTasks {
     root.Start();
     root.StateManager().SetIsFirstEntranceInMeta(false);
     root.Container().Resolve<storage::PlayerPrefsManager>().ResourcesData->SetStars(500);
+    // Past the first levels, so the map stays idle rather than starting its first-level tutorials.
+    root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(3);
     scene = std::make_unique<di::Context>(&root.RootContext());
     scene->AddInstaller<meta::MetaSceneInstaller>();
     scene->Start();
@@ -163,6 +170,63 @@ void BM_TaskListFrameDrawnWithTheStarFlight(benchmark::State& state) {
   map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_TaskListFrameDrawnWithTheStarFlight)->Unit(benchmark::kMillisecond);
+
+// The tutorial overlay's own work in one frame: a hole following a target six rectangles deep and four arrows
+// following targets as deep. After the first frame it allocates nothing: the ancestor walk reuses its scratch.
+void BM_TutorialOverlayFrameFollowingADeepTarget(benchmark::State& state) {
+  testing::Harness harness;
+  engine::Screen::SetSize(720, 1280);
+  meta::flow::tutorials::RegisterTutorialCanvasTemplate("Bench/TutorialCanvas");
+  auto& overlay = engine::Resources::Instantiate<meta::flow::tutorials::TutorialCanvasController>("Bench/TutorialCanvas");
+  engine::Transform* parent = &overlay.transform();
+  gui::RectTransform* deepest = nullptr;
+  for (int depth = 0; depth < 6; ++depth) {
+    engine::GameObject& level = engine::GameObject::Create("Level", parent);
+    deepest = &level.AddComponent<gui::RectTransform>();
+    deepest->sizeDelta = {400.0f - 50.0f * depth, 300.0f - 40.0f * depth};
+    deepest->anchoredPosition = {10, -5};
+    parent = &level.transform();
+  }
+  overlay.ShowTargetedBlurOverlay(*deepest, false, false, nullptr);
+  for (int arrow = 1; arrow <= 4; ++arrow)
+    overlay.ShowArrowOnTarget(*deepest, {0.25f * arrow, 1}, {0, 20}, 90.0f * arrow, arrow);
+  overlay.Update();
+  for (auto _ : state) {
+    deepest->anchoredPosition.x += 0.01f;  // the target moves, so each frame lays everything out again
+    overlay.Update();
+  }
+}
+BENCHMARK(BM_TutorialOverlayFrameFollowingADeepTarget)->Unit(benchmark::kMicrosecond);
+
+// One frame drawn offscreen at 720 x 1280 with the tutorial overlay over the open task list: blur, a hole on
+// the last card and four arrows following cards.
+void BM_TutorialOverlayOverTheTaskListFrameDrawn(benchmark::State& state) {
+  MapWithTasks map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  meta::TaskListController& list = map.Open();
+  map.harness.RunFrames(2);
+  auto& overlay = *map.scene->Container().Resolve<meta::flow::tutorials::TutorialCanvasController::Factory>().Create();
+  overlay.ShowBlurOverlay();
+  if (!list.Cards().empty()) {
+    auto* card = list.Cards().back()->gameObject().GetComponent<gui::RectTransform>();
+    overlay.ShowTargetedBlurOverlay(*card, false, false, nullptr);
+    for (int arrow = 1; arrow <= 4; ++arrow) {
+      auto* target = list.Cards()[static_cast<std::size_t>(arrow - 1) % list.Cards().size()]
+                         ->gameObject().GetComponent<gui::RectTransform>();
+      overlay.ShowArrowOnTarget(*target, {0.5f, 1}, {0, 20}, 270, arrow);
+    }
+  }
+  overlay.ShowTextPanel("Spend your star on the first task.", {0, 260}, app::CharacterType::Morvessa);
+  map.harness.RunFrames(2);
+  for (auto _ : state) map.harness.Frame();
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_TutorialOverlayOverTheTaskListFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // One layout of a dynamic grid of fifty children in a 600 x 300 box.
 void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {

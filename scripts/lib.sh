@@ -7,7 +7,7 @@ TILVANE_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg-dev fonts-dejavu-core
   libsqlite3-dev libssl-dev nlohmann-json3-dev libbox2d-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libicu-dev
   clang libclang-rt-14-dev xvfb xauth librsvg2-bin python3
 )
 

@@ -17,6 +17,8 @@ class IMetaProgressEventEmitter {
   // The player moved past a line of a task's conversation, or skipped the rest of it (skipAll).
   virtual void DialogueSkip(int /*dialogueNumber*/, const std::string& /*characterName*/, int /*taskNum*/,
                             bool /*isTaskFirstPart*/, int /*stepNum*/, bool /*skipAll*/, bool /*isMandatory*/) {}
+  // The player confirmed a new variation of a map object; taskNumber is the object's last related task, or -1.
+  virtual void ObjectVariation(const std::string& /*objectName*/, int /*variationIndex*/, int /*taskNumber*/) {}
 };
 
 }  // namespace tilvane::analytics

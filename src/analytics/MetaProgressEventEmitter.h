@@ -28,6 +28,9 @@ class MetaProgressEventEmitter {
     for (IMetaProgressEventEmitter* sink : _sinks)
       sink->DialogueSkip(dialogueNumber, characterName, taskNum, isTaskFirstPart, stepNum, skipAll, isMandatory);
   }
+  void ObjectVariation(const std::string& objectName, int variationIndex, int taskNumber) {
+    for (IMetaProgressEventEmitter* sink : _sinks) sink->ObjectVariation(objectName, variationIndex, taskNumber);
+  }
 
  private:
   std::vector<IMetaProgressEventEmitter*> _sinks;

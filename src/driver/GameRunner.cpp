@@ -28,6 +28,7 @@
 #include "level_scene/scene/CoreGameScene.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/MapHud.h"
+#include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneInstaller.h"
@@ -36,6 +37,8 @@
 #include "meta/flow/PopupHandlerLookup.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskStepManager.h"
+#include "meta/flow/TutorialManager.h"
+#include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/characters/NewCharacterAnimationController.h"
@@ -53,6 +56,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
@@ -255,6 +259,81 @@ nlohmann::json TaskStepState(di::Context& scene) {
           {"fastForward", fastForward}};
 }
 
+// The map tutorial running now and what its overlay shows: the hole, the arrows, the text, the hand and
+// whether a tap anywhere goes on.
+nlohmann::json TutorialState(di::Context& scene) {
+  auto* manager = scene.Container().TryResolve<meta::TutorialManager>();
+  if (manager == nullptr) return nullptr;
+  nlohmann::json state = {{"running", manager->RunningTutorialName().empty() ? nlohmann::json(nullptr)
+                                                                              : nlohmann::json(manager->RunningTutorialName())},
+                          {"isInTutorial", manager->IsInTutorial()}};
+  auto* overlay = engine::Engine::Current().FindObjectOfType<meta::flow::tutorials::TutorialCanvasController>();
+  if (overlay == nullptr) {
+    state["overlay"] = nullptr;
+    return state;
+  }
+  nlohmann::json hole = nullptr;
+  if (overlay->IsTargetedBlurOverlayOn() && overlay->targetedBlurOverlay != nullptr) {
+    const gui::RectTransform& rect = *overlay->targetedBlurOverlay;
+    hole = {{"x", rect.anchoredPosition.x}, {"y", rect.anchoredPosition.y}, {"width", rect.sizeDelta.x},
+            {"height", rect.sizeDelta.y}, {"following", overlay->IsFollowingTarget()}};
+  }
+  nlohmann::json arrows = nlohmann::json::array();
+  for (int index = 1; index <= 4; ++index) {
+    const gui::RectTransform& arrow = overlay->GetArrow(index);
+    if (!arrow.gameObject().ActiveSelf()) continue;
+    arrows.push_back({{"index", index}, {"x", arrow.anchoredPosition.x}, {"y", arrow.anchoredPosition.y},
+                      {"angle", arrow.transform().LocalRotation()}});
+  }
+  const bool textShown = overlay->textPanelTransform != nullptr && overlay->textPanelTransform->gameObject().ActiveSelf();
+  state["overlay"] = {{"blur", overlay->IsBlurOverlayOn()},
+                      {"hole", hole},
+                      {"arrows", arrows},
+                      {"text", textShown ? nlohmann::json(overlay->TextKey()) : nlohmann::json(nullptr)},
+                      {"hand", overlay->HandAnimation().empty() ? nlohmann::json(nullptr) : nlohmann::json(overlay->HandAnimation())},
+                      {"screenTap", overlay->IsScreenTapArmed()}};
+  return state;
+}
+
+// The map item preview: whether one runs and how many of its objects are still loading.
+nlohmann::json PreviewState(di::Context& scene) {
+  auto* preview = scene.Container().TryResolve<meta::MapItemPreviewManager>();
+  if (preview == nullptr) return nullptr;
+  return {{"running", preview->IsPreviewing()}, {"loadingCount", preview->LoadingCount()}};
+}
+
+// Previews the decorations of story tasks as an offer would: {"cmd":"preview","tasks":[7,8],"blink":7}.
+std::optional<std::string> StartPreview(di::Context& scene, const nlohmann::json& command) {
+  auto* preview = scene.Container().TryResolve<meta::MapItemPreviewManager>();
+  auto* tasks = scene.Container().TryResolve<meta::MetaTaskManager>();
+  if (preview == nullptr || tasks == nullptr) return "the map has no item preview";
+  const auto numbers = command.find("tasks");
+  if (numbers == command.end() || !numbers->is_array() || numbers->empty())
+    return "\"preview\" needs a list of task numbers in \"tasks\"";
+  std::vector<const meta::TaskModel*> models;
+  for (const nlohmann::json& number : *numbers) {
+    if (!number.is_number_integer() || number.get<std::int64_t>() < 0 ||
+        number.get<std::int64_t>() > std::numeric_limits<int>::max())
+      return "there is no task " + number.dump();
+    const meta::TaskModel* model = tasks->GetTask(number.get<int>(), meta::TaskContext::MetaGameStory);
+    if (model == nullptr) return "there is no task " + number.dump();
+    models.push_back(model);
+  }
+  std::optional<int> blink;
+  if (const auto found = command.find("blink"); found != command.end()) {
+    if (!found->is_number_integer() || found->get<std::int64_t>() < 0 ||
+        found->get<std::int64_t>() > std::numeric_limits<int>::max() ||
+        tasks->GetTask(found->get<int>(), meta::TaskContext::MetaGameStory) == nullptr)
+      return "there is no task " + found->dump() + " to blink";
+    blink = found->get<int>();
+  }
+  const std::string title = command.value("title", std::string("Preview"));
+  const std::string description = command.value("description", std::string());
+  if (blink) preview->PreviewWithBlink(models, title, description, {}, blink, 3.2f);
+  else preview->Preview(models, title, description, {});
+  return std::nullopt;
+}
+
 // The fast-forward button of a playing task.
 std::optional<std::string> StartFastForward(di::Context& scene) {
   auto* data = scene.Container().TryResolve<meta::TaskData>();
@@ -354,6 +433,12 @@ class Loop {
     });
     driver.AddStateSection("camera", [&]() -> nlohmann::json { return mapScene ? CameraState(*mapScene) : nullptr; });
     driver.AddStateSection("taskStep", [&]() -> nlohmann::json { return mapScene ? TaskStepState(*mapScene) : nullptr; });
+    driver.AddStateSection("tutorial", [&]() -> nlohmann::json { return mapScene ? TutorialState(*mapScene) : nullptr; });
+    driver.AddStateSection("preview", [&]() -> nlohmann::json { return mapScene ? PreviewState(*mapScene) : nullptr; });
+    driver.RegisterCommand("preview", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      if (!mapScene) return "the map is not loaded";
+      return StartPreview(*mapScene, command);
+    });
     driver.RegisterCommand("fastForward", [&](const nlohmann::json&) -> std::optional<std::string> {
       if (!mapScene) return "the map is not loaded";
       return StartFastForward(*mapScene);

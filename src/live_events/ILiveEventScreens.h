@@ -15,8 +15,13 @@ class ILiveEventScreens {
   // Puts the live-event popup's handler next in the popup queue.
   virtual void QueueLiveEventPopupNext() = 0;
   virtual void ShowLiveEventInfoPopup() = 0;
-  // Plays a story task as a scenario; `onDone` runs when it has played.
+  // Plays a map task as a scenario; `onDone` runs once when it has played (at once when it cannot play).
   virtual void PlayScenarioTask(int taskNumber, std::function<void()> onDone) = 0;
+  // Plays a decoration task of the missions event the same way. Without a map player it ends at once.
+  virtual void PlayMissionScenarioTask(int taskNumber, std::function<void()> onDone) {
+    (void)taskNumber;
+    if (onDone) onDone();
+  }
   // Puts the map back in its default state.
   virtual void SetMapDefaultState() = 0;
 };

@@ -1,55 +1,100 @@
-// Application-wide object of the live events; it starts with the application, runs every frame.
-// Its behaviour arrives with its feature.
+// The step missions live event (first generation): while it runs, the player works through the steps of a
+// mission from `MissionsConfigs`, one target at a time (pass levels, pass levels without losing, collect
+// stars, collect season-pass items). A step whose target is reached leaves its reward to be opened after the
+// win; claiming it goes on to the next step, and a decoration step's claim plays its decoration scenario on
+// the idle map. It activates from `MissionsConfigs.minUnlockLevelNumber`; a new activation starts the
+// mission from its first step. Its schedule is the `missionsData` block of the live general configuration,
+// taken through the block's receiver; its records (and the step's progress) live in LiveOpsData.
+//
+// The event runs in the main levels and the NL levels only. Bound once for the application (and once more,
+// unbound to any data, in a level scope that runs without the application's: there it is never active).
+// Main thread only.
 #pragma once
-#include "app/config/MissionsConfigs.h"
-#include "app/config/CoreLevelContext.h"
 #include <functional>
+#include <map>
+#include <string>
 
-#include "platform/di/Lifecycle.h"
+#include "app/config/CoreLevelContext.h"
+#include "app/config/MissionsConfigs.h"
+#include "live_events/framework/LiveEventManager.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+namespace tilvane::server {
+class LiveEventConfigReceivers;
+}
 
 namespace tilvane::live_events {
 
-class MissionsManager : public di::IInitializable, public di::ITickable {
+class ILiveEventScreens;
+
+class MissionsManager : public LiveEventManager<LiveEventServerData> {
  public:
+  ~MissionsManager() override;
+  void Inject(di::Injector& in);
   void Initialize() override;
-  void Tick() override;
 
-  // Until the event arrives, the step targets are only recorded.
-  void CheckStepTarget(app::MissionTargetType type, int value) { StepTargets.emplace_back(type, value); }
-  std::vector<std::pair<app::MissionTargetType, int>> StepTargets;
+  // Takes a block only when its startTime and endTime are above 0, and re-initialises the event.
+  void SaveLiveEventData(const LiveEventServerData& data) override;
+  void SaveCustomParameters(const std::map<std::string, std::string>& parameters) override { (void)parameters; }
+  void SetActivationData() override;
+  void SaveData() override;
+  bool CanActiveEvent() override;
+  bool CanPreActiveEvent() override { return true; }
+  void OnEventStart() override {}
+  void OnEventPostActive() override {}
+  void OnEventFinished() override {}
+  LiveEventType GetEventType() const override { return LiveEventType::Missions; }
+  bool IsEventActiveInContext(app::CoreLevelContext context) const override { return IsMissionsActiveInContext(context); }
+  bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override {
+    (void)value1;
+    return IsMissionsActiveInContext(context);
+  }
+  bool IsMissionsActiveInContext(app::CoreLevelContext context) const {
+    return IsEventActive() && (context == app::CoreLevelContext::Main || context == app::CoreLevelContext::NL);
+  }
 
-  // Until the event arrives it runs, and a won level has a step reward to open, when a test or tool says.
-  bool IsActive = false;
+  // While the event runs and the current step counts `type`: adds `value` to the step's progress, and when
+  // the target is reached leaves the step's reward to be opened. PassLevelWithoutLoosing with 0 (a loss)
+  // starts that step's count again. Virtual for the level tests that only watch the calls.
+  virtual void CheckStepTarget(app::MissionTargetType type, int value);
+
+  // The step the player is on; null without a mission to play.
+  const app::MissionStep* CurrentStep() const;
+  int CurrentStepIndex() const;
+  // The current step's reward type as stored (2: a chest whose contents are not listed); 0 without a step.
+  int CurrentStepRewardType() const;
+  int CurrentStepCollectedTarget() const;
+  bool IsFinalStep() const;
+  // The current step's reward has been claimed: the event goes on to the next step (a decoration step first
+  // leaves its scenario to be played on the idle map).
+  void OnRewardClaimed();
+
+  // A step reward waits to be opened after the win (run-time only, as the win screen opens it at once).
   bool ShouldOpenReward = false;
-  // The reward type of the current step (2: a chest whose contents are not listed) and whether it is the last.
-  int CurrentStepRewardType = 0;
-  bool IsFinalStep = false;
-  // The event runs in the main levels and the NL levels only.
-  bool IsEventActiveInContext(app::CoreLevelContext context) const {
-    return IsActive && (context == app::CoreLevelContext::Main || context == app::CoreLevelContext::NL);
-  }
-  // The current step's reward has been claimed: the event goes on to the next step.
-  void ClaimCurrentStep() {
-    ClaimedSteps.push_back(CurrentStep);
-    ++CurrentStep;
-    ShouldOpenReward = false;
-  }
-  int CurrentStep = 0;
-  std::vector<int> ClaimedSteps;
 
-  // A decorative item was earned and its scenario waits for the idle map. Until the scenario arrives with the
-  // event, running it only clears the flag and completes at once.
+  // A decoration was earned and its scenario waits for the idle map.
   bool ShouldGetDecorativeItem() const { return _shouldGetDecorativeItem; }
   void SetShouldGetDecorativeItem(bool value) { _shouldGetDecorativeItem = value; }
-  void RunDecorationScenario(const std::function<void()>& onComplete) {
-    _shouldGetDecorativeItem = false;
-    ++DecorationScenariosRun;
-    if (onComplete) onComplete();
-  }
-  int DecorationScenariosRun = 0;
+  // Plays the earned decoration's scenario task on the map (the missions' task context), clears the flag
+  // and runs `onComplete` once it has played.
+  void RunDecorationScenario(const std::function<void()>& onComplete);
 
  private:
+  void GoToNextStep();
+  const app::Mission* CurrentMission() const;
+
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const app::MissionsConfigs* _config = nullptr;
+  server::LiveEventConfigReceivers* _receivers = nullptr;
+  ILiveEventScreens* _screens = nullptr;
+  std::uint64_t _reinitializeSubscription = 0;
   bool _shouldGetDecorativeItem = false;
+  int _decorationScenarioNumber = 0;
 };
 
 }  // namespace tilvane::live_events

@@ -47,7 +47,7 @@ void BackendRequestSender::EvaluateResponse(const OnFailure& onFailure, const On
 async::Task<> BackendRequestSender::ExplicitRequest(std::string rpcID, OnFailure onFailure, OnSuccess onSuccess,
                                                     Loading startLoading, Loading finishLoading) {
   return Send(std::nullopt, std::move(rpcID), std::move(onFailure), std::move(onSuccess), std::move(startLoading),
-              std::move(finishLoading));
+              std::move(finishLoading), true);
 }
 
 async::Task<> BackendRequestSender::ExplicitRequestWithLoading(std::string rpcID, OnFailure onFailure,
@@ -64,7 +64,8 @@ async::Task<> BackendRequestSender::ExplicitRequestWithLoading(std::string rpcID
 }
 
 async::Task<> BackendRequestSender::Send(std::optional<std::string> payload, std::string rpcID, OnFailure onFailure,
-                                         OnSuccess onSuccess, Loading startLoading, Loading finishLoading) {
+                                         OnSuccess onSuccess, Loading startLoading, Loading finishLoading,
+                                         bool explicitLoading) {
   std::optional<backend::RpcResult> response;
   std::string error;
   try {
@@ -72,14 +73,18 @@ async::Task<> BackendRequestSender::Send(std::optional<std::string> payload, std
     LogHelper::WriteLog("[BackendRequestSender]: Sending RPC " + rpcID);
     if (!_serverData->Client || !_serverData->Session) throw std::runtime_error("no backend session");
     auto call = _serverData->Client->RpcAsync(*_serverData->Session, rpcID, payload);
-    response = co_await std::move(call);
+    backend::RpcResult reply = co_await std::move(call);
+    // The reply counts only once the loading is finished: a finish that throws is a failed exchange.
     if (finishLoading) finishLoading();
+    response = std::move(reply);
   } catch (const std::exception& e) {
     error = e.what();
   }
   if (!response) {
-    LogHelper::WriteError("[BackendRequestSender]: RPC " + rpcID + " failed: " + error);
+    const std::string line = "[BackendRequestSender]: RPC " + rpcID + " failed: " + error;
+    if (!explicitLoading) LogHelper::WriteError(line);
     if (onFailure) onFailure(ErrorCode{"0"});
+    if (explicitLoading) LogHelper::WriteError(line);
     if (finishLoading) finishLoading();
     co_return;
   }

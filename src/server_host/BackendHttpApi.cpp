@@ -12,6 +12,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server_host/HttpQuery.h"
+#include "server_host/BackendHttpGroups.h"
 #include "server_host/BackendHttpTournaments.h"
 
 namespace tilvane::server_host {
@@ -256,6 +257,7 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
     }
 
     if (auto reply = HandleTournamentCall(_backend, method, path, query, token, request.body)) return *reply;
+    if (auto reply = HandleGroupCall(_backend, method, path, query, token, request.body)) return *reply;
 
     Refuse(404, 5, "Not found");
   } catch (const ApiResponseException& e) {

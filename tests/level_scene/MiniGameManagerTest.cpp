@@ -192,7 +192,7 @@ TEST_F(MiniGameManagerTest, AMiniGameLevelWaitsOnlyWithItsContentAndUntilItIsSki
 
 TEST_F(MiniGameManagerTest, ALevelIsPlayedInItsOwnStateAndItsWinPaysOnceAndIsReported) {
   app::GameStateManager& states = WithTheGame();
-  fashion.IsFashionGameActive = true;
+  fashion.liveEventClientData.isActive = true;
   config.configs[0].defaultRewards = {{app::ResourceType::Coin, 10}, {app::ResourceType::Cash, 2}, {app::ResourceType::Life, 1}};
   config.configs[0].levels[1].rewards = {{app::ResourceType::Coin, 30}, {app::ResourceType::Star, 2}};
   int wins = 0;

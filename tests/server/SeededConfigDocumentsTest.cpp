@@ -90,7 +90,9 @@ TEST(SeededConfigDocumentsTest, EveryMarketsFirstGenerationEventsAreLiveOnTheDay
     for (const auto& [name, block] :
          {std::pair<const char*, const live_events::LiveEventServerData*>{"seasonPass", &config.seasonPassServerData},
           {"luckyBet", &config.luckyBetData}, {"rocketCannon", &config.rocketCannonData}, {"cat", &config.catServerData},
-          {"doubleCoin", &config.doubleCoin}, {"knightRace", &config.knightRace}}) {
+          {"doubleCoin", &config.doubleCoin}, {"knightRace", &config.knightRace},
+          {"prizeInBox", &config.prizeInBoxServerData}, {"missions", &config.missionsData},
+          {"fashionGame", &config.fashionGameData}}) {
       EXPECT_LT(block->startTime, now) << key << " " << name;
       EXPECT_GT(block->endTime, now) << key << " " << name;
       EXPECT_GE(block->deadline, block->endTime) << key << " " << name;

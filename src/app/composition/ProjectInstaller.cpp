@@ -326,16 +326,18 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "storage/StoredPlayerCohort.h"
-#include "teams/BadWordsFilterManager.h"
+#include "teams/filters/BadWordsFilterManager.h"
 #include "teams/ChatSpecialMessageCacher.h"
 #include "teams/GeneralTeamNetworkManager.h"
 #include "teams/GetMembersNetwork.h"
 #include "teams/IUserMetaDataNetwork.h"
-#include "teams/NakamaUtils.h"
+#include "teams/state/NakamaUtils.h"
+#include "teams/state/TeamScriptableObjectsInstaller.h"
+#include "app/composition/TeamLoadingOverlay.h"
 #include "teams/TeamChestData.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamChestNetwork.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 #include "teams/TeamJoinCheckNetwork.h"
 #include "teams/TeamLeaderboardNetwork.h"
 #include "teams/TeamStorageManager.h"
@@ -385,6 +387,8 @@ void ProjectInstaller::InstallBindings() {
   Container.BindInterfacesAndSelfTo<LogicUtility>().AsSingle();
   Container.Install<economy::SponsoringInstaller>();
   Container.Install<meta::RemoteTasksInstaller>();
+  // The team configuration assets: application-wide team objects read TeamConfig.
+  Container.Install<teams::TeamScriptableObjectsInstaller>();
 }
 
 void ProjectInstaller::InstallGameStates() {
@@ -618,6 +622,8 @@ void ProjectInstaller::InstallTeamFeatureDependencies() {
   Container.Bind<server::NakamaRequestSender>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::BadWordsFilterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::NakamaUtils>().AsSingle();
+  // The teams start the UI hub's overlay through their own interface.
+  Container.Bind<teams::ITeamLoadingOverlay>().To<TeamLoadingOverlay>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamStorageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamsTournamentManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamChestManager>().AsSingle();

@@ -7,13 +7,14 @@
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/screens/ShopScreenTemplates.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
+#include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MetaSceneTemplates.h"
-#include "meta/flow/TutorialManager.h"
+#include "meta/flow/PowerupTutorialLevel7.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/TypeName.h"
@@ -133,6 +134,7 @@ void UIInstaller::InstallBindings() {
   BindView<economy::ShopCanvasController>(&UIPrefabs::ShopCanvas);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
+  BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);
@@ -188,8 +190,9 @@ void UIInstaller::InstallSeasonPass() {
 
 void UIInstaller::InstallPreLevelPopups() {
   // The map starts a level through the pre-level popup; the level scene binds its own for its retries.
-  // The power-up tutorial it starts is the player's, whichever scene opened it.
-  Container.Bind<meta::TutorialManager, level::IPowerUpTutorial>().AsSingle();
+  // The power-up tutorial it starts is the player's, whichever scene opened it; the map's tutorial manager
+  // reaches it from there.
+  Container.Bind<meta::flow::tutorials::PowerupTutorialLevel7, level::IPowerUpTutorial>().AsSingle();
   Container.Install<level::PreLevelPopupInstaller>();
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
   // A retry without lives opens the map's lives popup in its level layout; the level scene cannot name the

@@ -86,7 +86,7 @@ namespace tilvane::app {
   X(medalRaceWarningPrefab) X(instantShowDownWarningPrefab) X(newMissionWarningPrefab) X(superBallWarningPrefab) \
   X(multipleWarningPrefab) X(coreLivesPopup) X(spaceRaceActivationPopup) X(spaceRaceMainPopup) \
   X(spaceRaceInfoPopup) X(spaceRaceChest) X(superBallActivationCanvas) X(lavaQuestUser) \
-  X(hintUsePowerUpPopup) X(liveEventPopup) X(liveEventInfoPopup)
+  X(hintUsePowerUpPopup) X(liveEventPopup) X(liveEventInfoPopup) X(liveEventLeaderboardRecord)
 
 struct UIPrefabs {
 #define TILVANE_UI_PREFAB_FIELD(name) std::string name;

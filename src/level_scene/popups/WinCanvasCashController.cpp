@@ -14,7 +14,7 @@ void WinCanvasCashController::Inject(di::Injector& in) {
   app::IsolateModeManager* isolate = nullptr;
   in(fashion).Optional(isolate);
   const bool isolated = isolate != nullptr && isolate->IsIOSIsolateModeActive();
-  _isShown = fashion->IsFashionGameActive && !isolated && (!isForMiniGame || MiniGameRewardsIt());
+  _isShown = fashion->IsFashionGameActive() && !isolated && (!isForMiniGame || MiniGameRewardsIt());
 }
 
 int WinCanvasCashController::LevelAmount(const board::LevelEndingData& ending) const { return ending.FashionCash; }

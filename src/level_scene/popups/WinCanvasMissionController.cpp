@@ -29,7 +29,7 @@ void WinCanvasMissionController::OpenReward(std::function<void()> onComplete) {
   _onComplete = std::move(onComplete);
   if (group != nullptr) gui::DOFade(*group, 1.0f, FadeInDuration);
   if (collectButton != nullptr) collectButton->gameObject().SetActive(true);
-  if (_missionsManager->CurrentStepRewardType == ChestRewardType && rewardsContent != nullptr) {
+  if (_missionsManager->CurrentStepRewardType() == ChestRewardType && rewardsContent != nullptr) {
     gui::DOFade(*rewardsContent, 0.0f, ContentFadeOutDuration);
   }
 }
@@ -37,7 +37,7 @@ void WinCanvasMissionController::OpenReward(std::function<void()> onComplete) {
 void WinCanvasMissionController::OnCollectClick() {
   if (_collected || !_onComplete) return;
   _collected = true;
-  _missionsManager->ClaimCurrentStep();
+  _missionsManager->OnRewardClaimed();
   const std::function<void()> done = std::move(_onComplete);
   done();
 }

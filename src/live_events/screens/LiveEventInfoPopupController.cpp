@@ -3,6 +3,7 @@
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/framework/LiveEventInfoPopupModule.h"
 #include "live_events/framework/ModularLiveEvent.h"
+#include "live_events/screens/LiveEventText.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
@@ -11,7 +12,9 @@
 
 namespace tilvane::live_events {
 
-void LiveEventInfoPopupController::Inject(di::Injector& in) { in.Optional(_popups).Optional(_uiEventManager); }
+void LiveEventInfoPopupController::Inject(di::Injector& in) {
+  in.Optional(_popups).Optional(_uiEventManager).Optional(_strings);
+}
 
 void LiveEventInfoPopupController::Awake() {
   _liveEvent = _popups ? _popups->GetInfoPopupToShow() : nullptr;
@@ -23,9 +26,12 @@ void LiveEventInfoPopupController::Awake() {
     return;
   }
   const LiveEventPopupData& popup = module->Popup();
-  if (textRTLTMP) textRTLTMP->SetText(popup.localizedText.empty() ? popup.text : popup.localizedText);
-  if (buttonRTLTMP)
-    buttonRTLTMP->SetText(popup.localizedButtonText.empty() ? popup.buttonText : popup.localizedButtonText);
+  if (textRTLTMP) textRTLTMP->SetText(LiveEventText(_strings, popup.localizedText, popup.text));
+  // Without a label of its own the button closes with the table's "OK".
+  if (buttonRTLTMP) {
+    const std::string label = LiveEventText(_strings, popup.localizedButtonText, popup.buttonText);
+    buttonRTLTMP->SetText(label.empty() ? LiveEventText(_strings, OkKey, "OK") : label);
+  }
   if (imageSpriteRenderer && !popup.sprite.empty()) imageSpriteRenderer->sprite = popup.sprite;
   if (!button) return;
   auto close = [this] { ClosePopup(); };

@@ -1,6 +1,6 @@
 // The info popup of a second-generation event: when made it takes the event whose info was asked for from
 // LiveEventPopupsManager, reports it shown, and fills its texts and picture from the event's info-popup
-// module; the button closes it. With no event, or an event without that module, it closes at once.
+// module (string-table texts, as the event popup's); the button closes it. With no event, or an event without that module, it closes at once.
 #pragma once
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -14,6 +14,9 @@ class Text;
 namespace tilvane::ui {
 class UIEventManager;
 }
+namespace tilvane::app {
+class StringDatabase;
+}
 
 namespace tilvane::live_events {
 
@@ -23,6 +26,7 @@ class LiveEventPopupsManager;
 class LiveEventInfoPopupController : public ui::PopupController, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<LiveEventInfoPopupController*> {};
+  static constexpr const char* OkKey = "liveEvent.ok";
 
   void Inject(di::Injector& in) override;
 
@@ -43,6 +47,7 @@ class LiveEventInfoPopupController : public ui::PopupController, public di::IInj
  private:
   LiveEventPopupsManager* _popups = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
+  const app::StringDatabase* _strings = nullptr;
   LiveEvent* _liveEvent = nullptr;
 };
 

@@ -1,9 +1,14 @@
 #include "live_events/screens/LiveEventPopupController.h"
 
 #include "live_events/framework/LiveEvent.h"
+#include "live_events/framework/LiveEventLeaderboardModule.h"
+#include "live_events/framework/ModularLiveEvent.h"
+#include "live_events/screens/LiveEventText.h"
 #include "live_events/screens/LiveEventTimerText.h"
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -11,7 +16,9 @@
 
 namespace tilvane::live_events {
 
-void LiveEventPopupController::Inject(di::Injector& in) { in.Optional(_popups).Optional(_uiEventManager); }
+void LiveEventPopupController::Inject(di::Injector& in) { 
+  in.Optional(_popups).Optional(_uiEventManager).Optional(_recordFactory).Optional(_strings);
+}
 
 void LiveEventPopupController::Awake() {
   if (_popups) _shown = _popups->GetPopupToShow();
@@ -20,9 +27,8 @@ void LiveEventPopupController::Awake() {
     return;
   }
   const LiveEventPopupData& popup = _shown->popup;
-  if (textRTLTMP) textRTLTMP->SetText(popup.localizedText.empty() ? popup.text : popup.localizedText);
-  if (buttonRTLTMP)
-    buttonRTLTMP->SetText(popup.localizedButtonText.empty() ? popup.buttonText : popup.localizedButtonText);
+  if (textRTLTMP) textRTLTMP->SetText(LiveEventText(_strings, popup.localizedText, popup.text));
+  if (buttonRTLTMP) buttonRTLTMP->SetText(LiveEventText(_strings, popup.localizedButtonText, popup.buttonText));
   if (imageSpriteRenderer && !popup.sprite.empty()) imageSpriteRenderer->sprite = popup.sprite;
   auto bind = [this](gui::Button* target, std::function<void()> action) {
     if (!target) return;
@@ -33,7 +39,35 @@ void LiveEventPopupController::Awake() {
   };
   bind(button, [this] { OnButtonClickAction(); });
   bind(infoButton, [this] { OnInfoButtonClick(); });
+  ShowRecords();
   ShowTimer();
+}
+
+void LiveEventPopupController::ShowRecords() {
+  const auto* modular = dynamic_cast<const ModularLiveEvent*>(_shown->liveEvent);
+  const auto* leaderboard = modular ? modular->GetModule<LiveEventLeaderboardModule>() : nullptr;
+  if (!leaderboard || !recordsContainer || !_recordFactory) return;
+  auto add = [this](const LeaderboardUserData& line, bool isTopPlayerRecord) {
+    LeaderboardRecordController* row = _recordFactory->Create();
+    if (!row) return;
+    row->gameObject().transform().SetParent(&recordsContainer->transform(), false);
+    row->Setup(
+        line,
+        [](LeaderboardRecordController& tapped) {
+          if (tapped.IsBubbleOpen())
+            tapped.ClosePresentBubble();
+          else
+            tapped.OpenRewardBubble();
+        },
+        "", -1, isTopPlayerRecord);
+    _records.push_back(row);
+  };
+  if (const auto& mixed = leaderboard->MixedRecords()) {
+    for (const LeaderboardUserData& line : *mixed) add(line, true);
+    return;
+  }
+  for (const LeaderboardUserData& line : leaderboard->TopRecords()) add(line, true);
+  for (const LeaderboardUserData& line : leaderboard->RelativeRecords()) add(line, false);
 }
 
 void LiveEventPopupController::OnButtonClickAction() {

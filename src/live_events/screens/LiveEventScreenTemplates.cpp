@@ -1,6 +1,7 @@
 #include "live_events/screens/LiveEventScreenTemplates.h"
 
 #include "app/config/UIPrefabs.h"
+#include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +13,8 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/BlurBackgroundController.h"
 #include "ui/kit/PopupUIController.h"
@@ -67,6 +70,73 @@ void BuildLiveEventPopup(GameObject& root) {
   popup.button = &PressButton(panel, "Button", "button_green", {420, 130}, {0, -320});
   popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 46, {380, 110}, {}, Color::White());
   popup.infoButton = &PressButton(panel, "InfoButton", "panel", {90, 90}, {-330, 390});
+  // The event's leaderboard rows, when it keeps one, stacked under the text.
+  GameObject& records = Child(panel, "Records");
+  Place(records, {680, 200}, {0, -200});
+  auto& column = records.AddComponent<gui::VerticalLayoutGroup>();
+  column.spacing = 4.0f;
+  popup.recordsContainer = &records;
+}
+
+// One leaderboard row: place, avatar, name, score, present; the prize bubble above the present.
+void BuildLeaderboardRecord(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {680, 60};
+  auto& row = root.AddComponent<LeaderboardRecordController>();
+  row.backgroundLook = {"panel_light", "panel", "panel"};
+  row.rankFrameLook = {"panel", "panel", "panel"};
+  row.scoreBackgroundLook = {"panel", "panel_light", "panel_light"};
+  row.cups = {{1, "medal_gold"}, {2, "medal_silver"}, {3, "medal_bronze"}};
+  row.background = &Picture(root, "panel");
+
+  GameObject& ranking = Child(root, "Ranking");
+  Place(ranking, {70, 56}, {-300, 0});
+  row.rankingContainer = &ranking;
+  row.rankFrame = &Picture(ranking, "panel");
+  GameObject& cup = Child(ranking, "Cup");
+  Place(cup, {56, 56});
+  row.cupImage = &Picture(cup, "medal_gold");
+  row.rankText = &Label(ranking, "Rank", 28, {70, 56}, {});
+
+  GameObject& avatar = Child(root, "Avatar");
+  Place(avatar, {52, 52}, {-230, 0});
+  row.avatarImage = &Picture(avatar, "Avatar/0");
+  row.nameText = &Label(root, "Name", 28, {260, 56}, {-60, 0});
+
+  GameObject& medals = Child(root, "Medals");
+  Place(medals, {120, 50}, {150, 0});
+  row.medalsContainer = &medals;
+  row.scoreBackground = &Picture(medals, "panel_light");
+  row.scoreText = &Label(medals, "Score", 28, {120, 50}, {});
+
+  row.presentButton = &PressButton(root, "Present", "panel_light", {56, 56}, {290, 0});
+  row.presentImage = row.presentButton->gameObject().GetComponent<gui::Image>();
+  row.presentWithSubtitleButton = &PressButton(root, "PresentWithSubtitle", "panel_light", {56, 56}, {290, 0});
+  row.presentWithSubtitleImage = row.presentWithSubtitleButton->gameObject().GetComponent<gui::Image>();
+  row.presentSubtitleText = &Label(row.presentWithSubtitleButton->gameObject(), "Subtitle", 18, {90, 24}, {0, -36});
+
+  GameObject& badges = Child(root, "PrizeBadges");
+  Place(badges, {120, 30}, {230, 24});
+  row.prizeBadgeContainer = &badges;
+  GameObject& lottery = Child(badges, "Lottery");
+  Place(lottery, {60, 30}, {-30, 0});
+  Picture(lottery, "panel");
+  row.lotteryBadge = &lottery;
+  row.lotteryBadgeText = &Label(lottery, "Text", 16, {60, 30}, {});
+  GameObject& definite = Child(badges, "Definite");
+  Place(definite, {60, 30}, {30, 0});
+  Picture(definite, "panel");
+  row.definiteBadge = &definite;
+  row.definiteBadgeText = &Label(definite, "Text", 16, {60, 30}, {});
+
+  GameObject& bubble = Child(root, "PresentBubble");
+  Place(bubble, {300, 120}, {200, 90});
+  Picture(bubble, "popup_bg");
+  row.presentBubble = &bubble;
+  row.presentBubbleText = &Label(bubble, "Text", 24, {280, 100}, {});
+  GameObject& items = Child(bubble, "Items");
+  Place(items, {280, 100});
+  items.AddComponent<gui::HorizontalLayoutGroup>().spacing = 6.0f;
+  row.presentBubbleItems = &items;
 }
 
 void BuildLiveEventInfoPopup(GameObject& root) {
@@ -79,7 +149,6 @@ void BuildLiveEventInfoPopup(GameObject& root) {
   popup.textRTLTMP = &Label(panel, "Text", 34, {680, 260}, {0, -110});
   popup.button = &PressButton(panel, "Button", "button_green", {420, 130}, {0, -320});
   popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 46, {380, 110}, {}, Color::White());
-  popup.buttonRTLTMP->SetText("OK");
 }
 
 }  // namespace
@@ -87,6 +156,8 @@ void BuildLiveEventInfoPopup(GameObject& root) {
 void RegisterLiveEventScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.liveEventPopup))
     engine::Resources::RegisterTemplate(prefabs.liveEventPopup, BuildLiveEventPopup);
+  if (!engine::Resources::HasTemplate(prefabs.liveEventLeaderboardRecord))
+    engine::Resources::RegisterTemplate(prefabs.liveEventLeaderboardRecord, BuildLeaderboardRecord);
   if (!engine::Resources::HasTemplate(prefabs.liveEventInfoPopup))
     engine::Resources::RegisterTemplate(prefabs.liveEventInfoPopup, BuildLiveEventInfoPopup);
 }

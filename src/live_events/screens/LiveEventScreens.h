@@ -35,6 +35,13 @@ class LiveEventScreens final : public ILiveEventScreens {
     }
     if (onDone) onDone();
   }
+  void PlayMissionScenarioTask(int taskNumber, std::function<void()> onDone) override {
+    if (_map) {
+      _map->PlayMissionScenarioTask(taskNumber, std::move(onDone));
+      return;
+    }
+    if (onDone) onDone();
+  }
   void SetMapDefaultState() override {
     if (_map) _map->SetMapDefaultState();
   }

@@ -1,16 +1,20 @@
 #include "meta/flow/LiveEventMapScreens.h"
 
+#include <memory>
+
 #include "live_events/screens/LiveEventScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneState.h"
 #include "meta/flow/PopupManager.h"
+#include "app/services/LogHelper.h"
+#include "meta/map/tasks/TaskManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {
 
 void LiveEventMapScreens::Inject(di::Injector& in) {
-  in.Optional(_screens).Optional(_stateManager).Optional(_popupManager);
+  in.Optional(_screens).Optional(_stateManager).Optional(_popupManager).Optional(_taskManager);
 }
 
 void LiveEventMapScreens::Initialize() {
@@ -38,8 +42,33 @@ void LiveEventMapScreens::ShowLiveEventInfoPopup() {
 }
 
 void LiveEventMapScreens::PlayScenarioTask(int taskNumber, std::function<void()> onDone) {
-  (void)taskNumber;
-  if (onDone) onDone();
+  PlayTask(taskNumber, TaskContext::Scenario, std::move(onDone));
+}
+
+void LiveEventMapScreens::PlayMissionScenarioTask(int taskNumber, std::function<void()> onDone) {
+  PlayTask(taskNumber, TaskContext::MissionLiveOps, std::move(onDone));
+}
+
+void LiveEventMapScreens::PlayTask(int taskNumber, TaskContext context, std::function<void()> onDone) {
+  // The completion is shared, so that a task that fails after it started still ends the scenario only once.
+  auto done = std::make_shared<std::function<void()>>(std::move(onDone));
+  auto finish = [done] {
+    if (!*done) return;
+    auto action = std::move(*done);
+    *done = nullptr;
+    action();
+  };
+  if (!_taskManager) {
+    finish();
+    return;
+  }
+  try {
+    _taskManager->DoTask(taskNumber, context, finish);
+  } catch (const std::exception& e) {
+    app::LogHelper::WriteError("[LiveEventMapScreens]: the scenario task " + std::to_string(taskNumber) +
+                               " could not play: " + e.what());
+    finish();
+  }
 }
 
 void LiveEventMapScreens::SetMapDefaultState() {

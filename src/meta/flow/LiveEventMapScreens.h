@@ -1,8 +1,9 @@
 // The map scene's side of what the live events ask of the screens: the map counts as shown in its Default
 // state; popups open through the map's popup queue (LiveEventPopupHandler, LiveEventInfoPopupHandler); the
 // end of an event's scenario puts the map back in Default. It attaches itself to the application-wide
-// LiveEventScreens for the scene's lifetime. The map has no scenario player of its own yet: a scenario asked
-// for ends at once.
+// LiveEventScreens for the scene's lifetime. A scenario plays as the map's task of that number (in the
+// scenario context, or the missions event's context for its decorations); a task the map cannot play (an
+// unknown number, no task manager) is logged and ends the scenario at once, so the event never waits on it.
 #pragma once
 #include "live_events/ILiveEventScreens.h"
 #include "platform/di/Lifecycle.h"
@@ -18,6 +19,8 @@ namespace tilvane::meta {
 
 class MetaGameStateManager;
 class PopupManager;
+class TaskManager;
+enum class TaskContext;
 
 class LiveEventMapScreens final : public live_events::ILiveEventScreens, public di::IInitializable,
                                   public di::IDisposable {
@@ -31,12 +34,16 @@ class LiveEventMapScreens final : public live_events::ILiveEventScreens, public 
   void QueueLiveEventPopupNext() override;
   void ShowLiveEventInfoPopup() override;
   void PlayScenarioTask(int taskNumber, std::function<void()> onDone) override;
+  void PlayMissionScenarioTask(int taskNumber, std::function<void()> onDone) override;
   void SetMapDefaultState() override;
 
  private:
   live_events::LiveEventScreens* _screens = nullptr;
   MetaGameStateManager* _stateManager = nullptr;
   PopupManager* _popupManager = nullptr;
+  TaskManager* _taskManager = nullptr;
+
+  void PlayTask(int taskNumber, TaskContext context, std::function<void()> onDone);
 };
 
 }  // namespace tilvane::meta

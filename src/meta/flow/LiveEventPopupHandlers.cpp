@@ -205,7 +205,7 @@ void MissionsPopupHandler::Inject(di::Injector& in) {
   in(_missionsManager)(_coreMetaData);
 }
 
-bool MissionsPopupHandler::ShouldShowAutomatically() { return _missionsManager->IsActive; }
+bool MissionsPopupHandler::ShouldShowAutomatically() { return _missionsManager->CheckEventActivation(); }
 
 bool MissionsPopupHandler::ShouldShowAutomaticallyMoreThanOncePerSession() {
   return _coreMetaData->ActionSessionLimitLifts.contains(typeid(MissionsPopupHandler));

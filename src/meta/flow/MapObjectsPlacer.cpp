@@ -9,6 +9,7 @@
 #include "meta/map/maps/MapController.h"
 #include "meta/map/objects/ClickAndHoldIndicatorController.h"
 #include "meta/map/objects/GroundObjectController.h"
+#include "meta/map/objects/MapAreasController.h"
 #include "meta/map/objects/MapObjectLayouts.h"
 #include "meta/map/objects/ObjectController.h"
 #include "meta/map/objects/ObjectExtraVariationController.h"
@@ -138,6 +139,8 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
   controller.cameraMovementBoundary = &boundary;
   auto& indicator =
       engine::GameObject::Create("ClickAndHoldIndicator", &root.transform()).AddComponent<ClickAndHoldIndicatorController>();
+  // The locks of the areas still locked on this map.
+  engine::GameObject::Create("MapAreas", &root.transform()).AddComponent<MapAreasController>();
 
   std::map<std::string, ObjectFacade*> placed;
   std::vector<std::pair<ObjectFacade*, std::string>> parents;

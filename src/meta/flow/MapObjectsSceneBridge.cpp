@@ -42,6 +42,8 @@ void MapObjectsSceneBridge::Create(VariationPopupData data) {
   if (_metaSceneData) _metaSceneData->ShouldGoToVariationIndexMode = true;
   if (_popupFactory) {
     _popupFactory->Create(std::move(data));
+    // The first-level tutorial points at the looks of the task's first variations popup.
+    if (_metaSceneData) _metaSceneData->FireOnObjectVariationPopupShown();
     return;
   }
   // Without the popup the first variation stands, and the renovation still ends.

@@ -9,6 +9,7 @@
 
 #include "app/config/LettersConfig.h"
 #include "app/config/MapAreasConfig.h"
+#include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
@@ -364,17 +365,6 @@ class LetterPopupController final : public TitledPopupController {
 
  private:
   std::optional<app::LocalLetterConfig> _letter;
-};
-
-// Celebrates the map area the player has just completed.
-class MapAreaCompletedPopupController final : public TitledPopupController, public di::IInjectable {
- public:
-  class Factory : public di::PlaceholderFactory<MapAreaCompletedPopupController*, app::MapAreaConfig> {};
-  void Inject(di::Injector& in) override { in.Arg(_area); }
-  const app::MapAreaConfig& Area() const { return _area; }
-
- private:
-  app::MapAreaConfig _area;
 };
 
 }  // namespace tilvane::meta

@@ -21,6 +21,17 @@
 #include "meta/flow/TaskStepManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
+#include "meta/flow/DoTaskButtonTutorial.h"
+#include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/Level1Tutorial.h"
+#include "meta/flow/Level2Tutorial.h"
+#include "meta/flow/MapsPart1Tutorial.h"
+#include "meta/flow/MapsPart2Tutorial.h"
+#include "meta/flow/ObjectVariationTutorial.h"
+#include "meta/flow/PlayButtonTutorial.h"
+#include "meta/flow/TutorialManager.h"
+#include "meta/flow/tutorials/TutorialCanvasController.h"
+#include "meta/flow/tutorials/TutorialCanvasTemplates.h"
 #include "meta/map/camera/CameraBoundary.h"
 #include "meta/map/characters/CharactersManager.h"
 #include "meta/map/camera/CameraController.h"
@@ -122,8 +133,7 @@ void MetaGameInstaller::InstallBindings() {
   InstallManagers();
   InstallData();
   InstallCharacters();
-  // The scene's tutorials are bound here as their feature arrives. The tutorial manager is bound by the
-  // application, since the level scene asks it about the power-up tutorials too.
+  InstallTutorials();
   InstallMap();
 }
 
@@ -185,6 +195,59 @@ void MetaGameInstaller::InstallData() {
 void MetaGameInstaller::InstallCharacters() {
   // The manager makes the characters under "CharactersContainer" with the factories of the map's cast.
   Container.BindInterfacesAndSelfTo<CharactersManager>().AsSingle();
+}
+
+namespace {
+
+// One instance per scene, reached only by the manager.
+template <class T>
+void BindTutorial(di::DiContainer& container) {
+  container.Bind<T>().AsSingle().template WhenInjectedInto<TutorialManager>();
+}
+
+}  // namespace
+
+void MetaGameInstaller::InstallTutorials() {
+  namespace t = flow::tutorials;
+  // Each tutorial draws on an overlay of its own, made when it starts.
+  t::RegisterTutorialCanvasTemplate(_uiPrefabs->tutorialCanvas);
+  Container.BindFactory<t::TutorialCanvasController::Factory>().FromComponentInNewTemplate(_uiPrefabs->tutorialCanvas);
+  Container.BindInterfacesAndSelfTo<TutorialManager>().AsSingle();
+  BindTutorial<t::Level1Tutorial>(Container);
+  BindTutorial<t::Level2Tutorial>(Container);
+  BindTutorial<t::DoTaskButtonTutorial>(Container);
+  BindTutorial<t::ObjectVariationTutorial>(Container);
+  BindTutorial<t::MapsPart1Tutorial>(Container);
+  BindTutorial<t::MapsPart2Tutorial>(Container);
+  BindTutorial<t::PlayButtonTutorial>(Container);
+  BindTutorial<t::TaskListButtonTutorial>(Container);
+  BindTutorial<t::BombBlasterTutorial>(Container);
+  BindTutorial<t::RainbowTutorial>(Container);
+  BindTutorial<t::DoubleRocketTutorial>(Container);
+  BindTutorial<t::CatEventTutorial>(Container);
+  BindTutorial<t::ParrotEventTutorial>(Container);
+  BindTutorial<t::SeasonPassTutorialPartOne>(Container);
+  BindTutorial<t::SeasonPassTutorialPartTwo>(Container);
+  BindTutorial<t::RewardPassTutorialPartOne>(Container);
+  BindTutorial<t::RewardPassTutorialPartTwo>(Container);
+  BindTutorial<t::NLTutorial>(Container);
+  BindTutorial<t::SquidGameTutorial>(Container);
+  BindTutorial<t::NewSquidGameTutorial>(Container);
+  BindTutorial<t::MedalRaceTutorial>(Container);
+  BindTutorial<t::LuckyWheelTutorial>(Container);
+  BindTutorial<t::FashionGameMetaTutorial>(Container);
+  BindTutorial<t::ReferralTutorial>(Container);
+  BindTutorial<t::TeamsTournamentTutorial>(Container);
+  BindTutorial<t::KnightRaceTutorial>(Container);
+  BindTutorial<t::ReferralMetaTutorial>(Container);
+  BindTutorial<t::PrizeInBoxTutorial>(Container);
+  BindTutorial<t::WardrobeTutorial>(Container);
+  BindTutorial<t::WardrobePreActivationTutorial>(Container);
+  BindTutorial<t::InstantShowDownTutorial>(Container);
+  BindTutorial<t::SpaceRaceTutorial>(Container);
+  BindTutorial<t::LavaQuestTutorial>(Container);
+  BindTutorial<t::ClanTournamentTutorial>(Container);
+  // The power-up tutorial is the player's in both scenes: the application binds it.
 }
 
 void MetaGameInstaller::InstallMap() {

@@ -30,6 +30,7 @@ class MetaGameInstaller final : public di::Installer {
   void InstallManagers();
   void InstallData();
   void InstallCharacters();
+  void InstallTutorials();
   void InstallMap();
 
   const app::UIPrefabs* _uiPrefabs = nullptr;

@@ -46,11 +46,15 @@
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/flow/MapAreasSceneBridge.h"
+#include "meta/map/objects/MapAreaLockController.h"
 #include "meta/flow/MapHud.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/MapItemPreviewState.h"
+#include "meta/flow/NewTaskCanvasController.h"
+#include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/MapPopupHandler.h"
@@ -96,8 +100,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/TeamMetaWorldManager.h"
+#include "teams/state/TeamMetaWorldManager.h"
 #include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamInstaller.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
@@ -172,6 +177,8 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MapAreasSceneBridge>().AsSingle();
+  Container.BindFactory<MapAreaLockController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindInterfacesAndSelfTo<MapHud>().AsSingle();
   BindState<SplashState>(Container, MetaSceneState::Splash);
   BindState<DefaultState>(Container, MetaSceneState::Default);
@@ -303,13 +310,8 @@ void MetaSceneInstaller::InstallAutomaticActions() {
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {
-  // Until the team screens bind the panel application-wide, the map's popups open it through the map's own.
-  di::DiContainer* application = Container.Parent();
-  if (application != nullptr && application->TryResolve<teams::TeamPanelManager>() != nullptr) return;
-  teams::TeamPanelController::RegisterTemplate();
-  Container.BindFactory<teams::TeamPanelController::Factory>().FromComponentInNewTemplate(
-      teams::TeamPanelController::TemplatePath);
-  Container.Bind<teams::TeamPanelManager>().AsSingle();
+  // The team feature's map scene: its panel, managers, request classes, scene state and signals.
+  Container.Install<teams::TeamInstaller>();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -341,6 +343,10 @@ void MetaSceneInstaller::InstallFactories() {
       TemplatePath("mapItemPreviewController", p.mapItemPreviewController));
   Container.BindFactory<ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("objectVariations", p.objectVariations));
+  Container.BindFactory<ObjectVariationButtonController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("objectVariationButton", p.objectVariationButton));
+  Container.BindFactory<NewTaskCanvasController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newTaskCanvas", p.newTaskCanvas));
   Container.BindFactory<TaskListController::Factory>().FromComponentInNewTemplate(TemplatePath("TaskList", p.TaskList));
   TaskListTemplates::RegisterParts();
   Container.BindFactory<TaskListEntityController::Factory>()
@@ -396,7 +402,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "New avatar");
   BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "Account banned");
   BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "Letter");
-  BindTitledPopup<MapAreaCompletedPopupController>("mapAreaCompletedPopup", p.mapAreaCompletedPopup, "Area completed");
+  Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "Wardrobe");
   BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "Wardrobe");
   BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "Medal race");
@@ -439,10 +446,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
-  // The teams' and NL's map sides, until their features bind them for the whole application.
-  di::DiContainer* application = Container.Parent();
-  if (application == nullptr || application->TryResolve<teams::TeamMetaWorldManager>() == nullptr)
-    Container.Bind<teams::TeamMetaWorldManager>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

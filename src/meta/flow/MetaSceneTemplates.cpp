@@ -7,12 +7,16 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopup.h"
 #include "meta/flow/LivesPopupController.h"
+#include "meta/flow/MapAreaCompletedPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/NameInputPopupController.h"
+#include "meta/flow/NewTaskCanvasController.h"
+#include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/flow/RainbowAdPopupController.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/objects/MapAreaLockController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/maps/MapLoadingController.h"
 #include "meta/map/maps/MapPinController.h"
@@ -22,18 +26,27 @@
 #include "platform/engine/Transform.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/CanvasScaler.h"
+#include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/ScrollRect.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/actions/AnimateTransformActions.h"
+#include "ui/kit/actions/DelayAction.h"
+#include "ui/kit/actions/GameActionSequence.h"
+#include "ui/kit/actions/SetActivationAction.h"
 #include "ui/kit/TitledPopupFrame.h"
 
 namespace tilvane::meta {
@@ -170,6 +183,186 @@ void StarInfo(GameObject& root) {
 // A tall panel: the cards stack below the title.
 void TaskList(GameObject& root) { TaskListTemplates::BuildTaskList(root); }
 
+// The looks in a row that scrolls sideways when it holds more than three, the confirm button below.
+void ObjectVariationsPopup(GameObject& root) {
+  ui::BuildTitledPopupFrame(root, "Choose a look");
+  auto& popup = root.AddComponent<ObjectVariationsPopupController>();
+  if (engine::Transform* close = root.transform().Find("Panel/CloseButton"))
+    popup.closeButton = close->gameObject().GetComponent<gui::Button>();
+  GameObject& view = Child(root, "Looks");
+  auto& viewport = Place(view, {760, 200}, {0, -20});
+  auto& scroll = view.AddComponent<gui::ScrollRect>();
+  scroll.vertical = false;
+  scroll.viewport = &viewport;
+  GameObject& content = Child(view, "Content");
+  auto& contentRect = Place(content, {760, 200});
+  auto& row = content.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 20;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  auto& fitter = content.AddComponent<gui::ContentSizeFitter>();
+  fitter.horizontalFit = gui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &contentRect;
+  popup.scrollRect = &scroll;
+  popup.contentSizeFitter = &fitter;
+  popup.variationButtonsContainer = &content;
+  gui::Button& confirm = PressButton(root, "ConfirmButton", "button_green", {300, 110}, {0, -230});
+  Label(confirm.gameObject(), "Label", 48, {300, 110}, {}, Color::White()).SetText("OK");
+  popup.confirmButton = &confirm;
+}
+
+// One look: its icon, the highlight of the chosen look around it, and the golden frame of extra looks.
+void ObjectVariationButton(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {160, 160};
+  auto& controller = root.AddComponent<ObjectVariationButtonController>();
+  GameObject& highlight = Child(root, "Highlight");
+  Place(highlight, {184, 184});
+  Picture(highlight, "Map/VariationHighlight");
+  highlight.SetActive(false);
+  controller.iconHighlight = &highlight;
+  GameObject& icon = Child(root, "Icon");
+  Place(icon, {150, 150});
+  controller.iconImage = &Picture(icon, "white", Color::White(), true);
+  GameObject& frame = Child(root, "GoldenFrame");
+  Place(frame, {170, 170});
+  Picture(frame, "Map/VariationGoldenFrame");
+  frame.SetActive(false);
+  controller.goldenFrame = &frame;
+  controller.button = &icon.AddComponent<gui::Button>();
+}
+
+app::LocalizationEntry MapText(const char* key) {
+  app::LocalizationEntry entry;
+  entry.tableEntryReference.key = key;
+  entry.localizationId = key;
+  return entry;
+}
+
+// A fence with a padlock over a locked area, at its place on its map. A tap shows the tip bubble above the
+// tap for two seconds; the unlock shrinks the fence away.
+void AreaLock(GameObject& root, engine::Vector2 at) {
+  namespace actions = ui::GameActions;
+  root.transform().SetLocalPosition({at.x, at.y, 0});
+  auto& lock = root.AddComponent<MapAreaLockController>();
+  auto& art = root.AddComponent<engine::SpriteRenderer>();
+  art.sprite = "Map/AreaLock";
+  art.size = {2.4f, 1.6f};
+  art.sortingOrder = 40;
+  root.AddComponent<engine::BoxCollider2D>().size = {2.4f, 1.6f};
+  lock.tipTextWithNameParameter = MapText("areaLock.tipWithName");
+  lock.tipTextWithoutParameter = MapText("areaLock.tip");
+
+  GameObject& tip = GameObject::Create("Tip", &root.transform());
+  auto& bubble = tip.AddComponent<engine::SpriteRenderer>();
+  bubble.sprite = "Map/AreaLockTip";
+  // Scaled by the camera's size every frame, so it keeps its size on screen.
+  bubble.size = {0.5f, 0.25f};
+  bubble.sortingOrder = 60;
+  tip.SetActive(false);
+  lock.tipTransform = &tip.transform();
+
+  GameObject& show = GameObject::Create("ShowTip", &root.transform());
+  auto& sequence = show.AddComponent<actions::GameActionSequence>();
+  GameObject& open = GameObject::Create("Open", &show.transform());
+  auto& openAction = open.AddComponent<actions::SetActivationAction>();
+  openAction.SetObject(&tip);
+  openAction.ActivationState = true;
+  GameObject& wait = GameObject::Create("Wait", &show.transform());
+  wait.AddComponent<actions::DelayAction>().Duration = 2.0f;
+  GameObject& close = GameObject::Create("Close", &show.transform());
+  auto& closeAction = close.AddComponent<actions::SetActivationAction>();
+  closeAction.SetObject(&tip);
+  closeAction.ActivationState = false;
+  lock.showTipAction = &sequence;
+
+  GameObject& unlock = GameObject::Create("Unlock", &root.transform());
+  auto& shrink = unlock.AddComponent<actions::AnimateScaleAction>();
+  shrink.SetObject(&root);
+  shrink.Target = {0, 0, 0};
+  shrink.Duration = 0.6f;
+  lock.unlockAction = &shrink;
+}
+
+// The completed area's picture above its description, and the continue button.
+void MapAreaCompletedPopup(GameObject& root) {
+  ui::BuildTitledPopupFrame(root, "Area completed");
+  auto& popup = root.AddComponent<MapAreaCompletedPopupController>();
+  popup.descriptionWithNameParameter = MapText("areaCompleted.descriptionWithName");
+  popup.descriptionWithoutParameter = MapText("areaCompleted.description");
+  GameObject& picture = Child(root, "Image");
+  Place(picture, {260, 260}, {0, 60});
+  popup.image = &Picture(picture, "white");
+  picture.SetActive(false);
+  popup.descriptionTMP = &Label(root, "Description", 44, {760, 120}, {0, -120});
+  gui::Button& next = PressButton(root, "ContinueButton", "button_green", {320, 110}, {0, -230});
+  Label(next.gameObject(), "Label", 48, {320, 110}, {}, Color::White()).SetText("OK");
+  popup.continueButton = &next;
+}
+
+// Above the map's screens and its popups: the task card flies to the task list button at the foot on the right.
+void NewTaskCanvas(GameObject& root) {
+  ScreenRoot(root, StoryScreenSortingOrder);
+  auto& canvas = root.AddComponent<NewTaskCanvasController>();
+  GameObject& card = Child(root, "TaskCard");
+  canvas.taskCard = &Place(card, {640, 320}, {0, 250});
+  Picture(card, "Hud/NewTaskCard");
+  GameObject& icon = Child(card, "TaskIcon");
+  Place(icon, {220, 220}, {-170, 0});
+  canvas.taskIcon = &Picture(icon, "white");
+  GameObject& second = Child(card, "TaskSecondIcon");
+  Place(second, {120, 120}, {-90, -70});
+  canvas.taskSecondIcon = &Picture(second, "white");
+  canvas.taskNameText = &Label(card, "TaskName", 44, {340, 200}, {120, 0});
+
+  GameObject& button = Child(root, "TaskListButton");
+  auto& buttonRect = Place(button, {220, 220}, {-150, 150});
+  buttonRect.anchorMin = buttonRect.anchorMax = {1.0f, 0.0f};
+  Picture(button, "button_green");
+  GameObject& clipboard = Child(button, "Icon");
+  Place(clipboard, {110, 110}, {0, 30});
+  Picture(clipboard, "icon_star");
+  canvas.taskListButton = &buttonRect;
+
+  GameObject& target = Child(root, "CardMovementTarget");
+  auto& targetRect = Place(target, {10, 10}, {-150, 150});
+  targetRect.anchorMin = targetRect.anchorMax = {1.0f, 0.0f};
+  canvas.cardMovementTarget = &targetRect;
+}
+
+// A banner at the top over the previewed map: title, description, and the close button at its corner.
+void MapItemPreviewOverlay(GameObject& root) {
+  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::Canvas>().sortingOrder = PopupSortingOrder;
+  root.AddComponent<gui::CanvasScaler>();
+  auto& popupUI = root.AddComponent<ui::PopupUIController>();
+  popupUI.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
+  // Over the camera's view without a backdrop: the previewed objects are what the player came to see.
+  popupUI.IsCameraOverlay = true;
+  auto& overlay = root.AddComponent<MapItemPreviewController>();
+  GameObject& banner = Child(root, "Banner");
+  auto& bannerRect = Place(banner, {1000, 300}, {0, -200});
+  bannerRect.anchorMin = bannerRect.anchorMax = {0.5f, 1.0f};
+  Picture(banner, "popup_bg", Color::White(), true);
+  overlay.titleText = &Label(banner, "Title", 60, {760, 100}, {0, 70});
+  overlay.descriptionText = &Label(banner, "Description", 40, {860, 140}, {0, -50});
+  GameObject& close = Child(banner, "CloseButton");
+  auto& closeRect = Place(close, {110, 110});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  overlay.closeButton = popupUI._closeButton = &close.AddComponent<gui::Button>();
+}
+
+// Where each area's lock stands on its map.
+struct AreaLockPlace {
+  const char* path;
+  engine::Vector2 at;
+};
+constexpr AreaLockPlace AreaLockPlaces[] = {
+    {"Map/Map0/GardenLock", {0.0f, -5.0f}},
+    {"Map/Map0/KitchenLock", {0.3f, 5.0f}},
+    {"Map/Map1/PoolLock", {0.2f, 5.0f}},
+};
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -189,14 +382,17 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   Register(prefabs.levelsComingSoonPopup,
            [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "New levels coming soon"); },
            "LevelsComingSoonPopup");
-  Register(prefabs.objectVariations,
-           [](GameObject& root) { TitledPopup<ObjectVariationsPopupController>(root, "Choose a look"); },
-           "ObjectVariationsPopup");
+  Register(prefabs.objectVariations, ObjectVariationsPopup, "ObjectVariationsPopup");
+  Register(prefabs.objectVariationButton, ObjectVariationButton, "ObjectVariationButton");
+  Register(prefabs.mapAreaCompletedPopup, MapAreaCompletedPopup, "MapAreaCompletedPopup");
+  Register(prefabs.newTaskCanvas, NewTaskCanvas, "NewTaskCanvas");
+  for (const AreaLockPlace& place : AreaLockPlaces)
+    Register(place.path, [at = place.at](GameObject& root) { AreaLock(root, at); }, "AreaLock");
   Register(prefabs.TaskList, TaskList, "TaskList");
   Register(prefabs.TaskListEntity, TaskListTemplates::BuildEntity, "TaskListEntity");
   Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
   Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
-  Register(prefabs.mapItemPreviewController, Bare<MapItemPreviewController>, "MapItemPreviewController");
+  Register(prefabs.mapItemPreviewController, MapItemPreviewOverlay, "MapItemPreviewController");
   Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
   Register(prefabs.newDay, NewDay, "NewDay");
   Register(prefabs.mapLoading, MapLoading, "MapLoading");

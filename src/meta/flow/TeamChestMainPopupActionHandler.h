@@ -12,7 +12,7 @@
 #include "storage/TeamData.h"
 #include "teams/TeamChestData.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace tilvane::meta {
 
@@ -21,7 +21,7 @@ class TeamChestMainPopupActionHandler final : public live_events::ActionHandler 
   void Inject(di::Injector& in) { in(_teamChestManager)(_teamGeneralData)(_teamChestData)(_playerPrefsManager)(_metaSceneData)(_popupManager)(_popupHandlers); }
 
   bool ShouldRun() override { const storage::TeamData& teamData = *_playerPrefsManager->TeamData;
-    return _teamChestManager->CheckEventActivation() && _teamGeneralData->IsInTeam && !_metaSceneData->IsTeamChestMainPopupShown &&
+    return _teamChestManager->CheckEventActivation() && _teamGeneralData->IsInTeam() && !_metaSceneData->IsTeamChestMainPopupShown &&
            teamData.HasEnteredTeamChest() && _teamChestData->HasSavedData && !teamData.HasReceivedTeamChest(); }
   std::int32_t GetPriority() override { return 1; }
 

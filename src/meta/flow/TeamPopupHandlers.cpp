@@ -10,8 +10,8 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TeamData.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamGeneralData.h"
-#include "teams/TeamMetaWorldManager.h"
+#include "teams/state/TeamGeneralData.h"
+#include "teams/state/TeamMetaWorldManager.h"
 #include "teams/TeamStorageManager.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
@@ -26,7 +26,7 @@ void TeamsTournamentActivationPopupHandler::Inject(di::Injector& in) {
 
 bool TeamsTournamentActivationPopupHandler::ShouldShowAutomatically() {
   return _tournamentManager->CheckEventActivation() && !_metaSceneData->IsTeamsTournamentActivationPopupShown &&
-         !_prefs->TeamData->HasEnteredTeamsTournament() && _teamGeneralData->IsInTeam &&
+         !_prefs->TeamData->HasEnteredTeamsTournament() && _teamGeneralData->IsInTeam() &&
          _teamGeneralData->IsTeamFeatureInitialized;
 }
 
@@ -39,7 +39,7 @@ void TeamsTournamentJoinTeamPopupHandler::Inject(di::Injector& in) {
 
 bool TeamsTournamentJoinTeamPopupHandler::ShouldShowAutomatically() {
   return _tournamentManager->CheckEventActivation() && !_metaSceneData->IsTeamsTournamentJoinPopupShown &&
-         !_prefs->TeamData->HasEnteredTeamsTournament() && !_teamGeneralData->IsInTeam &&
+         !_prefs->TeamData->HasEnteredTeamsTournament() && !_teamGeneralData->IsInTeam() &&
          _teamGeneralData->IsTeamFeatureInitialized;
 }
 
@@ -52,7 +52,7 @@ void TeamsTournamentReminderPopupHandler::Inject(di::Injector& in) {
 
 bool TeamsTournamentReminderPopupHandler::ShouldShowAutomatically() {
   if (!_tournamentManager->IsEventActive() || !_teamGeneralData->IsTeamFeatureInitialized) return false;
-  const std::optional<teams::Team>& team = _teamGeneralData->CurrentTeam;
+  const std::optional<teams::Team>& team = _teamGeneralData->CurrentTeam();
   if (!team || !team->metaData) return false;
   if (!_tournamentData->HasSelfTeamRecord || _tournamentData->SelfTeamScore >= 1) return false;
   // Whole hours since the last score: the hours part of the difference alone would wrap every day, so a
@@ -68,7 +68,7 @@ void TeamChestActivationPopupHandler::Inject(di::Injector& in) {
 }
 
 bool TeamChestActivationPopupHandler::ShouldShowAutomatically() {
-  return _teamChestManager->CheckEventActivation() && _teamGeneralData->IsInTeam &&
+  return _teamChestManager->CheckEventActivation() && _teamGeneralData->IsInTeam() &&
          !_coreMetaData->ShownPopups.contains(typeid(TeamChestActivationPopupHandler)) &&
          !_prefs->TeamData->HasEnteredTeamChest();
 }
@@ -79,7 +79,7 @@ void TeamChestJoinTeamPopupHandler::Inject(di::Injector& in) {
 }
 
 bool TeamChestJoinTeamPopupHandler::ShouldShowAutomatically() {
-  return _teamChestManager->CheckEventActivation() && !_teamGeneralData->IsInTeam &&
+  return _teamChestManager->CheckEventActivation() && !_teamGeneralData->IsInTeam() &&
          !_coreMetaData->ShownPopups.contains(typeid(TeamChestJoinTeamPopupHandler)) && _serverData->IsConnected() &&
          _teamGeneralData->IsTeamFeatureInitialized;
 }

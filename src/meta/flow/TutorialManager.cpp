@@ -1,27 +1,147 @@
 #include "meta/flow/TutorialManager.h"
 
-#include "app/config/DesignConfigs.h"
-#include "platform/anim/SkeletonAnimation.h"
+#include "app/config/LocalizationEntry.h"
+#include "app/config/MapObjectsContainer.h"
+#include "app/text/StringDatabase.h"
+#include "level_scene/popups/IPowerUpTutorial.h"
+#include "meta/flow/TutorialConfigsCheck.h"
+#include "meta/map/maps/MapManager.h"
+#include "meta/map/tasks/MetaConfigs.h"
+#include "meta/flow/DoTaskButtonTutorial.h"
+#include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/Level1Tutorial.h"
+#include "meta/flow/Level2Tutorial.h"
+#include "meta/flow/MapsPart1Tutorial.h"
+#include "meta/flow/MapsPart2Tutorial.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/ObjectVariationTutorial.h"
+#include "meta/flow/PlayButtonTutorial.h"
 #include "platform/di/Injector.h"
-#include "platform/engine/GameObject.h"
-#include "storage/CoreGameData.h"
-#include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::meta {
 
-void TutorialManager::Inject(di::Injector& in) { in(_playerPrefsManager)(_designConfigs); }
+void TutorialManager::Inject(di::Injector& in) {
+  in(metaSceneData)(playerPrefsManager)(level1Tutorial)(level2Tutorial)(doTaskButtonTutorial)(objectVariationTutorial)(
+      mapsPart1Tutorial)(mapsPart2Tutorial)(playButtonTutorial)(taskListButtonTutorial)(bombBlasterTutorial)(
+      rainbowTutorial)(doubleRocketTutorial)(catEventTutorial)(parrotEventTutorial)(seasonPassTutorialPartOne)(
+      seasonPassTutorialPartTwo)(rewardPassTutorialPartOne)(rewardPassTutorialPartTwo)(nlTutorial)(squidGameTutorial)(
+      newSquidGameTutorial)(medalRaceTutorial)(luckyWheelTutorial)(fashionGameMetaTutorial)(referralTutorial)(
+      teamsTournamentTutorial)(knightRaceTutorial)(referralMetaTutorial)(prizeInBoxTutorial)(wardrobeTutorial)(
+      wardrobePreActivationTutorial)(instantShowDownTutorial);
+  in.Optional(powerUpTutorialLevel7);
+  in(spaceRaceTutorial)(lavaQuestTutorial);
+  in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager);
+}
+
+void TutorialManager::Initialize() {
+  if (_tutorialConfigs == nullptr || _stringDatabase == nullptr || _mapManager == nullptr) return;
+  const app::MapCohort* cohort = _mapManager->GetMapCohort();
+  if (cohort == nullptr) return;
+  CheckTutorialConfigs(
+      *_tutorialConfigs,
+      [this](const app::TableEntryReference& entry) { return _stringDatabase->GetLocalizedString("Tutorials", entry).has_value(); },
+      static_cast<int>(cohort->maps.size()));
+}
+
+bool TutorialManager::HasAnyTutorial(bool ignoreInitialTutorialFlag) {
+  if (!ignoreInitialTutorialFlag) {
+    if (metaSceneData->IsInitialTutorialsChecked) {
+      return metaSceneData->ShouldShowPlayButtonTutorial || metaSceneData->ShouldShowTaskListButtonTutorial ||
+             mapsPart1Tutorial->HasCondition() || mapsPart2Tutorial->HasCondition();
+    }
+    metaSceneData->IsInitialTutorialsChecked = true;
+  }
+  if (metaSceneData->IsInTutorial()) return false;
+  return HasIntroBeforeFirstLevel() || level2Tutorial->HasCondition() || objectVariationTutorial->HasCondition() ||
+         mapsPart1Tutorial->HasCondition() || mapsPart2Tutorial->HasCondition() || referralMetaTutorial->HasCondition() ||
+         fashionGameMetaTutorial->HasCondition() || wardrobePreActivationTutorial->HasCondition();
+}
+
+void TutorialManager::Start(flow::tutorials::ITutorial& tutorial, const char* name, bool setsFlag) {
+  if (setsFlag) metaSceneData->SetIsInTutorial(true);
+  _running = &tutorial;
+  _runningName = name;
+  tutorial.StartTutorial(nullptr);
+}
+
+void TutorialManager::StartTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  if (HasIntroBeforeFirstLevel()) return Start(*level1Tutorial, "Level1Tutorial");
+  if (level2Tutorial->HasCondition()) return Start(*level2Tutorial, "Level2Tutorial");
+  if (objectVariationTutorial->HasCondition()) return Start(*objectVariationTutorial, "ObjectVariationTutorial");
+  if (mapsPart1Tutorial->HasCondition()) return Start(*mapsPart1Tutorial, "MapsPart1Tutorial");
+  if (mapsPart2Tutorial->HasCondition()) return Start(*mapsPart2Tutorial, "MapsPart2Tutorial");
+  if (metaSceneData->ShouldShowPlayButtonTutorial) return Start(*playButtonTutorial, "PlayButtonTutorial");
+  if (metaSceneData->ShouldShowTaskListButtonTutorial) return Start(*taskListButtonTutorial, "TaskListButtonTutorial");
+  if (fashionGameMetaTutorial->HasCondition()) return StartFashionGameMetaTutorial();
+  if (referralMetaTutorial->HasCondition()) return StartReferralMetaTutorial();
+  if (wardrobePreActivationTutorial->HasCondition())
+    return Start(*wardrobePreActivationTutorial, "WardrobePreActivationTutorial");
+  metaSceneData->SetIsInTutorial(false);
+}
+
+bool TutorialManager::HasIntroBeforeFirstLevel() { return OffersIntroBeforeFirstLevel && level1Tutorial->HasCondition(); }
+
+void TutorialManager::FinishTutorial() {
+  metaSceneData->SetIsInTutorial(false);
+  _running = nullptr;
+  _runningName.clear();
+}
+
+bool TutorialManager::IsInTutorial() const { return metaSceneData->IsInTutorial(); }
+
+bool TutorialManager::HasDoTaskButtonTutorial() { return doTaskButtonTutorial->HasCondition(); }
+void TutorialManager::StartDoTaskButtonTutorial() { Start(*doTaskButtonTutorial, "DoTaskButtonTutorial"); }
+bool TutorialManager::HasCatEventTutorial() { return catEventTutorial->HasCondition(); }
+bool TutorialManager::HasParrotEventTutorial() { return !metaSceneData->IsInTutorial() && parrotEventTutorial->HasCondition(); }
+bool TutorialManager::HasSeasonPassTutorialPartOne() { return seasonPassTutorialPartOne->HasCondition(); }
+bool TutorialManager::HasSeasonPassTutorialPartTwo() { return seasonPassTutorialPartTwo->HasCondition(); }
+bool TutorialManager::HasRewardPassTutorialPartOne() { return rewardPassTutorialPartOne->HasCondition(); }
+bool TutorialManager::HasRewardPassTutorialPartTwo() { return rewardPassTutorialPartTwo->HasCondition(); }
+bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
+bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
+bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
+void TutorialManager::StartKnightRaceTutorial(std::function<void()> step2EndAction) {
+  _running = knightRaceTutorial;
+  _runningName = "KnightRaceTutorial";
+  knightRaceTutorial->StartTutorial(std::move(step2EndAction));
+}
+bool TutorialManager::HasSpaceRaceTutorial() { return spaceRaceTutorial->HasCondition(); }
+void TutorialManager::StartSpaceRaceTutorial(std::function<void()> step2EndAction) {
+  _running = spaceRaceTutorial;
+  _runningName = "SpaceRaceTutorial";
+  spaceRaceTutorial->StartTutorial(std::move(step2EndAction));
+}
+bool TutorialManager::HasLavaQuestTutorial() { return lavaQuestTutorial->HasCondition(); }
+void TutorialManager::StartLavaQuestTutorial(std::function<void()> openInfoPopup) {
+  _running = lavaQuestTutorial;
+  _runningName = "LavaQuestTutorial";
+  lavaQuestTutorial->StartTutorial(std::move(openInfoPopup));
+}
+bool TutorialManager::HasNLTutorial() { return nlTutorial->HasCondition(); }
+void TutorialManager::StartNLTutorial() { Start(*nlTutorial, "NLTutorial"); }
+bool TutorialManager::HasSquidGameTutorial() { return squidGameTutorial->HasCondition(); }
+bool TutorialManager::HasNewSquidGameTutorial() { return newSquidGameTutorial->HasCondition(); }
+bool TutorialManager::HasMedalRaceTutorial() { return medalRaceTutorial->HasCondition(); }
+bool TutorialManager::HasReferralTutorial() { return referralTutorial->HasCondition(); }
+void TutorialManager::StartReferralTutorial() { Start(*referralTutorial, "ReferralTutorial"); }
+bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
+void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
+bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }
+bool TutorialManager::HasFashionGameMetaTutorial() { return fashionGameMetaTutorial->HasCondition(); }
+void TutorialManager::StartFashionGameMetaTutorial() { Start(*fashionGameMetaTutorial, "FashionGameMetaTutorial"); }
+void TutorialManager::StartReferralMetaTutorial() { Start(*referralMetaTutorial, "ReferralMetaTutorial"); }
+void TutorialManager::StartWardrobeTutorial() { Start(*wardrobeTutorial, "WardrobeTutorial"); }
 
 bool TutorialManager::HasPowerUpTutorial() const {
-  return !_playerPrefsManager->MetaGameData->IsPowerUpTutorialDone() &&
-         _playerPrefsManager->CoreGameData->CurrentLevel() == _designConfigs->powerUpTutorialLevelNumber;
+  return powerUpTutorialLevel7 != nullptr && powerUpTutorialLevel7->HasPowerUpTutorial();
 }
 
 void TutorialManager::StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation) {
-  _isInTutorial = true;
-  _playerPrefsManager->MetaGameData->SetIsPowerUpTutorialDone(true);
-  for (anim::SkeletonAnimation* pointer : buttonsContainer.gameObject().GetComponentsInChildren<anim::SkeletonAnimation>(false))
-    pointer->GetAnimationState().SetAnimation(0, animation, true);
+  if (powerUpTutorialLevel7 == nullptr) return;
+  metaSceneData->SetIsInTutorial(true);
+  powerUpTutorialLevel7->StartPowerUpTutorial(buttonsContainer, animation);
 }
 
 }  // namespace tilvane::meta

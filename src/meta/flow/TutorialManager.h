@@ -1,66 +1,178 @@
-// The map's tutorials, as far as the pre-level popup asks for them: the power-up tutorial, due on the
-// level from which the power-ups unlock until it has been done once. Starting it marks the map as in a
-// tutorial (popups then ignore the Back key) and plays its pointer animation on the power-up buttons.
-// Application-wide; main thread only.
+// The single entry to the map scene's tutorials. It holds one instance of every tutorial (nothing else does),
+// answers whether a tutorial waits for the idle map, starts the map tutorials in a fixed order, and offers one
+// query and one start per feature tutorial for the feature's own popup. Its one piece of shared state is the
+// scene's running flag, MetaSceneData::IsInTutorial: every start sets it (the knight race, space race and lava
+// quest tutorials excepted) and the tutorial's end clears it through FinishTutorial.
+//
+// Bound with the map scene, so it and its tutorials die with the scene; done flags live in the player data,
+// the running flag and IsInitialTutorialsChecked in the scene's data. Main thread only.
 #pragma once
+#include <functional>
 #include <string>
 
-#include "level_scene/popups/IPowerUpTutorial.h"
 #include "platform/di/IInjectable.h"
-#include "ui/kit/IMapTutorialState.h"
+#include "platform/di/Interfaces.h"
+#include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
-struct DesignConfigs;
+class StringDatabase;
 }
 namespace tilvane::engine {
 class Transform;
 }
+namespace tilvane::level {
+class IPowerUpTutorial;
+}
 namespace tilvane::storage {
 class PlayerPrefsManager;
+}
+namespace tilvane::meta::flow::tutorials {
+class ITutorial;
+class Level1Tutorial;
+class Level2Tutorial;
+class DoTaskButtonTutorial;
+class ObjectVariationTutorial;
+class MapsPart1Tutorial;
+class MapsPart2Tutorial;
+class PlayButtonTutorial;
+class TaskListButtonTutorial;
+class BombBlasterTutorial;
+class RainbowTutorial;
+class DoubleRocketTutorial;
+class CatEventTutorial;
+class ParrotEventTutorial;
+class SeasonPassTutorialPartOne;
+class SeasonPassTutorialPartTwo;
+class RewardPassTutorialPartOne;
+class RewardPassTutorialPartTwo;
+class NLTutorial;
+class SquidGameTutorial;
+class NewSquidGameTutorial;
+class MedalRaceTutorial;
+class LuckyWheelTutorial;
+class FashionGameMetaTutorial;
+class ReferralTutorial;
+class TeamsTournamentTutorial;
+class KnightRaceTutorial;
+class ReferralMetaTutorial;
+class PrizeInBoxTutorial;
+class WardrobeTutorial;
+class WardrobePreActivationTutorial;
+class InstantShowDownTutorial;
+class SpaceRaceTutorial;
+class LavaQuestTutorial;
 }
 
 namespace tilvane::meta {
 
-class TutorialManager : public ui::IMapTutorialState, public level::IPowerUpTutorial, public di::IInjectable {
+class MetaSceneData;
+struct TutorialConfigs;
+
+class MapManager;
+
+class TutorialManager : public di::IInjectable, public di::IInitializable {
  public:
   void Inject(di::Injector& in) override;
+  // Checks the authored tutorial records (TutorialConfigsCheck.h) when the map's strings and maps are there.
+  void Initialize() override;
 
-  bool HasPowerUpTutorial() const override;
-  // Marks the map as in a tutorial and plays `animation` on the buttons' container; the tutorial is saved
-  // as done, so a popup opened again does not start it twice.
-  void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation) override;
+  // The automatic path. The first check of a scene visit (`ignoreInitialTutorialFlag` false) looks at every
+  // map tutorial and marks the visit checked; later ones only at the play-button and task-list-button flags
+  // and the two maps tutorials. With `ignoreInitialTutorialFlag` the mark is neither read nor set.
+  [[nodiscard]] bool HasAnyTutorial(bool ignoreInitialTutorialFlag);
+  // Starts the first applicable map tutorial; with none the running flag stays clear.
+  void StartTutorial();
+  void FinishTutorial();
+  [[nodiscard]] bool IsInTutorial() const;
+  // The tutorial of the current run ("Level2Tutorial"...); empty while none runs.
+  [[nodiscard]] const std::string& RunningTutorialName() const { return _runningName; }
+  [[nodiscard]] flow::tutorials::ITutorial* RunningTutorial() const { return _running; }
+  // Whether the intro before the first level is offered to a new player. It waits until the scripted new-player
+  // runs expect the intro in front of their first level; until then it plays only when a test or tool sets this.
+  bool OffersIntroBeforeFirstLevel = false;
 
-  // The task list's do-task button tutorial arrives with the map's tutorials; until then it is never due.
-  bool HasDoTaskButtonTutorial() const { return false; }
-  void StartDoTaskButtonTutorial() {}
-
-  // Whether a map tutorial waits for the idle map (with `isInCoreGame`, one of the level's). The map's own
-  // tutorials arrive with their feature; until then one waits only when a test or tool queues it, and
-  // starting it puts the map in a tutorial.
-  virtual bool HasAnyTutorial(bool isInCoreGame) const {
-    (void)isInCoreGame;
-    return PendingMapTutorials > 0;
-  }
-  virtual void StartTutorial() {
-    if (PendingMapTutorials <= 0) return;
-    --PendingMapTutorials;
-    _isInTutorial = true;
-  }
-  int PendingMapTutorials = 0;
-
-  // Whether the lucky wheel's tutorial waits for the map; it arrives with its feature, so until then what a
-  // test or tool sets.
-  bool HasLuckyWheelTutorial() const { return LuckyWheelTutorialPending; }
-  bool LuckyWheelTutorialPending = false;
-
-  bool IsInTutorial() const override { return _isInTutorial; }
-  // The tutorial's pointer was dismissed: the map leaves the tutorial.
-  void FinishTutorial() { _isInTutorial = false; }
+  // Feature tutorials: each query is the tutorial's condition; each start sets the running flag (unless it
+  // says otherwise) and starts the tutorial.
+  [[nodiscard]] bool HasDoTaskButtonTutorial();
+  void StartDoTaskButtonTutorial();
+  [[nodiscard]] bool HasCatEventTutorial();
+  [[nodiscard]] bool HasParrotEventTutorial();  // also false while a tutorial runs
+  [[nodiscard]] bool HasSeasonPassTutorialPartOne();
+  [[nodiscard]] bool HasSeasonPassTutorialPartTwo();
+  [[nodiscard]] bool HasRewardPassTutorialPartOne();
+  [[nodiscard]] bool HasRewardPassTutorialPartTwo();
+  [[nodiscard]] bool HasLuckyWheelTutorial();
+  [[nodiscard]] bool HasTeamsTournamentTutorial();
+  [[nodiscard]] bool HasKnightRaceTutorial();
+  void StartKnightRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  [[nodiscard]] bool HasSpaceRaceTutorial();
+  void StartSpaceRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  [[nodiscard]] bool HasLavaQuestTutorial();
+  void StartLavaQuestTutorial(std::function<void()> openInfoPopup = {});  // leaves the running flag
+  [[nodiscard]] bool HasNLTutorial();
+  void StartNLTutorial();
+  [[nodiscard]] bool HasSquidGameTutorial();
+  [[nodiscard]] bool HasNewSquidGameTutorial();
+  [[nodiscard]] bool HasMedalRaceTutorial();
+  [[nodiscard]] bool HasReferralTutorial();
+  void StartReferralTutorial();
+  [[nodiscard]] bool HasPrizeInBoxTutorial();
+  void StartPrizeInBoxTutorial();
+  [[nodiscard]] bool HasInstantShowDownTutorial();
+  [[nodiscard]] bool HasFashionGameMetaTutorial();
+  void StartFashionGameMetaTutorial();
+  void StartReferralMetaTutorial();
+  void StartWardrobeTutorial();
+  // The power-up tutorial of the pre-level popup, when the map opened it.
+  [[nodiscard]] bool HasPowerUpTutorial() const;
+  void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation);
 
  private:
-  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  app::DesignConfigs* _designConfigs = nullptr;
-  bool _isInTutorial = false;
+  void Start(flow::tutorials::ITutorial& tutorial, const char* name, bool setsFlag = true);
+  [[nodiscard]] bool HasIntroBeforeFirstLevel();
+
+  MetaSceneData* metaSceneData = nullptr;
+  storage::PlayerPrefsManager* playerPrefsManager = nullptr;
+  flow::tutorials::Level1Tutorial* level1Tutorial = nullptr;
+  flow::tutorials::Level2Tutorial* level2Tutorial = nullptr;
+  flow::tutorials::DoTaskButtonTutorial* doTaskButtonTutorial = nullptr;
+  flow::tutorials::ObjectVariationTutorial* objectVariationTutorial = nullptr;
+  flow::tutorials::MapsPart1Tutorial* mapsPart1Tutorial = nullptr;
+  flow::tutorials::MapsPart2Tutorial* mapsPart2Tutorial = nullptr;
+  flow::tutorials::PlayButtonTutorial* playButtonTutorial = nullptr;
+  flow::tutorials::TaskListButtonTutorial* taskListButtonTutorial = nullptr;
+  flow::tutorials::BombBlasterTutorial* bombBlasterTutorial = nullptr;
+  flow::tutorials::RainbowTutorial* rainbowTutorial = nullptr;
+  flow::tutorials::DoubleRocketTutorial* doubleRocketTutorial = nullptr;
+  flow::tutorials::CatEventTutorial* catEventTutorial = nullptr;
+  flow::tutorials::ParrotEventTutorial* parrotEventTutorial = nullptr;
+  flow::tutorials::SeasonPassTutorialPartOne* seasonPassTutorialPartOne = nullptr;
+  flow::tutorials::SeasonPassTutorialPartTwo* seasonPassTutorialPartTwo = nullptr;
+  flow::tutorials::RewardPassTutorialPartOne* rewardPassTutorialPartOne = nullptr;
+  flow::tutorials::RewardPassTutorialPartTwo* rewardPassTutorialPartTwo = nullptr;
+  flow::tutorials::NLTutorial* nlTutorial = nullptr;
+  flow::tutorials::SquidGameTutorial* squidGameTutorial = nullptr;
+  flow::tutorials::NewSquidGameTutorial* newSquidGameTutorial = nullptr;
+  flow::tutorials::MedalRaceTutorial* medalRaceTutorial = nullptr;
+  flow::tutorials::LuckyWheelTutorial* luckyWheelTutorial = nullptr;
+  flow::tutorials::FashionGameMetaTutorial* fashionGameMetaTutorial = nullptr;
+  flow::tutorials::ReferralTutorial* referralTutorial = nullptr;
+  flow::tutorials::TeamsTournamentTutorial* teamsTournamentTutorial = nullptr;
+  flow::tutorials::KnightRaceTutorial* knightRaceTutorial = nullptr;
+  flow::tutorials::ReferralMetaTutorial* referralMetaTutorial = nullptr;
+  flow::tutorials::PrizeInBoxTutorial* prizeInBoxTutorial = nullptr;
+  flow::tutorials::WardrobeTutorial* wardrobeTutorial = nullptr;
+  flow::tutorials::WardrobePreActivationTutorial* wardrobePreActivationTutorial = nullptr;
+  flow::tutorials::InstantShowDownTutorial* instantShowDownTutorial = nullptr;
+  level::IPowerUpTutorial* powerUpTutorialLevel7 = nullptr;
+  flow::tutorials::SpaceRaceTutorial* spaceRaceTutorial = nullptr;
+  flow::tutorials::LavaQuestTutorial* lavaQuestTutorial = nullptr;
+
+  const TutorialConfigs* _tutorialConfigs = nullptr;
+  const app::StringDatabase* _stringDatabase = nullptr;
+  MapManager* _mapManager = nullptr;
+  flow::tutorials::ITutorial* _running = nullptr;
+  std::string _runningName;
 };
 
 }  // namespace tilvane::meta

@@ -113,6 +113,67 @@ struct User {
   std::int64_t UpdateTime = 0;
 };
 
+// A group of users (a team of the game): who made it, its texts, whether anyone may join at once, and its
+// member count and limit. `Metadata` is JSON object text that only the server's functions write.
+struct Group {
+  std::string Id;
+  std::string CreatorId;
+  std::string Name;
+  std::string Description;
+  std::string LangTag;
+  std::string Metadata = "{}";
+  std::string AvatarUrl;
+  bool Open = false;
+  int EdgeCount = 0;
+  int MaxCount = 0;
+  std::int64_t CreateTime = 0;  // seconds since 1970 (UTC)
+  std::int64_t UpdateTime = 0;
+};
+
+// A member's standing in a group, as the public protocol numbers it.
+enum class GroupMemberState { Superadmin = 0, Admin = 1, Member = 2, JoinRequest = 3 };
+
+// One group of a user, with the user's standing in it.
+struct UserGroup {
+  backend::Group Group;
+  GroupMemberState State = GroupMemberState::Member;
+};
+
+struct UserGroupList {
+  std::vector<UserGroup> UserGroups;
+  std::string Cursor;
+};
+
+// One member of a group, with its standing.
+struct GroupUser {
+  backend::User User;
+  GroupMemberState State = GroupMemberState::Member;
+};
+
+struct GroupUserList {
+  std::vector<GroupUser> GroupUsers;
+  std::string Cursor;
+};
+
+// The fields of a new group.
+struct GroupCreate {
+  std::string Name;
+  std::string Description;
+  std::string LangTag;
+  std::string AvatarUrl;
+  bool Open = false;
+  int MaxCount = 100;
+};
+
+// A change of a group: only the given fields change.
+struct GroupUpdate {
+  std::optional<std::string> Name;
+  std::optional<std::string> Description;
+  std::optional<std::string> LangTag;
+  std::optional<std::string> AvatarUrl;
+  std::optional<bool> Open;
+};
+
 struct Account {
   backend::User User;
   std::string Email;

@@ -133,6 +133,7 @@ EmbeddedBackend::EmbeddedBackend(Options options) : _options(std::move(options))
   _db = std::make_unique<SqliteDatabase>(_options.databaseFile);
   _db->Execute(kSchema);
   CreateTournamentTables();
+  CreateGroupTables();
   SqliteStatement read(*_db, "SELECT value FROM meta WHERE key = 'signing_key'");
   const bool stored = read.Step();
   if (stored && !_db->WasOpenToOthers()) {
@@ -771,6 +772,7 @@ void EmbeddedBackend::DeleteUser(const std::string& userId) {
     SqliteStatement(*_db, "DELETE FROM devices WHERE user_id = ?").Bind(1, userId).Run();
     SqliteStatement(*_db, "DELETE FROM tournament_records WHERE owner_id = ?").Bind(1, userId).Run();
     SqliteStatement(*_db, "DELETE FROM tournament_members WHERE user_id = ?").Bind(1, userId).Run();
+    SqliteStatement(*_db, "DELETE FROM group_members WHERE user_id = ?").Bind(1, userId).Run();
     SqliteStatement(*_db, "DELETE FROM users WHERE id = ?").Bind(1, userId).Run();
     transaction.Commit();
     for (auto it = _sockets.begin(); it != _sockets.end();) {

@@ -155,6 +155,31 @@ class EmbeddedBackend {
   Tournament CreateTournamentAsServer(const Tournament& tournament);
   std::vector<Tournament> TournamentsWithPrefixAsServer(const std::string& idPrefix);
 
+  // Groups (EmbeddedBackendGroups.cpp). The caller is always the session's user: a creator leads its new
+  // group (state Superadmin), joining an open group makes a member and a closed one a join request, only the
+  // group's superadmins and admins update it and only its superadmins delete it. Listing stays open to every
+  // user. Groups made by the server's functions (the game's teams) change only through those functions: the
+  // public calls that would change one are refused (403).
+  Group CreateGroup(const std::string& token, const GroupCreate& group);
+  void UpdateGroup(const std::string& token, const std::string& groupId, const GroupUpdate& update);
+  void JoinGroup(const std::string& token, const std::string& groupId);
+  // The groups of a user, oldest membership first; `state` keeps only memberships in that state.
+  UserGroupList ListUserGroups(const std::string& token, const std::string& userId, int limit,
+                               std::optional<int> state, const std::string& cursor);
+  // The members of a group, leaders first, then by the time they joined; `Online` from live sockets.
+  GroupUserList ListGroupUsers(const std::string& token, const std::string& groupId, int limit,
+                               std::optional<int> state, const std::string& cursor);
+  void DeleteGroup(const std::string& token, const std::string& groupId);
+  // For server functions: groups the server owns, read and changed as the server.
+  Group CreateGroupAsServer(const std::string& creatorId, const GroupCreate& group, const std::string& metadata);
+  std::optional<Group> ReadGroupAsServer(const std::string& groupId);
+  // Sets (or adds) a member's standing; nothing when the group or the user is not there.
+  void SetGroupMemberAsServer(const std::string& groupId, const std::string& userId, GroupMemberState state);
+  void RemoveGroupMemberAsServer(const std::string& groupId, const std::string& userId);
+  std::vector<GroupUser> GroupUsersAsServer(const std::string& groupId);
+  void SetGroupMetadataAsServer(const std::string& groupId, const std::string& metadata);
+  User ReadUserAsServer(const std::string& userId);
+
   // Realtime. ConnectSocket checks the token and returns the connection's session id.
   std::string ConnectSocket(const std::string& token, std::shared_ptr<IRealtimeSink> sink);
   void DisconnectSocket(const std::string& socketSessionId);
@@ -203,6 +228,10 @@ class EmbeddedBackend {
   std::string VerifyGoogleToken(const std::string& googleToken) const;
   User ReadUser(const std::string& userId);
   void CreateTournamentTables();                                       // at construction
+  void CreateGroupTables();                                            // at construction
+  std::optional<Group> ReadGroup(const std::string& id);               // lock held
+  std::optional<GroupMemberState> MemberState(const std::string& groupId, const std::string& userId);  // lock held
+  bool IsServerGroup(const std::string& id);                           // lock held
   std::optional<Tournament> ReadTournament(const std::string& id);     // lock held
   std::vector<LeaderboardRecord> RankedRecords(const Tournament& tournament);  // lock held
   RpcResult RunRpc(const std::string& id, const std::string& payload, RpcContext context);

@@ -156,6 +156,36 @@ async::Task<TournamentRecordList> EmbeddedClient::ListTournamentRecordsAroundOwn
   });
 }
 
+async::Task<Group> EmbeddedClient::CreateGroupAsync(Session session, GroupCreate group) {
+  return Call<Group>("group/create", [=, this] { return _backend.CreateGroup(session.AuthToken, group); });
+}
+
+async::Task<> EmbeddedClient::UpdateGroupAsync(Session session, std::string groupId, GroupUpdate update) {
+  return Call<void>("group/update", [=, this] { _backend.UpdateGroup(session.AuthToken, groupId, update); });
+}
+
+async::Task<> EmbeddedClient::JoinGroupAsync(Session session, std::string groupId) {
+  return Call<void>("group/join", [=, this] { _backend.JoinGroup(session.AuthToken, groupId); });
+}
+
+async::Task<UserGroupList> EmbeddedClient::ListUserGroupsAsync(Session session, std::string userId, int limit,
+                                                               std::optional<int> state, std::string cursor) {
+  return Call<UserGroupList>("group/user-groups", [=, this] {
+    return _backend.ListUserGroups(session.AuthToken, userId, limit, state, cursor);
+  });
+}
+
+async::Task<GroupUserList> EmbeddedClient::ListGroupUsersAsync(Session session, std::string groupId, int limit,
+                                                               std::optional<int> state, std::string cursor) {
+  return Call<GroupUserList>("group/users", [=, this] {
+    return _backend.ListGroupUsers(session.AuthToken, groupId, limit, state, cursor);
+  });
+}
+
+async::Task<> EmbeddedClient::DeleteGroupAsync(Session session, std::string groupId) {
+  return Call<void>("group/delete", [=, this] { _backend.DeleteGroup(session.AuthToken, groupId); });
+}
+
 std::unique_ptr<ISocket> EmbeddedClient::NewSocket() { return std::make_unique<EmbeddedSocket>(*this); }
 
 }  // namespace tilvane::backend

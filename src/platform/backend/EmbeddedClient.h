@@ -58,6 +58,14 @@ class EmbeddedClient final : public IClient {
   async::Task<TournamentRecordList> ListTournamentRecordsAroundOwnerAsync(Session session, std::string tournamentId,
                                                                           std::string ownerId, int limit,
                                                                           std::string cursor) override;
+  async::Task<Group> CreateGroupAsync(Session session, GroupCreate group) override;
+  async::Task<> UpdateGroupAsync(Session session, std::string groupId, GroupUpdate update) override;
+  async::Task<> JoinGroupAsync(Session session, std::string groupId) override;
+  async::Task<UserGroupList> ListUserGroupsAsync(Session session, std::string userId, int limit,
+                                                 std::optional<int> state, std::string cursor) override;
+  async::Task<GroupUserList> ListGroupUsersAsync(Session session, std::string groupId, int limit,
+                                                 std::optional<int> state, std::string cursor) override;
+  async::Task<> DeleteGroupAsync(Session session, std::string groupId) override;
   std::unique_ptr<ISocket> NewSocket() override;
 
   // Applies the faults of `operation` (latency, then a refusal or an API error) before the call.

@@ -130,6 +130,19 @@ class IClient {
                                                                                   std::string ownerId, int limit,
                                                                                   std::string cursor) = 0;
 
+  // Groups. The session's user creates (and leads), joins (a member of an open group, a join request to a
+  // closed one), updates (as a group admin) and deletes (as its superadmin); any user's groups and any
+  // group's members may be listed. `state` keeps only memberships in that state (0 superadmin, 1 admin,
+  // 2 member, 3 join request). Groups the game server owns refuse the changing calls (403).
+  virtual async::Task<Group> CreateGroupAsync(Session session, GroupCreate group) = 0;
+  virtual async::Task<> UpdateGroupAsync(Session session, std::string groupId, GroupUpdate update) = 0;
+  virtual async::Task<> JoinGroupAsync(Session session, std::string groupId) = 0;
+  virtual async::Task<UserGroupList> ListUserGroupsAsync(Session session, std::string userId, int limit,
+                                                         std::optional<int> state, std::string cursor) = 0;
+  virtual async::Task<GroupUserList> ListGroupUsersAsync(Session session, std::string groupId, int limit,
+                                                         std::optional<int> state, std::string cursor) = 0;
+  virtual async::Task<> DeleteGroupAsync(Session session, std::string groupId) = 0;
+
   // A new, unconnected realtime socket of this client.
   virtual std::unique_ptr<ISocket> NewSocket() = 0;
 };

@@ -276,6 +276,66 @@ async::Task<TournamentRecordList> WireClient::ListTournamentRecordsAroundOwnerAs
   co_return ReadRecordList(reply, "tournament/records/owner");
 }
 
+async::Task<Group> WireClient::CreateGroupAsync(Session session, GroupCreate group) {
+  json::Json body = {{"name", group.Name},   {"description", group.Description}, {"lang_tag", group.LangTag},
+                     {"avatar_url", group.AvatarUrl}, {"open", group.Open},    {"max_count", group.MaxCount}};
+  auto call = Call("group/create", "POST", "/v2/group", json::Dump(body), Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  co_return wire::Read<Group>(Reader(reply, "group/create", Side::Client));
+}
+
+async::Task<> WireClient::UpdateGroupAsync(Session session, std::string groupId, GroupUpdate update) {
+  json::Json body = json::Json::object();
+  if (update.Name) body["name"] = *update.Name;
+  if (update.Description) body["description"] = *update.Description;
+  if (update.LangTag) body["lang_tag"] = *update.LangTag;
+  if (update.AvatarUrl) body["avatar_url"] = *update.AvatarUrl;
+  if (update.Open) body["open"] = *update.Open;
+  auto call = Call("group/update", "PUT", "/v2/group/" + HttpTransport::Escape(groupId), json::Dump(body),
+                   Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<> WireClient::JoinGroupAsync(Session session, std::string groupId) {
+  auto call = Call("group/join", "POST", "/v2/group/" + HttpTransport::Escape(groupId) + "/join", "",
+                   Bearer(session));
+  co_await std::move(call);
+}
+
+namespace {
+std::string ListQuery(int limit, std::optional<int> state, const std::string& cursor) {
+  std::string query = "?limit=" + std::to_string(limit);
+  if (state) query += "&state=" + std::to_string(*state);
+  if (!cursor.empty()) query += "&cursor=" + HttpTransport::Escape(cursor);
+  return query;
+}
+}  // namespace
+
+async::Task<UserGroupList> WireClient::ListUserGroupsAsync(Session session, std::string userId, int limit,
+                                                           std::optional<int> state, std::string cursor) {
+  auto call = Call("group/user-groups", "GET",
+                   "/v2/user/" + HttpTransport::Escape(userId) + "/group" + ListQuery(limit, state, cursor), "",
+                   Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "group/user-groups", Side::Client);
+  co_return UserGroupList{wire::ReadList<UserGroup>(reader, "user_groups"), reader.String("cursor")};
+}
+
+async::Task<GroupUserList> WireClient::ListGroupUsersAsync(Session session, std::string groupId, int limit,
+                                                           std::optional<int> state, std::string cursor) {
+  auto call = Call("group/users", "GET",
+                   "/v2/group/" + HttpTransport::Escape(groupId) + "/user" + ListQuery(limit, state, cursor), "",
+                   Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "group/users", Side::Client);
+  co_return GroupUserList{wire::ReadList<GroupUser>(reader, "group_users"), reader.String("cursor")};
+}
+
+async::Task<> WireClient::DeleteGroupAsync(Session session, std::string groupId) {
+  auto call = Call("group/delete", "DELETE", "/v2/group/" + HttpTransport::Escape(groupId), "", Bearer(session));
+  co_await std::move(call);
+}
+
 std::unique_ptr<ISocket> WireClient::NewSocket() { return std::make_unique<WireSocket>(_address, _timeoutSeconds); }
 
 }  // namespace tilvane::backend

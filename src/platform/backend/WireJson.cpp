@@ -282,6 +282,7 @@ class FieldReader {
   void Ids(const char* field, std::vector<std::string>& ids) {
     for (const auto& item : _r.Array(field)) ids.push_back(item.String("id"));
   }
+  [[noreturn]] void Fail(const char* field, std::string_view problem) const { _r.Fail(field, problem); }
 
  private:
   const Reader& _r;
@@ -473,6 +474,48 @@ void Fields(V& v, R& o) {
   v.Int("max_num_score", o.MaxNumScore);
 }
 
+template <class V, RecordOf<Group> R>
+void Fields(V& v, R& o) {
+  v.Text("id", o.Id, Always | Required);
+  v.Text("creator_id", o.CreatorId);
+  v.Text("name", o.Name, Always);
+  v.Text("description", o.Description);
+  v.Text("lang_tag", o.LangTag);
+  v.Text("metadata", o.Metadata, 0, "{}");
+  v.Text("avatar_url", o.AvatarUrl);
+  v.Bool("open", o.Open);
+  v.Int("edge_count", o.EdgeCount);
+  v.Int("max_count", o.MaxCount);
+  v.Time("create_time", o.CreateTime);
+  v.Time("update_time", o.UpdateTime);
+}
+
+// A membership's standing travels as its number; a number outside the four standings is refused.
+template <class V, class R>
+void MemberState(V& v, R& o) {
+  if constexpr (std::is_const_v<R>) {
+    const int state = static_cast<int>(o.State);
+    v.Int("state", state, Always);
+  } else {
+    int state = 2;
+    v.Int("state", state, 0, 2);
+    if (state < 0 || state > 3) v.Fail("state", "is not a group standing");
+    o.State = static_cast<GroupMemberState>(state);
+  }
+}
+
+template <class V, RecordOf<UserGroup> R>
+void Fields(V& v, R& o) {
+  v.Record("group", o.Group);
+  MemberState(v, o);
+}
+
+template <class V, RecordOf<GroupUser> R>
+void Fields(V& v, R& o) {
+  v.Record("user", o.User);
+  MemberState(v, o);
+}
+
 }  // namespace
 
 template <class T>
@@ -531,6 +574,9 @@ TILVANE_WIRE_RECORD(Channel)
 TILVANE_WIRE_RECORD(ChannelPresenceEvent)
 TILVANE_WIRE_RECORD(Tournament)
 TILVANE_WIRE_RECORD(LeaderboardRecord)
+TILVANE_WIRE_RECORD(Group)
+TILVANE_WIRE_RECORD(UserGroup)
+TILVANE_WIRE_RECORD(GroupUser)
 #undef TILVANE_WIRE_RECORD
 template json::Json ToJson(const Credential&);
 

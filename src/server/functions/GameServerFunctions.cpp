@@ -14,6 +14,7 @@
 #include "platform/crypto/Hash.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server/functions/TeamServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
 namespace tilvane::server {
@@ -212,6 +213,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("changeusermetadata", ChangeUserMetadata);
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
+  TeamServerFunctions::Install(backend);
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
   // dated from today's start (UTC).
   const std::int64_t now = core::Clock::Current().UnixSeconds();

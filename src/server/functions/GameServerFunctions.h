@@ -1,6 +1,7 @@
 // The game's server-side functions, registered in an embedded backend (in the game process or in
 // tilvane-server): "servertime", "assign cohort", "force assign cohort", "changeusermetadata",
-// "delete account" and "validatepurchase", and the tournament functions (TournamentServerFunctions.h). Each acts on the calling session's user only: a user id named in a payload is
+// "delete account" and "validatepurchase", the tournament functions (TournamentServerFunctions.h) and the
+// team functions (TeamServerFunctions.h). Each acts on the calling session's user only: a user id named in a payload is
 // ignored. "force assign cohort" is for the server: it answers a call with the HTTP key (for the user its
 // payload names) and, on a development backend, any session (for the session's user). Replies carry the
 // status envelope {success, code}, except "servertime", whose reply is the server's Unix time in seconds

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
-#include "teams/screens/TeamTab.h"
+#include "teams/state/TeamTab.h"
 #include "ui/kit/PopupController.h"
 
 namespace tilvane::teams {

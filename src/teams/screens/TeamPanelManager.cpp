@@ -5,13 +5,17 @@
 #include "server/ServerData.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 #include "ui/kit/UIMessageManager.h"
 
 namespace tilvane::teams {
 
 void TeamPanelManager::Inject(di::Injector& in) {
   in(_factory)(_teamGeneralData)(_serverData)(_playerPrefsManager)(_groupFeatureConfig)(_uiMessageManager);
+}
+
+bool TeamPanelManager::ShouldShowPreJoinPopup() const {
+  return _teamGeneralData->IsTeamFeatureInitialized && !_teamGeneralData->IsInTeam();
 }
 
 TeamPanelController* TeamPanelManager::CheckAndOpenTeamPanel(TeamTab preJoinTab, TeamTab postJoinTab) {
@@ -25,7 +29,7 @@ TeamPanelController* TeamPanelManager::CheckAndOpenTeamPanel(TeamTab preJoinTab,
     _uiMessageManager->Show(ui::UIMessage::ShowGroupConnectionError);
     return nullptr;
   }
-  TeamPanelController* panel = _factory->Create(_teamGeneralData->IsInTeam ? postJoinTab : preJoinTab);
+  TeamPanelController* panel = _factory->Create(_teamGeneralData->IsInTeam() ? postJoinTab : preJoinTab);
   if (panel != nullptr) OnTeamPopupShow(*panel);
   return panel;
 }

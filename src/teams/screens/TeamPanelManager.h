@@ -6,7 +6,9 @@
 // a team member, `preJoinTab` otherwise. Main thread only.
 #pragma once
 #include "teams/screens/TeamPanelController.h"
-#include "teams/screens/TeamTab.h"
+#include "platform/di/Interfaces.h"
+#include "teams/state/ITeamPanelState.h"
+#include "teams/state/TeamTab.h"
 
 namespace tilvane::app {
 struct GroupFeatureConfig;
@@ -28,9 +30,13 @@ namespace tilvane::teams {
 
 class TeamGeneralData;
 
-class TeamPanelManager {
+class TeamPanelManager : public ITeamPanelState {
  public:
+  using Interfaces = di::Interfaces<ITeamPanelState>;
   void Inject(di::Injector& in);
+
+  // The membership check of this map session has finished and the player has no team.
+  bool ShouldShowPreJoinPopup() const override;
 
   // The panel made, or null when a message showed instead.
   TeamPanelController* CheckAndOpenTeamPanel(TeamTab preJoinTab, TeamTab postJoinTab);

@@ -57,6 +57,7 @@ const std::vector<Row> kViewFactories = {
     {"ShopCanvasController", "", "ShopCanvas"},
     {"LiveEventPopupController", "", "liveEventPopup"},
     {"LiveEventInfoPopupController", "", "liveEventInfoPopup"},
+    {"LeaderboardRecordController", "", "liveEventLeaderboardRecord"},
     {"TermsAndConditionsController", "", "termsAndConditionPopup"},
     {"TermsOfUseAgreementPopupController", "", "termsAndConditionAgreementPopup"},
     {"CinematicSceneController", "", "cinematic"},

@@ -9,6 +9,7 @@
 #include "board/systems/NLContextLoseHandler.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "economy/shop/LifeManager.h"
+#include "board/testing/WinStandIns.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/LavaQuestManager.h"
@@ -50,7 +51,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<live_events::LavaQuestManager>().AsSingle();
     c.Bind<economy::LuckyBetManager>().AsSingle();
     c.Bind<live_events::RocketCannonManager>().AsSingle();
-    c.Bind<live_events::MissionsManager>().AsSingle();
+    c.Bind<live_events::MissionsManager>().To<testing::RecordingMissionsManager>().AsSingle();
     c.Bind<live_events::SquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::CatEventManager>().AsSingle();
@@ -103,7 +104,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
   EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,
             (std::vector<CoreLevelContext>{CoreLevelContext::Main, CoreLevelContext::Main}));
-  EXPECT_EQ(Get<live_events::MissionsManager>().StepTargets.size(), 2u);
+  EXPECT_EQ(static_cast<testing::RecordingMissionsManager&>(Get<live_events::MissionsManager>()).StepTargets.size(), 2u);
   EXPECT_EQ(Get<live_events::SquidGameMissionsManager>().Progressions.at(0).first, app::SquidGameMissionType::WinsInARow);
   EXPECT_EQ(Get<live_events::NewSquidGameMissionsManager>().Progressions.size(), 2u);
 

@@ -31,6 +31,16 @@
 
 namespace tilvane::board::testing {
 
+// Records the step targets a level reports to the missions event.
+class RecordingMissionsManager final : public live_events::MissionsManager {
+ public:
+  void CheckStepTarget(app::MissionTargetType type, int value) override {
+    StepTargets.emplace_back(type, value);
+    MissionsManager::CheckStepTarget(type, value);
+  }
+  std::vector<std::pair<app::MissionTargetType, int>> StepTargets;
+};
+
 class RecordingProgress final : public level::CoreGameProgressManager {
  public:
   bool IncreaseUserLevel(int passedLevelNumber) override {
@@ -44,6 +54,8 @@ struct WinStandIns {
   // withPasses: false where the scope binds its own pass managers.
   void Bind(di::DiContainer& c, bool withPasses = true) {
     c.Bind<app::FashionGameConfig>().FromInstance(fashion);
+    // The fashion event runs, so that wins pay its cash.
+    fashionGame.liveEventClientData.isActive = true;
     c.Bind<live_events::FashionGameManager>().FromInstance(fashionGame);
     c.Bind<economy::ProgressiveDiscountManager>().FromInstance(discount);
     c.Bind<economy::RewardManager>().FromInstance(rewards);
@@ -86,7 +98,7 @@ struct WinStandIns {
   live_events::SquidGameMissionsManager squid;
   live_events::NewSquidGameMissionsManager newSquid;
   live_events::NewMissionManager newMission;
-  live_events::MissionsManager missions;
+  RecordingMissionsManager missions;
   teams::TeamChestManager teamChest;
   teams::TeamsTournamentManager tournament;
   live_events::KnightRaceManager knightRace;

@@ -41,6 +41,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/MonetizationEventsData.h"
+#include "storage/LiveOpsData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/CountingState.h"
 
@@ -214,8 +215,16 @@ TEST_F(WinPopupControllerTest, AnUnlockedIslandTreasureOpensBeforeTheAdvertOrThe
 }
 
 TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsCollectClaimsTheStepOnceBeforeTheExit) {
+  // One mission of two steps; the first is reached, so its reward is due.
+  app::MissionsConfigs config;
+  config.missions.resize(1);
+  config.missions[0].steps.resize(2);
+  config.missions[0].steps[0].targetCount = 1;
   live_events::MissionsManager missions;
+  container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+  container.Bind<app::MissionsConfigs>().FromInstance(config);
   container.Bind<live_events::MissionsManager>().FromInstance(missions);
+  container.Inject(missions);
   struct Case {
     app::CoreLevelContext context;
     bool active;
@@ -230,9 +239,9 @@ TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsColl
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.context));
     container.Resolve<app::CoreMetaData>().CoreLevelContext = c.context;
-    missions.IsActive = c.active;
+    missions.liveEventClientData.isActive = c.active;
     missions.ShouldOpenReward = c.due;
-    missions.ClaimedSteps.clear();
+    prefs->LiveOpsData->SetMissionStepIndex(0);
     container.Resolve<CoreSceneStateManager>().ChangeState(board::CoreSceneState::WinPopup);
     exit.entered = 0;
     WinPopupController& popup = Make();
@@ -259,7 +268,8 @@ TEST_F(WinPopupControllerTest, ADueMissionsRewardOpensAfterTheCanvasesAndItsColl
     EXPECT_EQ(exit.entered, 0) << "nothing goes on before the reward is collected";
     canvas.collectButton->onClick.Invoke();
     canvas.collectButton->onClick.Invoke();
-    EXPECT_EQ(missions.ClaimedSteps, std::vector<int>{missions.CurrentStep - 1}) << "claimed once";
+    EXPECT_EQ(prefs->LiveOpsData->MissionStepIndex(), 1) << "claimed once: the event is on its second step";
+    EXPECT_FALSE(missions.ShouldOpenReward);
     EXPECT_EQ(exit.entered, 1);
     harness.Engine().DestroyImmediate(popup.gameObject());
   }

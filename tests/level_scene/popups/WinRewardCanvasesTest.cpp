@@ -24,6 +24,7 @@
 #include "level_scene/popups/WinCanvasReferralShareCodeController.h"
 #include "level_scene/popups/WinCanvasStarController.h"
 #include "live_events/FashionGameManager.h"
+#include "platform/core/Clock.h"
 #include "live_events/NLManager.h"
 #include "live_events/RewardPassManager.h"
 #include "live_events/SeasonPassManager.h"
@@ -62,6 +63,19 @@ class WinRewardCanvasesTest : public app::GameRootFixture {
   storage::ResourcesData& Resources() { return *Root<storage::PlayerPrefsManager>().ResourcesData; }
   board::LevelEndingData& Ending() { return scene->Resolve<board::SessionDataContainer>().GetData<board::LevelEndingData>(); }
   board::LevelData& Level() { return scene->Resolve<board::SessionDataContainer>().GetData<board::LevelData>(); }
+  // Runs the fashion event from now for a day, as a schedule would.
+  void RunFashionGame() {
+    auto& fashion = Root<live_events::FashionGameManager>();
+    const std::int64_t now = core::Clock::Current().UnixSeconds();
+    live_events::LiveEventServerData block;
+    block.number = fashion.liveEventClientData.lastEventNumber + 1;
+    block.startTime = now - 60;
+    block.endTime = now + 86400;
+    block.duration = 24;
+    block.deadline = now + 86400;
+    fashion.SaveLiveEventData(block);
+    ASSERT_TRUE(fashion.CheckEventActivation());
+  }
   void RunBet(int coefficient) {
     Root<app::LuckyBetConfig>().betCoefficient = coefficient;
     Root<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
@@ -115,7 +129,7 @@ TEST_F(WinRewardCanvasesTest, CashShowsOnlyWhileTheFashionGameRunsAndCountsIntoI
   hidden->PlayAnimationOnExit([&] { ++completed; });
   EXPECT_EQ(completed, 1) << "a hidden main reward still lets the popup go on";
 
-  Root<live_events::FashionGameManager>().IsFashionGameActive = true;
+  RunFashionGame();
   WinCanvasCashController& canvas = *make();
   EXPECT_TRUE(canvas.gameObject().ActiveSelf());
   EXPECT_EQ(canvas.amountText->GetText(), "30");
@@ -138,7 +152,7 @@ TEST_F(WinRewardCanvasesTest, AMiniGameWinShowsItsOwnCoinAndCashRewardsIntoTheir
   cohort.levels.resize(1);
   cohort.levels[0].rewards = {{app::ResourceType::Coin, 60}, {app::ResourceType::Cash, 4}};
   Root<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(20);
-  Root<live_events::FashionGameManager>().IsFashionGameActive = true;
+  RunFashionGame();
   RunBet(2);
   Ending().FinalScore = 999;
   Ending().FashionCash = 999;

@@ -116,6 +116,26 @@ TEST_F(LiveEventScreensTest, TheInfoButtonOpensTheInfoPopupWhichReadsTheEventsMo
   EXPECT_EQ(popups.GetInfoPopupToShow(), nullptr) << "reported as shown";
 }
 
+TEST_F(LiveEventScreensTest, LocalizedKeysAreLookedUpInTheStringTablesInTheSelectedLanguage) {
+  (void)popups.GetPopupToShow();
+  // A key the table has, and one it has not: the plain text stands in for the second.
+  popups.RegisterPopup(event, LiveEventPopupData{"Climb the lava!", "no.such.text", "Go", "liveEvent.play", "", {}}, -1);
+  LiveEventPopupController* popup = Make<LiveEventPopupController>();
+  ASSERT_TRUE(popup->Shown());
+  EXPECT_EQ(popup->textRTLTMP->GetText(), "Climb the lava!");
+  EXPECT_EQ(popup->buttonRTLTMP->GetText(), "Play");
+  popup->infoButton->onClick.Invoke();
+  LiveEventInfoPopupController* info = Make<LiveEventInfoPopupController>();
+  EXPECT_EQ(info->buttonRTLTMP->GetText(), "OK") << "the info popup's own label is the table's";
+
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  popups.RegisterPopup(event, LiveEventPopupData{"Climb the lava!", "", "Go", "liveEvent.play", "", {}}, -1);
+  LiveEventPopupController* persian = Make<LiveEventPopupController>();
+  EXPECT_EQ(persian->buttonRTLTMP->GetText(), "بازی");
+  popups.ShowInfoPopup(event);
+  EXPECT_EQ(Make<LiveEventInfoPopupController>()->buttonRTLTMP->GetText(), "باشه");
+}
+
 TEST_F(LiveEventScreensTest, WithNothingToShowThePopupShowsNothing) {
   (void)popups.GetPopupToShow();
   LiveEventPopupController* popup = Make<LiveEventPopupController>();

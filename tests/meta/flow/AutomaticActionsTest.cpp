@@ -33,12 +33,13 @@
 #include "meta/flow/SquidGameActionHandler.h"
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/TypeName.h"
+#include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardData.h"
 #include "storage/TeamData.h"
 #include "teams/TeamChestData.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -63,7 +64,11 @@ std::string ShortName(const std::type_info& type) {
 
 class AutomaticActionsTest : public fixtures::MetaSceneVisit {
  protected:
-  void SetUp() override { root.StateManager().SetIsFirstEntranceInMeta(false); }
+  // Past the first levels, so no first-level tutorial is due unless a test makes one.
+  void SetUp() override {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(3);
+  }
 
   ScenarioEvent lowEvent, highEvent;
 
@@ -120,13 +125,14 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     std::function<bool()> done;  // what the run did
   };
   const std::vector<Case> cases = {
-      {"TutorialActionHandler", [this] { App<TutorialManager>().PendingMapTutorials = 1; }, 15, true,
-       [this] { return App<TutorialManager>().IsInTutorial(); }},
+      // After the visit's first check only the play-button, task-list-button and maps tutorials count.
+      {"TutorialActionHandler", [this] { Scene<MetaSceneData>().ShouldShowPlayButtonTutorial = true; }, 15, true,
+       [this] { return Scene<TutorialManager>().RunningTutorialName() == "PlayButtonTutorial" && Scene<MetaSceneData>().IsInTutorial(); }},
       {"NotificationActionHandler",
        [this] { App<analytics::NotificationMessageManager>().Notification = {analytics::NotificationType::GiftCode, "GIFT"}; },
        4, false, [] { return true; }},
       {"DecorationScenarioActionHandler", [this] { App<live_events::MissionsManager>().SetShouldGetDecorativeItem(true); }, 0,
-       false, [this] { return App<live_events::MissionsManager>().DecorationScenariosRun == 1; }},
+       false, [this] { return !App<live_events::MissionsManager>().ShouldGetDecorativeItem(); }},
       {"SeasonPassActivationScenarioActionHandler", [this] { Scene<SeasonPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<SeasonPassMetaManager>().ActivationScenariosStarted == 1; }},
       {"SeasonPassFinishRewardsActionHandler",
@@ -150,7 +156,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
       {"TeamChestMainPopupActionHandler",
        [this] {
          App<teams::TeamChestManager>().IsActive = true;
-         App<teams::TeamGeneralData>().IsInTeam = true;
+         App<teams::TeamGeneralData>().SetIsInTeam(true);
          App<teams::TeamChestData>().HasSavedData = true;
          App<storage::PlayerPrefsManager>().TeamData->SetHasEnteredTeamChest(true);
        },
@@ -188,7 +194,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     EXPECT_TRUE(c.done());
     EXPECT_TRUE(Manager().IsActionShownInSession(*handler));
     // Back to a fresh player for the next row.
-    App<TutorialManager>().FinishTutorial();
+    Scene<TutorialManager>().FinishTutorial();
     App<analytics::NotificationMessageManager>().DisposeNotifData();
     App<live_events::NLManager>().IsScenarioJustShown = false;
     App<teams::TeamChestManager>().IsActive = false;
@@ -208,12 +214,14 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
 TEST_F(AutomaticActionsTest, TheAccountMessageWaitsForAChoiceItWinsAndOnlyThenClearsItsRequest) {
   storage::RewardData& reward = *App<storage::PlayerPrefsManager>().RewardData;
   reward.SetShowAccountRetrievedMessage(true);
-  App<TutorialManager>().PendingMapTutorials = 1;
+  auto& prefs = App<storage::PlayerPrefsManager>();
+  prefs.CoreGameData->SetCurrentLevel(2);
   VisitAndChoose();
   EXPECT_EQ(Chosen(), "TutorialActionHandler") << "the tutorial (15) wins over the message (5)";
   EXPECT_TRUE(reward.ShowAccountRetrievedMessage()) << "losing the choice keeps the request";
 
-  App<TutorialManager>().FinishTutorial();
+  prefs.CoreGameData->SetCurrentLevel(3);
+  Scene<TutorialManager>().FinishTutorial();
   VisitAndChoose();
   EXPECT_EQ(Chosen(), "ShowAccountRetrievedActionHandler");
   EXPECT_FALSE(reward.ShowAccountRetrievedMessage()) << "shown, the request is done";

@@ -65,6 +65,7 @@ class MapHudTest : public fixtures::MetaSceneVisit {
 
   void VisitIdleMap() {
     root.StateManager().SetIsFirstEntranceInMeta(false);
+    SkipMapTutorials();
     Visit();
     harness.RunFrames(2);
   }

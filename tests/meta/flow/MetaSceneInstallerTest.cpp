@@ -57,7 +57,10 @@ namespace tilvane::meta {
 namespace {
 
 // The map scene composed under the real application-wide context, as each visit of the map makes it.
-class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {};
+class MetaSceneInstallerTest : public fixtures::MetaSceneVisit {
+ protected:
+  void SetUp() override { SkipMapTutorials(); }
+};
 
 TEST_F(MetaSceneInstallerTest, BindsTheStateMachineFirstAndTheHandlersInTheirListOrder) {
   Visit();
@@ -338,7 +341,10 @@ class RecordingNewSquidGame final : public NewSquidGameMetaManager {
 };
 class RecordingPreview final : public MapItemPreviewManager {
  public:
-  void Close(bool immediately) override { closes.push_back(immediately); }
+  bool Close(bool immediately) override {
+    closes.push_back(immediately);
+    return true;
+  }
   std::vector<bool> closes;
 };
 

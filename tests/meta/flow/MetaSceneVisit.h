@@ -10,6 +10,9 @@
 #include "meta/flow/MetaSceneInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "storage/CoreGameData.h"
+#include "storage/MetaGameData.h"
+#include "storage/PlayerPrefsManager.h"
 
 namespace tilvane::meta::fixtures {
 
@@ -17,11 +20,26 @@ class MetaSceneVisit : public app::GameRootFixture {
  protected:
   ~MetaSceneVisit() override { DestroySceneObjects(); }
 
+  // A new visit: the last visit's objects go first, while the services they were given still exist.
   void Visit() {
+    if (scene) DestroySceneObjects();
     scene.reset();
     scene = std::make_unique<di::Context>(&root.RootContext());
     scene->AddInstaller<MetaSceneInstaller>();
     scene->Start();
+  }
+
+  // A player past the map's own tutorials (the first levels' intro, the first task, the variations and the
+  // maps), for tests of what the idle map does otherwise; a level past the first two is kept.
+  void SkipMapTutorials() {
+    auto& prefs = root.Container().Resolve<storage::PlayerPrefsManager>();
+    if (prefs.CoreGameData->CurrentLevel() <= 2) prefs.CoreGameData->SetCurrentLevel(3);
+    storage::MetaGameData& meta = *prefs.MetaGameData;
+    meta.SetIsLevel2TutorialDone(true);
+    meta.SetIsDoTaskButtonTutorialDone(true);
+    meta.SetIsVariationTutorialDone(true);
+    meta.SetIsMapsPart1TutorialDone(true);
+    meta.SetIsMapsPart2TutorialDone(true);
   }
 
   MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }

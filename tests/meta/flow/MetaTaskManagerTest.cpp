@@ -9,6 +9,7 @@
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MetaTaskManager.h"
 #include "meta/map/objects/MapObjectsManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
@@ -61,7 +62,8 @@ class MetaTaskManagerTest : public level::testing::PlayerDataTest, protected fix
     c.Bind<app::MapData>().FromInstance(mapData);
     c.Bind<DayManager>().FromInstance(dayManager);
     c.Bind<MapObjectsManager>().AsSingle();
-    c.Bind<ObservedTaskManager>().AsSingle();
+    c.Bind<ObservedTaskManager, TaskManager>().AsSingle();
+    c.Bind<LiveEventMapScreens>().AsSingle();
     c.Bind<app::IStateEntity>().WithId(MetaSceneState::Task).FromInstance(taskState);
     Start();
     manager = &c.Resolve<ObservedTaskManager>();
@@ -215,6 +217,36 @@ TEST_F(MetaTaskManagerTest, TheEndOfATaskRunsItsActionOrOpensTheListOrReturnsToD
   bool released = false;
   manager->DoTask(10, TaskContext::MetaGameStory, [&] { released = true; });
   EXPECT_TRUE(released);
+}
+
+TEST_F(MetaTaskManagerTest, AnEventsScenarioPlaysAsTheMapsTaskOfItsContextAndEndsOnce) {
+  TaskModel scenario = Story(50);
+  scenario.context = TaskContext::Scenario;
+  Add(scenario);
+  TaskModel decoration = Story(60);
+  decoration.context = TaskContext::MissionLiveOps;
+  Add(decoration);
+  StartScene(0);
+  LiveEventMapScreens& screens = context.Container().Resolve<LiveEventMapScreens>();
+
+  int ended = 0;
+  screens.PlayScenarioTask(50, [&] { ++ended; });
+  ASSERT_NE(taskData.TaskModel, nullptr);
+  EXPECT_EQ(taskData.TaskModel->number, 50);
+  EXPECT_EQ(State(), MetaSceneState::Task);
+  EXPECT_EQ(ended, 0) << "the event waits while the task plays";
+  manager->OnTaskDone(taskData.TaskModel, false);
+  EXPECT_EQ(ended, 1);
+
+  screens.PlayMissionScenarioTask(60, [&] { ++ended; });
+  EXPECT_EQ(taskData.TaskModel->number, 60) << "the missions event's decoration plays in its own context";
+  manager->OnTaskDone(taskData.TaskModel, false);
+  EXPECT_EQ(ended, 2);
+
+  // A number the map has no scenario for, or one of another context, lets the event go at once.
+  screens.PlayScenarioTask(999, [&] { ++ended; });
+  screens.PlayScenarioTask(60, [&] { ++ended; });
+  EXPECT_EQ(ended, 4);
 }
 
 TEST_F(MetaTaskManagerTest, AScriptThatFailsItsCheckIsNotPlayedAndItsCallerIsLetGo) {

@@ -21,6 +21,8 @@
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MapAreaManager.h"
+#include "meta/map/objects/MapAreasController.h"
+#include "platform/engine/Engine.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/NLMetaManager.h"
 #include "meta/flow/ObjectVariationPopupHandler.h"
@@ -37,8 +39,9 @@
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/TasksData.h"
 #include "storage/RewardData.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
 
@@ -113,7 +116,15 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   App<economy::OfferManager>().ActiveOffers = {app::OfferType::Special, app::OfferType::Double,
                                                app::OfferType::DecorativeDoubleOffer};
   InScene<LetterManager>().OpenedLetter = app::LocalLetterConfig{};
-  InScene<MapAreaManager>().RecentlyCompletedAreas.push_back(app::MapAreaConfig{});
+  // The first area is completed during this visit, so it waits for its popup; the map's own area view,
+  // which would queue that popup at once, looks away meanwhile.
+  MapAreaManager& areas = InScene<MapAreaManager>();
+  areas.Initialize();
+  std::vector<MapAreasController*> areaViews = engine::Engine::Current().FindObjectsOfType<MapAreasController>();
+  for (MapAreasController* view : areaViews) view->SetEnabled(false);
+  Prefs().TasksData->SetLastDoneTaskNumber(InScene<app::MapAreasConfig>().areas.front().completionTaskNumber);
+  areas.CheckForAreaUpdates();
+  for (MapAreasController* view : areaViews) view->SetEnabled(true);
   // These need a live event or a selected map object; their own tests show them.
   const std::vector<std::string> needsMore = {"LiveEventPopupHandler", "LiveEventInfoPopupHandler",
                                               "ObjectVariationPopupHandler"};
@@ -241,7 +252,9 @@ TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLas
   App<teams::TeamsTournamentManager>().IsActive = true;
   auto& team = App<teams::TeamGeneralData>();
   team.IsTeamFeatureInitialized = true;
-  team.CurrentTeam = teams::Team{teams::TeamMetaData{}};
+  teams::Team record;
+  record.metaData.emplace();
+  team.SetCurrentTeam(record);
   auto& tournament = App<teams::TeamsTournamentData>();
   tournament.HasSelfTeamRecord = true;
   tournament.SelfTeamScore = 0;
@@ -256,11 +269,13 @@ TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLas
   };
   // 25 hours is a day and one hour: the hours part alone (1) would wrongly stay below 3.
   for (const Case& c : {Case{25, 0, true}, Case{2, 0, false}, Case{3, 0, true}, Case{49, 0, true}, Case{25, 1, false}}) {
-    team.CurrentTeam->metaData->lastScoreSubmitted = now - static_cast<std::int64_t>(c.hoursAgo) * 3600 - 60;
+    record.metaData->lastScoreSubmitted = now - static_cast<std::int64_t>(c.hoursAgo) * 3600 - 60;
+    team.SetCurrentTeam(record);
     tournament.SelfTeamScore = c.score;
     EXPECT_EQ(handler.ShouldShowAutomatically(), c.reminded) << c.hoursAgo << " h ago, score " << c.score;
   }
-  team.CurrentTeam->metaData.reset();
+  record.metaData.reset();
+  team.SetCurrentTeam(record);
   EXPECT_FALSE(handler.ShouldShowAutomatically()) << "a team without its record";
   config.minimumReminderHours = authoredMinimum;
 }
@@ -332,6 +347,9 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   Popups().CloseCurrentPopup();
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
+  Popups().CloseCurrentPopup();
+  // The missions event runs from the backend's seeding day: its popup comes by itself once a session.
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");

@@ -49,6 +49,7 @@ class TaskListTest : public fixtures::MetaSceneVisit {
   // The idle map with the given star balance, its first frames run.
   void VisitIdleMap(int stars) {
     root.StateManager().SetIsFirstEntranceInMeta(false);
+    SkipMapTutorials();
     Prefs().ResourcesData->SetStars(stars);
     Visit();
     harness.RunFrames(2);

@@ -12,7 +12,7 @@
 #include "server/ServerData.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/TeamGeneralData.h"
+#include "teams/state/TeamGeneralData.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
 
@@ -49,7 +49,7 @@ TEST_F(TeamPanelTest, TheLevelAndTheConnectionGateThePanelWhichOpensOnTheMembers
     auto& general = App<teams::TeamGeneralData>();
     general.HasTeamData = c.hasTeamData;
     general.HasFetchedTeamData = false;
-    general.IsInTeam = c.inTeam;
+    general.SetIsInTeam(c.inTeam);
     auto& server = App<server::ServerData>();
     server.Session.reset();
     if (c.connected) server.Session = backend::Session{.ExpireTime = std::numeric_limits<std::int64_t>::max()};

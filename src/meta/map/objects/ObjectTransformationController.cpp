@@ -77,6 +77,8 @@ void ObjectTransformationController::Transform(Action onTransformComplete, bool 
     case T::Renovate: Renovate(timer, isPreviewing); break;
     case T::RenovateWithVariations:
       if (ignoreVariation) RenovateWithIgnoredVariations(timer);
+      // Choosing belongs to the task that renovates the object, not to a look before buying it.
+      else if (isPreviewing) PreviewVariations(timer);
       else VariationsPopup(timer);
       break;
     case T::Appear: Appear(timer); break;
@@ -140,6 +142,14 @@ void ObjectTransformationController::EndWithVariations() {
   facade->SetCollidersActive(true);
   facade->objectController->SetHasVariationPopup(true);
   if (fashionGameManager) fashionGameManager->FireOnHasVariationChanged();
+}
+
+void ObjectTransformationController::PreviewVariations(const Action& timer) {
+  timer();
+  FadeOutOldObject(facade->oldObject.Get(), true);
+  facade->objectController->ActiveVariation(0, true, false, {}, false);
+  FadeInNewObject(facade->newVariationalObject.Get(), false);
+  if (uiSfxManager) uiSfxManager->PlayItemTransformSfx();
 }
 
 void ObjectTransformationController::RenovateWithIgnoredVariations(const Action& timer) {
@@ -366,6 +376,9 @@ void ObjectTransformationController::UndoRenovateWithVariation() {
   if (facade->transformationType != T::RenovateWithVariations) return;
   Destroy(ObjectChildType::ExtraVariation);
   facade->newExtraVariationalObject.Reset();
+  // The previewed variation goes too; the saved state below brings back whatever look the object has.
+  Destroy(ObjectChildType::AfterVariations);
+  facade->newVariationalObject.Reset();
   facade->NewExtraVariationObjectLoaded.Reset();
   facade->ExtraVariationsLoaded.clear();
   facade->objectController->SetObjectState();

@@ -2,7 +2,7 @@
 // (with an optional settle from above), shows the transition effect for a while, plays the item-transform
 // sound, and reports the end after the transformation's duration. Objects that end with variations open the
 // variations popup half-way and end once the player has chosen. The same operations run for the map item
-// preview, which can take back what it showed.
+// preview, which can take back what it showed; a preview shows the first variation and opens no popup.
 //
 // Every Transform reports its end exactly once, also for an object that has nothing to change.
 #pragma once
@@ -33,12 +33,17 @@ class ObjectFacade;
 class ObjectVariationController;
 class TaskManager;
 
-// A button of the variations popup: a normal variation by index, the plain after look, or an extra one.
+class ObjectVariationsPopupController;
+
+// A button of the variations popup: a normal variation by index, or (index -1) the plain after look or an
+// extra one. `popupController` is the popup the button reports its press to; the popup outlives its buttons.
 struct VariationButtonData {
+  std::string variationSprite;
   int variationIndex = 0;
   bool isExtraVariation = false;
   bool isStaticVariation = false;
   std::string extraVariationId;
+  ObjectVariationsPopupController* popupController = nullptr;
 };
 
 struct ExtraVariationButtonData {
@@ -126,6 +131,8 @@ class ObjectTransformationController final : public engine::Component, public di
   void Appear(const Action& timer);
   void Disappear(const Action& timer, engine::GameObject* object, bool isPreviewing);
   void RelatedVariations(const Action& timer);
+  // The item preview's look of an object with variations: the first, without the popup.
+  void PreviewVariations(const Action& timer);
   void RenovateWithIgnoredVariations(const Action& timer);
   void ExtraVariation(const Action& timer, const std::string& id, bool isPreviewing);
   void VariationsPopup(Action timer);

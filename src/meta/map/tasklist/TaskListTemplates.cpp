@@ -259,6 +259,8 @@ void TaskListTemplates::BuildEntity(GameObject& root) {
   card.donePartSprite = "goal_tick";
 
   gui::Button& button = PressButton(root, "DoTaskButton", "button_green", {200, 110}, {275, 0});
+  // The first-level tutorial finds the card's button by this tag.
+  button.gameObject().SetTag("do_task_button_meta");
   card.button = &button;
   GameObject& free = Child(button.gameObject(), "FreeTaskButton");
   Place(free, {200, 110});

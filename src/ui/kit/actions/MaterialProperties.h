@@ -24,6 +24,8 @@ class MaterialProperties : public engine::Component {
     return found == _floats.end() ? 0.0f : found->second;
   }
   void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+  // Whether the material has the float property at all (a shader without it ignores it).
+  bool HasFloat(const std::string& name) const { return _floats.count(name) != 0; }
 
  private:
   std::map<std::string, engine::Color, std::less<>> _colors;

@@ -53,7 +53,7 @@ TEST_F(ObjectTransformationControllerTest, AVariationsObjectEndsItsDurationAfter
     harness.RunFor(3.0);
     EXPECT_EQ(completions, 0) << "nothing ends while the player chooses";
 
-    factory.popup->OnCloseCallback({1, false, false, {}});
+    factory.popup->OnCloseCallback(VariationButtonData{.variationIndex = 1});
     harness.RunFor(1.4);
     EXPECT_EQ(completions, 0) << effect;
     EXPECT_EQ(sofa.transformEffectObject.Get() != nullptr, effect) << "the effect shows only when switched on";

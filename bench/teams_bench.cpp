@@ -1,0 +1,87 @@
+// The team feature's two hot paths: one team read through the request sender against the embedded backend
+// in the process (payload written, RPC, envelope read, reply record read), and starring one chat message
+// against a long bad-word list, which the chat does for every row it shows.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config/BadWordsData.h"
+#include "app/config/BuildConfigs.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/EmbeddedClient.h"
+#include "platform/di/DiContainer.h"
+#include "server/BackendRequestSender.h"
+#include "server/ServerData.h"
+#include "server/functions/GameServerFunctions.h"
+#include "support/Harness.h"
+#include "teams/filters/BadWordsFilterManager.h"
+#include "teams/network/TeamRPCIDs.h"
+#include "teams/network/TeamWireJson.h"
+
+namespace {
+
+using namespace tilvane;
+
+void TeamsGetTeamThroughTheSender(benchmark::State& state) {
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-leader-0001", "sara", true);
+  const backend::Session member = embedded.AuthenticateCustom("Guest-bench-member-0001", "omid", true);
+  const backend::Group team = embedded.CreateGroupAsServer(
+      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "7", false, 20}, R"({"minLevelToJoin":50})");
+  embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+
+  di::DiContainer container;
+  container.Bind<server::ServerData>().AsSingle();
+  container.Bind<server::BackendRequestSender>().AsSingle();
+  auto& data = container.Resolve<server::ServerData>();
+  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
+  data.Session = member;
+  auto& sender = container.Resolve<server::BackendRequestSender>();
+  const teams::GetTeamDataDTO payload{team.Id};
+  std::size_t members = 0;
+  for (auto _ : state) {
+    auto send = sender.ExplicitPayloadSend(
+        payload, teams::TeamRPCIDs::GetTeamDataRPCID, [&](server::ErrorCode) { state.SkipWithError("refused"); },
+        [&](backend::RpcResult reply) {
+          const auto read = teams::FromWireText<teams::TeamDataResponse>(reply.Payload);
+          if (!read) state.SkipWithError("unreadable reply");
+          else members += read->team.edgeCount.size();
+        },
+        [] {}, [] {});
+    while (!send.IsCompleted()) harness.Frame(0.0f);
+  }
+  benchmark::DoNotOptimize(members);
+}
+BENCHMARK(TeamsGetTeamThroughTheSender)->Unit(benchmark::kMicrosecond);
+
+// 1,000 words of four to nine letters, and a 200-unit chat message of words, a few of them bad.
+void TeamsStarAChatMessage(benchmark::State& state) {
+  app::BadWordsData words;
+  for (int i = 0; i < 1000; ++i) {
+    std::string word;
+    for (int n = i; word.size() < 4 + static_cast<std::size_t>(i % 6); n = n / 26 + 7 * (n % 5) + 3)
+      word.push_back(static_cast<char>('a' + n % 26));
+    words.domesticBadWords.push_back(word);
+  }
+  std::string message;
+  for (int i = 0; message.size() < 190; ++i)
+    message += (i % 9 == 4 ? words.domesticBadWords[static_cast<std::size_t>(i * 37 % 1000)] : "hello") + std::string(" ");
+  message.resize(200, 'x');
+  app::BuildConfigs build;
+  di::DiContainer container;
+  container.Bind<app::BadWordsData>().FromInstance(words);
+  container.Bind<app::BuildConfigs>().FromInstance(build);
+  container.Bind<teams::BadWordsFilterManager>().AsSingle();
+  auto& filter = container.Resolve<teams::BadWordsFilterManager>();
+  filter.Initialize();
+  for (auto _ : state) benchmark::DoNotOptimize(filter.FindBadWordAndReplaceWithStar(message));
+}
+BENCHMARK(TeamsStarAChatMessage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

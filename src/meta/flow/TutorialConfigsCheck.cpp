@@ -1,0 +1,57 @@
+#include "meta/flow/TutorialConfigsCheck.h"
+
+#include <stdexcept>
+
+#include "app/config/LocalizationEntry.h"
+#include "meta/map/tasks/MetaConfigs.h"
+
+namespace tilvane::meta {
+
+std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& configs,
+                                                     const std::function<bool(const app::TableEntryReference&)>& hasText,
+                                                     int mapCount) {
+  std::vector<std::string> problems;
+  const auto text = [&](const char* field, const app::LocalizationEntry& entry) {
+    if (entry.tableEntryReference.key.empty() && entry.defaultValue.empty()) {
+      problems.push_back(std::string(field) + ": no text");
+    } else if (!entry.tableEntryReference.key.empty() && !hasText(entry.tableEntryReference)) {
+      problems.push_back(std::string(field) + ": \"" + entry.tableEntryReference.key + "\" is in no string table");
+    }
+  };
+  const auto delay = [&](const char* field, float seconds) {
+    if (seconds < 0) problems.push_back(std::string(field) + ": a negative delay");
+  };
+  const auto& level2 = configs.level2Tutorial;
+  text("level2Tutorial.step2TutorialText", level2.step2TutorialText);
+  text("level2Tutorial.step3TutorialText", level2.step3TutorialText);
+  text("level2Tutorial.step4TutorialText", level2.step4TutorialText);
+  delay("level2Tutorial.starAnimationDelay", level2.starAnimationDelay);
+  delay("level2Tutorial.beforeVariationsDelay", level2.beforeVariationsDelay);
+  delay("level2Tutorial.beforeVariationsConfirmDelay", level2.beforeVariationsConfirmDelay);
+  delay("doTaskButtonTutorialConfig.initialDelay", configs.doTaskButtonTutorialConfig.initialDelay);
+  text("playButtonTutorialConfig.text", configs.playButtonTutorialConfig.text);
+  delay("playButtonTutorialConfig.initialDelay", configs.playButtonTutorialConfig.initialDelay);
+  text("variationTutorialConfig.tutorialText", configs.variationTutorialConfig.tutorialText);
+  text("variationTutorialConfig.tutorialStep2Text", configs.variationTutorialConfig.tutorialStep2Text);
+  text("foreignVariationTutorialConfig.tutorialText", configs.foreignVariationTutorialConfig.tutorialText);
+  text("foreignVariationTutorialConfig.tutorialStep2Text", configs.foreignVariationTutorialConfig.tutorialStep2Text);
+  const auto& maps = configs.mapsTutorialConfig;
+  text("mapsTutorialConfig.step1Text", maps.step1Text);
+  text("mapsTutorialConfig.step2Text", maps.step2Text);
+  text("mapsTutorialConfig.part2Step1Text", maps.part2Step1Text);
+  if (maps.part2MapIndex < 0 || maps.part2MapIndex >= mapCount)
+    problems.push_back("mapsTutorialConfig.part2MapIndex: " + std::to_string(maps.part2MapIndex) + " is not one of the " +
+                       std::to_string(mapCount) + " maps");
+  return problems;
+}
+
+void CheckTutorialConfigs(const TutorialConfigs& configs,
+                          const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount) {
+  const std::vector<std::string> problems = FindTutorialConfigsProblems(configs, hasText, mapCount);
+  if (problems.empty()) return;
+  std::string message = std::string(TutorialConfigsFile) + ":";
+  for (const std::string& problem : problems) message += "\n  " + problem;
+  throw std::invalid_argument(message);
+}
+
+}  // namespace tilvane::meta

@@ -1,0 +1,27 @@
+// The authored tutorial records the map's first-level and map tutorials read, checked when the map's tutorials
+// are made: every text names an entry of the tutorials' string table, no delay is negative and the second maps
+// tutorial's map is one of the cohort's maps. A fault is reported with the file and the field.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tilvane::app {
+struct TableEntryReference;
+}
+
+namespace tilvane::meta {
+
+struct TutorialConfigs;
+
+inline constexpr const char* TutorialConfigsFile = "assets/config/meta/TutorialConfigs.json";
+
+// One line per fault, "<field>: <what is wrong>"; empty when the records hold.
+std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& configs,
+                                                     const std::function<bool(const app::TableEntryReference&)>& hasText,
+                                                     int mapCount);
+// Throws std::invalid_argument naming the file and every faulty field.
+void CheckTutorialConfigs(const TutorialConfigs& configs,
+                          const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount);
+
+}  // namespace tilvane::meta

@@ -1,7 +1,0 @@
-#include "teams/BadWordsFilterManager.h"
-
-namespace tilvane::teams {
-
-void BadWordsFilterManager::Initialize() {}
-
-}  // namespace tilvane::teams

@@ -1,0 +1,11 @@
+// The map scene's interface of a team request; its operations arrive with its feature.
+#pragma once
+
+namespace tilvane::teams {
+
+class IGetPlayerID {
+ public:
+  virtual ~IGetPlayerID() = default;
+};
+
+}  // namespace tilvane::teams

@@ -1,7 +1,0 @@
-#include "teams/TeamGeneralData.h"
-
-namespace tilvane::teams {
-
-void TeamGeneralData::Initialize() {}
-
-}  // namespace tilvane::teams

@@ -1,0 +1,125 @@
+#include "teams/screens/TeamInstaller.h"
+
+#include <tuple>
+
+#include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/di/SignalBus.h"
+#include "teams/ChatFilterManager.h"
+#include "teams/ChatHistoryNetwork.h"
+#include "teams/ChatJoinerNetwork.h"
+#include "teams/ChatSpecialMessageSendNetwork.h"
+#include "teams/CreateTeamNetwork.h"
+#include "teams/EditTeamNetwork.h"
+#include "teams/FakePlayersRatingNetwork.h"
+#include "teams/GetAnyTeamInfoNetwork.h"
+#include "teams/GetMembersNetwork.h"
+#include "teams/GetPlayerIDNakama.h"
+#include "teams/JoinRequestNetwork.h"
+#include "teams/JoinTeamNetwork.h"
+#include "teams/JoinableTeamsNetwork.h"
+#include "teams/JoinedTeamNetwork.h"
+#include "teams/KickUserNetwork.h"
+#include "teams/LeaveChatNetwork.h"
+#include "teams/LeaveTeamNetwork.h"
+#include "teams/LifeDonationNetwork.h"
+#include "teams/MessageEditNetwork.h"
+#include "teams/MessageReceiverNetwork.h"
+#include "teams/MessageSenderNetwork.h"
+#include "teams/OnlineUsersInChatNetwork.h"
+#include "teams/RandomJoinTeamNetwork.h"
+#include "teams/ReportMessageNetwork.h"
+#include "teams/ReportTeamNetwork.h"
+#include "teams/TeamFilterManager.h"
+#include "teams/TeamLeaderboardNetwork.h"
+#include "teams/TeamRowManager.h"
+#include "teams/TeamSearcherNetwork.h"
+#include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamPanelManager.h"
+#include "teams/state/PlayerTeamCurrentData.h"
+#include "teams/state/TeamAvatarSlot.h"
+#include "teams/state/TeamBlackBoardEvents.h"
+#include "teams/state/TeamLoadingManager.h"
+#include "teams/state/TeamMetaWorldManager.h"
+#include "teams/state/TeamPrefabs.h"
+#include "teams/state/TeamSignals.h"
+
+namespace tilvane::teams {
+
+void TeamInstaller::InstallBindings() {
+  InstallTeamHud();
+  InstallFactories();
+  InstallTeamsTournamentUi();
+  InstallManagers();
+  InstallData();
+  InstallSignals();
+  InstallNetworkHandlers();
+  InstallTeamChestUI();
+}
+
+// The map's team button is bound with the heads-up display's team piece.
+void TeamInstaller::InstallTeamHud() {}
+
+void TeamInstaller::InstallFactories() {
+  const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
+  TeamPanelController::RegisterTemplate();
+  Container.BindFactory<TeamPanelController::Factory>().FromComponentInNewTemplate(prefabs.TeamPopUpPath());
+}
+
+// The teams tournament's popups are bound with their screens.
+void TeamInstaller::InstallTeamsTournamentUi() {}
+
+void TeamInstaller::InstallManagers() {
+  Container.BindInterfacesAndSelfTo<ChatSpecialMessageSendNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamPanelManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamMetaWorldManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamLoadingManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamRowManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamFilterManager>().AsSingle();
+}
+
+void TeamInstaller::InstallData() {
+  Container.Bind<TeamAvatarSlot>().AsSingle();
+  Container.Bind<PlayerTeamCurrentData>().AsSingle();
+  Container.Bind<TeamBlackBoardEvents>().AsSingle();
+}
+
+void TeamInstaller::InstallSignals() {
+  Container.Bind<di::SignalBus>().AsSingle();
+  std::apply([this](auto... signals) { (Container.DeclareSignal<decltype(signals)>(), ...); }, TeamSignalList{});
+}
+
+void TeamInstaller::InstallNetworkHandlers() {
+  Container.Bind<IGetPlayerID>().To<GetPlayerIDNakama>().AsSingle();
+  Container.Bind<ICreateTeamNetwork>().To<CreateTeamNetwork>().AsSingle();
+  Container.Bind<IJoinTeamNetwork>().To<JoinTeamNetwork>().AsSingle();
+  Container.Bind<ITeamSearcherNetwork>().To<TeamSearcherNetwork>().AsSingle();
+  Container.Bind<IJoinableTeamsNetwork>().To<JoinableTeamsNetwork>().AsSingle();
+  Container.Bind<IRandomJoinTeamNetwork>().To<RandomJoinTeamNetwork>().AsSingle();
+  Container.Bind<IEditTeamNetwork>().To<EditTeamNetwork>().AsSingle();
+  // The players' rating always comes from its offline double.
+  Container.Bind<IPlayersRatingNetwork>().To<FakePlayersRatingNetwork>().AsSingle();
+  Container.Bind<IOnlineUsersInChatNetwork>().To<OnlineUsersInChatNetwork>().AsSingle();
+  Container.Bind<IChatHistoryNetwork>().To<ChatHistoryNetwork>().AsSingle();
+  Container.BindInterfacesTo<MessageReceiverNetwork>().AsSingle();
+  Container.Bind<IMessageSender>().To<MessageSenderNetwork>().AsSingle();
+  Container.Bind<IChatJoinerNetwork>().To<ChatJoinerNetwork>().AsSingle();
+  Container.Bind<IJoinedTeamNetwork>().To<JoinedTeamNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LeaveTeamNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<GetAnyTeamInfoNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MessageEditNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamLeaderboardNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<KickUserNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ReportTeamNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LifeDonationNetwork>().AsSingle();
+  Container.Bind<IGetTeamMembers>().To<GetMembersNetwork>().AsSingle();
+  Container.Bind<ILeaveChatNetwork>().To<LeaveChatNetwork>().AsSingle();
+  Container.Bind<IReportMessageNetwork>().To<ReportMessageNetwork>().AsSingle();
+  Container.Bind<IJoinRequestNetwork>().To<JoinRequestNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ChatFilterManager>().AsSingle();
+}
+
+// The team chest's popups are bound with their screens.
+void TeamInstaller::InstallTeamChestUI() {}
+
+}  // namespace tilvane::teams

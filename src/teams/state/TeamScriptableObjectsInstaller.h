@@ -1,0 +1,16 @@
+// Binds the team feature's configuration records, each one instance of its own type, in the application
+// scope: application-wide team objects read TeamConfig.
+#pragma once
+#include "app/config/ConfigRecordsInstaller.h"
+#include "teams/state/TeamConfig.h"
+#include "teams/state/TeamConfigAssets.h"
+#include "teams/state/TeamPrefabs.h"
+
+namespace tilvane::teams {
+
+class TeamScriptableObjectsInstaller final : public app::RecordsInstaller<TeamConfigAssets, TeamConfig, TeamPrefabs> {
+ public:
+  using RecordsInstaller::RecordsInstaller;
+};
+
+}  // namespace tilvane::teams
