@@ -11,4 +11,8 @@ void DesignEventEmitter::ShopOpenOnCoinBarClick() {
   for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnCoinBarClick();
 }
 
+void DesignEventEmitter::ShopOpenOnNoGem() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnNoGem();
+}
+
 }  // namespace tilvane::analytics

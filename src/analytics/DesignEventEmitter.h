@@ -15,6 +15,7 @@ class DesignEventEmitter {
   void Inject(di::Injector& in);
 
   void ShopOpenOnCoinBarClick();
+  void ShopOpenOnNoGem();
 
  private:
   std::vector<IDesignEventEmitter*> _emitters;

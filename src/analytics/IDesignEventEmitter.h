@@ -9,6 +9,8 @@ class IDesignEventEmitter {
   virtual ~IDesignEventEmitter() = default;
   // The player opened the shop from the map's coin bar.
   virtual void ShopOpenOnCoinBarClick() = 0;
+  // A feature opened the shop because the player lacked coins for what they wanted.
+  virtual void ShopOpenOnNoGem() {}
 };
 
 }  // namespace tilvane::analytics

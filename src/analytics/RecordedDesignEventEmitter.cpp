@@ -3,5 +3,6 @@
 namespace tilvane::analytics {
 
 void RecordedDesignEventEmitter::ShopOpenOnCoinBarClick() { Send("shop_open_on_coin_bar_click", {}); }
+void RecordedDesignEventEmitter::ShopOpenOnNoGem() { Send("shop_open_on_no_gem", {}); }
 
 }  // namespace tilvane::analytics

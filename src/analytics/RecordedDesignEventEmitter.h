@@ -9,6 +9,7 @@ class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEve
  public:
   using ServiceEventSender::ServiceEventSender;
   void ShopOpenOnCoinBarClick() override;
+  void ShopOpenOnNoGem() override;
 };
 
 }  // namespace tilvane::analytics

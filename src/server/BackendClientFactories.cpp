@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/config/BuildConfigs.h"
+#include "app/config/Settings.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/backend/WireClient.h"
@@ -85,7 +86,8 @@ std::unique_ptr<backend::EmbeddedBackend> EmbeddedBackendClientFactory::OpenBack
     // The in-process backend serves one player on their own machine: nothing of another player to guard.
     options.development = true;
     auto made = std::make_unique<backend::EmbeddedBackend>(std::move(options));
-    GameServerFunctions::Install(*made, _assetsRoot);
+    GameServerFunctions::Install(*made, _assetsRoot,
+                                 app::Settings::GetString("sdk", "storeReceiptKey", "TILVANE_STORE_RECEIPT_KEY").value_or(""));
     return made;
   };
   try {

@@ -42,6 +42,8 @@ ConfigT ReadConfigRecord(std::string_view text, const std::string& source) {
   if (!root.is_object()) reader.Fail("not a JSON object");
   ConfigT record{};
   reader.ReadRoot(root, record);
+  // Checks across fields that a family may declare (friend CheckRecord(reader, record)).
+  if constexpr (requires { CheckRecord(reader, record); }) CheckRecord(reader, record);
   return record;
 }
 

@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
       options.googleTokenKey =
           app::Settings::GetString("backend", "googleTestIdentityKey", "TILVANE_GOOGLE_TEST_IDENTITY_KEY").value_or("");
     backend::EmbeddedBackend backend(std::move(options));
-    server::GameServerFunctions::Install(backend, engine::Resources::AssetsRoot());
+    server::GameServerFunctions::Install(
+        backend, engine::Resources::AssetsRoot(),
+        app::Settings::GetString("sdk", "storeReceiptKey", "TILVANE_STORE_RECEIPT_KEY").value_or(""));
 
     server_host::BackendHttpServer::Options serverOptions;
     serverOptions.port = port;

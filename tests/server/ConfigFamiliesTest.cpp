@@ -44,7 +44,7 @@ TEST(ConfigFamiliesTest, DocumentsReadIntoTheirFamilyAndWrongTypesKeepTheRecord)
 
   ShopPackagesConfigContainer shop;
   ASSERT_TRUE(shop.FromJson(R"({"cohortPackages":[{"type":2,"cohorts":[{"cohort":"B","useInDefaultCohort":true,
-      "packages":[{"SKU":"coins_1","Price":100,"Items":[{"ResourceType":1,"Count":500}]}]}]}],
+      "packages":[{"SKU":"coins_1","UniqueId":"coins_1","Price":100,"Items":[{"ResourceType":1,"Count":500}]}]}]}],
       "shopBundles":[{"localizedName":{"entries":[{"text":"Big","language":1}]},"isMostValue":true}]})"));
   EXPECT_EQ(shop.Record()->cohortPackages.at(0).cohorts.at(0).packages.at(0).SKU, "coins_1");
   EXPECT_EQ(shop.Record()->shopBundles.at(0).localizedName.entries.at(0).text, "Big");

@@ -54,7 +54,7 @@ class HybridConfigBackendTest : public ServerTest {
 };
 
 TEST_F(HybridConfigBackendTest, AChangedDocumentIsAppliedAndCachedAndOneMatchingTheAssetIsNotFetched) {
-  const std::string shop = R"({"cohortPackages":[{"type":2,"cohorts":[{"cohort":"A","packages":[{"SKU":"remote"}]}]}]})";
+  const std::string shop = R"({"cohortPackages":[{"type":2,"cohorts":[{"cohort":"A","packages":[{"SKU":"remote","UniqueId":"remote_coins"}]}]}]})";
   SeedIndex(shop, HybridConfigManager::ToHash(AssetText("PaymentsConfig")));
   HybridConfigManager& manager = Manager();
   ASSERT_TRUE(harness.RunUntil([&] { return allUpdates > 0; }, 600));

@@ -121,6 +121,7 @@
 #include "analytics/TeamsTournamentLiveEventNotificationProvider.h"
 #include "analytics/TestNotificationProvider.h"
 #include "app/audio/AudioItemsInstaller.h"
+#include "app/composition/EconomyScreensBridge.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/audio/AudioManagerPool.h"
@@ -203,7 +204,10 @@
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/RewardManager.h"
 #include "economy/shop/ShopManager.h"
+#include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
+#include "economy/shop/StorePageHelpers.h"
+#include "economy/shop/SuccessfulResultState.h"
 #include "economy/shop/SponsoringInstaller.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "level_scene/CoreGameDependencyResolver.h"
@@ -262,6 +266,7 @@
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/AdvertSandbox.h"
+#include "platform/services/StoreSandbox.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "server/APIService.h"
 #include "server/AccountManager.h"
@@ -481,7 +486,18 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
-  Container.Bind<economy::ShopStateManager>().AsSingle();
+  // The shop: its shared state, its state machine (which grants at start what a crash kept from the
+  // player), the purchase success, the store sandbox, and the screens and features it reaches.
+  Container.Bind<economy::ShopData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<economy::ShopStateManager>().AsSingle();
+  Container.Bind<economy::SuccessfulResultState>().AsSingle();
+  Container.Bind<services::StoreSandbox>().AsSingle();
+  Container.BindInterfacesAndSelfTo<EconomyScreensBridge>().AsSingle();
+  Container.Bind<economy::BazaarHelper>().AsSingle();
+  Container.Bind<economy::GooglePlayHelper>().AsSingle();
+  Container.Bind<economy::MyketHelper>().AsSingle();
+  Container.Bind<economy::AppStoreHelper>().AsSingle();
+  Container.Bind<economy::SibAppHelper>().AsSingle();
   BindFromHierarchy<economy::LifeManager>(Container, _root);
   BindFromHierarchy<economy::PowerUpsManager>(Container, _root);
   Container.BindInterfacesAndSelfTo<NameManager>().AsSingle();

@@ -4,6 +4,8 @@
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
+#include "economy/screens/ShopCanvasController.h"
+#include "economy/screens/ShopScreenTemplates.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventPopupController.h"
@@ -106,6 +108,7 @@ void UIInstaller::InstallBindings() {
   TempSplashController::RegisterTemplate(_uiPrefabs->tempSplash);
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
   live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
+  economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);
   BindView<TempSplashController>(&UIPrefabs::tempSplash);
@@ -128,6 +131,7 @@ void UIInstaller::InstallBindings() {
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupLarge, ErrorPopupController::LargeId);
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
   BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
+  BindView<economy::ShopCanvasController>(&UIPrefabs::ShopCanvas);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);

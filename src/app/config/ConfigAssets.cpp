@@ -68,6 +68,7 @@
 #include "app/config/ShopLiveopsConfig.h"
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
+#include "app/config/StoreProducts.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/config/SplashHintConfig.h"
 #include "app/config/Sprites.h"

@@ -64,6 +64,7 @@
 #include "app/config/ShopLiveopsConfig.h"
 #include "app/config/ShopPackages.h"
 #include "app/config/ShopPackagesInstaller.h"
+#include "app/config/StoreProducts.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/config/SplashHintConfig.h"
 #include "app/config/Sprites.h"
@@ -87,7 +88,7 @@ class ConfigsContainerInstaller final : public ConfigRecordsInstaller<ConfigsCon
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
-class ProjectConfigsInstaller final : public ConfigRecordsInstaller<SecurityConfig, ProgressionEventsConfig, IAPConfig> {
+class ProjectConfigsInstaller final : public ConfigRecordsInstaller<SecurityConfig, ProgressionEventsConfig, IAPConfig, StoreProducts> {
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };

@@ -17,7 +17,7 @@
   X(RequiredRemoteContentConfig) X(TaskListContentsContainer) X(GroupFeatureConfig) X(ClanTournamentConfigs) \
   X(TeamChestConfig) X(TeamsTournamentConfig) X(ReferralConfig) X(ProfileAvatarsConfig) X(BadWordsData)      \
   X(BanUsersConfig) X(OtherGamesConfig) X(FashionGameConfig) X(WardrobeConfig) X(MiniGameConfig)            \
-  X(SplashHintConfig)
+  X(SplashHintConfig) X(StoreProducts)
 
 // Records whose files the build does not ship (authoring assets, documents served by the server, records
 // read from another place) but that the reader still reads.

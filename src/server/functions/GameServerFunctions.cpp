@@ -9,7 +9,9 @@
 
 #include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/JsonWebToken.h"
 #include "platform/core/Clock.h"
+#include "platform/crypto/Hash.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/functions/TeamServerFunctions.h"
@@ -106,6 +108,39 @@ std::string DeleteAccount(const Context& context, const std::string&) {
   return Success();
 }
 
+// Codes of "validatepurchase" refusals.
+constexpr const char* kReceiptUnsigned = "3";
+constexpr const char* kReceiptOtherProduct = "4";
+constexpr const char* kReceiptOtherUser = "5";
+constexpr const char* kReceiptTokenUsed = "6";
+
+// Checks a store receipt for the session's user: the store's signature (the receipt key), the product the
+// client says it bought, and the account the purchase was started for. Each purchase token is accepted
+// once; the server keeps it (hashed, readable by no client) so that a receipt can never be replayed, by
+// this user or another.
+std::string ValidatePurchase(const Context& context, const std::string& payload, const std::string& receiptKey) {
+  RequireUser(context, "validatepurchase");
+  const json::Json request = Payload(payload, "validatepurchase");
+  const std::string receipt = json::GetString(request, "receipt");
+  const std::string sku = json::GetString(request, "sku");
+  if (receipt.empty() || sku.empty() || receipt.size() > 8192 || sku.size() > 256) return Failure(kInvalidPayload);
+  const auto claims = receiptKey.empty() ? std::nullopt : backend::JsonWebToken::Verify(receipt, receiptKey);
+  if (!claims || !claims->is_object()) return Failure(kReceiptUnsigned);
+  const std::string token = json::GetString(*claims, "purchaseToken");
+  if (token.empty()) return Failure(kReceiptUnsigned);
+  if (json::GetString(*claims, "productId") != sku) return Failure(kReceiptOtherProduct);
+  if (json::GetString(*claims, "accountId") != context.UserId) return Failure(kReceiptOtherUser);
+  const std::string key = crypto::Hash::Sha256Hex(token);
+  if (context.Backend.ReadObjectAsServer(GameServerFunctions::PurchaseTokenCollection, key, "")) {
+    return Failure(kReceiptTokenUsed);
+  }
+  const std::string orderId = json::GetString(*claims, "orderId");
+  context.Backend.WriteObjectAsServer({GameServerFunctions::PurchaseTokenCollection, key, "",
+                                       json::Dump(json::Json{{"userId", context.UserId}, {"sku", sku}, {"orderId", orderId}}),
+                                       "", 0, 0, 0, 0});
+  return Success({{"sku", sku}, {"orderId", orderId}, {"purchaseToken", token}});
+}
+
 constexpr std::array<const char*, 4> ScheduleKeys = {"preStartTime", "startTime", "endTime", "deadline"};
 
 // "seed", "seed+2d", "seed-1d+12h": seconds from the seeding day's start; none for any other text.
@@ -167,7 +202,11 @@ std::string GameServerFunctions::DateSchedules(std::string_view document, std::i
   return json::Dump(*parsed, json::DumpStyle::Compact);
 }
 
-void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesystem::path& assetsRoot) {
+void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesystem::path& assetsRoot,
+                                  const std::string& receiptKey) {
+  backend.RegisterRpc("validatepurchase", [receiptKey](const Context& context, const std::string& payload) {
+    return ValidatePurchase(context, payload, receiptKey);
+  });
   backend.RegisterRpc("servertime", ServerTime);
   backend.RegisterRpc("assign cohort", AssignCohort);
   backend.RegisterRpc("force assign cohort", ForceAssignCohort);

@@ -56,6 +56,7 @@
 #include "storage/IServerStorage.h"
 #include "storage/AnalyticsData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "side_games/FashionOfferManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "teams/GeneralTeamNetworkManager.h"
 
@@ -68,7 +69,7 @@ const std::vector<std::string> kInitOrder = {
     "LuckyWheelManager", "DoubleCoinManager", "EndlessTreasureManager", "KnightRaceManager",
     "SpaceRaceManager", "NewMissionManager", "InstantShowDownManager", "HintUsePowerUpManager",
     "FashionGameManager", "LuckyBetManager", "RocketCannonManager", "IsolateModeManager", "PrizeInBoxManager",
-    "MedalRaceManager", "BanUsersManager", "DDADataManager", "DDAManager", "TeamTopPlayersLeaderboardManager",
+    "ShopStateManager", "MedalRaceManager", "BanUsersManager", "DDADataManager", "DDAManager", "TeamTopPlayersLeaderboardManager",
     "TeamTopTeamsLeaderboardManager", "BadWordsFilterManager", "TeamStorageManager", "TeamsTournamentManager",
     "TeamChestManager", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
     "ServerTimeManager", "BannedUsersManager", "IAPManager", "NotificationAdapter", "NotificationManager",
@@ -355,7 +356,11 @@ class EditionTest : public CompositionFixture {
     context->AddInstaller<IlsabetPartialInstaller>(std::ref(rootObject));
     return context;
   }
-  EditionTest() { GameRoot::RegisterTemplates(); }
+  EditionTest() {
+    GameRoot::RegisterTemplates();
+    // As GameRoot authors it: the shop's purchase success reaches the fashion offer on the context's tree.
+    harness.Engine().CreateGameObject("FashionOfferManager", &rootObject.transform()).AddComponent<side_games::FashionOfferManager>();
+  }
   engine::GameObject& rootObject = harness.Engine().CreateGameObject("ProjectContext");
 };
 

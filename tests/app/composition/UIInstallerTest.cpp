@@ -54,6 +54,7 @@ const std::vector<Row> kViewFactories = {
     {"ErrorPopupController", "Large", "errorPopupLarge"},
     {"ErrorMessageWithCatController", "", "errorPopupCat"},
     {"BuyItemPopupController", "", "BuyItemPopup"},
+    {"ShopCanvasController", "", "ShopCanvas"},
     {"LiveEventPopupController", "", "liveEventPopup"},
     {"LiveEventInfoPopupController", "", "liveEventInfoPopup"},
     {"LeaderboardRecordController", "", "liveEventLeaderboardRecord"},

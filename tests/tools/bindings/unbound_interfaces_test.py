@@ -24,7 +24,6 @@ ALLOWED = {
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
     "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",
-    "IShopState": "the shop does not answer the back key yet",
     "ITargetCounterLocator": "the level's heads-up display does not report its goal counters' positions yet",
     "IUpdatePrompt": "the update prompt's popup is not built yet",
 }

@@ -1,0 +1,143 @@
+#include "app/composition/EconomyScreensBridge.h"
+
+#include "app/services/LogHelper.h"
+#include "app/states/IShineEffect.h"
+#include "app/states/ShineTimingController.h"
+#include "economy/offers/DoubleCoinManager.h"
+#include "economy/screens/ShopShineEffect.h"
+#include "economy/shop/ShopData.h"
+#include "economy/shop/ShopStateManager.h"
+#include "live_events/WardrobeManager.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Canvas.h"
+#include "side_games/FashionOfferManager.h"
+#include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIMessageManager.h"
+
+namespace tilvane::app {
+namespace {
+
+// The shop's page sits over the other popups (it opens from them); what it opens itself sits over it.
+constexpr int OverShopSortingOrder = economy::ShopCanvasController::SortingOrder + 10;
+
+void RaiseOverShop(engine::Component* view) {
+  if (view == nullptr) return;
+  if (auto* canvas = view->gameObject().GetComponent<gui::Canvas>()) canvas->sortingOrder = OverShopSortingOrder;
+}
+
+// A shop card's shine as the shine timing drives it; the card may go first (the canvas closed).
+class ShopShine final : public IShineEffect {
+ public:
+  explicit ShopShine(economy::ShopShineEffect& effect) : _effect(&effect) {}
+  void SetDuration(float seconds) override {
+    if (auto* e = _effect.Get()) e->SetDuration(seconds);
+  }
+  void SetLoopDelay(float seconds) override {
+    if (auto* e = _effect.Get()) e->SetLoopDelay(seconds);
+  }
+  void SetLoop(bool loop) override {
+    if (auto* e = _effect.Get()) e->SetLoop(loop);
+  }
+  void Play() override {
+    if (auto* e = _effect.Get()) e->Play();
+  }
+  bool IsAlive() const { return _effect.IsAlive(); }
+
+ private:
+  engine::Ref<economy::ShopShineEffect> _effect;
+};
+
+}  // namespace
+
+EconomyScreensBridge::EconomyScreensBridge() = default;
+EconomyScreensBridge::~EconomyScreensBridge() = default;
+
+void EconomyScreensBridge::Inject(di::Injector& in) {
+  in.Optional(_messages)
+      .Optional(_events)
+      .Optional(_rewardFactory)
+      .Optional(_shopFactory)
+      .Optional(_doubleCoin)
+      .Optional(_shopData)
+      .Optional(_shopStateManager)
+      .Optional(_fashionOffer)
+      .Optional(_wardrobe);
+}
+
+void EconomyScreensBridge::ShowFailedPurchase(std::function<void()> onClose) {
+  if (_messages == nullptr) {
+    if (onClose) onClose();
+    return;
+  }
+  // The catalogue's ShowFailedPurchase message ("PurchaseError"), kept as its popup to raise it over the shop.
+  RaiseOverShop(_messages->ShowErrorPopup(_messages->Content("PurchaseError"), {}, std::move(onClose)));
+}
+
+void EconomyScreensBridge::StartLoading() {
+  if (_events) _events->StartLoading();
+}
+
+void EconomyScreensBridge::FinishLoading() {
+  if (_events) _events->FinishLoading();
+}
+
+void EconomyScreensBridge::ShowPurchaseRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClaimed) {
+  if (_rewardFactory == nullptr) {
+    if (onClaimed) onClaimed();
+    return;
+  }
+  ui::PurchaseRewardPopupData data;
+  data.ShopItems = items;
+  data.OnRewardClaimed = std::move(onClaimed);
+  data.ShouldSendPurchaseRewardClaimEvent = true;
+  RaiseOverShop(_rewardFactory->Create(std::move(data)));
+}
+
+economy::ShopCanvasController* EconomyScreensBridge::ShopCanvas() const { return _shop.Get(); }
+
+void EconomyScreensBridge::ShowShop(bool expanded) {
+  if (auto* live = _shop.Get()) {
+    if (expanded) live->SetExpanded(true);
+    return;
+  }
+  if (_shopFactory == nullptr) return;
+  economy::ShopCanvasController* shop = _shopFactory->Create();
+  if (shop == nullptr) return;
+  _shop = engine::Ref<economy::ShopCanvasController>(*shop);
+  if (expanded) shop->SetExpanded(true);
+  // The shines of a closed canvas went with it, and so did the timing that drove them.
+  std::erase_if(_shines, [](const std::unique_ptr<IShineEffect>& shine) { return !static_cast<ShopShine&>(*shine).IsAlive(); });
+  std::vector<std::vector<IShineEffect*>> groups;
+  for (const auto& group : shop->ShineGroups()) {
+    std::vector<IShineEffect*>& timed = groups.emplace_back();
+    for (economy::ShopShineEffect* effect : group) timed.push_back(_shines.emplace_back(std::make_unique<ShopShine>(*effect)).get());
+  }
+  shop->gameObject().AddComponent<ShineTimingController>().SetupShineTimings(groups);
+}
+
+void EconomyScreensBridge::HideShop() {
+  if (auto* live = _shop.Get()) engine::Destroy(live->gameObject());
+  _shop = {};
+}
+
+bool EconomyScreensBridge::IsShopShowing() const { return _shopData && _shopData->IsShopShowing; }
+
+void EconomyScreensBridge::CloseShop() {
+  if (_shopStateManager) _shopStateManager->CloseShop();
+}
+
+int EconomyScreensBridge::DoubleCoinCoefficient() {
+  return _doubleCoin && _doubleCoin->HasDoubleCoin() ? _doubleCoin->GetDoubleCoinCoefficient() : 1;
+}
+
+void EconomyScreensBridge::RevokeFashionOffer() {
+  if (_fashionOffer) _fashionOffer->IsOfferAvailable = false;
+}
+
+void EconomyScreensBridge::OnOutfitPurchased(const std::string& packageId) {
+  if (_wardrobe) _wardrobe->OnOutfitPurchased(packageId);
+}
+
+}  // namespace tilvane::app

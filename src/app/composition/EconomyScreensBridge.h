@@ -1,0 +1,83 @@
+// The economy's screens and features as the shop's managers reach them (IEconomyUI, IShopFeatureHooks): the
+// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
+// double-coin event, the fashion offer and the wardrobe. Application-wide; main thread only.
+//
+// It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes it (or re-shows the live one), HideShop destroys it. The
+// passes' golden tickets and the special-offer check have no feature behind them yet and do nothing here.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/services/IShopState.h"
+#include "economy/screens/ShopCanvasController.h"
+#include "economy/shop/IEconomyUI.h"
+#include "economy/shop/IShopFeatureHooks.h"
+#include "platform/di/Interfaces.h"
+#include "platform/engine/Object.h"
+#include "ui/kit/PurchaseRewardController.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::ui {
+class UIEventManager;
+class UIMessageManager;
+}  // namespace tilvane::ui
+namespace tilvane::economy {
+class DoubleCoinManager;
+class ShopData;
+class ShopStateManager;
+}  // namespace tilvane::economy
+namespace tilvane::live_events {
+class WardrobeManager;
+}
+namespace tilvane::side_games {
+class FashionOfferManager;
+}
+namespace tilvane::app {
+
+class IShineEffect;
+
+class EconomyScreensBridge final : public economy::IEconomyUI, public economy::IShopFeatureHooks, public IShopState {
+ public:
+  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, IShopState>;
+
+  EconomyScreensBridge();
+  ~EconomyScreensBridge() override;
+  void Inject(di::Injector& in);
+
+  void ShowFailedPurchase(std::function<void()> onClose) override;
+  void StartLoading() override;
+  void FinishLoading() override;
+  void ShowPurchaseRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClaimed) override;
+  void ShowShop(bool expanded) override;
+  void HideShop() override;
+
+  int DoubleCoinCoefficient() override;
+  void CheckSpecialOffer() override {}
+  void OnPurchaseGoldenTicket(const app::ShopPackage&, bool) override {}
+  void RevokeFashionOffer() override;
+  void OnOutfitPurchased(const std::string& packageId) override;
+
+  // The back button closes a showing shop.
+  bool IsShopShowing() const override;
+  void CloseShop() override;
+
+  // The live shop canvas, or null.
+  economy::ShopCanvasController* ShopCanvas() const;
+
+ private:
+  ui::UIMessageManager* _messages = nullptr;
+  ui::UIEventManager* _events = nullptr;
+  ui::PurchaseRewardController::Factory* _rewardFactory = nullptr;
+  economy::ShopCanvasController::Factory* _shopFactory = nullptr;
+  economy::DoubleCoinManager* _doubleCoin = nullptr;
+  economy::ShopData* _shopData = nullptr;
+  economy::ShopStateManager* _shopStateManager = nullptr;
+  side_games::FashionOfferManager* _fashionOffer = nullptr;
+  live_events::WardrobeManager* _wardrobe = nullptr;
+  engine::Ref<economy::ShopCanvasController> _shop;
+  std::vector<std::unique_ptr<IShineEffect>> _shines;
+};
+
+}  // namespace tilvane::app

@@ -1,0 +1,59 @@
+#include "economy/screens/ShopScreenTemplates.h"
+
+#include "app/config/UIPrefabs.h"
+#include "economy/screens/ShopCanvasController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
+
+namespace tilvane::economy {
+namespace {
+
+using namespace gui::widgets;
+using engine::Color;
+using engine::GameObject;
+
+void BuildShopCanvas(GameObject& root) {
+  ScreenRoot(root, ShopCanvasController::SortingOrder);
+  auto& shop = root.AddComponent<ShopCanvasController>();
+  GameObject& backdrop = Child(root, "Backdrop");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0.6f}, true);
+
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {1320, 1000});
+  Picture(panel, "popup_bg", Color::White(), true);
+  GameObject& header = Child(panel, "Header");
+  Place(header, {600, 120}, {0, 440});
+  Picture(header, "header");
+  Label(header, "Title", 48, {560, 110}, {}, Color::White()).SetText("Shop");
+
+  GameObject& close = Child(panel, "CloseButton");
+  auto& closeRect = Place(close, {100, 100});
+  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
+  closeRect.anchoredPosition = {-30, -30};
+  Picture(close, "icon_close", Color::White(), true);
+  shop.closeButton = &close.AddComponent<gui::Button>();
+
+  GameObject& bundles = Child(panel, "BundlePacks");
+  Place(bundles, {1280, 380}, {0, 200});
+  shop.bundlePacksParent = &bundles.transform();
+  GameObject& coins = Child(panel, "CoinPacks");
+  Place(coins, {1280, 380}, {0, -200});
+  shop.coinPacksParent = &coins.transform();
+
+  shop.expandButton = &PressButton(panel, "ExpandButton", "button_blue", {320, 90}, {0, 200});
+  Label(shop.expandButton->gameObject(), "Text", 34, {300, 80}, {}, Color::White()).SetText("More offers");
+}
+
+}  // namespace
+
+void RegisterShopScreenTemplates(const app::UIPrefabs& prefabs) {
+  if (!engine::Resources::HasTemplate(prefabs.ShopCanvas))
+    engine::Resources::RegisterTemplate(prefabs.ShopCanvas, BuildShopCanvas);
+}
+
+}  // namespace tilvane::economy

@@ -1,0 +1,13 @@
+// The templates of the shop's screens, registered under the paths the UI prefabs name (ShopCanvas) unless a
+// template is registered there already.
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+
+namespace tilvane::economy {
+
+void RegisterShopScreenTemplates(const app::UIPrefabs& prefabs);
+
+}  // namespace tilvane::economy

@@ -1,0 +1,207 @@
+// The purchase path end to end over the embedded backend: the store sandbox, the receipt check, the grant.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "economy/shop/ShopTestScope.h"
+#include "platform/backend/BackendFaults.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/json/Json.h"
+#include "platform/json/JsonUtility.h"
+#include "storage/AnalyticsData.h"
+#include "storage/DDAContextData.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::economy {
+namespace {
+
+using services::StoreSandbox;
+using testing::ShopTestScope;
+
+class PurchaseTest : public ShopTestScope {
+ protected:
+  PurchaseTest() {
+    auto& data = Get<ShopData>();
+    data.OnBeforeRewardGivePurchase.Add([this] { world.journal.push_back("before goods, coins " + std::to_string(Coins())); });
+    data.OnPostRewardGivePurchase.Add([this](const app::ShopPackage& package, bool doubled) {
+      world.journal.push_back("after goods " + package.UniqueId + (doubled ? " doubled" : ""));
+    });
+    prefs->ResourcesData->SetCoins(100);
+  }
+  bool JournalHas(const std::string& entry) const {
+    return std::ranges::find(world.journal, entry) != world.journal.end();
+  }
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  }
+  std::string Code(const std::string& reply) {
+    const auto parsed = json::Parse(reply);
+    return parsed ? json::GetString(*parsed, "code") : "?";
+  }
+};
+
+TEST_F(PurchaseTest, ACompletedPurchaseGivesTheValidatedPackOnceWithItsEventsInOrder) {
+  ASSERT_TRUE(BuyAndWait("coins_1200"));
+  EXPECT_EQ(Coins(), 1300);
+  const std::vector<std::string> expected = {"shop collapsed", "loading", "loaded", "before goods, coins 100",
+                                             "rewards shown", "after goods coins_1200", "shop collapsed"};
+  EXPECT_EQ(world.journal, expected);
+  EXPECT_EQ(world.shownRewards, (std::vector<app::ShopItem>{{app::ResourceType::Coin, 1200}}));
+  EXPECT_TRUE(sandbox->UnconsumedPurchases().empty()) << "consumed after the grant";
+  EXPECT_EQ(Get<ShopStateManager>().CurrentState(), ShopStateEntity::Default) << "back where it was bought";
+  EXPECT_FALSE(Get<ShopData>().PackageToBuy.has_value());
+
+  const storage::AnalyticsData& figures = *prefs->AnalyticsData;
+  EXPECT_TRUE(figures.IsFirstPurchaseDone());
+  EXPECT_EQ(figures.UserPurchaseFrequency(), 1);
+  EXPECT_EQ(figures.UserPurchaseAmount(), 59000);
+  EXPECT_EQ(figures.PurchaseValue(), 199);
+  EXPECT_EQ(ddaDataManager.GetContextData(app::CoreLevelContext::Main).levelRevenue, 59000);
+
+  Restart();
+  harness.RunFrames(30);
+  EXPECT_EQ(Coins(), 1300) << "a restart grants nothing more";
+}
+
+TEST_F(PurchaseTest, CancelledFailedAndPendingPurchasesGiveNothing) {
+  struct Case {
+    const char* name;
+    StoreSandbox::Outcome outcome;
+    bool toldOfFailure;
+    std::size_t keptByStore;
+  };
+  const Case cases[] = {{"cancel", StoreSandbox::Outcome::Cancel, false, 0},
+                        {"fail", StoreSandbox::Outcome::Fail, true, 0},
+                        {"pending", StoreSandbox::Outcome::Pending, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.journal.clear();
+    sandbox->SetOutcome(c.outcome);
+    ASSERT_TRUE(BuyAndWait("coins_1200"));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(JournalHas("failed message"), c.toldOfFailure);
+    EXPECT_FALSE(JournalHas("rewards shown"));
+    EXPECT_EQ(sandbox->UnconsumedPurchases().size(), c.keptByStore);
+    EXPECT_EQ(Get<ShopStateManager>().CurrentState(), ShopStateEntity::Default);
+  }
+  EXPECT_EQ(prefs->AnalyticsData->UserPurchaseFrequency(), 0);
+
+  // The pending purchase completes with the store later; the next start grants it.
+  sandbox->ResolvePending(StoreSandbox::Outcome::Complete);
+  ASSERT_EQ(sandbox->UnconsumedPurchases().size(), 1u);
+  Restart();
+  ASSERT_TRUE(harness.RunUntil([this] { return Coins() == 1300; }, 600));
+  EXPECT_TRUE(sandbox->UnconsumedPurchases().empty());
+}
+
+TEST_F(PurchaseTest, TheBackendRefusesForgedForeignAndReusedReceipts) {
+  std::optional<StoreSandbox::Purchase> bought;
+  sandbox->Buy("sku_coins_1200", alice.UserId, [&](StoreSandbox::Outcome, std::optional<StoreSandbox::Purchase> p) { bought = p; });
+  ASSERT_TRUE(bought);
+  std::string altered = bought->receipt;
+  altered.back() = altered.back() == 'A' ? 'B' : 'A';  // one byte of the signature
+  StoreSandbox::Purchase forBob = *bought;
+  forBob.accountId = bob.UserId;
+
+  struct Case {
+    const char* name;
+    const backend::Session* as;
+    std::string sku;
+    std::string receipt;
+    std::string code;  // empty: accepted
+  };
+  const std::vector<Case> cases = {
+      {"an altered signature byte", &alice, "sku_coins_1200", altered, "3"},
+      {"signed with another key", &alice, "sku_coins_1200", StoreSandbox::SignReceipt(*bought, "other-key"), "3"},
+      {"another product", &alice, "sku_coins_2500", bought->receipt, "4"},
+      {"another user's token", &bob, "sku_coins_1200", bought->receipt, "5"},
+      {"the genuine receipt", &alice, "sku_coins_1200", bought->receipt, ""},
+      {"the same token again", &alice, "sku_coins_1200", bought->receipt, "6"},
+      {"its token re-signed for another user", &bob, "sku_coins_1200", StoreSandbox::SignReceipt(forBob, testing::kReceiptKey), "6"},
+      {"no receipt", &alice, "sku_coins_1200", "", "1"},
+  };
+  for (const Case& c : cases) {
+    const std::string reply = Validate(*c.as, c.sku, c.receipt);
+    const auto parsed = json::Parse(reply);
+    ASSERT_TRUE(parsed) << c.name;
+    EXPECT_EQ(json::GetBool(*parsed, "success"), c.code.empty()) << c.name << ": " << reply;
+    EXPECT_EQ(json::GetString(*parsed, "code"), c.code) << c.name;
+  }
+}
+
+TEST_F(PurchaseTest, AGameKilledAfterTheCheckGrantsOnceOnItsNextStart) {
+  // The store took the payment and the server accepted the receipt; the game died before giving the goods.
+  std::optional<StoreSandbox::Purchase> bought;
+  sandbox->Buy("sku_coins_1200", alice.UserId, [&](StoreSandbox::Outcome, std::optional<StoreSandbox::Purchase> p) { bought = p; });
+  ASSERT_TRUE(bought);
+  ASSERT_EQ(Code(Validate(alice, bought->sku, bought->receipt)), "");
+  Restart();
+  ASSERT_TRUE(harness.RunUntil([this] { return Coins() == 1300; }, 600));
+  EXPECT_TRUE(JournalHas("rewards shown"));
+  EXPECT_TRUE(sandbox->UnconsumedPurchases().empty());
+
+  // Killed after the grant was saved but before the store consumed it: the kept token stops a second grant.
+  std::optional<StoreSandbox::Purchase> second;
+  sandbox->Buy("sku_coins_500", alice.UserId, [&](StoreSandbox::Outcome, std::optional<StoreSandbox::Purchase> p) { second = p; });
+  ASSERT_TRUE(second);
+  const std::filesystem::path keepFile = harness.DataDir() / "store.json";
+  const std::string storeBefore = ReadFile(keepFile);
+  Restart();
+  ASSERT_TRUE(harness.RunUntil([this] { return Coins() == 1800; }, 600));
+  Stop();
+  WriteFile(keepFile, storeBefore);  // the consume never reached the store
+  ASSERT_NE(storeBefore.find(second->purchaseToken), std::string::npos);
+  Start();
+  ASSERT_TRUE(harness.RunUntil([this] { return sandbox->UnconsumedPurchases().empty(); }, 600));
+  EXPECT_EQ(Coins(), 1800) << "consumed, not granted again";
+}
+
+TEST_F(PurchaseTest, AnUnreadableBackendReplyLeavesThePurchaseWithTheStore) {
+  for (const char* reply : {"not json", R"({"success":true})", R"({"code":"3"})"}) {
+    SCOPED_TRACE(reply);
+    client->Faults().ReplyWith("rpc/validatepurchase", reply);
+    ASSERT_TRUE(BuyAndWait("coins_1200"));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_FALSE(JournalHas("failed message")) << "pending, not failed";
+  }
+  EXPECT_EQ(sandbox->UnconsumedPurchases().size(), 3u);
+  client->Faults().ClearAll();
+  Restart();
+  ASSERT_TRUE(harness.RunUntil([this] { return Coins() == 100 + 3 * 1200; }, 1200));
+  EXPECT_TRUE(sandbox->UnconsumedPurchases().empty());
+}
+
+TEST_F(PurchaseTest, CoinPacksAreDoubledDuringTheEventAndGoldenTicketsGoToTheirPass) {
+  world.coinCoefficient = 2;
+  ASSERT_TRUE(BuyAndWait("coins_500"));
+  EXPECT_EQ(Coins(), 1100);
+  EXPECT_TRUE(JournalHas("after goods coins_500 doubled"));
+  ASSERT_TRUE(BuyAndWait("bundle_starter"));
+  EXPECT_EQ(Coins(), 2600) << "bundles are not doubled";
+  ASSERT_TRUE(BuyAndWait("golden_ticket"));
+  EXPECT_TRUE(JournalHas("season pass ticket golden_ticket"));
+  EXPECT_TRUE(Get<ShopData>().IsSeasonPassPurchase);
+  EXPECT_EQ(world.shownRewards, (std::vector<app::ShopItem>{{app::ResourceType::SeasonPassGoldenTicket, 1}}));
+}
+
+TEST_F(PurchaseTest, OnePurchaseAtATime) {
+  world.claimAtOnce = false;
+  Get<ShopStateManager>().OpenShopOnButtonClick();
+  ASSERT_TRUE(Get<ShopManager>().Purchase("coins_500", ShopStateEntity::Default));
+  EXPECT_FALSE(Get<ShopManager>().Purchase("coins_1200", ShopStateEntity::Default));
+  ASSERT_TRUE(harness.RunUntil([this] { return static_cast<bool>(world.pendingClaim); }, 600));
+  EXPECT_FALSE(Get<ShopManager>().Purchase("coins_1200", ShopStateEntity::Default)) << "still giving the goods";
+  world.pendingClaim();
+  EXPECT_TRUE(Get<ShopManager>().Purchase("coins_1200", ShopStateEntity::Default));
+}
+
+}  // namespace
+}  // namespace tilvane::economy

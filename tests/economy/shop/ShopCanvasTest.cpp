@@ -1,0 +1,89 @@
+// The shop's page over the test catalogue: cards by SortOrder, collapsed on demand, prices, shines, buying.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/config/UIPrefabs.h"
+#include "economy/screens/ShopCanvasController.h"
+#include "economy/screens/ShopScreenTemplates.h"
+#include "economy/screens/ShopShineEffect.h"
+#include "economy/shop/ShopTestScope.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
+
+namespace tilvane::economy {
+namespace {
+
+class ShopCanvasTest : public testing::ShopTestScope {
+ protected:
+  ShopCanvasController& Open(bool expanded) {
+    prefabs.ShopCanvas = "Test/ShopCanvas";
+    RegisterShopScreenTemplates(prefabs);
+    Get<ShopData>().IsShopPageExpanded = expanded;
+    auto& canvas = engine::Resources::Instantiate<ShopCanvasController>(prefabs.ShopCanvas);
+    context->Container().Inject(canvas);
+    return canvas;
+  }
+  static std::vector<std::string> Shown(const std::vector<ShopCanvasController::Card>& cards) {
+    std::vector<std::string> ids;
+    for (const auto& card : cards)
+      if (card.root->ActiveInHierarchy()) ids.push_back(card.packageId);
+    return ids;
+  }
+  app::UIPrefabs prefabs;
+};
+
+TEST_F(ShopCanvasTest, CollapsedItShowsTheFirstCoinPacksAndExpandedEveryCard) {
+  ShopCanvasController& canvas = Open(false);
+  EXPECT_EQ(Shown(canvas.CoinCards()), (std::vector<std::string>{"coins_500", "coins_1200", "coins_2500"}));
+  EXPECT_TRUE(Shown(canvas.BundleCards()).empty()) << "collapsed: coin packs only";
+  EXPECT_TRUE(canvas.expandButton->gameObject().ActiveInHierarchy());
+  canvas.expandButton->onClick.Invoke();
+  EXPECT_TRUE(canvas.IsExpanded());
+  EXPECT_TRUE(Get<ShopData>().IsShopPageExpanded);
+  EXPECT_EQ(Shown(canvas.BundleCards()), std::vector<std::string>{"bundle_starter"});
+  EXPECT_FALSE(canvas.expandButton->gameObject().ActiveInHierarchy());
+
+  EXPECT_EQ(canvas.CoinCards()[1].amountText->GetText(), "1200");
+  EXPECT_EQ(canvas.CoinCards()[1].priceText->GetText(), "1.99 USD") << "the store's localized price";
+  const auto groups = canvas.ShineGroups();
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].size(), 1u) << "bundles first";
+  EXPECT_EQ(groups[1].size(), 3u);
+}
+
+TEST_F(ShopCanvasTest, ACardBuysItsPackageAndTheCloseButtonClosesTheShop) {
+  prefs->ResourcesData->SetCoins(0);
+  Get<ShopStateManager>().OpenShopOnDemand(ShopOpenSource::HeartPopup);
+  ShopCanvasController& canvas = Open(false);
+  canvas.CoinCards()[1].buyButton->onClick.Invoke();
+  EXPECT_EQ(Get<ShopData>().PackageToBuy->UniqueId, "coins_1200");
+  ASSERT_TRUE(harness.RunUntil([this] { return !Get<ShopStateManager>().IsPurchasing(); }, 600));
+  EXPECT_EQ(Coins(), 1200);
+  canvas.closeButton->onClick.Invoke();
+  EXPECT_FALSE(Get<ShopData>().IsShopShowing);
+  EXPECT_EQ(Get<ShopStateManager>().CurrentState(), ShopStateEntity::Null);
+}
+
+TEST_F(ShopCanvasTest, AShineSweepsOnceOrRepeatsAfterItsDelay) {
+  ShopCanvasController& canvas = Open(true);
+  ShopShineEffect& shine = *canvas.CoinCards()[0].shine;
+  shine.SetDuration(0.5f);
+  shine.Play();
+  harness.RunFor(0.25);
+  EXPECT_TRUE(shine.IsSweeping());
+  harness.RunFor(0.5);
+  EXPECT_FALSE(shine.IsSweeping());
+  EXPECT_EQ(shine.Plays(), 1);
+  shine.SetLoop(true);
+  shine.SetLoopDelay(1.0f);
+  shine.Play();
+  harness.RunFor(2.0);
+  EXPECT_EQ(shine.Plays(), 3) << "a sweep every 1.5 s";
+}
+
+}  // namespace
+}  // namespace tilvane::economy
