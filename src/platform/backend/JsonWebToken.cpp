@@ -66,11 +66,12 @@ std::string JsonWebToken::Sign(const json::Json& claims, std::string_view key) {
 std::optional<json::Json> JsonWebToken::Verify(std::string_view token, std::string_view key) {
   const auto parts = Split(token);
   if (!parts) return std::nullopt;
-  const auto signature = Base64UrlDecode(parts->signature);
   const std::string body(token.substr(0, parts->header.size() + 1 + parts->claims.size()));
-  const std::string expected = HmacSha256(key, body);
-  if (!signature || signature->size() != expected.size() ||
-      CRYPTO_memcmp(signature->data(), expected.data(), expected.size()) != 0)
+  // Compared in its encoded form: base64 leaves spare bits in the last character, so a decoded comparison
+  // would take several spellings of one signature.
+  const std::string expected = Base64UrlEncode(HmacSha256(key, body));
+  if (parts->signature.size() != expected.size() ||
+      CRYPTO_memcmp(parts->signature.data(), expected.data(), expected.size()) != 0)
     return std::nullopt;
   return DecodeClaims(token);
 }

@@ -70,6 +70,12 @@ TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {
   EXPECT_EQ(session.ExpireTime, 1767229200);
   EXPECT_FALSE(JsonWebToken::Verify(token, "other-key"));
   EXPECT_TRUE(JsonWebToken::Verify(token, "key"));
+  // A 32-byte signature leaves two spare bits in its last character: another spelling of the same bytes is
+  // still not the signature.
+  std::string respelled = token;
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  respelled.back() = alphabet[alphabet.find(respelled.back()) ^ 1];
+  EXPECT_FALSE(JsonWebToken::Verify(respelled, "key"));
 }
 
 // The wire form of every record, full and empty: what peers read must not change when the code does.
