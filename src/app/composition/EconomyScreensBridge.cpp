@@ -91,6 +91,7 @@ void EconomyScreensBridge::ShowPurchaseRewards(const std::vector<app::ShopItem>&
   ui::PurchaseRewardPopupData data;
   data.ShopItems = items;
   data.OnRewardClaimed = std::move(onClaimed);
+  data.SourceOrigin = ui::SourceOrigin::ShopPurchase;
   data.ShouldSendPurchaseRewardClaimEvent = true;
   RaiseOverShop(_rewardFactory->Create(std::move(data)));
 }

@@ -1,5 +1,6 @@
 #include "economy/screens/ShopCanvasController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,22 @@ using engine::Color;
 constexpr float CardWidth = 300.0f;
 constexpr float CardHeight = 380.0f;
 constexpr float CardGap = 20.0f;
+constexpr int CardsPerRow = 3;
+
+// Lays out the shown cards of one group in rows of CardsPerRow from the group's top row down, each row
+// centred on its own cards, so a short last row and the collapsed row sit in the middle of the panel.
+void LayOutRows(const std::vector<ShopCanvasController::Card>& cards) {
+  std::vector<engine::GameObject*> shown;
+  for (const ShopCanvasController::Card& card : cards)
+    if (card.root != nullptr && card.root->ActiveSelf()) shown.push_back(card.root);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const std::size_t row = i / CardsPerRow;
+    const std::size_t inRow = std::min<std::size_t>(CardsPerRow, shown.size() - row * CardsPerRow);
+    const float column = static_cast<float>(i % CardsPerRow) - (static_cast<float>(inRow) - 1.0f) / 2.0f;
+    if (auto* rect = shown[i]->GetComponent<gui::RectTransform>())
+      rect->anchoredPosition = {column * (CardWidth + CardGap), -static_cast<float>(row) * (CardHeight + CardGap)};
+  }
+}
 
 int CoinsOf(const app::ShopPackage& package) {
   int coins = 0;
@@ -57,21 +74,23 @@ std::string ShopCanvasController::PriceText(const app::ShopPackage& package) con
 }
 
 ShopCanvasController::Card ShopCanvasController::MakeCard(engine::Transform& parent, const app::ShopPackage& package,
-                                                          int index, bool isBundle) {
+                                                          bool isBundle) {
   Card card;
   card.packageId = package.UniqueId;
   const std::string name = (isBundle ? "Bundle_" : "Coin_") + package.UniqueId;
   engine::GameObject& root = Child(parent.gameObject(), name.c_str());
-  Place(root, {CardWidth, CardHeight}, {(index - 1.5f) * (CardWidth + CardGap), 0});
+  Place(root, {CardWidth, CardHeight});
   Picture(root, isBundle ? "panel" : "panel_light");
   card.root = &root;
-  card.amountText = &Label(root, "Amount", 40, {CardWidth - 20, 60}, {0, 120});
+  // Light letters on the dark bundle cards, dark ones on the light coin cards.
+  const Color ink = isBundle ? Color::White() : Color{0.55f, 0.08f, 0.08f, 1.0f};
+  card.amountText = &Label(root, "Amount", 40, {CardWidth - 20, 60}, {0, 120}, isBundle ? Color::White() : Ink);
   card.amountText->SetText(std::to_string(CoinsOf(package)));
   engine::GameObject& icon = Child(root, "Icon");
   Place(icon, {120, 120}, {0, 20});
   Picture(icon, "icon_coin").preserveAspect = true;
   if (package.HasDiscount && package.DiscountPercentage > 0) {
-    Label(root, "Discount", 28, {120, 40}, {100, 160}, Color::White()).SetText("-" + std::to_string(package.DiscountPercentage) + "%");
+    Label(root, "Discount", 28, {120, 40}, {100, 160}, ink).SetText("-" + std::to_string(package.DiscountPercentage) + "%");
   }
   card.buyButton = &PressButton(root, "BuyButton", "button_green", {240, 90}, {0, -130});
   card.priceText = &Label(card.buyButton->gameObject(), "Price", 34, {230, 80}, {}, Color::White());
@@ -99,10 +118,10 @@ void ShopCanvasController::Refresh() {
   const auto bundles = _shopManager->GetPackagesOfType(app::PackageType::Bundle);
   if (coinPacksParent)
     for (std::size_t i = 0; i < coins.size(); ++i)
-      _coinCards.push_back(MakeCard(*coinPacksParent, coins[i], static_cast<int>(i), false));
+      _coinCards.push_back(MakeCard(*coinPacksParent, coins[i], false));
   if (bundlePacksParent)
     for (std::size_t i = 0; i < bundles.size(); ++i)
-      _bundleCards.push_back(MakeCard(*bundlePacksParent, bundles[i], static_cast<int>(i), true));
+      _bundleCards.push_back(MakeCard(*bundlePacksParent, bundles[i], true));
   _made = true;
   ShowCards();
 }
@@ -118,6 +137,8 @@ void ShopCanvasController::ShowCards() {
     if (_coinCards[i].root) _coinCards[i].root->SetActive(_expanded || static_cast<int>(i) < CollapsedCoinPacks);
   if (bundlePacksParent) bundlePacksParent->gameObject().SetActive(_expanded);
   if (expandButton) expandButton->gameObject().SetActive(!_expanded);
+  LayOutRows(_coinCards);
+  LayOutRows(_bundleCards);
 }
 
 std::vector<std::vector<ShopShineEffect*>> ShopCanvasController::ShineGroups() const {

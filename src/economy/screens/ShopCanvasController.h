@@ -70,7 +70,7 @@ class ShopCanvasController : public engine::Component, public di::IInjectable {
   std::string PriceText(const app::ShopPackage& package) const;
 
  private:
-  Card MakeCard(engine::Transform& parent, const app::ShopPackage& package, int index, bool isBundle);
+  Card MakeCard(engine::Transform& parent, const app::ShopPackage& package, bool isBundle);
   void ShowCards();
 
   ShopManager* _shopManager = nullptr;

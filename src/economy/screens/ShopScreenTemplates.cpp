@@ -24,10 +24,10 @@ void BuildShopCanvas(GameObject& root) {
   Picture(backdrop, "white", Color{0, 0, 0, 0.6f}, true);
 
   GameObject& panel = Child(root, "Panel");
-  Place(panel, {1320, 1000});
+  Place(panel, {1000, 1500});
   Picture(panel, "popup_bg", Color::White(), true);
   GameObject& header = Child(panel, "Header");
-  Place(header, {600, 120}, {0, 440});
+  Place(header, {600, 120}, {0, 670});
   Picture(header, "header");
   Label(header, "Title", 48, {560, 110}, {}, Color::White()).SetText("Shop");
 
@@ -39,13 +39,13 @@ void BuildShopCanvas(GameObject& root) {
   shop.closeButton = &close.AddComponent<gui::Button>();
 
   GameObject& bundles = Child(panel, "BundlePacks");
-  Place(bundles, {1280, 380}, {0, 200});
+  Place(bundles, {960, 380}, {0, 400});
   shop.bundlePacksParent = &bundles.transform();
   GameObject& coins = Child(panel, "CoinPacks");
-  Place(coins, {1280, 380}, {0, -200});
+  Place(coins, {960, 380}, {0, 0});
   shop.coinPacksParent = &coins.transform();
 
-  shop.expandButton = &PressButton(panel, "ExpandButton", "button_blue", {320, 90}, {0, 200});
+  shop.expandButton = &PressButton(panel, "ExpandButton", "button_blue", {320, 90}, {0, -300});
   Label(shop.expandButton->gameObject(), "Text", 34, {300, 80}, {}, Color::White()).SetText("More offers");
 }
 

@@ -100,6 +100,7 @@ ui::PurchaseRewardPopupData FreeGemAdPopupHandler::GetFactoryParam() {
   if (const app::AdZoneSegmentConfig* segment = _adNetworkManager->GetAdZoneSegmentConfig(storage::AdZone::FreeGem))
     data.ShopItems.push_back(segment->reward);
   data.OnRewardClaimed = [] {};
+  data.SourceOrigin = ui::SourceOrigin::None;
   data.ShouldSendPurchaseRewardClaimEvent = false;
   return data;
 }

@@ -35,12 +35,15 @@ class FramesAction final : public ui::GameActions::GameAction {
   int frames = 3;
   int runs = 0;
   int finished = 0;
+  // Outlives the action, which goes with its lock once it has played.
+  std::shared_ptr<int> finishedOutside;
 
  protected:
   async::Task<> Act(ActParameters parameters) override {
     ++runs;
     for (int i = 0; i < frames; ++i) co_await parameters.Yield();
     ++finished;
+    if (finishedOutside) ++*finishedOutside;
   }
 };
 
@@ -142,9 +145,11 @@ TEST_F(MapAreasTest, ATaskThatUnlocksTwoAreasAnnouncesThemInOrderAndOpensTheLock
   EXPECT_EQ(announced, (std::vector<std::string>{"unlocked A", "unlocked B"}));
   auto* unlock = static_cast<FramesAction*>(LockOf("A")->unlockAction);
   EXPECT_EQ(unlock->runs, 1);
+  const auto unlockFinished = std::make_shared<int>(0);
+  unlock->finishedOutside = unlockFinished;
   EXPECT_EQ(Locks(), std::vector<std::string>{"A"}) << "the lock stays while it plays its unlock";
   harness.RunFrames(5);
-  EXPECT_EQ(unlock->finished, 1);
+  EXPECT_EQ(*unlockFinished, 1);
   EXPECT_TRUE(Locks().empty()) << "then it goes";
 
   Record(9);

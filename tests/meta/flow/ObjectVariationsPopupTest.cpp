@@ -20,6 +20,7 @@
 #include "meta/map/objects/ObjectController.h"
 #include "meta/map/objects/ObjectFacade.h"
 #include "meta/map/tasks/TaskData.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Button.h"
@@ -82,7 +83,13 @@ class ObjectVariationsPopupTest : public ui::UIKitFixture {
     taskData.ObjectNameToRelatedTasks[Sofa] = {{3, false}, {7, false}};
   }
 
-  ~ObjectVariationsPopupTest() override { app::LogHelper::SetSink({}); }
+  ~ObjectVariationsPopupTest() override {
+    // A popup still open leaves MapData's event as it goes: before this fixture's MapData does.
+    engine::Engine& engine = engine::Engine::Current();
+    for (ObjectVariationsPopupController* popup : engine.FindObjectsOfType<ObjectVariationsPopupController>(true))
+      engine.DestroyImmediate(popup->gameObject());
+    app::LogHelper::SetSink({});
+  }
 
   // Opens the popup for the sofa with the given extra looks and waits for its entrance.
   // `entrance` seconds run after it is made (one frame at least, its first, which makes its buttons).

@@ -25,6 +25,7 @@
 #include "meta/map/tasks/TaskData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Camera.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -353,7 +354,9 @@ TEST_F(TutorialManagerTest, TheSecondLevelTutorialLeadsThroughTheTaskListTheFirs
     EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4}));
     EXPECT_NE(doTask->transform().Parent(), &overlay.blockOverlay->transform()) << "back on its card";
     // The task plays; its first renovation offers the looks of the object.
-    if (TapThrough(30, [&] { return overlay.TextKey() == config.step4TutorialText.tableEntryReference.key; })) {
+    // The overlay goes with the tutorial when the task offers no looks.
+    const engine::Ref<TutorialCanvasController> overlayShown(overlay);
+    if (TapThrough(30, [&] { return overlayShown && overlay.TextKey() == config.step4TutorialText.tableEntryReference.key; })) {
       harness.RunFrames(5);
       auto* popup = harness.Engine().FindObjectOfType<ObjectVariationsPopupController>();
       ASSERT_NE(popup, nullptr);
