@@ -2,8 +2,9 @@
 // UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
 // double-coin event, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
-// It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes it (or re-shows the live one), HideShop destroys it. The
-// passes' golden tickets and the special-offer check have no feature behind them yet and do nothing here.
+// It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
+// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets and the offer shown after the
+// shop closes have no feature behind them yet and do nothing here.
 #pragma once
 #include <memory>
 #include <vector>

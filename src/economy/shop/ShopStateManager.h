@@ -3,7 +3,7 @@
 // closing write the shop data (showing, open method and source, expanded page); a purchase returns to the
 // state it was started from. One purchase at a time.
 //
-// Its screens, messages and the special-offer check are reached through IEconomyUI and IShopFeatureHooks;
+// Its screens, messages and the offer shown after a close are reached through IEconomyUI and IShopFeatureHooks;
 // without them (tests, tools) the states change all the same. Application-wide; main thread only. At start
 // it takes the store's validated purchases that a crash kept from being granted and grants them.
 #pragma once
@@ -45,7 +45,7 @@ class ShopStateManager : public di::IInitializable {
   // Opens the shop because the player tapped a shop icon (the map's coin bar): method Button, source
   // MetaShopIcon, default page, not expanded.
   virtual void OpenShopOnButtonClick();
-  // Clears the showing flag, the open method and source, moves to Null and checks for a special offer.
+  // Clears the showing flag, the open method and source, moves to Null and checks for an offer to show.
   void CloseShop();
   // Leaves the current state and enters `state`.
   void ChangeState(ShopStateEntity state);
