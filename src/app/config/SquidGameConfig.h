@@ -14,7 +14,31 @@
 
 namespace tilvane::app {
 
-enum class SquidGameMissionType { InvitationMessage = 1, Instagram = 2, WinsInARow = 3, Wins = 4, CollectBeads = 5, UsePowerUps = 6, InvitationCode = 7, CollectCoins = 8, CatEvent = 9, ProgressiveDiscountStep = 10, LevelPlay = 21 };
+// The kinds of league mission, by their authored and stored numbers; no kind has the value 13.
+enum class SquidGameMissionType {
+  InvitationMessage = 1,
+  Instagram = 2,
+  WinsInARow = 3,
+  Wins = 4,
+  CollectBeads = 5,
+  UsePowerUps = 6,
+  InvitationCode = 7,
+  CollectCoins = 8,
+  CatEvent = 9,
+  ProgressiveDiscountStep = 10,
+  SeasonPassGoldenTicket = 11,
+  SeasonPassStep = 12,
+  ParrotEventStep = 14,
+  NLLevel = 15,
+  EndlessTreasureStep = 16,
+  ProgressiveDiscountPurchase = 17,
+  Purchase = 18,
+  FashionGameTask = 19,
+  ChainOfferPurchase = 20,
+  LevelPlay = 21,
+  CollectExplosives = 22,
+  RewardPassGoldenTicket = 23,
+};
 
 enum class SquidGameMissionCardColor { Yellow = 0, Pink = 1 };
 
@@ -132,5 +156,5 @@ TILVANE_JSON_RECORD(SquidGameConfig) {
 
 }  // namespace tilvane::app
 
-TILVANE_JSON_ENUM_RANGE(tilvane::app::SquidGameMissionType, 1, 10)
+TILVANE_JSON_ENUM_RANGE(tilvane::app::SquidGameMissionType, 1, 23)
 TILVANE_JSON_ENUM_RANGE(tilvane::app::SquidGameMissionCardColor, 0, 1)
