@@ -4,6 +4,12 @@
 // fields their type does not use (the configuration loader refuses any other value).
 #pragma once
 #include "app/config/SquidGameConfig.h"
+#include <string>
+#include <vector>
+
+#include "app/config/Language.h"
+#include "platform/core/Log.h"
+#include "storage/CustomLocalizedString.h"
 #include "storage/SquidGameMissionState.h"
 
 namespace tilvane::live_events {
@@ -58,6 +64,24 @@ inline storage::SquidGameMissionState NewMissionState(const app::SquidGameMissio
     state.missionId = mission.missionId;
   }
   return state;
+}
+
+// Logs each catalogue index of a server list that names no mission; the lookups skip them.
+inline void LogMissingMissions(const char* event, const char* field, const std::vector<int>& indices, std::size_t catalogueSize) {
+  for (int index : indices)
+    if (index < 0 || static_cast<std::size_t>(index) >= catalogueSize)
+      core::Log::Warning(std::string(event) + ": " + field + " names mission " + std::to_string(index) +
+                         ", which the catalogue does not hold; it is skipped");
+}
+
+// A server record's title in the selected locale's language, else its plain title.
+inline std::string LocalizedTitle(const storage::CustomLocalizedString& localizedTitle, const std::string& title,
+                                  std::string_view localeCode) {
+  for (const auto& entry : localizedTitle.entries)
+    if (!entry.text.empty() &&
+        app::CustomLocalizedStringLanguageExtension::ToLocaleCode(static_cast<app::Language>(entry.language)) == localeCode)
+      return entry.text;
+  return title;
 }
 
 }  // namespace tilvane::live_events

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "analytics/INewSquidGameEventEmitter.h"
+#include "app/text/StringDatabase.h"
 #include "economy/shop/RewardManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
@@ -36,7 +37,8 @@ void NewSquidGameManager::Inject(di::Injector& in) {
       .Optional(_tournamentsData)
       .Optional(_emitter)
       .Optional(_screens)
-      .Optional(_rewardManager);
+      .Optional(_rewardManager)
+      .Optional(_strings);
 }
 
 void NewSquidGameManager::Initialize() {
@@ -58,8 +60,11 @@ void NewSquidGameManager::SaveLiveEventData(const server::NewSquidGameLiveEventS
   auto& data = *_playerPrefsManager->NewSquidGameData;
   data.SetLiveEventServerData(static_cast<const LiveEventServerData&>(block));
   data.SetTournamentId(block.tournamentId);
-  data.SetTitle(block.title);
+  data.SetTitle(LocalizedTitle(block.localizedTitle, block.title,
+                               _strings ? _strings->SelectedLocaleCode() : std::string_view()));
   InitializeDailyMissionsSetsIndicesData(block.dailyMissionSets);
+  if (_config)
+    LogMissingMissions("new squid game", "staticInfiniteMissions", block.staticInfiniteMissions, _config->missions.size());
   data.SetStaticInfiniteMissions(block.staticInfiniteMissions);
   data.SetDefinitePrize(block.definitePrize);
   data.SetLotteryPrize(block.lotteryPrize);

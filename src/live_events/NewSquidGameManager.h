@@ -27,6 +27,9 @@ class LiveEventConfigReceivers;
 namespace tilvane::analytics {
 class INewSquidGameEventEmitter;
 }
+namespace tilvane::app {
+class StringDatabase;
+}
 namespace tilvane::economy {
 class RewardManager;
 }
@@ -105,6 +108,7 @@ class NewSquidGameManager : public LiveEventManager<server::NewSquidGameLiveEven
   analytics::INewSquidGameEventEmitter* _emitter = nullptr;
   IMissionLeagueScreens* _screens = nullptr;
   economy::RewardManager* _rewardManager = nullptr;
+  const app::StringDatabase* _strings = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
   std::uint64_t _fetchedSubscription = 0;
   bool _waitsForLeaderboard = false;

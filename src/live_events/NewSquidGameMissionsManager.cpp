@@ -36,7 +36,17 @@ namespace tilvane::live_events {
 
 namespace {
 constexpr bool WithExplosion = true;
+
+std::string SquidLeagueTypeName(app::SquidLeagueType type) {
+  switch (type) {
+    case app::SquidLeagueType::Bronze: return "Bronze";
+    case app::SquidLeagueType::Silver: return "Silver";
+    case app::SquidLeagueType::Golden: return "Golden";
+    case app::SquidLeagueType::None: break;
+  }
+  return "None";
 }
+}  // namespace
 
 void NewSquidGameMissionsManager::Inject(di::Injector& in) {
   in.Optional(_playerPrefsManager)
@@ -201,7 +211,10 @@ void NewSquidGameMissionsManager::SetMissionAsDone(const Mission& mission) {
   Save();
   IncreaseScore(score);
   OnMissionsStateChange.Invoke();
-  if (_emitter) _emitter->OnReward(GetMissionId(&mission));
+  if (_emitter) {
+    const app::NewSquidGameLeague* league = _newSquidGameManager ? _newSquidGameManager->GetCurrentLeague() : nullptr;
+    _emitter->OnReward(GetMissionId(&mission), SquidLeagueTypeName(league ? league->leagueType : app::SquidLeagueType::None));
+  }
 }
 
 void NewSquidGameMissionsManager::HandleStaticMission(const Mission& mission, std::function<void()> onMissionCompleted) {
@@ -302,8 +315,6 @@ std::vector<const app::SquidGameMission*> NewSquidGameMissionsManager::GetAllMis
   for (int index : missionIds) {
     if (index >= 0 && index < static_cast<int>(_config->missions.size()))
       missions.push_back(&_config->missions[static_cast<std::size_t>(index)]);
-    else if (index < 0)
-      core::Log::Warning("new squid game: a negative mission index is skipped");
   }
   return missions;
 }

@@ -66,6 +66,11 @@ class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilv
   virtual ~NewSquidGameMissionsManager() = default;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // For tests and tools without a container (a manager the container does not inject).
+  void SetPlayerPrefs(storage::PlayerPrefsManager* prefs, const app::NewSquidGameConfig* config) {
+    _playerPrefsManager = prefs;
+    _config = config;
+  }
 
   // Progression hooks.
   void HandleMissionProgression(MissionType type, int amount);

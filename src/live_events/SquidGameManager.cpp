@@ -1,6 +1,7 @@
 #include "live_events/SquidGameManager.h"
 
 #include "analytics/ISquidGameEventEmitter.h"
+#include "app/text/StringDatabase.h"
 #include "economy/shop/RewardManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
@@ -29,7 +30,8 @@ void SquidGameManager::Inject(di::Injector& in) {
       .Optional(_tournamentsData)
       .Optional(_emitter)
       .Optional(_screens)
-      .Optional(_rewardManager);
+      .Optional(_rewardManager)
+      .Optional(_strings);
 }
 
 void SquidGameManager::Initialize() {
@@ -51,7 +53,9 @@ void SquidGameManager::SaveLiveEventData(const server::SquidGameLiveEventServerD
   auto& data = *_playerPrefsManager->SquidGameData;
   data.SetLiveEventServerData(static_cast<const LiveEventServerData&>(block));
   data.SetTournamentId(block.tournamentId);
-  data.SetTitle(block.title);
+  data.SetTitle(LocalizedTitle(block.localizedTitle, block.title,
+                               _strings ? _strings->SelectedLocaleCode() : std::string_view()));
+  if (_config) LogMissingMissions("squid game", "missions", block.missions, _config->missions.size());
   data.SetMissions(block.missions);
   data.SetDefinitePrize(block.definitePrize);
   data.SetLotteryPrize(block.lotteryPrize);

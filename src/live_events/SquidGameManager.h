@@ -26,7 +26,7 @@ namespace tilvane::analytics {
 class ISquidGameEventEmitter;
 }
 namespace tilvane::app {
-class LocalizationHelper;
+class StringDatabase;
 }
 namespace tilvane::economy {
 class RewardManager;
@@ -93,7 +93,7 @@ class SquidGameManager : public LiveEventManager<server::SquidGameLiveEventServe
   analytics::ISquidGameEventEmitter* _emitter = nullptr;
   IMissionLeagueScreens* _screens = nullptr;
   economy::RewardManager* _rewardManager = nullptr;
-  const app::LocalizationHelper* _localization = nullptr;
+  const app::StringDatabase* _strings = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
   bool _claiming = false;
 };

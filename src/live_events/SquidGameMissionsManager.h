@@ -61,6 +61,11 @@ class SquidGameMissionsManager : public di::IInitializable, public app::ITilvane
   void Inject(di::Injector& in);
   // Registers on the event bus (once).
   void Initialize() override;
+  // For tests and tools without a container (a manager the container does not inject).
+  void SetPlayerPrefs(storage::PlayerPrefsManager* prefs, const app::SquidGameConfig* config) {
+    _playerPrefsManager = prefs;
+    _config = config;
+  }
 
   // Progression hooks.
   void HandleMissionProgression(MissionType type, int amount);

@@ -23,6 +23,7 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/di/DiContainer.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "server/ServerData.h"
@@ -103,7 +104,7 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
     c->Bind<app::SquidGameConfig>().FromInstance(first);
     c->Bind<app::NewSquidGameConfig>().FromInstance(second);
     c->Bind<IMissionLeagueScreens>().FromInstance(screens);
-    c->Bind<app::TilvaneEventSystemManager>().FromInstance(bus);
+    c->Bind<app::TilvaneEventSystemManager>().FromInstance(*busHolder);
     c->Bind<server::ServerData>().FromInstance(serverData);
     c->Bind<SuperBallManager>().FromInstance(superBall);
     c->Bind<TournamentsData>().AsSingle();
@@ -164,6 +165,40 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
     ASSERT_TRUE(event->IsEventActive());
     SignIn();
   }
+  // A run of the second league: starts an hour from now, `hours` long, its deadline at the end.
+  server::NewSquidGameLiveEventServerData Run(int number, int hours, std::vector<int> days) {
+    server::NewSquidGameLiveEventServerData block;
+    const std::int64_t now = clock.UnixSeconds();
+    block.number = number;
+    block.preStartTime = now - 3600;
+    block.startTime = now + 3600;
+    block.endTime = now + 3600 + std::int64_t{hours} * 3600;
+    block.duration = hours;
+    block.deadline = block.endTime;
+    block.postActiveDuration = 6;
+    block.tournamentId = "NewSquidGame_" + std::to_string(number);
+    block.dailyMissionSets = std::move(days);
+    return block;
+  }
+  void ActivateSecond(const server::NewSquidGameLiveEventServerData& block) {
+    newEvent->SaveLiveEventData(block);
+    EXPECT_FALSE(newEvent->CheckEventActivation());
+    EXPECT_TRUE(newEvent->IsEventPreActive());
+    clock.Advance(1h + 1s);
+    EXPECT_TRUE(newEvent->CheckEventActivation());
+    ASSERT_TRUE(newEvent->IsEventActive());
+    SignIn();
+  }
+  // The game closes and starts again on the same data folder.
+  void Restart() {
+    async::Scheduler::Main().Reset();
+    c.reset();
+    prefs.reset();
+    busHolder = std::make_unique<app::TilvaneEventSystemManager>();
+    prefs = std::make_unique<storage::PlayerPrefsManager>(security, nullptr);
+    Bind();
+  }
+
   // Sessions last a while only: sign in again after the clock has moved.
   void SignIn() { serverData.Session = embedded->AuthenticateCustom("Guest-me-0000000000000", "", true); }
   void RunUntilIdle() {
@@ -178,12 +213,14 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
   }
 
   core::ManualClock clock;
+  // Listeners stay on the bus for good: a restart gets a new bus with the new managers.
+  std::unique_ptr<app::TilvaneEventSystemManager> busHolder = std::make_unique<app::TilvaneEventSystemManager>();
   std::unique_ptr<backend::EmbeddedBackend> embedded;
   server::ServerData serverData;
   app::SquidGameConfig first;
   app::NewSquidGameConfig second;
   Screens screens;
-  app::TilvaneEventSystemManager bus;
+  app::TilvaneEventSystemManager& bus = *busHolder;
   SuperBallManager superBall;
   std::unique_ptr<di::DiContainer> c;
   SquidGameMissionsManager* missions = nullptr;
@@ -442,6 +479,166 @@ TEST_F(MissionLeagueTest, RankPrizesAndTheClaim) {
   EXPECT_FALSE(event->HasAnyReward());
 }
 
+
+TEST_F(MissionLeagueTest, SecondGenerationDaysLeaguesAndTheDailyBar) {
+  second.missions = {MissionOf(Type::Wins), MissionOf(Type::CollectExplosives), MissionOf(Type::LevelPlay, 1, 0),
+                     MissionOf(Type::CatEvent)};
+  second.missions[1].explosionType = board::ExplosionType::Rainbow;
+  second.missions[2].isInfinite = second.missions[2].isStaticInfiniteMission = true;
+  second.missions[2].infiniteMissionStepSize = 1;
+  for (int i = 0; i < 4; ++i) second.missions[static_cast<std::size_t>(i)].missionId = i + 1;
+  second.missionSets = {{{0, 1}}, {{3, 0}}, {{0, 1}}, {{0, 1}}};
+  auto& data = *prefs->NewSquidGameData;
+
+  newEvent->InitializeDailyMissionsSetsIndicesData({3});
+  EXPECT_EQ(data.DailyMissionSetsIndices(), (std::vector<int>{3, 3, 3, 3, 3, 3}));
+  newEvent->InitializeDailyMissionsSetsIndicesData({});
+  EXPECT_TRUE(data.DailyMissionSetsIndices().empty()) << "no days, no padding";
+
+  auto run = Run(4, 120, {0, 9});
+  run.staticInfiniteMissions = {2};
+  core::LogCapture captured;
+  ActivateSecond(run);
+  EXPECT_TRUE(captured.Contains("dailyMissionSets")) << "a day naming a set that does not exist is logged";
+  ASSERT_EQ(data.DailyMissionsStates().size(), 7u);
+  EXPECT_TRUE(data.DailyMissionsStates()[1].dayMissionStates.empty()) << "that day is empty";
+  EXPECT_EQ(data.DurationDays(), 5);
+  EXPECT_EQ(newEvent->GetCurrentDayInContest(), 1) << "an hour in";
+  clock.Advance(96h);
+  EXPECT_EQ(newEvent->GetCurrentDayInContest(), 5) << "97 hours in";
+  clock.Advance(48h);
+  EXPECT_EQ(newEvent->GetCurrentDayInContest(), 5) << "after the deadline";
+  clock.Advance(-144h);
+
+  // Only the cards the popup built progress; the static infinite mission always does.
+  newMissions->HandleMissionProgression(Type::Wins, 1);
+  newMissions->HandleInfiniteMissionProgression(Type::LevelPlay, 1);
+  EXPECT_EQ(data.DailyMissionsStates()[0].dayMissionStates[0].value, 0);
+  EXPECT_EQ(data.StaticInfiniteMissionStates()[0].value, 1);
+  data.SetActiveMissionsIds({1, 2});
+  newMissions->HandleMissionProgression(Type::Wins, 1);
+  EXPECT_EQ(data.DailyMissionsStates()[0].dayMissionStates[0].value, 1);
+
+  // A super rainbow ball counts as a rainbow only while the super ball runs in the level's context.
+  newMissions->HandleCollectedExplosivesProgression({{18, 2}}, app::CoreLevelContext::Main);
+  EXPECT_EQ(data.DailyMissionsStates()[0].dayMissionStates[1].value, 0);
+  superBall.SetEventState(true, {app::CoreLevelContext::Main}, 0, 0);
+  newMissions->HandleCollectedExplosivesProgression({{18, 2}}, app::CoreLevelContext::Main);
+  EXPECT_EQ(data.DailyMissionsStates()[0].dayMissionStates[1].value, 2);
+
+  // Leagues by gems; a score outside every range takes the first.
+  struct LeagueCase {
+    int score;
+    app::SquidLeagueType league;
+  };
+  for (const auto& test : {LeagueCase{250, app::SquidLeagueType::Silver}, LeagueCase{5000, app::SquidLeagueType::None},
+                           LeagueCase{50, app::SquidLeagueType::Bronze}}) {
+    data.SetScore(test.score);
+    ASSERT_NE(newEvent->GetCurrentLeague(), nullptr);
+    EXPECT_EQ(newEvent->GetCurrentLeague()->leagueType, test.league) << test.score;
+  }
+  EXPECT_TRUE(newEvent->IsLeagueUnlocked(app::SquidLeagueType::Bronze));
+  EXPECT_FALSE(newEvent->IsLeagueUnlocked(app::SquidLeagueType::Silver));
+
+  // Past local midnight the first increase starts the day's count again; the bar's gems come once a day.
+  data.SetDailyScore(7);
+  data.SetHasReceivedDailyReward(true);
+  clock.Advance(24h);
+  const int gems = data.Score();
+  newMissions->IncreaseScore(1);
+  EXPECT_EQ(data.DailyScore(), 1);
+  EXPECT_FALSE(data.HasReceivedDailyReward());
+  newEvent->SetLastSeenScoreInDailySlider(3);
+  newEvent->SetLastSeenScoreInDailySlider(3);
+  EXPECT_EQ(data.Score(), gems + 1 + 15) << "15 gems once";
+  EXPECT_EQ(data.DailyScore(), 2) << "the bar's gems count once towards the day";
+  EXPECT_EQ(data.LastSeenDailySliderScore(), 3);
+}
+
+TEST_F(MissionLeagueTest, SecondGenerationRunFromPreActiveToFinishedAcrossARestart) {
+  second.missions = {MissionOf(Type::Wins, 1, 12)};
+  second.missions[0].missionId = 1;
+  second.missionSets = {{{0}}};
+  app::SquidGameLeaderboardReward prize;
+  prize.rewardId = "first";
+  prize.minPosition = 1;
+  prize.maxPosition = 1;
+  prize.rewardItems = {{app::ResourceType::Coin, 100}};
+  second.rewards = {prize};
+  MakeTournament("NewSquidGame_8", 7);
+  auto& data = *prefs->NewSquidGameData;
+  data.SetScore(99);
+  auto run = Run(8, 48, {0});
+  run.firstPrize.id = "first";
+  newEvent->SaveLiveEventData(run);
+  EXPECT_FALSE(newEvent->CheckEventActivation());
+  EXPECT_EQ(data.Score(), 0) << "pre-activation resets the run";
+  ASSERT_EQ(data.DailyMissionsStates().size(), 6u) << "states rebuilt";
+  clock.Advance(1h + 1s);
+  ASSERT_TRUE(newEvent->CheckEventActivation());
+  SignIn();
+
+  data.SetActiveMissionsIds({1});
+  newMissions->HandleMissionProgression(Type::Wins, 1);
+  newMissions->SubmitMissionProgress(second.missions[0], {});
+  RunUntilIdle();
+  EXPECT_EQ(data.CachedScore(), 12) << "not joined yet: the tournament refuses";
+  EXPECT_TRUE(newTournament->IsScoreSubmissionFailed);
+  data.SetIsActivationPopupShown(true);
+  newTournament->InitializeData();
+  RunUntilIdle();
+  EXPECT_EQ(data.JoinedTournamentId(), "NewSquidGame_8");
+  EXPECT_EQ(data.CachedScore(), 12) << "kept until the next write or update";
+  newTournament->InitializeData();
+  RunUntilIdle();
+  EXPECT_EQ(data.CachedScore(), 0);
+
+  Restart();
+  auto& again = *prefs->NewSquidGameData;
+  EXPECT_TRUE(newEvent->IsEventActive());
+  EXPECT_EQ(again.JoinedTournamentId(), "NewSquidGame_8");
+  EXPECT_EQ(again.DailyMissionsStates().size(), 6u);
+  RunUntilIdle();
+  EXPECT_TRUE(newTournament->IsLeaderboardDataFetched) << "fetched again after the restart";
+  EXPECT_EQ(again.Score(), 12) << "the tournament's total";
+
+  // The run ends; with a prize the post-active phase waits for the claim.
+  clock.Advance(48h);
+  SignIn();
+  newEvent->Tick();
+  ASSERT_TRUE(newEvent->IsEventPostActive());
+  tournaments->NewSquidGame.UserRecord.reset();
+  newTournament->IsLeaderboardDataFetched = false;
+  newEvent->CheckToFinishEvent();
+  EXPECT_TRUE(newEvent->IsEventPostActive()) << "waits for the leaderboard";
+  newTournament->InitializeData();
+  RunUntilIdle();
+  ASSERT_TRUE(newEvent->IsEventPostActive()) << "rank 1 has a prize to claim";
+  ASSERT_TRUE(newEvent->CanClaimRewards());
+  bool claimed = false;
+  newEvent->ClaimRewards([&] { claimed = true; });
+  EXPECT_TRUE(claimed);
+  EXPECT_FALSE(newEvent->IsEventPostActive());
+  EXPECT_EQ(again.LastTournamentRanking(), 1);
+  EXPECT_EQ(again.Score(), 0) << "the finish resets the run";
+  EXPECT_TRUE(again.TournamentId().empty());
+}
+
+TEST_F(MissionLeagueTest, ASecondGenerationFetchWithoutTheOwnLineKeepsTheLocalScore) {
+  auto& data = *prefs->NewSquidGameData;
+  MakeTournament("NewSquidGame_9", 7);
+  ActivateSecond(Run(9, 48, {}));
+  data.SetIsActivationPopupShown(true);
+  data.SetScore(30);
+  bool done = false;
+  newTournament->InitializeData([&] { done = true; });
+  RunUntilIdle();
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(newTournament->IsLeaderboardDataFetched);
+  EXPECT_FALSE(tournaments->NewSquidGame.UserRecord) << "joined, but nothing written yet";
+  EXPECT_EQ(data.Score(), 30);
+  EXPECT_TRUE(newEvent->IsEventActive()) << "the static missions run without any day";
+}
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -57,6 +57,7 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
   void Inject(di::Injector& in);
   void CountCollectedCoins(int coins) override;
   void CountProgressiveDiscountStep() override;
+  void CountPurchase(int price) override;
 
  private:
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;

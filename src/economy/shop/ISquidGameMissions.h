@@ -1,5 +1,5 @@
-// The squid-game missions as the economy counts towards them: coins a won level brings and the progressive
-// discount's steps. Both squid-game events answer, bound in the composition.
+// The squid-game missions as the economy counts towards them: coins a won level brings, the progressive
+// discount's steps and shop purchases. Both squid-game events answer, bound in the composition.
 #pragma once
 
 namespace tilvane::economy {
@@ -9,6 +9,8 @@ class ISquidGameMissions {
   virtual ~ISquidGameMissions() = default;
   virtual void CountCollectedCoins(int coins) = 0;
   virtual void CountProgressiveDiscountStep() = 0;
+  // A shop package bought, at the price paid.
+  virtual void CountPurchase(int price) = 0;
 };
 
 }  // namespace tilvane::economy

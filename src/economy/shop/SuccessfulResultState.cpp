@@ -8,6 +8,7 @@
 #include "economy/shop/IAPManager.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopData.h"
 #include "platform/di/Injector.h"
@@ -42,7 +43,8 @@ void SuccessfulResultState::Inject(di::Injector& in) {
       .Optional(_playerPrefsManager)
       .Optional(_ddaDataManager)
       .Optional(_ui)
-      .Optional(_hooks);
+      .Optional(_hooks)
+      .Optional(_squidGameMissions);
 }
 
 std::vector<app::ShopItem> SuccessfulResultState::Goods(const app::ShopPackage& package, PackageType type,
@@ -80,6 +82,10 @@ void SuccessfulResultState::Enter(const app::ShopPackage& package, PackageType t
   if (_hooks && type == PackageType::FashionOffer) Guarded("the fashion offer", [&] { _hooks->RevokeFashionOffer(); });
   if (_hooks && type == PackageType::Wardrobe) Guarded("the outfit", [&] { _hooks->OnOutfitPurchased(package.UniqueId); });
   Guarded("the purchase figures", [&] { UpdatePurchaseFigures(package, type); });
+  if (_squidGameMissions)
+    Guarded("the league missions", [&] {
+      _squidGameMissions->CountPurchase(package.HasDiscount ? package.DiscountedPrice : package.Price);
+    });
 
   auto finish = [this, package, doubled, onDone = std::move(onDone)] {
     if (_shopData) Guarded("the post-purchase notice", [&] { _shopData->OnPostRewardGivePurchase.Invoke(package, doubled); });

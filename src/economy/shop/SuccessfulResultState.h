@@ -33,6 +33,7 @@ namespace tilvane::economy {
 class IAPManager;
 class IEconomyUI;
 class IShopFeatureHooks;
+class ISquidGameMissions;
 class ResourceManager;
 class ShopData;
 
@@ -59,6 +60,7 @@ class SuccessfulResultState {
   server::DDADataManager* _ddaDataManager = nullptr;
   IEconomyUI* _ui = nullptr;
   IShopFeatureHooks* _hooks = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
 };
 
 }  // namespace tilvane::economy

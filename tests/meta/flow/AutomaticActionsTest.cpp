@@ -250,7 +250,7 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
 }
 
 TEST_F(AutomaticActionsTest, TheSquidGameComesBackInARunOnlyWhileItsTypeIsLifted) {
-  App<live_events::SquidGameManager>().IsActive = true;
+  App<live_events::SquidGameManager>().liveEventClientData.isActive = true;
   auto& lifts = App<app::CoreMetaData>().ActionSessionLimitLifts;
   const std::type_index squid(typeid(SquidGameActionHandler));
   VisitAndChoose();
