@@ -7,7 +7,11 @@
 #include "PlayerPrefsFixture.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/SquidGameConfig.h"
+#include "app/config/BuildConfigs.h"
+#include "app/services/IShareSheet.h"
 #include "app/services/TilvaneEventSystemManager.h"
+#include "platform/device/Application.h"
+#include "social/ReferralManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
@@ -107,6 +111,9 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
     c->Bind<app::TilvaneEventSystemManager>().FromInstance(*busHolder);
     c->Bind<server::ServerData>().FromInstance(serverData);
     c->Bind<SuperBallManager>().FromInstance(superBall);
+    c->Bind<app::BuildConfigs>().FromInstance(build);
+    c->Bind<app::IShareSheet>().FromInstance(shareSheet);
+    c->Bind<social::ReferralManager>().AsSingle();
     c->Bind<TournamentsData>().AsSingle();
     c->Bind<TournamentHandler>().AsSingle();
     c->Bind<SquidGameMissionsManager>().AsSingle();
@@ -222,6 +229,8 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
   Screens screens;
   app::TilvaneEventSystemManager& bus = *busHolder;
   SuperBallManager superBall;
+  app::BuildConfigs build;
+  app::RecordedShareSheet shareSheet;
   std::unique_ptr<di::DiContainer> c;
   SquidGameMissionsManager* missions = nullptr;
   SquidGameTournamentManager* tournament = nullptr;
@@ -638,6 +647,69 @@ TEST_F(MissionLeagueTest, ASecondGenerationFetchWithoutTheOwnLineKeepsTheLocalSc
   EXPECT_FALSE(tournaments->NewSquidGame.UserRecord) << "joined, but nothing written yet";
   EXPECT_EQ(data.Score(), 30);
   EXPECT_TRUE(newEvent->IsEventActive()) << "the static missions run without any day";
+}
+
+TEST_F(MissionLeagueTest, StaticMissionsAreThePlayersActions) {
+  first.missions = {MissionOf(Type::Instagram, 1, 10), MissionOf(Type::InvitationMessage, 1, 10),
+                    MissionOf(Type::InvitationCode, 1, 10), MissionOf(Type::Wins)};
+  for (int i = 0; i < 2; ++i) first.missions[static_cast<std::size_t>(i)].isStatic = true;
+  first.numberOfSimultaneousMissions = 4;
+  first.invitationMessageTitle = "Join";
+  auto& data = *prefs->SquidGameData;
+  auto client = data.LiveEventClientData();
+  client.isActive = true;
+  data.SetLiveEventClientData(client);
+  data.SetMissions({0, 1, 2, 3});
+  event->RebuildMissionStates();
+  device::Application::Reset();
+
+  struct Case {
+    const char* name;
+    std::string link;
+    app::ShareResult share;
+    bool completed;
+    std::vector<std::string> opened;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Instagram opens the build's web link", "https://social.example/tilvane", app::ShareResult::Shared, true,
+       {"https://social.example/tilvane"}, {}},
+      {"Instagram never opens another kind of link", "file:///etc/passwd", app::ShareResult::Shared, true, {}, {}},
+      {"an invitation shared", "", app::ShareResult::Shared, true, {}, {}},
+      {"an invitation the platform cannot tell about", "", app::ShareResult::Unknown, true, {}, {}},
+      {"an invitation not shared", "", app::ShareResult::NotShared, false, {}, {"shareFailed"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    device::Application::Reset();
+    screens.log.clear();
+    build.instagramLink = test.link;
+    shareSheet.result = test.share;
+    const auto& mission = first.missions[test.link.empty() ? 1 : 0];
+    const int before = data.Score();
+    bool completed = false;
+    missions->HandleStaticMission(mission, [&] { completed = true; });
+    EXPECT_EQ(completed, test.completed);
+    EXPECT_EQ(data.Score(), before + (test.completed ? 10 : 0));
+    EXPECT_EQ(device::Application::OpenedURLs(), test.opened);
+    EXPECT_EQ(screens.log, test.shown);
+  }
+  EXPECT_EQ(shareSheet.Requests().back().subject, "Join");
+  EXPECT_THROW(missions->HandleStaticMission(first.missions[3], {}), std::out_of_range);
+
+  // The referral code: a successful share raises the target; each use of the code counts once.
+  shareSheet.result = app::ShareResult::Shared;
+  bool shared = false;
+  missions->HandleInvitationCodeMission([&] { shared = true; });
+  EXPECT_TRUE(shared);
+  EXPECT_EQ(data.MissionsState()[2].customTotal, 1);
+  bus.FireEvent(app::ReferralCodeUsedByAnotherUserEvent{});
+  EXPECT_EQ(data.MissionsState()[2].value, 1);
+  shareSheet.result = app::ShareResult::NotShared;
+  screens.log.clear();
+  missions->HandleInvitationCodeMission([&] { FAIL() << "not shared"; });
+  EXPECT_EQ(screens.log, std::vector<std::string>{"referralFailed"});
+  EXPECT_EQ(data.MissionsState()[2].customTotal, 1);
 }
 
 }  // namespace
