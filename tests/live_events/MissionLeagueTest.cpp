@@ -712,5 +712,33 @@ TEST_F(MissionLeagueTest, StaticMissionsAreThePlayersActions) {
   EXPECT_EQ(data.MissionsState()[2].customTotal, 1);
 }
 
+TEST_F(MissionLeagueTest, FirstGenerationWeekRunsToItsFinish) {
+  first.missions = {MissionOf(Type::Wins, 1, 4)};
+  auto& data = *prefs->SquidGameData;
+  MakeTournament("SquidGame_11", 3);
+  ActivateFirst(Week(11, 2, {0}));
+  EXPECT_EQ(data.MissionsState().size(), 1u) << "the week's states are built at activation";
+  data.SetIsActivationPopupShown(true);
+  missions->HandleMissionProgression(Type::Wins, 1);
+  missions->SubmitMissionProgress(first.missions[0], {});
+  tournament->InitializeData();
+  RunUntilIdle();
+  missions->IncreaseScore(1);  // sends the kept 4 first
+  RunUntilIdle();
+  EXPECT_EQ(ServerScore("SquidGame_11"), 5);
+  EXPECT_EQ(data.Score(), 5);
+
+  // Week 2 of 3 is not the last: the post-active phase finishes at once, saving the rank and resetting the week.
+  clock.Advance(48h);
+  SignIn();
+  event->Tick();
+  EXPECT_FALSE(event->IsEventPostActive());
+  EXPECT_FALSE(event->IsEventActive());
+  EXPECT_EQ(data.LastTournamentRanking(), 1);
+  EXPECT_FALSE(data.IsActivationPopupShown());
+  EXPECT_EQ(data.Score(), 5) << "the season's points stay after week 2";
+  EXPECT_FALSE(event->CheckEventActivation()) << "a finished number never runs again";
+}
+
 }  // namespace
 }  // namespace tilvane::live_events
