@@ -24,7 +24,15 @@ namespace tilvane::live_events {
 
 NewSquidGameManager::~NewSquidGameManager() {
   if (_receivers && _reinitializeSubscription) _receivers->newSquidGame.OnReinitialize.Remove(_reinitializeSubscription);
-  if (_tournamentManager && _fetchedSubscription) _tournamentManager->OnLeaderboardDataFetched.Remove(_fetchedSubscription);
+}
+
+void NewSquidGameManager::Tick() {
+  LiveEventManager::Tick();
+  // The post-active decision waits for a leaderboard fetch: taken on the frame after it.
+  if (_waitsForLeaderboard && _tournamentManager && _tournamentManager->IsLeaderboardDataFetched) {
+    _waitsForLeaderboard = false;
+    CheckToFinishEvent();
+  }
 }
 
 void NewSquidGameManager::Inject(di::Injector& in) {
@@ -305,10 +313,7 @@ void NewSquidGameManager::CheckToFinishEvent() {
     FinishEvent();
     return;
   }
-  if (!_waitsForLeaderboard && _tournamentManager) {
-    _waitsForLeaderboard = true;
-    _fetchedSubscription = _tournamentManager->OnLeaderboardDataFetched.Add([this] { CheckToFinishEvent(); });
-  }
+  _waitsForLeaderboard = true;
 }
 
 void NewSquidGameManager::SaveLastRanking() {

@@ -2,7 +2,8 @@
 // counted back from the deadline, the mission set of each day (the server's list padded with its last entry
 // five more times), the player's league by gems, the daily bar's reward, the ranking rewards and their claim
 // at the end of any run. Pre-activation and activation reset the run's data and rebuild every mission state;
-// in the post-active phase the run waits for the leaderboard before it decides whether it can finish.
+// in the post-active phase the run waits for the leaderboard before it decides whether it can finish (it
+// looks on each tick after a fetch, so it holds no subscription to the tournament manager).
 // Reports LiveEventType SquidGame (14), as the first generation. Application-wide; main thread.
 #pragma once
 #include <cstdint>
@@ -46,6 +47,8 @@ class NewSquidGameManager : public LiveEventManager<server::NewSquidGameLiveEven
   ~NewSquidGameManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // The base's tick, then the post-active decision once a leaderboard fetch it waits for has come.
+  void Tick() override;
 
   void SaveLiveEventData(const server::NewSquidGameLiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>& parameters) override;
@@ -110,7 +113,6 @@ class NewSquidGameManager : public LiveEventManager<server::NewSquidGameLiveEven
   economy::RewardManager* _rewardManager = nullptr;
   const app::StringDatabase* _strings = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
-  std::uint64_t _fetchedSubscription = 0;
   bool _waitsForLeaderboard = false;
   bool _claiming = false;
 };

@@ -647,6 +647,20 @@ TEST_F(MissionLeagueTest, ASecondGenerationFetchWithoutTheOwnLineKeepsTheLocalSc
   EXPECT_FALSE(tournaments->NewSquidGame.UserRecord) << "joined, but nothing written yet";
   EXPECT_EQ(data.Score(), 30);
   EXPECT_TRUE(newEvent->IsEventActive()) << "the static missions run without any day";
+
+  // Nothing to claim: the post-active run ends on the first tick after the leaderboard is known.
+  clock.Advance(48h);
+  SignIn();
+  newTournament->IsLeaderboardDataFetched = false;  // as after a restart
+  newEvent->Tick();
+  ASSERT_TRUE(newEvent->IsEventPostActive()) << "the leaderboard is not known yet";
+  newEvent->Tick();
+  EXPECT_TRUE(newEvent->IsEventPostActive());
+  newTournament->InitializeData();
+  RunUntilIdle();
+  newEvent->Tick();
+  EXPECT_FALSE(newEvent->IsEventPostActive());
+  EXPECT_FALSE(newEvent->IsEventActive());
 }
 
 TEST_F(MissionLeagueTest, StaticMissionsAreThePlayersActions) {
