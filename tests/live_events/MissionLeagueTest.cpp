@@ -399,6 +399,12 @@ TEST_F(MissionLeagueTest, FirstGenerationTournamentJoinsAfterThePopupAndSendsKep
   EXPECT_EQ(data.CachedScore(), 12) << "the tournament refuses a player who has not joined";
   EXPECT_TRUE(data.JoinedTournamentId().empty());
 
+  // A banned player above: their line goes and the player's place moves up.
+  const auto other = embedded->AuthenticateCustom("Guest-other-000000000", "", true);
+  embedded->JoinTournament(other.AuthToken, "SquidGame_6");
+  embedded->WriteTournamentRecord(other.AuthToken, "SquidGame_6", 100, 0, "");
+  embedded->SeedServerObject("bans", "leaderboard", R"({"bannedUsersIds":[")" + other.UserId + R"("]})");
+
   data.SetIsActivationPopupShown(true);
   bool updated = false;
   tournament->InitializeData([&] { updated = true; });
@@ -410,6 +416,9 @@ TEST_F(MissionLeagueTest, FirstGenerationTournamentJoinsAfterThePopupAndSendsKep
   EXPECT_EQ(data.JoinedTournamentId(), "SquidGame_6");
   EXPECT_EQ(data.JoinedWeek(), 1);
   EXPECT_TRUE(tournament->IsLeaderboardDataFetched);
+  ASSERT_TRUE(tournaments->SquidGame.UserRecord);
+  EXPECT_EQ(tournaments->SquidGame.UserRecord->Ranking, 1) << "second behind a banned player";
+  EXPECT_FALSE(prefs->UserData->IsBannedFromLeaderBoard());
 
   // Two writes in flight with 12 kept: the 12 goes once.
   missions->IncreaseScore(5);
