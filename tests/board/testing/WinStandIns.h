@@ -1,6 +1,7 @@
 // The application-wide managers a won level reaches, owned by the test and recording what the win asks of
 // them; the map's level counter records the levels it was asked to move past.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "app/config/FashionGameConfig.h"
@@ -45,8 +46,11 @@ class RecordingProgress final : public level::CoreGameProgressManager {
  public:
   bool IncreaseUserLevel(int passedLevelNumber) override {
     levels.push_back(passedLevelNumber);
+    if (onIncrease) onIncrease();
     return true;
   }
+  // What the real manager also does on a passed level, when a test needs it (clearing the lose count).
+  std::function<void()> onIncrease;
   std::vector<int> levels;
 };
 

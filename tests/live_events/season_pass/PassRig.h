@@ -24,6 +24,11 @@
 
 namespace tilvane::live_events::testing {
 
+inline std::vector<app::CoreLevelContext> AllLevelContexts() {
+  using C = app::CoreLevelContext;
+  return {C::Main, C::CatEvent, C::NL, C::HelpTeamMate, C::MedalRace};
+}
+
 // A track of three steps of 10 points, scored 10, 20 and 30 by difficulty; one pack; no level threshold.
 inline void UsePlainTrack(app::SeasonPassBaseConfigs& config, std::vector<app::CoreLevelContext> contexts) {
   config.activeContexts = std::move(contexts);
@@ -87,6 +92,8 @@ class PassRig {
   // Injects the pass, hands it a running block and activates it; true when it runs.
   bool Start(int number = 1) {
     container.Inject(_pass);
+    // A pass the game's container set up listens to the game's receivers: it takes the rig's instead.
+    _pass.StopListeningToReceiver();
     _pass.Initialize();
     if (prefs->CoreGameData->CurrentLevel() <= config.seasonPassUnlockLevelNumber)
       prefs->CoreGameData->SetCurrentLevel(config.seasonPassUnlockLevelNumber + 1);
