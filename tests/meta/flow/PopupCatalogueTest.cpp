@@ -2,6 +2,8 @@
 // the rows whose rules, parameters and effects matter show, refuse or close as the catalogue says.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "app/services/LogHelper.h"
 #include "app/states/GameStateManager.h"
 #include "economy/offers/OfferManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/LetterManager.h"
@@ -183,6 +186,8 @@ TEST_F(PopupCatalogueTest, TheNewBoosterPopupNamesTheBoosterOfItsUnlockLevelAndM
       {design.HandBossterUnlockLevel, app::ResourceType::HandBooster, &storage::GameData::IsGlovePopupShown},
   };
   VisitIdle();
+  // The seeded season pass has run already: its popups stay away at these levels.
+  App<live_events::SeasonPassManager>().liveEventClientData.lastEventNumber = std::numeric_limits<int>::max();
   auto& handler = Handler<NewPowerUpPopupHandler>();
   for (const Case& c : cases) {
     Prefs().CoreGameData->SetCurrentLevel(c.level);
@@ -364,8 +369,10 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
   Popups().CloseCurrentPopup();
-  // The missions event runs from the backend's seeding day: its popup comes by itself once a session.
-  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
+  // The season pass runs from the backend's seeding day and this level on: asking for its popup starts it,
+  // and the pass's popup is the event popup of this visit (the missions event's waits).
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "SeasonPassActivationPopupHandler"; }, 600)) << "then " << Shown();
+  EXPECT_TRUE(App<live_events::SeasonPassManager>().IsEventActive());
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");
@@ -376,6 +383,9 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   Visit();
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() != "nothing"; }, 600)) << "the list did not come back";
   EXPECT_EQ(Shown(), "TaskListPopupHandler");
+  Popups().CloseCurrentPopup();
+  // The missions event's popup, which waited for the pass's, comes once in the session.
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing") << "the rating popup shows once";
