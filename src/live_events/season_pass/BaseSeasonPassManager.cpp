@@ -200,8 +200,9 @@ void BaseSeasonPassManager::ChooseConfigIndices() {
 const app::SeasonPassStepList* BaseSeasonPassManager::GetProgressionList() {
   const auto* config = GetConfig();
   if (!config || config->listOfStepLists.empty()) return nullptr;
-  const int index = CurrentConfigIndices().stepListIndex;
-  return &config->listOfStepLists[static_cast<std::size_t>(index)];
+  // The choice was checked against the lists when it was made; a configuration given since may be shorter.
+  const auto index = static_cast<std::size_t>(CurrentConfigIndices().stepListIndex);
+  return &config->listOfStepLists[index < config->listOfStepLists.size() ? index : 0];
 }
 
 int BaseSeasonPassManager::CurrentLevel() const {
@@ -335,7 +336,8 @@ bool BaseSeasonPassManager::DoesCompleteStepWithCollectedItems(app::LevelDifficu
 app::RewardContent BaseSeasonPassManager::GetNextLevelRewardType(int nextStep) {
   const auto* config = GetConfig();
   if (!config || config->listOfRewardLists.empty()) return {};
-  const auto& rewards = config->listOfRewardLists[static_cast<std::size_t>(CurrentConfigIndices().rewardListIndex)].reward;
+  const auto index = static_cast<std::size_t>(CurrentConfigIndices().rewardListIndex);
+  const auto& rewards = config->listOfRewardLists[index < config->listOfRewardLists.size() ? index : 0].reward;
   if (nextStep < 0 || nextStep >= static_cast<int>(rewards.size())) return {};
   return rewards[static_cast<std::size_t>(nextStep)].normalReward;
 }
