@@ -4,6 +4,7 @@
 #include "app/states/IShineEffect.h"
 #include "app/states/ShineTimingController.h"
 #include "economy/offers/DoubleCoinManager.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/screens/ShopShineEffect.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
@@ -60,6 +61,7 @@ void EconomyScreensBridge::Inject(di::Injector& in) {
       .Optional(_rewardFactory)
       .Optional(_shopFactory)
       .Optional(_doubleCoin)
+      .Optional(_offerManager)
       .Optional(_shopData)
       .Optional(_shopStateManager)
       .Optional(_fashionOffer)
@@ -131,6 +133,10 @@ void EconomyScreensBridge::CloseShop() {
 
 int EconomyScreensBridge::DoubleCoinCoefficient() {
   return _doubleCoin && _doubleCoin->HasDoubleCoin() ? _doubleCoin->GetDoubleCoinCoefficient() : 1;
+}
+
+void EconomyScreensBridge::CheckSpecialOffer() {
+  if (_offerManager) _offerManager->Check();
 }
 
 void EconomyScreensBridge::RevokeFashionOffer() {

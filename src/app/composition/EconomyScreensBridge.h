@@ -1,10 +1,10 @@
 // The economy's screens and features as the shop's managers reach them (IEconomyUI, IShopFeatureHooks): the
 // UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
-// double-coin event, the fashion offer and the wardrobe. Application-wide; main thread only.
+// double-coin event, the personal offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
 // It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
-// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets and the offer shown after the
-// shop closes have no feature behind them yet and do nothing here.
+// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets have no feature behind them yet
+// and do nothing here.
 #pragma once
 #include <memory>
 #include <vector>
@@ -26,6 +26,7 @@ class UIMessageManager;
 }  // namespace tilvane::ui
 namespace tilvane::economy {
 class DoubleCoinManager;
+class OfferManager;
 class ShopData;
 class ShopStateManager;
 }  // namespace tilvane::economy
@@ -55,7 +56,8 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   void HideShop() override;
 
   int DoubleCoinCoefficient() override;
-  void CheckSpecialOffer() override {}
+  // The offers are checked again when the shop closes.
+  void CheckSpecialOffer() override;
   void OnPurchaseGoldenTicket(const app::ShopPackage&, bool) override {}
   void RevokeFashionOffer() override;
   void OnOutfitPurchased(const std::string& packageId) override;
@@ -73,6 +75,7 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   ui::PurchaseRewardController::Factory* _rewardFactory = nullptr;
   economy::ShopCanvasController::Factory* _shopFactory = nullptr;
   economy::DoubleCoinManager* _doubleCoin = nullptr;
+  economy::OfferManager* _offerManager = nullptr;
   economy::ShopData* _shopData = nullptr;
   economy::ShopStateManager* _shopStateManager = nullptr;
   side_games::FashionOfferManager* _fashionOffer = nullptr;

@@ -11,6 +11,7 @@
 #include "app/config/MapAreasConfig.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
+#include "economy/screens/OfferPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -316,16 +317,10 @@ class SpaceRaceInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
 };
 
-// Made from the template that its offer names (its factory takes the path first).
-class SpecialOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpecialOfferPopupController*, std::string> {};
-};
-
-class DoubleOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
-};
+// The personal offers' popups are the offers' own views, made from the template their offer names (their
+// factories take the path first).
+using economy::DoubleOfferPopupController;
+using economy::SpecialOfferPopupController;
 
 // Asks before leaving the game: the first action quits, the second closes the popup.
 class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {
