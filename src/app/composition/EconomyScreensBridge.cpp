@@ -50,7 +50,24 @@ class ShopShine final : public IShineEffect {
   engine::Ref<economy::ShopShineEffect> _effect;
 };
 
+// The shines of an offer popup, kept on the popup so that they go with it.
+class OfferShines final : public engine::Component {
+ public:
+  std::vector<std::unique_ptr<IShineEffect>> shines;
+};
+
 }  // namespace
+
+void EconomyScreensBridge::SetupShineTimings(engine::GameObject& popup,
+                                             const std::vector<std::vector<economy::ShopShineEffect*>>& groups) {
+  auto& kept = popup.AddComponent<OfferShines>();
+  std::vector<std::vector<IShineEffect*>> timed;
+  for (const auto& group : groups) {
+    std::vector<IShineEffect*>& row = timed.emplace_back();
+    for (economy::ShopShineEffect* effect : group) row.push_back(kept.shines.emplace_back(std::make_unique<ShopShine>(*effect)).get());
+  }
+  popup.AddComponent<ShineTimingController>().SetupShineTimings(timed);
+}
 
 EconomyScreensBridge::EconomyScreensBridge() = default;
 EconomyScreensBridge::~EconomyScreensBridge() = default;

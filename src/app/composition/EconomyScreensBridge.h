@@ -1,6 +1,6 @@
 // The economy's screens and features as the shop's managers reach them (IEconomyUI, IShopFeatureHooks): the
-// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
-// double-coin event, the personal offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
+// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas and the offer popups with their shine
+// timing, the double-coin event, the personal offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
 // It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
 // it (or re-shows the live one), HideShop destroys it. The passes' golden tickets have no feature behind them yet
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/services/IShopState.h"
+#include "economy/screens/IOfferShineTiming.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
@@ -40,9 +41,12 @@ namespace tilvane::app {
 
 class IShineEffect;
 
-class EconomyScreensBridge final : public economy::IEconomyUI, public economy::IShopFeatureHooks, public IShopState {
+class EconomyScreensBridge final : public economy::IEconomyUI,
+                                   public economy::IShopFeatureHooks,
+                                   public economy::IOfferShineTiming,
+                                   public IShopState {
  public:
-  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, IShopState>;
+  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, economy::IOfferShineTiming, IShopState>;
 
   EconomyScreensBridge();
   ~EconomyScreensBridge() override;
@@ -61,6 +65,9 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   void OnPurchaseGoldenTicket(const app::ShopPackage&, bool) override {}
   void RevokeFashionOffer() override;
   void OnOutfitPurchased(const std::string& packageId) override;
+
+  // An offer popup's card shines, timed like the shop's; they live as long as the popup.
+  void SetupShineTimings(engine::GameObject& popup, const std::vector<std::vector<economy::ShopShineEffect*>>& groups) override;
 
   // The back button closes a showing shop.
   bool IsShopShowing() const override;

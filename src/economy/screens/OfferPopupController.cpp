@@ -9,6 +9,8 @@
 #include "app/services/DateTime.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/screens/DiscountBadgeController.h"
+#include "economy/screens/IOfferShineTiming.h"
+#include "economy/screens/ShopShineEffect.h"
 #include "economy/screens/PurchaseButtonController.h"
 #include "economy/shop/ShopManager.h"
 #include "platform/core/Clock.h"
@@ -52,6 +54,18 @@ std::int64_t NowSeconds() {
 
 }  // namespace
 
+ShopShineEffect& AddShine(engine::GameObject& card, float width) {
+  using namespace gui::widgets;
+  engine::GameObject& strip = Child(card, "Shine");
+  auto& rect = Place(strip, {60, 340});
+  Picture(strip, "white", engine::Color{1, 1, 1, 0.35f});
+  strip.SetActive(false);
+  auto& shine = card.AddComponent<ShopShineEffect>();
+  shine.strip = &rect;
+  shine.sweepWidth = width;
+  return shine;
+}
+
 std::string FormatTimeLeft(std::int64_t seconds) {
   if (seconds < 0) seconds = 0;
   char buffer[32];
@@ -60,7 +74,9 @@ std::string FormatTimeLeft(std::int64_t seconds) {
   return buffer;
 }
 
-void OfferPopupController::Inject(di::Injector& in) { in.Optional(_offerManager).Optional(_shopManager); }
+void OfferPopupController::Inject(di::Injector& in) {
+  in.Optional(_offerManager).Optional(_shopManager).Optional(_shineTiming);
+}
 
 void OfferPopupController::Start() {
   if (_offerManager == nullptr) return;
@@ -135,8 +151,10 @@ void OfferPopupController::Build() {
       if (shop) shop->Purchase(package, ShopStateEntity::Null);
     });
     _buttons.push_back(&button);
+    _shines.push_back({&AddShine(card, width - 20.0f)});
   }
   _timer = &Label(*panel, "Timer", 34, {600, 60}, {0, -230});
+  if (_shineTiming != nullptr && !_shines.empty()) _shineTiming->SetupShineTimings(gameObject(), _shines);
   Update();
 }
 

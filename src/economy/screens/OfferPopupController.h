@@ -13,15 +13,20 @@
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
+namespace tilvane::engine {
+class GameObject;
+}
 namespace tilvane::gui {
 class Text;
 }
 
 namespace tilvane::economy {
 
+class IOfferShineTiming;
 class OfferManager;
 class PurchaseButtonController;
 class ShopManager;
+class ShopShineEffect;
 
 class OfferPopupController : public ui::PopupController, public di::IInjectable {
  public:
@@ -37,6 +42,8 @@ class OfferPopupController : public ui::PopupController, public di::IInjectable 
   app::OfferType ShownOffer() const { return _shown; }
   const std::vector<PurchaseButtonController*>& Buttons() const { return _buttons; }
   gui::Text* TimerText() const { return _timer; }
+  // One group per card, left to right.
+  const std::vector<std::vector<ShopShineEffect*>>& ShineGroups() const { return _shines; }
 
  protected:
   explicit OfferPopupController(std::vector<app::OfferType> candidates) : _candidates(std::move(candidates)) {}
@@ -48,6 +55,8 @@ class OfferPopupController : public ui::PopupController, public di::IInjectable 
   std::vector<app::OfferType> _candidates;
   OfferManager* _offerManager = nullptr;
   ShopManager* _shopManager = nullptr;
+  IOfferShineTiming* _shineTiming = nullptr;
+  std::vector<std::vector<ShopShineEffect*>> _shines;
   app::OfferType _shown = app::OfferType::None;
   std::vector<PurchaseButtonController*> _buttons;
   gui::Text* _timer = nullptr;
@@ -68,6 +77,9 @@ class DoubleOfferPopupController final : public OfferPopupController {
   class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
   DoubleOfferPopupController() : OfferPopupController({app::OfferType::Double, app::OfferType::DecorativeDoubleOffer}) {}
 };
+
+// A shine strip over a card `width` wide, hidden until it sweeps.
+ShopShineEffect& AddShine(engine::GameObject& card, float width);
 
 // "23:59:58": the hours, minutes and seconds of a span; "00:00:00" for none.
 std::string FormatTimeLeft(std::int64_t seconds);

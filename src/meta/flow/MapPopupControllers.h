@@ -11,6 +11,7 @@
 #include "app/config/MapAreasConfig.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
+#include "economy/screens/MonetizationEventPopups.h"
 #include "economy/screens/OfferPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
@@ -47,10 +48,7 @@ class FreeLifeAdPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<FreeLifeAdPopupController*> {};
 };
 
-class ChainOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};
-};
+using economy::ChainOfferPopupController;  // the event's own view
 
 class CatProgressionEventController final : public TitledPopupController {
  public:
@@ -127,10 +125,7 @@ class PrizeInBoxPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
 };
 
-class DoubleCoinPopUpController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleCoinPopUpController*> {};
-};
+using economy::DoubleCoinPopUpController;  // the event's own view
 
 class EndlessTreasureController final : public TitledPopupController {
  public:

@@ -5,6 +5,7 @@
 #include "app/config/LuckyBetConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "economy/screens/LuckyBetBadgeController.h"
+#include "economy/screens/LuckyBetIconController.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -71,6 +72,14 @@ TEST_F(LuckyBetManagerTest, BadgeRemovesItselfUnlessTheBetIsActiveInItsContext) 
   };
   EXPECT_TRUE(badge(CoreLevelContext::Main));
   EXPECT_FALSE(badge(CoreLevelContext::MedalRace));
+
+  engine::GameObject& icon = engine::GameObject::Create("LuckyBetIcon");
+  auto& controller = icon.AddComponent<LuckyBetIconController>();
+  context.Container().Inject(controller);
+  controller.Initialize(CoreLevelContext::NL);
+  EXPECT_FALSE(icon.ActiveSelf()) << "the rope's icon of a context the bet takes no part in";
+  controller.Initialize(CoreLevelContext::Main);
+  EXPECT_TRUE(icon.ActiveSelf());
 }
 
 // The bet over the player's saved data, in a run of the event.

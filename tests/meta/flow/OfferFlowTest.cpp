@@ -6,6 +6,7 @@
 
 #include "MetaSceneVisit.h"
 #include "app/composition/GameRoot.h"
+#include "app/states/GameStateManager.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/screens/OfferPopupController.h"
 #include "economy/screens/PurchaseButtonController.h"
@@ -54,7 +55,10 @@ TEST_F(OfferFlowTest, ReachingLevel10StartsTheStarterOfferWhosePopupBuysThroughT
   ASSERT_TRUE(Offers().IsOfferActive(app::OfferType::Starter));
   ASSERT_FALSE(Offers().GetActiveOfferShopPackages(app::OfferType::Starter).empty());
 
-  ASSERT_TRUE(Offers().Show(true));
+  // The map's queue may have shown it by itself on the return; else the offers show it.
+  if (harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().empty()) {
+    ASSERT_TRUE(Offers().Show(true));
+  }
   ASSERT_TRUE(harness.RunUntil([this] { return !harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().empty(); }, 300));
   economy::SpecialOfferPopupController* popup = harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().front();
   harness.RunFrames(2);
