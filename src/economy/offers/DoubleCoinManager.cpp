@@ -33,6 +33,10 @@ void DoubleCoinManager::Initialize() {
     Setup(data->DoubleCoinLiveEventServerData(), data->DoubleCoinLiveEventClientData());
 }
 
+void DoubleCoinManager::Tick() {
+  if (!_forced) BaseLiveEventManager::Tick();
+}
+
 void DoubleCoinManager::SaveLiveEventData(const live_events::LiveEventServerData& block) {
   if (block.startTime <= 0 || block.endTime <= 0) return;
   if (storage::MonetizationEventsData* data = Data(_prefs)) {
@@ -78,6 +82,7 @@ int DoubleCoinManager::GetDoubleCoinCoefficient() const {
 }
 
 void DoubleCoinManager::SetDoubleCoin(bool active, int coefficient) {
+  _forced = true;
   SetCouponInUse(active);
   liveEventClientData.isPostActive = active;
   if (active) liveEventClientData.isActive = false;

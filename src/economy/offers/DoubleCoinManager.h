@@ -33,6 +33,8 @@ class DoubleCoinManager : public live_events::LiveEventManager<live_events::Live
   ~DoubleCoinManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // A state set by the developer's switch holds: the schedule's timer does not run then.
+  void Tick() override;
 
   void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>&) override {}
@@ -65,6 +67,7 @@ class DoubleCoinManager : public live_events::LiveEventManager<live_events::Live
   const app::ShopLiveopsConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
+  bool _forced = false;
   bool _couponInUse = false;  // held here when no data object is bound
   std::optional<int> _coefficient;
 };

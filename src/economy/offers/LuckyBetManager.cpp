@@ -35,6 +35,10 @@ void LuckyBetManager::Initialize() {
     Setup(data->LuckyBetLiveEventServerData(), data->LuckyBetLiveEventClientData());
 }
 
+void LuckyBetManager::Tick() {
+  if (!_forced) BaseLiveEventManager::Tick();
+}
+
 void LuckyBetManager::SaveLiveEventData(const live_events::LiveEventServerData& block) {
   if (block.startTime <= 0 || block.endTime <= 0) return;
   if (storage::MonetizationEventsData* data = Data(_prefs)) {
@@ -143,6 +147,7 @@ void LuckyBetManager::DeactivateLuckyBet() {
 }
 
 void LuckyBetManager::SetEventState(EventState state) {
+  _forced = true;
   liveEventClientData.isActive = state.isActive;
   _contexts = std::move(state.contexts);
   if (storage::MonetizationEventsData* data = Data(_prefs)) {

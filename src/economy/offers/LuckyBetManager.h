@@ -35,6 +35,8 @@ class LuckyBetManager : public live_events::LiveEventManager<live_events::LiveEv
   ~LuckyBetManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // A state set by the developer's switch holds: the schedule's timer does not run then.
+  void Tick() override;
 
   void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>&) override {}
@@ -83,6 +85,7 @@ class LuckyBetManager : public live_events::LiveEventManager<live_events::LiveEv
   app::LuckyBetConfig* _luckyBetConfig = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
+  bool _forced = false;
   // The bet takes part in the main levels only unless a developer says otherwise.
   std::set<app::CoreLevelContext> _contexts{app::CoreLevelContext::Main};
   // Held here when no data object is bound.

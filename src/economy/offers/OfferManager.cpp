@@ -14,6 +14,7 @@
 #include "economy/offers/OfferTime.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
+#include "platform/core/Time.h"
 #include "platform/di/Injector.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
@@ -113,6 +114,13 @@ void OfferManager::Dispose() {
   _stateSubscription.Dispose();
   if (_shopData && _purchaseSubscription) _shopData->OnPostRewardGivePurchase.Remove(_purchaseSubscription);
   _purchaseSubscription = 0;
+}
+
+void OfferManager::Tick() {
+  const double now = core::Time::UnscaledTime();
+  if (_lastTimeCheck >= 0.0 && now - _lastTimeCheck < 1.0) return;
+  _lastTimeCheck = now;
+  if (!_checking) NotifyIfChanged();
 }
 
 std::int64_t OfferManager::Now() const { return OfferNowUnixSeconds(_serverTime); }

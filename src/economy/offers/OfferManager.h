@@ -52,12 +52,14 @@ class OfferProvider;
 class ShopData;
 class ShopManager;
 
-class OfferManager : public di::IInitializable, public di::IDisposable {
+class OfferManager : public di::IInitializable, public di::ITickable, public di::IDisposable {
  public:
   OfferManager();
   ~OfferManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // Once a second: an offer whose time ran out leaves the running set (OnActiveOffersChange).
+  void Tick() override;
   void Dispose() override;
 
   void Check();
@@ -124,6 +126,7 @@ class OfferManager : public di::IInitializable, public di::IDisposable {
   bool _checking = false;
   bool _checkAgain = false;
   std::vector<app::OfferType> _lastActive;
+  double _lastTimeCheck = -1.0;
   std::uint64_t _purchaseSubscription = 0;
   std::shared_ptr<bool> _alive;
 };

@@ -14,7 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "storage/CoreGameData.h"
-#include "ui/kit/TitledPopupFrame.h"
+#include "platform/gui/RectTransform.h"
 
 namespace tilvane::economy {
 namespace {
@@ -45,8 +45,10 @@ class MonetizationEventPopupsTest : public testing::ShopTestScope {
   }
   template <class TPopup>
   TPopup& Open() {
+    // The popup's own part over a bare panel (the frame's life is the kit's).
     auto& root = engine::GameObject::Create("Popup");
-    ui::BuildTitledPopupFrame(root, "popup.test", "Test");
+    root.AddComponent<gui::RectTransform>();
+    engine::GameObject::Create("Panel").transform().SetParent(&root.transform());
     auto& popup = root.AddComponent<TPopup>();
     events->Container().Inject(popup);
     harness.RunFrames(2);

@@ -11,6 +11,7 @@
 #include "economy/screens/OfferPopupController.h"
 #include "economy/screens/PurchaseButtonController.h"
 #include "economy/shop/ShopStateManager.h"
+#include "meta/flow/PopupHandler.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -40,9 +41,7 @@ TEST_F(OfferFlowTest, ReachingLevel10StartsTheStarterOfferWhosePopupBuysThroughT
   harness.RunUntil([this] { return root.Container().Resolve<server::ServerData>().IsConnected(); }, 1200);
   SkipMapTutorials();
   Prefs().CoreGameData->SetCurrentLevel(9);
-  Visit();
-  harness.RunFor(0.3);
-  scene->Container().Resolve<PopupManager>().ClosePopups(true);
+  root.StateManager().ChangeState(app::GameState::Map);
   harness.RunFor(1.0);
   ASSERT_FALSE(Offers().IsOfferActive(app::OfferType::Starter)) << "not before level 10";
 
@@ -55,11 +54,16 @@ TEST_F(OfferFlowTest, ReachingLevel10StartsTheStarterOfferWhosePopupBuysThroughT
   ASSERT_TRUE(Offers().IsOfferActive(app::OfferType::Starter));
   ASSERT_FALSE(Offers().GetActiveOfferShopPackages(app::OfferType::Starter).empty());
 
-  // The map's queue may have shown it by itself on the return; else the offers show it.
-  if (harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().empty()) {
-    ASSERT_TRUE(Offers().Show(true));
+  // The map, entered anew, shows the offer's popup by itself (after what comes before it in its queue).
+  Visit();
+  auto& popups = scene->Container().Resolve<PopupManager>();
+  auto offerShown = [this] { return !harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().empty(); };
+  for (int turn = 0; turn < 6 && !offerShown(); ++turn) {
+    harness.RunUntil([&] { return popups.GetCurrentPopup() != nullptr || offerShown(); }, 300);
+    if (!offerShown() && popups.GetCurrentPopup() != nullptr) popups.CloseCurrentPopup();
+    harness.RunFor(1.0);
   }
-  ASSERT_TRUE(harness.RunUntil([this] { return !harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().empty(); }, 300));
+  ASSERT_TRUE(offerShown());
   economy::SpecialOfferPopupController* popup = harness.Engine().FindObjectsOfType<economy::SpecialOfferPopupController>().front();
   harness.RunFrames(2);
   EXPECT_EQ(popup->ShownOffer(), app::OfferType::Starter);
@@ -71,6 +75,7 @@ TEST_F(OfferFlowTest, ReachingLevel10StartsTheStarterOfferWhosePopupBuysThroughT
   popup->Buttons().front()->discountButton->onClick.Invoke();
   ASSERT_TRUE(harness.RunUntil([this] { return ActiveButton("ClaimButton") != nullptr; }, 600)) << "the goods are shown";
   EXPECT_GT(Prefs().ResourcesData->Coins(), coins) << "given before they are shown";
+  harness.RunFor(0.6);  // the goods' popup has started and wired its button
   ActiveButton("ClaimButton")->onClick.Invoke();
   ASSERT_TRUE(harness.RunUntil([this] { return Prefs().OfferData->LastOfferPurchases().contains(storage::OfferType::Starter); }, 600));
   EXPECT_FALSE(Offers().IsOfferActive(app::OfferType::Starter)) << "a bought offer ends";

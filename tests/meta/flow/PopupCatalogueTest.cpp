@@ -349,6 +349,12 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
   Prefs().RewardData->SetHasDailyReward(false);
+  // No personal offer takes a turn here.
+  auto& offers = App<app::OffersConfig>();
+  for (auto* ofType : {&offers.starterOffer, &offers.specialOffer, &offers.doubleOffer, &offers.extraMoveOffer})
+    ofType->offerGroups.clear();
+  offers.decorativeDoubleOffer.offerGroups.clear();
+  ASSERT_TRUE(App<economy::OfferManager>().ApplyRemoteDocument("{}"));
   auto& core = App<app::CoreMetaData>();
   core.HasWonLastLevel = true;
   BackFromALevel();
