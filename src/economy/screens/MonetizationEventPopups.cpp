@@ -111,7 +111,8 @@ void DoubleCoinPopUpController::Start() {
       .SetText("Take the coupon: coin packs give " + std::to_string(coefficient) + " times their coins when the event ends!");
   _couponButton = &PressButton(*panel, "CouponButton", "button_green", {380, 120}, {0, -160});
   Label(_couponButton->gameObject(), "Text", 40, {360, 110}, {}, engine::Color::White()).SetText("Take the coupon");
-  _couponButton->gameObject().SetActive(_doubleCoinManager != nullptr && !_doubleCoinManager->IsCouponInUse());
+  _couponButton->gameObject().SetActive(_doubleCoinManager != nullptr && _doubleCoinManager->IsEventActive() &&
+                                       !_doubleCoinManager->IsCouponInUse());
   const engine::Ref<DoubleCoinPopUpController> self(this);
   _couponButton->onClick.Add([self] {
     if (auto* popup = self.Get()) popup->OnCouponClick();
