@@ -21,6 +21,7 @@
 #include "meta/flow/DefaultStatePersistentJobAction.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
+#include "meta/flow/MapOfferPresenter.h"
 #include "meta/flow/FashionGameActivationScenarioActionHandler.h"
 #include "meta/flow/LiveEventScenarioActionHandler.h"
 #include "meta/flow/LuckyWheelRemoteActionHandler.h"
@@ -307,6 +308,8 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
+  // The personal offers open their popups through the map's queue while the map lives.
+  Container.BindInterfacesAndSelfTo<MapOfferPresenter>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {

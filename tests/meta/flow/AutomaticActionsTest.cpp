@@ -23,6 +23,7 @@
 #include "live_events/SuperBallManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
+#include "economy/offers/DoubleCoinManager.h"
 #include "meta/flow/DoubleCoinMetaManager.h"
 #include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/MetaSceneData.h"
@@ -151,8 +152,8 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        [this] { return Scene<NLMetaManager>().Opened == 1; }},
       {"OpenNLActionHandler", [this] { App<live_events::NLManager>().IsScenarioJustShown = true; }, 50, false,
        [this] { return Scene<NLMetaManager>().Opened == 1; }},
-      {"DoubleCoinActivationScenarioActionHandler", [this] { Scene<DoubleCoinMetaManager>().IsActivationScenarioDue = true; },
-       3, false, [this] { return Scene<DoubleCoinMetaManager>().ActivationScenariosStarted == 1; }},
+      {"DoubleCoinActivationScenarioActionHandler", [this] { App<economy::DoubleCoinManager>().liveEventClientData.isActive = true; },
+       3, false, [this] { return !Scene<DoubleCoinMetaManager>().ShouldShowActivationScenario(); }},
       {"TeamChestMainPopupActionHandler",
        [this] {
          App<teams::TeamChestManager>().IsActive = true;

@@ -122,8 +122,8 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   VisitIdle();
   // Nothing shows by itself meanwhile.
   InScene<MetaSceneData>().SetIsInTutorial(true);
-  App<economy::OfferManager>().ActiveOffers = {app::OfferType::Special, app::OfferType::Double,
-                                               app::OfferType::DecorativeDoubleOffer};
+  App<economy::OfferManager>().SetActiveOffers({app::OfferType::Special, app::OfferType::Double,
+                                                app::OfferType::DecorativeDoubleOffer});
   InScene<LetterManager>().OpenedLetter = app::LocalLetterConfig{};
   // The first area is completed during this visit, so it waits for its popup; the map's own area view,
   // which would queue that popup at once, looks away meanwhile.
@@ -210,7 +210,7 @@ TEST_F(PopupCatalogueTest, TheSpecialOfferShowsTheTemplateItsOfferNamesAndRefuse
   std::vector<std::string>& templates = config.specialOffer.properties.front().popupPrefabs;
   ASSERT_EQ(templates.size(), 2u);
   const std::vector<std::string> authored = templates;
-  offers.ActiveOffers = {app::OfferType::Special};
+  offers.SetActiveOffers({app::OfferType::Special});
   VisitIdle();
   auto& handler = Handler<SpecialOfferPopupHandler>();
 
@@ -220,13 +220,13 @@ TEST_F(PopupCatalogueTest, TheSpecialOfferShowsTheTemplateItsOfferNamesAndRefuse
   };
   for (const Case& c : {Case{0, "UI/Offers/specialA"}, Case{1, "UI/Offers/specialB"}, Case{5, "UI/Offers/specialA"},
                         Case{-1, "UI/Offers/specialA"}}) {
-    offers.PrefabIndices[app::OfferType::Special] = c.index;
+    offers.SetPrefabIndex(app::OfferType::Special, c.index);
     ASSERT_TRUE(handler.CanShow()) << "index " << c.index;
     EXPECT_EQ(handler.GetFactoryParam(), c.expected) << "index " << c.index;
   }
 
   // Remote paths that leave the built-in resources, or name none of them: refused with one line each.
-  offers.PrefabIndices[app::OfferType::Special] = 0;
+  offers.SetPrefabIndex(app::OfferType::Special, 0);
   for (const char* path : {"../secrets/popup", "/etc/popup", "C:\\popup", "UI\\..\\..\\popup", "UI/Offers/unknown", ""}) {
     templates = {path};
     ErrorLines errors;
@@ -354,6 +354,12 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
   Prefs().RewardData->SetHasDailyReward(false);
+  // No personal offer takes a turn here.
+  auto& offers = App<app::OffersConfig>();
+  for (auto* ofType : {&offers.starterOffer, &offers.specialOffer, &offers.doubleOffer, &offers.extraMoveOffer})
+    ofType->offerGroups.clear();
+  offers.decorativeDoubleOffer.offerGroups.clear();
+  ASSERT_TRUE(App<economy::OfferManager>().ApplyRemoteDocument("{}"));
   auto& core = App<app::CoreMetaData>();
   core.HasWonLastLevel = true;
   BackFromALevel();
