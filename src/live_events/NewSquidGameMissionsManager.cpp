@@ -18,8 +18,8 @@
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameTournamentManager.h"
 #include "live_events/ParrotEventManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -167,16 +167,16 @@ void NewSquidGameMissionsManager::OnEventReceived(const app::ITilvaneGameEvent* 
 
 void NewSquidGameMissionsManager::CheckMissionsInitialState() {
   auto* prefs = _playerPrefsManager;
-  if (_seasonPassManager && _seasonPassManager->IsEventActive() && prefs && prefs->SeasonPassData &&
+  if (_seasonPassManager && _seasonPassManager->CheckEventActivation() && prefs && prefs->SeasonPassData &&
       prefs->SeasonPassData->IsSeasonPassGoldenTicketPurchased()) {
     HandleMissionProgression(MissionType::SeasonPassGoldenTicket, 1);
-    HandleMissionProgression(MissionType::SeasonPassStep, _seasonPassManager->SeasonPassStep);
+    HandleMissionProgression(MissionType::SeasonPassStep, _seasonPassManager->GetSeasonPassStep());
   }
   if (_chainOfferManager && _chainOfferManager->CheckEventActivation() && prefs && prefs->LiveOpsData)
     HandleMissionProgression(MissionType::ChainOfferPurchase, prefs->LiveOpsData->ChainOfferCurrentPack());
   if (_parrotEventManager && _parrotEventManager->CheckEventActivation())
     HandleMissionProgression(MissionType::ParrotEventStep, _parrotEventManager->CurrentStep());
-  if (_rewardPassManager && _rewardPassManager->IsEventActive() && prefs && prefs->RewardPassData &&
+  if (_rewardPassManager && _rewardPassManager->CheckEventActivation() && prefs && prefs->RewardPassData &&
       prefs->RewardPassData->IsSeasonPassGoldenTicketPurchased())
     HandleMissionProgression(MissionType::RewardPassGoldenTicket, 1);
 }

@@ -11,8 +11,8 @@
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/ParrotEventManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameTournamentManager.h"
 #include "platform/core/Log.h"
@@ -124,16 +124,16 @@ void SquidGameMissionsManager::OnEventReceived(const app::ITilvaneGameEvent* gam
 
 void SquidGameMissionsManager::CheckMissionsInitialState() {
   auto* prefs = _playerPrefsManager;
-  if (_seasonPassManager && _seasonPassManager->IsEventActive() && prefs && prefs->SeasonPassData &&
+  if (_seasonPassManager && _seasonPassManager->CheckEventActivation() && prefs && prefs->SeasonPassData &&
       prefs->SeasonPassData->IsSeasonPassGoldenTicketPurchased()) {
     HandleMissionProgression(MissionType::SeasonPassGoldenTicket, 1);
-    HandleMissionProgression(MissionType::SeasonPassStep, _seasonPassManager->SeasonPassStep);
+    HandleMissionProgression(MissionType::SeasonPassStep, _seasonPassManager->GetSeasonPassStep());
   }
   if (_chainOfferManager && _chainOfferManager->CheckEventActivation() && prefs && prefs->LiveOpsData)
     HandleMissionProgression(MissionType::ChainOfferPurchase, prefs->LiveOpsData->ChainOfferCurrentPack());
   if (_parrotEventManager && _parrotEventManager->CheckEventActivation())
     HandleMissionProgression(MissionType::ParrotEventStep, _parrotEventManager->CurrentStep());
-  if (_rewardPassManager && _rewardPassManager->IsEventActive() && prefs && prefs->RewardPassData &&
+  if (_rewardPassManager && _rewardPassManager->CheckEventActivation() && prefs && prefs->RewardPassData &&
       prefs->RewardPassData->IsSeasonPassGoldenTicketPurchased())
     HandleMissionProgression(MissionType::RewardPassGoldenTicket, 1);
 }
