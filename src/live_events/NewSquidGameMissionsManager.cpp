@@ -480,9 +480,9 @@ bool NewSquidGameMissionsManager::IsMissionAvailable(const Mission& mission) con
     case MissionType::SeasonPassStep: return _seasonPassManager && _seasonPassManager->IsEventActive();
     case MissionType::ParrotEventStep: return _parrotEventManager && _parrotEventManager->CheckEventActivation();
     case MissionType::NLLevel: return IsNLEventActive && IsNLEventActive();
-    case MissionType::EndlessTreasureStep: return _endlessTreasureManager && _endlessTreasureManager->IsActive;
+    case MissionType::EndlessTreasureStep: return _endlessTreasureManager && _endlessTreasureManager->IsEventActive();
     case MissionType::FashionGameTask: return _fashionGameManager && _fashionGameManager->IsEventActive();
-    case MissionType::ChainOfferPurchase: return _chainOfferManager && _chainOfferManager->CheckEventActivation();
+    case MissionType::ChainOfferPurchase: return _chainOfferManager && _chainOfferManager->IsEventActive();
     case MissionType::RewardPassGoldenTicket: return _rewardPassManager && _rewardPassManager->IsEventActive();
     case MissionType::InvitationMessage:
     case MissionType::Instagram:

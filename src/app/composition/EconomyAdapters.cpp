@@ -35,6 +35,11 @@ void SquidGameMissionsAdapter::CountPurchase(int price) {
   _newSquidGameMissionsManager->HandleInfiniteMissionProgression(app::SquidGameMissionType::Purchase, price);
 }
 
+void SquidGameMissionsAdapter::CountChainOfferPurchase() {
+  _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
+  _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
+}
+
 void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
   _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
   _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);

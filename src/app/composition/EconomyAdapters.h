@@ -58,6 +58,7 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
   void CountCollectedCoins(int coins) override;
   void CountProgressiveDiscountStep() override;
   void CountPurchase(int price) override;
+  void CountChainOfferPurchase() override;
 
  private:
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;

@@ -1,5 +1,5 @@
 // The squid-game missions as the economy counts towards them: coins a won level brings, the progressive
-// discount's steps and shop purchases. Both squid-game events answer, bound in the composition.
+// discount's steps, shop purchases and chain-offer cards. Both squid-game events answer, bound in the composition.
 #pragma once
 
 namespace tilvane::economy {
@@ -11,6 +11,8 @@ class ISquidGameMissions {
   virtual void CountProgressiveDiscountStep() = 0;
   // A shop package bought, at the price paid.
   virtual void CountPurchase(int price) = 0;
+  // A chain-offer card bought.
+  virtual void CountChainOfferPurchase() {}
 };
 
 }  // namespace tilvane::economy
