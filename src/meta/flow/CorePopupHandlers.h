@@ -10,6 +10,7 @@
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
+#include "ui/settings/SettingsController.h"
 
 namespace tilvane::app {
 class CoreMetaData;
@@ -43,7 +44,7 @@ class OpenedPopupHandler : public PopupHandlerViaFactory<TController, typename T
   void OnShow() override {}
 };
 
-class SettingsPopupHandler final : public OpenedPopupHandler<SettingsController> {};
+class SettingsPopupHandler final : public OpenedPopupHandler<ui::SettingsController> {};
 
 // After a won level from RatingPopupUnlockLevel on, once ever.
 class RatingPopupHandler final : public PopupHandlerViaFactory<RatingPopupController, RatingPopupController::Factory> {

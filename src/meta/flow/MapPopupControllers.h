@@ -1,4 +1,4 @@
-// The map's popups whose full views arrive with their features (settings, rating, offers, events, teams,
+// The map's popups whose full views arrive with their features (rating, offers, events, teams,
 // referral, passes, wardrobe...). Until then each is its real class over the titled template the map
 // registers (MapPopupTemplates.h): a title and a close button; a popup made with parameters keeps them as its
 // factory passed them, for its view and for tests.
@@ -24,11 +24,6 @@ class TitledPopupController : public ui::PopupController {
   void OnEnterComplete() override {}
   void OnClose() override {}
   void OnCloseComplete() override {}
-};
-
-class SettingsController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SettingsController*> {};
 };
 
 class RatingPopupController final : public TitledPopupController {

@@ -63,6 +63,7 @@
 #include "meta/flow/OfferPopupHandlers.h"
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/CurrentPopupCloser.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -107,6 +108,7 @@
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
+#include "ui/settings/SettingsInstaller.h"
 
 namespace tilvane::meta {
 namespace {
@@ -169,6 +171,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallSplashActions();
   InstallApplicationStandIns();
   InstallTeamPanel();
+  InstallSettings();
 }
 
 void MetaSceneInstaller::InstallStates() {
@@ -309,6 +312,12 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
 }
 
+void MetaSceneInstaller::InstallSettings() {
+  // The settings popup and its tabs' services; its language popup closes the settings popup through the queue.
+  Container.Install<ui::SettingsInstaller>();
+  Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+}
+
 void MetaSceneInstaller::InstallTeamPanel() {
   // The team feature's map scene: its panel, managers, request classes, scene state and signals.
   Container.Install<teams::TeamInstaller>();
@@ -374,7 +383,6 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "popup.settings", "Settings");
   BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
   BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");

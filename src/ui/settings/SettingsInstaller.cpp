@@ -1,0 +1,28 @@
+#include "ui/settings/SettingsInstaller.h"
+
+#include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
+#include "ui/kit/RewardsCanvasController.h"
+#include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/LocaleSelectionPopupController.h"
+#include "ui/settings/NakamaGiftCodeNetwork.h"
+#include "ui/settings/SettingsController.h"
+#include "ui/settings/SettingsTemplates.h"
+
+namespace tilvane::ui {
+
+void SettingsInstaller::InstallBindings() {
+  SettingsTemplates::Register();
+  Container.BindFactory<SettingsController::Factory>().FromComponentInNewTemplate(SettingsTemplates::SettingsPopup);
+  Container.BindFactory<LocaleSelectionPopupController::Factory>().FromComponentInNewTemplate(
+      SettingsTemplates::LocaleSelectionPopup);
+  Container.BindFactory<LocaleSelectionEntryController::Factory>().FromComponentInNewTemplate(
+      SettingsTemplates::LocaleSelectionEntry);
+  Container.BindFactory<RewardsCanvasController::Factory>()
+      .WithId(SettingsTemplates::GiftCodeRewardsId)
+      .FromComponentInNewTemplate(SettingsTemplates::GiftCodeRewardsCanvas);
+  Container.BindInterfacesAndSelfTo<NakamaGiftCodeNetwork>().AsSingle();
+  Container.Bind<GiftCodeManager>().AsSingle();
+}
+
+}  // namespace tilvane::ui

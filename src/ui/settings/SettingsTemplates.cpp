@@ -1,0 +1,255 @@
+#include "ui/settings/SettingsTemplates.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/InputField.h"
+#include "platform/gui/RectMask2D.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/VerticalLayoutGroup.h"
+#include "platform/gui/WidgetBuilder.h"
+#include "platform/tween/Ease.h"
+#include "ui/kit/LocalizedLabel.h"
+#include "ui/kit/RewardsCanvasController.h"
+#include "ui/kit/TitledPopupFrame.h"
+#include "ui/settings/LocaleSelectionPopupController.h"
+#include "ui/settings/SettingsController.h"
+#include "ui/settings/SettingsGiftCodeTabController.h"
+#include "ui/settings/SettingsTabController.h"
+
+namespace tilvane::ui {
+namespace {
+
+using namespace gui::widgets;
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color SelectedTabText{0.45f, 0.25f, 0.05f, 1.0f};
+constexpr Color PlainTabText{1, 1, 1, 1};
+constexpr Color BadgeRed{0.9f, 0.2f, 0.2f, 1.0f};
+
+gui::Text& Localized(gui::Text& text, const char* key, const char* english) {
+  text.SetText(english);
+  LocalizedLabel::Attach(text, key, SettingsTemplates::StringTable);
+  return text;
+}
+
+// The frame's panel made `size`, its title moved to the panel's top and read from the settings table.
+GameObject& Frame(GameObject& root, engine::Vector2 size, const char* titleKey, const char* title) {
+  BuildTitledPopupFrame(root, titleKey, title);
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  panel.GetComponent<gui::RectTransform>()->sizeDelta = size;
+  GameObject& titleObject = panel.transform().Find("Title")->gameObject();
+  titleObject.GetComponent<gui::RectTransform>()->anchoredPosition = {0, size.y / 2 - 90};
+  auto* label = titleObject.GetComponent<LocalizedLabel>();
+  label->table = SettingsTemplates::StringTable;
+  label->key = titleKey;
+  return panel;
+}
+
+gui::Button& WideButton(GameObject& parent, const char* name, const char* sprite, engine::Vector2 at, const char* key,
+                        const char* english) {
+  gui::Button& button = PressButton(parent, name, sprite, {620, 110}, at);
+  Localized(Label(button.gameObject(), "Label", 46, {600, 100}, {}, Color::White()), key, english);
+  return button;
+}
+
+void BuildMainTab(GameObject& content) {
+  auto& tab = content.AddComponent<SettingsTabController>();
+  tab.musicOnSprite = "Settings/SoundOn";
+  tab.musicOffSprite = "Settings/SoundOff";
+  const auto toggle = [&](const char* name, float x, const char* key, const char* english, gui::Image*& image,
+                          GameObject*& muteLine) -> gui::Button& {
+    gui::Button& button = PressButton(content, name, "Settings/SoundOn", {150, 150}, {x, 400});
+    image = button.gameObject().GetComponent<gui::Image>();
+    GameObject& line = Child(button.gameObject(), "MuteLine");
+    Place(line, {150, 150});
+    Picture(line, "Settings/MuteLine");
+    muteLine = &Hidden(line);
+    Localized(Label(button.gameObject(), "Caption", 36, {240, 50}, {0, -105}), key, english);
+    return button;
+  };
+  tab.musicButton = &toggle("MusicButton", -160, "settings.music", "Music", tab.musicButtonImage, tab.musicMuteLine);
+  tab.soundButton = &toggle("SoundButton", 160, "settings.sound", "Sound", tab.soundButtonImage, tab.soundMuteLine);
+  tab.editProfileButton = &WideButton(content, "EditProfileButton", "button_blue", {0, 170}, "settings.profile", "Profile");
+  GameObject& badge = Child(tab.editProfileButton->gameObject(), "NotifBadge");
+  Place(badge, {44, 44}, {290, 40});
+  Picture(badge, "white", BadgeRed);
+  tab.editProfileButtonNotifBadge = &Hidden(badge);
+  tab.saveProgressButton =
+      &WideButton(content, "SaveProgressButton", "button_green", {0, 40}, "settings.saveProgress", "Save progress");
+  tab.languageButton = &WideButton(content, "LanguageButton", "button_blue", {0, -90}, "settings.language", "Language");
+  tab.supportMailButton =
+      &WideButton(content, "SupportMailButton", "button_blue", {0, -220}, "settings.support", "Support");
+  tab.aboutButton = &WideButton(content, "AboutButton", "button_blue", {0, -350}, "settings.about", "About");
+}
+
+void BuildGiftCodeTab(GameObject& content) {
+  auto& tab = content.AddComponent<SettingsGiftCodeTabController>();
+  tab.giftCodeRewardText = "Your gift code brought you these rewards!";
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), "settings.giftCode.title", "Have a gift code?");
+  GameObject& field = Child(content, "GiftCodeInputField");
+  Place(field, {720, 120}, {0, 160});
+  Picture(field, "Settings/Input", Color::White(), true);
+  auto& input = field.AddComponent<gui::InputField>();
+  auto& shown = Label(field, "Text", 44, {680, 110}, {});
+  shown.richText = false;
+  input.textComponent = &shown;
+  gui::Text& hint = Localized(Label(field, "Placeholder", 38, {680, 110}, {}, Color{0.6f, 0.55f, 0.5f, 1}),
+                              "settings.giftCode.hint", "Type your code here");
+  input.placeholder = &hint;
+  tab.giftCodeInputField = &input;
+  tab.giftCodeValue = &Label(content, "GiftCodeValue", 40, {720, 70}, {0, 40});
+  tab.giftCodeValue->richText = false;
+  tab.giftCodeConfirmButton = &PressButton(content, "ConfirmButton", "button_green", {380, 120}, {0, -120});
+  Localized(Label(tab.giftCodeConfirmButton->gameObject(), "Label", 48, {360, 110}, {}, Color::White()),
+            "settings.confirm", "Confirm");
+}
+
+void BuildTitledTab(GameObject& content, const char* key, const char* english) {
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), key, english);
+}
+
+void BuildSettingsPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {1000, 1500}, "settings.tab.main", "Settings");
+  auto& popup = root.AddComponent<SettingsController>();
+  popup._tabButtonSprite = "Settings/Tab";
+  popup._selectedTabButtonSprite = "Settings/TabSelected";
+  popup.selectedTabButtonTextColor = SelectedTabText;
+  popup.notSelectedTabButtonTextColor = PlainTabText;
+  struct TabText {
+    const char* name;
+    const char* key;
+    const char* english;
+  };
+  const std::array<TabText, SettingsTabCount> names{{{"Main", "settings.tab.main", "Settings"},
+                                                     {"Social", "settings.tab.social", "Social"},
+                                                     {"GiftCode", "settings.tab.giftCode", "Gift code"},
+                                                     {"Account", "settings.tab.account", "Account"},
+                                                     {"Referral", "settings.tab.referral", "Friends"},
+                                                     {"OtherGames", "settings.tab.otherGames", "Games"}}};
+  GameObject& bar = Child(panel, "TabButtons");
+  Place(bar, {960, 120}, {0, 540});
+  // Centred: the foreign edition hides the other-games button.
+  auto& barRow = bar.AddComponent<gui::HorizontalLayoutGroup>();
+  barRow.spacing = 8;
+  barRow.childAlignment = gui::TextAnchor::MiddleCenter;
+  GameObject& contents = Child(panel, "Tabs");
+  Place(contents, {920, 1000}, {0, -120});
+  for (int i = 0; i < SettingsTabCount; ++i) {
+    const TabText& tab = names[static_cast<std::size_t>(i)];
+    SettingsController::TabView& view = popup.tabs[static_cast<std::size_t>(i)];
+    const std::string buttonName = std::string(tab.name) + "TabButton";
+    view.button = &PressButton(bar, buttonName.c_str(), "Settings/Tab", {152, 110}, {-400.0f + 160.0f * i, 0});
+    view.label = &Localized(Label(view.button->gameObject(), "Label", 28, {146, 100}, {}, PlainTabText), tab.key, tab.english);
+    GameObject& content = Child(contents, tab.name);
+    Place(content, {920, 1000});
+    view.content = &content;
+    switch (static_cast<SettingsTab>(i)) {
+      case SettingsTab::Main: BuildMainTab(content); break;
+      case SettingsTab::GiftCode: BuildGiftCodeTab(content); break;
+      case SettingsTab::Social: BuildTitledTab(content, "settings.social.title", "Follow us"); break;
+      case SettingsTab::Account: BuildTitledTab(content, "settings.account.title", "Your account"); break;
+      case SettingsTab::Referral: BuildTitledTab(content, "settings.referral.title", "Invite your friends"); break;
+      case SettingsTab::OtherGames: BuildTitledTab(content, "settings.otherGames.title", "Our other games"); break;
+    }
+  }
+  GameObject& badge = Child(popup.tabs[static_cast<std::size_t>(SettingsTab::Social)].button->gameObject(), "Badge");
+  Place(badge, {36, 36}, {60, 40});
+  Picture(badge, "white", BadgeRed);
+  popup.socialTabBadge = &Hidden(badge);
+}
+
+void BuildLocaleSelectionPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {800, 1000}, "settings.languagePopup.title", "Language");
+  auto& popup = root.AddComponent<LocaleSelectionPopupController>();
+  GameObject& view = Child(panel, "Locales");
+  auto& viewport = Place(view, {680, 720}, {0, -60});
+  view.AddComponent<gui::RectMask2D>();
+  auto& scroll = view.AddComponent<gui::ScrollRect>();
+  scroll.horizontal = false;
+  scroll.viewport = &viewport;
+  GameObject& content = Child(view, "Content");
+  auto& contentRect = Place(content, {680, 720});
+  contentRect.anchorMin = {0.5f, 1.0f};
+  contentRect.anchorMax = {0.5f, 1.0f};
+  contentRect.pivot = {0.5f, 1.0f};
+  auto& column = content.AddComponent<gui::VerticalLayoutGroup>();
+  column.spacing = 20;
+  column.childAlignment = gui::TextAnchor::UpperCenter;
+  auto& fitter = content.AddComponent<gui::ContentSizeFitter>();
+  fitter.verticalFit = gui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &contentRect;
+  popup.scrollRect = &scroll;
+  popup.localesContainer = &content.transform();
+}
+
+void BuildLocaleSelectionEntry(GameObject& root) {
+  Place(root, {640, 120});
+  auto& entry = root.AddComponent<LocaleSelectionEntryController>();
+  GameObject& plain = Child(root, "NotSelectedBackground");
+  Place(plain, {640, 120});
+  Picture(plain, "panel_light", Color::White(), true);
+  entry.notSelectedBackground = &plain;
+  GameObject& selected = Child(root, "SelectedBackground");
+  Place(selected, {640, 120});
+  Picture(selected, "Settings/TabSelected", Color::White(), true);
+  entry.selectedBackground = &Hidden(selected);
+  entry.button = &root.AddComponent<gui::Button>();
+  entry.nameText = &Label(root, "Name", 46, {480, 110}, {-40, 0});
+  GameObject& tick = Child(root, "Tick");
+  Place(tick, {80, 80}, {250, 0});
+  Picture(tick, "goal_tick");
+  entry.tick = &Hidden(tick);
+}
+
+void BuildGiftCodeRewardsCanvas(GameObject& root) {
+  // Over the settings popup that opens it.
+  constexpr int SortingOrder = 560;
+  auto& canvas = root.AddComponent<RewardsCanvasController>();
+  canvas.canvasGroup = &ScreenRoot(root, SortingOrder);
+  GameObject& dim = Child(root, "Backdrop");
+  dim.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(dim, "white", Color{0, 0, 0, 0.85f}, true);
+  canvas.title = &Localized(Label(root, "Title", 72, {900, 140}, {0, 420}, Color::White()), "settings.rewards.title",
+                            "Rewards!");
+  canvas.description = &Label(root, "Description", 40, {900, 120}, {0, 300}, Color::White());
+  Hidden(canvas.description->gameObject());
+  GameObject& stage = Child(root, "Stage");
+  Place(stage, {900, 300}, {0, 40});
+  GameObject& rewards = Child(stage, "Rewards");
+  canvas.rewardsContainer = &Place(rewards, {900, 300});
+  auto& row = rewards.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 60;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  canvas.continueButton = &PressButton(root, "ContinueButton", "button_green", {380, 120}, {0, -300});
+  canvas.continueText = &Localized(Label(canvas.continueButton->gameObject(), "Label", 48, {360, 110}, {}, Color::White()),
+                                   "settings.rewards.continue", "Continue");
+  canvas.scaleAnimationConfig = {0.3f, 0.1f, 0.0f, tween::Ease::OutBack};
+  canvas.continueTextAnimationConfig = {0.3f, 0.4f, 0.0f, tween::Ease::Linear};
+}
+
+template <class Builder>
+void RegisterOnce(const char* path, Builder builder) {
+  if (!engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, builder);
+}
+
+}  // namespace
+
+void SettingsTemplates::Register() {
+  RegisterOnce(SettingsPopup, BuildSettingsPopup);
+  RegisterOnce(LocaleSelectionPopup, BuildLocaleSelectionPopup);
+  RegisterOnce(LocaleSelectionEntry, BuildLocaleSelectionEntry);
+  RegisterOnce(GiftCodeRewardsCanvas, BuildGiftCodeRewardsCanvas);
+}
+
+}  // namespace tilvane::ui
