@@ -34,8 +34,11 @@ void LocaleSelectionEntryController::OnClick() {
 void LocaleSelectionPopupController::Inject(di::Injector& in) {
   in.Arg(_onLocaleChanged);
   in(_entryFactory).Optional(_stringDatabase);
-  CreateEntries();
 }
+
+// Made here rather than in Inject: the entries are views made by a factory of their own, which must not
+// run inside the making of this popup.
+void LocaleSelectionPopupController::Start() { CreateEntries(); }
 
 void LocaleSelectionPopupController::CreateEntries() {
   if (_stringDatabase == nullptr) return;

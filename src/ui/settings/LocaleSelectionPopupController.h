@@ -1,7 +1,8 @@
 // The language popup: one entry per available locale, in the string database's order, except the codes of
 // `ignoringLanguages`; the current locale's entry is marked and not clickable. Choosing another locale
 // changes it (behind the locale cover), then runs the popup's action (from the settings tab: close the
-// settings popup) and closes this popup. The list scrolls to its top three frames after it is made.
+// settings popup) and closes this popup. The entries are made when the popup starts; the list scrolls to its
+// top three frames later.
 #pragma once
 #include <functional>
 #include <string>
@@ -71,6 +72,7 @@ class LocaleSelectionPopupController final : public PopupController, public di::
   void OnCloseComplete() override {}
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
