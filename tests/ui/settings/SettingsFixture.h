@@ -23,6 +23,7 @@
 #include "server/ServerData.h"
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/ResourceItemController.h"
+#include "ui/kit/RewardViewTemplates.h"
 #include "ui/kit/SaveProgressPopupController.h"
 #include "ui/kit/UIKitFixture.h"
 #include "ui/settings/GiftCodeManager.h"
@@ -101,6 +102,7 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     container.Bind<live_events::NLManager>().AsSingle();
     container.BindFactory<SaveProgressPopupController::Factory>().FromComponentInNewTemplate(prefabs.saveProgressPopup);
+    RewardViewTemplates::Register(prefabs);
     container.BindFactory<ResourceItemController::Factory>().FromComponentInNewTemplate(prefabs.resourceItem);
     SettingsInstallerWithoutNetwork();
     Initialize();
