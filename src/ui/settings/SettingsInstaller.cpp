@@ -3,7 +3,10 @@
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "ui/kit/RewardsCanvasController.h"
+#include "ui/settings/AccountDeletionPopupController.h"
+#include "ui/settings/AccountManagerActions.h"
 #include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/NakamaGiftCodeNetwork.h"
 #include "ui/settings/SettingsController.h"
@@ -21,6 +24,11 @@ void SettingsInstaller::InstallBindings() {
   Container.BindFactory<RewardsCanvasController::Factory>()
       .WithId(SettingsTemplates::GiftCodeRewardsId)
       .FromComponentInNewTemplate(SettingsTemplates::GiftCodeRewardsCanvas);
+  Container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+      SettingsTemplates::LogoutConfirmationPopup);
+  Container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(
+      SettingsTemplates::AccountDeletionPopup);
+  Container.BindInterfacesAndSelfTo<AccountManagerActions>().AsSingle();
   Container.BindInterfacesAndSelfTo<NakamaGiftCodeNetwork>().AsSingle();
   Container.Bind<GiftCodeManager>().AsSingle();
 }

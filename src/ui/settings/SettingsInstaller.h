@@ -1,6 +1,7 @@
 // The settings screens' bindings in the map scene: the templates and factories of the settings popup, the
-// language popup and its entries, and the gift-code manager with its network. The map binds
-// ICurrentPopupCloser (its popup queue) beside it.
+// language popup and its entries, the sign-out and account deletion popups, the account actions over the
+// account manager, and the gift-code manager with its network. The map binds ICurrentPopupCloser (its popup
+// queue) beside it.
 #pragma once
 #include "platform/di/Installer.h"
 

@@ -15,13 +15,17 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/Toggle.h"
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/tween/Ease.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/RewardsCanvasController.h"
 #include "ui/kit/TitledPopupFrame.h"
+#include "ui/settings/AccountDeletionPopupController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
+#include "ui/settings/LogoutConfirmationPopupController.h"
+#include "ui/settings/SettingsAccountTabController.h"
 #include "ui/settings/SettingsController.h"
 #include "ui/settings/SettingsGiftCodeTabController.h"
 #include "ui/settings/SettingsTabController.h"
@@ -115,6 +119,70 @@ void BuildGiftCodeTab(GameObject& content) {
             "settings.confirm", "Confirm");
 }
 
+void BuildAccountTab(GameObject& content) {
+  auto& tab = content.AddComponent<SettingsAccountTabController>();
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), "settings.account.title", "Your account");
+  GameObject& guest = Child(content, "GuestTab");
+  Place(guest, {900, 400}, {0, 80});
+  tab.guestTab = &guest;
+  tab.loginButton = &WideButton(guest, "GoogleLoginButton", "button_blue", {0, 90}, "settings.account.google",
+                                "Sign in with Google");
+  tab.emailLoginButton = &WideButton(guest, "EmailLoginButton", "button_blue", {0, -40}, "settings.account.email",
+                                     "Sign in with e-mail");
+  GameObject& user = Child(content, "LoggedInTab");
+  Place(user, {900, 400}, {0, 80});
+  tab.loggedInTab = &user;
+  tab.emailText = &Label(user, "Email", 40, {800, 80}, {0, 90});
+  tab.emailText->richText = false;
+  tab.logoutButton = &WideButton(user, "LogoutButton", "button_blue", {0, -40}, "settings.account.signOut", "Sign out");
+  tab.deleteAccountButton = &WideButton(content, "DeleteAccountButton", "button_red", {0, -320},
+                                        "settings.account.delete", "Delete account");
+}
+
+void BuildLogoutConfirmationPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {860, 640}, "settings.signOut.title", "Sign out");
+  auto& popup = root.AddComponent<LogoutConfirmationPopupController>();
+  Localized(Label(panel, "Message", 44, {760, 200}, {0, 40}), "settings.signOut.question",
+            "Do you want to sign out of your account?");
+  popup.logOutConfirmButton = &PressButton(panel, "ConfirmButton", "button_green", {320, 120}, {180, -200});
+  Localized(Label(popup.logOutConfirmButton->gameObject(), "Label", 44, {300, 110}, {}, Color::White()),
+            "settings.account.signOut", "Sign out");
+  popup.logOutCancelButton = &PressButton(panel, "CancelButton", "button_blue", {320, 120}, {-180, -200});
+  Localized(Label(popup.logOutCancelButton->gameObject(), "Label", 44, {300, 110}, {}, Color::White()),
+            "settings.cancel", "Cancel");
+}
+
+void BuildAccountDeletionPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {920, 1100}, "settings.delete.title", "Delete account");
+  auto& popup = root.AddComponent<AccountDeletionPopupController>();
+  const std::array<std::pair<const char*, const char*>, 3> conditions{{
+      {"settings.delete.condition1", "All my progress and purchases will be lost."},
+      {"settings.delete.condition2", "I will leave my team and my friends."},
+      {"settings.delete.condition3", "This cannot be undone."},
+  }};
+  std::array<gui::Toggle**, 3> boxes{&popup.checkbox1, &popup.checkbox2, &popup.checkbox3};
+  for (std::size_t i = 0; i < conditions.size(); ++i) {
+    const std::string name = "Condition" + std::to_string(i + 1);
+    GameObject& row = Child(panel, name.c_str());
+    Place(row, {820, 140}, {0, 250.0f - 170.0f * static_cast<float>(i)});
+    GameObject& box = Child(row, "Checkbox");
+    Place(box, {90, 90}, {-350, 0});
+    Picture(box, "Settings/Input", Color::White(), true);
+    auto& toggle = box.AddComponent<gui::Toggle>();
+    GameObject& mark = Child(box, "Checkmark");
+    Place(mark, {80, 80});
+    toggle.graphic = &Picture(mark, "goal_tick");
+    *boxes[i] = &toggle;
+    Localized(Label(row, "Text", 36, {680, 130}, {60, 0}), conditions[i].first, conditions[i].second);
+  }
+  popup.deleteButton = &PressButton(panel, "DeleteButton", "button_red", {320, 120}, {180, -400});
+  Localized(Label(popup.deleteButton->gameObject(), "Label", 44, {300, 110}, {}, Color::White()),
+            "settings.delete.confirm", "Delete");
+  popup.cancelButton = &PressButton(panel, "CancelButton", "button_blue", {320, 120}, {-180, -400});
+  Localized(Label(popup.cancelButton->gameObject(), "Label", 44, {300, 110}, {}, Color::White()), "settings.cancel",
+            "Cancel");
+}
+
 void BuildTitledTab(GameObject& content, const char* key, const char* english) {
   Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), key, english);
 }
@@ -158,7 +226,7 @@ void BuildSettingsPopup(GameObject& root) {
       case SettingsTab::Main: BuildMainTab(content); break;
       case SettingsTab::GiftCode: BuildGiftCodeTab(content); break;
       case SettingsTab::Social: BuildTitledTab(content, "settings.social.title", "Follow us"); break;
-      case SettingsTab::Account: BuildTitledTab(content, "settings.account.title", "Your account"); break;
+      case SettingsTab::Account: BuildAccountTab(content); break;
       case SettingsTab::Referral: BuildTitledTab(content, "settings.referral.title", "Invite your friends"); break;
       case SettingsTab::OtherGames: BuildTitledTab(content, "settings.otherGames.title", "Our other games"); break;
     }
@@ -250,6 +318,8 @@ void SettingsTemplates::Register() {
   RegisterOnce(LocaleSelectionPopup, BuildLocaleSelectionPopup);
   RegisterOnce(LocaleSelectionEntry, BuildLocaleSelectionEntry);
   RegisterOnce(GiftCodeRewardsCanvas, BuildGiftCodeRewardsCanvas);
+  RegisterOnce(LogoutConfirmationPopup, BuildLogoutConfirmationPopup);
+  RegisterOnce(AccountDeletionPopup, BuildAccountDeletionPopup);
 }
 
 }  // namespace tilvane::ui

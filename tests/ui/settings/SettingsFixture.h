@@ -26,7 +26,10 @@
 #include "ui/kit/RewardViewTemplates.h"
 #include "ui/kit/SaveProgressPopupController.h"
 #include "ui/kit/UIKitFixture.h"
+#include "ui/settings/AccountDeletionPopupController.h"
 #include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/IAccountActions.h"
+#include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/ICurrentPopupCloser.h"
 #include "ui/settings/IGiftCodeNetwork.h"
 #include "ui/settings/SettingsController.h"
@@ -85,6 +88,29 @@ class ScriptedGiftCodeNetwork final : public IGiftCodeNetwork {
   std::vector<std::string> sent;
 };
 
+// Records the account actions; a sign-out answers `signOutResult`.
+class FakeAccountActions final : public IAccountActions {
+ public:
+  async::Task<bool> SignInWithGoogle() override {
+    ++googleSignIns;
+    co_return true;
+  }
+  async::Task<bool> SignInWithEmail() override {
+    ++emailSignIns;
+    co_return true;
+  }
+  async::Task<bool> SignOut(bool shouldSaveGame) override {
+    signOuts.push_back(shouldSaveGame);
+    co_return signOutResult;
+  }
+  void DeleteAccount() override { ++deletions; }
+  int googleSignIns = 0;
+  int emailSignIns = 0;
+  std::vector<bool> signOuts;
+  bool signOutResult = true;
+  int deletions = 0;
+};
+
 class SettingsFixture : public UIKitFixture {
  protected:
   SettingsFixture() {
@@ -96,6 +122,7 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<ICurrentPopupCloser>().FromInstance(closer);
     container.Bind<server::IGameReloader>().FromInstance(reloader);
     container.Bind<IGiftCodeNetwork>().FromInstance(network);
+    container.Bind<IAccountActions>().FromInstance(accounts);
     container.Bind<app::LocalizationManager>().AsSingle();
     container.Bind<economy::RewardManager>().AsSingle();
     container.Bind<live_events::SquidGameMissionsManager>().AsSingle();
@@ -119,6 +146,10 @@ class SettingsFixture : public UIKitFixture {
     container.BindFactory<RewardsCanvasController::Factory>()
         .WithId(SettingsTemplates::GiftCodeRewardsId)
         .FromComponentInNewTemplate(SettingsTemplates::GiftCodeRewardsCanvas);
+    container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+        SettingsTemplates::LogoutConfirmationPopup);
+    container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(
+        SettingsTemplates::AccountDeletionPopup);
     container.Bind<GiftCodeManager>().AsSingle();
   }
 
@@ -157,6 +188,7 @@ class SettingsFixture : public UIKitFixture {
   RecordingPopupCloser closer;
   RecordingReloader reloader;
   ScriptedGiftCodeNetwork network;
+  FakeAccountActions accounts;
 };
 
 }  // namespace tilvane::ui::testing

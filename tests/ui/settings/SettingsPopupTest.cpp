@@ -37,6 +37,9 @@ TEST_F(SettingsPopupTest, EachTabShowsAloneWithItsButtonSelectedAndTheOthersPres
       EXPECT_EQ(tab.label->color, selected ? popup.selectedTabButtonTextColor : popup.notSelectedTabButtonTextColor);
     }
   }
+  harness.RunFor(1.0f);
+  EXPECT_FALSE(popup.Tab(SettingsTab::OtherGames).button->interactable)
+      << "the open tab's button stays off after the pause between taps";
   EXPECT_NE(gui::Click(popup.Tab(SettingsTab::OtherGames).button->gameObject()), gui::ClickResult::Clicked)
       << "the open tab's button takes no press";
 }
