@@ -64,6 +64,7 @@
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/CurrentPopupCloser.h"
+#include "meta/flow/NameInputPopups.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -313,9 +314,11 @@ void MetaSceneInstaller::InstallAutomaticActions() {
 }
 
 void MetaSceneInstaller::InstallSettings() {
-  // The settings popup and its tabs' services; its language popup closes the settings popup through the queue.
+  // The settings popup and its tabs' services; its language popup closes the settings popup through the queue
+  // and its profile popup opens the map's name input popup.
   Container.Install<ui::SettingsInstaller>();
   Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NameInputPopups>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {

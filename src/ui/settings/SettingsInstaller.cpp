@@ -5,6 +5,8 @@
 #include "ui/kit/RewardsCanvasController.h"
 #include "ui/settings/AccountDeletionPopupController.h"
 #include "ui/settings/AccountManagerActions.h"
+#include "ui/kit/AvatarController.h"
+#include "ui/settings/EditProfileController.h"
 #include "ui/settings/GiftCodeManager.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
@@ -24,6 +26,10 @@ void SettingsInstaller::InstallBindings() {
   Container.BindFactory<RewardsCanvasController::Factory>()
       .WithId(SettingsTemplates::GiftCodeRewardsId)
       .FromComponentInNewTemplate(SettingsTemplates::GiftCodeRewardsCanvas);
+  Container.BindFactory<EditProfileController::Factory>().FromComponentInNewTemplate(SettingsTemplates::EditProfilePopup);
+  Container.BindFactory<AvatarController::Factory>()
+      .WithId(SettingsTemplates::ProfileAvatarId)
+      .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
   Container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
       SettingsTemplates::LogoutConfirmationPopup);
   Container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(

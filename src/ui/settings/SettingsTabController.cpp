@@ -22,7 +22,8 @@ void SettingsTabController::Inject(di::Injector& in) {
       .Optional(_buildConfigs)
       .Optional(_serverData)
       .Optional(_languagePopupFactory)
-      .Optional(_saveProgressPopupFactory);
+      .Optional(_saveProgressPopupFactory)
+      .Optional(_editProfileFactory);
   _uiEventManager->SetButtonListener(musicButton, [this] { OnMusicClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(supportMailButton, [this] { OnSupportMailClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(soundButton, [this] { OnSoundClick(); }, true, 0.5f);
@@ -58,7 +59,7 @@ void SettingsTabController::OnSoundClick() {
 
 void SettingsTabController::OnEditProfileClicked() {
   if (editProfileButtonNotifBadge != nullptr) editProfileButtonNotifBadge->SetActive(false);
-  // The profile popup arrives with the profile screens; until then the button only clears its badge.
+  if (_editProfileFactory != nullptr) _editProfileFactory->Create();
 }
 
 void SettingsTabController::OnSaveProgressClicked() {

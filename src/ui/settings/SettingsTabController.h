@@ -9,6 +9,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "ui/kit/SaveProgressPopupController.h"
+#include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 
 namespace tilvane::app {
@@ -74,6 +75,7 @@ class SettingsTabController final : public engine::Component, public di::IInject
   const server::ServerData* _serverData = nullptr;
   LocaleSelectionPopupController::Factory* _languagePopupFactory = nullptr;
   SaveProgressPopupController::Factory* _saveProgressPopupFactory = nullptr;
+  EditProfileController::Factory* _editProfileFactory = nullptr;
 };
 
 }  // namespace tilvane::ui

@@ -8,6 +8,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/GridLayoutGroup.h"
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
@@ -23,6 +24,8 @@
 #include "ui/kit/RewardsCanvasController.h"
 #include "ui/kit/TitledPopupFrame.h"
 #include "ui/settings/AccountDeletionPopupController.h"
+#include "ui/kit/AvatarController.h"
+#include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/SettingsAccountTabController.h"
@@ -137,6 +140,58 @@ void BuildAccountTab(GameObject& content) {
   tab.logoutButton = &WideButton(user, "LogoutButton", "button_blue", {0, -40}, "settings.account.signOut", "Sign out");
   tab.deleteAccountButton = &WideButton(content, "DeleteAccountButton", "button_red", {0, -320},
                                         "settings.account.delete", "Delete account");
+}
+
+void BuildEditProfilePopup(GameObject& root) {
+  GameObject& panel = Frame(root, {960, 1400}, "settings.profile.title", "Profile");
+  auto& popup = root.AddComponent<EditProfileController>();
+  const auto nameRow = [&](const char* name, float y, const char* key, const char* english, gui::Text*& value,
+                           gui::Button*& edit) {
+    GameObject& row = Child(panel, name);
+    Place(row, {860, 110}, {0, y});
+    Localized(Label(row, "Caption", 36, {260, 100}, {-290, 0}), key, english);
+    GameObject& box = Child(row, "Box");
+    Place(box, {420, 100}, {60, 0});
+    Picture(box, "Settings/Input");
+    value = &Label(box, "Value", 40, {400, 90}, {});
+    value->richText = false;
+    edit = &PressButton(row, "EditButton", "button_blue", {140, 90}, {360, 0});
+    Localized(Label(edit->gameObject(), "Label", 32, {130, 80}, {}, Color::White()), "settings.profile.edit", "Edit");
+  };
+  nameRow("NameRow", 500, "settings.profile.name", "Name", popup._nameText, popup._editNameButton);
+  nameRow("CatNameRow", 370, "settings.profile.catName", "Cat", popup.catNameText, popup.editCatNameButton);
+  GameObject& grid = Child(panel, "Avatars");
+  Place(grid, {860, 820}, {0, -160});
+  auto& layout = grid.AddComponent<gui::GridLayoutGroup>();
+  layout.cellSize = {150, 150};
+  layout.spacing = {20, 20};
+  layout.childAlignment = gui::TextAnchor::UpperCenter;
+  popup.profileAvatarsContainer = &grid.transform();
+  popup.textCopiedNotifier = &Localized(Label(panel, "LockedNotice", 38, {800, 70}, {0, 0}, Color::White()),
+                                        "settings.profile.locked", "Play on to unlock this avatar!");
+  Hidden(popup.textCopiedNotifier->gameObject());
+}
+
+void BuildProfileAvatarView(GameObject& root) {
+  Place(root, {150, 150});
+  auto& view = root.AddComponent<AvatarController>();
+  GameObject& frame = Child(root, "SelectedFrame");
+  Place(frame, {150, 150});
+  Picture(frame, "Settings/TabSelected");
+  view.selectedFrame = &Hidden(frame);
+  GameObject& picture = Child(root, "Picture");
+  Place(picture, {120, 120});
+  view.image = &Picture(picture, "Avatar/0", Color::White(), true);
+  view.button = &picture.AddComponent<gui::Button>();
+  GameObject& lock = Child(root, "Lock");
+  Place(lock, {150, 150});
+  Picture(lock, "white", Color{0, 0, 0, 0.55f});
+  Localized(Label(lock, "Label", 30, {140, 60}, {}, Color::White()), "settings.profile.lockedShort", "Locked");
+  view.lockIcon = &Hidden(lock);
+  GameObject& badge = Child(root, "NotifBadge");
+  Place(badge, {36, 36}, {55, 55});
+  Picture(badge, "white", BadgeRed);
+  view.notifBadge = &Hidden(badge);
 }
 
 void BuildLogoutConfirmationPopup(GameObject& root) {
@@ -318,6 +373,8 @@ void SettingsTemplates::Register() {
   RegisterOnce(LocaleSelectionPopup, BuildLocaleSelectionPopup);
   RegisterOnce(LocaleSelectionEntry, BuildLocaleSelectionEntry);
   RegisterOnce(GiftCodeRewardsCanvas, BuildGiftCodeRewardsCanvas);
+  RegisterOnce(EditProfilePopup, BuildEditProfilePopup);
+  RegisterOnce(ProfileAvatarView, BuildProfileAvatarView);
   RegisterOnce(LogoutConfirmationPopup, BuildLogoutConfirmationPopup);
   RegisterOnce(AccountDeletionPopup, BuildAccountDeletionPopup);
 }

@@ -27,7 +27,10 @@
 #include "ui/kit/SaveProgressPopupController.h"
 #include "ui/kit/UIKitFixture.h"
 #include "ui/settings/AccountDeletionPopupController.h"
+#include "social/ProfileAvatarManager.h"
+#include "ui/settings/EditProfileController.h"
 #include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/INameInputPopups.h"
 #include "ui/settings/IAccountActions.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/ICurrentPopupCloser.h"
@@ -111,6 +114,12 @@ class FakeAccountActions final : public IAccountActions {
   int deletions = 0;
 };
 
+class RecordingNameInputs final : public INameInputPopups {
+ public:
+  void ShowNameInput(NameInputType type) override { shown.push_back(type); }
+  std::vector<NameInputType> shown;
+};
+
 class SettingsFixture : public UIKitFixture {
  protected:
   SettingsFixture() {
@@ -123,6 +132,9 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<server::IGameReloader>().FromInstance(reloader);
     container.Bind<IGiftCodeNetwork>().FromInstance(network);
     container.Bind<IAccountActions>().FromInstance(accounts);
+    container.Bind<INameInputPopups>().FromInstance(nameInputs);
+    container.Bind<app::ProfileAvatarsConfig>().FromInstance(avatarsConfig);
+    container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
     container.Bind<app::LocalizationManager>().AsSingle();
     container.Bind<economy::RewardManager>().AsSingle();
     container.Bind<live_events::SquidGameMissionsManager>().AsSingle();
@@ -146,6 +158,10 @@ class SettingsFixture : public UIKitFixture {
     container.BindFactory<RewardsCanvasController::Factory>()
         .WithId(SettingsTemplates::GiftCodeRewardsId)
         .FromComponentInNewTemplate(SettingsTemplates::GiftCodeRewardsCanvas);
+    container.BindFactory<EditProfileController::Factory>().FromComponentInNewTemplate(SettingsTemplates::EditProfilePopup);
+    container.BindFactory<AvatarController::Factory>()
+        .WithId(SettingsTemplates::ProfileAvatarId)
+        .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
     container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
         SettingsTemplates::LogoutConfirmationPopup);
     container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(
@@ -189,6 +205,8 @@ class SettingsFixture : public UIKitFixture {
   RecordingReloader reloader;
   ScriptedGiftCodeNetwork network;
   FakeAccountActions accounts;
+  RecordingNameInputs nameInputs;
+  app::ProfileAvatarsConfig avatarsConfig = app::ConfigAssets::Load<app::ProfileAvatarsConfig>();
 };
 
 }  // namespace tilvane::ui::testing
