@@ -6,6 +6,7 @@
 
 #include "GameProcess.h"
 #include "LevelPlayer.h"
+#include "platform/backend/EmbeddedBackend.h"
 #include "support/TempDir.h"
 
 namespace tilvane::testing {
@@ -62,6 +63,42 @@ TEST(SettingsScriptTest, APlayerRedeemsAGiftCodeFromTheSettingsOnce) {
   EXPECT_EQ(state["balances"]["coins"], coins + 500) << "once per player";
   EXPECT_EQ(TextEndingIn(state, "ErrorPopupLarge(Clone)/Panel/Message"), "You have already used this gift code.");
   EXPECT_TRUE(player.Errors().empty()) << player.Errors().front();
+}
+
+// A player renames themself from the settings' profile: the name is stored and reaches the display name of
+// the account's metadata (through "changeusermetadata"), as another player of the same backend sees it.
+TEST(SettingsScriptTest, ANameTypedInTheProfileReachesTheBackend) {
+  TempDir data;
+  std::string userId;
+  {
+    Player player(data.Path().string());
+    player.StateAfter(450);
+    player.Click("SecondarySplash(Clone)/Buttons/PlayButton");
+    Json state = player.StateAfter(120);
+    ASSERT_TRUE(state["server"].is_object()) << "signed in as a guest";
+    userId = state["server"]["userId"];
+    player.Click("MapHud/SettingsButton");
+    player.StateAfter(40);
+    player.Click("MapSettingsPopup(Clone)/Panel/Tabs/Main/EditProfileButton");
+    player.StateAfter(40);
+    player.Click("EditProfilePopup(Clone)/Panel/NameRow/EditButton");
+    player.StateAfter(40);
+    player.Send({{"cmd", "type"}, {"path", "NameInputPopup(Clone)/Panel/InputField"}, {"text", "Rostam"}});
+    player.StateAfter(2);
+    player.Click("NameInputPopup(Clone)/Panel/ConfirmButton");
+    state = player.StateAfter(120);
+    EXPECT_EQ(TextEndingIn(state, "EditProfilePopup(Clone)/Panel/NameRow/Box/Value"), "Rostam");
+    EXPECT_TRUE(player.Errors().empty()) << player.Errors().front();
+  }
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = data.Path() / "backend.db";
+  backend::EmbeddedBackend backend(options);
+  const backend::Session other = backend.AuthenticateCustom("Guest-0123456789abcdef", "", true);
+  const auto users = backend.GetUsers(other.AuthToken, {userId}, {});
+  ASSERT_EQ(users.size(), 1u);
+  const auto metadata = nlohmann::json::parse(users.front().Metadata, nullptr, false);
+  ASSERT_TRUE(metadata.is_object()) << users.front().Metadata;
+  EXPECT_EQ(metadata.value("displayName", ""), "Rostam") << users.front().Metadata;
 }
 
 }  // namespace
