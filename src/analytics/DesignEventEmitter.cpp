@@ -15,4 +15,12 @@ void DesignEventEmitter::ShopOpenOnNoGem() {
   for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnNoGem();
 }
 
+void DesignEventEmitter::RateUsConfirm() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsConfirm();
+}
+
+void DesignEventEmitter::RateUsClose() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsClose();
+}
+
 }  // namespace tilvane::analytics

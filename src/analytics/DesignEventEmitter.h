@@ -16,6 +16,8 @@ class DesignEventEmitter {
 
   void ShopOpenOnCoinBarClick();
   void ShopOpenOnNoGem();
+  void RateUsConfirm();
+  void RateUsClose();
 
  private:
   std::vector<IDesignEventEmitter*> _emitters;

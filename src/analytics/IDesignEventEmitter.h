@@ -11,6 +11,9 @@ class IDesignEventEmitter {
   virtual void ShopOpenOnCoinBarClick() = 0;
   // A feature opened the shop because the player lacked coins for what they wanted.
   virtual void ShopOpenOnNoGem() {}
+  // The rating popup closed after the player confirmed, or without.
+  virtual void RateUsConfirm() {}
+  virtual void RateUsClose() {}
 };
 
 }  // namespace tilvane::analytics

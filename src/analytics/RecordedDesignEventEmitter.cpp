@@ -4,5 +4,7 @@ namespace tilvane::analytics {
 
 void RecordedDesignEventEmitter::ShopOpenOnCoinBarClick() { Send("shop_open_on_coin_bar_click", {}); }
 void RecordedDesignEventEmitter::ShopOpenOnNoGem() { Send("shop_open_on_no_gem", {}); }
+void RecordedDesignEventEmitter::RateUsConfirm() { Send("rate_us_confirm", {}); }
+void RecordedDesignEventEmitter::RateUsClose() { Send("rate_us_close", {}); }
 
 }  // namespace tilvane::analytics

@@ -10,6 +10,8 @@ class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEve
   using ServiceEventSender::ServiceEventSender;
   void ShopOpenOnCoinBarClick() override;
   void ShopOpenOnNoGem() override;
+  void RateUsConfirm() override;
+  void RateUsClose() override;
 };
 
 }  // namespace tilvane::analytics

@@ -45,6 +45,7 @@
 #include "ui/kit/RewardBoxController.h"
 #include "ui/kit/RewardItemController.h"
 #include "ui/kit/RewardsCanvasController.h"
+#include "ui/kit/UpdatePromptPopups.h"
 #include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/RocketCannonPopupController.h"
 #include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
@@ -127,6 +128,7 @@ void UIInstaller::InstallBindings() {
   BindView<SimpleMessagePopupController>(&UIPrefabs::simpleMessagePopupCanvas);
   BindView<ConfirmationPopupController>(&UIPrefabs::ConfirmationPopupCanvas);
   BindView<UpdatePromptPopupController>(&UIPrefabs::updatePrompt);
+  Container.BindInterfacesAndSelfTo<UpdatePromptPopups>().AsSingle();
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupSmall, ErrorPopupController::SmallId);
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupLarge, ErrorPopupController::LargeId);
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);

@@ -10,7 +10,9 @@
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
+#include "ui/settings/RatingPopupController.h"
 #include "ui/settings/SettingsController.h"
+#include "ui/settings/UpdatePopupController.h"
 
 namespace tilvane::app {
 class CoreMetaData;
@@ -47,7 +49,7 @@ class OpenedPopupHandler : public PopupHandlerViaFactory<TController, typename T
 class SettingsPopupHandler final : public OpenedPopupHandler<ui::SettingsController> {};
 
 // After a won level from RatingPopupUnlockLevel on, once ever.
-class RatingPopupHandler final : public PopupHandlerViaFactory<RatingPopupController, RatingPopupController::Factory> {
+class RatingPopupHandler final : public PopupHandlerViaFactory<ui::RatingPopupController, ui::RatingPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 4;
   void Inject(di::Injector& in);
@@ -129,7 +131,7 @@ class FreeGemAdPopupHandler final : public PopupHandlerViaFactory<ui::PurchaseRe
   economy::AdNetworkManager* _adNetworkManager = nullptr;
 };
 
-class UpdatePopupHandler final : public PopupHandlerViaFactory<UpdatePopupController, UpdatePopupController::Factory> {
+class UpdatePopupHandler final : public PopupHandlerViaFactory<ui::UpdatePopupController, ui::UpdatePopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 30;
   void Inject(di::Injector& in);

@@ -1,4 +1,4 @@
-// The map's popups whose full views arrive with their features (rating, offers, events, teams,
+// The map's popups whose full views arrive with their features ( offers, events, teams,
 // referral, passes, wardrobe...). Until then each is its real class over the titled template the map
 // registers (MapPopupTemplates.h): a title and a close button; a popup made with parameters keeps them as its
 // factory passed them, for its view and for tests.
@@ -24,11 +24,6 @@ class TitledPopupController : public ui::PopupController {
   void OnEnterComplete() override {}
   void OnClose() override {}
   void OnCloseComplete() override {}
-};
-
-class RatingPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RatingPopupController*> {};
 };
 
 class DailyRewardController final : public TitledPopupController {
@@ -89,11 +84,6 @@ class RewardPassReadyRewardsPopupController final : public TitledPopupController
 class BaseSeasonPassFinishPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<BaseSeasonPassFinishPopupController*> {};
-};
-
-class UpdatePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<UpdatePopupController*> {};
 };
 
 class PiggyBankPopupController final : public TitledPopupController {

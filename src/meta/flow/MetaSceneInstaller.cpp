@@ -386,7 +386,6 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
   BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");
   BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
@@ -400,7 +399,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "popup.rewardPass", "Reward pass");
   BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
-  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "popup.newVersion", "New version");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
   BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");

@@ -28,6 +28,10 @@
 #include "ui/kit/SuperBallActivationController.h"
 #include "ui/kit/TermsAndConditionsController.h"
 #include "ui/kit/TitledPopupFrame.h"
+#include "ui/kit/LocalizedLabel.h"
+#include "platform/gui/WidgetBuilder.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/Button.h"
 #include "ui/kit/TermsOfUseAgreementPopupController.h"
 #include "ui/kit/UpdatePromptPopupController.h"
 #include "ui/kit/VideoPlayerController.h"
@@ -59,11 +63,35 @@ void LeastPopup(const std::string& path, const std::string& titleKey, const std:
   });
 }
 
+// The update prompt: the message, the update button and (for an optional update) the cancel button.
+void RegisterUpdatePrompt(const std::string& path) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
+    using namespace gui::widgets;
+    BuildTitledPopupFrame(root, "popup.newVersion", "New version");
+    auto& prompt = root.AddComponent<UpdatePromptPopupController>();
+    engine::GameObject& panel = root.transform().Find("Panel")->gameObject();
+    if (engine::Transform* close = panel.transform().Find("CloseButton"))
+      prompt.closeButton = close->gameObject().GetComponent<gui::Button>();
+    gui::Text& message = Label(panel, "Message", 44, {760, 200}, {0, 40});
+    message.SetText("A new version of the game is in the store.");
+    LocalizedLabel::Attach(message, "settings.updatePrompt.message", "Settings");
+    prompt.updateButton = &PressButton(panel, "UpdateButton", "button_green", {320, 120}, {180, -200});
+    gui::Text& update = Label(prompt.updateButton->gameObject(), "Label", 44, {300, 110}, {}, engine::Color::White());
+    update.SetText("Update");
+    LocalizedLabel::Attach(update, "settings.update.update", "Settings");
+    prompt.cancelButton = &PressButton(panel, "CancelButton", "button_blue", {320, 120}, {-180, -200});
+    gui::Text& cancel = Label(prompt.cancelButton->gameObject(), "Label", 44, {300, 110}, {}, engine::Color::White());
+    cancel.SetText("Later");
+    LocalizedLabel::Attach(cancel, "settings.updatePrompt.later", "Settings");
+  });
+}
+
 }  // namespace
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RewardViewTemplates::Register(prefabs);
-  Least<UpdatePromptPopupController>(prefabs.updatePrompt, true);
+  RegisterUpdatePrompt(prefabs.updatePrompt);
   Least<TermsAndConditionsController>(prefabs.termsAndConditionPopup, true);
   Least<TermsOfUseAgreementPopupController>(prefabs.termsAndConditionAgreementPopup, true);
   Least<CinematicSceneController>(prefabs.cinematic, true);

@@ -11,7 +11,9 @@
 #include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/NakamaGiftCodeNetwork.h"
+#include "ui/settings/RatingPopupController.h"
 #include "ui/settings/SettingsController.h"
+#include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/SettingsTemplates.h"
 
 namespace tilvane::ui {
@@ -30,6 +32,8 @@ void SettingsInstaller::InstallBindings() {
   Container.BindFactory<AvatarController::Factory>()
       .WithId(SettingsTemplates::ProfileAvatarId)
       .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
+  Container.BindFactory<RatingPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::RatingPopup);
+  Container.BindFactory<UpdatePopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::UpdatePopup);
   Container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
       SettingsTemplates::LogoutConfirmationPopup);
   Container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(

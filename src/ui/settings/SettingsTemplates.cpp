@@ -28,7 +28,9 @@
 #include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
+#include "ui/settings/RatingPopupController.h"
 #include "ui/settings/SettingsAccountTabController.h"
+#include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/SettingsController.h"
 #include "ui/settings/SettingsGiftCodeTabController.h"
 #include "ui/settings/SettingsTabController.h"
@@ -192,6 +194,37 @@ void BuildProfileAvatarView(GameObject& root) {
   Place(badge, {36, 36}, {55, 55});
   Picture(badge, "white", BadgeRed);
   view.notifBadge = &Hidden(badge);
+}
+
+void BuildRatingPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {860, 720}, "settings.rating.title", "Rate the game");
+  auto& popup = root.AddComponent<RatingPopupController>();
+  Localized(Label(panel, "Message", 44, {760, 260}, {0, 40}), "settings.rating.message",
+            "Enjoying the game? Tell other players in the store!");
+  popup._confirmButton = &PressButton(panel, "ConfirmButton", "button_green", {380, 120}, {0, -220});
+  Localized(Label(popup._confirmButton->gameObject(), "Label", 48, {360, 110}, {}, Color::White()),
+            "settings.rating.confirm", "Rate");
+}
+
+void BuildUpdatePopup(GameObject& root) {
+  GameObject& panel = Frame(root, {900, 900}, "settings.update.title", "New version");
+  auto& popup = root.AddComponent<UpdatePopupController>();
+  popup.updateTitle = &Localized(Label(panel, "UpdateTitle", 46, {800, 90}, {0, 250}), "settings.update.available",
+                                 "A new version is in the store!").gameObject();
+  popup.rewardTitle = &Localized(Label(panel, "RewardTitle", 46, {800, 90}, {0, 250}), "settings.update.thanks",
+                                 "Thanks for updating! Here is your gift.").gameObject();
+  popup.descriptionText = &Label(panel, "Description", 38, {780, 240}, {0, 60});
+  const auto button = [&](const char* name, const char* key, const char* english, gui::Text*& amount) -> gui::Button& {
+    gui::Button& made = PressButton(panel, name, "button_green", {420, 130}, {0, -260});
+    Localized(Label(made.gameObject(), "Label", 44, {260, 110}, {-60, 0}, Color::White()), key, english);
+    GameObject& coin = Child(made.gameObject(), "Coin");
+    Place(coin, {60, 60}, {110, 0});
+    Picture(coin, "icon_coin");
+    amount = &Label(made.gameObject(), "Amount", 40, {90, 60}, {170, 0}, Color::White());
+    return made;
+  };
+  popup.updateButton = &button("UpdateButton", "settings.update.update", "Update", popup.updateButtonRewardAmountText);
+  popup.rewardButton = &button("RewardButton", "settings.update.claim", "Claim", popup.rewardAmountText);
 }
 
 void BuildLogoutConfirmationPopup(GameObject& root) {
@@ -375,6 +408,8 @@ void SettingsTemplates::Register() {
   RegisterOnce(GiftCodeRewardsCanvas, BuildGiftCodeRewardsCanvas);
   RegisterOnce(EditProfilePopup, BuildEditProfilePopup);
   RegisterOnce(ProfileAvatarView, BuildProfileAvatarView);
+  RegisterOnce(RatingPopup, BuildRatingPopup);
+  RegisterOnce(UpdatePopup, BuildUpdatePopup);
   RegisterOnce(LogoutConfirmationPopup, BuildLogoutConfirmationPopup);
   RegisterOnce(AccountDeletionPopup, BuildAccountDeletionPopup);
 }

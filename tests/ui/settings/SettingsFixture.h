@@ -24,12 +24,20 @@
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/ResourceItemController.h"
 #include "ui/kit/RewardViewTemplates.h"
+#include "ui/kit/UIViewTemplates.h"
+#include "ui/kit/UpdatePromptPopupController.h"
 #include "ui/kit/SaveProgressPopupController.h"
 #include "ui/kit/UIKitFixture.h"
 #include "ui/settings/AccountDeletionPopupController.h"
 #include "social/ProfileAvatarManager.h"
 #include "ui/settings/EditProfileController.h"
+#include "analytics/DesignEventEmitter.h"
+#include "analytics/IDesignEventEmitter.h"
+#include "app/services/ProjectData.h"
+#include "economy/shop/StorePageHelpers.h"
 #include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/RatingPopupController.h"
+#include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/INameInputPopups.h"
 #include "ui/settings/IAccountActions.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
@@ -120,6 +128,14 @@ class RecordingNameInputs final : public INameInputPopups {
   std::vector<NameInputType> shown;
 };
 
+class RecordingDesignEvents final : public analytics::IDesignEventEmitter {
+ public:
+  void ShopOpenOnCoinBarClick() override { events.push_back("ShopOpenOnCoinBarClick"); }
+  void RateUsConfirm() override { events.push_back("RateUsConfirm"); }
+  void RateUsClose() override { events.push_back("RateUsClose"); }
+  std::vector<std::string> events;
+};
+
 class SettingsFixture : public UIKitFixture {
  protected:
   SettingsFixture() {
@@ -133,6 +149,11 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<IGiftCodeNetwork>().FromInstance(network);
     container.Bind<IAccountActions>().FromInstance(accounts);
     container.Bind<INameInputPopups>().FromInstance(nameInputs);
+    container.Bind<analytics::IDesignEventEmitter>().FromInstance(designEvents);
+    container.Bind<analytics::DesignEventEmitter>().AsSingle();
+    container.Bind<app::ProjectData>().FromInstance(projectData);
+    container.Bind<economy::AppStoreHelper>().AsSingle();
+    container.Bind<economy::BazaarHelper>().AsSingle();
     container.Bind<app::ProfileAvatarsConfig>().FromInstance(avatarsConfig);
     container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
     container.Bind<app::LocalizationManager>().AsSingle();
@@ -141,7 +162,8 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     container.Bind<live_events::NLManager>().AsSingle();
     container.BindFactory<SaveProgressPopupController::Factory>().FromComponentInNewTemplate(prefabs.saveProgressPopup);
-    RewardViewTemplates::Register(prefabs);
+    RegisterUIViewTemplates(prefabs);
+    container.BindFactory<UpdatePromptPopupController::Factory>().FromComponentInNewTemplate(prefabs.updatePrompt);
     container.BindFactory<ResourceItemController::Factory>().FromComponentInNewTemplate(prefabs.resourceItem);
     SettingsInstallerWithoutNetwork();
     Initialize();
@@ -162,6 +184,8 @@ class SettingsFixture : public UIKitFixture {
     container.BindFactory<AvatarController::Factory>()
         .WithId(SettingsTemplates::ProfileAvatarId)
         .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
+    container.BindFactory<RatingPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::RatingPopup);
+    container.BindFactory<UpdatePopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::UpdatePopup);
     container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
         SettingsTemplates::LogoutConfirmationPopup);
     container.BindFactory<AccountDeletionPopupController::Factory>().FromComponentInNewTemplate(
@@ -206,6 +230,8 @@ class SettingsFixture : public UIKitFixture {
   ScriptedGiftCodeNetwork network;
   FakeAccountActions accounts;
   RecordingNameInputs nameInputs;
+  RecordingDesignEvents designEvents;
+  app::ProjectData projectData;
   app::ProfileAvatarsConfig avatarsConfig = app::ConfigAssets::Load<app::ProfileAvatarsConfig>();
 };
 
