@@ -44,6 +44,7 @@
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
 #include "ui/kit/RewardItemController.h"
+#include "ui/kit/CreditController.h"
 #include "ui/kit/RewardsCanvasController.h"
 #include "ui/kit/UpdatePromptPopups.h"
 #include "ui/kit/RewardsCanvasTeamChestController.h"
@@ -139,6 +140,7 @@ void UIInstaller::InstallBindings() {
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
+  BindView<CreditController>(&UIPrefabs::Credit);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);
   BindView<RewardsCanvasController>(&UIPrefabs::IslandTreasureRewards);
   BindView<SuperBallActivationController>(&UIPrefabs::superBallActivationCanvas);

@@ -9,6 +9,7 @@
 #include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
+#include "ui/kit/BannedPopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/settings/RatingPopupController.h"
 #include "ui/settings/SettingsController.h"
@@ -170,7 +171,7 @@ class NewProfileUnlockedPopupHandler final
   storage::PlayerPrefsManager* _prefs = nullptr;
 };
 
-class BanPopupHandler final : public PopupHandlerViaFactory<BannedPopupController, BannedPopupController::Factory> {
+class BanPopupHandler final : public PopupHandlerViaFactory<ui::BannedPopupController, ui::BannedPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 1000;
   void Inject(di::Injector& in);

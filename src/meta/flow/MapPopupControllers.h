@@ -141,11 +141,6 @@ class NewProfileAvatarUnlockedPopupController final : public TitledPopupControll
   class Factory : public di::PlaceholderFactory<NewProfileAvatarUnlockedPopupController*> {};
 };
 
-class BannedPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<BannedPopupController*> {};
-};
-
 class WardrobePopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<WardrobePopupController*> {};

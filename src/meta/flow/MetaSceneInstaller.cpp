@@ -410,7 +410,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
-  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "popup.accountBanned", "Account banned");
+  Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("bannedPopup", p.bannedPopup));
   BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "popup.letter", "Letter");
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));

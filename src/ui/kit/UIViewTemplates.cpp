@@ -27,7 +27,13 @@
 #include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
 #include "ui/kit/SuperBallActivationController.h"
 #include "ui/kit/TermsAndConditionsController.h"
+#include "ui/kit/BannedPopupController.h"
+#include "ui/kit/CreditController.h"
 #include "ui/kit/TitledPopupFrame.h"
+#include "platform/gui/RectMask2D.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/engine/GameObject.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/Text.h"
@@ -87,13 +93,91 @@ void RegisterUpdatePrompt(const std::string& path) {
   });
 }
 
+// A popup's fixed text: English in the template, the settings table's text when a localization is bound.
+gui::Text& FixedText(engine::GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at,
+                     const char* key, const char* english, engine::Color color = gui::widgets::Ink) {
+  gui::Text& text = gui::widgets::Label(parent, name, size, box, at, color);
+  text.SetText(english);
+  LocalizedLabel::Attach(text, key, "Settings");
+  return text;
+}
+
+gui::Button& TextButton(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector2 at,
+                        const char* key, const char* english) {
+  gui::Button& button = gui::widgets::PressButton(parent, name, sprite, {340, 120}, at);
+  FixedText(button.gameObject(), "Label", 44, {320, 110}, {}, key, english, engine::Color::White());
+  return button;
+}
+
+// The titled frame with its title read from the settings table.
+void SettingsFrame(engine::GameObject& root, const char* key, const char* english) {
+  BuildTitledPopupFrame(root, key, english);
+  if (engine::Transform* title = root.transform().Find("Panel/Title"))
+    if (auto* label = title->gameObject().GetComponent<LocalizedLabel>()) label->table = "Settings";
+}
+
+void RegisterTermsPopups(const app::UIPrefabs& prefabs) {
+  using engine::GameObject;
+  const auto once = [](const std::string& path, auto build) {
+    if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build);
+  };
+  once(prefabs.termsAndConditionAgreementPopup, [](GameObject& root) {
+    SettingsFrame(root, "settings.terms.title", "Terms of use");
+    auto& popup = root.AddComponent<TermsOfUseAgreementPopupController>();
+    GameObject& panel = root.transform().Find("Panel")->gameObject();
+    // Agreeing is the way on: the frame's corner close is not offered.
+    if (engine::Transform* close = panel.transform().Find("CloseButton")) close->gameObject().SetActive(false);
+    FixedText(panel, "Message", 40, {760, 220}, {0, 40}, "settings.terms.message",
+              "Please read and agree to our terms of use to play.");
+    popup.readButton = &TextButton(panel, "ReadButton", "button_blue", {-180, -200}, "settings.terms.read", "Read");
+    popup.agreeButton = &TextButton(panel, "AgreeButton", "button_green", {180, -200}, "settings.terms.agree", "I agree");
+  });
+  once(prefabs.termsAndConditionPopup, [](GameObject& root) {
+    SettingsFrame(root, "settings.terms.title", "Terms of use");
+    root.AddComponent<TermsAndConditionsController>();
+    GameObject& panel = root.transform().Find("Panel")->gameObject();
+    FixedText(panel, "Body", 32, {780, 420}, {0, -40}, "settings.terms.body",
+              "You may play this game for your own enjoyment. Purchases are final. Be kind in chat and teams.");
+  });
+  once(prefabs.bannedPopup, [](GameObject& root) {
+    SettingsFrame(root, "settings.banned.title", "Account banned");
+    auto& popup = root.AddComponent<BannedPopupController>();
+    GameObject& panel = root.transform().Find("Panel")->gameObject();
+    if (engine::Transform* close = panel.transform().Find("CloseButton")) close->gameObject().SetActive(false);
+    FixedText(panel, "Message", 40, {760, 220}, {0, 40}, "settings.banned.message",
+              "Your account has been suspended. Contact support if you think this is a mistake.");
+    popup.exitButton = &TextButton(panel, "ExitButton", "button_red", {-180, -200}, "settings.banned.exit", "Exit");
+    popup.callSupportButton =
+        &TextButton(panel, "CallSupportButton", "button_blue", {180, -200}, "settings.banned.support", "Support");
+  });
+  once(prefabs.Credit, [](GameObject& root) {
+    using namespace gui::widgets;
+    ScreenRoot(root, ScreenSortingOrder);
+    auto& credits = root.AddComponent<CreditController>();
+    GameObject& back = Child(root, "Button");
+    back.AddComponent<gui::RectTransform>().StretchToParent();
+    Picture(back, "white", engine::Color{0, 0, 0, 0.9f}, true);
+    credits.button = &back.AddComponent<gui::Button>();
+    GameObject& view = Child(root, "Scroll");
+    auto& viewport = Place(view, {900, 1400});
+    view.AddComponent<gui::RectMask2D>();
+    auto& scroll = view.AddComponent<gui::ScrollRect>();
+    scroll.horizontal = false;
+    scroll.viewport = &viewport;
+    GameObject& content = Child(view, "Content");
+    scroll.content = &Place(content, {900, 3000});
+    FixedText(content, "Text", 44, {860, 3000}, {}, "settings.credits.text",
+              "Tilvane\n\nMade by the Tilvane team\n\nThank you for playing!", engine::Color::White());
+    credits.scrollRect = &scroll;
+  });
+}
+
 }  // namespace
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RewardViewTemplates::Register(prefabs);
   RegisterUpdatePrompt(prefabs.updatePrompt);
-  Least<TermsAndConditionsController>(prefabs.termsAndConditionPopup, true);
-  Least<TermsOfUseAgreementPopupController>(prefabs.termsAndConditionAgreementPopup, true);
+  RegisterTermsPopups(prefabs);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
