@@ -18,6 +18,10 @@ class DesignEventEmitter {
   void ShopOpenOnNoGem();
   void RateUsConfirm();
   void RateUsClose();
+  void OnFollowInstagram();
+  void OnFollowTelegram();
+  void OnFollowFacebook();
+  void OnFollowRubika();
 
  private:
   std::vector<IDesignEventEmitter*> _emitters;

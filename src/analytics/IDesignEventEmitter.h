@@ -14,6 +14,11 @@ class IDesignEventEmitter {
   // The rating popup closed after the player confirmed, or without.
   virtual void RateUsConfirm() {}
   virtual void RateUsClose() {}
+  // The player opened one of the game's social pages from the settings.
+  virtual void OnFollowInstagram() {}
+  virtual void OnFollowTelegram() {}
+  virtual void OnFollowFacebook() {}
+  virtual void OnFollowRubika() {}
 };
 
 }  // namespace tilvane::analytics

@@ -12,6 +12,10 @@ class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEve
   void ShopOpenOnNoGem() override;
   void RateUsConfirm() override;
   void RateUsClose() override;
+  void OnFollowInstagram() override;
+  void OnFollowTelegram() override;
+  void OnFollowFacebook() override;
+  void OnFollowRubika() override;
 };
 
 }  // namespace tilvane::analytics

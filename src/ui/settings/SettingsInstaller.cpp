@@ -11,7 +11,9 @@
 #include "ui/settings/LogoutConfirmationPopupController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/NakamaGiftCodeNetwork.h"
+#include "ui/settings/AboutPopupController.h"
 #include "ui/settings/RatingPopupController.h"
+#include "ui/settings/SettingsOtherGamesTabController.h"
 #include "ui/settings/SettingsController.h"
 #include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/SettingsTemplates.h"
@@ -32,6 +34,8 @@ void SettingsInstaller::InstallBindings() {
   Container.BindFactory<AvatarController::Factory>()
       .WithId(SettingsTemplates::ProfileAvatarId)
       .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
+  Container.BindFactory<AboutPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::AboutPopup);
+  Container.BindFactory<OtherGameButtonController::Factory>().FromComponentInNewTemplate(SettingsTemplates::OtherGameButton);
   Container.BindFactory<RatingPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::RatingPopup);
   Container.BindFactory<UpdatePopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::UpdatePopup);
   Container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(

@@ -23,7 +23,8 @@ void SettingsTabController::Inject(di::Injector& in) {
       .Optional(_serverData)
       .Optional(_languagePopupFactory)
       .Optional(_saveProgressPopupFactory)
-      .Optional(_editProfileFactory);
+      .Optional(_editProfileFactory)
+      .Optional(_aboutPopupFactory);
   _uiEventManager->SetButtonListener(musicButton, [this] { OnMusicClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(supportMailButton, [this] { OnSupportMailClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(soundButton, [this] { OnSoundClick(); }, true, 0.5f);
@@ -76,7 +77,7 @@ void SettingsTabController::OnSupportMailClick() {
 }
 
 void SettingsTabController::OnAboutButtonClicked() {
-  // The about popup arrives with the other settings popups.
+  if (_aboutPopupFactory != nullptr) _aboutPopupFactory->Create();
 }
 
 void SettingsTabController::OnLanguageClicked() {

@@ -9,6 +9,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "ui/kit/SaveProgressPopupController.h"
+#include "ui/settings/AboutPopupController.h"
 #include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 
@@ -76,6 +77,7 @@ class SettingsTabController final : public engine::Component, public di::IInject
   LocaleSelectionPopupController::Factory* _languagePopupFactory = nullptr;
   SaveProgressPopupController::Factory* _saveProgressPopupFactory = nullptr;
   EditProfileController::Factory* _editProfileFactory = nullptr;
+  AboutPopupController::Factory* _aboutPopupFactory = nullptr;
 };
 
 }  // namespace tilvane::ui

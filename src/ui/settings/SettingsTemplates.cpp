@@ -28,7 +28,11 @@
 #include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
+#include "ui/settings/AboutPopupController.h"
+#include "ui/settings/NakamaIpController.h"
 #include "ui/settings/RatingPopupController.h"
+#include "ui/settings/SettingsOtherGamesTabController.h"
+#include "ui/settings/SettingsSocialEntryController.h"
 #include "ui/settings/SettingsAccountTabController.h"
 #include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/SettingsController.h"
@@ -100,6 +104,20 @@ void BuildMainTab(GameObject& content) {
   tab.supportMailButton =
       &WideButton(content, "SupportMailButton", "button_blue", {0, -220}, "settings.support", "Support");
   tab.aboutButton = &WideButton(content, "AboutButton", "button_blue", {0, -350}, "settings.about", "About");
+  GameObject& id = Child(content, "PlayerId");
+  Place(id, {700, 70}, {0, -460});
+  auto& label = id.AddComponent<NakamaIpController>();
+  label.horizontalLayoutGroup = &id.AddComponent<gui::HorizontalLayoutGroup>();
+  label.horizontalLayoutGroup->spacing = 16;
+  label.horizontalLayoutGroup->childAlignment = gui::TextAnchor::MiddleCenter;
+  label.nakamaIpText = &Label(id, "Id", 32, {460, 60}, {});
+  label.nakamaIpText->richText = false;
+  label.ipButton = &PressButton(id, "CopyButton", "button_grey", {160, 60}, {});
+  Localized(Label(label.ipButton->gameObject(), "Label", 28, {150, 56}, {}, Color::White()), "settings.playerId.copy",
+            "Copy");
+  label.textCopiedNotifier = &Localized(Label(content, "CopiedNotice", 34, {500, 60}, {0, -400}, Ink),
+                                        "settings.playerId.copied", "Copied!");
+  Hidden(label.textCopiedNotifier->gameObject());
 }
 
 void BuildGiftCodeTab(GameObject& content) {
@@ -271,6 +289,76 @@ void BuildAccountDeletionPopup(GameObject& root) {
             "Cancel");
 }
 
+void BuildSocialTab(GameObject& content) {
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), "settings.social.title", "Follow us");
+  const std::array<std::pair<SocialType, const char*>, 4> networks{{{SocialType::Instagram, "Instagram"},
+                                                                    {SocialType::Telegram, "Telegram"},
+                                                                    {SocialType::Facebook, "Facebook"},
+                                                                    {SocialType::Rubika, "Rubika"}}};
+  for (std::size_t i = 0; i < networks.size(); ++i) {
+    const std::string name = std::string(networks[i].second) + "Entry";
+    GameObject& row = Child(content, name.c_str());
+    Place(row, {760, 140}, {0, 170.0f - 160.0f * static_cast<float>(i)});
+    Picture(row, "panel_light");
+    auto& entry = row.AddComponent<SettingsSocialEntryController>();
+    entry._type = networks[i].first;
+    entry.instagramIcon = "Settings/Instagram";
+    entry.telegramIcon = "Settings/Telegram";
+    entry.facebookIcon = "Settings/Facebook";
+    entry.rubikaIcon = "Settings/Rubika";
+    GameObject& icon = Child(row, "Icon");
+    Place(icon, {110, 110}, {-300, 0});
+    entry.iconImage = &Picture(icon, "Settings/Instagram");
+    Label(row, "Name", 40, {300, 100}, {-80, 0}).SetText(networks[i].second);
+    entry._button = &PressButton(row, "Button", "button_green", {240, 100}, {230, 0});
+    GameObject& reward = Child(entry._button->gameObject(), "RewardContent");
+    Place(reward, {240, 100});
+    GameObject& coin = Child(reward, "Coin");
+    Place(coin, {60, 60}, {-60, 0});
+    Picture(coin, "icon_coin");
+    entry.rewardAmountText = &Label(reward, "Amount", 40, {120, 80}, {30, 0}, Color::White());
+    entry.rewardContent = &reward;
+    GameObject& plain = Child(entry._button->gameObject(), "NonRewardContent");
+    Place(plain, {240, 100});
+    Localized(Label(plain, "Label", 38, {230, 90}, {}, Color::White()), "settings.social.visit", "Visit");
+    entry.nonRewardContent = &Hidden(plain);
+  }
+}
+
+void BuildOtherGamesTab(GameObject& content) {
+  auto& tab = content.AddComponent<SettingsOtherGamesTabController>();
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), "settings.otherGames.title", "Our other games");
+  GameObject& games = Child(content, "Games");
+  Place(games, {860, 440}, {0, 40});
+  auto& row = games.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 30;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  tab.otherGameButtonParent = &games.transform();
+  tab.shoppingButton = &WideButton(content, "ShoppingButton", "button_orange", {0, -300}, "settings.otherGames.shop",
+                                   "Visit our shop");
+}
+
+void BuildOtherGameButton(GameObject& root) {
+  Place(root, {240, 300});
+  auto& game = root.AddComponent<OtherGameButtonController>();
+  GameObject& picture = Child(root, "Picture");
+  Place(picture, {200, 200}, {0, 40});
+  game.gameImage = &Picture(picture, "panel", Color::White(), true);
+  game.button = &picture.AddComponent<gui::Button>();
+  game.gameName = &Label(root, "Name", 32, {240, 80}, {0, -110});
+}
+
+void BuildAboutPopup(GameObject& root) {
+  GameObject& panel = Frame(root, {860, 800}, "settings.about.title", "About");
+  auto& popup = root.AddComponent<AboutPopupController>();
+  popup.termsOfUseButton =
+      &WideButton(panel, "TermsOfUseButton", "button_blue", {0, 100}, "settings.terms.title", "Terms of use");
+  popup.privacyPolicyButton =
+      &WideButton(panel, "PrivacyPolicyButton", "button_blue", {0, -30}, "settings.about.privacy", "Privacy policy");
+  Localized(Label(panel, "VersionCaption", 36, {300, 60}, {-100, -200}), "settings.about.version", "Version");
+  popup.versionTexts.push_back(&Label(panel, "Version", 36, {200, 60}, {120, -200}));
+}
+
 void BuildTitledTab(GameObject& content, const char* key, const char* english) {
   Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), key, english);
 }
@@ -313,10 +401,10 @@ void BuildSettingsPopup(GameObject& root) {
     switch (static_cast<SettingsTab>(i)) {
       case SettingsTab::Main: BuildMainTab(content); break;
       case SettingsTab::GiftCode: BuildGiftCodeTab(content); break;
-      case SettingsTab::Social: BuildTitledTab(content, "settings.social.title", "Follow us"); break;
+      case SettingsTab::Social: BuildSocialTab(content); break;
       case SettingsTab::Account: BuildAccountTab(content); break;
       case SettingsTab::Referral: BuildTitledTab(content, "settings.referral.title", "Invite your friends"); break;
-      case SettingsTab::OtherGames: BuildTitledTab(content, "settings.otherGames.title", "Our other games"); break;
+      case SettingsTab::OtherGames: BuildOtherGamesTab(content); break;
     }
   }
   GameObject& badge = Child(popup.tabs[static_cast<std::size_t>(SettingsTab::Social)].button->gameObject(), "Badge");
@@ -408,6 +496,8 @@ void SettingsTemplates::Register() {
   RegisterOnce(GiftCodeRewardsCanvas, BuildGiftCodeRewardsCanvas);
   RegisterOnce(EditProfilePopup, BuildEditProfilePopup);
   RegisterOnce(ProfileAvatarView, BuildProfileAvatarView);
+  RegisterOnce(AboutPopup, BuildAboutPopup);
+  RegisterOnce(OtherGameButton, BuildOtherGameButton);
   RegisterOnce(RatingPopup, BuildRatingPopup);
   RegisterOnce(UpdatePopup, BuildUpdatePopup);
   RegisterOnce(LogoutConfirmationPopup, BuildLogoutConfirmationPopup);

@@ -35,7 +35,9 @@
 #include "analytics/IDesignEventEmitter.h"
 #include "app/services/ProjectData.h"
 #include "economy/shop/StorePageHelpers.h"
+#include "ui/settings/AboutPopupController.h"
 #include "ui/settings/GiftCodeManager.h"
+#include "ui/settings/SettingsOtherGamesTabController.h"
 #include "ui/settings/RatingPopupController.h"
 #include "ui/settings/UpdatePopupController.h"
 #include "ui/settings/INameInputPopups.h"
@@ -133,6 +135,10 @@ class RecordingDesignEvents final : public analytics::IDesignEventEmitter {
   void ShopOpenOnCoinBarClick() override { events.push_back("ShopOpenOnCoinBarClick"); }
   void RateUsConfirm() override { events.push_back("RateUsConfirm"); }
   void RateUsClose() override { events.push_back("RateUsClose"); }
+  void OnFollowInstagram() override { events.push_back("OnFollowInstagram"); }
+  void OnFollowTelegram() override { events.push_back("OnFollowTelegram"); }
+  void OnFollowFacebook() override { events.push_back("OnFollowFacebook"); }
+  void OnFollowRubika() override { events.push_back("OnFollowRubika"); }
   std::vector<std::string> events;
 };
 
@@ -155,6 +161,7 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<economy::AppStoreHelper>().AsSingle();
     container.Bind<economy::BazaarHelper>().AsSingle();
     container.Bind<app::ProfileAvatarsConfig>().FromInstance(avatarsConfig);
+    container.Bind<app::OtherGamesConfig>().FromInstance(otherGames);
     container.BindInterfacesAndSelfTo<social::ProfileAvatarManager>().AsSingle();
     container.Bind<app::LocalizationManager>().AsSingle();
     container.Bind<economy::RewardManager>().AsSingle();
@@ -184,6 +191,8 @@ class SettingsFixture : public UIKitFixture {
     container.BindFactory<AvatarController::Factory>()
         .WithId(SettingsTemplates::ProfileAvatarId)
         .FromComponentInNewTemplate(SettingsTemplates::ProfileAvatarView);
+    container.BindFactory<AboutPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::AboutPopup);
+    container.BindFactory<OtherGameButtonController::Factory>().FromComponentInNewTemplate(SettingsTemplates::OtherGameButton);
     container.BindFactory<RatingPopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::RatingPopup);
     container.BindFactory<UpdatePopupController::Factory>().FromComponentInNewTemplate(SettingsTemplates::UpdatePopup);
     container.BindFactory<LogoutConfirmationPopupController::Factory>().FromComponentInNewTemplate(
@@ -232,6 +241,7 @@ class SettingsFixture : public UIKitFixture {
   RecordingNameInputs nameInputs;
   RecordingDesignEvents designEvents;
   app::ProjectData projectData;
+  app::OtherGamesConfig otherGames;
   app::ProfileAvatarsConfig avatarsConfig = app::ConfigAssets::Load<app::ProfileAvatarsConfig>();
 };
 
