@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/services/Clipboard.h"
 #include "ui/settings/SettingsController.h"
 
 namespace tilvane::driver {
@@ -40,6 +41,7 @@ nlohmann::json SettingsState() {
 void AddSettingsCommands(ScriptDriver& driver) {
   driver.AddStateSection("settings", [] { return SettingsState(); });
   driver.AddStateSection("openedUrls", [] { return nlohmann::json(device::Application::OpenedURLs()); });
+  driver.AddStateSection("clipboard", [] { return nlohmann::json(services::Clipboard::Text()); });
 }
 
 }  // namespace tilvane::driver
