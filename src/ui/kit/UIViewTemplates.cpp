@@ -30,6 +30,8 @@
 #include "ui/kit/BannedPopupController.h"
 #include "ui/kit/CreditController.h"
 #include "ui/kit/TitledPopupFrame.h"
+#include "platform/anim/VideoPlayer.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/RectMask2D.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
@@ -172,6 +174,47 @@ void RegisterTermsPopups(const app::UIPrefabs& prefabs) {
   });
 }
 
+// The video player: the video's still over a black screen, the loading text, and while playing its bar, the
+// mute button with its red line and (after the delay) the close button.
+void RegisterVideoPlayer(const std::string& path) {
+  if (path.empty() || engine::Resources::HasTemplate(path)) return;
+  engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
+    using namespace gui::widgets;
+    using engine::GameObject;
+    // Over the popups and the shop that open videos.
+    constexpr int VideoSortingOrder = 600;
+    ScreenRoot(root, VideoSortingOrder);
+    auto& player = root.AddComponent<VideoPlayerController>();
+    GameObject& back = Child(root, "Black");
+    back.AddComponent<gui::RectTransform>().StretchToParent();
+    Picture(back, "white", engine::Color{0, 0, 0, 1}, true);
+    GameObject& video = Child(root, "Video");
+    Place(video, {720, 405});
+    Picture(video, "panel");
+    player.videoPlayer = &video.AddComponent<anim::VideoPlayer>();
+    player.loader = &FixedText(root, "Loader", 44, {600, 80}, {0, 0}, "settings.video.loading", "Loading...",
+                               engine::Color::White()).gameObject();
+    GameObject& playing = Child(root, "PlayMode");
+    Place(playing, {720, 1280});
+    player.playMode = &playing;
+    GameObject& bar = Child(playing, "ProgressBar");
+    Place(bar, {600, 24}, {0, -260});
+    Picture(bar, "white", engine::Color{1, 1, 1, 0.3f});
+    player.progressBar = &bar.AddComponent<gui::Slider>();
+    GameObject& fill = Child(bar, "Fill");
+    player.progressBar->fillRect = &fill.AddComponent<gui::RectTransform>();
+    Picture(fill, "white", engine::Color{1, 0.8f, 0.2f, 1});
+    player.progressBar->interactable = false;
+    player.soundButton = &PressButton(playing, "SoundButton", "Settings/SoundOn", {110, 110}, {-280, -360});
+    GameObject& line = Child(player.soundButton->gameObject(), "MuteRedLine");
+    Place(line, {110, 110});
+    Picture(line, "Settings/MuteLine");
+    player.muteRedLine = &Hidden(line);
+    player.closeButton = &PressButton(root, "CloseButton", "icon_close", {100, 100}, {300, 560});
+    Hidden(player.closeButton->gameObject());
+  });
+}
+
 }  // namespace
 
 void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
@@ -197,7 +240,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   if (!prefabs.miniGamePreLevelPopup.empty() && !engine::Resources::HasTemplate(prefabs.miniGamePreLevelPopup))
     engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
   LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "popup.fashionOffer", "Fashion Offer");
-  Least<VideoPlayerController>(prefabs.videoPlayerPrefab, true);
+  RegisterVideoPlayer(prefabs.videoPlayerPrefab);
   Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
   Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);
 }
