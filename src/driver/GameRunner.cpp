@@ -24,6 +24,7 @@
 #include "driver/ScriptSource.h"
 #include "driver/SeasonPassDriver.h"
 #include "driver/OfferDriver.h"
+#include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
@@ -493,6 +494,7 @@ class Loop {
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();

@@ -86,6 +86,9 @@ class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilv
   void OnEventReceived(const app::ITilvaneGameEvent* gameEvent) override;
   void CheckMissionsInitialState();
 
+  // Whether the event's saved client data says it runs.
+  bool IsClientDataActive() const { return IsActive(); }
+
   // Actions.
   void SubmitMissionProgress(const Mission& mission, const std::function<void()>& onMissionCompleted);
   void SetMissionAsDone(const Mission& mission);

@@ -83,6 +83,9 @@ class SquidGameMissionsManager : public di::IInitializable, public app::ITilvane
   // At activation: credits what the passes, the chain offer and the parrot event already achieved.
   void CheckMissionsInitialState();
 
+  // Whether the event's saved client data says it runs.
+  bool IsClientDataActive() const { return IsActive(); }
+
   // Actions.
   void SubmitMissionProgress(const Mission& mission, const std::function<void()>& onMissionCompleted);
   void SetMissionAsDone(const Mission& mission);
