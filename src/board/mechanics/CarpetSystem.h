@@ -2,6 +2,9 @@
 // unless its tiles refuse carpet. Side hits alone spread carpet only to a cell without a piece; direct, side-touch
 // and full hits spread it. Carpet rolls lay theirs through AddCarpet. The outline is drawn again in any frame that
 // added carpet.
+//
+// The step's hit cells are looked at in the order of their first hit: a cell whose cause was carpeted earlier
+// in the same walk is carpeted too, so carpet may run along a chain of causes within one step.
 #pragma once
 #include <unordered_set>
 

@@ -149,8 +149,7 @@ void SuperBallCombinationExplosionSystem::AdvanceScheduledHits(float dt) {
     if (!entry.Due) continue;
     Slot* slot = entry.Target;
     if (!IsValidForHit(slot)) continue;
-    if (!_hitData->SlotHitsToCauses.contains(slot))
-      _hitData->SlotHitsToCauses.emplace(slot, entry.CauseSlots ? *entry.CauseSlots : SlotSet{});
+    if (!_hitData->SlotHitsToCauses.contains(slot)) _hitData->SlotHitsToCauses.Add(slot, entry.CauseSlots.get());
     for (const std::shared_ptr<SlotAttachment>& attachment : slot->Attachments)
       if (attachment && CanWallBeHit(*attachment))
         _hitGenerationSystem->TryGenerateDelayedAttachmentHit(attachment, entry.Delay);

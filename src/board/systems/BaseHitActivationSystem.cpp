@@ -63,6 +63,13 @@ void BaseHitActivationSystem::Initialize() {
 }
 
 void BaseHitActivationSystem::Update(float dt) {
+  // Most steps bring no request: nothing to count down and nothing to pass on.
+  if (_pendingSlotsToHit.empty() && _pendingTilesToMandatoryFullHit.empty() && _pendingItemStacksToHit.empty() &&
+      _pendingItemStacksToFullHit.empty() && _pendingItemStacksToMandatoryFullHit.empty() &&
+      _pendingDelayedSlotsToHit.empty() && _pendingDelayedTilesToMandatoryFullHit.empty() &&
+      _pendingDelayedItemStacksToHit.empty() && _pendingDelayedItemStacksToFullHit.empty() &&
+      _pendingDelayedItemStacksToMandatoryFullHit.empty())
+    return;
   CountDown(_pendingDelayedSlotsToHit, _pendingSlotsToHit, dt);
   CountDown(_pendingDelayedItemStacksToHit, _pendingItemStacksToHit, dt);
   CountDown(_pendingDelayedItemStacksToFullHit, _pendingItemStacksToFullHit, dt);

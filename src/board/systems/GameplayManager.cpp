@@ -156,17 +156,25 @@ void GameplayManager::Update() {
   if (_isPaused) return;
   ApplyActivationQueue();
   const float dt = core::Time::DeltaTime();
-  // By index and over the size at the start: systems change activity only through the queues.
+  // By index and over the size at the start: systems change activity only through the queues. One guard
+  // around the walk, not one per system: a system that throws is logged and the walk goes on from the next.
   const std::size_t count = _activeSystems.size();
-  for (std::size_t i = 0; i < count && i < _activeSystems.size(); ++i) UpdateSystem(*_activeSystems[i], dt);
+  for (std::size_t i = 0; i < count && i < _activeSystems.size();) {
+    try {
+      for (; i < count && i < _activeSystems.size(); ++i) _activeSystems[i]->Update(dt);
+    } catch (...) {
+      LogSystemFailure(*_activeSystems[i], std::current_exception());
+      ++i;
+    }
+  }
   ApplyDeactivationQueue();
   _frameDataContainer->Clear();
 }
 
-void GameplayManager::UpdateSystem(GameplaySystem& system, float dt) {
+void GameplayManager::LogSystemFailure(GameplaySystem& system, const std::exception_ptr& failure) {
   // One broken system loses the rest of its step; the others and the end of the step still run.
   try {
-    system.Update(dt);
+    std::rethrow_exception(failure);
   } catch (const std::exception& e) {
     app::LogHelper::WriteError("Exception in system " + ShortTypeName(typeid(system)) + ":\n" + e.what());
   } catch (...) {

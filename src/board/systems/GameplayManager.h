@@ -7,6 +7,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -83,7 +84,8 @@ class GameplayManager : public engine::Component {
 
   // The first run: applies the queues, starts every registered system, applies the queues again.
   void Start() override;
-  // One board step, unless paused.
+  // One board step, unless paused: every active system in order. A system that throws loses the rest of its
+  // step and is logged; the others and the end of the step still run.
   void Update() override;
 
  private:
@@ -93,7 +95,8 @@ class GameplayManager : public engine::Component {
   void ApplyActivationQueue();
   void ApplyDeactivationQueue();
   void QueueForActivation(const std::vector<GameplaySystem*>& systems);
-  void UpdateSystem(GameplaySystem& system, float dt);
+  // Logs what the system threw from its step.
+  static void LogSystemFailure(GameplaySystem& system, const std::exception_ptr& failure);
   template <class TPredicate>
   void RemoveRegistered(TPredicate matches);
   std::vector<GameplaySystem*>& TagSet(GameplaySystemTag tag);

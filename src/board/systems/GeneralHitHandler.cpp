@@ -21,8 +21,12 @@ void GeneralHitHandler::Inject(di::Injector& in) {
 
 void GeneralHitHandler::GenerateHits() {
   HitGenerationSystem& generation = *_hitGenerationSystem;
-  const HitCause cause = GetHitCause();
   generation.BeginHitGroup();
+  // Most steps bring no request: the group is left as an empty one leaves it.
+  if (GetSlotsToHit().empty() && GetTilesToMandatoryFullHit().empty() && GetItemStacksToHit().empty() &&
+      GetItemStacksToFullHit().empty() && GetItemStacksToMandatoryFullHit().empty())
+    return;
+  const HitCause cause = GetHitCause();
   for (Slot* slot : GetSlotsToHit()) {
     generation.TryGenerateSlotHit(slot, std::make_shared<SlotSet>(), cause, HitType::Direct);
     if (!slot || !slot->CurrentItemStack) continue;

@@ -197,8 +197,7 @@ void HitApplyingSystem::MarkToDestroyAndPop(const ItemDestructionData& itemDestr
 void HitApplyingSystem::MarkToDestroyAndPop(const std::shared_ptr<Item>& item) { MarkToDestroyAndPop(ItemDestructionData(item)); }
 
 void HitApplyingSystem::AddHitCauses(const SlotHitData& slotHitData) {
-  SlotSet& causes = _hitData->SlotHitsToCauses[slotHitData.Slot];
-  if (slotHitData.CauseSlots) causes.insert(slotHitData.CauseSlots->begin(), slotHitData.CauseSlots->end());
+  _hitData->SlotHitsToCauses.Add(slotHitData.Slot, slotHitData.CauseSlots.get());
 }
 
 void HitApplyingSystem::ApplyHit(const SlotHitData& slotHitData) {

@@ -50,10 +50,23 @@ class CarpetSystemTest : public tilvane::testing::HarnessTest {
     for (Int2 c : causes) causeSlots.insert(&board->SlotAt(c));
     for (Int2 c : cells) {
       Slot& slot = board->SlotAt(c);
-      hits.SlotHitsToCauses[&slot] = causeSlots;
+      hits.SlotHitsToCauses.Add(&slot, causeSlots);
       if (slot.CurrentItemStack && slot.CurrentItemStack->GetColoredItem())
         hits.ItemsStartedBeingHit.push_back(std::make_shared<ItemHitData>(
             slot.CurrentItemStack->GetColoredItem()->shared_from_this(), HitCause::Match, type, nullptr));
+    }
+    System().Update(0.02f);
+    board->EndFrame();
+  }
+
+  // One step of direct hits, each on a cell with its one cause, applied in the order given.
+  void HitInOrder(const std::vector<std::pair<Int2, Int2>>& cellsAndCauses) {
+    HitData& hits = board->Frame<HitData>();
+    for (const auto& [cell, cause] : cellsAndCauses) {
+      Slot& slot = board->SlotAt(cell);
+      hits.SlotHitsToCauses.Add(&slot, SlotSet{&board->SlotAt(cause)});
+      hits.ItemsStartedBeingHit.push_back(std::make_shared<ItemHitData>(
+          slot.CurrentItemStack->GetColoredItem()->shared_from_this(), HitCause::ExplosiveItem, HitType::Direct, nullptr));
     }
     System().Update(0.02f);
     board->EndFrame();
@@ -79,6 +92,17 @@ TEST_F(CarpetSystemTest, SideHitsSpreadOnlyToEmptyCellsAndRefusingTilesNeverTake
   EXPECT_TRUE(Carpeted({2, 0})) << "a cell without a piece";
   Hit({{0, 2}}, {{1, 1}}, HitType::Direct);
   EXPECT_FALSE(Carpeted({0, 2}));
+}
+
+// Carpet runs along a chain of causes within one step only where each link's cause was hit first: the step's
+// cells are looked at in the order of their first hit, whatever their addresses.
+TEST_F(CarpetSystemTest, AStepLooksAtItsHitCellsInTheOrderOfTheirFirstHit) {
+  HitInOrder({{{1, 0}, {1, 1}}, {{0, 0}, {1, 0}},    // the carpeted link first: both cells are carpeted
+              {{2, 2}, {1, 2}}, {{1, 2}, {1, 1}}});  // the carpeted link last: its cause comes too late
+  EXPECT_TRUE(Carpeted({1, 0}));
+  EXPECT_TRUE(Carpeted({0, 0})) << "its cause was carpeted earlier in the step";
+  EXPECT_TRUE(Carpeted({1, 2}));
+  EXPECT_FALSE(Carpeted({2, 2})) << "its cause was carpeted only after it was looked at";
 }
 
 }  // namespace

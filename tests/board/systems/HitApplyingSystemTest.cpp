@@ -172,7 +172,8 @@ TEST_F(HitApplyingSystemTest, MatchHitsReachEveryTileOtherHitsOnlyTheTop) {
   Step();
   EXPECT_EQ(slot.Tiles()[0]->Layer(), 2);
   EXPECT_EQ(slot.Tiles()[1]->Layer(), 1);
-  EXPECT_EQ(scope.Hits().SlotHitsToCauses[&slot], *causes);
+  const std::vector<Slot*>& recorded = scope.Hits().SlotHitsToCauses[&slot];
+  EXPECT_EQ(SlotSet(recorded.begin(), recorded.end()), *causes);
 
   scope.Hits().Clear();
   scope.Hits().SlotsHitData.push_back(

@@ -87,15 +87,6 @@ Slot* HitData::DestroyedItemSlot(std::size_t index) const {
   return stack ? stack->ParentSlot() : nullptr;
 }
 
-namespace {
-// Clearing a hashed container zeroes its every bucket, which after one busy step are many: an empty one is
-// left as it is (the same map either way, its buckets kept).
-template <class Hashed>
-void ClearHashed(Hashed& hashed) {
-  if (!hashed.empty()) hashed.clear();
-}
-}  // namespace
-
 void HitData::Clear() {
   DirectHitCheckedItemStacks.clear();
   DirectHitCheckedSlots.clear();
@@ -121,7 +112,7 @@ void HitData::Clear() {
   DestroyedItemSlots.clear();
   DestroyedTiles.clear();
   DestroyedSlotAttachments.clear();
-  ClearHashed(SlotHitsToCauses);
+  SlotHitsToCauses.clear();
   MechanicSlotsToHit.clear();
   MechanicTilesToMandatoryFullHit.clear();
   MechanicItemStacksToHit.clear();

@@ -8,6 +8,7 @@
 
 #include "board/model/core/HitRecords.h"
 #include "board/model/core/IData.h"
+#include "board/model/core/SlotHitCauses.h"
 #include "board/model/core/SlotSet.h"
 #include "board/model/data/InsertionOrderedSet.h"
 
@@ -60,8 +61,8 @@ class HitData final : public IData {
   Slot* DestroyedItemSlot(std::size_t index) const;
   std::vector<std::shared_ptr<Tile>> DestroyedTiles;
   std::vector<std::shared_ptr<SlotAttachment>> DestroyedSlotAttachments;
-  // For each hit cell, the cells whose action caused the hit.
-  std::unordered_map<Slot*, SlotSet> SlotHitsToCauses;
+  // For each hit cell, the cells whose action caused the hit, in the order of the cells' first hits.
+  SlotHitCauses SlotHitsToCauses;
   // Requests of the mechanics.
   std::vector<Slot*> MechanicSlotsToHit;
   std::vector<Slot*> MechanicTilesToMandatoryFullHit;
