@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace tilvane::app {
+struct KnightRaceTutorial;
 struct TableEntryReference;
 }
 
@@ -23,5 +24,8 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
 // Throws std::invalid_argument naming the file and every faulty field.
 void CheckTutorialConfigs(const TutorialConfigs& configs,
                           const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount);
+// The same for a race's own tutorial record (the knight race's, the space race's), read from `file`.
+void CheckRaceTutorialConfig(const char* file, const app::KnightRaceTutorial& config,
+                             const std::function<bool(const app::TableEntryReference&)>& hasText);
 
 }  // namespace tilvane::meta

@@ -15,13 +15,15 @@
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
+struct KnightRaceConfig;
+struct SpaceRaceConfig;
 class StringDatabase;
 }
 namespace tilvane::engine {
 class Transform;
 }
-namespace tilvane::level {
-class IPowerUpTutorial;
+namespace tilvane::gui {
+class RectTransform;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
@@ -61,6 +63,7 @@ class WardrobePreActivationTutorial;
 class InstantShowDownTutorial;
 class SpaceRaceTutorial;
 class LavaQuestTutorial;
+class PowerupTutorialLevel7;
 }
 
 namespace tilvane::meta {
@@ -104,11 +107,14 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasLuckyWheelTutorial();
   [[nodiscard]] bool HasTeamsTournamentTutorial();
   [[nodiscard]] bool HasKnightRaceTutorial();
-  void StartKnightRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                               std::function<void()> step2EndAction);  // leaves the running flag
   [[nodiscard]] bool HasSpaceRaceTutorial();
-  void StartSpaceRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  void StartSpaceRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                              std::function<void()> step2EndAction);  // leaves the running flag
   [[nodiscard]] bool HasLavaQuestTutorial();
-  void StartLavaQuestTutorial(std::function<void()> openInfoPopup = {});  // leaves the running flag
+  void StartLavaQuestTutorial(gui::RectTransform& infoButtonRect,
+                              std::function<void()> openInfoPopup);  // leaves the running flag
   [[nodiscard]] bool HasNLTutorial();
   void StartNLTutorial();
   [[nodiscard]] bool HasSquidGameTutorial();
@@ -124,7 +130,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartReferralMetaTutorial();
   void StartWardrobeTutorial();
   // The power-up tutorial of the pre-level popup, when the map opened it.
-  [[nodiscard]] bool HasPowerUpTutorial() const;
+  [[nodiscard]] bool HasPowerUpTutorial();
   void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation);
 
  private:
@@ -164,13 +170,15 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   flow::tutorials::WardrobeTutorial* wardrobeTutorial = nullptr;
   flow::tutorials::WardrobePreActivationTutorial* wardrobePreActivationTutorial = nullptr;
   flow::tutorials::InstantShowDownTutorial* instantShowDownTutorial = nullptr;
-  level::IPowerUpTutorial* powerUpTutorialLevel7 = nullptr;
+  flow::tutorials::PowerupTutorialLevel7* powerUpTutorialLevel7 = nullptr;
   flow::tutorials::SpaceRaceTutorial* spaceRaceTutorial = nullptr;
   flow::tutorials::LavaQuestTutorial* lavaQuestTutorial = nullptr;
 
   const TutorialConfigs* _tutorialConfigs = nullptr;
   const app::StringDatabase* _stringDatabase = nullptr;
   MapManager* _mapManager = nullptr;
+  const app::KnightRaceConfig* _knightRaceConfig = nullptr;
+  const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
   flow::tutorials::ITutorial* _running = nullptr;
   std::string _runningName;
 };

@@ -7,6 +7,9 @@
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/TutorialEventEmitter.h"
 #include "app/config/BuildConfigs.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/KnightRaceConfig.h"
+#include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/MapData.h"
 #include "app/states/GameStateManager.h"
@@ -14,6 +17,9 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneVisit.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
@@ -31,7 +37,12 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
+#include "level_scene/popups/IPowerUpTutorial.h"
+#include "platform/gui/Canvas.h"
 #include "storage/CoreGameData.h"
+#include "storage/KnightRaceData.h"
+#include "storage/LavaQuestData.h"
+#include "storage/SpaceRaceData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
@@ -155,13 +166,19 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
     (Manager().*c.start)();
     EXPECT_EQ(SceneData().IsInTutorial(), c.sets) << c.name;
   }
+  engine::GameObject& popup = engine::GameObject::Create("RacePopup");
+  auto& popupRect = popup.AddComponent<gui::RectTransform>();
+  engine::GameObject& info = engine::GameObject::Create("InfoButton");
+  auto& infoRect = info.AddComponent<gui::RectTransform>();
+  info.transform().SetParent(&popup.transform(), false);
   for (const bool before : {false, true}) {
     SceneData().SetIsInTutorial(before);
-    Manager().StartKnightRaceTutorial();
-    Manager().StartSpaceRaceTutorial();
-    Manager().StartLavaQuestTutorial();
+    Manager().StartKnightRaceTutorial(popupRect, infoRect, nullptr);
+    Manager().StartSpaceRaceTutorial(popupRect, infoRect, nullptr);
+    Manager().StartLavaQuestTutorial(infoRect, nullptr);
     EXPECT_EQ(SceneData().IsInTutorial(), before) << "the race and quest tutorials leave the flag as it was";
   }
+  engine::Engine::Current().Destroy(popup);
   SceneData().SetIsInTutorial(true);
   EXPECT_FALSE(Manager().HasParrotEventTutorial()) << "never while a tutorial runs";
 }
@@ -401,6 +418,308 @@ TEST_F(TutorialManagerTest, TheSecondLevelTutorialWithoutADoTaskButtonEndsWithou
   harness.RunFrames(5);
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(Prefs().MetaGameData->IsLevel2TutorialDone());
+}
+
+
+// Back from the first won level the map's first choice is the second-level tutorial, which teaches the first
+// task through the list; the list opens by itself only after later levels, for the tasks that ask for it.
+TEST_F(TutorialManagerTest, BackFromTheFirstWonLevelTheSecondLevelTutorialRunsBeforeTheListOpensByItself) {
+  auto backFromALevel = [&](const Progress& progress) {
+    root.StateManager().ChangeState(app::GameState::CoreGame, app::CoreLevelContext::Main);
+    harness.RunFor(3.0);
+    root.StateManager().ChangeState(app::GameState::Map);
+    harness.RunFor(1.0);
+    VisitWith(progress);
+  };
+  auto shown = [&]() -> const std::type_info* {
+    PopupHandler* current = Scene<PopupManager>().GetCurrentPopup();
+    return current != nullptr ? &typeid(*current) : nullptr;
+  };
+  Prefs().ResourcesData->SetStars(5);
+  backFromALevel({2});
+  ASSERT_TRUE(harness.RunUntil([&] { return !Manager().RunningTutorialName().empty() || shown() != nullptr; }, 60));
+  EXPECT_EQ(Manager().RunningTutorialName(), "Level2Tutorial");
+  EXPECT_EQ(shown(), nullptr) << "the list waits for the tutorial, which opens it through its button";
+  EXPECT_FALSE(SceneData().IsTaskListShownOnEnteringMeta);
+
+  // With the first task done the next one asks for the list after a won level.
+  backFromALevel({3, 1, true, true, true, true});
+  ASSERT_TRUE(harness.RunUntil([&] { return shown() != nullptr; }, 60)) << "the list did not open by itself";
+  EXPECT_EQ(shown(), &typeid(TaskListPopupHandler));
+}
+
+// The pre-level popup reaches the power-up tutorial through the map: at its level the buttons stand out after
+// half a second, a tap ends it (step 39) and it is not offered again; outside a map scene it is not offered.
+TEST_F(TutorialManagerTest, ThePowerUpTutorialOfThePreLevelPopupShowsItsButtonsAndEndsOnATap) {
+  const int level = App<app::DesignConfigs>().powerUpTutorialLevelNumber;
+  auto& access = App<level::IPowerUpTutorial>();
+  Prefs().MetaGameData->SetIsPowerUpTutorialDone(false);
+  VisitWith({level, 3, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().CoreGameData->SetCurrentLevel(level - 1);
+  EXPECT_FALSE(access.HasPowerUpTutorial()) << "only at its level";
+  Prefs().CoreGameData->SetCurrentLevel(level);
+  ASSERT_TRUE(access.HasPowerUpTutorial());
+
+  engine::GameObject& popup = engine::GameObject::Create("PreLevelPopup");
+  popup.AddComponent<gui::RectTransform>();
+  popup.AddComponent<gui::Canvas>();
+  engine::GameObject& buttons = engine::GameObject::Create("PowerUps");
+  auto& rect = buttons.AddComponent<gui::RectTransform>();
+  buttons.transform().SetParent(&popup.transform(), false);
+  rect.sizeDelta = {760, 240};
+  Analytics().MapTutorialSteps.clear();
+  access.StartPowerUpTutorial(buttons.transform(), "level7_tutorial");
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  EXPECT_EQ(Manager().RunningTutorialName(), "PowerupTutorialLevel7");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf()) << "the popup is held at once";
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn());
+  harness.RunFor(0.3);
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn()) << "not before half a second";
+  EXPECT_FALSE(overlay.IsScreenTapArmed());
+  harness.RunFor(0.4);
+  const auto& config = Configs().powerUpTutorialsConfig;
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsFollowingTarget()) << "the hole stands on the buttons";
+  EXPECT_EQ(overlay.TextKey(), config.usePowerUpText.tableEntryReference.key);
+  harness.RunFrames(2);
+  ASSERT_TRUE(overlay.IsScreenTapArmed()) << "the popup's demonstration has no length here";
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  EXPECT_TRUE(Analytics().MapTutorialSteps.empty());
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{39});
+  EXPECT_FALSE(handle.IsAlive()) << "the overlay goes";
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Prefs().MetaGameData->IsPowerUpTutorialDone());
+  EXPECT_FALSE(access.HasPowerUpTutorial());
+
+  // Without the popup's buttons it ends at once, not done, and the map is not held.
+  Prefs().MetaGameData->SetIsPowerUpTutorialDone(false);
+  Manager().StartPowerUpTutorial(buttons.transform(), "level7_tutorial");
+  engine::Engine::Current().Destroy(buttons);
+  harness.RunFor(0.7);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(Prefs().MetaGameData->IsPowerUpTutorialDone());
+  EXPECT_TRUE(Overlays().empty());
+  engine::Engine::Current().Destroy(popup);
+
+  DestroySceneObjects();
+  scene.reset();
+  EXPECT_FALSE(access.HasPowerUpTutorial()) << "no map, no tutorial: it stays due";
+}
+
+// The bomb, double-rocket and rainbow tutorials: the two other buttons are held until the tutorial's own is
+// tapped; the tap reports its step, frees them and saves the flag. The rainbow one keeps its overlay.
+TEST_F(TutorialManagerTest, APowerUpButtonTutorialHoldsTheOtherButtonsUntilItsOwnIsTapped) {
+  using namespace flow::tutorials;
+  struct Case {
+    const char* name;
+    int button;  // 0 bomb, 1 rainbow, 2 double rocket
+    int step;
+    bool keepsOverlay;
+    bool (storage::MetaGameData::*done)() const;
+  };
+  const std::vector<Case> cases = {
+      {"bomb", 0, 39, false, &storage::MetaGameData::IsBombBlasterTutorialDone},
+      {"rainbow", 1, 40, true, &storage::MetaGameData::IsRainbowTutorialDone},
+      {"double rocket", 2, 42, false, &storage::MetaGameData::IsDoubleRocketTutorialDone},
+  };
+  VisitWith({3, 3, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& config = Configs().powerUpTutorialsConfig;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<PowerUpButtonTutorial> tutorial;
+    int level = 0;
+    if (c.button == 0) {
+      tutorial = scene->Container().Instantiate<BombBlasterTutorial>();
+      level = config.bombTutorialLevelNumber;
+    } else if (c.button == 1) {
+      tutorial = scene->Container().Instantiate<RainbowTutorial>();
+      level = config.rainbowTutorialLevelNumber;
+    } else {
+      tutorial = scene->Container().Instantiate<DoubleRocketTutorial>();
+      level = config.doubleRocketTutorialLevelNumber;
+    }
+    Prefs().CoreGameData->SetCurrentLevel(level + 1);
+    EXPECT_FALSE(tutorial->HasCondition()) << "only at its level";
+    Prefs().CoreGameData->SetCurrentLevel(level);
+    EXPECT_TRUE(tutorial->HasCondition());
+
+    engine::GameObject& frame = engine::GameObject::Create("Content");
+    frame.AddComponent<gui::RectTransform>();
+    engine::GameObject& container = engine::GameObject::Create("PowerUps");
+    container.AddComponent<gui::RectTransform>();
+    container.transform().SetParent(&frame.transform(), false);
+    std::vector<gui::Button*> buttons;
+    for (const char* name : {"Bomb", "Rainbow", "DoubleRocket"}) {
+      engine::GameObject& button = engine::GameObject::Create(name);
+      button.AddComponent<gui::RectTransform>();
+      button.transform().SetParent(&container.transform(), false);
+      buttons.push_back(&button.AddComponent<gui::Button>());
+    }
+    Analytics().MapTutorialSteps.clear();
+    SceneData().SetIsInTutorial(true);
+    bool completed = false;
+    tutorial->StartTutorial(container.transform(), *buttons[0], *buttons[1], *buttons[2], [&] { completed = true; });
+    ASSERT_NE(tutorial->Canvas(), nullptr);
+    const engine::Ref<TutorialCanvasController> overlay(*tutorial->Canvas());
+    EXPECT_TRUE(overlay->IsTargetedBlurOverlayOn());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buttons[i]->interactable, i == c.button) << "button " << i;
+    buttons[(c.button + 1) % 3]->onClick.Invoke();
+    EXPECT_TRUE(Analytics().MapTutorialSteps.empty()) << "another button's click does not end it";
+    buttons[c.button]->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{c.step});
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(buttons[i]->interactable) << "button " << i;
+    EXPECT_TRUE((Prefs().MetaGameData->*c.done)());
+    EXPECT_FALSE(tutorial->HasCondition());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(completed) << "the caller's action is not run";
+    EXPECT_EQ(overlay.IsAlive(), c.keepsOverlay);
+    if (overlay) {
+      EXPECT_FALSE(overlay->IsTargetedBlurOverlayOn()) << "what it showed is hidden";
+    }
+    buttons[c.button]->onClick.Invoke();
+    EXPECT_EQ(Analytics().MapTutorialSteps.size(), 1u) << "a second tap is the button's alone";
+    if (overlay) engine::Engine::Current().Destroy(overlay->gameObject());
+    engine::Engine::Current().Destroy(frame);
+    harness.RunFrames(1);
+  }
+}
+
+// After the eighth task the map points at the task-list button above the blur; its click opens the list as
+// usual, reports step 36, puts the button back as its parent's first child and clears the scene's flag.
+TEST_F(TutorialManagerTest, TheTaskListButtonTutorialLiftsTheButtonAndItsClickOpensTheList) {
+  VisitWith({9, 8, true, true, true, true});
+  harness.RunFor(0.5);
+  SceneData().ShouldShowTaskListButtonTutorial = true;
+  ASSERT_TRUE(Manager().HasAnyTutorial(false));
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "TaskListButtonTutorial");
+  engine::GameObject* object = harness.Engine().Find("TaskListButton");
+  ASSERT_NE(object, nullptr);
+  engine::Transform* home = object->transform().Parent();
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  EXPECT_NE(object->transform().Parent(), &overlay.highlightContainer->transform()) << "not before the wait";
+  harness.RunFor(Configs().taskListButtonTutorialConfig.initialDelay + 0.2);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_EQ(object->transform().Parent(), &overlay.highlightContainer->transform()) << "above the blur";
+  EXPECT_EQ(overlay.TextKey(), Configs().taskListButtonTutorialConfig.text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  Analytics().MapTutorialSteps.clear();
+  object->GetComponent<gui::Button>()->onClick.Invoke();
+  EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{36});
+  EXPECT_EQ(object->transform().Parent(), home);
+  EXPECT_EQ(home->GetChild(0), &object->transform()) << "back as the first child";
+  EXPECT_FALSE(SceneData().ShouldShowTaskListButtonTutorial);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  harness.RunFor(1.0);
+  EXPECT_TRUE(Overlays().empty());
+  PopupHandler* current = Scene<PopupManager>().GetCurrentPopup();
+  ASSERT_NE(current, nullptr) << "the button opens the list as usual";
+  EXPECT_EQ(typeid(*current), typeid(TaskListPopupHandler));
+}
+
+
+// The knight race and space race walks: the popup through a hole with the first text, a tap, the info button
+// with the arrow and the second text, a tap; the popup's action runs before the flag is saved.
+TEST_F(TutorialManagerTest, TheRaceTutorialsWalkThroughThePopupAndItsInfoButtonInTwoTaps) {
+  struct Case {
+    const char* name;
+    bool space;
+  };
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  for (const Case& c : {Case{"knight race", false}, Case{"space race", true}}) {
+    SCOPED_TRACE(c.name);
+    storage::KnightRaceData& data = c.space ? *Prefs().SpaceRaceData : *Prefs().KnightRaceData;
+    const app::KnightRaceTutorial& config =
+        c.space ? App<app::SpaceRaceConfig>().tutorialConfig : App<app::KnightRaceConfig>().tutorialConfig;
+    data.SetIsTutorialDone(false);
+    EXPECT_TRUE(c.space ? Manager().HasSpaceRaceTutorial() : Manager().HasKnightRaceTutorial());
+    engine::GameObject& popup = engine::GameObject::Create("RacePopup");
+    auto& popupRect = popup.AddComponent<gui::RectTransform>();
+    popupRect.sizeDelta = {600, 900};
+    engine::GameObject& info = engine::GameObject::Create("InfoButton");
+    auto& infoRect = info.AddComponent<gui::RectTransform>();
+    info.transform().SetParent(&popup.transform(), false);
+    infoRect.sizeDelta = {80, 80};
+    std::vector<std::string> seen;
+    auto endAction = [&] { seen.push_back(data.IsTutorialDone() ? "after the flag" : "before the flag"); };
+    SceneData().SetIsInTutorial(false);
+    if (c.space) {
+      Manager().StartSpaceRaceTutorial(popupRect, infoRect, endAction);
+    } else {
+      Manager().StartKnightRaceTutorial(popupRect, infoRect, endAction);
+    }
+    EXPECT_FALSE(SceneData().IsInTutorial()) << "the start leaves the flag";
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), config.firstStepText.tableEntryReference.key);
+    EXPECT_FALSE(overlay.arrow1->gameObject().ActiveSelf());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    EXPECT_EQ(overlay.TextKey(), config.secondStepText.tableEntryReference.key);
+    EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, config.arrowPosition.x, 1e-3f);
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, config.arrowPosition.y, 1e-3f);
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn()) << "on the info button now";
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"before the flag"});
+    EXPECT_TRUE(data.IsTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(c.space ? Manager().HasSpaceRaceTutorial() : Manager().HasKnightRaceTutorial());
+    engine::Engine::Current().Destroy(popup);
+    harness.RunFrames(1);
+  }
+}
+
+// The lava quest points at its info button with no text; the tap saves its flag and opens the information.
+TEST_F(TutorialManagerTest, TheLavaQuestTutorialPointsAtTheInfoButtonWithoutATextAndItsTapOpensTheInformation) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().LavaQuestData->SetIsTutorialDone(false);
+  ASSERT_TRUE(Manager().HasLavaQuestTutorial());
+  engine::GameObject& info = engine::GameObject::Create("InfoButton");
+  auto& infoRect = info.AddComponent<gui::RectTransform>();
+  infoRect.sizeDelta = {80, 80};
+  int opened = 0;
+  Manager().StartLavaQuestTutorial(infoRect, [&] { ++opened; });
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_FALSE(overlay.textPanelTransform->gameObject().ActiveSelf()) << "no text panel";
+  harness.RunFrames(2);
+  const engine::Vector2 config = Configs().lavaQuestTutorialConfig.arrowPosition;
+  std::vector<const gui::RectTransform*> scratch;
+  const flow::tutorials::RectTransformLocation at =
+      flow::tutorials::GetRectTransformLocation(infoRect, {0.5f, 0.5f}, {0.5f, 0.5f}, scratch);
+  const engine::Vector2 corner{at.position.x - at.size.x / 2, at.position.y - at.size.y / 2};
+  EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, corner.x + config.x, 1e-2f);
+  EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, corner.y + config.y, 1e-2f) << "following the button's corner";
+  EXPECT_EQ(opened, 0);
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Prefs().LavaQuestData->IsTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(Manager().HasLavaQuestTutorial());
+  engine::Engine::Current().Destroy(info);
 }
 
 }  // namespace

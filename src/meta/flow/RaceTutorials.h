@@ -1,0 +1,88 @@
+// The tutorials of the race and quest popups, shown the first time the player opens them. The knight race and
+// the space race walk through the popup and its info button (two taps; the popup's own action runs before the
+// done flag is saved); the lava quest points at its info button only, with no text, and its tap opens the
+// event's information. Their starts leave the scene's running flag as it was; their ends clear it. Each is a
+// short table of steps (TutorialStepScript). Main thread only.
+#pragma once
+#include <functional>
+
+#include "meta/flow/MapTutorial.h"
+#include "meta/flow/TutorialStepScript.h"
+
+namespace tilvane::app {
+struct KnightRaceConfig;
+struct KnightRaceTutorial;
+struct SpaceRaceConfig;
+}
+namespace tilvane::gui {
+class RectTransform;
+}
+namespace tilvane::storage {
+class KnightRaceData;
+}
+
+namespace tilvane::meta::flow::tutorials {
+
+// The knight race's and the space race's walk: the popup through a hole with the first text, then the info
+// button with an arrow and the second text.
+class RaceTutorial : public MapTutorial {
+ public:
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the popup's parts: started without them it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                     std::function<void()> step2EndAction);
+  void FinishTutorial() override;
+
+ protected:
+  [[nodiscard]] virtual const app::KnightRaceTutorial& Config() const = 0;
+  [[nodiscard]] virtual storage::KnightRaceData& Data() const = 0;
+
+ private:
+  TutorialStepScript _script;
+  engine::Ref<gui::RectTransform> _popup;
+  engine::Ref<gui::RectTransform> _infoButton;
+  std::function<void()> _step2EndAction;
+};
+
+class KnightRaceTutorial final : public RaceTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+ protected:
+  [[nodiscard]] const app::KnightRaceTutorial& Config() const override;
+  [[nodiscard]] storage::KnightRaceData& Data() const override;
+
+ private:
+  const app::KnightRaceConfig* _knightRaceConfig = nullptr;
+};
+
+class SpaceRaceTutorial final : public RaceTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+ protected:
+  [[nodiscard]] const app::KnightRaceTutorial& Config() const override;
+  [[nodiscard]] storage::KnightRaceData& Data() const override;
+
+ private:
+  const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
+};
+
+class LavaQuestTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the info button: started without it it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(gui::RectTransform& infoButtonRect, std::function<void()> openInfoAction);
+  void FinishTutorial() override;
+
+ private:
+  TutorialStepScript _script;
+  engine::Ref<gui::RectTransform> _infoButton;
+  std::function<void()> _openInfoAction;
+};
+
+}  // namespace tilvane::meta::flow::tutorials
