@@ -36,7 +36,6 @@ class ReferralMetaTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};
 class WardrobeTutorial final : public FeatureTutorial {};
 class WardrobePreActivationTutorial final : public FeatureTutorial {};
-class InstantShowDownTutorial final : public FeatureTutorial {};
 class ClanTournamentTutorial final : public FeatureTutorial {};
 
 }  // namespace tilvane::meta::flow::tutorials

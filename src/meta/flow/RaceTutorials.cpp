@@ -4,10 +4,15 @@
 
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/SpaceRaceConfig.h"
+#include "app/services/CoroutineHandler.h"
+#include "live_events/InstantShowDownManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "platform/core/Log.h"
 #include "platform/di/Injector.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
+#include "storage/InstantShowDownData.h"
 #include "storage/KnightRaceData.h"
 #include "storage/LavaQuestData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -120,6 +125,76 @@ void LavaQuestTutorial::FinishTutorial() {
     canvas->HideArrow(1);
   }
   if (auto action = std::exchange(_openInfoAction, nullptr)) action();
+  DestroyCanvas();
+  EndThroughManager();
+}
+
+void InstantShowDownTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_instantShowDownManager)(_coroutineHandler);
+}
+
+bool InstantShowDownTutorial::HasCondition() {
+  return _instantShowDownManager->IsActive && !_playerPrefsManager->InstantShowDownData->IsInstantShowDownTutorialDone() &&
+         _instantShowDownManager->GetGameState() == storage::InstantShowDownGameMode::OutOfCompetition;
+}
+
+void InstantShowDownTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  StartTutorial(nullptr, nullptr);
+  RunOnComplete();
+}
+
+void InstantShowDownTutorial::StartTutorial(gui::Button* startButton, std::function<void()> startMatch) {
+  _startButton = engine::Ref<gui::Button>(startButton);
+  _startMatch = std::move(startMatch);
+  TutorialCanvasController& canvas = CreateCanvas();
+  if (startButton == nullptr) {
+    core::Log::Warning("[InstantShowDownTutorial]: ends early, no start button");
+    DestroyCanvas();
+    EndThroughManager();
+    return;
+  }
+  const auto& config = _tutorialConfigs->instantShowDownTutorialConfig;
+  _script.Run({{[this] { Canvas()->ActiveBlockOverlay(); }, TutorialStepScript::Delay(*_coroutineHandler, 0.5f)},
+               {[this, &config] {
+                  ShowText(config.step1Text, config.step1TextPosition);
+                  Canvas()->DeActiveBlockOverlay();
+                },
+                TutorialStepScript::Tap(canvas)},
+               {[this, &config] {
+                  TutorialCanvasController* canvas = Canvas();
+                  canvas->ShowBlurOverlay();
+                  ShowText(config.step2Text, config.step2TextPosition);
+                  if (gui::Button* button = _startButton.Get())
+                    if (auto* rect = button->gameObject().GetComponent<gui::RectTransform>())
+                      canvas->ShowArrowOnTarget(*rect, config.step2ArrowAnchor, {0, 0}, 0, 1);
+                },
+                // Only the start button's area goes on: the hole catches the click.
+                [this, &config](std::function<void()> next) -> std::function<void()> {
+                  gui::Button* button = _startButton.Get();
+                  auto* rect = button != nullptr ? button->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+                  if (rect == nullptr) {
+                    next();
+                    return nullptr;
+                  }
+                  Canvas()->ShowTargetedBlurOverlay(*rect, config.step2TargetPadding, {0, 0}, {0, 0}, true, false,
+                                                    std::move(next));
+                  return nullptr;
+                }}},
+              [this] { FinishTutorial(); });
+}
+
+void InstantShowDownTutorial::FinishTutorial() {
+  _script.Stop();
+  _playerPrefsManager->InstantShowDownData->SetIsInstantShowDownTutorialDone(true);
+  if (TutorialCanvasController* canvas = Canvas()) {
+    canvas->HideTargetedBlurOverlay();
+    canvas->HideBlurOverlay();
+    canvas->HideTextPanel();
+    canvas->HideArrow(1);
+  }
+  if (auto action = std::exchange(_startMatch, nullptr)) action();
   DestroyCanvas();
   EndThroughManager();
 }

@@ -1,8 +1,10 @@
 // The tutorials of the race and quest popups, shown the first time the player opens them. The knight race and
 // the space race walk through the popup and its info button (two taps; the popup's own action runs before the
 // done flag is saved); the lava quest points at its info button only, with no text, and its tap opens the
-// event's information. Their starts leave the scene's running flag as it was; their ends clear it. Each is a
-// short table of steps (TutorialStepScript). Main thread only.
+// event's information. Their starts leave the scene's running flag as it was; their ends clear it. The instant
+// showdown's tutorial, offered while the player is out of a competition, explains the event and ends only on
+// a tap on its start button, which then starts the match. Each is a short table of steps (TutorialStepScript).
+// Main thread only.
 #pragma once
 #include <functional>
 
@@ -14,8 +16,15 @@ struct KnightRaceConfig;
 struct KnightRaceTutorial;
 struct SpaceRaceConfig;
 }
+namespace tilvane::app {
+class CoroutineHandler;
+}
 namespace tilvane::gui {
+class Button;
 class RectTransform;
+}
+namespace tilvane::live_events {
+class InstantShowDownManager;
 }
 namespace tilvane::storage {
 class KnightRaceData;
@@ -83,6 +92,25 @@ class LavaQuestTutorial final : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<gui::RectTransform> _infoButton;
   std::function<void()> _openInfoAction;
+};
+
+class InstantShowDownTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The event runs, the player is out of a competition and the tutorial is not done.
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the start button: started without it it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(gui::Button* startButton, std::function<void()> startMatch);
+  void FinishTutorial() override;
+
+ private:
+  live_events::InstantShowDownManager* _instantShowDownManager = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<gui::Button> _startButton;
+  std::function<void()> _startMatch;
 };
 
 }  // namespace tilvane::meta::flow::tutorials

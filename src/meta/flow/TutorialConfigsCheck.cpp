@@ -55,6 +55,10 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
   text("powerUpTutorialsConfig.bombTutorialText", powerUps.bombTutorialText);
   text("powerUpTutorialsConfig.rainbowTutorialText", powerUps.rainbowTutorialText);
   text("powerUpTutorialsConfig.doubleRocketTutorialText", powerUps.doubleRocketTutorialText);
+  text("taskListButtonTutorialConfig.text", configs.taskListButtonTutorialConfig.text);
+  delay("taskListButtonTutorialConfig.initialDelay", configs.taskListButtonTutorialConfig.initialDelay);
+  text("instantShowDownTutorialConfig.step1Text", configs.instantShowDownTutorialConfig.step1Text);
+  text("instantShowDownTutorialConfig.step2Text", configs.instantShowDownTutorialConfig.step2Text);
   const auto& maps = configs.mapsTutorialConfig;
   text("mapsTutorialConfig.step1Text", maps.step1Text);
   text("mapsTutorialConfig.step2Text", maps.step2Text);

@@ -138,6 +138,12 @@ void TutorialManager::StartReferralTutorial() { Start(*referralTutorial, "Referr
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }
+void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = instantShowDownTutorial;
+  _runningName = "InstantShowDownTutorial";
+  instantShowDownTutorial->StartTutorial(startButton, std::move(startMatch));
+}
 bool TutorialManager::HasFashionGameMetaTutorial() { return fashionGameMetaTutorial->HasCondition(); }
 void TutorialManager::StartFashionGameMetaTutorial() { Start(*fashionGameMetaTutorial, "FashionGameMetaTutorial"); }
 void TutorialManager::StartReferralMetaTutorial() { Start(*referralMetaTutorial, "ReferralMetaTutorial"); }

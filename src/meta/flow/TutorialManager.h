@@ -23,6 +23,7 @@ namespace tilvane::engine {
 class Transform;
 }
 namespace tilvane::gui {
+class Button;
 class RectTransform;
 }
 namespace tilvane::storage {
@@ -125,6 +126,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();
+  void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();
   void StartFashionGameMetaTutorial();
   void StartReferralMetaTutorial();

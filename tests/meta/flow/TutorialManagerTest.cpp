@@ -40,6 +40,8 @@
 #include "level_scene/popups/IPowerUpTutorial.h"
 #include "platform/gui/Canvas.h"
 #include "storage/CoreGameData.h"
+#include "storage/InstantShowDownData.h"
+#include "live_events/InstantShowDownManager.h"
 #include "storage/KnightRaceData.h"
 #include "storage/LavaQuestData.h"
 #include "storage/SpaceRaceData.h"
@@ -720,6 +722,75 @@ TEST_F(TutorialManagerTest, TheLavaQuestTutorialPointsAtTheInfoButtonWithoutATex
   EXPECT_FALSE(handle.IsAlive());
   EXPECT_FALSE(Manager().HasLavaQuestTutorial());
   engine::Engine::Current().Destroy(info);
+}
+
+
+// The showdown's tutorial is offered only while the event runs and the player is out of a competition; it
+// explains the event after half a second, and only a tap on the start button (through the hole) ends it and
+// starts the match. Without a start button it ends at once, not done.
+TEST_F(TutorialManagerTest, TheShowdownTutorialEndsOnlyOnItsStartButtonWhichStartsTheMatch) {
+  using storage::InstantShowDownGameMode;
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& showdown = App<live_events::InstantShowDownManager>();
+  auto& data = *Prefs().InstantShowDownData;
+  struct Case {
+    bool active;
+    bool done;
+    InstantShowDownGameMode mode;
+    bool due;
+  };
+  for (const Case& c : {Case{true, false, InstantShowDownGameMode::OutOfCompetition, true},
+                        Case{false, false, InstantShowDownGameMode::OutOfCompetition, false},
+                        Case{true, true, InstantShowDownGameMode::OutOfCompetition, false},
+                        Case{true, false, InstantShowDownGameMode::InCompetition, false}}) {
+    showdown.IsActive = c.active;
+    data.SetIsInstantShowDownTutorialDone(c.done);
+    showdown.GameState = c.mode;
+    EXPECT_EQ(Manager().HasInstantShowDownTutorial(), c.due)
+        << c.active << c.done << static_cast<int>(c.mode);
+  }
+  data.SetIsInstantShowDownTutorialDone(false);
+  int matches = 0;
+  Manager().StartInstantShowDownTutorial(nullptr, [&] { ++matches; });
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Overlays().empty() || !Overlays().front()->IsBlurOverlayOn());
+  EXPECT_FALSE(data.IsInstantShowDownTutorialDone());
+  harness.RunFrames(1);
+
+  engine::GameObject& start = engine::GameObject::Create("StartButton");
+  auto& rect = start.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = {300, 120};
+  auto& button = start.AddComponent<gui::Button>();
+  Manager().StartInstantShowDownTutorial(&button, [&] { ++matches; });
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf());
+  harness.RunFor(0.6);
+  const auto& config = Configs().instantShowDownTutorialConfig;
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  ASSERT_TRUE(overlay.IsScreenTapArmed());
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_FALSE(overlay.IsScreenTapArmed()) << "a tap outside the hole does nothing";
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(matches, 0);
+  ASSERT_NE(overlay.targetedBlurOverlayButton, nullptr);
+  overlay.targetedBlurOverlayButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(matches, 1) << "the match starts";
+  EXPECT_TRUE(data.IsInstantShowDownTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  showdown.IsActive = false;
+  showdown.GameState = InstantShowDownGameMode::None;
+  engine::Engine::Current().Destroy(start);
 }
 
 }  // namespace
