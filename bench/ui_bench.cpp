@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/engine/Screen.h"

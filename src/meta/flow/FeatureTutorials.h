@@ -24,7 +24,6 @@ class SeasonPassTutorialPartOne final : public FeatureTutorial {};
 class SeasonPassTutorialPartTwo final : public FeatureTutorial {};
 class RewardPassTutorialPartOne final : public FeatureTutorial {};
 class RewardPassTutorialPartTwo final : public FeatureTutorial {};
-class NLTutorial final : public FeatureTutorial {};
 class SquidGameTutorial final : public FeatureTutorial {};
 class NewSquidGameTutorial final : public FeatureTutorial {};
 class MedalRaceTutorial final : public FeatureTutorial {};

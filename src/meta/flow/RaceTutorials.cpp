@@ -2,10 +2,17 @@
 
 #include <utility>
 
+#include "app/config/BuildConfigs.h"
+#include "app/config/DesignConfigs.h"
 #include "app/config/KnightRaceConfig.h"
+#include "app/services/NameManager.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoroutineHandler.h"
 #include "live_events/InstantShowDownManager.h"
+#include "live_events/screens/LeaderboardRecordController.h"
+#include "storage/EventState.h"
+#include "storage/NLData.h"
+#include "storage/SettingsData.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "platform/core/Log.h"
 #include "platform/di/Injector.h"
@@ -195,6 +202,133 @@ void InstantShowDownTutorial::FinishTutorial() {
     canvas->HideArrow(1);
   }
   if (auto action = std::exchange(_startMatch, nullptr)) action();
+  DestroyCanvas();
+  EndThroughManager();
+}
+
+void NLTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_coroutineHandler)(_buildConfigs)(_designConfigs);
+}
+
+bool NLTutorial::HasCondition() {
+  storage::NLData& data = *_playerPrefsManager->NLData;
+  return data.LiveEventData().eventState == live_events::EventState::Active && !data.IsTutorialDone();
+}
+
+void NLTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  core::Log::Warning("[NLTutorial]: ends early, started without the popup's parts");
+  EndThroughManager();
+  RunOnComplete();
+}
+
+void NLTutorial::StartTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                               gui::RectTransform& ticketBar, gui::Button& playButton) {
+  _onComplete = nullptr;
+  _records = engine::Ref<gui::RectTransform>(recordsContainer);
+  _firstRecord = engine::Ref<live_events::LeaderboardRecordController>(firstRecord);
+  _ticketBar = engine::Ref<gui::RectTransform>(ticketBar);
+  _playButton = engine::Ref<gui::Button>(playButton);
+  _script.Stop();
+  DestroyCanvas();
+  // The list lays its rows out while it is hidden; the tutorial starts on the laid-out rows.
+  recordsContainer.gameObject().SetActive(false);
+  const std::uint64_t run = ++_run;
+  _coroutineHandler->ActionAfterDelay(WhileAlive([this, run] {
+    if (run != _run) return;
+    if (gui::RectTransform* records = _records.Get()) records->gameObject().SetActive(true);
+    ShowSteps();
+  }), 3);
+}
+
+void NLTutorial::Hole(engine::GameObject* target, bool round) {
+  TutorialCanvasController* canvas = Canvas();
+  auto* rect = target != nullptr ? target->GetComponent<gui::RectTransform>() : nullptr;
+  if (rect == nullptr) return canvas->HideTargetedBlurOverlay();
+  canvas->ShowTargetedBlurOverlay(*rect, false, round, nullptr);
+}
+
+void NLTutorial::Say(const app::LocalizationEntry& entry, engine::Vector2 position, const std::string& before) {
+  Canvas()->ShowTextPanel(before + MapTutorial::Text(entry), position, app::CharacterType::Zara,
+                          entry.tableEntryReference.key);
+}
+
+void NLTutorial::Arrow(engine::GameObject* target, float angle, engine::Vector2 offset) {
+  TutorialCanvasController* canvas = Canvas();
+  auto* rect = target != nullptr ? target->GetComponent<gui::RectTransform>() : nullptr;
+  if (rect == nullptr) return canvas->HideArrow(1);
+  canvas->ShowArrow(*rect, angle, offset, 1);
+}
+
+void NLTutorial::ShowSteps() {
+  live_events::LeaderboardRecordController* record = _firstRecord.Get();
+  gui::Button* play = _playButton.Get();
+  if (record == nullptr || play == nullptr || !_records || !_ticketBar) {
+    core::Log::Warning("[NLTutorial]: ends early, the popup's parts went");
+    return EndThroughManager();
+  }
+  TutorialCanvasController& canvas = CreateCanvas();
+  engine::GameObject* medals = record->GetNumberOfMedalsContainer();
+  engine::GameObject* ranking = record->GetRankingContainer();
+  const auto& config = _tutorialConfigs->nlTutorialConfig;
+  const bool foreign = _buildConfigs->isForeign;
+  const std::string name = app::NameManager::Shorten(_playerPrefsManager->SettingsData->PlayerName(), _designConfigs->nameLength);
+  auto records = [this] { return _records ? &_records->gameObject() : nullptr; };
+  auto ticketBar = [this] { return _ticketBar ? &_ticketBar->gameObject() : nullptr; };
+  auto playObject = [this] { return _playButton ? &_playButton->gameObject() : nullptr; };
+  const TutorialStepScript::Wait tap = TutorialStepScript::Tap(canvas);
+  _script.Run({{[this, &config, name] {
+                  Canvas()->ShowBlurOverlay();
+                  Say(config.step1Text, config.step1TextPosition, name + " ");
+                },
+                tap},
+               {[this, &config] { Say(config.step2Text, config.step2TextPosition); }, tap},
+               {[this, &config] { Say(config.step3Text, config.step3TextPosition); }, tap},
+               {[this, &config, medals, foreign] {
+                  Hole(medals);
+                  Arrow(medals, config.step4ArrowAngle, foreign ? config.step4ArrowOffsetForeign : config.step4ArrowOffset);
+                  Say(config.step4Text, config.step4TextPosition);
+                },
+                tap},
+               {[this, &config, ranking, foreign] {
+                  Hole(ranking);
+                  Say(config.step5Text, config.step5TextPosition);
+                  Arrow(ranking, config.step5ArrowAngle, foreign ? config.step5ArrowOffsetForeign : config.step5ArrowOffset);
+                },
+                tap},
+               {[this, &config, records] {
+                  Hole(records());
+                  Say(config.step6Text, config.step6TextPosition);
+                  Canvas()->HideArrow(1);
+                },
+                tap},
+               {[this, &config, ticketBar] {
+                  Hole(ticketBar());
+                  Say(config.step7Text, config.step7TextPosition);
+                  Arrow(ticketBar(), config.step7ArrowAngle, config.step7ArrowOffset);
+                },
+                tap},
+               // Only the play button goes on; its own action runs as well.
+               {[this, &config, playObject] {
+                  Hole(playObject(), true);
+                  Say(config.step8Text, config.step8TextPosition);
+                  Arrow(playObject(), config.step8ArrowAngle, config.step8ArrowOffset);
+                },
+                TutorialStepScript::Click(*play)}},
+              [this] { FinishTutorial(); });
+}
+
+void NLTutorial::FinishTutorial() {
+  _script.Stop();
+  ++_run;
+  if (TutorialCanvasController* canvas = Canvas()) {
+    canvas->HideTargetedBlurOverlay();
+    canvas->HideBlurOverlay();
+    canvas->HideTextPanel();
+    canvas->HideArrow(1);
+  }
+  _playerPrefsManager->NLData->SetIsTutorialDone(true);
   DestroyCanvas();
   EndThroughManager();
 }

@@ -3,15 +3,21 @@
 // done flag is saved); the lava quest points at its info button only, with no text, and its tap opens the
 // event's information. Their starts leave the scene's running flag as it was; their ends clear it. The instant
 // showdown's tutorial, offered while the player is out of a competition, explains the event and ends only on
-// a tap on its start button, which then starts the match. Each is a short table of steps (TutorialStepScript).
-// Main thread only.
+// a tap on its start button, which then starts the match. The NL leaderboard's tutorial, told by Zara, walks
+// through the first row's medals and rank, the list, the tickets and at last the play button, whose click (and
+// not a tap elsewhere) ends it while the play action runs. Each is a short table of steps
+// (TutorialStepScript). Main thread only.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "meta/flow/MapTutorial.h"
 #include "meta/flow/TutorialStepScript.h"
 
 namespace tilvane::app {
+struct BuildConfigs;
+struct DesignConfigs;
 struct KnightRaceConfig;
 struct KnightRaceTutorial;
 struct SpaceRaceConfig;
@@ -25,6 +31,7 @@ class RectTransform;
 }
 namespace tilvane::live_events {
 class InstantShowDownManager;
+class LeaderboardRecordController;
 }
 namespace tilvane::storage {
 class KnightRaceData;
@@ -111,6 +118,35 @@ class InstantShowDownTutorial final : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<gui::Button> _startButton;
   std::function<void()> _startMatch;
+};
+
+class NLTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The NL event runs and the tutorial is not done.
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the popup's parts: started without them it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                     gui::RectTransform& ticketBar, gui::Button& playButton);
+  void FinishTutorial() override;
+
+ private:
+  void ShowSteps();
+  void Hole(engine::GameObject* target, bool round = false);
+  void Say(const app::LocalizationEntry& entry, engine::Vector2 position, const std::string& before = {});
+  void Arrow(engine::GameObject* target, float angle, engine::Vector2 offset);
+
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  app::BuildConfigs* _buildConfigs = nullptr;
+  app::DesignConfigs* _designConfigs = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<gui::RectTransform> _records;
+  engine::Ref<live_events::LeaderboardRecordController> _firstRecord;
+  engine::Ref<gui::RectTransform> _ticketBar;
+  engine::Ref<gui::Button> _playButton;
+  std::uint64_t _run = 0;
 };
 
 }  // namespace tilvane::meta::flow::tutorials

@@ -1,6 +1,7 @@
 #include "meta/flow/TutorialConfigsCheck.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
@@ -16,6 +17,9 @@ void CheckText(std::vector<std::string>& problems, const std::function<bool(cons
     problems.push_back(std::string(field) + ": no text");
   } else if (!entry.tableEntryReference.key.empty() && !hasText(entry.tableEntryReference)) {
     problems.push_back(std::string(field) + ": \"" + entry.tableEntryReference.key + "\" is in no string table");
+  } else if (entry.defaultValue.empty()) {
+    // The domestic edition shows the record's own text, and a text without it shows nothing in any edition.
+    problems.push_back(std::string(field) + ": no domestic text");
   }
 }
 
@@ -59,6 +63,12 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
   delay("taskListButtonTutorialConfig.initialDelay", configs.taskListButtonTutorialConfig.initialDelay);
   text("instantShowDownTutorialConfig.step1Text", configs.instantShowDownTutorialConfig.step1Text);
   text("instantShowDownTutorialConfig.step2Text", configs.instantShowDownTutorialConfig.step2Text);
+  const auto& nl = configs.nlTutorialConfig;
+  for (const auto& [field, entry] : {std::pair{"nlTutorialConfig.step1Text", &nl.step1Text}, {"nlTutorialConfig.step2Text", &nl.step2Text},
+                                     {"nlTutorialConfig.step3Text", &nl.step3Text}, {"nlTutorialConfig.step4Text", &nl.step4Text},
+                                     {"nlTutorialConfig.step5Text", &nl.step5Text}, {"nlTutorialConfig.step6Text", &nl.step6Text},
+                                     {"nlTutorialConfig.step7Text", &nl.step7Text}, {"nlTutorialConfig.step8Text", &nl.step8Text}})
+    text(field, *entry);
   const auto& maps = configs.mapsTutorialConfig;
   text("mapsTutorialConfig.step1Text", maps.step1Text);
   text("mapsTutorialConfig.step2Text", maps.step2Text);

@@ -1,6 +1,6 @@
-// The authored tutorial records the map's first-level and map tutorials read, checked when the map's tutorials
-// are made: every text names an entry of the tutorials' string table, no delay is negative and the second maps
-// tutorial's map is one of the cohort's maps. A fault is reported with the file and the field.
+// The authored tutorial records the map's tutorials read, checked when the map's tutorials are made: every
+// text names an entry of the tutorials' string table and has its domestic text, no delay is negative and the
+// second maps tutorial's map is one of the cohort's maps. A fault is reported with the file and the field.
 #pragma once
 #include <functional>
 #include <string>

@@ -129,7 +129,13 @@ void TutorialManager::StartLavaQuestTutorial(gui::RectTransform& infoButtonRect,
   lavaQuestTutorial->StartTutorial(infoButtonRect, std::move(openInfoPopup));
 }
 bool TutorialManager::HasNLTutorial() { return nlTutorial->HasCondition(); }
-void TutorialManager::StartNLTutorial() { Start(*nlTutorial, "NLTutorial"); }
+void TutorialManager::StartNLTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                                      gui::RectTransform& ticketBar, gui::Button& playButton, engine::GameObject* /*character*/) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = nlTutorial;
+  _runningName = "NLTutorial";
+  nlTutorial->StartTutorial(recordsContainer, firstRecord, ticketBar, playButton);
+}
 bool TutorialManager::HasSquidGameTutorial() { return squidGameTutorial->HasCondition(); }
 bool TutorialManager::HasNewSquidGameTutorial() { return newSquidGameTutorial->HasCondition(); }
 bool TutorialManager::HasMedalRaceTutorial() { return medalRaceTutorial->HasCondition(); }

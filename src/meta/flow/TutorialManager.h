@@ -20,7 +20,11 @@ struct SpaceRaceConfig;
 class StringDatabase;
 }
 namespace tilvane::engine {
+class GameObject;
 class Transform;
+}
+namespace tilvane::live_events {
+class LeaderboardRecordController;
 }
 namespace tilvane::gui {
 class Button;
@@ -117,7 +121,9 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartLavaQuestTutorial(gui::RectTransform& infoButtonRect,
                               std::function<void()> openInfoPopup);  // leaves the running flag
   [[nodiscard]] bool HasNLTutorial();
-  void StartNLTutorial();
+  // `character` is the popup's figure; the tutorial does not use it.
+  void StartNLTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                       gui::RectTransform& ticketBar, gui::Button& playButton, engine::GameObject* character = nullptr);
   [[nodiscard]] bool HasSquidGameTutorial();
   [[nodiscard]] bool HasNewSquidGameTutorial();
   [[nodiscard]] bool HasMedalRaceTutorial();

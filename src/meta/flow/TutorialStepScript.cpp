@@ -39,7 +39,13 @@ void TutorialStepScript::Show(std::size_t index) {
       if (auto disarm = std::exchange(_disarm, nullptr)) disarm();
       Show(index + 1);
     };
-    _disarm = _steps[index].wait(std::move(next));
+    std::function<void()> disarm = _steps[index].wait(std::move(next));
+    // A way forward that fired while it was armed has moved the script on already.
+    if (_token == token) {
+      _disarm = std::move(disarm);
+    } else if (disarm) {
+      disarm();
+    }
     return;
   }
   _token.reset();

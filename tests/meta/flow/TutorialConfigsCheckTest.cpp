@@ -53,6 +53,7 @@ TEST(TutorialConfigsCheckTest, EachBadFieldIsNamedWithTheFile) {
        [](TutorialConfigs& c) { c.powerUpTutorialsConfig.usePowerUpText.tableEntryReference.key = "Missing"; },
        [](const app::TableEntryReference& e) { return e.key != "Missing"; }},
       {"taskListButtonTutorialConfig.initialDelay", [](TutorialConfigs& c) { c.taskListButtonTutorialConfig.initialDelay = -1; }},
+      {"nlTutorialConfig.step3Text", [](TutorialConfigs& c) { c.nlTutorialConfig.step3Text.defaultValue.clear(); }},
   };
   for (const Case& c : cases) {
     TutorialConfigs configs = MetaConfigAssets::Load<TutorialConfigs>();

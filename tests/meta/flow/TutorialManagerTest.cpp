@@ -36,10 +36,14 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/ScrollRect.h"
 #include "level_scene/popups/IPowerUpTutorial.h"
 #include "platform/gui/Canvas.h"
 #include "storage/CoreGameData.h"
+#include "storage/NLData.h"
+#include "storage/SettingsData.h"
+#include "live_events/screens/LeaderboardRecordController.h"
 #include "storage/InstantShowDownData.h"
 #include "live_events/InstantShowDownManager.h"
 #include "storage/KnightRaceData.h"
@@ -158,7 +162,6 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
     bool sets;
   };
   const std::vector<Case> cases = {
-      {"NL", &TutorialManager::StartNLTutorial, true},
       {"referral", &TutorialManager::StartReferralTutorial, true},
       {"prize in box", &TutorialManager::StartPrizeInBoxTutorial, true},
       {"wardrobe", &TutorialManager::StartWardrobeTutorial, true},
@@ -791,6 +794,98 @@ TEST_F(TutorialManagerTest, TheShowdownTutorialEndsOnlyOnItsStartButtonWhichStar
   showdown.IsActive = false;
   showdown.GameState = InstantShowDownGameMode::None;
   engine::Engine::Current().Destroy(start);
+}
+
+
+// The NL league's tutorial: the list is hidden for three frames, then Zara greets the player by name and walks
+// through the first row's medals and rank, the list and the tickets, one tap each, in the edition's arrow
+// offsets; at the play button a tap elsewhere does nothing, and its click ends the tutorial while the play
+// action runs.
+TEST_F(TutorialManagerTest, TheLeagueTutorialGreetsThePlayerByNameAndEndsOnThePlayButton) {
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "foreign edition" : "domestic edition");
+    auto& build = App<app::BuildConfigs>();
+    const bool wasForeign = build.isForeign;
+    build.isForeign = foreign;
+    VisitWith({20, 30, true, true, true, true});
+    harness.RunFor(0.5);
+    auto& data = *Prefs().NLData;
+    data.SetIsTutorialDone(false);
+    data.LiveEventData().eventState = live_events::EventState::None;
+    EXPECT_FALSE(Manager().HasNLTutorial()) << "not while the event does not run";
+    data.LiveEventData().eventState = live_events::EventState::Active;
+    ASSERT_TRUE(Manager().HasNLTutorial());
+    Prefs().SettingsData->SetPlayerName("Ilsa");
+
+    auto part = [](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+      engine::GameObject& object = engine::GameObject::Create(name);
+      object.AddComponent<gui::RectTransform>().sizeDelta = {200, 80};
+      if (parent != nullptr) object.transform().SetParent(&parent->transform(), false);
+      return object;
+    };
+    engine::GameObject& popup = part("NLPopup", nullptr);
+    engine::GameObject& records = part("Records", &popup);
+    engine::GameObject& row = part("Record", &records);
+    auto& record = row.AddComponent<live_events::LeaderboardRecordController>();
+    record.medalsContainer = &part("Medals", &row);
+    record.rankingContainer = &part("Ranking", &row);
+    engine::GameObject& tickets = part("TicketBar", &popup);
+    engine::GameObject& play = part("PlayButton", &popup);
+    auto& playButton = play.AddComponent<gui::Button>();
+    int plays = 0;
+    playButton.onClick.Add([&] { ++plays; });
+
+    Manager().StartNLTutorial(*records.GetComponent<gui::RectTransform>(), record,
+                              *tickets.GetComponent<gui::RectTransform>(), playButton);
+    EXPECT_TRUE(SceneData().IsInTutorial());
+    EXPECT_FALSE(records.ActiveSelf()) << "the list is hidden first";
+    harness.RunFrames(1);
+    EXPECT_FALSE(records.ActiveSelf());
+    harness.RunFrames(3);
+    EXPECT_TRUE(records.ActiveSelf());
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    const auto& config = Configs().nlTutorialConfig;
+    EXPECT_TRUE(overlay.zaraCharacter->ActiveSelf());
+    EXPECT_FALSE(overlay.morvessaCharacter->ActiveSelf());
+    const std::string greeting = overlay.textPanelText->GetText();
+    EXPECT_EQ(greeting.rfind("Ilsa ", 0), 0u) << greeting;
+    EXPECT_GT(greeting.size(), 5u) << "then the first text";
+    const std::vector<std::string> keys = {
+        config.step2Text.tableEntryReference.key, config.step3Text.tableEntryReference.key,
+        config.step4Text.tableEntryReference.key, config.step5Text.tableEntryReference.key,
+        config.step6Text.tableEntryReference.key, config.step7Text.tableEntryReference.key,
+        config.step8Text.tableEntryReference.key};
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(overlay.IsScreenTapArmed()) << "before " << key;
+      overlay.screenButton->onClick.Invoke();
+      EXPECT_EQ(overlay.TextKey(), key);
+      if (key == config.step4Text.tableEntryReference.key) {
+        harness.RunFrames(1);
+        const engine::Vector2 offset = foreign ? config.step4ArrowOffsetForeign : config.step4ArrowOffset;
+        const auto& medals = *record.medalsContainer->GetComponent<gui::RectTransform>();
+        EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, medals.anchoredPosition.x + offset.x, 1e-3f);
+        EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, medals.anchoredPosition.y + offset.y, 1e-3f)
+            << "the edition's offset";
+      }
+    }
+    EXPECT_FALSE(overlay.IsScreenTapArmed()) << "at the play button a tap elsewhere does nothing";
+    overlay.screenButton->onClick.Invoke();
+    EXPECT_TRUE(handle.IsAlive());
+    EXPECT_FALSE(data.IsTutorialDone());
+    playButton.onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(plays, 1) << "the play action runs as well";
+    EXPECT_TRUE(data.IsTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    playButton.onClick.Invoke();
+    EXPECT_EQ(plays, 2);
+    engine::Engine::Current().Destroy(popup);
+    data.LiveEventData().eventState = live_events::EventState::None;
+    build.isForeign = wasForeign;
+  }
 }
 
 }  // namespace
