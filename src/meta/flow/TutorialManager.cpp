@@ -2,8 +2,8 @@
 
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
-#include "app/config/SpaceRaceConfig.h"
 #include "app/config/MapObjectsContainer.h"
+#include "app/config/SpaceRaceConfig.h"
 #include "app/text/StringDatabase.h"
 #include "meta/flow/TutorialConfigsCheck.h"
 #include "meta/map/maps/MapManager.h"
