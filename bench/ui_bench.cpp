@@ -1,9 +1,11 @@
 // The interface kit in the running application: a message popup from its template to its close, one frame
 // with the loading overlay up and three popups fading, the map's task list with twelve cards from its
 // template to its first frame (headless, at most 5 ms), one frame of that list drawn offscreen at 720x1280
-// while a card's stars fly (at most 6 ms), one layout of a dynamic grid of fifty children, and the settings:
-// its popup and the profile popup with 24 avatars to their first frames (at most 5 ms each), and one frame
-// drawn offscreen at 720x1280 with the settings popup open (at most 6 ms).
+// while a card's stars fly (at most 6 ms), a feature tutorial started over its host popup to its first step
+// (headless, at most 5 ms) and one frame of that step drawn offscreen (at most 6 ms), one layout of a dynamic
+// grid of fifty children, and the settings: its popup and the profile popup with 24 avatars to their first
+// frames (at most 5 ms each), and one frame drawn offscreen at 720x1280 with the settings popup open (at most
+// 6 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +15,7 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "meta/flow/tutorials/TutorialCanvasTemplates.h"
 #include "meta/map/tasklist/TaskListController.h"
@@ -24,10 +27,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/engine/Screen.h"
 #include "storage/CoreGameData.h"
+#include "storage/KnightRaceData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "ui/kit/DynamicGridLayoutGroup.h"
@@ -232,6 +237,48 @@ void BM_TutorialOverlayOverTheTaskListFrameDrawn(benchmark::State& state) {
   map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_TutorialOverlayOverTheTaskListFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A race popup's tutorial started over its host (here the open task list, its first card as the info button):
+// the overlay made, and its first step (blur, a hole on the popup, the text) shown.
+void BM_FeatureTutorialStartedToItsFirstStep(benchmark::State& state) {
+  MapWithTasks map;
+  meta::TaskListController& list = map.Open();
+  map.harness.RunFrames(2);
+  auto& host = *list.gameObject().GetComponent<gui::RectTransform>();
+  auto& info = list.Cards().empty() ? host : *list.Cards().front()->gameObject().GetComponent<gui::RectTransform>();
+  auto& tutorials = map.scene->Container().Resolve<meta::TutorialManager>();
+  auto& race = *map.root.Container().Resolve<storage::PlayerPrefsManager>().KnightRaceData;
+  for (auto _ : state) {
+    tutorials.StartKnightRaceTutorial(host, info, nullptr);
+    state.PauseTiming();
+    auto* overlay = map.harness.Engine().FindObjectOfType<meta::flow::tutorials::TutorialCanvasController>();
+    for (int tap = 0; tap < 2 && overlay != nullptr; ++tap) overlay->screenButton->onClick.Invoke();
+    race.SetIsTutorialDone(false);
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FeatureTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond);
+
+// One frame drawn offscreen at 720 x 1280 with that first step over its host popup.
+void BM_FeatureTutorialStepOverItsHostPopupFrameDrawn(benchmark::State& state) {
+  MapWithTasks map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  meta::TaskListController& list = map.Open();
+  map.harness.RunFrames(2);
+  auto& host = *list.gameObject().GetComponent<gui::RectTransform>();
+  auto& info = list.Cards().empty() ? host : *list.Cards().front()->gameObject().GetComponent<gui::RectTransform>();
+  map.scene->Container().Resolve<meta::TutorialManager>().StartKnightRaceTutorial(host, info, nullptr);
+  map.harness.RunFrames(2);
+  for (auto _ : state) map.harness.Frame();
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_FeatureTutorialStepOverItsHostPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // One layout of a dynamic grid of fifty children in a 600 x 300 box.
 void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {

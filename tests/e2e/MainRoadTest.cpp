@@ -1,6 +1,6 @@
 // The main road through the driver only, on fresh data: past the splash the idle map offers task 1 with its
-// fence not yet mended; a level won from the map's Play brings stars; the task list's card for task 1 starts
-// it, its scene plays (the dialog lines tapped through) and the fence is mended, the price taken and the task
+// fence not yet mended; a level won from the map's Play brings stars; back on the map the second-level
+// tutorial leads through the task list to the card for task 1, which starts it; its scene plays (the dialog lines tapped through) and the fence is mended, the price taken and the task
 // gone from the list; the list opened again fills the day's bar from the stars it last showed, the day's
 // first box opens, its badges fly and its coins are added; a new process on the same data folder agrees.
 #include <gtest/gtest.h>
@@ -70,23 +70,35 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     player.Click(*next);
     for (int step = 0; step < 60 && state["game"]["state"] != "Map"; ++step) state = player.StateAfter(10);
     ASSERT_EQ(state["game"]["state"], "Map");
-    // Back from the level the map opens the task list by itself, since the first task asks for it, once the
-    // loading screen has gone.
-    const Json taskList = "tilvane::meta::TaskListPopupHandler";
-    for (int step = 0; step < 60 && (state["map"]["handler"] != taskList || ActivePathEndingIn(state, "SceneLoading(Clone)"));
+    // Back from the first level the map teaches the first task: the second-level tutorial points at the task
+    // list button once the loading screen has gone, and the list waits for it.
+    auto text = [](const Json& s) {
+      return s["tutorial"].is_null() || s["tutorial"]["overlay"].is_null() ? Json() : s["tutorial"]["overlay"]["text"];
+    };
+    for (int step = 0; step < 90 && (text(state) != "Tutorial_level2Tutorial_step2TutorialText" ||
+                                     ActivePathEndingIn(state, "SceneLoading(Clone)"));
          ++step)
       state = player.StateAfter(10);
-    ASSERT_EQ(state["map"]["handler"], taskList) << state["map"];
-    EXPECT_EQ(state["map"]["automatic"]["type"], "TaskListPopupHandler") << state["map"];
+    ASSERT_EQ(state["tutorial"]["running"], "Level2Tutorial") << state["tutorial"] << state["map"];
+    ASSERT_EQ(text(state), "Tutorial_level2Tutorial_step2TutorialText") << state["tutorial"];
+    EXPECT_TRUE(state["map"]["handler"].is_null()) << "the list did not open by itself: " << state["map"];
+    EXPECT_FALSE(state["tutorial"]["overlay"]["hole"].is_null()) << "the hole stands on the task list button";
     const int wonStars = state["balances"]["stars"];
     ASSERT_GE(wonStars - startStars, price) << "the win's stars cover the first task";
     EXPECT_EQ((*Find(state["map"]["tasks"]["current"], "number", 1))["affordable"], true);
 
-    // The list's card starts the task; its scene is tapped through until the map is free again.
-    state = player.StateAfter(30);
-    ASSERT_TRUE(ActivePathEndingIn(state, "Cards/Task1/DoTaskButton"))
-        << "no card for task 1: " << state["map"] << (player.Errors().empty() ? Json() : player.Errors().back());
-    player.Click(*ActivePathEndingIn(state, "Cards/Task1/DoTaskButton"));
+    // The button through the hole opens the list; the first card's do-task button is lifted above the
+    // tutorial's blocker, and it starts the task; its scene is tapped through until the map is free again.
+    player.Click("MapHud/TaskListButton");
+    std::optional<std::string> doTask;
+    for (int step = 0; step < 60 && (text(state) != "Tutorial_level2Tutorial_step3TutorialText" || !doTask); ++step) {
+      state = player.StateAfter(10);
+      doTask = ActivePathEndingIn(state, "DoTaskButton");
+    }
+    ASSERT_EQ(state["map"]["handler"], "tilvane::meta::TaskListPopupHandler") << state["map"];
+    ASSERT_EQ(text(state), "Tutorial_level2Tutorial_step3TutorialText") << state["tutorial"];
+    ASSERT_TRUE(doTask) << "no do-task button: " << state["map"] << (player.Errors().empty() ? Json() : player.Errors().back());
+    player.Click(*doTask);
     state = PlayTheTaskScene(player, 1);
     ASSERT_FALSE(state.is_null()) << "the game ended during the scene";
     ASSERT_NE(state["map"]["state"], "Task") << state["map"];

@@ -14,7 +14,7 @@
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MetaSceneTemplates.h"
-#include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/PowerUpTutorialAccess.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/TypeName.h"
@@ -194,9 +194,8 @@ void UIInstaller::InstallSeasonPass() {
 
 void UIInstaller::InstallPreLevelPopups() {
   // The map starts a level through the pre-level popup; the level scene binds its own for its retries.
-  // The power-up tutorial it starts is the player's, whichever scene opened it; the map's tutorial manager
-  // reaches it from there.
-  Container.Bind<meta::flow::tutorials::PowerupTutorialLevel7, level::IPowerUpTutorial>().AsSingle();
+  // The power-up tutorial it starts is the map's: the popup reaches it through the map scene's tutorial manager.
+  Container.Bind<meta::PowerUpTutorialAccess, level::IPowerUpTutorial>().AsSingle();
   Container.Install<level::PreLevelPopupInstaller>();
   BindView<ui::MiniGamePreLevelPopupController>(&UIPrefabs::miniGamePreLevelPopup);
   // A retry without lives opens the map's lives popup in its level layout; the level scene cannot name the

@@ -29,6 +29,7 @@ struct SpaceRaceConfig {
   std::vector<BotConfig> bots;
   BotConfig defaultBot;
   TimeStruct raceDuration;
+  KnightRaceTutorial tutorialConfig;
 };
 
 TILVANE_JSON_RECORD(SpaceRaceConfig) {
@@ -40,6 +41,7 @@ TILVANE_JSON_RECORD(SpaceRaceConfig) {
   f("bots", r.bots);
   f("defaultBot", r.defaultBot);
   f("raceDuration", r.raceDuration);
+  f("tutorialConfig", r.tutorialConfig);
 }
 
 }  // namespace tilvane::app

@@ -1,6 +1,6 @@
-// The tutorials of features whose screens teach themselves (passes, races, events, teams, referral, the
-// wardrobe and fashion game, power-ups on the map). Each is a tutorial of its own name whose condition is
-// false until its feature's steps arrive; starting one only runs the caller's completion action, so a host
+// The tutorials of features whose screens are not in the game yet (passes, events, teams, referral, the
+// wardrobe and fashion game). Each is a tutorial of its own name whose condition is false until its feature's
+// screen arrives; starting one only runs the caller's completion action, so a host
 // popup that asks anyway goes on at once. The manager sets and clears the running flag as for any other.
 #pragma once
 #include <functional>
@@ -18,17 +18,12 @@ class FeatureTutorial : public ITutorial {
   void FinishTutorial() override {}
 };
 
-class TaskListButtonTutorial final : public FeatureTutorial {};
-class BombBlasterTutorial final : public FeatureTutorial {};
-class RainbowTutorial final : public FeatureTutorial {};
-class DoubleRocketTutorial final : public FeatureTutorial {};
 class CatEventTutorial final : public FeatureTutorial {};
 class ParrotEventTutorial final : public FeatureTutorial {};
 class SeasonPassTutorialPartOne final : public FeatureTutorial {};
 class SeasonPassTutorialPartTwo final : public FeatureTutorial {};
 class RewardPassTutorialPartOne final : public FeatureTutorial {};
 class RewardPassTutorialPartTwo final : public FeatureTutorial {};
-class NLTutorial final : public FeatureTutorial {};
 class SquidGameTutorial final : public FeatureTutorial {};
 class NewSquidGameTutorial final : public FeatureTutorial {};
 class MedalRaceTutorial final : public FeatureTutorial {};
@@ -36,14 +31,10 @@ class LuckyWheelTutorial final : public FeatureTutorial {};
 class FashionGameMetaTutorial final : public FeatureTutorial {};
 class ReferralTutorial final : public FeatureTutorial {};
 class TeamsTournamentTutorial final : public FeatureTutorial {};
-class KnightRaceTutorial final : public FeatureTutorial {};
 class ReferralMetaTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};
 class WardrobeTutorial final : public FeatureTutorial {};
 class WardrobePreActivationTutorial final : public FeatureTutorial {};
-class InstantShowDownTutorial final : public FeatureTutorial {};
-class SpaceRaceTutorial final : public FeatureTutorial {};
-class LavaQuestTutorial final : public FeatureTutorial {};
 class ClanTournamentTutorial final : public FeatureTutorial {};
 
 }  // namespace tilvane::meta::flow::tutorials

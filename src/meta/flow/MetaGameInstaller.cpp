@@ -29,6 +29,9 @@
 #include "meta/flow/MapsPart2Tutorial.h"
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
+#include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/RaceTutorials.h"
+#include "meta/flow/TaskListButtonTutorial.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "meta/flow/tutorials/TutorialCanvasTemplates.h"
@@ -244,6 +247,7 @@ void MetaGameInstaller::InstallTutorials() {
   BindTutorial<t::WardrobeTutorial>(Container);
   BindTutorial<t::WardrobePreActivationTutorial>(Container);
   BindTutorial<t::InstantShowDownTutorial>(Container);
+  BindTutorial<t::PowerupTutorialLevel7>(Container);
   BindTutorial<t::SpaceRaceTutorial>(Container);
   BindTutorial<t::LavaQuestTutorial>(Container);
   BindTutorial<t::ClanTournamentTutorial>(Container);

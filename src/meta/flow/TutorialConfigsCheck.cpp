@@ -1,23 +1,42 @@
 #include "meta/flow/TutorialConfigsCheck.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
 #include "meta/map/tasks/MetaConfigs.h"
 
 namespace tilvane::meta {
 
+namespace {
+
+void CheckText(std::vector<std::string>& problems, const std::function<bool(const app::TableEntryReference&)>& hasText,
+               const char* field, const app::LocalizationEntry& entry) {
+  if (entry.tableEntryReference.key.empty() && entry.defaultValue.empty()) {
+    problems.push_back(std::string(field) + ": no text");
+  } else if (!entry.tableEntryReference.key.empty() && !hasText(entry.tableEntryReference)) {
+    problems.push_back(std::string(field) + ": \"" + entry.tableEntryReference.key + "\" is in no string table");
+  } else if (entry.defaultValue.empty()) {
+    // The domestic edition shows the record's own text, and a text without it shows nothing in any edition.
+    problems.push_back(std::string(field) + ": no domestic text");
+  }
+}
+
+void Throw(const char* file, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string message = std::string(file) + ":";
+  for (const std::string& problem : problems) message += "\n  " + problem;
+  throw std::invalid_argument(message);
+}
+
+}  // namespace
+
 std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& configs,
                                                      const std::function<bool(const app::TableEntryReference&)>& hasText,
                                                      int mapCount) {
   std::vector<std::string> problems;
-  const auto text = [&](const char* field, const app::LocalizationEntry& entry) {
-    if (entry.tableEntryReference.key.empty() && entry.defaultValue.empty()) {
-      problems.push_back(std::string(field) + ": no text");
-    } else if (!entry.tableEntryReference.key.empty() && !hasText(entry.tableEntryReference)) {
-      problems.push_back(std::string(field) + ": \"" + entry.tableEntryReference.key + "\" is in no string table");
-    }
-  };
+  const auto text = [&](const char* field, const app::LocalizationEntry& entry) { CheckText(problems, hasText, field, entry); };
   const auto delay = [&](const char* field, float seconds) {
     if (seconds < 0) problems.push_back(std::string(field) + ": a negative delay");
   };
@@ -35,6 +54,21 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
   text("variationTutorialConfig.tutorialStep2Text", configs.variationTutorialConfig.tutorialStep2Text);
   text("foreignVariationTutorialConfig.tutorialText", configs.foreignVariationTutorialConfig.tutorialText);
   text("foreignVariationTutorialConfig.tutorialStep2Text", configs.foreignVariationTutorialConfig.tutorialStep2Text);
+  const auto& powerUps = configs.powerUpTutorialsConfig;
+  text("powerUpTutorialsConfig.usePowerUpText", powerUps.usePowerUpText);
+  text("powerUpTutorialsConfig.bombTutorialText", powerUps.bombTutorialText);
+  text("powerUpTutorialsConfig.rainbowTutorialText", powerUps.rainbowTutorialText);
+  text("powerUpTutorialsConfig.doubleRocketTutorialText", powerUps.doubleRocketTutorialText);
+  text("taskListButtonTutorialConfig.text", configs.taskListButtonTutorialConfig.text);
+  delay("taskListButtonTutorialConfig.initialDelay", configs.taskListButtonTutorialConfig.initialDelay);
+  text("instantShowDownTutorialConfig.step1Text", configs.instantShowDownTutorialConfig.step1Text);
+  text("instantShowDownTutorialConfig.step2Text", configs.instantShowDownTutorialConfig.step2Text);
+  const auto& nl = configs.nlTutorialConfig;
+  for (const auto& [field, entry] : {std::pair{"nlTutorialConfig.step1Text", &nl.step1Text}, {"nlTutorialConfig.step2Text", &nl.step2Text},
+                                     {"nlTutorialConfig.step3Text", &nl.step3Text}, {"nlTutorialConfig.step4Text", &nl.step4Text},
+                                     {"nlTutorialConfig.step5Text", &nl.step5Text}, {"nlTutorialConfig.step6Text", &nl.step6Text},
+                                     {"nlTutorialConfig.step7Text", &nl.step7Text}, {"nlTutorialConfig.step8Text", &nl.step8Text}})
+    text(field, *entry);
   const auto& maps = configs.mapsTutorialConfig;
   text("mapsTutorialConfig.step1Text", maps.step1Text);
   text("mapsTutorialConfig.step2Text", maps.step2Text);
@@ -47,11 +81,15 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
 
 void CheckTutorialConfigs(const TutorialConfigs& configs,
                           const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount) {
-  const std::vector<std::string> problems = FindTutorialConfigsProblems(configs, hasText, mapCount);
-  if (problems.empty()) return;
-  std::string message = std::string(TutorialConfigsFile) + ":";
-  for (const std::string& problem : problems) message += "\n  " + problem;
-  throw std::invalid_argument(message);
+  Throw(TutorialConfigsFile, FindTutorialConfigsProblems(configs, hasText, mapCount));
+}
+
+void CheckRaceTutorialConfig(const char* file, const app::KnightRaceTutorial& config,
+                             const std::function<bool(const app::TableEntryReference&)>& hasText) {
+  std::vector<std::string> problems;
+  CheckText(problems, hasText, "tutorialConfig.firstStepText", config.firstStepText);
+  CheckText(problems, hasText, "tutorialConfig.secondStepText", config.secondStepText);
+  Throw(file, problems);
 }
 
 }  // namespace tilvane::meta

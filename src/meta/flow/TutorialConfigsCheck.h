@@ -1,12 +1,13 @@
-// The authored tutorial records the map's first-level and map tutorials read, checked when the map's tutorials
-// are made: every text names an entry of the tutorials' string table, no delay is negative and the second maps
-// tutorial's map is one of the cohort's maps. A fault is reported with the file and the field.
+// The authored tutorial records the map's tutorials read, checked when the map's tutorials are made: every
+// text names an entry of the tutorials' string table and has its domestic text, no delay is negative and the
+// second maps tutorial's map is one of the cohort's maps. A fault is reported with the file and the field.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace tilvane::app {
+struct KnightRaceTutorial;
 struct TableEntryReference;
 }
 
@@ -23,5 +24,8 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
 // Throws std::invalid_argument naming the file and every faulty field.
 void CheckTutorialConfigs(const TutorialConfigs& configs,
                           const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount);
+// The same for a race's own tutorial record (the knight race's, the space race's), read from `file`.
+void CheckRaceTutorialConfig(const char* file, const app::KnightRaceTutorial& config,
+                             const std::function<bool(const app::TableEntryReference&)>& hasText);
 
 }  // namespace tilvane::meta

@@ -1,9 +1,10 @@
 #include "meta/flow/TutorialManager.h"
 
+#include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
 #include "app/config/MapObjectsContainer.h"
+#include "app/config/SpaceRaceConfig.h"
 #include "app/text/StringDatabase.h"
-#include "level_scene/popups/IPowerUpTutorial.h"
 #include "meta/flow/TutorialConfigsCheck.h"
 #include "meta/map/maps/MapManager.h"
 #include "meta/map/tasks/MetaConfigs.h"
@@ -16,6 +17,9 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
+#include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/RaceTutorials.h"
+#include "meta/flow/TaskListButtonTutorial.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
 
@@ -28,20 +32,23 @@ void TutorialManager::Inject(di::Injector& in) {
       seasonPassTutorialPartTwo)(rewardPassTutorialPartOne)(rewardPassTutorialPartTwo)(nlTutorial)(squidGameTutorial)(
       newSquidGameTutorial)(medalRaceTutorial)(luckyWheelTutorial)(fashionGameMetaTutorial)(referralTutorial)(
       teamsTournamentTutorial)(knightRaceTutorial)(referralMetaTutorial)(prizeInBoxTutorial)(wardrobeTutorial)(
-      wardrobePreActivationTutorial)(instantShowDownTutorial);
-  in.Optional(powerUpTutorialLevel7);
-  in(spaceRaceTutorial)(lavaQuestTutorial);
-  in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager);
+      wardrobePreActivationTutorial)(instantShowDownTutorial)(powerUpTutorialLevel7)(spaceRaceTutorial)(lavaQuestTutorial);
+  in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager).Optional(_knightRaceConfig).Optional(
+      _spaceRaceConfig);
 }
 
 void TutorialManager::Initialize() {
   if (_tutorialConfigs == nullptr || _stringDatabase == nullptr || _mapManager == nullptr) return;
   const app::MapCohort* cohort = _mapManager->GetMapCohort();
   if (cohort == nullptr) return;
-  CheckTutorialConfigs(
-      *_tutorialConfigs,
-      [this](const app::TableEntryReference& entry) { return _stringDatabase->GetLocalizedString("Tutorials", entry).has_value(); },
-      static_cast<int>(cohort->maps.size()));
+  const auto hasText = [this](const app::TableEntryReference& entry) {
+    return _stringDatabase->GetLocalizedString("Tutorials", entry).has_value();
+  };
+  CheckTutorialConfigs(*_tutorialConfigs, hasText, static_cast<int>(cohort->maps.size()));
+  if (_knightRaceConfig != nullptr)
+    CheckRaceTutorialConfig("assets/config/app/KnightRaceConfig.json", _knightRaceConfig->tutorialConfig, hasText);
+  if (_spaceRaceConfig != nullptr)
+    CheckRaceTutorialConfig("assets/config/app/SpaceRaceConfig.json", _spaceRaceConfig->tutorialConfig, hasText);
 }
 
 bool TutorialManager::HasAnyTutorial(bool ignoreInitialTutorialFlag) {
@@ -102,25 +109,33 @@ bool TutorialManager::HasRewardPassTutorialPartTwo() { return rewardPassTutorial
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
-void TutorialManager::StartKnightRaceTutorial(std::function<void()> step2EndAction) {
+void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                                              std::function<void()> step2EndAction) {
   _running = knightRaceTutorial;
   _runningName = "KnightRaceTutorial";
-  knightRaceTutorial->StartTutorial(std::move(step2EndAction));
+  knightRaceTutorial->StartTutorial(popupTransform, infoButtonRect, std::move(step2EndAction));
 }
 bool TutorialManager::HasSpaceRaceTutorial() { return spaceRaceTutorial->HasCondition(); }
-void TutorialManager::StartSpaceRaceTutorial(std::function<void()> step2EndAction) {
+void TutorialManager::StartSpaceRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                                             std::function<void()> step2EndAction) {
   _running = spaceRaceTutorial;
   _runningName = "SpaceRaceTutorial";
-  spaceRaceTutorial->StartTutorial(std::move(step2EndAction));
+  spaceRaceTutorial->StartTutorial(popupTransform, infoButtonRect, std::move(step2EndAction));
 }
 bool TutorialManager::HasLavaQuestTutorial() { return lavaQuestTutorial->HasCondition(); }
-void TutorialManager::StartLavaQuestTutorial(std::function<void()> openInfoPopup) {
+void TutorialManager::StartLavaQuestTutorial(gui::RectTransform& infoButtonRect, std::function<void()> openInfoPopup) {
   _running = lavaQuestTutorial;
   _runningName = "LavaQuestTutorial";
-  lavaQuestTutorial->StartTutorial(std::move(openInfoPopup));
+  lavaQuestTutorial->StartTutorial(infoButtonRect, std::move(openInfoPopup));
 }
 bool TutorialManager::HasNLTutorial() { return nlTutorial->HasCondition(); }
-void TutorialManager::StartNLTutorial() { Start(*nlTutorial, "NLTutorial"); }
+void TutorialManager::StartNLTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                                      gui::RectTransform& ticketBar, gui::Button& playButton, engine::GameObject* /*character*/) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = nlTutorial;
+  _runningName = "NLTutorial";
+  nlTutorial->StartTutorial(recordsContainer, firstRecord, ticketBar, playButton);
+}
 bool TutorialManager::HasSquidGameTutorial() { return squidGameTutorial->HasCondition(); }
 bool TutorialManager::HasNewSquidGameTutorial() { return newSquidGameTutorial->HasCondition(); }
 bool TutorialManager::HasMedalRaceTutorial() { return medalRaceTutorial->HasCondition(); }
@@ -129,19 +144,24 @@ void TutorialManager::StartReferralTutorial() { Start(*referralTutorial, "Referr
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }
+void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = instantShowDownTutorial;
+  _runningName = "InstantShowDownTutorial";
+  instantShowDownTutorial->StartTutorial(startButton, std::move(startMatch));
+}
 bool TutorialManager::HasFashionGameMetaTutorial() { return fashionGameMetaTutorial->HasCondition(); }
 void TutorialManager::StartFashionGameMetaTutorial() { Start(*fashionGameMetaTutorial, "FashionGameMetaTutorial"); }
 void TutorialManager::StartReferralMetaTutorial() { Start(*referralMetaTutorial, "ReferralMetaTutorial"); }
 void TutorialManager::StartWardrobeTutorial() { Start(*wardrobeTutorial, "WardrobeTutorial"); }
 
-bool TutorialManager::HasPowerUpTutorial() const {
-  return powerUpTutorialLevel7 != nullptr && powerUpTutorialLevel7->HasPowerUpTutorial();
-}
+bool TutorialManager::HasPowerUpTutorial() { return powerUpTutorialLevel7->HasCondition(); }
 
 void TutorialManager::StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation) {
-  if (powerUpTutorialLevel7 == nullptr) return;
   metaSceneData->SetIsInTutorial(true);
-  powerUpTutorialLevel7->StartPowerUpTutorial(buttonsContainer, animation);
+  _running = powerUpTutorialLevel7;
+  _runningName = "PowerupTutorialLevel7";
+  powerUpTutorialLevel7->StartTutorial(buttonsContainer, animation);
 }
 
 }  // namespace tilvane::meta

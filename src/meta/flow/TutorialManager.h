@@ -15,13 +15,20 @@
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
+struct KnightRaceConfig;
+struct SpaceRaceConfig;
 class StringDatabase;
 }
 namespace tilvane::engine {
+class GameObject;
 class Transform;
 }
-namespace tilvane::level {
-class IPowerUpTutorial;
+namespace tilvane::live_events {
+class LeaderboardRecordController;
+}
+namespace tilvane::gui {
+class Button;
+class RectTransform;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
@@ -61,6 +68,7 @@ class WardrobePreActivationTutorial;
 class InstantShowDownTutorial;
 class SpaceRaceTutorial;
 class LavaQuestTutorial;
+class PowerupTutorialLevel7;
 }
 
 namespace tilvane::meta {
@@ -104,13 +112,18 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasLuckyWheelTutorial();
   [[nodiscard]] bool HasTeamsTournamentTutorial();
   [[nodiscard]] bool HasKnightRaceTutorial();
-  void StartKnightRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                               std::function<void()> step2EndAction);  // leaves the running flag
   [[nodiscard]] bool HasSpaceRaceTutorial();
-  void StartSpaceRaceTutorial(std::function<void()> step2EndAction = {});  // leaves the running flag
+  void StartSpaceRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
+                              std::function<void()> step2EndAction);  // leaves the running flag
   [[nodiscard]] bool HasLavaQuestTutorial();
-  void StartLavaQuestTutorial(std::function<void()> openInfoPopup = {});  // leaves the running flag
+  void StartLavaQuestTutorial(gui::RectTransform& infoButtonRect,
+                              std::function<void()> openInfoPopup);  // leaves the running flag
   [[nodiscard]] bool HasNLTutorial();
-  void StartNLTutorial();
+  // `character` is the popup's figure; the tutorial does not use it.
+  void StartNLTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
+                       gui::RectTransform& ticketBar, gui::Button& playButton, engine::GameObject* character = nullptr);
   [[nodiscard]] bool HasSquidGameTutorial();
   [[nodiscard]] bool HasNewSquidGameTutorial();
   [[nodiscard]] bool HasMedalRaceTutorial();
@@ -119,12 +132,13 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();
+  void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();
   void StartFashionGameMetaTutorial();
   void StartReferralMetaTutorial();
   void StartWardrobeTutorial();
   // The power-up tutorial of the pre-level popup, when the map opened it.
-  [[nodiscard]] bool HasPowerUpTutorial() const;
+  [[nodiscard]] bool HasPowerUpTutorial();
   void StartPowerUpTutorial(engine::Transform& buttonsContainer, const std::string& animation);
 
  private:
@@ -164,13 +178,15 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   flow::tutorials::WardrobeTutorial* wardrobeTutorial = nullptr;
   flow::tutorials::WardrobePreActivationTutorial* wardrobePreActivationTutorial = nullptr;
   flow::tutorials::InstantShowDownTutorial* instantShowDownTutorial = nullptr;
-  level::IPowerUpTutorial* powerUpTutorialLevel7 = nullptr;
+  flow::tutorials::PowerupTutorialLevel7* powerUpTutorialLevel7 = nullptr;
   flow::tutorials::SpaceRaceTutorial* spaceRaceTutorial = nullptr;
   flow::tutorials::LavaQuestTutorial* lavaQuestTutorial = nullptr;
 
   const TutorialConfigs* _tutorialConfigs = nullptr;
   const app::StringDatabase* _stringDatabase = nullptr;
   MapManager* _mapManager = nullptr;
+  const app::KnightRaceConfig* _knightRaceConfig = nullptr;
+  const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
   flow::tutorials::ITutorial* _running = nullptr;
   std::string _runningName;
 };

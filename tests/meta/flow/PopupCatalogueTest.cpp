@@ -349,10 +349,12 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 }
 
 // A won level at the rating popup's unlock level with a story task that asks for the task list on entering the
-// map: the map first shows the task list by itself, then the rating popup; the next won level brings the list
-// again (it may repeat) but not the rating popup.
+// map (the second: the first is taught by the second-level tutorial): the map first shows the task list by
+// itself, then the rating popup; the next won level brings the list again (it may repeat) but not the rating
+// popup.
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
+  Prefs().TasksData->SetLastDoneTaskNumber(1);
   Prefs().RewardData->SetHasDailyReward(false);
   // No personal offer takes a turn here.
   auto& offers = App<app::OffersConfig>();

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ConfigAssets.h"
+#include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
+#include "app/config/SpaceRaceConfig.h"
 #include "app/text/StringDatabase.h"
 #include "meta/flow/TutorialConfigsCheck.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
@@ -46,6 +49,11 @@ TEST(TutorialConfigsCheckTest, EachBadFieldIsNamedWithTheFile) {
       {"mapsTutorialConfig.part2MapIndex", [](TutorialConfigs& c) { c.mapsTutorialConfig.part2MapIndex = 2; }},
       {"mapsTutorialConfig.part2MapIndex", [](TutorialConfigs& c) { c.mapsTutorialConfig.part2MapIndex = -1; }},
       {"mapsTutorialConfig.part2MapIndex", [](TutorialConfigs&) {}, AnyText, 1},
+      {"powerUpTutorialsConfig.usePowerUpText",
+       [](TutorialConfigs& c) { c.powerUpTutorialsConfig.usePowerUpText.tableEntryReference.key = "Missing"; },
+       [](const app::TableEntryReference& e) { return e.key != "Missing"; }},
+      {"taskListButtonTutorialConfig.initialDelay", [](TutorialConfigs& c) { c.taskListButtonTutorialConfig.initialDelay = -1; }},
+      {"nlTutorialConfig.step3Text", [](TutorialConfigs& c) { c.nlTutorialConfig.step3Text.defaultValue.clear(); }},
   };
   for (const Case& c : cases) {
     TutorialConfigs configs = MetaConfigAssets::Load<TutorialConfigs>();
@@ -59,6 +67,34 @@ TEST(TutorialConfigsCheckTest, EachBadFieldIsNamedWithTheFile) {
       EXPECT_NE(message.find(TutorialConfigsFile), std::string::npos) << message;
       EXPECT_NE(message.find(c.field), std::string::npos) << message;
     }
+  }
+}
+
+// The races keep their tutorial in their own records: the shipped ones hold in every language, and a text that
+// is in no table is named with the race's file.
+TEST(TutorialConfigsCheckTest, TheRacesTutorialRecordsHoldAndABadTextIsNamedWithTheirFile) {
+  const auto strings = app::StringDatabase::Load();
+  ASSERT_NE(strings, nullptr);
+  const auto hasText = [&](const app::TableEntryReference& e) {
+    return strings->GetLocalizedString("Tutorials", e).has_value();
+  };
+  const app::KnightRaceTutorial knight = app::ConfigAssets::Load<app::KnightRaceConfig>().tutorialConfig;
+  const app::KnightRaceTutorial space = app::ConfigAssets::Load<app::SpaceRaceConfig>().tutorialConfig;
+  for (const app::Locale& locale : strings->AvailableLocales()) {
+    SCOPED_TRACE(locale.code);
+    strings->SelectLocale(locale.code);
+    EXPECT_NO_THROW(CheckRaceTutorialConfig("KnightRaceConfig.json", knight, hasText));
+    EXPECT_NO_THROW(CheckRaceTutorialConfig("SpaceRaceConfig.json", space, hasText));
+  }
+  app::KnightRaceTutorial spoiled = space;
+  spoiled.secondStepText.tableEntryReference.key = "Missing";
+  try {
+    CheckRaceTutorialConfig("SpaceRaceConfig.json", spoiled, hasText);
+    ADD_FAILURE() << "a missing text passed";
+  } catch (const std::invalid_argument& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("SpaceRaceConfig.json"), std::string::npos) << message;
+    EXPECT_NE(message.find("tutorialConfig.secondStepText"), std::string::npos) << message;
   }
 }
 

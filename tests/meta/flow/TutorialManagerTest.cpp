@@ -7,6 +7,9 @@
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/TutorialEventEmitter.h"
 #include "app/config/BuildConfigs.h"
+#include "app/config/DesignConfigs.h"
+#include "app/config/KnightRaceConfig.h"
+#include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/MapData.h"
 #include "app/states/GameStateManager.h"
@@ -14,6 +17,9 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/MetaSceneVisit.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/TaskListPopupHandler.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
@@ -30,8 +36,19 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/ScrollRect.h"
+#include "level_scene/popups/IPowerUpTutorial.h"
+#include "platform/gui/Canvas.h"
 #include "storage/CoreGameData.h"
+#include "storage/NLData.h"
+#include "storage/SettingsData.h"
+#include "live_events/screens/LeaderboardRecordController.h"
+#include "storage/InstantShowDownData.h"
+#include "live_events/InstantShowDownManager.h"
+#include "storage/KnightRaceData.h"
+#include "storage/LavaQuestData.h"
+#include "storage/SpaceRaceData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
@@ -145,7 +162,6 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
     bool sets;
   };
   const std::vector<Case> cases = {
-      {"NL", &TutorialManager::StartNLTutorial, true},
       {"referral", &TutorialManager::StartReferralTutorial, true},
       {"prize in box", &TutorialManager::StartPrizeInBoxTutorial, true},
       {"wardrobe", &TutorialManager::StartWardrobeTutorial, true},
@@ -155,13 +171,19 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
     (Manager().*c.start)();
     EXPECT_EQ(SceneData().IsInTutorial(), c.sets) << c.name;
   }
+  engine::GameObject& popup = engine::GameObject::Create("RacePopup");
+  auto& popupRect = popup.AddComponent<gui::RectTransform>();
+  engine::GameObject& info = engine::GameObject::Create("InfoButton");
+  auto& infoRect = info.AddComponent<gui::RectTransform>();
+  info.transform().SetParent(&popup.transform(), false);
   for (const bool before : {false, true}) {
     SceneData().SetIsInTutorial(before);
-    Manager().StartKnightRaceTutorial();
-    Manager().StartSpaceRaceTutorial();
-    Manager().StartLavaQuestTutorial();
+    Manager().StartKnightRaceTutorial(popupRect, infoRect, nullptr);
+    Manager().StartSpaceRaceTutorial(popupRect, infoRect, nullptr);
+    Manager().StartLavaQuestTutorial(infoRect, nullptr);
     EXPECT_EQ(SceneData().IsInTutorial(), before) << "the race and quest tutorials leave the flag as it was";
   }
+  engine::Engine::Current().Destroy(popup);
   SceneData().SetIsInTutorial(true);
   EXPECT_FALSE(Manager().HasParrotEventTutorial()) << "never while a tutorial runs";
 }
@@ -401,6 +423,469 @@ TEST_F(TutorialManagerTest, TheSecondLevelTutorialWithoutADoTaskButtonEndsWithou
   harness.RunFrames(5);
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(Prefs().MetaGameData->IsLevel2TutorialDone());
+}
+
+
+// Back from the first won level the map's first choice is the second-level tutorial, which teaches the first
+// task through the list; the list opens by itself only after later levels, for the tasks that ask for it.
+TEST_F(TutorialManagerTest, BackFromTheFirstWonLevelTheSecondLevelTutorialRunsBeforeTheListOpensByItself) {
+  auto backFromALevel = [&](const Progress& progress) {
+    root.StateManager().ChangeState(app::GameState::CoreGame, app::CoreLevelContext::Main);
+    harness.RunFor(3.0);
+    root.StateManager().ChangeState(app::GameState::Map);
+    harness.RunFor(1.0);
+    VisitWith(progress);
+  };
+  auto shown = [&]() -> const std::type_info* {
+    PopupHandler* current = Scene<PopupManager>().GetCurrentPopup();
+    return current != nullptr ? &typeid(*current) : nullptr;
+  };
+  Prefs().ResourcesData->SetStars(5);
+  backFromALevel({2});
+  ASSERT_TRUE(harness.RunUntil([&] { return !Manager().RunningTutorialName().empty() || shown() != nullptr; }, 60));
+  EXPECT_EQ(Manager().RunningTutorialName(), "Level2Tutorial");
+  EXPECT_EQ(shown(), nullptr) << "the list waits for the tutorial, which opens it through its button";
+  EXPECT_FALSE(SceneData().IsTaskListShownOnEnteringMeta);
+
+  // With the first task done the next one asks for the list after a won level.
+  backFromALevel({3, 1, true, true, true, true});
+  ASSERT_TRUE(harness.RunUntil([&] { return shown() != nullptr; }, 60)) << "the list did not open by itself";
+  EXPECT_EQ(shown(), &typeid(TaskListPopupHandler));
+}
+
+// The pre-level popup reaches the power-up tutorial through the map: at its level the buttons stand out after
+// half a second, a tap ends it (step 39) and it is not offered again; outside a map scene it is not offered.
+TEST_F(TutorialManagerTest, ThePowerUpTutorialOfThePreLevelPopupShowsItsButtonsAndEndsOnATap) {
+  const int level = App<app::DesignConfigs>().powerUpTutorialLevelNumber;
+  auto& access = App<level::IPowerUpTutorial>();
+  Prefs().MetaGameData->SetIsPowerUpTutorialDone(false);
+  VisitWith({level, 3, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().CoreGameData->SetCurrentLevel(level - 1);
+  EXPECT_FALSE(access.HasPowerUpTutorial()) << "only at its level";
+  Prefs().CoreGameData->SetCurrentLevel(level);
+  ASSERT_TRUE(access.HasPowerUpTutorial());
+
+  engine::GameObject& popup = engine::GameObject::Create("PreLevelPopup");
+  popup.AddComponent<gui::RectTransform>();
+  popup.AddComponent<gui::Canvas>();
+  engine::GameObject& buttons = engine::GameObject::Create("PowerUps");
+  auto& rect = buttons.AddComponent<gui::RectTransform>();
+  buttons.transform().SetParent(&popup.transform(), false);
+  rect.sizeDelta = {760, 240};
+  Analytics().MapTutorialSteps.clear();
+  access.StartPowerUpTutorial(buttons.transform(), "level7_tutorial");
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  EXPECT_EQ(Manager().RunningTutorialName(), "PowerupTutorialLevel7");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf()) << "the popup is held at once";
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn());
+  harness.RunFor(0.3);
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn()) << "not before half a second";
+  EXPECT_FALSE(overlay.IsScreenTapArmed());
+  harness.RunFor(0.4);
+  const auto& config = Configs().powerUpTutorialsConfig;
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsFollowingTarget()) << "the hole stands on the buttons";
+  EXPECT_EQ(overlay.TextKey(), config.usePowerUpText.tableEntryReference.key);
+  harness.RunFrames(2);
+  ASSERT_TRUE(overlay.IsScreenTapArmed()) << "the popup's demonstration has no length here";
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  EXPECT_TRUE(Analytics().MapTutorialSteps.empty());
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{39});
+  EXPECT_FALSE(handle.IsAlive()) << "the overlay goes";
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Prefs().MetaGameData->IsPowerUpTutorialDone());
+  EXPECT_FALSE(access.HasPowerUpTutorial());
+
+  // Without the popup's buttons it ends at once, not done, and the map is not held.
+  Prefs().MetaGameData->SetIsPowerUpTutorialDone(false);
+  Manager().StartPowerUpTutorial(buttons.transform(), "level7_tutorial");
+  engine::Engine::Current().Destroy(buttons);
+  harness.RunFor(0.7);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(Prefs().MetaGameData->IsPowerUpTutorialDone());
+  EXPECT_TRUE(Overlays().empty());
+  engine::Engine::Current().Destroy(popup);
+
+  DestroySceneObjects();
+  scene.reset();
+  EXPECT_FALSE(access.HasPowerUpTutorial()) << "no map, no tutorial: it stays due";
+}
+
+// The bomb, double-rocket and rainbow tutorials: the two other buttons are held until the tutorial's own is
+// tapped; the tap reports its step, frees them and saves the flag. The rainbow one keeps its overlay.
+TEST_F(TutorialManagerTest, APowerUpButtonTutorialHoldsTheOtherButtonsUntilItsOwnIsTapped) {
+  using namespace flow::tutorials;
+  struct Case {
+    const char* name;
+    int button;  // 0 bomb, 1 rainbow, 2 double rocket
+    int step;
+    bool keepsOverlay;
+    bool (storage::MetaGameData::*done)() const;
+  };
+  const std::vector<Case> cases = {
+      {"bomb", 0, 39, false, &storage::MetaGameData::IsBombBlasterTutorialDone},
+      {"rainbow", 1, 40, true, &storage::MetaGameData::IsRainbowTutorialDone},
+      {"double rocket", 2, 42, false, &storage::MetaGameData::IsDoubleRocketTutorialDone},
+  };
+  VisitWith({3, 3, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& config = Configs().powerUpTutorialsConfig;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<PowerUpButtonTutorial> tutorial;
+    int level = 0;
+    if (c.button == 0) {
+      tutorial = scene->Container().Instantiate<BombBlasterTutorial>();
+      level = config.bombTutorialLevelNumber;
+    } else if (c.button == 1) {
+      tutorial = scene->Container().Instantiate<RainbowTutorial>();
+      level = config.rainbowTutorialLevelNumber;
+    } else {
+      tutorial = scene->Container().Instantiate<DoubleRocketTutorial>();
+      level = config.doubleRocketTutorialLevelNumber;
+    }
+    Prefs().CoreGameData->SetCurrentLevel(level + 1);
+    EXPECT_FALSE(tutorial->HasCondition()) << "only at its level";
+    Prefs().CoreGameData->SetCurrentLevel(level);
+    EXPECT_TRUE(tutorial->HasCondition());
+
+    engine::GameObject& frame = engine::GameObject::Create("Content");
+    frame.AddComponent<gui::RectTransform>();
+    engine::GameObject& container = engine::GameObject::Create("PowerUps");
+    container.AddComponent<gui::RectTransform>();
+    container.transform().SetParent(&frame.transform(), false);
+    std::vector<gui::Button*> buttons;
+    for (const char* name : {"Bomb", "Rainbow", "DoubleRocket"}) {
+      engine::GameObject& button = engine::GameObject::Create(name);
+      button.AddComponent<gui::RectTransform>();
+      button.transform().SetParent(&container.transform(), false);
+      buttons.push_back(&button.AddComponent<gui::Button>());
+    }
+    Analytics().MapTutorialSteps.clear();
+    SceneData().SetIsInTutorial(true);
+    bool completed = false;
+    tutorial->StartTutorial(container.transform(), *buttons[0], *buttons[1], *buttons[2], [&] { completed = true; });
+    ASSERT_NE(tutorial->Canvas(), nullptr);
+    const engine::Ref<TutorialCanvasController> overlay(*tutorial->Canvas());
+    EXPECT_TRUE(overlay->IsTargetedBlurOverlayOn());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buttons[i]->interactable, i == c.button) << "button " << i;
+    buttons[(c.button + 1) % 3]->onClick.Invoke();
+    EXPECT_TRUE(Analytics().MapTutorialSteps.empty()) << "another button's click does not end it";
+    buttons[c.button]->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{c.step});
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(buttons[i]->interactable) << "button " << i;
+    EXPECT_TRUE((Prefs().MetaGameData->*c.done)());
+    EXPECT_FALSE(tutorial->HasCondition());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(completed) << "the caller's action is not run";
+    EXPECT_EQ(overlay.IsAlive(), c.keepsOverlay);
+    if (overlay) {
+      EXPECT_FALSE(overlay->IsTargetedBlurOverlayOn()) << "what it showed is hidden";
+    }
+    buttons[c.button]->onClick.Invoke();
+    EXPECT_EQ(Analytics().MapTutorialSteps.size(), 1u) << "a second tap is the button's alone";
+    if (overlay) engine::Engine::Current().Destroy(overlay->gameObject());
+    engine::Engine::Current().Destroy(frame);
+    harness.RunFrames(1);
+  }
+}
+
+// After the eighth task the map points at the task-list button above the blur; its click opens the list as
+// usual, reports step 36, puts the button back as its parent's first child and clears the scene's flag.
+TEST_F(TutorialManagerTest, TheTaskListButtonTutorialLiftsTheButtonAndItsClickOpensTheList) {
+  VisitWith({9, 8, true, true, true, true});
+  harness.RunFor(0.5);
+  SceneData().ShouldShowTaskListButtonTutorial = true;
+  ASSERT_TRUE(Manager().HasAnyTutorial(false));
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "TaskListButtonTutorial");
+  engine::GameObject* object = harness.Engine().Find("TaskListButton");
+  ASSERT_NE(object, nullptr);
+  engine::Transform* home = object->transform().Parent();
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  EXPECT_NE(object->transform().Parent(), &overlay.highlightContainer->transform()) << "not before the wait";
+  harness.RunFor(Configs().taskListButtonTutorialConfig.initialDelay + 0.2);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_EQ(object->transform().Parent(), &overlay.highlightContainer->transform()) << "above the blur";
+  EXPECT_EQ(overlay.TextKey(), Configs().taskListButtonTutorialConfig.text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  Analytics().MapTutorialSteps.clear();
+  object->GetComponent<gui::Button>()->onClick.Invoke();
+  EXPECT_EQ(Analytics().MapTutorialSteps, std::vector<int>{36});
+  EXPECT_EQ(object->transform().Parent(), home);
+  EXPECT_EQ(home->GetChild(0), &object->transform()) << "back as the first child";
+  EXPECT_FALSE(SceneData().ShouldShowTaskListButtonTutorial);
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  harness.RunFor(1.0);
+  EXPECT_TRUE(Overlays().empty());
+  PopupHandler* current = Scene<PopupManager>().GetCurrentPopup();
+  ASSERT_NE(current, nullptr) << "the button opens the list as usual";
+  EXPECT_EQ(typeid(*current), typeid(TaskListPopupHandler));
+}
+
+
+// The knight race and space race walks: the popup through a hole with the first text, a tap, the info button
+// with the arrow and the second text, a tap; the popup's action runs before the flag is saved.
+TEST_F(TutorialManagerTest, TheRaceTutorialsWalkThroughThePopupAndItsInfoButtonInTwoTaps) {
+  struct Case {
+    const char* name;
+    bool space;
+  };
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  for (const Case& c : {Case{"knight race", false}, Case{"space race", true}}) {
+    SCOPED_TRACE(c.name);
+    storage::KnightRaceData& data = c.space ? *Prefs().SpaceRaceData : *Prefs().KnightRaceData;
+    const app::KnightRaceTutorial& config =
+        c.space ? App<app::SpaceRaceConfig>().tutorialConfig : App<app::KnightRaceConfig>().tutorialConfig;
+    data.SetIsTutorialDone(false);
+    EXPECT_TRUE(c.space ? Manager().HasSpaceRaceTutorial() : Manager().HasKnightRaceTutorial());
+    engine::GameObject& popup = engine::GameObject::Create("RacePopup");
+    auto& popupRect = popup.AddComponent<gui::RectTransform>();
+    popupRect.sizeDelta = {600, 900};
+    engine::GameObject& info = engine::GameObject::Create("InfoButton");
+    auto& infoRect = info.AddComponent<gui::RectTransform>();
+    info.transform().SetParent(&popup.transform(), false);
+    infoRect.sizeDelta = {80, 80};
+    std::vector<std::string> seen;
+    auto endAction = [&] { seen.push_back(data.IsTutorialDone() ? "after the flag" : "before the flag"); };
+    SceneData().SetIsInTutorial(false);
+    if (c.space) {
+      Manager().StartSpaceRaceTutorial(popupRect, infoRect, endAction);
+    } else {
+      Manager().StartKnightRaceTutorial(popupRect, infoRect, endAction);
+    }
+    EXPECT_FALSE(SceneData().IsInTutorial()) << "the start leaves the flag";
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), config.firstStepText.tableEntryReference.key);
+    EXPECT_FALSE(overlay.arrow1->gameObject().ActiveSelf());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    EXPECT_EQ(overlay.TextKey(), config.secondStepText.tableEntryReference.key);
+    EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, config.arrowPosition.x, 1e-3f);
+    EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, config.arrowPosition.y, 1e-3f);
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn()) << "on the info button now";
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(seen, std::vector<std::string>{"before the flag"});
+    EXPECT_TRUE(data.IsTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(c.space ? Manager().HasSpaceRaceTutorial() : Manager().HasKnightRaceTutorial());
+    engine::Engine::Current().Destroy(popup);
+    harness.RunFrames(1);
+  }
+}
+
+// The lava quest points at its info button with no text; the tap saves its flag and opens the information.
+TEST_F(TutorialManagerTest, TheLavaQuestTutorialPointsAtTheInfoButtonWithoutATextAndItsTapOpensTheInformation) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  Prefs().LavaQuestData->SetIsTutorialDone(false);
+  ASSERT_TRUE(Manager().HasLavaQuestTutorial());
+  engine::GameObject& info = engine::GameObject::Create("InfoButton");
+  auto& infoRect = info.AddComponent<gui::RectTransform>();
+  infoRect.sizeDelta = {80, 80};
+  int opened = 0;
+  Manager().StartLavaQuestTutorial(infoRect, [&] { ++opened; });
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_FALSE(overlay.textPanelTransform->gameObject().ActiveSelf()) << "no text panel";
+  harness.RunFrames(2);
+  const engine::Vector2 config = Configs().lavaQuestTutorialConfig.arrowPosition;
+  std::vector<const gui::RectTransform*> scratch;
+  const flow::tutorials::RectTransformLocation at =
+      flow::tutorials::GetRectTransformLocation(infoRect, {0.5f, 0.5f}, {0.5f, 0.5f}, scratch);
+  const engine::Vector2 corner{at.position.x - at.size.x / 2, at.position.y - at.size.y / 2};
+  EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, corner.x + config.x, 1e-2f);
+  EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, corner.y + config.y, 1e-2f) << "following the button's corner";
+  EXPECT_EQ(opened, 0);
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Prefs().LavaQuestData->IsTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(Manager().HasLavaQuestTutorial());
+  engine::Engine::Current().Destroy(info);
+}
+
+
+// The showdown's tutorial is offered only while the event runs and the player is out of a competition; it
+// explains the event after half a second, and only a tap on the start button (through the hole) ends it and
+// starts the match. Without a start button it ends at once, not done.
+TEST_F(TutorialManagerTest, TheShowdownTutorialEndsOnlyOnItsStartButtonWhichStartsTheMatch) {
+  using storage::InstantShowDownGameMode;
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& showdown = App<live_events::InstantShowDownManager>();
+  auto& data = *Prefs().InstantShowDownData;
+  struct Case {
+    bool active;
+    bool done;
+    InstantShowDownGameMode mode;
+    bool due;
+  };
+  for (const Case& c : {Case{true, false, InstantShowDownGameMode::OutOfCompetition, true},
+                        Case{false, false, InstantShowDownGameMode::OutOfCompetition, false},
+                        Case{true, true, InstantShowDownGameMode::OutOfCompetition, false},
+                        Case{true, false, InstantShowDownGameMode::InCompetition, false}}) {
+    showdown.IsActive = c.active;
+    data.SetIsInstantShowDownTutorialDone(c.done);
+    showdown.GameState = c.mode;
+    EXPECT_EQ(Manager().HasInstantShowDownTutorial(), c.due)
+        << c.active << c.done << static_cast<int>(c.mode);
+  }
+  data.SetIsInstantShowDownTutorialDone(false);
+  int matches = 0;
+  Manager().StartInstantShowDownTutorial(nullptr, [&] { ++matches; });
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Overlays().empty() || !Overlays().front()->IsBlurOverlayOn());
+  EXPECT_FALSE(data.IsInstantShowDownTutorialDone());
+  harness.RunFrames(1);
+
+  engine::GameObject& start = engine::GameObject::Create("StartButton");
+  auto& rect = start.AddComponent<gui::RectTransform>();
+  rect.sizeDelta = {300, 120};
+  auto& button = start.AddComponent<gui::Button>();
+  Manager().StartInstantShowDownTutorial(&button, [&] { ++matches; });
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.blockOverlay->ActiveSelf());
+  harness.RunFor(0.6);
+  const auto& config = Configs().instantShowDownTutorialConfig;
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  EXPECT_FALSE(overlay.blockOverlay->ActiveSelf());
+  ASSERT_TRUE(overlay.IsScreenTapArmed());
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_FALSE(overlay.IsScreenTapArmed()) << "a tap outside the hole does nothing";
+  overlay.screenButton->onClick.Invoke();
+  EXPECT_EQ(matches, 0);
+  ASSERT_NE(overlay.targetedBlurOverlayButton, nullptr);
+  overlay.targetedBlurOverlayButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_EQ(matches, 1) << "the match starts";
+  EXPECT_TRUE(data.IsInstantShowDownTutorialDone());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  showdown.IsActive = false;
+  showdown.GameState = InstantShowDownGameMode::None;
+  engine::Engine::Current().Destroy(start);
+}
+
+
+// The NL league's tutorial: the list is hidden for three frames, then Zara greets the player by name and walks
+// through the first row's medals and rank, the list and the tickets, one tap each, in the edition's arrow
+// offsets; at the play button a tap elsewhere does nothing, and its click ends the tutorial while the play
+// action runs.
+TEST_F(TutorialManagerTest, TheLeagueTutorialGreetsThePlayerByNameAndEndsOnThePlayButton) {
+  for (const bool foreign : {false, true}) {
+    SCOPED_TRACE(foreign ? "foreign edition" : "domestic edition");
+    auto& build = App<app::BuildConfigs>();
+    const bool wasForeign = build.isForeign;
+    build.isForeign = foreign;
+    VisitWith({20, 30, true, true, true, true});
+    harness.RunFor(0.5);
+    auto& data = *Prefs().NLData;
+    data.SetIsTutorialDone(false);
+    data.LiveEventData().eventState = live_events::EventState::None;
+    EXPECT_FALSE(Manager().HasNLTutorial()) << "not while the event does not run";
+    data.LiveEventData().eventState = live_events::EventState::Active;
+    ASSERT_TRUE(Manager().HasNLTutorial());
+    Prefs().SettingsData->SetPlayerName("Ilsa");
+
+    auto part = [](const char* name, engine::GameObject* parent) -> engine::GameObject& {
+      engine::GameObject& object = engine::GameObject::Create(name);
+      object.AddComponent<gui::RectTransform>().sizeDelta = {200, 80};
+      if (parent != nullptr) object.transform().SetParent(&parent->transform(), false);
+      return object;
+    };
+    engine::GameObject& popup = part("NLPopup", nullptr);
+    engine::GameObject& records = part("Records", &popup);
+    engine::GameObject& row = part("Record", &records);
+    auto& record = row.AddComponent<live_events::LeaderboardRecordController>();
+    record.medalsContainer = &part("Medals", &row);
+    record.rankingContainer = &part("Ranking", &row);
+    engine::GameObject& tickets = part("TicketBar", &popup);
+    engine::GameObject& play = part("PlayButton", &popup);
+    auto& playButton = play.AddComponent<gui::Button>();
+    int plays = 0;
+    playButton.onClick.Add([&] { ++plays; });
+
+    Manager().StartNLTutorial(*records.GetComponent<gui::RectTransform>(), record,
+                              *tickets.GetComponent<gui::RectTransform>(), playButton);
+    EXPECT_TRUE(SceneData().IsInTutorial());
+    EXPECT_FALSE(records.ActiveSelf()) << "the list is hidden first";
+    harness.RunFrames(1);
+    EXPECT_FALSE(records.ActiveSelf());
+    harness.RunFrames(3);
+    EXPECT_TRUE(records.ActiveSelf());
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    const auto& config = Configs().nlTutorialConfig;
+    EXPECT_TRUE(overlay.zaraCharacter->ActiveSelf());
+    EXPECT_FALSE(overlay.morvessaCharacter->ActiveSelf());
+    const std::string greeting = overlay.textPanelText->GetText();
+    EXPECT_EQ(greeting.rfind("Ilsa ", 0), 0u) << greeting;
+    EXPECT_GT(greeting.size(), 5u) << "then the first text";
+    const std::vector<std::string> keys = {
+        config.step2Text.tableEntryReference.key, config.step3Text.tableEntryReference.key,
+        config.step4Text.tableEntryReference.key, config.step5Text.tableEntryReference.key,
+        config.step6Text.tableEntryReference.key, config.step7Text.tableEntryReference.key,
+        config.step8Text.tableEntryReference.key};
+    for (const std::string& key : keys) {
+      ASSERT_TRUE(overlay.IsScreenTapArmed()) << "before " << key;
+      overlay.screenButton->onClick.Invoke();
+      EXPECT_EQ(overlay.TextKey(), key);
+      if (key == config.step4Text.tableEntryReference.key) {
+        harness.RunFrames(1);
+        const engine::Vector2 offset = foreign ? config.step4ArrowOffsetForeign : config.step4ArrowOffset;
+        const auto& medals = *record.medalsContainer->GetComponent<gui::RectTransform>();
+        EXPECT_NEAR(overlay.arrow1->anchoredPosition.x, medals.anchoredPosition.x + offset.x, 1e-3f);
+        EXPECT_NEAR(overlay.arrow1->anchoredPosition.y, medals.anchoredPosition.y + offset.y, 1e-3f)
+            << "the edition's offset";
+      }
+    }
+    EXPECT_FALSE(overlay.IsScreenTapArmed()) << "at the play button a tap elsewhere does nothing";
+    overlay.screenButton->onClick.Invoke();
+    EXPECT_TRUE(handle.IsAlive());
+    EXPECT_FALSE(data.IsTutorialDone());
+    playButton.onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_EQ(plays, 1) << "the play action runs as well";
+    EXPECT_TRUE(data.IsTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    playButton.onClick.Invoke();
+    EXPECT_EQ(plays, 2);
+    engine::Engine::Current().Destroy(popup);
+    data.LiveEventData().eventState = live_events::EventState::None;
+    build.isForeign = wasForeign;
+  }
 }
 
 }  // namespace
