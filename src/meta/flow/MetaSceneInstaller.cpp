@@ -40,6 +40,9 @@
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LetterManager.h"
+#include "meta/flow/LetterPopupController.h"
+#include "meta/flow/LetterPopupTemplate.h"
+#include "meta/flow/ServerRemoteLetterSource.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
@@ -176,6 +179,7 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<PopupManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
+  Container.Bind<IRemoteLetterSource>().To<ServerRemoteLetterSource>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreasSceneBridge>().AsSingle();
   Container.BindFactory<MapAreaLockController::Factory>().FromComponentInNewTemplateAtFirstArgument();
@@ -402,7 +406,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
   BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "popup.accountBanned", "Account banned");
-  BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "popup.letter", "Letter");
+  RegisterLetterPopupTemplate(p.letterPopup);
+  Container.BindFactory<LetterPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("letterPopup", p.letterPopup));
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");
