@@ -83,12 +83,12 @@ void LetterPopup(GameObject& root) {
 
   GameObject& reward = Child(panel, "RewardPanel");
   Place(reward, {560, 120}, {0, -240});
-  Picture(reward, "panel_light");
+  Picture(reward, "panel");
   popup.rewardPanel = &reward;
   GameObject& icon = Child(reward, "RewardIcon");
   Place(icon, {90, 90}, {-200, 0});
   popup.rewardIcon = &Picture(icon, "white");
-  popup.rewardCountText = &Label(reward, "RewardCount", 44, {160, 90}, {-80, 0});
+  popup.rewardCountText = &Label(reward, "RewardCount", 44, {160, 90}, {-80, 0}, Color::White());
   GameObject& info = Child(reward, "RewardInfo");
   popup.rewardInfoParent = &Place(info, {200, 110}, {150, 0});
 
