@@ -39,6 +39,8 @@
 #include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
+#include "meta/flow/DailyRewardController.h"
+#include "meta/flow/DailyRewardTemplate.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LetterPopupController.h"
 #include "meta/flow/LetterPopupTemplate.h"
@@ -381,7 +383,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "popup.settings", "Settings");
   BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
-  BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");
+  RegisterDailyRewardTemplate(p.DailyRewardCanvas);
+  Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
   BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
   BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "popup.freeLife", "Free life");
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
