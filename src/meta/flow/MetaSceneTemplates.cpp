@@ -7,6 +7,7 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopup.h"
 #include "meta/flow/LivesPopupController.h"
+#include "meta/flow/LivesPopupTemplate.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/NameInputPopupController.h"
@@ -371,11 +372,7 @@ void Register(const std::string& path, engine::Resources::Builder builder, const
 
 }  // namespace
 
-void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) {
-  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); }, "LivesPopup");
-  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); },
-           "CoreLivesPopup");
-}
+void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) { RegisterLivesPopupTemplate(prefabs.LivesPopup, prefabs.coreLivesPopup); }
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
