@@ -35,11 +35,6 @@ class RatingPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<RatingPopupController*> {};
 };
 
-class FreeLifeAdPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<FreeLifeAdPopupController*> {};
-};
-
 class ChainOfferPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};

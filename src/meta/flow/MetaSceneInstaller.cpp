@@ -386,7 +386,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterDailyRewardTemplate(p.DailyRewardCanvas);
   Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
   BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
-  BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "popup.freeLife", "Free life");
+  Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
   BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
   BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga", "Cat saga");

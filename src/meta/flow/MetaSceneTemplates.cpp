@@ -14,6 +14,7 @@
 #include "meta/flow/NewTaskCanvasController.h"
 #include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
+#include "meta/flow/AdOfferPopupTemplates.h"
 #include "meta/flow/RainbowAdPopupController.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "meta/map/camera/BlackScreenController.h"
@@ -376,8 +377,7 @@ void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) { RegisterLivesP
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
-  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "popup.freeRainbow", "Free Rainbow"); },
-           "RainbowAdPopup");
+  RegisterAdOfferPopupTemplates(prefabs.FreeLifeAdPopup, prefabs.RainbowAdPopup);
   Register(prefabs.levelsComingSoonPopup,
            [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon"); },
            "LevelsComingSoonPopup");
