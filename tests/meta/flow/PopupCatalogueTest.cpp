@@ -309,6 +309,7 @@ TEST_F(PopupCatalogueTest, ALetterPopupWithoutALetterClosesItselfAndTheNextEntry
   authored.minTaskNumber = std::numeric_limits<int>::min();
   LetterManager& letters = InScene<LetterManager>();
   letters.Claim(authored.id);
+  for (const auto& remote : letters.FilteredRemoteLetters()) letters.Claim(remote.id);
   ASSERT_FALSE(letters.HasLetter());
   Popups().QueuePopup<LetterPopupHandler>();
   Popups().QueuePopup<SettingsPopupHandler>();
@@ -320,6 +321,7 @@ TEST_F(PopupCatalogueTest, ALetterPopupWithoutALetterClosesItselfAndTheNextEntry
   harness.RunFor(1.0);
 
   letters.ClearClaims();
+  for (const auto& remote : letters.FilteredRemoteLetters()) letters.Claim(remote.id);
   ASSERT_TRUE(letters.HasLetter());
   Popups().ShowPopup<LetterPopupHandler>();
   harness.RunFrames(2);
