@@ -50,10 +50,13 @@ void LivesPopup(GameObject& root, bool level) {
   Picture(glow, "Lives/Glow");
   controller.effectObject = &glow;
 
+  // The count beside the heart, in ink on the light panel, where it reads well.
   GameObject& heart = Child(panel, "LivesCount");
-  Place(heart, {200, 180}, {0, 60});
-  Picture(heart, "sprites/normalLife");
-  view.livesCount = &Label(heart, "Count", 72, {200, 180}, {0, 4}, Color::White());
+  Place(heart, {360, 180}, {0, 60});
+  GameObject& heartPicture = Child(heart, "Heart");
+  Place(heartPicture, {180, 160}, {-80, 0});
+  Picture(heartPicture, "sprites/normalLife");
+  view.livesCount = &Label(heart, "Count", 80, {140, 160}, {100, 0});
   view.livesCountGameObject = &heart;
   GameObject& infinite = Child(panel, "InfiniteLifeIcon");
   Place(infinite, {200, 180}, {0, 60});

@@ -17,6 +17,7 @@
 #include "meta/flow/LetterPopupController.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/device/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Button.h"
@@ -99,9 +100,11 @@ TEST_F(LetterPopupTest, ACoinLetterGrantsOnClaimAndTheEndOfItsRewardsViewClosesT
   EXPECT_EQ(rewards->Rewards(), (std::vector<app::ShopItem>{{app::ResourceType::Coin, 50}}));
   EXPECT_TRUE(alive) << "the letter waits for its rewards view";
 
+  // The popup is gone once the rewards view has ended: ask through the handle only.
   harness.RunUntil([&] {
-    if (ui::RewardsCanvasController* view = popup.RewardsView()) view->OnContinueClicked();
-    return !alive;
+    if (!alive) return true;
+    if (ui::RewardsCanvasController* view = alive->RewardsView()) view->OnContinueClicked();
+    return false;
   }, 1200);
   EXPECT_FALSE(alive) << "the rewards view's end closes the letter";
   EXPECT_EQ(resources.CurrentPlayerCoin(), coins + 50);
@@ -125,7 +128,7 @@ TEST_F(LetterPopupTest, ALetterWithoutARewardClosesRightAfterTheEnvelopeHides) {
   popup.backgroundButton->onClick.Invoke();
   harness.RunFor(2.0);
   EXPECT_FALSE(alive);
-  EXPECT_EQ(popup.RewardsView(), nullptr);
+  EXPECT_TRUE(engine::Engine::Current().FindObjectsOfType<ui::RewardsCanvasController>().empty()) << "no rewards view";
 }
 
 TEST_F(LetterPopupTest, ALinkOfAnotherSchemeIsNotOpened) {
