@@ -22,6 +22,9 @@
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
+#include "driver/SeasonPassDriver.h"
+#include "driver/OfferDriver.h"
+#include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/InboxDriver.h"
 #include "driver/TaskListDriver.h"
@@ -485,6 +488,10 @@ class Loop {
     });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSeasonPassState(driver,
+                       [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {

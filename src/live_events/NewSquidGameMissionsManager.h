@@ -9,11 +9,24 @@
 #include "live_events/CollectedPieces.h"
 #include "platform/di/Lifecycle.h"
 
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
 namespace tilvane::live_events {
 
 class NewSquidGameMissionsManager : public di::IInitializable {
  public:
+  void Inject(di::Injector& in);
   void Initialize() override;
+
+  // Whether the event's saved client data says it runs.
+  bool IsClientDataActive() const;
+  // Raises the saved score to `score`; a lower value leaves it.
+  void SetScore(int score);
 
   // Until the event arrives, the progressions are only recorded.
   void HandleMissionProgression(app::SquidGameMissionType type, int value) { Progressions.emplace_back(type, value); }
@@ -31,6 +44,9 @@ class NewSquidGameMissionsManager : public di::IInitializable {
   std::vector<std::pair<app::SquidGameMissionType, int>> InfiniteProgressions;
   void HandleUsePowerUpProgression(app::PowerUpType type) { UsedPowerUps.push_back(type); }
   std::vector<app::PowerUpType> UsedPowerUps;
+
+ private:
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
 };
 
 }  // namespace tilvane::live_events

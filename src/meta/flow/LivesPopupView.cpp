@@ -4,7 +4,8 @@
 
 #include "app/services/IsolateModeManager.h"
 #include "economy/shop/LifeManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "app/config/CoreLevelContext.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
@@ -100,7 +101,7 @@ void LivesPopupView::Start() {
   Show(defaultLifeTimer, !infinite && lives < max);
   if (buyButton != nullptr) buyButton->gameObject().SetActive(!infinite && lives == 0);
   Show(fullLivesText, IsLevelView() ? !infinite && lives >= max : !infinite && lives > 0);
-  Show(seasonPassPopupAddition, _seasonPassManager != nullptr && _seasonPassManager->IsEventActive());
+  Show(seasonPassPopupAddition, _seasonPassManager != nullptr && _seasonPassManager->IsEventActiveInContext(app::CoreLevelContext::Main));
 
   const engine::Ref<LivesPopupView> self(this);
   if (_playerPrefsManager != nullptr && _playerPrefsManager->ResourcesData != nullptr)

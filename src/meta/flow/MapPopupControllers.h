@@ -1,4 +1,4 @@
-// The map's popups whose full views arrive with their features (settings, rating, offers, events, teams,
+// The map's popups whose full views arrive with their features ( offers, events, teams,
 // referral, passes, wardrobe...). Until then each is its real class over the titled template the map
 // registers (MapPopupTemplates.h): a title and a close button; a popup made with parameters keeps them as its
 // factory passed them, for its view and for tests.
@@ -10,6 +10,8 @@
 #include "app/config/MapAreasConfig.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
+#include "economy/screens/MonetizationEventPopups.h"
+#include "economy/screens/OfferPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -25,20 +27,7 @@ class TitledPopupController : public ui::PopupController {
   void OnCloseComplete() override {}
 };
 
-class SettingsController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SettingsController*> {};
-};
-
-class RatingPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RatingPopupController*> {};
-};
-
-class ChainOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};
-};
+using economy::ChainOfferPopupController;  // the event's own view
 
 class CatProgressionEventController final : public TitledPopupController {
  public:
@@ -85,11 +74,6 @@ class BaseSeasonPassFinishPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<BaseSeasonPassFinishPopupController*> {};
 };
 
-class UpdatePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<UpdatePopupController*> {};
-};
-
 class PiggyBankPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<PiggyBankPopupController*> {};
@@ -115,10 +99,7 @@ class PrizeInBoxPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
 };
 
-class DoubleCoinPopUpController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleCoinPopUpController*> {};
-};
+using economy::DoubleCoinPopUpController;  // the event's own view
 
 class EndlessTreasureController final : public TitledPopupController {
  public:
@@ -143,11 +124,6 @@ class ProgressiveDiscountPopupController final : public TitledPopupController {
 class NewProfileAvatarUnlockedPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<NewProfileAvatarUnlockedPopupController*> {};
-};
-
-class BannedPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<BannedPopupController*> {};
 };
 
 class WardrobePopupController final : public TitledPopupController {
@@ -305,16 +281,10 @@ class SpaceRaceInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
 };
 
-// Made from the template that its offer names (its factory takes the path first).
-class SpecialOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpecialOfferPopupController*, std::string> {};
-};
-
-class DoubleOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
-};
+// The personal offers' popups are the offers' own views, made from the template their offer names (their
+// factories take the path first).
+using economy::DoubleOfferPopupController;
+using economy::SpecialOfferPopupController;
 
 // Asks before leaving the game: the first action quits, the second closes the popup.
 class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {

@@ -11,8 +11,8 @@
 #include "app/services/LogHelper.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/shop/ShopData.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
@@ -21,6 +21,7 @@
 #include "meta/flow/DefaultStatePersistentJobAction.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
+#include "meta/flow/MapOfferPresenter.h"
 #include "meta/flow/FashionGameActivationScenarioActionHandler.h"
 #include "meta/flow/LiveEventScenarioActionHandler.h"
 #include "meta/flow/LuckyWheelRemoteActionHandler.h"
@@ -68,6 +69,8 @@
 #include "meta/flow/OfferPopupHandlers.h"
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/CurrentPopupCloser.h"
+#include "meta/flow/NameInputPopups.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -112,6 +115,7 @@
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
+#include "ui/settings/SettingsInstaller.h"
 
 namespace tilvane::meta {
 namespace {
@@ -174,6 +178,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallSplashActions();
   InstallApplicationStandIns();
   InstallTeamPanel();
+  InstallSettings();
 }
 
 void MetaSceneInstaller::InstallStates() {
@@ -313,6 +318,16 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
+  // The personal offers open their popups through the map's queue while the map lives.
+  Container.BindInterfacesAndSelfTo<MapOfferPresenter>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallSettings() {
+  // The settings popup and its tabs' services; its language popup closes the settings popup through the queue
+  // and its profile popup opens the map's name input popup.
+  Container.Install<ui::SettingsInstaller>();
+  Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NameInputPopups>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {
@@ -380,8 +395,6 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "popup.settings", "Settings");
-  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
   RegisterDailyRewardTemplate(p.DailyRewardCanvas);
   Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
@@ -396,7 +409,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "popup.rewardPass", "Reward pass");
   BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
-  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "popup.newVersion", "New version");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
   BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
@@ -408,7 +420,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
-  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "popup.accountBanned", "Account banned");
+  Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("bannedPopup", p.bannedPopup));
   RegisterLetterPopupTemplate(p.letterPopup);
   Container.BindFactory<LetterPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("letterPopup", p.letterPopup));
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(

@@ -14,6 +14,7 @@
 #include "platform/crypto/Hash.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server/functions/GiftCodeServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
@@ -214,6 +215,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
+  GiftCodeServerFunctions::Install(backend);
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
   // dated from today's start (UTC).
   const std::int64_t now = core::Clock::Current().UnixSeconds();
@@ -229,9 +231,13 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
       std::stringstream text;
       text << in.rdbuf();
       const std::string document = text.str();
-      backend.SeedServerObject(collection.path().filename().string(), file.path().stem().string(),
-                               document.find("\"seed") == std::string::npos ? document
-                                                                             : DateSchedules(document, seedDayStart));
+      const std::string collectionName = collection.path().filename().string();
+      const std::string dated =
+          document.find("\"seed") == std::string::npos ? document : DateSchedules(document, seedDayStart);
+      // The gift code table is checked at start and readable by no client: its codes are secrets.
+      const bool isCodeTable = collectionName == GiftCodeServerFunctions::CodeTableCollection;
+      if (isCodeTable) GiftCodeServerFunctions::CheckCodeTable(dated, file.path().string());
+      backend.SeedServerObject(collectionName, file.path().stem().string(), dated, isCodeTable ? 0 : 2);
     }
   }
 }
