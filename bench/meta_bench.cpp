@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/composition/GameRoot.h"
+#include "app/config/LettersConfig.h"
 #include "app/config/SecurityConfig.h"
 #include "app/services/CoroutineHandler.h"
 #include "app/services/MapData.h"
@@ -130,12 +132,17 @@ void BM_ShowEveryCataloguePopup(benchmark::State& state) {
       continue;
     handlers.push_back(handler);
   }
+  // The authored letter waits in the inbox from the start, so the letter popup has a letter to show.
+  for (app::LocalLetterConfig& letter : container.Resolve<app::LettersConfig>().localLetters) {
+    letter.minLevel = 0;
+    letter.minTaskNumber = std::numeric_limits<int>::min();
+  }
   double slowest = 0;
   std::string slowestName;
   for (auto _ : state) {
     for (meta::PopupHandler* handler : handlers) {
       state.PauseTiming();
-      container.Resolve<meta::LetterManager>().OpenedLetter = app::LocalLetterConfig{};
+      container.Resolve<meta::LetterManager>().ClearClaims();
       container.Resolve<meta::MapAreaManager>().RecentlyCompletedAreas.assign(1, app::MapAreaConfig{});
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();

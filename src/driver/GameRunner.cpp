@@ -26,6 +26,7 @@
 #include "driver/OfferDriver.h"
 #include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
+#include "driver/InboxDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
@@ -496,6 +497,7 @@ class Loop {
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
+    AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};

@@ -141,7 +141,7 @@ void LetterPopupHandler::Inject(di::Injector& in) {
 }
 
 void LetterPopupHandler::OnShow() {
-  std::optional<app::LocalLetterConfig> letter = _letterManager->GetLetter();
+  std::optional<LetterInfo> letter = _letterManager->GetLetter();
   if (!letter) {
     ClosePopup();
     return;

@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "app/config/MapAreasConfig.h"
+#include "meta/flow/AdOfferPopups.h"
+#include "meta/flow/DailyRewardController.h"
+#include "meta/flow/LetterPopupController.h"
 #include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"

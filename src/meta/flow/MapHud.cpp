@@ -227,6 +227,7 @@ void MapHud::Initialize() {
   gui::Button& update = SideButton(updateHolder, "UpdateButton", "Hud/Update", "Update", {0.5f, 0.5f}, {});
   auto& inbox = SideButton(root, "InboxButton", "Hud/Inbox", "Inbox", left, {110, 180})
                     .gameObject().AddComponent<InboxButtonController>();
+  InjectInto(c, inbox);
   auto& referral = SideButton(root, "ReferralButton", "Hud/Referral", "Friends", left, {110, -20})
                        .gameObject().AddComponent<ReferralButtonController>();
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "app/config/LettersConfig.h"
 #include "app/config/MapAreasConfig.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
@@ -26,16 +25,6 @@ class TitledPopupController : public ui::PopupController {
   void OnEnterComplete() override {}
   void OnClose() override {}
   void OnCloseComplete() override {}
-};
-
-class DailyRewardController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DailyRewardController*> {};
-};
-
-class FreeLifeAdPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<FreeLifeAdPopupController*> {};
 };
 
 using economy::ChainOfferPopupController;  // the event's own view
@@ -324,17 +313,6 @@ class NewPowerUpPopupController final : public TitledPopupController, public di:
 
  private:
   app::ResourceType _booster = app::ResourceType::None;
-};
-
-// One inbox letter, given after the popup was made.
-class LetterPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<LetterPopupController*> {};
-  void Setup(const app::LocalLetterConfig& letter) { _letter = letter; }
-  const std::optional<app::LocalLetterConfig>& Letter() const { return _letter; }
-
- private:
-  std::optional<app::LocalLetterConfig> _letter;
 };
 
 }  // namespace tilvane::meta

@@ -40,7 +40,12 @@
 #include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
+#include "meta/flow/DailyRewardController.h"
+#include "meta/flow/DailyRewardTemplate.h"
 #include "meta/flow/LetterManager.h"
+#include "meta/flow/LetterPopupController.h"
+#include "meta/flow/LetterPopupTemplate.h"
+#include "meta/flow/ServerRemoteLetterSource.h"
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
@@ -181,6 +186,7 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<PopupManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<AutomaticActionManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterManager>().AsSingle();
+  Container.Bind<IRemoteLetterSource>().To<ServerRemoteLetterSource>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapAreasSceneBridge>().AsSingle();
   Container.BindFactory<MapAreaLockController::Factory>().FromComponentInNewTemplateAtFirstArgument();
@@ -390,9 +396,10 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
-  BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");
+  RegisterDailyRewardTemplate(p.DailyRewardCanvas);
+  Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
   BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
-  BindTitledPopup<FreeLifeAdPopupController>("FreeLifeAdPopup", p.FreeLifeAdPopup, "popup.freeLife", "Free life");
+  Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
   BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
   BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga", "Cat saga");
@@ -415,7 +422,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("bannedPopup", p.bannedPopup));
-  BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "popup.letter", "Letter");
+  RegisterLetterPopupTemplate(p.letterPopup);
+  Container.BindFactory<LetterPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("letterPopup", p.letterPopup));
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");

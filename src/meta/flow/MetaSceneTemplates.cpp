@@ -7,12 +7,14 @@
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/LevelsComingSoonPopup.h"
 #include "meta/flow/LivesPopupController.h"
+#include "meta/flow/LivesPopupTemplate.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "meta/flow/MapItemPreviewController.h"
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/NewTaskCanvasController.h"
 #include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
+#include "meta/flow/AdOfferPopupTemplates.h"
 #include "meta/flow/RainbowAdPopupController.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "meta/map/camera/BlackScreenController.h"
@@ -383,16 +385,11 @@ void Register(const std::string& path, engine::Resources::Builder builder, const
 
 }  // namespace
 
-void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) {
-  Register(prefabs.LivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); }, "LivesPopup");
-  Register(prefabs.coreLivesPopup, [](GameObject& root) { TitledPopup<LivesPopupController>(root, "popup.lives", "Lives"); },
-           "CoreLivesPopup");
-}
+void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) { RegisterLivesPopupTemplate(prefabs.LivesPopup, prefabs.coreLivesPopup); }
 
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
-  Register(prefabs.RainbowAdPopup, [](GameObject& root) { TitledPopup<RainbowAdPopupController>(root, "popup.freeRainbow", "Free Rainbow"); },
-           "RainbowAdPopup");
+  RegisterAdOfferPopupTemplates(prefabs.FreeLifeAdPopup, prefabs.RainbowAdPopup);
   Register(prefabs.levelsComingSoonPopup,
            [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon"); },
            "LevelsComingSoonPopup");

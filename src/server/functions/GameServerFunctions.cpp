@@ -142,7 +142,7 @@ std::string ValidatePurchase(const Context& context, const std::string& payload,
   return Success({{"sku", sku}, {"orderId", orderId}, {"purchaseToken", token}});
 }
 
-constexpr std::array<const char*, 4> ScheduleKeys = {"preStartTime", "startTime", "endTime", "deadline"};
+constexpr std::array<const char*, 5> ScheduleKeys = {"preStartTime", "startTime", "endTime", "expireTime", "deadline"};
 
 // "seed", "seed+2d", "seed-1d+12h": seconds from the seeding day's start; none for any other text.
 std::optional<std::int64_t> SeedOffset(std::string_view text) {

@@ -14,7 +14,7 @@
 // receipt is refused.
 //
 // Seeded documents may date the first-generation events' schedules from the seeding day: a "preStartTime",
-// "startTime", "endTime" or "deadline" written as a text "seed", "seed+2d", "seed-1d", "seed+36h" (days,
+// "startTime", "endTime", "expireTime" or "deadline" written as a text "seed", "seed+2d", "seed-1d", "seed+36h" (days,
 // hours, minutes "m" or seconds "s", several terms allowed) becomes that many seconds from 00:00 UTC of the
 // day the backend starts, so the authored events run on whatever day the game is played.
 #pragma once

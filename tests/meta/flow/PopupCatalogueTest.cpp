@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "MetaSceneVisit.h"
 #include "app/config/DesignConfigs.h"
+#include "app/config/LettersConfig.h"
 #include "app/config/OffersConfig.h"
 #include "app/config/TeamsTournamentConfig.h"
 #include "app/services/CoreMetaData.h"
@@ -124,7 +126,10 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   InScene<MetaSceneData>().SetIsInTutorial(true);
   App<economy::OfferManager>().SetActiveOffers({app::OfferType::Special, app::OfferType::Double,
                                                 app::OfferType::DecorativeDoubleOffer});
-  InScene<LetterManager>().OpenedLetter = app::LocalLetterConfig{};
+  // The authored letter waits in the inbox from the start.
+  InScene<app::LettersConfig>().localLetters.front().minLevel = 0;
+  InScene<app::LettersConfig>().localLetters.front().minTaskNumber = std::numeric_limits<int>::min();
+  InScene<LetterManager>().ClearClaims();
   // The first area is completed during this visit, so it waits for its popup; the map's own area view,
   // which would queue that popup at once, looks away meanwhile.
   MapAreaManager& areas = InScene<MapAreaManager>();
@@ -303,6 +308,14 @@ TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLas
 
 TEST_F(PopupCatalogueTest, ALetterPopupWithoutALetterClosesItselfAndTheNextEntryShows) {
   VisitIdle();
+  // The authored letter waits in the inbox from the start.
+  app::LocalLetterConfig& authored = InScene<app::LettersConfig>().localLetters.front();
+  authored.minLevel = 0;
+  authored.minTaskNumber = std::numeric_limits<int>::min();
+  LetterManager& letters = InScene<LetterManager>();
+  letters.Claim(authored.id);
+  for (const auto& remote : letters.FilteredRemoteLetters()) letters.Claim(remote.id);
+  ASSERT_FALSE(letters.HasLetter());
   Popups().QueuePopup<LetterPopupHandler>();
   Popups().QueuePopup<SettingsPopupHandler>();
   Popups().ShowRemainingPopups();
@@ -312,15 +325,15 @@ TEST_F(PopupCatalogueTest, ALetterPopupWithoutALetterClosesItselfAndTheNextEntry
   Popups().CloseCurrentPopup();
   harness.RunFor(1.0);
 
-  app::LocalLetterConfig letter;
-  letter.id = 7;
-  InScene<LetterManager>().OpenedLetter = letter;
+  letters.ClearClaims();
+  for (const auto& remote : letters.FilteredRemoteLetters()) letters.Claim(remote.id);
+  ASSERT_TRUE(letters.HasLetter());
   Popups().ShowPopup<LetterPopupHandler>();
   harness.RunFrames(2);
   EXPECT_EQ(Shown(), "LetterPopupHandler");
   ASSERT_NE(Handler<LetterPopupHandler>().GetPopupController(), nullptr);
   ASSERT_TRUE(Handler<LetterPopupHandler>().GetPopupController()->Letter().has_value());
-  EXPECT_EQ(Handler<LetterPopupHandler>().GetPopupController()->Letter()->id, 7);
+  EXPECT_EQ(Handler<LetterPopupHandler>().GetPopupController()->Letter()->id, authored.id);
 }
 
 TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLevel) {

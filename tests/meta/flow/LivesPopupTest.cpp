@@ -1,0 +1,175 @@
+// The map's lives popup in a composed visit: what it shows for the player's lives, the refill at the price
+// it charges, and what closing it without lives offers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "MetaSceneVisit.h"
+#include "app/config/ShopPackages.h"
+#include "app/services/DateTime.h"
+#include "app/states/GameStateManager.h"
+#include "storage/CoreGameData.h"
+#include "economy/shop/LifeManager.h"
+#include "economy/shop/ShopOpenSource.h"
+#include "economy/shop/ShopStateManager.h"
+#include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/LivesPopupController.h"
+#include "meta/flow/LivesPopupHandler.h"
+#include "meta/flow/LivesPopupView.h"
+#include "meta/flow/PopupManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
+#include "platform/services/AnalyticsRecorder.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::meta {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LivesPopupTest : public fixtures::MetaSceneVisit {
+ protected:
+  void SetUp() override { root.StateManager().SetIsFirstEntranceInMeta(false); }
+
+  template <class T>
+  T& App() {
+    return root.Container().Resolve<T>();
+  }
+  storage::ResourcesData& Resources() { return *App<storage::PlayerPrefsManager>().ResourcesData; }
+  PopupManager& Popups() { return scene->Container().Resolve<PopupManager>(); }
+  economy::LifeManager& Lives() { return App<economy::LifeManager>(); }
+
+  void VisitIdle() {
+    Visit();
+    harness.RunFor(0.3);
+    Popups().ClosePopups(true);
+    harness.RunFor(1.0);
+  }
+  LivesPopupView& Open() {
+    Popups().ShowPopup<LivesPopupHandler>();
+    harness.RunFrames(3);
+    PopupHandler* current = Popups().GetCurrentPopup();
+    auto* handler = dynamic_cast<LivesPopupHandler*>(current);
+    if (handler == nullptr || handler->GetPopupController() == nullptr) throw std::logic_error("the lives popup did not open");
+    LivesPopupView* view = handler->GetPopupController()->gameObject().GetComponent<LivesPopupView>();
+    if (view == nullptr) throw std::logic_error("the lives popup has no map view");
+    return *view;
+  }
+  // An infinite life that ends `left` from now, as the life manager sees it on its next frame.
+  void RunInfiniteLifeFor(std::chrono::seconds left) {
+    const app::DateTime now = app::DateTime::UtcNow();
+    Resources().SetInfiniteLifeStartTime(app::DateTime{now.Ticks, app::DateTimeKind::Utc}.ToBinary());
+    Resources().SetInfiniteLifeEndTime(app::DateTime{now.Ticks + left.count() * app::DateTime::TicksPerSecond, app::DateTimeKind::Utc}.ToBinary());
+    harness.RunFrames(1);
+  }
+  static bool Shown(gui::Button* button) { return button->gameObject().ActiveSelf(); }
+  std::string Current() {
+    PopupHandler* current = Popups().GetCurrentPopup();
+    return current == nullptr ? "nothing" : typeid(*current).name();
+  }
+};
+
+TEST_F(LivesPopupTest, InfiniteLivesShowTheirIconAndTimerAndOneLifeTheCountdown) {
+  VisitIdle();
+  RunInfiniteLifeFor(2h + 4min + 9s);
+  LivesPopupView& infinite = Open();
+  EXPECT_TRUE(infinite.infiniteLifeIcon->ActiveSelf());
+  EXPECT_TRUE(infinite.infiniteLifeTimer->ActiveSelf());
+  EXPECT_FALSE(infinite.livesCountGameObject->ActiveSelf());
+  EXPECT_FALSE(infinite.defaultLifeTimer->ActiveSelf());
+  EXPECT_FALSE(Shown(infinite.buyButton));
+  EXPECT_EQ(infinite.infiniteLifeRemainingTime->GetText(), "2:4:9");
+  RunInfiniteLifeFor(5h + 3min + 7s);
+  EXPECT_EQ(infinite.infiniteLifeRemainingTime->GetText(), "5:3:7") << "the timer follows the life manager";
+  Popups().ClosePopups(true);
+  harness.RunFor(1.0);
+
+  Resources().SetInfiniteLifeEndTime(0);
+  Resources().SetLives(1);
+  harness.RunFrames(2);
+  LivesPopupView& one = Open();
+  EXPECT_EQ(one.livesCount->GetText(), "1");
+  EXPECT_TRUE(one.defaultLifeTimer->ActiveSelf());
+  EXPECT_FALSE(one.infiniteLifeIcon->ActiveSelf());
+  EXPECT_FALSE(Shown(one.buyButton));
+  EXPECT_TRUE(Shown(one.getFreeLivesButtonDownPage));
+  EXPECT_FALSE(Shown(one.getFreeLivesButton));
+  EXPECT_TRUE(one.fullLivesText->ActiveSelf());
+  const std::string countdown = one.chargeRemainingTime->GetText();
+  ASSERT_EQ(countdown.size(), 5u) << countdown;
+  EXPECT_EQ(countdown[2], ':');
+}
+
+TEST_F(LivesPopupTest, ADiscountedRefillShowsAndChargesItsDiscountPrice) {
+  auto& packages = App<app::ShopPackages>();
+  packages.LifeOffer.Price = 900;
+  packages.LifeOffer.HasDiscount = true;
+  packages.LifeOffer.DiscountedPrice = 600;
+  VisitIdle();
+  Resources().SetLives(0);
+
+  // Short of coins: the shortfall from the charged price, the shop on its heart page, and the popup stays.
+  Resources().SetCoins(500);
+  LivesPopupView& poor = Open();
+  EXPECT_EQ(poor.price->GetText(), "600");
+  ASSERT_TRUE(Shown(poor.buyButton));
+  EXPECT_TRUE(Shown(poor.getFreeLivesButton));
+  auto& analytics = App<services::AnalyticsRecorder>();
+  const std::size_t before = analytics.Events().size();
+  poor.controller->OnBuyClick();
+  harness.RunFrames(2);
+  EXPECT_EQ(Resources().Coins(), 500);
+  EXPECT_EQ(Lives().GetCurrentLives(), 0);
+  EXPECT_NE(Current(), "nothing");
+  const auto& sources = App<economy::ShopStateManager>().OpenedSources();
+  ASSERT_FALSE(sources.empty());
+  EXPECT_EQ(sources.back(), economy::ShopOpenSource::HeartPopup);
+  bool recorded = false;
+  for (std::size_t i = before; i < analytics.Events().size(); ++i) {
+    const services::AnalyticsEvent& event = analytics.Events()[i];
+    if (event.name != "inventory_failed") continue;
+    recorded = true;
+    EXPECT_EQ(std::get<std::string>(event.Parameter("origin")), "Heart");
+    EXPECT_EQ(std::get<std::int64_t>(event.Parameter("missingCoins")), 100);
+    EXPECT_EQ(std::get<std::int64_t>(event.Parameter("count")), 0);
+  }
+  EXPECT_TRUE(recorded);
+}
+
+TEST_F(LivesPopupTest, ARefillWithEnoughCoinsFillsTheLivesClosesAndOffersNothingMore) {
+  auto& packages = App<app::ShopPackages>();
+  packages.LifeOffer.Price = 900;
+  packages.LifeOffer.HasDiscount = true;
+  packages.LifeOffer.DiscountedPrice = 600;
+  VisitIdle();
+  Resources().SetLives(0);
+  Resources().SetCoins(700);
+  LivesPopupView& view = Open();
+  engine::Ref<LivesPopupView> alive(&view);
+  view.controller->OnBuyClick();
+  harness.RunFor(2.0);
+  EXPECT_EQ(Resources().Coins(), 100);
+  EXPECT_EQ(Lives().GetCurrentLives(), Lives().GetMaximumLife());
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(Current(), "nothing") << "a refill is followed by no advert";
+}
+
+TEST_F(LivesPopupTest, ClosedWithoutLivesOrOfferTheFreeLifeAdvertShows) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  Resources().SetLives(0);
+  Resources().SetCoins(0);
+  ASSERT_TRUE(Lives().CanWatchFreeLifeAd()) << "the authored zone allows an advert";
+  Open();
+  Popups().CloseCurrentPopup();
+  harness.RunFor(2.0);
+  EXPECT_NE(dynamic_cast<FreeLifeAdPopupHandler*>(Popups().GetCurrentPopup()), nullptr);
+}
+
+}  // namespace
+}  // namespace tilvane::meta
