@@ -1,14 +1,17 @@
 #include "app/composition/EconomyAdapters.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/config/NLConfigs.h"
+#include "app/config/ShopPackage.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "app/config/SquidGameConfig.h"
 #include "live_events/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/di/Injector.h"
+#include "platform/services/AnalyticsRecorder.h"
 
 namespace tilvane::app {
 
@@ -33,6 +36,36 @@ void SquidGameMissionsAdapter::CountCollectedCoins(int coins) {
 void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
   _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
   _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
+}
+
+void EconomyAnalyticsAdapter::Inject(di::Injector& in) { in.Optional(_recorder); }
+
+void EconomyAnalyticsAdapter::Purchase(const app::ShopPackage& package, const std::string& /*purchaseToken*/) {
+  if (_recorder == nullptr) return;
+  const int price = package.HasDiscount ? package.DiscountedPrice : package.Price;
+  _recorder->Record({BusinessService,
+                     "purchase",
+                     {{"package_id", package.UniqueId},
+                      {"sku", package.SKU},
+                      {"price", std::int64_t{price}},
+                      {"value", std::int64_t{package.value}}}});
+}
+
+void EconomyAnalyticsAdapter::SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) {
+  if (_recorder == nullptr) return;
+  _recorder->Record({ResourceService,
+                     "sink_booster_or_power_up",
+                     {{"resource", std::int64_t{static_cast<int>(type)}},
+                      {"count", std::int64_t{count}},
+                      {"is_prepaid", isPrepaid}}});
+}
+
+void EconomyAnalyticsAdapter::SinkCoins(int amount) {
+  if (_recorder == nullptr) return;
+  _recorder->Record({ResourceService,
+                     "sink",
+                     {{"resource", std::int64_t{static_cast<int>(app::ResourceType::Coin)}},
+                      {"amount", std::int64_t{amount}}}});
 }
 
 }  // namespace tilvane::app

@@ -1,9 +1,11 @@
 // The economy's small interfaces answered by the features above it: the lucky bet's multiplier for level
-// rewards, the passes' raised life limit, the NL event's ticket refill and the squid-game missions' counts.
+// rewards, the passes' raised life limit, the NL event's ticket refill, the squid-game missions' counts and
+// the economy's reports to analytics.
 // Bound by ProjectInstaller.
 #pragma once
 #include <optional>
 
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
 #include "economy/shop/IPassLifeLimit.h"
@@ -17,6 +19,9 @@ class Injector;
 }
 namespace tilvane::economy {
 class LuckyBetManager;
+}
+namespace tilvane::services {
+class AnalyticsRecorder;
 }
 namespace tilvane::live_events {
 class NLTicketManager;
@@ -61,6 +66,23 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
  private:
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
   live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
+};
+
+// The analytics families have no purchase or spending operations yet, so these reports go straight to the
+// services' recorder: "purchase" under the business events, "sink" and "sink_booster_or_power_up" under the
+// resource events. The purchase token is not written (it stays between the store and the server).
+class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
+ public:
+  static constexpr const char* BusinessService = "Business";
+  static constexpr const char* ResourceService = "Resource";
+
+  void Inject(di::Injector& in);
+  void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override;
+  void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
+  void SinkCoins(int amount) override;
+
+ private:
+  services::AnalyticsRecorder* _recorder = nullptr;
 };
 
 }  // namespace tilvane::app

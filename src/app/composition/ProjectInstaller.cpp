@@ -485,6 +485,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::IPassLifeLimit>().To<PassLifeLimitAdapter>().AsSingle();
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
+  Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.
