@@ -68,4 +68,15 @@ void EconomyAnalyticsAdapter::SinkCoins(int amount) {
                       {"amount", std::int64_t{amount}}}});
 }
 
+void EconomyAnalyticsAdapter::SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) {
+  if (_recorder == nullptr) return;
+  for (const app::ShopItem& item : items)
+    _recorder->Record({ResourceService,
+                       "source",
+                       {{"origin", std::string("lucky_wheel")},
+                        {"step", std::int64_t{step}},
+                        {"resource", std::int64_t{static_cast<int>(item.ResourceType)}},
+                        {"amount", std::int64_t{item.Count}}}});
+}
+
 }  // namespace tilvane::app

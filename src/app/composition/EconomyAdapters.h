@@ -4,6 +4,8 @@
 // Bound by ProjectInstaller.
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
@@ -70,7 +72,7 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
 
 // The analytics families have no purchase or spending operations yet, so these reports go straight to the
 // services' recorder: "purchase" under the business events, "sink" and "sink_booster_or_power_up" under the
-// resource events. The purchase token is not written (it stays between the store and the server).
+// resource events, the wheel's rewards as one "source" per item. The purchase token is not written (it stays between the store and the server).
 class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
  public:
   static constexpr const char* BusinessService = "Business";
@@ -80,6 +82,7 @@ class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
   void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override;
   void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
   void SinkCoins(int amount) override;
+  void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override;
 
  private:
   services::AnalyticsRecorder* _recorder = nullptr;

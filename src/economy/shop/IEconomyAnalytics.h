@@ -1,10 +1,12 @@
-// What the economy tells analytics: a validated purchase, a booster or power-up spent and coins spent. The
-// composition binds one implementation over the analytics services; without one (tests, tools) nothing is
-// reported. A report never stops the economy: the callers log what it throws and go on. Main thread only.
+// What the economy tells analytics: a validated purchase, a booster or power-up spent, coins spent and the
+// lucky wheel's rewards. The composition binds one implementation over the analytics services; without one
+// (tests, tools) nothing is reported. A report never stops the economy: the callers log what it throws and go on. Main thread only.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/config/ResourceType.h"
+#include "app/config/ShopItem.h"
 
 namespace tilvane::app {
 struct ShopPackage;
@@ -22,6 +24,8 @@ class IEconomyAnalytics {
   virtual void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) = 0;
   // Coins left the balance (a price paid in coins).
   virtual void SinkCoins(int amount) = 0;
+  // The lucky wheel gave `items` on step `step` (the step the spin was made on).
+  virtual void SourceResourcesFromLuckyWheel(int /*step*/, const std::vector<app::ShopItem>& /*items*/) {}
 };
 
 }  // namespace tilvane::economy
