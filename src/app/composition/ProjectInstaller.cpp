@@ -266,6 +266,7 @@
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/AdvertSandbox.h"
+#include "platform/services/VideoPlayerSandbox.h"
 #include "platform/services/StoreSandbox.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "server/APIService.h"
@@ -750,6 +751,8 @@ void ProjectInstaller::InstallNuvelaEvents() {
 void ProjectInstaller::InstallAdNetworks() {
   Container.Bind<services::AdvertSandbox>().FromProvider<services::AdvertSandbox>(
       FromNewObject<services::AdvertSandbox>(_root, "AdvertSandbox"));
+  Container.Bind<services::VideoPlayerSandbox>().FromProvider<services::VideoPlayerSandbox>(
+      FromNewObject<services::VideoPlayerSandbox>(_root, "VideoPlayerSandbox"));
   Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
   Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
 }
