@@ -4,20 +4,46 @@
 #include <cstdint>
 
 #include "app/config/NLConfigs.h"
+#include "app/config/RewardPassConfigs.h"
+#include "app/config/SeasonPassConfigs.h"
 #include "app/config/ShopPackage.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "app/config/SquidGameConfig.h"
 #include "live_events/NLTicketManager.h"
+#include "live_events/RewardPassManager.h"
+#include "live_events/SeasonPassManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/di/Injector.h"
 #include "platform/services/AnalyticsRecorder.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
 
 namespace tilvane::app {
 
 void LuckyBetRewardAdapter::Inject(di::Injector& in) { in(_luckyBetManager); }
 
 int LuckyBetRewardAdapter::GetRewardCount(int reward) { return _luckyBetManager->GetRewardCount(reward); }
+
+void PassLifeLimitAdapter::Inject(di::Injector& in) {
+  in.Optional(_playerPrefsManager)
+      .Optional(_rewardPass)
+      .Optional(_seasonPass)
+      .Optional(_rewardPassConfigs)
+      .Optional(_seasonPassConfigs);
+}
+
+std::optional<int> PassLifeLimitAdapter::GetRaisedLifeLimit() const {
+  if (_playerPrefsManager == nullptr) return std::nullopt;
+  if (_rewardPass && _rewardPassConfigs && _rewardPass->IsEventActive() &&
+      _playerPrefsManager->RewardPassData->IsSeasonPassLifeLimitIncreased())
+    return _rewardPassConfigs->seasonPassMaxLifeLimit;
+  if (_seasonPass && _seasonPassConfigs && _seasonPass->IsEventActive() &&
+      _playerPrefsManager->SeasonPassData->IsSeasonPassLifeLimitIncreased())
+    return _seasonPassConfigs->seasonPassMaxLifeLimit;
+  return std::nullopt;
+}
 
 void NLTicketRefillAdapter::Inject(di::Injector& in) { in(_nlTicketManager).Optional(_nlConfigs); }
 

@@ -15,6 +15,11 @@
 
 namespace tilvane::app {
 struct NLConfigs;
+struct RewardPassConfigs;
+struct SeasonPassConfigs;
+}  // namespace tilvane::app
+namespace tilvane::storage {
+class PlayerPrefsManager;
 }
 namespace tilvane::di {
 class Injector;
@@ -28,6 +33,8 @@ class AnalyticsRecorder;
 namespace tilvane::live_events {
 class NLTicketManager;
 class NewSquidGameMissionsManager;
+class RewardPassManager;
+class SeasonPassManager;
 class SquidGameMissionsManager;
 }  // namespace tilvane::live_events
 
@@ -42,10 +49,19 @@ class LuckyBetRewardAdapter final : public economy::ILuckyBetReward {
   economy::LuckyBetManager* _luckyBetManager = nullptr;
 };
 
-// The pass events keep no raised life limit of their own yet, so none is raised.
+// A pass raises the life limit to its configuration's seasonPassMaxLifeLimit while its event runs and its
+// saved data says the limit was raised; the reward pass is asked first, then the season pass.
 class PassLifeLimitAdapter final : public economy::IPassLifeLimit {
  public:
-  std::optional<int> GetRaisedLifeLimit() const override { return std::nullopt; }
+  void Inject(di::Injector& in);
+  std::optional<int> GetRaisedLifeLimit() const override;
+
+ private:
+  const storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const live_events::RewardPassManager* _rewardPass = nullptr;
+  const live_events::SeasonPassManager* _seasonPass = nullptr;
+  const app::RewardPassConfigs* _rewardPassConfigs = nullptr;
+  const app::SeasonPassConfigs* _seasonPassConfigs = nullptr;
 };
 
 class NLTicketRefillAdapter final : public economy::INLTicketRefill {
