@@ -184,22 +184,20 @@ void LuckyWheelManager::GrantLuckyWheelReward(bool sponsored, const app::ShopIte
     const int draw = sum > 1 ? core::Random::Shared().Range(1, sum) : 1;
     if (const app::ChestItem* chest = PickChest(chestItems, draw)) items = chest->chestItems;
   }
-  // Shown first, granted when the rewards canvas closes.
-  auto grant = [this, items, stepBefore, given = std::move(given)] {
-    if (!items.empty() && _rewardManager != nullptr) _rewardManager->GrantRewards(items);
-    if (!items.empty() && _analytics != nullptr) {
-      try {
-        _analytics->SourceResourcesFromLuckyWheel(stepBefore, items);
-      } catch (const std::exception& e) {
-        app::LogHelper::WriteError(std::string("[LuckyWheelManager]: the reward report failed: ") + e.what());
-      }
+  // Granted before they are shown, so that a game closed on the rewards canvas keeps the prize; the spin ends
+  // when the canvas closes.
+  if (!items.empty() && _rewardManager != nullptr) _rewardManager->GrantRewards(items);
+  if (!items.empty() && _analytics != nullptr) {
+    try {
+      _analytics->SourceResourcesFromLuckyWheel(stepBefore, items);
+    } catch (const std::exception& e) {
+      app::LogHelper::WriteError(std::string("[LuckyWheelManager]: the reward report failed: ") + e.what());
     }
-    if (given) given();
-  };
+  }
   if (_ui != nullptr) {
-    _ui->ShowRewards(items, std::move(grant));
-  } else {
-    grant();
+    _ui->ShowRewards(items, std::move(given));
+  } else if (given) {
+    given();
   }
 }
 

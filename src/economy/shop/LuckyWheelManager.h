@@ -79,9 +79,10 @@ class LuckyWheelManager : public di::IInitializable, public di::IDisposable {
   // A spin has stopped on field `fieldNumber`: the wheel climbs a step (up to its last); the spin used is the
   // free one when the wheel stood at its first step, else the advert one while it is available (the wheel then
   // stays on its step). A resource field's item, or a chest's items of one possibility drawn by weight (see
-  // PickChest), are shown on the rewards canvas and granted when it closes; a custom field opens the
-  // custom-prize screen with the sponsor's reward picture and the field's message and grants nothing.
-  // onRewardGiven runs once the rewards are granted, or once the custom-prize screen is gone.
+  // PickChest), are granted and then shown on the rewards canvas (granted first, so that a game closed on the
+  // canvas keeps them); a custom field opens the custom-prize screen with the sponsor's reward picture and
+  // the field's message and grants nothing. onRewardGiven runs once the canvas has closed, or once the
+  // custom-prize screen is gone.
   void GrantLuckyWheelReward(bool sponsored, const app::ShopItem& reward, const std::vector<app::ChestItem>& chestItems,
                              app::FieldType fieldType, const std::function<void()>& onRewardGiven, int fieldNumber);
   // The possibility a draw (1 to the weight sum - 1) picks: the first whose running sum of weights reaches

@@ -215,9 +215,9 @@ TEST_F(DailyRewardAndWheelTest, TheWheelOpensUnderTheLoadingOverlayOrTellsOfNoCo
   EXPECT_TRUE(rewardData().HasFreeLuckyWheel());
 }
 
-// A spin's resource or chest reward is shown on the rewards canvas and granted only when it closes; a custom
-// field opens the custom-prize screen with the field's message, grants nothing, and the spin ends when the
-// screen is gone.
+// A spin's resource or chest reward is granted and shown on the rewards canvas, and the spin ends when the
+// canvas closes (a game closed on the canvas keeps the prize); a custom field opens the custom-prize screen
+// with the field's message, grants nothing, and the spin ends when the screen is gone.
 TEST_F(DailyRewardAndWheelTest, WheelRewardsAreGrantedWhenTheirScreenClosesAndCustomPrizesShowTheirMessage) {
   wheel.steps[0].fields.resize(3);
   wheel.steps[0].fields[2].fieldType = app::FieldType::Custom;
@@ -229,19 +229,18 @@ TEST_F(DailyRewardAndWheelTest, WheelRewardsAreGrantedWhenTheirScreenClosesAndCu
   int given = 0;
   wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 40}, {}, app::FieldType::Resource, [&] { ++given; }, 0);
   EXPECT_EQ(screens.shown, (std::vector<app::ShopItem>{{ResourceType::Coin, 40}}));
-  EXPECT_EQ(Coins(), 0) << "shown first";
+  EXPECT_EQ(Coins(), 40) << "granted before the canvas closes";
   EXPECT_EQ(given, 0);
   screens.Close();
-  EXPECT_EQ(Coins(), 40);
   EXPECT_EQ(given, 1);
 
   const std::vector<app::ChestItem> chest = {{{{ResourceType::Coin, 7}, {ResourceType::HammerBooster, 1}}, 1}};
   const int hammers = prefs->ResourcesData->HammerBoosterCount();
   wheelManager->GrantLuckyWheelReward(false, {}, chest, app::FieldType::Chest, [&] { ++given; }, 1);
   EXPECT_EQ(screens.shown.size(), 2u);
-  screens.Close();
   EXPECT_EQ(Coins(), 47);
   EXPECT_EQ(prefs->ResourcesData->HammerBoosterCount(), hammers + 1);
+  screens.Close();
   EXPECT_EQ(given, 2);
 
   // Back on the first step for the custom field's message.

@@ -210,6 +210,17 @@ TEST_F(SponsoringContentProvidersTest, TheSponsorsWheelGivesItsEntryOnlyWhileItR
   EXPECT_EQ(wheel.GetIconImage(3, 0), nullptr) << "no such step";
   EXPECT_EQ(wheel.GetIconImage(0, -1), nullptr);
   EXPECT_FALSE(wheel.IsContentReady());
+
+  // The sponsor's record read from its text, as the server sends it.
+  auto renamed = EveryPlacement();
+  renamed->luckyWheelSponsoringConfig->titleText = "Summer wheel";
+  renamed->luckyWheelSponsoringConfig->luckyWheelConfigs.steps[0].fields[1].customRewardMessage = "A cinema ticket";
+  ASSERT_TRUE(container->Resolve<server::ConfigContainer>().FromJson(server::ConfigRecordText(*renamed)));
+  container->Resolve<server::HybridConfigManager>().OnConfigUpdated.Invoke(std::type_index(typeid(server::SponsorConfig)));
+  ASSERT_NE(wheel.config(), nullptr);
+  EXPECT_EQ(wheel.config()->titleText, "Summer wheel");
+  EXPECT_EQ(wheel.config()->luckyWheelConfigs.steps[0].fields[1].fieldType, app::FieldType::Custom);
+  EXPECT_EQ(wheel.config()->luckyWheelConfigs.steps[0].fields[1].customRewardMessage, "A cinema ticket");
   Stop();
 
   auto over = EveryPlacement();
