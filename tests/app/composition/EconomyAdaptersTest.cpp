@@ -10,8 +10,8 @@
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/ShopPackage.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "storage/PlayerPrefsManager.h"
@@ -58,8 +58,8 @@ TEST_F(EconomyAdaptersTest, APassRaisesTheLifeLimitOnlyWhileItRunsWithItsLimitRa
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    rewardPass.SetEventActiveForTests(k.rewardRuns);
-    seasonPass.SetEventActiveForTests(k.seasonRuns);
+    rewardPass.liveEventClientData.isActive = k.rewardRuns;
+    seasonPass.liveEventClientData.isActive = k.seasonRuns;
     prefs.RewardPassData->SetIsSeasonPassLifeLimitIncreased(k.rewardRaised);
     prefs.SeasonPassData->SetIsSeasonPassLifeLimitIncreased(k.seasonRaised);
     EXPECT_EQ(limit.GetRaisedLifeLimit(), k.expected);
