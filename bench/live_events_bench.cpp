@@ -1,14 +1,21 @@
 // One frame of the live events: the first generation's manager tick (idle, and with a running event whose
 // timer is published), the second generation's timer (idle and running), and the leaderboard module's
 // cutting of 200 lines into the top, around-the-player and mixed lists; the season pass's frame (idle,
-// pre-active, and active with its discount check) and one won level's scoring.
+// pre-active, and active with its discount check) and one won level's scoring. Then the mission leagues: both
+// event managers' idle tick, and one won level's hooks through both mission managers (7 days of 6 missions
+// and 4 static ones), saves included.
 #include <benchmark/benchmark.h>
 
 #include "app/config/ConfigAssets.h"
 #include "app/config/LiveEventModulesConfig.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/SecurityConfig.h"
+#include "live_events/MissionLeagueKey.h"
+#include "live_events/NewSquidGameManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/RocketCannonManager.h"
+#include "live_events/SquidGameManager.h"
+#include "live_events/SquidGameMissionsManager.h"
 #include "live_events/framework/GeneralLiveEvent.h"
 #include "live_events/framework/LiveEventLeaderboardModule.h"
 #include "live_events/framework/LiveEventTime.h"
@@ -16,8 +23,10 @@
 #include "platform/di/DiContainer.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
+#include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SeasonPassData.h"
+#include "storage/SquidGameData.h"
 #include "support/Harness.h"
 
 namespace tilvane::live_events {
@@ -160,6 +169,96 @@ void BM_SeasonPassWonLevel(benchmark::State& state) {
   state.SetLabel(bench.pass->IsEventActive() ? "active" : "not running");
 }
 BENCHMARK(BM_SeasonPassWonLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_MissionLeagueEventsIdleTick(benchmark::State& state) {
+  core::ManualClock clock;
+  core::ScopedClock scoped(clock);
+  SquidGameManager first;
+  NewSquidGameManager second;
+  for (auto _ : state) {
+    clock.Advance(std::chrono::milliseconds(16));
+    first.Tick();
+    second.Tick();
+    benchmark::DoNotOptimize(first.RemainingTime.Value());
+  }
+}
+BENCHMARK(BM_MissionLeagueEventsIdleTick)->Unit(benchmark::kNanosecond);
+
+// A won level in the main context while both leagues run: wins, wins in a row, beads of two colours and, in
+// the second league, explosives and the level play. Every mission that counts saves its league's data.
+void BM_WonLevelThroughBothMissionLeagues(benchmark::State& state) {
+  using Type = app::SquidGameMissionType;
+  tilvane::testing::Harness harness;
+  const app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs(security, nullptr);
+  auto mission = [](Type type, int id) {
+    app::SquidGameMission m;
+    m.type = type;
+    m.targetAmount = 1000000;
+    m.rewardPoints = 10;
+    m.missionId = id;
+    if (type == Type::CollectBeads) m.beadColor = board::BeadColor::Red;
+    if (type == Type::CollectExplosives) m.explosionType = board::ExplosionType::Bomb;
+    return m;
+  };
+  const Type daily[] = {Type::Wins, Type::WinsInARow, Type::CollectBeads, Type::CollectExplosives, Type::CollectCoins,
+                        Type::UsePowerUps};
+  app::SquidGameConfig first;
+  app::NewSquidGameConfig second;
+  for (int i = 0; i < 6; ++i) first.missions.push_back(mission(daily[i], i + 1));
+  first.missions[3].explosionType = board::ExplosionType::None;
+  first.numberOfSimultaneousMissions = 6;
+  for (int i = 0; i < 6; ++i) second.missions.push_back(mission(daily[i], i + 1));
+  for (int i = 0; i < 4; ++i) {
+    app::SquidGameMission m = mission(i == 0 ? Type::LevelPlay : Type::Purchase, 7 + i);
+    m.isInfinite = m.isStaticInfiniteMission = true;
+    m.infiniteMissionStepSize = 1;
+    second.missions.push_back(m);
+  }
+  second.missionSets = {{{0, 1, 2, 3, 4, 5}}};
+  second.numberOfSimultaneousMissions = 6;
+
+  di::DiContainer c;
+  c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+  c.Bind<app::SquidGameConfig>().FromInstance(first);
+  c.Bind<app::NewSquidGameConfig>().FromInstance(second);
+  c.Bind<SquidGameMissionsManager>().AsSingle();
+  c.Bind<NewSquidGameMissionsManager>().AsSingle();
+  c.Bind<NewSquidGameManager>().AsSingle();
+  auto& one = c.Resolve<SquidGameMissionsManager>();
+  auto& two = c.Resolve<NewSquidGameMissionsManager>();
+  auto& event = c.Resolve<NewSquidGameManager>();
+
+  auto& firstData = *prefs.SquidGameData;
+  firstData.LiveEventClientData().isActive = true;
+  firstData.SetMissions({0, 1, 2, 3, 4, 5});
+  std::vector<storage::SquidGameMissionState> states;
+  for (const auto& m : first.missions) states.push_back(NewMissionState(m, false));
+  firstData.SetMissionsState(states);
+  auto& secondData = *prefs.NewSquidGameData;
+  secondData.LiveEventClientData().isActive = true;
+  secondData.SetDailyMissionSetsIndices({0, 0, 0, 0, 0, 0, 0});
+  secondData.SetStaticInfiniteMissions({6, 7, 8, 9});
+  secondData.SetDurationDays(7);
+  event.Setup(secondData.LiveEventServerData(), secondData.LiveEventClientData());
+  event.SetupMissionsState();
+  secondData.SetActiveMissionsIds({1, 2, 3, 4, 5, 6});
+
+  const CollectedPieces beads = {{static_cast<int>(board::BeadColor::Red), 12}, {static_cast<int>(board::BeadColor::Blue), 7}};
+  const CollectedPieces explosives = {{static_cast<int>(board::ExplosionType::Bomb), 2}};
+  for (auto _ : state) {
+    one.HandleCollectedBeadsProgression(beads);
+    one.HandleMissionProgression(Type::Wins, 1);
+    one.HandleMissionProgression(Type::WinsInARow, 1);
+    two.HandleCollectedBeadsProgression(beads);
+    two.HandleCollectedExplosivesProgression(explosives, app::CoreLevelContext::Main);
+    two.HandleMissionProgression(Type::Wins, 1);
+    two.HandleMissionProgression(Type::WinsInARow, 1);
+    two.HandleInfiniteMissionProgression(Type::LevelPlay, 1);
+  }
+  state.SetLabel(std::to_string(secondData.ModelText().size()) + " bytes of the second league's JSON");
+}
+BENCHMARK(BM_WonLevelThroughBothMissionLeagues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -1,7 +1,9 @@
 // The interface kit in the running application: a message popup from its template to its close, one frame
 // with the loading overlay up and three popups fading, the map's task list with twelve cards from its
 // template to its first frame (headless, at most 5 ms), one frame of that list drawn offscreen at 720x1280
-// while a card's stars fly (at most 6 ms), and one layout of a dynamic grid of fifty children.
+// while a card's stars fly (at most 6 ms), one layout of a dynamic grid of fifty children, and the settings:
+// its popup and the profile popup with 24 avatars to their first frames (at most 5 ms each), and one frame
+// drawn offscreen at 720x1280 with the settings popup open (at most 6 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,6 +38,9 @@
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageManager.h"
+#include "app/config/ProfileAvatarsConfig.h"
+#include "ui/settings/EditProfileController.h"
+#include "ui/settings/SettingsController.h"
 
 namespace {
 
@@ -242,5 +247,62 @@ void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DynamicGridLayoutOfFiftyChildren)->Unit(benchmark::kMicrosecond);
+
+// The settings popup with its six tabs, made from its template through its first frame.
+void BM_SettingsPopupToItsFirstFrame(benchmark::State& state) {
+  MapWithTasks map;
+  auto& factory = map.scene->Container().Resolve<ui::SettingsController::Factory>();
+  for (auto _ : state) {
+    ui::SettingsController* popup = factory.Create();
+    map.harness.Frame();
+    state.PauseTiming();
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SettingsPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The profile popup with 24 avatars (the shipped ones, again and again, with ids of their own) through the
+// frame that makes its grid.
+void BM_ProfilePopupWithTwentyFourAvatarsToItsGrid(benchmark::State& state) {
+  MapWithTasks map;
+  auto& avatars = map.root.Container().Resolve<app::ProfileAvatarsConfig>();
+  const std::vector<app::Avatar> shipped = avatars.profileAvatars;
+  avatars.profileAvatars.clear();
+  for (int i = 0; i < 24 && !shipped.empty(); ++i) {
+    app::Avatar avatar = shipped[static_cast<std::size_t>(i) % shipped.size()];
+    avatar.avatarId = i;
+    avatars.profileAvatars.push_back(avatar);
+  }
+  auto& factory = map.scene->Container().Resolve<ui::EditProfileController::Factory>();
+  for (auto _ : state) {
+    ui::EditProfileController* popup = factory.Create();
+    map.harness.Frame();
+    state.PauseTiming();
+    state.counters["avatars"] = static_cast<double>(popup->Avatars().size());
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+  avatars.profileAvatars = shipped;
+}
+BENCHMARK(BM_ProfilePopupWithTwentyFourAvatarsToItsGrid)->Unit(benchmark::kMillisecond);
+
+// One frame drawn offscreen at 720x1280 over the map with the settings popup open.
+void BM_SettingsPopupFrameDrawn(benchmark::State& state) {
+  MapWithTasks map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  map.scene->Container().Resolve<ui::SettingsController::Factory>().Create();
+  map.harness.RunFrames(60);
+  for (auto _ : state) map.harness.Frame();
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_SettingsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,4 +15,28 @@ void DesignEventEmitter::ShopOpenOnNoGem() {
   for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnNoGem();
 }
 
+void DesignEventEmitter::RateUsConfirm() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsConfirm();
+}
+
+void DesignEventEmitter::RateUsClose() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsClose();
+}
+
+void DesignEventEmitter::OnFollowInstagram() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowInstagram();
+}
+
+void DesignEventEmitter::OnFollowTelegram() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowTelegram();
+}
+
+void DesignEventEmitter::OnFollowFacebook() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowFacebook();
+}
+
+void DesignEventEmitter::OnFollowRubika() {
+  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowRubika();
+}
+
 }  // namespace tilvane::analytics

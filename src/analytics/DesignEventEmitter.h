@@ -16,6 +16,12 @@ class DesignEventEmitter {
 
   void ShopOpenOnCoinBarClick();
   void ShopOpenOnNoGem();
+  void RateUsConfirm();
+  void RateUsClose();
+  void OnFollowInstagram();
+  void OnFollowTelegram();
+  void OnFollowFacebook();
+  void OnFollowRubika();
 
  private:
   std::vector<IDesignEventEmitter*> _emitters;

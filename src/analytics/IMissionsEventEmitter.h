@@ -7,6 +7,8 @@ namespace tilvane::analytics {
 class IMissionsEventEmitter {
  public:
   virtual ~IMissionsEventEmitter() = default;
+  // A step's reward was claimed; steps counted from 1.
+  virtual void OnReward(int rewardIndex) { (void)rewardIndex; }
 };
 
 }  // namespace tilvane::analytics

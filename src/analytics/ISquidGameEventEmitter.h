@@ -7,6 +7,10 @@ namespace tilvane::analytics {
 class ISquidGameEventEmitter {
  public:
   virtual ~ISquidGameEventEmitter() = default;
+  // The league became active, finished, or a mission was completed (its catalogue index).
+  virtual void OnStart() {}
+  virtual void OnFinish() {}
+  virtual void OnReward(int missionId) { (void)missionId; }
 };
 
 }  // namespace tilvane::analytics

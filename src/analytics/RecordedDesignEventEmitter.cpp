@@ -4,5 +4,11 @@ namespace tilvane::analytics {
 
 void RecordedDesignEventEmitter::ShopOpenOnCoinBarClick() { Send("shop_open_on_coin_bar_click", {}); }
 void RecordedDesignEventEmitter::ShopOpenOnNoGem() { Send("shop_open_on_no_gem", {}); }
+void RecordedDesignEventEmitter::RateUsConfirm() { Send("rate_us_confirm", {}); }
+void RecordedDesignEventEmitter::RateUsClose() { Send("rate_us_close", {}); }
+void RecordedDesignEventEmitter::OnFollowInstagram() { Send("on_follow_instagram", {}); }
+void RecordedDesignEventEmitter::OnFollowTelegram() { Send("on_follow_telegram", {}); }
+void RecordedDesignEventEmitter::OnFollowFacebook() { Send("on_follow_facebook", {}); }
+void RecordedDesignEventEmitter::OnFollowRubika() { Send("on_follow_rubika", {}); }
 
 }  // namespace tilvane::analytics

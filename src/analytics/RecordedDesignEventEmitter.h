@@ -10,6 +10,12 @@ class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEve
   using ServiceEventSender::ServiceEventSender;
   void ShopOpenOnCoinBarClick() override;
   void ShopOpenOnNoGem() override;
+  void RateUsConfirm() override;
+  void RateUsClose() override;
+  void OnFollowInstagram() override;
+  void OnFollowTelegram() override;
+  void OnFollowFacebook() override;
+  void OnFollowRubika() override;
 };
 
 }  // namespace tilvane::analytics

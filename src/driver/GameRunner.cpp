@@ -24,6 +24,7 @@
 #include "driver/ScriptSource.h"
 #include "driver/SeasonPassDriver.h"
 #include "driver/OfferDriver.h"
+#include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
@@ -62,7 +63,11 @@
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
+#include "live_events/NewSquidGameManager.h"
+#include "live_events/SquidGameManager.h"
+#include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SquidGameData.h"
 #include "storage/ResourcesData.h"
 #include <nlohmann/json.hpp>
 #include "platform/audio/AudioOutput.h"
@@ -489,6 +494,7 @@ class Loop {
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
@@ -510,6 +516,31 @@ class Loop {
       const storage::ResourcesData* resources = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData;
       if (!resources) return nullptr;
       return {{"coins", resources->Coins()}, {"lives", resources->Lives()}, {"stars", resources->Stars()}};
+    });
+    // Both mission leagues: phase, points, kept points, the joined tournament; the second's day and league.
+    driver.AddStateSection("missionLeagues", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      auto& container = root->Container();
+      const auto* prefs = &container.Resolve<storage::PlayerPrefsManager>();
+      auto* first = container.TryResolve<live_events::SquidGameManager>();
+      auto* second = container.TryResolve<live_events::NewSquidGameManager>();
+      if (!prefs->SquidGameData || !prefs->NewSquidGameData || !first || !second) return nullptr;
+      auto phase = [](const live_events::BaseLiveEventManager& event) {
+        return event.IsEventActive() ? "active" : event.IsEventPreActive() ? "preActive"
+                                              : event.IsEventPostActive() ? "postActive" : "idle";
+      };
+      const auto* league = second->GetCurrentLeague();
+      return {{"first", {{"phase", phase(*first)},
+                         {"score", prefs->SquidGameData->Score()},
+                         {"cachedScore", prefs->SquidGameData->CachedScore()},
+                         {"week", prefs->SquidGameData->WeekNumber()},
+                         {"joined", prefs->SquidGameData->JoinedTournamentId()}}},
+              {"second", {{"phase", phase(*second)},
+                          {"score", prefs->NewSquidGameData->Score()},
+                          {"cachedScore", prefs->NewSquidGameData->CachedScore()},
+                          {"day", second->GetCurrentDayInContest()},
+                          {"league", league ? static_cast<int>(league->leagueType) : 0},
+                          {"joined", prefs->NewSquidGameData->JoinedTournamentId()}}}};
     });
     // The saved main-level progress: the level the map's Play enters.
     driver.AddStateSection("progress", [&]() -> nlohmann::json {

@@ -11,6 +11,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
+#include "platform/gui/InputField.h"
 #include "platform/gui/PointerSimulation.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -23,6 +24,8 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr std::int64_t kMaxFramesPerCommand = std::numeric_limits<std::int32_t>::max();
+// More than any input field of the game takes.
+constexpr std::size_t kMaxTypedBytes = 4096;
 // Far outside any screen, yet well inside a float.
 constexpr double kMaxCoordinate = 1e6;
 
@@ -86,6 +89,7 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : _engine(
   RegisterCommand("click", [this](const Json& c) { return Click(c); });
   RegisterCommand("pointer", [this](const Json& c) { return Pointer(c); });
   RegisterCommand("key", [this](const Json& c) { return Key(c); });
+  RegisterCommand("type", [this](const Json& c) { return Type(c); });
   RegisterCommand("state", [this](const Json&) -> std::optional<std::string> {
     _out << Snapshot().dump() << std::endl;
     return std::nullopt;
@@ -171,6 +175,25 @@ std::optional<std::string> ScriptDriver::Key(const Json& c) {
   if (key == c.end() || !key->is_string() || key->get<std::string>() != "back") return "\"key\" knows only \"back\"";
   _engine.Input().QueueKey(engine::KeyCode::Escape, true);
   _engine.Input().QueueKey(engine::KeyCode::Escape, false);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Type(const Json& c) {
+  auto path = c.find("path");
+  auto text = c.find("text");
+  if (path == c.end() || !path->is_string()) return "\"type\" needs a \"path\"";
+  if (text == c.end() || !text->is_string()) return "\"type\" needs a \"text\"";
+  if (text->get_ref<const std::string&>().size() > kMaxTypedBytes)
+    return "\"type\" takes at most " + std::to_string(kMaxTypedBytes) + " bytes of \"text\"";
+  engine::GameObject* target = _engine.Find(path->get<std::string>(), true);
+  if (!target) return "no object at \"" + path->get<std::string>() + "\"";
+  auto* field = target->GetComponent<gui::InputField>();
+  if (field == nullptr) return "object \"" + path->get<std::string>() + "\" is not an input field";
+  if (!field->IsActiveAndEnabled() || !field->IsInteractable())
+    return "input field \"" + path->get<std::string>() + "\" takes no text now";
+  // As a player would: focus the field, then the characters arrive; the field's limit and filter apply.
+  field->ActivateInputField();
+  field->ReceiveText(text->get<std::string>());
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 //   {"cmd":"click","path":"A/B/C"}                  press and release the object at that path
 //   {"cmd":"pointer","phase":"down|move|up","x":X,"y":Y}   screen pixels, origin at the top left
 //   {"cmd":"key","key":"back"}                      the back key
+//   {"cmd":"type","path":"A/B","text":"abc"}        focus the input field at that path and type the text
 //   {"cmd":"state"}                                 print one JSON line with a snapshot of the game
 //   {"cmd":"message","op":"ShowNetworkError"}       open a message of the catalogue (driver/UIKitDriver.h)
 //   {"cmd":"quit"}
@@ -64,6 +65,7 @@ class ScriptDriver {
   std::optional<std::string> Click(const Json& command);
   std::optional<std::string> Pointer(const Json& command);
   std::optional<std::string> Key(const Json& command);
+  std::optional<std::string> Type(const Json& command);
 
   engine::Engine& _engine;
   std::ostream& _out;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/config/ProgressionEventsConfig.h"
+#include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "platform/di/Injector.h"
@@ -20,7 +21,7 @@ CatEventManager::~CatEventManager() {
 
 void CatEventManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_squidGameMissions);
+  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_squidGameMissions).Optional(_newSquidGameMissions);
 }
 
 void CatEventManager::Initialize() {
@@ -107,6 +108,7 @@ void CatEventManager::IncrementStep() {
   if (data.CatEventStep() >= MaximumStep()) return;
   data.SetCatEventStep(data.CatEventStep() + 1);
   if (_squidGameMissions) _squidGameMissions->HandleMissionProgression(app::SquidGameMissionType::CatEvent, 1);
+  if (_newSquidGameMissions) _newSquidGameMissions->HandleMissionProgression(app::SquidGameMissionType::CatEvent, 1);
   if (data.CatEventStep() >= MaximumStep()) OnLastStepReached.Invoke();
 }
 

@@ -27,6 +27,7 @@ class LiveEventConfigReceivers;
 
 namespace tilvane::live_events {
 
+class NewSquidGameMissionsManager;
 class SquidGameMissionsManager;
 
 class CatEventManager : public LiveEventManager<LiveEventServerData> {
@@ -79,6 +80,7 @@ class CatEventManager : public LiveEventManager<LiveEventServerData> {
   const app::ProgressionEventsConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   SquidGameMissionsManager* _squidGameMissions = nullptr;
+  NewSquidGameMissionsManager* _newSquidGameMissions = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
 };
 

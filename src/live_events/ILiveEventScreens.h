@@ -22,6 +22,8 @@ class ILiveEventScreens {
     (void)taskNumber;
     if (onDone) onDone();
   }
+  // The missions event's popup may show by itself once more in this run of the app (a new step was reached).
+  virtual void LiftMissionsPopupSessionLimit() {}
   // Puts the map back in its default state.
   virtual void SetMapDefaultState() = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/services/DateTime.h"
+#include "analytics/IMissionsEventEmitter.h"
 #include "live_events/ILiveEventScreens.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
@@ -18,7 +19,7 @@ MissionsManager::~MissionsManager() {
 
 void MissionsManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_screens);
+  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_screens).Optional(_emitter);
 }
 
 void MissionsManager::Initialize() {
@@ -128,11 +129,13 @@ void MissionsManager::OnRewardClaimed() {
     _shouldGetDecorativeItem = true;
     _decorationScenarioNumber = step->scenarioNumber;
   }
+  if (_emitter) _emitter->OnReward(CurrentStepIndex() + 1);
   GoToNextStep();
 }
 
 void MissionsManager::GoToNextStep() {
   ShouldOpenReward = false;
+  if (_screens) _screens->LiftMissionsPopupSessionLimit();
   if (!_playerPrefsManager || !_playerPrefsManager->LiveOpsData) return;
   auto& data = *_playerPrefsManager->LiveOpsData;
   // Past the final step the mission is done: no step is current any more.

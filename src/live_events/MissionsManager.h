@@ -27,6 +27,9 @@ class PlayerPrefsManager;
 namespace tilvane::server {
 class LiveEventConfigReceivers;
 }
+namespace tilvane::analytics {
+class IMissionsEventEmitter;
+}
 
 namespace tilvane::live_events {
 
@@ -92,6 +95,7 @@ class MissionsManager : public LiveEventManager<LiveEventServerData> {
   const app::MissionsConfigs* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   ILiveEventScreens* _screens = nullptr;
+  analytics::IMissionsEventEmitter* _emitter = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
   bool _shouldGetDecorativeItem = false;
   int _decorationScenarioNumber = 0;

@@ -1,36 +1,164 @@
-// Application-wide object of the live events; it starts with the application.
-// Its behaviour arrives with its feature.
+// The second mission league's missions: the current contest day's missions (only those whose cards the
+// popup built last, ActiveMissionsIds, progress) and the event-long static infinite missions, the
+// progression hooks the other features call, the submission of shown progress, completion and its gems,
+// the daily count, and the static missions that are an action of the player.
+//
+// A day's candidates are its set's missions that have a state, are not gone and whose source feature runs
+// (IsMissionAvailable), the first `numberOfSimultaneousMissions`; a type whose first catalogue mission is a
+// static infinite one takes the static infinite missions instead. Keys are normalised (MissionLeagueKey,
+// explosion type included). Every hook ignores its call unless the event is active.
+//
+// Application-wide; the level scope holds an unbound one that is never active. Main thread only.
 #pragma once
+#include <functional>
 #include <vector>
 
-#include "app/config/PowerUpType.h"
-#include "app/config/SquidGameConfig.h"
 #include "app/config/CoreLevelContext.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "app/config/PowerUpType.h"
+#include "app/services/TilvaneGameEvents.h"
 #include "live_events/CollectedPieces.h"
+#include "platform/core/Event.h"
 #include "platform/di/Lifecycle.h"
+#include "storage/SquidGameMissionState.h"
+
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::app {
+struct BuildConfigs;
+class IShareSheet;
+class TilvaneEventSystemManager;
+}  // namespace tilvane::app
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+namespace tilvane::social {
+class ReferralManager;
+}
+namespace tilvane::analytics {
+class INewSquidGameEventEmitter;
+}
+namespace tilvane::economy {
+class ChainOfferManager;
+class EndlessTreasureManager;
+class ProgressiveDiscountManager;
+}  // namespace tilvane::economy
 
 namespace tilvane::live_events {
 
-class NewSquidGameMissionsManager : public di::IInitializable {
- public:
-  void Initialize() override;
+class CatEventManager;
+class FashionGameManager;
+class IMissionLeagueScreens;
+class NewSquidGameManager;
+class NewSquidGameTournamentManager;
+class ParrotEventManager;
+class RewardPassManager;
+class SeasonPassManager;
+class SuperBallManager;
 
-  // Until the event arrives, the progressions are only recorded.
-  void HandleMissionProgression(app::SquidGameMissionType type, int value) { Progressions.emplace_back(type, value); }
-  std::vector<std::pair<app::SquidGameMissionType, int>> Progressions;
-  void HandleCollectedBeadsProgression(const CollectedPieces& collectedBeads) { CollectedBeads.push_back(collectedBeads); }
-  void HandleCollectedExplosivesProgression(const CollectedPieces& collectedExplosives, app::CoreLevelContext context) {
-    (void)context;
-    CollectedExplosives.push_back(collectedExplosives);
+class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilvaneEventListener {
+ public:
+  using MissionType = app::SquidGameMissionType;
+  using Mission = app::SquidGameMission;
+  using MissionState = storage::SquidGameMissionState;
+
+  virtual ~NewSquidGameMissionsManager() = default;
+  void Inject(di::Injector& in);
+  void Initialize() override;
+  // For tests and tools without a container (a manager the container does not inject).
+  void SetPlayerPrefs(storage::PlayerPrefsManager* prefs, const app::NewSquidGameConfig* config) {
+    _playerPrefsManager = prefs;
+    _config = config;
   }
-  void HandleInfiniteMissionProgression(app::SquidGameMissionType type, int value) {
-    InfiniteProgressions.emplace_back(type, value);
-  }
-  std::vector<CollectedPieces> CollectedBeads;
-  std::vector<CollectedPieces> CollectedExplosives;
-  std::vector<std::pair<app::SquidGameMissionType, int>> InfiniteProgressions;
-  void HandleUsePowerUpProgression(app::PowerUpType type) { UsedPowerUps.push_back(type); }
-  std::vector<app::PowerUpType> UsedPowerUps;
+
+  // Progression hooks.
+  void HandleMissionProgression(MissionType type, int amount);
+  void HandleMissionProgression(MissionType type, int targetNumber, int amount);
+  void HandleMissionProgression(MissionType type, board::BeadColor beadColor, board::ExplosionType explosionType,
+                                app::PowerUpType powerUpType, int amount, int targetNumber);
+  void HandleUsePowerUpProgression(app::PowerUpType powerUpType);
+  void HandleCollectedBeadsProgression(const CollectedPieces& collectedBeads);
+  // A SuperRainbowBall counts as a Rainbow while the super ball is active in the level's context.
+  void HandleCollectedExplosivesProgression(const CollectedPieces& collectedExplosives, app::CoreLevelContext context);
+  void HandleInfiniteMissionProgression(MissionType type, int price);
+  void HandleFashionMission(int taskNumber);
+  void OnEventReceived(const app::ITilvaneGameEvent* gameEvent) override;
+  void CheckMissionsInitialState();
+
+  // Whether the event's saved client data says it runs.
+  bool IsClientDataActive() const { return IsActive(); }
+
+  // Actions.
+  void SubmitMissionProgress(const Mission& mission, const std::function<void()>& onMissionCompleted);
+  void SetMissionAsDone(const Mission& mission);
+  void HandleStaticMission(const Mission& mission, std::function<void()> onMissionCompleted);
+  void HandleInvitationCodeMission(std::function<void()> onComplete);
+  void IncreaseScore(int score);
+  void SetScore(int score);
+  void GrantMissionReward(const Mission& mission) { IncreaseScore(GetMissionScore(mission)); }
+  void ClaimAllMissionsComplete(const std::function<void()>& onComplete);
+  // Does nothing in this generation and does not call back.
+  void CheckIfAllMissionsAreDone(const std::function<void()>& onAllMissionsComplete) { (void)onAllMissionsComplete; }
+  void UpdateDailyMissionScore(int score);
+  void ResetDailyScoreIfNeeded();
+
+  // Queries.
+  std::vector<const Mission*> GetAllMissions(const std::vector<int>& missionIds) const;
+  std::vector<const Mission*> GetCurrentDayMissions() const;
+  std::vector<MissionState>* GetCurrentDayMissionsStates() const;
+  std::vector<MissionState>* GetAllStaticInfiniteMissionStates() const;
+  std::vector<const Mission*> GetAllStaticInfiniteMissions() const;
+  std::vector<const Mission*> GetAllUnDisappearedMissions(bool limitCount, const std::vector<const Mission*>& missions) const;
+  std::vector<const Mission*> GetUnDisappearedDynamicMissions(bool limitCount) const;
+  std::vector<const Mission*> GetMissions() const;
+  std::vector<const Mission*> GetRelatedMissionsBasedOnType(MissionType type) const;
+  std::vector<MissionState>* GetRelatedMissionsStatesBasedOnType(MissionType type) const;
+  const Mission* GetMission(MissionType type) const;
+  const Mission* GetMission(MissionType type, int targetNumber) const;
+  const Mission* GetMission(MissionType type, board::BeadColor beadColor, board::ExplosionType explosionType,
+                            app::PowerUpType powerUpType, int targetNumber) const;
+  MissionState* GetMissionState(const Mission& mission) const;
+  static MissionState* GetMissionState(std::vector<MissionState>& states, const Mission& mission, int missionId);
+  MissionState* GetStaticInfiniteMissionState(const Mission& mission) const;
+  std::vector<MissionState*> GetActiveMissionsStates() const;
+  int GetMissionTargetValue(const Mission& mission, const MissionState& state) const;
+  int GetMissionScore(const Mission& mission) const;
+  int GetMissionId(const Mission* mission) const;
+  int GetMissionId(const MissionState& state) const;
+  bool IsMissionStaticInfinite(MissionType type) const;
+  bool IsMissionAvailable(const Mission& mission) const;
+
+  // Stand-in for the NL event's own answer until it arrives: whether it runs (none: it does not).
+  std::function<bool()> IsNLEventActive;
+  bool HasNotifBadgeForButton = false;
+  core::Event<> OnMissionsProgress;
+  core::Event<> OnMissionsStateChange;
+
+ private:
+  bool IsActive() const;
+  void Save() const;
+
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const app::NewSquidGameConfig* _config = nullptr;
+  NewSquidGameManager* _newSquidGameManager = nullptr;
+  NewSquidGameTournamentManager* _tournamentManager = nullptr;
+  app::TilvaneEventSystemManager* _eventSystem = nullptr;
+  IMissionLeagueScreens* _screens = nullptr;
+  app::IShareSheet* _shareSheet = nullptr;
+  social::ReferralManager* _referralManager = nullptr;
+  const app::BuildConfigs* _buildConfigs = nullptr;
+  analytics::INewSquidGameEventEmitter* _emitter = nullptr;
+  CatEventManager* _catEventManager = nullptr;
+  FashionGameManager* _fashionGameManager = nullptr;
+  SeasonPassManager* _seasonPassManager = nullptr;
+  RewardPassManager* _rewardPassManager = nullptr;
+  ParrotEventManager* _parrotEventManager = nullptr;
+  SuperBallManager* _superBallManager = nullptr;
+  economy::ProgressiveDiscountManager* _progressiveDiscountManager = nullptr;
+  economy::ChainOfferManager* _chainOfferManager = nullptr;
+  economy::EndlessTreasureManager* _endlessTreasureManager = nullptr;
+  bool _registered = false;
 };
 
 }  // namespace tilvane::live_events

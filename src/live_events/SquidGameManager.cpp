@@ -1,8 +1,237 @@
 #include "live_events/SquidGameManager.h"
 
+#include "analytics/ISquidGameEventEmitter.h"
+#include "app/text/StringDatabase.h"
+#include "economy/shop/RewardManager.h"
+#include "live_events/IMissionLeagueScreens.h"
+#include "live_events/MissionLeagueKey.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "live_events/SquidGameTournamentManager.h"
+#include "live_events/framework/TournamentsData.h"
+#include "platform/di/Injector.h"
+#include "server/LiveEventConfigReceivers.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SquidGameData.h"
+
 namespace tilvane::live_events {
 
-void SquidGameManager::Initialize() {}
-void SquidGameManager::Tick() {}
+SquidGameManager::~SquidGameManager() {
+  if (_receivers && _reinitializeSubscription) _receivers->squidGame.OnReinitialize.Remove(_reinitializeSubscription);
+}
+
+void SquidGameManager::Inject(di::Injector& in) {
+  BaseLiveEventManager::Inject(in);
+  in.Optional(_playerPrefsManager)
+      .Optional(_config)
+      .Optional(_receivers)
+      .Optional(_missionsManager)
+      .Optional(_tournamentManager)
+      .Optional(_tournamentsData)
+      .Optional(_emitter)
+      .Optional(_screens)
+      .Optional(_rewardManager)
+      .Optional(_strings);
+}
+
+void SquidGameManager::Initialize() {
+  if (_receivers && !_reinitializeSubscription)
+    _reinitializeSubscription = _receivers->squidGame.OnReinitialize.Add(
+        [this](const server::SquidGameLiveEventServerData& block) { SaveLiveEventData(block); });
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
+  auto& data = *_playerPrefsManager->SquidGameData;
+  Setup(data.LiveEventServerData(), data.LiveEventClientData());
+  if (_tournamentManager) _tournamentManager->InitializeData();
+}
+
+void SquidGameManager::SaveLiveEventData(const server::SquidGameLiveEventServerData& block) {
+  if (block.startTime <= 0 || block.endTime <= 0) return;
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) {
+    Setup(block, liveEventClientData);
+    return;
+  }
+  auto& data = *_playerPrefsManager->SquidGameData;
+  data.SetLiveEventServerData(static_cast<const LiveEventServerData&>(block));
+  data.SetTournamentId(block.tournamentId);
+  data.SetTitle(LocalizedTitle(block.localizedTitle, block.title,
+                               _strings ? _strings->SelectedLocaleCode() : std::string_view()));
+  if (_config) LogMissingMissions("squid game", "missions", block.missions, _config->missions.size());
+  data.SetMissions(block.missions);
+  data.SetDefinitePrize(block.definitePrize);
+  data.SetLotteryPrize(block.lotteryPrize);
+  data.SetWeekNumber(block.weekNumber);
+  data.SetTotalWeeks(block.totalWeeks);
+  data.SetVideoUrl(block.videoUrl);
+  data.SetFirstReward(block.firstPrize);
+  data.SetSecondReward(block.secondPrize);
+  data.SetThirdReward(block.thirdPrize);
+  Initialize();
+}
+
+void SquidGameManager::SaveCustomParameters(const std::map<std::string, std::string>& parameters) {
+  (void)parameters;
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
+  auto& data = *_playerPrefsManager->SquidGameData;
+  data.SetMissions({0, 4, 8, 13, 31, 43});
+  data.SetTournamentId("SquidGame_4");
+  data.SetDefinitePrize(5);
+  data.SetLotteryPrize(2);
+  data.SetWeekNumber(6);
+  data.SetTotalWeeks(6);
+  data.SetVideoUrl("");
+  RebuildMissionStates();
+}
+
+void SquidGameManager::ResetWeek() {
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
+  auto& data = *_playerPrefsManager->SquidGameData;
+  if (data.WeekNumber() == 1) {
+    data.SetScore(0);
+    data.SetCachedScore(0);
+  }
+  data.SetIsActivationPopupShown(false);
+  data.SetAreAllMissionsDone(false);
+  data.SetNumberOfDoneMissions(0);
+  if (_tournamentManager) _tournamentManager->IsLeaderboardDataFetched = false;
+  if (_tournamentsData) _tournamentsData->ResetSquidGameData();
+}
+
+void SquidGameManager::RebuildMissionStates() {
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData || !_missionsManager) return;
+  std::vector<storage::SquidGameMissionState> states;
+  for (const app::SquidGameMission* mission : _missionsManager->GetAllMissions())
+    states.push_back(NewMissionState(*mission, false));
+  _playerPrefsManager->SquidGameData->SetMissionsState(std::move(states));
+}
+
+void SquidGameManager::SetActivationData() {
+  ResetWeek();
+  RebuildMissionStates();
+  if (IsEventActive() && _missionsManager) _missionsManager->CheckMissionsInitialState();
+}
+
+void SquidGameManager::SaveData() {
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
+  _playerPrefsManager->SquidGameData->SetLiveEventServerData(liveEventServerData);
+  _playerPrefsManager->SquidGameData->SetLiveEventClientData(liveEventClientData);
+}
+
+int SquidGameManager::CurrentLevel() const {
+  return _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
+}
+
+bool SquidGameManager::CanActiveEvent() { return _config && CurrentLevel() >= _config->activeMinLevel; }
+bool SquidGameManager::CanPreActiveEvent() { return _config && CurrentLevel() >= _config->preActiveMinLevel; }
+
+void SquidGameManager::OnEventStart() {
+  if (_emitter) _emitter->OnStart();
+}
+
+void SquidGameManager::OnEventPostActive() {
+  if (!CanClaimRewards()) FinishEvent();
+}
+
+void SquidGameManager::OnEventFinished() {
+  if (_emitter) _emitter->OnFinish();
+  if (_tournamentManager) _tournamentManager->SaveLastRanking();
+  ResetWeek();
+}
+
+const app::SquidGameLeaderboardReward* SquidGameManager::GetRankingRewards(int ranking) const {
+  if (!_config) return nullptr;
+  if (ranking >= 1 && ranking <= 3) {
+    if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return nullptr;
+    auto& data = *_playerPrefsManager->SquidGameData;
+    const std::string& id = ranking == 1 ? data.FirstReward().id : ranking == 2 ? data.SecondReward().id : data.ThirdReward().id;
+    for (const auto& reward : _config->rewards)
+      if (reward.rewardId == id) return &reward;
+    return nullptr;
+  }
+  for (const auto& reward : _config->rewards)
+    if (reward.minPosition <= ranking && ranking <= reward.maxPosition) return &reward;
+  return nullptr;
+}
+
+bool SquidGameManager::HasAnyReward() const {
+  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->SquidGame : nullptr;
+  if (!board || !board->UserRecord) return false;
+  const auto* reward = GetRankingRewards(board->UserRecord->Ranking);
+  return reward && (reward->hasDefinitePrize || !reward->rewardItems.empty());
+}
+
+bool SquidGameManager::IsLastWeek() const {
+  return _playerPrefsManager && _playerPrefsManager->SquidGameData &&
+         _playerPrefsManager->SquidGameData->WeekNumber() == _playerPrefsManager->SquidGameData->TotalWeeks();
+}
+
+bool SquidGameManager::CanClaimRewards() const { return IsEventPostActive() && IsLastWeek() && HasAnyReward(); }
+
+void SquidGameManager::ClaimRewards(std::function<void()> callback) {
+  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->SquidGame : nullptr;
+  const auto* reward = board && board->UserRecord ? GetRankingRewards(board->UserRecord->Ranking) : nullptr;
+  if (!reward || _claiming) return;
+  _claiming = true;
+  const app::SquidGameLeaderboardReward prize = *reward;
+  auto finish = [this, prize, callback = std::move(callback)] {
+    _claiming = false;
+    if (callback) callback();
+    if (!prize.hasDefinitePrize) FinishEvent();
+    if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
+    auto& data = *_playerPrefsManager->SquidGameData;
+    data.SetTournamentId("");
+    data.SetJoinedTournamentId("");
+    data.SetDefinitePrize(0);
+    data.SetLotteryPrize(0);
+    data.SetJoinedWeek(0);
+    data.SetWeekNumber(0);
+    data.SetTotalWeeks(0);
+    data.SetVideoUrl("");
+  };
+  auto message = [this, prize, finish = std::move(finish)]() mutable {
+    if ((prize.hasLotteryPrize || prize.hasDefinitePrize) && _screens)
+      _screens->ShowFinalRewardHelp(MissionLeagueGeneration::First, prize.hasLotteryPrize, std::move(finish));
+    else
+      finish();
+  };
+  if (prize.rewardItems.empty()) {
+    message();
+    return;
+  }
+  auto grant = [this, prize, message = std::move(message)]() mutable {
+    if (_rewardManager) _rewardManager->GrantSquidGameRewards(prize.rewardItems);
+    message();
+  };
+  if (_screens)
+    _screens->ShowRewards(prize.rewardItems, std::move(grant));
+  else
+    grant();
+}
+
+int SquidGameManager::DoneStates() const {
+  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return 0;
+  int done = 0;
+  for (const auto& state : _playerPrefsManager->SquidGameData->MissionsState())
+    if (state.isDone) ++done;
+  return done;
+}
+
+bool SquidGameManager::CanShowHintPopup() const {
+  const int done = DoneStates();
+  return done > 2 && _playerPrefsManager->SquidGameData->NumberOfDoneMissions() < done;
+}
+
+void SquidGameManager::UpdateNumberOfDoneMissions() {
+  if (_playerPrefsManager && _playerPrefsManager->SquidGameData)
+    _playerPrefsManager->SquidGameData->SetNumberOfDoneMissions(DoneStates());
+}
+
+const app::SquidGameLeaderboardReward* SquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
+  if (!_config) return nullptr;
+  for (const auto& reward : _config->rewards)
+    if (reward.rewardId == rewardId) return &reward;
+  for (const auto& reward : _config->rewards)
+    if (reward.rewardId == _config->defaultRewardId) return &reward;
+  return nullptr;
+}
 
 }  // namespace tilvane::live_events

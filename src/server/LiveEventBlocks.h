@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/DefinitePrizeServerData.h"
+#include "storage/CustomLocalizedString.h"
 #include "storage/LiveEventServerData.h"
 #include "storage/SeasonPassDataModel.h"
 
@@ -47,6 +49,80 @@ struct TeamsTournamentServerBlock : LiveEventServerData {
   static void Fields(Self& self, Visitor&& field) {
     LiveEventServerData::Fields(self, field);
     field("size", self.size);
+  }
+};
+
+// The first mission league's week: the schedule, the week's tournament, its missions (catalogue indices of
+// SquidGameConfig.missions) and the season's prizes.
+struct SquidGameLiveEventServerData : LiveEventServerData {
+  std::string title;
+  storage::CustomLocalizedString localizedTitle;
+  std::string tournamentId;
+  std::vector<int> missions;
+  int definitePrize = 0;
+  int lotteryPrize = 0;
+  int weekNumber = 0;
+  int totalWeeks = 0;
+  std::string videoUrl;
+  live_events::DefinitePrizeServerData firstPrize;
+  live_events::DefinitePrizeServerData secondPrize;
+  live_events::DefinitePrizeServerData thirdPrize;
+
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor&& field) {
+    LiveEventServerData::Fields(self, field);
+    field("title", self.title);
+    field("localizedTitle", self.localizedTitle);
+    field("tournamentId", self.tournamentId);
+    field("missions", self.missions);
+    field("definitePrize", self.definitePrize);
+    field("lotteryPrize", self.lotteryPrize);
+    field("weekNumber", self.weekNumber);
+    field("totalWeeks", self.totalWeeks);
+    field("videoUrl", self.videoUrl);
+    field("firstPrize", self.firstPrize);
+    field("secondPrize", self.secondPrize);
+    field("thirdPrize", self.thirdPrize);
+  }
+};
+
+// The second mission league's run: the schedule, the run's tournament, the mission set of each day (indices
+// of NewSquidGameConfig.missionSets), the static infinite missions and the prizes of ranks and leagues.
+struct NewSquidGameLiveEventServerData : LiveEventServerData {
+  std::string title;
+  storage::CustomLocalizedString localizedTitle;
+  std::string tournamentId;
+  int definitePrize = 0;
+  int lotteryPrize = 0;
+  std::string videoUrl;
+  live_events::DefinitePrizeServerData firstPrize;
+  live_events::DefinitePrizeServerData secondPrize;
+  live_events::DefinitePrizeServerData thirdPrize;
+  live_events::DefinitePrizeServerData goldenLotteryPrize;
+  live_events::DefinitePrizeServerData silverLotteryPrize;
+  live_events::DefinitePrizeServerData bronzeLotteryPrize;
+  std::vector<int> staticInfiniteMissions;
+  std::vector<int> dailyMissionSets;
+  std::vector<int> definiteRewardRankings;
+
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor&& field) {
+    LiveEventServerData::Fields(self, field);
+    field("title", self.title);
+    field("localizedTitle", self.localizedTitle);
+    field("tournamentId", self.tournamentId);
+    field("definitePrize", self.definitePrize);
+    field("lotteryPrize", self.lotteryPrize);
+    field("videoUrl", self.videoUrl);
+    field("firstPrize", self.firstPrize);
+    field("secondPrize", self.secondPrize);
+    field("thirdPrize", self.thirdPrize);
+    field("goldenLotteryPrize", self.goldenLotteryPrize);
+    field("silverLotteryPrize", self.silverLotteryPrize);
+    field("bronzeLotteryPrize", self.bronzeLotteryPrize);
+    field("staticInfiniteMissions", self.staticInfiniteMissions);
+    field("dailyMissionSets", self.dailyMissionSets);
+    field("definiteRewardRankings", self.definiteRewardRankings);
   }
 };
 

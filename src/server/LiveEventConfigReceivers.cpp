@@ -58,8 +58,8 @@ LiveEventConfigReceivers::LiveEventConfigReceivers()
         _prefs->ProgressionEventsData->SetFashionGameLiveEventServerData(b);
       }),
       helpTeammate([this](const LiveEventServerData& b) { _prefs->ClanData->SetHelpTeammateServerData(b); }),
-      squidGame([this](const LiveEventServerData& b) { _prefs->SquidGameData->SetLiveEventServerData(b); }),
-      newSquidGame([this](const LiveEventServerData& b) { _prefs->NewSquidGameData->SetLiveEventServerData(b); }),
+      squidGame([this](const SquidGameLiveEventServerData& b) { _prefs->SquidGameData->SetLiveEventServerData(b); }),
+      newSquidGame([this](const NewSquidGameLiveEventServerData& b) { _prefs->NewSquidGameData->SetLiveEventServerData(b); }),
       doubleCoin([this](const LiveEventServerData& b) {
         _prefs->MonetizationEventsData->SetDoubleCoinLiveEventServerData(b);
       }),

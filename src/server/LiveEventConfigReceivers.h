@@ -37,8 +37,8 @@ class LiveEventConfigReceivers {
   LiveEventBlockReceiver<LiveEventServerData> missions;
   LiveEventBlockReceiver<LiveEventServerData> fashionGame;
   LiveEventBlockReceiver<LiveEventServerData> helpTeammate;
-  LiveEventBlockReceiver<LiveEventServerData> squidGame;
-  LiveEventBlockReceiver<LiveEventServerData> newSquidGame;
+  LiveEventBlockReceiver<SquidGameLiveEventServerData> squidGame;
+  LiveEventBlockReceiver<NewSquidGameLiveEventServerData> newSquidGame;
   LiveEventBlockReceiver<LiveEventServerData> doubleCoin;
   LiveEventBlockReceiver<LiveEventServerData> endlessTreasure;
   LiveEventBlockReceiver<LiveEventServerData> knightRace;

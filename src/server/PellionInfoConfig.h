@@ -45,8 +45,8 @@ struct PellionInfoConfig {
   LiveEventServerData catServerData;
   ChainOfferServerBlock chainOfferServerData;
   LiveEventServerData nlServerData;
-  LiveEventServerData squidGame;
-  LiveEventServerData newSquidGame;
+  SquidGameLiveEventServerData squidGame;
+  NewSquidGameLiveEventServerData newSquidGame;
   LiveEventServerData medalRaceData;
   LiveEventServerData newMission;
   TeamsTournamentServerBlock teamsTournament;

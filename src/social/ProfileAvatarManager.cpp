@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/config/ProfileAvatarsConfig.h"
+#include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SettingsData.h"
+#include "storage/TasksData.h"
 
 namespace tilvane::social {
 
@@ -16,6 +22,32 @@ std::string ProfileAvatarManager::BuiltInSprite(const std::string& avatarUrl) {
 void ProfileAvatarManager::SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) {
   std::string sprite = BuiltInSprite(avatarUrl);
   if (!sprite.empty()) view.sprite = std::move(sprite);
+}
+
+void ProfileAvatarManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager).Optional(_profileAvatarsConfig); }
+
+int ProfileAvatarManager::GetAvatarId(const std::string& avatarUrl) const {
+  const int fallback = _profileAvatarsConfig ? _profileAvatarsConfig->defaultAvatarIndex : 0;
+  const std::string id = avatarUrl.substr(0, avatarUrl.find('_'));
+  if (id.empty() || id.size() > 6 || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return fallback;
+  return std::stoi(id);
+}
+
+bool ProfileAvatarManager::IsAvatarUnlocked(int avatarId) const {
+  const app::Avatar* avatar = _profileAvatarsConfig ? _profileAvatarsConfig->GetAvatarWithId(avatarId) : nullptr;
+  if (avatar == nullptr || _playerPrefsManager == nullptr) return false;
+  // A minimum of 0 asks for nothing: a new player's last done task is below 0 before the first story task.
+  return (avatar->minLevel <= 0 || _playerPrefsManager->CoreGameData->CurrentLevel() >= avatar->minLevel) &&
+         (avatar->minTask <= 0 || _playerPrefsManager->TasksData->LastDoneTaskNumber() >= avatar->minTask);
+}
+
+void ProfileAvatarManager::SetPlayerAvatarId(int avatarId) {
+  if (_playerPrefsManager == nullptr) return;
+  const std::string& stored = _playerPrefsManager->SettingsData->AvatarUrl();
+  const std::size_t mark = stored.find('_');
+  _playerPrefsManager->SettingsData->SetAvatarUrl(std::to_string(avatarId) +
+                                                  (mark == std::string::npos ? std::string() : stored.substr(mark)));
 }
 
 }  // namespace tilvane::social

@@ -8,6 +8,16 @@
 #include "social/IProfileAvatars.h"
 #include "platform/di/Interfaces.h"
 
+namespace tilvane::app {
+struct ProfileAvatarsConfig;
+}
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
+
 namespace tilvane::social {
 
 class ProfileAvatarManager : public social::IProfileAvatars {
@@ -16,9 +26,23 @@ class ProfileAvatarManager : public social::IProfileAvatars {
 
   static constexpr const char* BuiltInSpritePrefix = "Avatar/";
 
+  void Inject(di::Injector& in);
+
   void SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) override;
   // The sprite of a built-in avatar; empty for an address or an empty text.
   static std::string BuiltInSprite(const std::string& avatarUrl);
+
+  // The player's chosen avatar is kept as its id in decimal, optionally followed by "_" and a mark ("7_G").
+  // The id of such a text; the configuration's defaultAvatarIndex for one that cannot be read.
+  int GetAvatarId(const std::string& avatarUrl) const;
+  // Whether the player's level and last done task reach the avatar's minimums; false for an unknown id.
+  bool IsAvatarUnlocked(int avatarId) const;
+  // Stores `avatarId` as the player's avatar, keeping the mark of the stored one.
+  void SetPlayerAvatarId(int avatarId);
+
+ private:
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const app::ProfileAvatarsConfig* _profileAvatarsConfig = nullptr;
 };
 
 }  // namespace tilvane::social

@@ -6,34 +6,11 @@
 #include "board/model/data/BeadColor.h"
 #include "board/model/data/ExplosionType.h"
 #include "app/config/PowerUpType.h"
+#include "app/config/SquidGameConfig.h"
 
 namespace tilvane::storage {
 
-// The kinds of league mission. The numbers are stored; no kind has the value 13.
-enum class SquidGameMissionType {
-  InvitationMessage = 1,
-  Instagram = 2,
-  WinsInARow = 3,
-  Wins = 4,
-  CollectBeads = 5,
-  UsePowerUps = 6,
-  InvitationCode = 7,
-  CollectCoins = 8,
-  CatEvent = 9,
-  ProgressiveDiscountStep = 10,
-  SeasonPassGoldenTicket = 11,
-  SeasonPassStep = 12,
-  ParrotEventStep = 14,
-  NLLevel = 15,
-  EndlessTreasureStep = 16,
-  ProgressiveDiscountPurchase = 17,
-  Purchase = 18,
-  FashionGameTask = 19,
-  ChainOfferPurchase = 20,
-  LevelPlay = 21,
-  CollectExplosives = 22,
-  RewardPassGoldenTicket = 23,
-};
+using SquidGameMissionType = app::SquidGameMissionType;
 
 struct SquidGameMissionState {
   SquidGameMissionType type = {};

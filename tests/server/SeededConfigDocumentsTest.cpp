@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/config/BuildConfigs.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/core/Clock.h"
 #include "server/GeneralConfigContainer.h"
 #include "server/HybridConfigIndex.h"
 #include "server/HybridConfigManager.h"
@@ -92,15 +94,36 @@ TEST(SeededConfigDocumentsTest, EveryMarketsFirstGenerationEventsAreLiveOnTheDay
           {"luckyBet", &config.luckyBetData}, {"rocketCannon", &config.rocketCannonData}, {"cat", &config.catServerData},
           {"doubleCoin", &config.doubleCoin}, {"knightRace", &config.knightRace},
           {"prizeInBox", &config.prizeInBoxServerData}, {"missions", &config.missionsData},
-          {"fashionGame", &config.fashionGameData}}) {
+          {"fashionGame", &config.fashionGameData}, {"squidGame", &config.squidGame},
+          {"newSquidGame", &config.newSquidGame}}) {
       EXPECT_LT(block->startTime, now) << key << " " << name;
       EXPECT_GT(block->endTime, now) << key << " " << name;
       EXPECT_GE(block->deadline, block->endTime) << key << " " << name;
       EXPECT_LT(block->preStartTime, block->startTime) << key << " " << name;
     }
+    EXPECT_FALSE(config.squidGame.tournamentId.empty()) << key;
+    EXPECT_FALSE(config.squidGame.missions.empty()) << key;
+    EXPECT_FALSE(config.newSquidGame.dailyMissionSets.empty()) << key;
   }
   const auto cohorts = ReadConfigRecord<PellionCohortConfig>(ReadText(kSeeds / "config/level_cohorts.json"), "cohorts");
   EXPECT_FALSE(cohorts.levelConfigs.empty());
+}
+
+TEST(SeededConfigDocumentsTest, TheMissionLeaguesTournamentsAreMadeOnceWhenTheBackendIsSeeded) {
+  ::tilvane::testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  for (int start = 0; start < 2; ++start) {
+    backend::EmbeddedBackend backend(options);
+    GameServerFunctions::Install(backend, TILVANE_DEFAULT_ASSETS_DIR);
+    for (const char* id : {"SquidGame_7", "NewSquidGame_3"}) {
+      const auto made = backend.TournamentsWithPrefixAsServer(id);
+      ASSERT_EQ(made.size(), 1u) << id << " on start " << start;
+      EXPECT_TRUE(made[0].JoinRequired);
+      EXPECT_EQ(made[0].Operator, backend::TournamentOperator::Increment);
+      EXPECT_GT(made[0].EndTime, core::Clock::Current().UnixSeconds());
+    }
+  }
 }
 
 TEST(SeededConfigDocumentsTest, ScheduleTextsAreDatedFromTheSeedingDayAndOtherTextsAreLeftAlone) {

@@ -59,6 +59,16 @@ void SquidGameMissionsAdapter::CountCollectedCoins(int coins) {
   _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::CollectCoins, coins);
 }
 
+void SquidGameMissionsAdapter::CountPurchase(int price) {
+  _squidGameMissionsManager->HandleInfiniteMissionProgression(app::SquidGameMissionType::Purchase, price);
+  _newSquidGameMissionsManager->HandleInfiniteMissionProgression(app::SquidGameMissionType::Purchase, price);
+}
+
+void SquidGameMissionsAdapter::CountChainOfferPurchase() {
+  _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
+  _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
+}
+
 void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
   _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
   _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);

@@ -80,6 +80,8 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
   void Inject(di::Injector& in);
   void CountCollectedCoins(int coins) override;
   void CountProgressiveDiscountStep() override;
+  void CountPurchase(int price) override;
+  void CountChainOfferPurchase() override;
 
  private:
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;

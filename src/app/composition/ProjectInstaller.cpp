@@ -196,6 +196,7 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "economy/shop/LifeManager.h"
 #include "app/composition/EconomyAdapters.h"
+#include "app/composition/MissionLeagueScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
@@ -488,6 +489,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.

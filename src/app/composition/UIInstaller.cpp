@@ -45,7 +45,9 @@
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
 #include "ui/kit/RewardItemController.h"
+#include "ui/kit/CreditController.h"
 #include "ui/kit/RewardsCanvasController.h"
+#include "ui/kit/UpdatePromptPopups.h"
 #include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/RocketCannonPopupController.h"
 #include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
@@ -128,6 +130,7 @@ void UIInstaller::InstallBindings() {
   BindView<SimpleMessagePopupController>(&UIPrefabs::simpleMessagePopupCanvas);
   BindView<ConfirmationPopupController>(&UIPrefabs::ConfirmationPopupCanvas);
   BindView<UpdatePromptPopupController>(&UIPrefabs::updatePrompt);
+  Container.BindInterfacesAndSelfTo<UpdatePromptPopups>().AsSingle();
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupSmall, ErrorPopupController::SmallId);
   BindView<ErrorPopupController>(&UIPrefabs::errorPopupLarge, ErrorPopupController::LargeId);
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
@@ -140,6 +143,7 @@ void UIInstaller::InstallBindings() {
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
   BindView<TermsOfUseAgreementPopupController>(&UIPrefabs::termsAndConditionAgreementPopup);
+  BindView<CreditController>(&UIPrefabs::Credit);
   BindView<CinematicSceneController>(&UIPrefabs::cinematic);
   BindView<RewardsCanvasController>(&UIPrefabs::IslandTreasureRewards);
   BindView<SuperBallActivationController>(&UIPrefabs::superBallActivationCanvas);

@@ -93,6 +93,22 @@ struct NewSquidGameConfig {
   NewSquidGameDailyProgressBarConfig dailyProgressBar;
   std::vector<MissionSet> missionSets;
   NewSquidGameTutorialConfig tutorialConfig;
+
+  // The leagues rise: each range is in order and starts above the one before.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const NewSquidGameConfig& config) {
+    CheckMissions(reader, config.missions);
+    for (std::size_t set = 0; set < config.missionSets.size(); ++set)
+      for (int index : config.missionSets[set].missionSet)
+        if (index < 0 || static_cast<std::size_t>(index) >= config.missions.size())
+          reader.FailAt("missionSets[" + std::to_string(set) + "].missionSet", "names a mission the catalogue does not hold");
+    for (std::size_t i = 0; i < config.leagues.size(); ++i) {
+      const auto& league = config.leagues[i];
+      if (league.minScore > league.maxScore) reader.FailAt("leagues", "a league's minScore is above its maxScore");
+      if (i > 0 && league.minScore <= config.leagues[i - 1].maxScore)
+        reader.FailAt("leagues", "the leagues are not in rising order of score");
+    }
+  }
 };
 
 TILVANE_JSON_RECORD(NewSquidGameConfig) {

@@ -14,7 +14,31 @@
 
 namespace tilvane::app {
 
-enum class SquidGameMissionType { InvitationMessage = 1, Instagram = 2, WinsInARow = 3, Wins = 4, CollectBeads = 5, UsePowerUps = 6, InvitationCode = 7, CollectCoins = 8, CatEvent = 9, ProgressiveDiscountStep = 10, SeasonPassStep = 12, LevelPlay = 21 };
+// The kinds of league mission, by their authored and stored numbers; no kind has the value 13.
+enum class SquidGameMissionType {
+  InvitationMessage = 1,
+  Instagram = 2,
+  WinsInARow = 3,
+  Wins = 4,
+  CollectBeads = 5,
+  UsePowerUps = 6,
+  InvitationCode = 7,
+  CollectCoins = 8,
+  CatEvent = 9,
+  ProgressiveDiscountStep = 10,
+  SeasonPassGoldenTicket = 11,
+  SeasonPassStep = 12,
+  ParrotEventStep = 14,
+  NLLevel = 15,
+  EndlessTreasureStep = 16,
+  ProgressiveDiscountPurchase = 17,
+  Purchase = 18,
+  FashionGameTask = 19,
+  ChainOfferPurchase = 20,
+  LevelPlay = 21,
+  CollectExplosives = 22,
+  RewardPassGoldenTicket = 23,
+};
 
 enum class SquidGameMissionCardColor { Yellow = 0, Pink = 1 };
 
@@ -61,6 +85,23 @@ TILVANE_JSON_RECORD(SquidGameMission) {
   f("openCoreGameOnClick", r.openCoreGameOnClick);
   f("isStaticInfiniteMission", r.isStaticInfiniteMission);
   f("missionId", r.missionId);
+}
+
+// The key fields a mission's type does not use hold None, or the mission would never be found.
+template <class Reader>
+void CheckMissions(Reader& reader, const std::vector<SquidGameMission>& missions) {
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    const SquidGameMission& m = missions[i];
+    const std::string at = "missions[" + std::to_string(i) + "].";
+    if (m.type != SquidGameMissionType::CollectBeads && m.beadColor != board::BeadColor::None)
+      reader.FailAt(at + "beadColor", "only a CollectBeads mission names a bead colour");
+    if (m.type != SquidGameMissionType::UsePowerUps && m.powerUpType != PowerUpType::None)
+      reader.FailAt(at + "powerUpType", "only a UsePowerUps mission names a power-up (None is 3)");
+    if (m.type != SquidGameMissionType::CollectExplosives && m.explosionType != board::ExplosionType::None)
+      reader.FailAt(at + "explosionType", "only a CollectExplosives mission names an explosion type");
+    if (m.type != SquidGameMissionType::FashionGameTask && m.targetNumber != 0)
+      reader.FailAt(at + "targetNumber", "only a FashionGameTask mission names a target number");
+  }
 }
 
 struct SquidGameLeaderboardReward : LeaderboardTournamentReward {
@@ -111,6 +152,11 @@ struct SquidGameConfig {
   int numberOfSimultaneousMissions = 3;
   std::string defaultRewardId;
   SquidGameTutorialConfig squidGameTutorialConfig;
+
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const SquidGameConfig& config) {
+    CheckMissions(reader, config.missions);
+  }
 };
 
 TILVANE_JSON_RECORD(SquidGameConfig) {
@@ -132,5 +178,6 @@ TILVANE_JSON_RECORD(SquidGameConfig) {
 
 }  // namespace tilvane::app
 
-TILVANE_JSON_ENUM_RANGE(tilvane::app::SquidGameMissionType, 1, 10)
+TILVANE_JSON_ENUM_VALUES(tilvane::app::SquidGameMissionType, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19,
+                         20, 21, 22, 23)
 TILVANE_JSON_ENUM_RANGE(tilvane::app::SquidGameMissionCardColor, 0, 1)

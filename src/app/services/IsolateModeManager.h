@@ -20,8 +20,9 @@ class IsolateModeManager : public di::IInitializable {
 
   // Once: the time-zone decision, then the IP lookup.
   void Initialize() override;
-  // False on this platform; initialises the manager when asked before the container did.
-  bool IsIOSIsolateModeActive();
+  // False on this platform (a test plays an iOS build through an override); initialises the manager when
+  // asked before the container did.
+  virtual bool IsIOSIsolateModeActive();
   // Switches isolate mode on (also the cheat panel's way in).
   void ActiveIsolateMode();
 

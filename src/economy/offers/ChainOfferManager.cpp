@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/config/ShopPackage.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
 #include "platform/di/Injector.h"
@@ -27,7 +28,7 @@ ChainOfferManager::~ChainOfferManager() {
 
 void ChainOfferManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_prefs).Optional(_config).Optional(_shopManager).Optional(_shopData).Optional(_receivers);
+  in.Optional(_prefs).Optional(_config).Optional(_shopManager).Optional(_shopData).Optional(_receivers).Optional(_squidGameMissions);
 }
 
 void ChainOfferManager::Initialize() {
@@ -115,6 +116,7 @@ void ChainOfferManager::OnPurchase(const app::ShopPackage& package) {
   for (const app::ChainOfferCardConfig& card : pack->cardsConfigs)
     if (card.shopPackageId == package.UniqueId && CanPurchaseCard(card)) {
       _prefs->LiveOpsData->AddPurchasedChainOfferCardsTypes(Stored(card.cardType));
+      if (_squidGameMissions) _squidGameMissions->CountChainOfferPurchase();
       InvokeOnActivationStateChange();
       return;
     }

@@ -27,6 +27,7 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class ISquidGameMissions;
 class ShopData;
 class ShopManager;
 
@@ -72,6 +73,7 @@ class ChainOfferManager : public live_events::LiveEventManager<ChainOfferLiveEve
   const app::ChainOfferConfigs* _config = nullptr;
   ShopManager* _shopManager = nullptr;
   ShopData* _shopData = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
   std::uint64_t _purchaseSubscription = 0;

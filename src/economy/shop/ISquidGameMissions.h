@@ -1,5 +1,5 @@
-// The squid-game missions as the economy counts towards them: coins a won level brings and the progressive
-// discount's steps. Both squid-game events answer, bound in the composition.
+// The squid-game missions as the economy counts towards them: coins a won level brings, the progressive
+// discount's steps, shop purchases and chain-offer cards. Both squid-game events answer, bound in the composition.
 #pragma once
 
 namespace tilvane::economy {
@@ -9,6 +9,10 @@ class ISquidGameMissions {
   virtual ~ISquidGameMissions() = default;
   virtual void CountCollectedCoins(int coins) = 0;
   virtual void CountProgressiveDiscountStep() = 0;
+  // A shop package bought, at the price paid.
+  virtual void CountPurchase(int price) = 0;
+  // A chain-offer card bought.
+  virtual void CountChainOfferPurchase() {}
 };
 
 }  // namespace tilvane::economy

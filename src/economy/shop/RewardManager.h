@@ -61,6 +61,7 @@ class RewardManager : public economy::IMiniGameLevelRewards {
   void GrantKnightRaceRaceRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
   void GrantMedalRaceRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
   void GrantNewMissionRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
+  void GrantSquidGameRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
   void GrantNewSquidGameRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
   void GrantNLRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }
   void GrantTeamsTournamentRewards(const std::vector<app::ShopItem>& items) { GrantRewards(items); }

@@ -9,6 +9,7 @@
 #include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopData.h"
 #include "platform/di/Injector.h"
@@ -44,7 +45,8 @@ void SuccessfulResultState::Inject(di::Injector& in) {
       .Optional(_ddaDataManager)
       .Optional(_ui)
       .Optional(_hooks)
-      .Optional(_analytics);
+      .Optional(_analytics)
+      .Optional(_squidGameMissions);
 }
 
 std::vector<app::ShopItem> SuccessfulResultState::Goods(const app::ShopPackage& package, PackageType type,
@@ -83,6 +85,10 @@ void SuccessfulResultState::Enter(const app::ShopPackage& package, PackageType t
   if (_hooks && type == PackageType::Wardrobe) Guarded("the outfit", [&] { _hooks->OnOutfitPurchased(package.UniqueId); });
   if (_analytics) Guarded("the purchase report", [&] { _analytics->Purchase(package, purchaseToken); });
   Guarded("the purchase figures", [&] { UpdatePurchaseFigures(package, type); });
+  if (_squidGameMissions)
+    Guarded("the league missions", [&] {
+      _squidGameMissions->CountPurchase(package.HasDiscount ? package.DiscountedPrice : package.Price);
+    });
 
   auto finish = [this, package, doubled, onDone = std::move(onDone)] {
     if (_shopData) Guarded("the post-purchase notice", [&] { _shopData->OnPostRewardGivePurchase.Invoke(package, doubled); });

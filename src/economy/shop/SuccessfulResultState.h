@@ -35,6 +35,7 @@ class IAPManager;
 class IEconomyAnalytics;
 class IEconomyUI;
 class IShopFeatureHooks;
+class ISquidGameMissions;
 class ResourceManager;
 class ShopData;
 
@@ -62,6 +63,7 @@ class SuccessfulResultState {
   IEconomyUI* _ui = nullptr;
   IShopFeatureHooks* _hooks = nullptr;
   IEconomyAnalytics* _analytics = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
 };
 
 }  // namespace tilvane::economy

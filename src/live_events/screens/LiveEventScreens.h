@@ -45,6 +45,9 @@ class LiveEventScreens final : public ILiveEventScreens {
   void SetMapDefaultState() override {
     if (_map) _map->SetMapDefaultState();
   }
+  void LiftMissionsPopupSessionLimit() override {
+    if (_map) _map->LiftMissionsPopupSessionLimit();
+  }
 
  private:
   ILiveEventScreens* _map = nullptr;

@@ -9,7 +9,11 @@
 #include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
+#include "ui/kit/BannedPopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
+#include "ui/settings/RatingPopupController.h"
+#include "ui/settings/SettingsController.h"
+#include "ui/settings/UpdatePopupController.h"
 
 namespace tilvane::app {
 class CoreMetaData;
@@ -43,10 +47,10 @@ class OpenedPopupHandler : public PopupHandlerViaFactory<TController, typename T
   void OnShow() override {}
 };
 
-class SettingsPopupHandler final : public OpenedPopupHandler<SettingsController> {};
+class SettingsPopupHandler final : public OpenedPopupHandler<ui::SettingsController> {};
 
 // After a won level from RatingPopupUnlockLevel on, once ever.
-class RatingPopupHandler final : public PopupHandlerViaFactory<RatingPopupController, RatingPopupController::Factory> {
+class RatingPopupHandler final : public PopupHandlerViaFactory<ui::RatingPopupController, ui::RatingPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 4;
   void Inject(di::Injector& in);
@@ -128,7 +132,7 @@ class FreeGemAdPopupHandler final : public PopupHandlerViaFactory<ui::PurchaseRe
   economy::AdNetworkManager* _adNetworkManager = nullptr;
 };
 
-class UpdatePopupHandler final : public PopupHandlerViaFactory<UpdatePopupController, UpdatePopupController::Factory> {
+class UpdatePopupHandler final : public PopupHandlerViaFactory<ui::UpdatePopupController, ui::UpdatePopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 30;
   void Inject(di::Injector& in);
@@ -167,7 +171,7 @@ class NewProfileUnlockedPopupHandler final
   storage::PlayerPrefsManager* _prefs = nullptr;
 };
 
-class BanPopupHandler final : public PopupHandlerViaFactory<BannedPopupController, BannedPopupController::Factory> {
+class BanPopupHandler final : public PopupHandlerViaFactory<ui::BannedPopupController, ui::BannedPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 1000;
   void Inject(di::Injector& in);

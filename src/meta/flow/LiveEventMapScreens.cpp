@@ -1,12 +1,16 @@
 #include "meta/flow/LiveEventMapScreens.h"
 
 #include <memory>
+#include <typeindex>
 
 #include "live_events/screens/LiveEventScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/SquidGameMetaManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneState.h"
 #include "meta/flow/PopupManager.h"
+#include "app/services/CoreMetaData.h"
 #include "app/services/LogHelper.h"
 #include "meta/map/tasks/TaskManager.h"
 #include "platform/di/Injector.h"
@@ -14,15 +18,19 @@
 namespace tilvane::meta {
 
 void LiveEventMapScreens::Inject(di::Injector& in) {
-  in.Optional(_screens).Optional(_stateManager).Optional(_popupManager).Optional(_taskManager);
+  in.Optional(_screens).Optional(_stateManager).Optional(_popupManager).Optional(_taskManager).Optional(_squidGameMetaManager).Optional(_coreMetaData);
 }
 
 void LiveEventMapScreens::Initialize() {
   if (_screens) _screens->Attach(this);
+  // The first mission league's main popup opens through this map's popup queue, not automatically.
+  if (_squidGameMetaManager && _popupManager)
+    _squidGameMetaManager->OpenMainPopup = [this] { _popupManager->ShowPopup<SquidGamePopupHandler>(false); };
 }
 
 void LiveEventMapScreens::Dispose() {
   if (_screens) _screens->Detach(this);
+  if (_squidGameMetaManager) _squidGameMetaManager->OpenMainPopup = nullptr;
 }
 
 bool LiveEventMapScreens::IsInMapState() const {
@@ -74,6 +82,10 @@ void LiveEventMapScreens::PlayTask(int taskNumber, TaskContext context, std::fun
 void LiveEventMapScreens::SetMapDefaultState() {
   if (_stateManager && _stateManager->CurrentState() != MetaSceneState::Default)
     _stateManager->ChangeState(MetaSceneState::Default);
+}
+
+void LiveEventMapScreens::LiftMissionsPopupSessionLimit() {
+  if (_coreMetaData) _coreMetaData->ActionSessionLimitLifts.insert(std::type_index(typeid(MissionsPopupHandler)));
 }
 
 }  // namespace tilvane::meta

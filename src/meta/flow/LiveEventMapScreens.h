@@ -14,11 +14,15 @@ class Injector;
 namespace tilvane::live_events {
 class LiveEventScreens;
 }
+namespace tilvane::app {
+class CoreMetaData;
+}
 
 namespace tilvane::meta {
 
 class MetaGameStateManager;
 class PopupManager;
+class SquidGameMetaManager;
 class TaskManager;
 enum class TaskContext;
 
@@ -36,12 +40,15 @@ class LiveEventMapScreens final : public live_events::ILiveEventScreens, public 
   void PlayScenarioTask(int taskNumber, std::function<void()> onDone) override;
   void PlayMissionScenarioTask(int taskNumber, std::function<void()> onDone) override;
   void SetMapDefaultState() override;
+  void LiftMissionsPopupSessionLimit() override;
 
  private:
   live_events::LiveEventScreens* _screens = nullptr;
   MetaGameStateManager* _stateManager = nullptr;
   PopupManager* _popupManager = nullptr;
   TaskManager* _taskManager = nullptr;
+  SquidGameMetaManager* _squidGameMetaManager = nullptr;
+  app::CoreMetaData* _coreMetaData = nullptr;
 
   void PlayTask(int taskNumber, TaskContext context, std::function<void()> onDone);
 };

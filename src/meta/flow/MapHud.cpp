@@ -17,6 +17,7 @@
 #include "meta/flow/OfferButtonControllers.h"
 #include "meta/flow/PlayButtonController.h"
 #include "meta/flow/ReferralButtonController.h"
+#include "meta/flow/SettingsButtonController.h"
 #include "meta/flow/StarBarController.h"
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/VideoButtonController.h"
@@ -231,6 +232,17 @@ void MapHud::Initialize() {
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
 
+  // The settings button heads the left column; its badge is the social badge.
+  gui::Button& settings = PressButton(root, "SettingsButton", "button_settings", {130, 130}, {110, 580});
+  Anchor(settings.gameObject(), left);
+  auto& settingsButton = settings.gameObject().AddComponent<SettingsButtonController>();
+  settingsButton.settingsButton = &settings;
+  GameObject& settingsBadge = Child(settings.gameObject(), "Badge");
+  Place(settingsBadge, {36, 36}, {48, 48});
+  Picture(settingsBadge, "white", Color{0.9f, 0.2f, 0.2f, 1.0f});
+  settingsButton.badge = &Hidden(settingsBadge);
+  InjectInto(c, settingsButton);
+
   auto& canvas = root.AddComponent<MainCanvasController>();
   _mainCanvas = engine::Ref<MainCanvasController>(&canvas);
   canvas.canvasGroup = &group;
@@ -243,7 +255,7 @@ void MapHud::Initialize() {
   canvas.wardrobeButtonController = &wardrobe;
   for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
-  for (GameObject* side : {&updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject()})
+  for (GameObject* side : {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject()})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;
   canvas.leftSideOffset = SideOffset;

@@ -1,7 +1,7 @@
 // The map's heads-up display, built when the map scene starts and gone with the scene's services: the star,
 // coin and life bars along the top with the season-pass collectible bar below them, the play button and the
 // task list button at the foot, the free-gem video button and the offer buttons down the right side, and the
-// update, inbox, referral and wardrobe buttons down the left. The side columns are what MainCanvasController
+// settings, update, inbox, referral and wardrobe buttons down the left. The side columns are what MainCanvasController
 // slides out of the way. The bars and the play button bear the tags reward flights aim at ("star_bar",
 // "coin_bar", "life_bar", "play_button").
 //

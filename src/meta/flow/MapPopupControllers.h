@@ -1,4 +1,4 @@
-// The map's popups whose full views arrive with their features (settings, rating, offers, events, teams,
+// The map's popups whose full views arrive with their features ( offers, events, teams,
 // referral, passes, wardrobe...). Until then each is its real class over the titled template the map
 // registers (MapPopupTemplates.h): a title and a close button; a popup made with parameters keeps them as its
 // factory passed them, for its view and for tests.
@@ -26,16 +26,6 @@ class TitledPopupController : public ui::PopupController {
   void OnEnterComplete() override {}
   void OnClose() override {}
   void OnCloseComplete() override {}
-};
-
-class SettingsController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SettingsController*> {};
-};
-
-class RatingPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RatingPopupController*> {};
 };
 
 class DailyRewardController final : public TitledPopupController {
@@ -95,11 +85,6 @@ class BaseSeasonPassFinishPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<BaseSeasonPassFinishPopupController*> {};
 };
 
-class UpdatePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<UpdatePopupController*> {};
-};
-
 class PiggyBankPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<PiggyBankPopupController*> {};
@@ -150,11 +135,6 @@ class ProgressiveDiscountPopupController final : public TitledPopupController {
 class NewProfileAvatarUnlockedPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<NewProfileAvatarUnlockedPopupController*> {};
-};
-
-class BannedPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<BannedPopupController*> {};
 };
 
 class WardrobePopupController final : public TitledPopupController {

@@ -17,8 +17,6 @@ struct UIPrefabs;
 namespace tilvane::meta {
 
 struct CataloguePopupPaths {
-  // The level's settings popup has UIPrefabs.SettingsPopup; the map's own settings screen is another.
-  static constexpr const char* Settings = "UI/MapSettingsPopup";
   static constexpr const char* TeamsTournamentActivation = "UI/TeamsTournamentActivationPopup";
   static constexpr const char* TeamsTournamentJoin = "UI/TeamsTournamentJoinPopup";
   static constexpr const char* TeamsTournamentMain = "UI/TeamsTournamentMainPopup";

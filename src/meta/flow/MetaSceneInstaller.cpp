@@ -64,6 +64,8 @@
 #include "meta/flow/OfferPopupHandlers.h"
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/CurrentPopupCloser.h"
+#include "meta/flow/NameInputPopups.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -108,6 +110,7 @@
 #include "ui/kit/PopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/SaveProgressPopupController.h"
+#include "ui/settings/SettingsInstaller.h"
 
 namespace tilvane::meta {
 namespace {
@@ -170,6 +173,7 @@ void MetaSceneInstaller::InstallBindings() {
   InstallSplashActions();
   InstallApplicationStandIns();
   InstallTeamPanel();
+  InstallSettings();
 }
 
 void MetaSceneInstaller::InstallStates() {
@@ -312,6 +316,14 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<MapOfferPresenter>().AsSingle();
 }
 
+void MetaSceneInstaller::InstallSettings() {
+  // The settings popup and its tabs' services; its language popup closes the settings popup through the queue
+  // and its profile popup opens the map's name input popup.
+  Container.Install<ui::SettingsInstaller>();
+  Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NameInputPopups>().AsSingle();
+}
+
 void MetaSceneInstaller::InstallTeamPanel() {
   // The team feature's map scene: its panel, managers, request classes, scene state and signals.
   Container.Install<teams::TeamInstaller>();
@@ -377,8 +389,6 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<SettingsController>("Settings", CataloguePopupPaths::Settings, "popup.settings", "Settings");
-  BindTitledPopup<RatingPopupController>("RatingPopup", p.RatingPopup, "popup.rateTheGame", "Rate the game");
   BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
   BindTitledPopup<DailyRewardController>("DailyRewardCanvas", p.DailyRewardCanvas, "popup.dailyReward", "Daily reward");
   BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
@@ -392,7 +402,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "popup.rewardPass", "Reward pass");
   BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
-  BindTitledPopup<UpdatePopupController>("updatePopup", p.updatePopup, "popup.newVersion", "New version");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
   BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
@@ -404,7 +413,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
   BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
-  BindTitledPopup<BannedPopupController>("bannedPopup", p.bannedPopup, "popup.accountBanned", "Account banned");
+  Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("bannedPopup", p.bannedPopup));
   BindTitledPopup<LetterPopupController>("letterPopup", p.letterPopup, "popup.letter", "Letter");
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));

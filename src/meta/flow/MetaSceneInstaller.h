@@ -47,6 +47,7 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();
+  void InstallSettings();
 
   // The template path of a factory's UIPrefabs field; throws naming the field when it is empty or no
   // template is registered under it.

@@ -156,7 +156,14 @@ void NameInput(GameObject& root) {
   Place(panel, {880, 600});
   Picture(panel, "popup_bg", Color::White(), true);
   auto& popup = root.AddComponent<NameInputPopupController>();
-  Label(panel, "Title", 56, {780, 120}, {0, 200}).SetText("What should we call you?");
+  gui::Text& playerTitle = Label(panel, "PlayerTitle", 56, {780, 120}, {0, 200});
+  playerTitle.SetText("What should we call you?");
+  ui::LocalizedLabel::Attach(playerTitle, "settings.nameInput.player", "Settings");
+  popup.playerTitle = &playerTitle.gameObject();
+  gui::Text& catTitle = Label(panel, "CatTitle", 56, {780, 120}, {0, 200});
+  catTitle.SetText("What is your cat called?");
+  ui::LocalizedLabel::Attach(catTitle, "settings.nameInput.cat", "Settings");
+  popup.catTitle = &Hidden(catTitle.gameObject());
   GameObject& field = Child(panel, "InputField");
   Place(field, {760, 120}, {0, 30});
   Picture(field, "panel_light", Color::White(), true);
@@ -166,8 +173,13 @@ void NameInput(GameObject& root) {
   shown.richText = false;
   input.textComponent = &shown;
   popup.inputField = &input;
-  popup.confirmButton = &PressButton(panel, "ConfirmButton", "button_green", {360, 130}, {0, -180});
-  Label(popup.confirmButton->gameObject(), "Label", 52, {360, 130}, {}, Color::White()).SetText("OK");
+  popup.inputValue = &shown;
+  popup.confirmButton = &PressButton(panel, "ConfirmButton", "button_green", {320, 130}, {180, -180});
+  Label(popup.confirmButton->gameObject(), "Label", 52, {320, 130}, {}, Color::White()).SetText("OK");
+  popup.cancelButton = &PressButton(panel, "CancelButton", "button_blue", {320, 130}, {-180, -180});
+  gui::Text& cancel = Label(popup.cancelButton->gameObject(), "Label", 48, {320, 130}, {}, Color::White());
+  cancel.SetText("Cancel");
+  ui::LocalizedLabel::Attach(cancel, "settings.cancel", "Settings");
 }
 
 // What stars are for: earned by winning levels, spent on the map's tasks.

@@ -14,6 +14,7 @@
 #include "platform/crypto/Hash.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server/functions/GiftCodeServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
@@ -202,6 +203,45 @@ std::string GameServerFunctions::DateSchedules(std::string_view document, std::i
   return json::Dump(*parsed, json::DumpStyle::Compact);
 }
 
+namespace {
+
+// The mission leagues' tournaments that a seeded live configuration names: join-required, adding up every
+// written score, open over the block's whole run (post-active hours included). Made once; a later start
+// finds them in the backend's store.
+void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& document) {
+  const auto parsed = json::Parse(document);
+  if (!parsed || !parsed->is_object()) return;
+  struct League {
+    const char* block;
+    int category;
+  };
+  for (const League league : {League{"squidGame", 3}, League{"newSquidGame", 7}}) {
+    const json::Json* block = json::Find(*parsed, league.block);
+    if (!block || !block->is_object()) continue;
+    const std::string id = json::GetString(*block, "tournamentId");
+    const json::Json* start = json::Find(*block, "startTime");
+    const json::Json* end = json::Find(*block, "endTime");
+    const json::Json* post = json::Find(*block, "postActiveDuration");
+    if (id.empty() || !start || !end || !start->is_number_integer() || !end->is_number_integer()) continue;
+    bool exists = false;
+    for (const auto& tournament : backend.TournamentsWithPrefixAsServer(id)) exists = exists || tournament.Id == id;
+    if (exists) continue;
+    backend::Tournament made;
+    made.Id = id;
+    made.Title = league.block;
+    made.Category = league.category;
+    made.SortOrder = 1;
+    made.Operator = backend::TournamentOperator::Increment;
+    made.JoinRequired = true;
+    made.StartTime = start->get<std::int64_t>();
+    made.EndTime = end->get<std::int64_t>() + (post && post->is_number_integer() ? post->get<std::int64_t>() * 3600 : 0);
+    made.Duration = static_cast<int>(std::clamp<std::int64_t>(made.EndTime - made.StartTime, 0, INT32_MAX));
+    backend.CreateTournamentAsServer(made);
+  }
+}
+
+}  // namespace
+
 void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesystem::path& assetsRoot,
                                   const std::string& receiptKey) {
   backend.RegisterRpc("validatepurchase", [receiptKey](const Context& context, const std::string& payload) {
@@ -214,6 +254,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
+  GiftCodeServerFunctions::Install(backend);
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
   // dated from today's start (UTC).
   const std::int64_t now = core::Clock::Current().UnixSeconds();
@@ -229,9 +270,15 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
       std::stringstream text;
       text << in.rdbuf();
       const std::string document = text.str();
-      backend.SeedServerObject(collection.path().filename().string(), file.path().stem().string(),
-                               document.find("\"seed") == std::string::npos ? document
-                                                                             : DateSchedules(document, seedDayStart));
+      const std::string collectionName = collection.path().filename().string();
+      const std::string dated =
+          document.find("\"seed") == std::string::npos ? document : DateSchedules(document, seedDayStart);
+      // The gift code table is checked at start and readable by no client: its codes are secrets.
+      const bool isCodeTable = collectionName == GiftCodeServerFunctions::CodeTableCollection;
+      if (isCodeTable) GiftCodeServerFunctions::CheckCodeTable(dated, file.path().string());
+      backend.SeedServerObject(collectionName, file.path().stem().string(), dated, isCodeTable ? 0 : 2);
+      if (collectionName == "config" && file.path().stem().string().starts_with("general_"))
+        SeedMissionLeagueTournaments(backend, dated);
     }
   }
 }

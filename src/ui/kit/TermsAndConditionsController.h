@@ -1,7 +1,9 @@
-// The full text of the terms, laid out in its template; the action runs when it closes.
-// Its behaviour arrives with its feature.
+// The full text of the terms, laid out in its template. Its action runs once when closing begins, however
+// the player leaves it (close button, Back key, backdrop): from the agreement popup, leaving counts as
+// agreeing.
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
@@ -19,7 +21,9 @@ class TermsAndConditionsController : public PopupController, public di::IInjecta
   const std::function<void()>& OnClose() const { return _onClose; }
 
   void OnEnterComplete() override {}
-  void OnClose() override {}
+  void OnClose() override {
+    if (auto action = std::exchange(_onClose, nullptr)) action();
+  }
   void OnCloseComplete() override {}
 
  private:

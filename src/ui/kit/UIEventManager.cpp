@@ -66,10 +66,16 @@ async::Task<> UIEventManager::OnButtonClicked(engine::Ref<gui::Button> button, s
   _uiSfxManager->PlayClickSfx();
   if (!hasDeActiveDelay) co_return;
   _isButtonCallbackDeActive = true;
-  if (gui::Button* b = button.Get()) b->interactable = false;
+  // The pause gives the button back as its callback left it: a callback that switched its own button off
+  // (a tab that is now open, a one-time button) keeps it off.
+  bool interactableAfterCallback = true;
+  if (gui::Button* b = button.Get()) {
+    interactableAfterCallback = b->interactable;
+    b->interactable = false;
+  }
   co_await async::Delay(delay);
   _isButtonCallbackDeActive = false;
-  if (gui::Button* b = button.Get()) b->interactable = true;
+  if (gui::Button* b = button.Get()) b->interactable = interactableAfterCallback;
 }
 
 void UIEventManager::StartLoading(bool isForAd, bool customTimeOut, float waitTimeOut, bool isForceLoading,

@@ -1,8 +1,8 @@
 // The interface's event hub, one for the whole process:
 // - Button wiring. A click on a wired button runs its callback and then the click sound, on the
 //   application-wide routine runner; with `hasDeActiveDelay` it then closes one gate shared by every wired
-//   button for `delay` seconds of game time, and the tapped button is non-interactable meanwhile. A click
-//   while the gate is closed is dropped (no callback, no sound). The routine holds the button by its alive
+//   button for `delay` seconds of game time, and the tapped button is non-interactable meanwhile (then as
+//   interactable as its callback left it). A click while the gate is closed is dropped (no callback, no sound). The routine holds the button by its alive
 //   handle: a button destroyed during its block is left alone, and the gate still reopens.
 // - The Back key (Escape): in every frame in which it goes down, the single back action runs. Popups write
 //   it when they start; the loading overlay does not block it.

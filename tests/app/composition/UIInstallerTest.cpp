@@ -60,6 +60,7 @@ const std::vector<Row> kViewFactories = {
     {"LeaderboardRecordController", "", "liveEventLeaderboardRecord"},
     {"TermsAndConditionsController", "", "termsAndConditionPopup"},
     {"TermsOfUseAgreementPopupController", "", "termsAndConditionAgreementPopup"},
+    {"CreditController", "", "Credit"},
     {"CinematicSceneController", "", "cinematic"},
     {"RewardsCanvasController", "", "IslandTreasureRewards"},
     {"SuperBallActivationController", "", "superBallActivationCanvas"},

@@ -119,6 +119,27 @@ TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
             std::string::npos);
 }
 
+TEST(RecordReader, LeagueMissionsCarryNoneInTheKeyFieldsTheirTypeDoesNotUseAndLeaguesRise) {
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<SquidGameConfig>(R"({"missions": [{"type": 5, "beadColor": 2}, {"type": 4, "beadColor": 2}]})"),
+       "missions[1].beadColor"},
+      {ParseError<SquidGameConfig>(R"({"missions": [{"type": 4, "powerUpType": 0}]})"), "missions[0].powerUpType"},
+      {ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 4, "explosionType": 2}]})"), "missions[0].explosionType"},
+      {ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 4, "targetNumber": 1}]})"), "missions[0].targetNumber"},
+      {ParseError<SquidGameConfig>(R"({"missions": [{"type": 13}]})"), "missions[0].type"},
+      {ParseError<NewSquidGameConfig>(R"({"leagues": [{"minScore": 0, "maxScore": 99}, {"minScore": 50, "maxScore": 200}]})"),
+       "leagues: the leagues are not in rising order"},
+      {ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 4}], "missionSets": [{"missionSet": [0, 3]}]})"),
+       "missionSets[0].missionSet"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  EXPECT_EQ(ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 22, "explosionType": 2, "powerUpType": 3}]})"), "");
+}
+
 TEST(ConfigInstallers, BindEveryRecordAsASingleOfItsOwnType) {
   di::DiContainer container;
   PackagesInstaller packages(container);

@@ -20,7 +20,10 @@
 #include "live_events/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SpaceRaceManager.h"
+#include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/SquidGameData.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +55,16 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<economy::LuckyBetManager>().AsSingle();
     c.Bind<live_events::RocketCannonManager>().AsSingle();
     c.Bind<live_events::MissionsManager>().To<testing::RecordingMissionsManager>().AsSingle();
+    // One WinsInARow mission in each league, the second's an event-long one (it counts without a contest day).
+    app::SquidGameMission run;
+    run.type = app::SquidGameMissionType::WinsInARow;
+    run.targetAmount = 5;
+    run.isStaticInfiniteMission = true;
+    run.missionId = 1;
+    squidConfig.missions = {run};
+    newSquidConfig.missions = {run};
+    c.Bind<app::SquidGameConfig>().FromInstance(squidConfig);
+    c.Bind<app::NewSquidGameConfig>().FromInstance(newSquidConfig);
     c.Bind<live_events::SquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::CatEventManager>().AsSingle();
@@ -80,6 +93,20 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
   }
   int SavedLoseCount(CoreLevelContext c) { return prefs->DDAData->GetDDaContextData(c).loseCountInCurrentLevel; }
 
+  // Both leagues running, each with a run of 4 wins.
+  void StartSquidRuns() {
+    prefs->SquidGameData->LiveEventClientData().isActive = true;
+    prefs->NewSquidGameData->LiveEventClientData().isActive = true;
+    prefs->SquidGameData->SetMissions({0});
+    prefs->SquidGameData->SetMissionsState({live_events::NewMissionState(squidConfig.missions[0], false)});
+    prefs->SquidGameData->MissionsState()[0].value = 4;
+    prefs->NewSquidGameData->SetStaticInfiniteMissions({0});
+    prefs->NewSquidGameData->SetStaticInfiniteMissionStates({live_events::NewMissionState(newSquidConfig.missions[0], true)});
+    prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value = 4;
+  }
+
+  app::SquidGameConfig squidConfig;
+  app::NewSquidGameConfig newSquidConfig;
   server::DDADataManager ddaDataManager;
   app::CoreMetaData meta;
   di::Context context;
@@ -90,6 +117,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   prefs->ResourcesData->SetLives(3);
   prefs->MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(2);
   prefs->ProgressionEventsData->SetConsecutiveWinsCount(3);
+  StartSquidRuns();
   Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
@@ -106,8 +134,8 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,
             (std::vector<CoreLevelContext>{CoreLevelContext::Main, CoreLevelContext::Main}));
   EXPECT_EQ(static_cast<testing::RecordingMissionsManager&>(Get<live_events::MissionsManager>()).StepTargets.size(), 2u);
-  EXPECT_EQ(Get<live_events::SquidGameMissionsManager>().Progressions.at(0).first, app::SquidGameMissionType::WinsInARow);
-  EXPECT_EQ(Get<live_events::NewSquidGameMissionsManager>().Progressions.size(), 2u);
+  EXPECT_EQ(prefs->SquidGameData->MissionsState()[0].value, 0) << "the loss breaks the first league's run";
+  EXPECT_EQ(prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value, 0) << "and the second's";
 
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup) << "the retry popup even without lives";
   EXPECT_EQ(prefs->ResourcesData->Lives(), 0);

@@ -42,6 +42,7 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
+#include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SuperBallManager.h"
 #include "storage/DDAData.h"
@@ -330,31 +331,65 @@ TEST(WinHandlerTest, AnNLWinRecordsItsMedalsWithTheEvent) {
   EXPECT_EQ(level.managers.tournament.LevelWins, 1);
 }
 
+// Both leagues keep one mission of each counted kind; the second league's are event-long static infinite
+// missions, so they count without a contest day.
 TEST(WinHandlerTest, TheSquidEventsCountWinsOnlyInTheirContexts) {
+  auto mission = [](Mission type, board::BeadColor color = board::BeadColor::None,
+                    ExplosionType explosion = ExplosionType::None) {
+    app::SquidGameMission m;
+    m.type = type;
+    m.beadColor = color;
+    m.explosionType = explosion;
+    m.isInfinite = m.isStaticInfiniteMission = true;
+    m.infiniteMissionStepSize = 1;
+    return m;
+  };
+  app::SquidGameConfig first;
+  first.missions = {mission(Mission::Wins), mission(Mission::WinsInARow), mission(Mission::CollectBeads, board::BeadColor::Red)};
+  first.numberOfSimultaneousMissions = 3;
+  app::NewSquidGameConfig second;
+  second.missions = first.missions;
+  second.missions.push_back(mission(Mission::LevelPlay));
+  second.missions.push_back(mission(Mission::CollectExplosives, board::BeadColor::None, ExplosionType::Bomb));
+  for (std::size_t i = 0; i < second.missions.size(); ++i) second.missions[i].missionId = static_cast<int>(i) + 1;
+  second.numberOfSimultaneousMissions = 5;
+
   struct Case {
     CoreLevelContext context;
-    std::vector<std::pair<Mission, int>> first, second, secondInfinite;
-    std::size_t firstBeads, secondBeads;
+    std::vector<int> first;   // Wins, WinsInARow, red beads
+    std::vector<int> second;  // the same, then level plays and bombs
   };
-  const std::vector<std::pair<Mission, int>> wins{{Mission::Wins, 1}, {Mission::WinsInARow, 1}};
-  const std::vector<std::pair<Mission, int>> plays{{Mission::LevelPlay, 1}};
   const Case cases[] = {
-      {CoreLevelContext::Main, wins, wins, plays, 1, 1},
-      {CoreLevelContext::NL, {}, wins, plays, 1, 1},
-      {CoreLevelContext::MedalRace, {}, {}, {}, 1, 0},
+      {CoreLevelContext::Main, {1, 1, 3}, {1, 1, 3, 1, 2}},
+      {CoreLevelContext::NL, {0, 0, 3}, {1, 1, 3, 1, 2}},
+      {CoreLevelContext::MedalRace, {0, 0, 3}, {0, 0, 0, 0, 0}},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.context));
     WonLevel level(k.context, LevelDifficulty::Normal, 2, 0);
-    level.prefs.SquidGameData->LiveEventClientData().isActive = true;
-    level.prefs.NewSquidGameData->LiveEventClientData().isActive = true;
+    level.managers.squid.SetPlayerPrefs(&level.prefs, &first);
+    level.managers.newSquid.SetPlayerPrefs(&level.prefs, &second);
+    auto& one = *level.prefs.SquidGameData;
+    auto& two = *level.prefs.NewSquidGameData;
+    one.LiveEventClientData().isActive = true;
+    two.LiveEventClientData().isActive = true;
+    one.SetMissions({0, 1, 2});
+    std::vector<storage::SquidGameMissionState> states;
+    for (const auto& m : first.missions) states.push_back(live_events::NewMissionState(m, false));
+    one.SetMissionsState(states);
+    two.SetStaticInfiniteMissions({0, 1, 2, 3, 4});
+    states.clear();
+    for (const auto& m : second.missions) states.push_back(live_events::NewMissionState(m, true));
+    two.SetStaticInfiniteMissionStates(states);
+    auto& collected = level.scope.Session<CollectiveItemsData>();
+    collected.NumberOfCollectedBeads[board::BeadColor::Red] = 3;
+    collected.NumberOfCollectedExplosives[ExplosionType::Bomb] = 2;
     level.Win();
-    const int context = static_cast<int>(k.context);
-    EXPECT_EQ(level.managers.squid.Progressions, k.first) << context;
-    EXPECT_EQ(level.managers.squid.CollectedBeads.size(), k.firstBeads) << context;
-    EXPECT_EQ(level.managers.newSquid.Progressions, k.second) << context;
-    EXPECT_EQ(level.managers.newSquid.InfiniteProgressions, k.secondInfinite) << context;
-    EXPECT_EQ(level.managers.newSquid.CollectedBeads.size(), k.secondBeads) << context;
-    EXPECT_EQ(level.managers.newSquid.CollectedExplosives.size(), k.secondBeads) << context;
+    std::vector<int> firstValues, secondValues;
+    for (const auto& state : one.MissionsState()) firstValues.push_back(state.value);
+    for (const auto& state : two.StaticInfiniteMissionStates()) secondValues.push_back(state.value);
+    EXPECT_EQ(firstValues, k.first);
+    EXPECT_EQ(secondValues, k.second);
   }
 }
 

@@ -34,6 +34,7 @@ namespace {
 using app::ResourceType;
 
 struct StepCount final : ISquidGameMissions {
+  void CountPurchase(int) override {}
   void CountCollectedCoins(int) override {}
   void CountProgressiveDiscountStep() override { ++steps; }
   int steps = 0;

@@ -41,6 +41,7 @@ struct FakeLuckyBet final : ILuckyBetReward {
 };
 
 struct FakeMissions final : ISquidGameMissions {
+  void CountPurchase(int) override {}
   void CountCollectedCoins(int coins) override { this->coins.push_back(coins); }
   void CountProgressiveDiscountStep() override {}
   std::vector<int> coins;

@@ -11,7 +11,10 @@
 #include "app/config/ConfigLoadError.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/PlayerPrefsFixture.h"
+#include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/SquidGameData.h"
 #include "live_events/season_pass/PassRig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
@@ -248,20 +251,39 @@ TEST_F(SeasonPassTest, PointsStopOnceTheMaximumIsReachedAndAreShownAsTheLastWin)
 }
 
 TEST_F(SeasonPassTest, PassingStepsReportsEachToTheMissionLeaguesAndTheLastOneEndsTheScoring) {
+  // Both leagues run one SeasonPassStep mission (the second's event-long, so it counts without a contest day).
+  app::SquidGameMission steps;
+  steps.type = app::SquidGameMissionType::SeasonPassStep;
+  steps.targetAmount = 10;
+  steps.isStaticInfiniteMission = true;
+  steps.missionId = 1;
+  app::SquidGameConfig first;
+  first.missions = {steps};
+  app::NewSquidGameConfig second;
+  second.missions = {steps};
+  squid.SetPlayerPrefs(prefs.get(), &first);
+  newSquid.SetPlayerPrefs(prefs.get(), &second);
+  prefs->SquidGameData->LiveEventClientData().isActive = true;
+  prefs->SquidGameData->SetMissions({0});
+  prefs->SquidGameData->SetMissionsState({NewMissionState(steps, false)});
+  prefs->NewSquidGameData->LiveEventClientData().isActive = true;
+  prefs->NewSquidGameData->SetStaticInfiniteMissions({0});
+  prefs->NewSquidGameData->SetStaticInfiniteMissionStates({NewMissionState(steps, true)});
+  auto& firstSteps = prefs->SquidGameData->MissionsState()[0].value;
+  auto& secondSteps = prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value;
   StartAt(5);
   const int reschedulesBefore = pass.reschedules;
   Data().SetSeasonPassStep(1);
   pass.GoToNextStep();
   EXPECT_EQ(Data().SeasonPassStep(), 2);
-  const std::vector<std::pair<app::SquidGameMissionType, int>> one{{app::SquidGameMissionType::SeasonPassStep, 1}};
-  EXPECT_EQ(squid.Progressions, one);
-  EXPECT_EQ(newSquid.Progressions, one);
+  EXPECT_EQ(firstSteps, 1);
+  EXPECT_EQ(secondSteps, 1);
   EXPECT_EQ(pass.reschedules, reschedulesBefore + 1);
 
   pass.GoToNextStep();
   EXPECT_EQ(Data().SeasonPassStep(), 2) << "the last step stays";
   EXPECT_TRUE(Data().IsAllSeasonPassItemsCollected());
-  EXPECT_EQ(squid.Progressions.size(), 1u);
+  EXPECT_EQ(firstSteps, 1);
   EXPECT_FALSE(pass.IsEventActiveInContext(CoreLevelContext::Main));
   const int points = Data().SeasonPassCollectedItems();
   Win();

@@ -35,7 +35,9 @@
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/TypeName.h"
 #include "storage/CoreGameData.h"
+#include "live_events/framework/LiveEventTime.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SquidGameData.h"
 #include "storage/RewardData.h"
 #include "storage/TeamData.h"
 #include "teams/TeamChestData.h"
@@ -251,7 +253,12 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
 }
 
 TEST_F(AutomaticActionsTest, TheSquidGameComesBackInARunOnlyWhileItsTypeIsLifted) {
-  App<live_events::SquidGameManager>().IsActive = true;
+  // A week that started now and runs a day, as saved: the live configuration's arrival keeps it.
+  auto& saved = App<storage::PlayerPrefsManager>().SquidGameData->LiveEventClientData();
+  saved.isActive = true;
+  saved.startTime = live_events::ToBinaryDate(core::Clock::Current().UtcNow());
+  saved.duration = 24;
+  App<live_events::SquidGameManager>().Initialize();
   auto& lifts = App<app::CoreMetaData>().ActionSessionLimitLifts;
   const std::type_index squid(typeid(SquidGameActionHandler));
   VisitAndChoose();

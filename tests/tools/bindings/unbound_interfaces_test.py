@@ -25,7 +25,6 @@ ALLOWED = {
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
     "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",
     "ITargetCounterLocator": "the level's heads-up display does not report its goal counters' positions yet",
-    "IUpdatePrompt": "the update prompt's popup is not built yet",
 }
 
 INTERFACE = re.compile(r"^\s*class\s+(I[A-Z]\w*)\b[^;]*?\{", re.M)
