@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/LuckyWheelConfigs.h"
 #include "app/config/RemoteLettersConfig.h"
 #include "platform/json/JsonRecord.h"
 #include "server/ConfigAsset.h"
@@ -115,6 +116,26 @@ TILVANE_JSON_RECORD(VideoAdSponsoringConfig) {
   f("items", r.items);
 }
 
+// The sponsor's lucky wheel: its title, its downloaded pictures and a wheel of its own, whose custom fields
+// name their downloaded icon and reward picture.
+struct LuckyWheelSponsoringConfig : BaseSponsoringConfig {
+  std::string titleText;
+  std::string titleImageUrl;
+  std::string boardImageUrl;
+  std::string holderImageUrl;
+  std::string miniLevelHolderImageUrl;
+  app::LuckyWheelConfigs luckyWheelConfigs;
+};
+TILVANE_JSON_RECORD(LuckyWheelSponsoringConfig) {
+  VisitBaseSponsoringConfig(f, r);
+  f("titleText", r.titleText);
+  f("titleImageUrl", r.titleImageUrl);
+  f("boardImageUrl", r.boardImageUrl);
+  f("holderImageUrl", r.holderImageUrl);
+  f("miniLevelHolderImageUrl", r.miniLevelHolderImageUrl);
+  f("luckyWheelConfigs", r.luckyWheelConfigs);
+}
+
 // A story task delivered by download: its definition file and the background images it uses.
 struct RemoteTask {
   std::int32_t taskId = 0;
@@ -152,6 +173,7 @@ struct SponsorConfig : BaseConfig {
   std::optional<TaskListSideBannerSponsoringConfig> taskListSideBannerSponsoringConfig;
   std::optional<VideoAdSponsoringConfig> videoAdSponsoringConfig;
   RemoteTaskConfig remoteTaskConfig;
+  std::optional<LuckyWheelSponsoringConfig> luckyWheelSponsoringConfig;
 };
 TILVANE_JSON_RECORD(SponsorConfig) {
   f("allowConfigCache", r.allowConfigCache);
@@ -161,6 +183,7 @@ TILVANE_JSON_RECORD(SponsorConfig) {
   f("taskListSideBannerSponsoringConfig", r.taskListSideBannerSponsoringConfig);
   f("videoAdSponsoringConfig", r.videoAdSponsoringConfig);
   f("remoteTaskConfig", r.remoteTaskConfig);
+  f("luckyWheelSponsoringConfig", r.luckyWheelSponsoringConfig);
 }
 
 }  // namespace tilvane::server

@@ -1,6 +1,7 @@
 #include "storage/DatabaseModelBase.h"
 
 #include <optional>
+#include <utility>
 
 #include "storage/IServerStorage.h"
 #include "storage/SecurePlayerPrefs.h"
@@ -8,7 +9,31 @@
 
 namespace tilvane::storage {
 
+namespace {
+
+DatabaseModelBase::SaveGate& Gate() {
+  static DatabaseModelBase::SaveGate gate;
+  return gate;
+}
+
+}  // namespace
+
+void DatabaseModelBase::SetSaveGate(SaveGate gate) { Gate() = std::move(gate); }
+
+DatabaseModelBase::SaveHold::~SaveHold() {
+  if (--_object->_saveHolds > 0 || !_object->_heldSave) return;
+  _object->_heldSave = false;
+  const bool skipServer = std::exchange(_object->_heldSaveSkipsServer, true);
+  _object->SaveJsonObject(skipServer);
+}
+
 void DatabaseModelBase::SaveJsonObject(bool ignoreServerUpdate) {
+  if (_saveHolds > 0) {
+    _heldSave = true;
+    _heldSaveSkipsServer = _heldSaveSkipsServer && ignoreServerUpdate;
+    return;
+  }
+  if (Gate() && !Gate()(*this)) return;
   _securePlayerPrefs->SetString(_key, ModelText());
   if (!ignoreServerUpdate && _syncWithServer && !_serverWritesHeld) SaveDataToServer().Forget();
 }

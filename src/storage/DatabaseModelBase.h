@@ -31,6 +31,27 @@ class DatabaseModelBase {
   // concern here: the storage service retries, merges and gates it).
   void SaveJsonObject(bool ignoreServerUpdate);
 
+  // While a hold lives, the object's saves wait: the setters change the model and notify as usual, and the
+  // last hold to go writes the whole model once. Several changes held together reach the device as one
+  // record write, so a process killed at any moment keeps all of them or none.
+  class SaveHold {
+   public:
+    explicit SaveHold(DatabaseModelBase& object) : _object(&object) { ++_object->_saveHolds; }
+    ~SaveHold();
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+
+   private:
+    DatabaseModelBase* _object;
+  };
+  [[nodiscard]] SaveHold HoldSaves() { return SaveHold(*this); }
+
+  // For tests that stand in for a killed process: while a gate is set, every save of every object asks it
+  // first, and a save it refuses reaches neither the device nor the server (the model in memory keeps the
+  // change, as in a process that dies before its write).
+  using SaveGate = std::function<bool(const DatabaseModelBase& object)>;
+  static void SetSaveGate(SaveGate gate);
+
   // Queues a server write of the model's text as it is now. Completes at once, without calling
   // `onComplete`, for an object that does not sync; writes nothing while server writes are held.
   async::Task<> SaveDataToServer(std::function<void()> onComplete = {});
@@ -80,6 +101,9 @@ class DatabaseModelBase {
   bool _syncWithServer;
   bool _syncWithServerInGuestMode;
   bool _serverWritesHeld = false;
+  int _saveHolds = 0;
+  bool _heldSave = false;             // a save waits for the holds to go
+  bool _heldSaveSkipsServer = true;   // every waiting save asked to skip the server copy
 };
 
 }  // namespace tilvane::storage

@@ -54,6 +54,14 @@ class LiveOpsData final : public DatabaseModel<LiveOpsDataModel> {
   void SetProgressiveDiscountPresentationLastShownTotalCollectedStars(int value) {
     Set(DataModel.pdLastShownCollectedStars, value);
   }
+  // The bundle chosen for event `eventNumber`; -1 when none was chosen for it.
+  int ProgressiveDiscountBundleIndex(int eventNumber) const {
+    return DataModel.pdBundleEventNumber == eventNumber ? DataModel.pdBundleIndex : -1;
+  }
+  void SetProgressiveDiscountBundle(int eventNumber, int bundleIndex) {
+    DataModel.pdBundleEventNumber = eventNumber;
+    Set(DataModel.pdBundleIndex, bundleIndex);
+  }
 
   ServerData& MissionLiveEventServerData() { return DataModel.missionLiveEventServerData; }
   void SetMissionLiveEventServerData(ServerData value) { Set(DataModel.missionLiveEventServerData, std::move(value)); }

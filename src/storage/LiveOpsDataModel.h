@@ -23,6 +23,9 @@ struct LiveOpsDataModel {
   live_events::LiveEventClientData pdLiveEventClientData;
   int pdCollectedStars = 0;
   int pdLastShownCollectedStars = 0;
+  // The bundle the running event chose by the player's segment, and that event's number (-1: none chosen).
+  int pdBundleIndex = -1;
+  int pdBundleEventNumber = 0;
   // Missions event.
   live_events::LiveEventServerData missionLiveEventServerData;
   live_events::LiveEventClientData missionLiveEventClientData;
@@ -59,6 +62,8 @@ struct LiveOpsDataModel {
     field("diLiveEventServerData", self.diLiveEventServerData);
     field("diLiveEventClientData", self.diLiveEventClientData);
     field("isDIActivationScenarioShown", self.isDIActivationScenarioShown);
+    field("pdBundleIndex", self.pdBundleIndex);
+    field("pdBundleEventNumber", self.pdBundleEventNumber);
   }
 };
 

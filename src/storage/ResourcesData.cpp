@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "app/services/Utils.h"
 #include "storage/DatabaseModelImpl.h"
@@ -45,6 +46,16 @@ void ResourcesData::SetStars(int value) {
   if (value < 0 || static_cast<std::int64_t>(value) < static_cast<std::int64_t>(DataModel.stars) - kMaxStarsDrop) return;
   DataModel.stars = value;
   StarsRx.SetValueAndForceNotify(value);
+  SaveJsonObject(false);
+}
+
+bool ResourcesData::IsPurchaseGranted(std::string_view purchaseToken) const {
+  return std::ranges::find(DataModel.grantedPurchaseTokens, purchaseToken) != DataModel.grantedPurchaseTokens.end();
+}
+
+void ResourcesData::AddGrantedPurchaseToken(std::string purchaseToken) {
+  if (purchaseToken.empty() || IsPurchaseGranted(purchaseToken)) return;
+  DataModel.grantedPurchaseTokens.push_back(std::move(purchaseToken));
   SaveJsonObject(false);
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/config/ResourceType.h"
 #include "platform/rx/ReactiveProperty.h"
@@ -101,6 +103,12 @@ class ResourcesData final : public DatabaseModel<ResourcesDataModel> {
   void SetHeartInventoryFailedFrequency(int value) { Set(DataModel.heartInventoryFailedFrequency, value); }
   int TaskInventoryFailedFrequency() const { return DataModel.taskCoinInventoryFailedFrequency; }
   void SetTaskInventoryFailedFrequency(int value) { Set(DataModel.taskCoinInventoryFailedFrequency, value); }
+
+  // The store purchases whose goods were given (see the model). Add one while the goods' saves are held
+  // (HoldSaves), so that both reach the device in one write.
+  const std::vector<std::string>& GrantedPurchaseTokens() const { return DataModel.grantedPurchaseTokens; }
+  bool IsPurchaseGranted(std::string_view purchaseToken) const;
+  void AddGrantedPurchaseToken(std::string purchaseToken);
 
   // Counted for this run only (the map is not stored).
   void IncrementExtraMoveTurnToInventoryFailedFrequency(int turn);

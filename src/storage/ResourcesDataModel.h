@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/config/PlayerPrefsDefaultValue.h"
 #include "storage/BinaryDate.h"
@@ -43,6 +45,9 @@ struct ResourcesDataModel {
   std::map<int, int> ExtraMoveTurnToInventoryFailedFrequency;
   int heartInventoryFailedFrequency = 0;
   int taskCoinInventoryFailedFrequency = 0;
+  // The store purchases whose goods these balances hold, by purchase token: kept in the same record as the
+  // balances, so that the goods and the mark that they were given are saved together.
+  std::vector<std::string> grantedPurchaseTokens;
 
   template <class Self, class Visitor>
   static void Fields(Self& self, Visitor&& field) {
@@ -74,6 +79,7 @@ struct ResourcesDataModel {
     field("sledgeHammerBoosterInventoryFailedFrequency", self.sledgeHammerBoosterInventoryFailedFrequency);
     field("heartInventoryFailedFrequency", self.heartInventoryFailedFrequency);
     field("taskCoinInventoryFailedFrequency", self.taskCoinInventoryFailedFrequency);
+    field("grantedPurchaseTokens", self.grantedPurchaseTokens);
   }
 };
 

@@ -210,6 +210,44 @@ TEST_F(PlayerPrefsManagerTest, ProgressSurvivesAKilledProcess) {
   EXPECT_EQ(manager->TasksData->LastDoneTaskNumber(), 12);
 }
 
+// Changes made while the object's saves are held reach the device together when the hold goes: a process
+// killed inside the hold keeps none of them, one killed after it keeps all.
+TEST_F(PlayerPrefsManagerTest, HeldChangesAreKeptTogetherOrNotAtAll) {
+  for (const bool killedInsideTheHold : {true, false}) {
+    SCOPED_TRACE(killedInsideTheHold ? "killed inside the hold" : "killed after it");
+    PlayerPrefs::Close();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      PlayerPrefs::Open(harness.DataDir());
+      PlayerPrefsManager manager(config, nullptr);
+      {
+        const auto hold = manager.ResourcesData->HoldSaves();
+        const auto inner = manager.ResourcesData->HoldSaves();
+        manager.ResourcesData->SetCoins(manager.ResourcesData->Coins() + 500);
+        manager.ResourcesData->SetHammerBoosterCount(manager.ResourcesData->HammerBoosterCount() + 2);
+        manager.ResourcesData->AddGrantedPurchaseToken("token-1");
+        if (killedInsideTheHold) raise(SIGKILL);
+      }
+      raise(SIGKILL);
+      _exit(3);  // never reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    PlayerPrefs::Open(harness.DataDir());
+    auto manager = Make();
+    const storage::ResourcesData& data = *manager->ResourcesData;
+    const storage::ResourcesDataModel defaults;
+    EXPECT_EQ(data.Coins(), killedInsideTheHold ? defaults.coins : defaults.coins + 500);
+    EXPECT_EQ(data.HammerBoosterCount(), killedInsideTheHold ? defaults.hammerBoosterCount : defaults.hammerBoosterCount + 2);
+    EXPECT_EQ(data.IsPurchaseGranted("token-1"), !killedInsideTheHold);
+    manager.reset();
+    PlayerPrefs::DeleteAll();
+  }
+}
+
 // Killed in the middle of saving, at any moment: the object reads back as one of the values it was given,
 // never as a reset to its defaults.
 TEST_F(PlayerPrefsManagerTest, ProcessKilledWhileSavingNeverLosesTheObject) {

@@ -1,9 +1,13 @@
 // The economy's small interfaces answered by the features above it: the lucky bet's multiplier for level
-// rewards, the passes' raised life limit, the NL event's ticket refill and the squid-game missions' counts.
+// rewards, the passes' raised life limit, the NL event's ticket refill, the squid-game missions' counts and
+// the economy's reports to analytics.
 // Bound by ProjectInstaller.
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
 #include "economy/shop/IPassLifeLimit.h"
@@ -11,6 +15,11 @@
 
 namespace tilvane::app {
 struct NLConfigs;
+struct RewardPassConfigs;
+struct SeasonPassConfigs;
+}  // namespace tilvane::app
+namespace tilvane::storage {
+class PlayerPrefsManager;
 }
 namespace tilvane::di {
 class Injector;
@@ -18,9 +27,14 @@ class Injector;
 namespace tilvane::economy {
 class LuckyBetManager;
 }
+namespace tilvane::services {
+class AnalyticsRecorder;
+}
 namespace tilvane::live_events {
 class NLTicketManager;
 class NewSquidGameMissionsManager;
+class RewardPassManager;
+class SeasonPassManager;
 class SquidGameMissionsManager;
 }  // namespace tilvane::live_events
 
@@ -35,10 +49,19 @@ class LuckyBetRewardAdapter final : public economy::ILuckyBetReward {
   economy::LuckyBetManager* _luckyBetManager = nullptr;
 };
 
-// The pass events keep no raised life limit of their own yet, so none is raised.
+// A pass raises the life limit to its configuration's seasonPassMaxLifeLimit while its event runs and its
+// saved data says the limit was raised; the reward pass is asked first, then the season pass.
 class PassLifeLimitAdapter final : public economy::IPassLifeLimit {
  public:
-  std::optional<int> GetRaisedLifeLimit() const override { return std::nullopt; }
+  void Inject(di::Injector& in);
+  std::optional<int> GetRaisedLifeLimit() const override;
+
+ private:
+  const storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const live_events::RewardPassManager* _rewardPass = nullptr;
+  const live_events::SeasonPassManager* _seasonPass = nullptr;
+  const app::RewardPassConfigs* _rewardPassConfigs = nullptr;
+  const app::SeasonPassConfigs* _seasonPassConfigs = nullptr;
 };
 
 class NLTicketRefillAdapter final : public economy::INLTicketRefill {
@@ -63,6 +86,24 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
  private:
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
   live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
+};
+
+// The analytics families have no purchase or spending operations yet, so these reports go straight to the
+// services' recorder: "purchase" under the business events, "sink" and "sink_booster_or_power_up" under the
+// resource events, the wheel's rewards as one "source" per item. The purchase token is not written (it stays between the store and the server).
+class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
+ public:
+  static constexpr const char* BusinessService = "Business";
+  static constexpr const char* ResourceService = "Resource";
+
+  void Inject(di::Injector& in);
+  void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override;
+  void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
+  void SinkCoins(int amount) override;
+  void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override;
+
+ private:
+  services::AnalyticsRecorder* _recorder = nullptr;
 };
 
 }  // namespace tilvane::app

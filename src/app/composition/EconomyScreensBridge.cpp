@@ -1,5 +1,7 @@
 #include "app/composition/EconomyScreensBridge.h"
 
+#include <utility>
+
 #include "app/services/LogHelper.h"
 #include "app/states/IShineEffect.h"
 #include "app/states/ShineTimingController.h"
@@ -77,6 +79,8 @@ void EconomyScreensBridge::Inject(di::Injector& in) {
       .Optional(_events)
       .Optional(_rewardFactory)
       .Optional(_shopFactory)
+      .Optional(_rewardsCanvasFactory)
+      .Optional(_customPrizeFactory)
       .Optional(_doubleCoin)
       .Optional(_offerManager)
       .Optional(_shopData)
@@ -113,6 +117,27 @@ void EconomyScreensBridge::ShowPurchaseRewards(const std::vector<app::ShopItem>&
   data.SourceOrigin = ui::SourceOrigin::ShopPurchase;
   data.ShouldSendPurchaseRewardClaimEvent = true;
   RaiseOverShop(_rewardFactory->Create(std::move(data)));
+}
+
+void EconomyScreensBridge::ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClosed) {
+  if (_rewardsCanvasFactory == nullptr || _rewardsCanvasFactory->Create(items, onClosed) == nullptr) {
+    if (onClosed) onClosed();
+  }
+}
+
+void EconomyScreensBridge::ShowLuckyWheelCustomPrize(std::shared_ptr<render::Sprite> picture, const std::string& message,
+                                                     std::function<void()> onDestroyed) {
+  economy::LuckyWheelCustomRewardCanvasController* screen =
+      _customPrizeFactory ? _customPrizeFactory->Create(std::move(picture), onDestroyed) : nullptr;
+  if (screen == nullptr) {
+    if (onDestroyed) onDestroyed();
+    return;
+  }
+  screen->SetupDescription(message);
+}
+
+void EconomyScreensBridge::ShowNoConnection() {
+  if (_messages) _messages->Show(ui::UIMessage::ShowNetworkError);
 }
 
 economy::ShopCanvasController* EconomyScreensBridge::ShopCanvas() const { return _shop.Get(); }

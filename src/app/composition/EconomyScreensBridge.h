@@ -1,6 +1,7 @@
 // The economy's screens and features as the shop's managers reach them (IEconomyUI, IShopFeatureHooks): the
-// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas and the offer popups with their shine
-// timing, the double-coin event, the personal offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
+// UI kit's messages, loading overlay, purchase rewards popup and rewards canvas, the shop canvas and the offer
+// popups with their shine timing, the lucky wheel's custom-prize screen, the double-coin event, the personal
+// offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
 // It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
 // it (or re-shows the live one), HideShop destroys it. The passes' golden tickets have no feature behind them yet
@@ -11,12 +12,14 @@
 
 #include "app/services/IShopState.h"
 #include "economy/screens/IOfferShineTiming.h"
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
 #include "platform/di/Interfaces.h"
 #include "platform/engine/Object.h"
 #include "ui/kit/PurchaseRewardController.h"
+#include "ui/kit/RewardsCanvasController.h"
 
 namespace tilvane::di {
 class Injector;
@@ -58,6 +61,10 @@ class EconomyScreensBridge final : public economy::IEconomyUI,
   void ShowPurchaseRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClaimed) override;
   void ShowShop(bool expanded) override;
   void HideShop() override;
+  void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClosed) override;
+  void ShowLuckyWheelCustomPrize(std::shared_ptr<render::Sprite> picture, const std::string& message,
+                                 std::function<void()> onDestroyed) override;
+  void ShowNoConnection() override;
 
   int DoubleCoinCoefficient() override;
   // The offers are checked again when the shop closes.
@@ -81,6 +88,8 @@ class EconomyScreensBridge final : public economy::IEconomyUI,
   ui::UIEventManager* _events = nullptr;
   ui::PurchaseRewardController::Factory* _rewardFactory = nullptr;
   economy::ShopCanvasController::Factory* _shopFactory = nullptr;
+  ui::RewardsCanvasController::Factory* _rewardsCanvasFactory = nullptr;
+  economy::LuckyWheelCustomRewardCanvasController::Factory* _customPrizeFactory = nullptr;
   economy::DoubleCoinManager* _doubleCoin = nullptr;
   economy::OfferManager* _offerManager = nullptr;
   economy::ShopData* _shopData = nullptr;

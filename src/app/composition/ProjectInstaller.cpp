@@ -267,6 +267,7 @@
 #include "meta/remote_tasks/RemoteTasksInstaller.h"
 #include "platform/di/DiContainer.h"
 #include "platform/services/AdvertSandbox.h"
+#include "platform/services/VideoPlayerSandbox.h"
 #include "platform/services/StoreSandbox.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "server/APIService.h"
@@ -487,6 +488,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::IPassLifeLimit>().To<PassLifeLimitAdapter>().AsSingle();
   Container.Bind<economy::INLTicketRefill>().To<NLTicketRefillAdapter>().AsSingle();
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
+  Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
@@ -753,6 +755,8 @@ void ProjectInstaller::InstallNuvelaEvents() {
 void ProjectInstaller::InstallAdNetworks() {
   Container.Bind<services::AdvertSandbox>().FromProvider<services::AdvertSandbox>(
       FromNewObject<services::AdvertSandbox>(_root, "AdvertSandbox"));
+  Container.Bind<services::VideoPlayerSandbox>().FromProvider<services::VideoPlayerSandbox>(
+      FromNewObject<services::VideoPlayerSandbox>(_root, "VideoPlayerSandbox"));
   Container.BindInterfacesAndSelfTo<economy::AdNetworkManager>().AsSingle();
   Container.Bind<economy::AdNetworkSdkManager>().To<economy::VideoAdSponsoringNetworkManager>().AsSingle();
 }

@@ -4,6 +4,7 @@
 #include "app/states/SceneLoadingController.h"
 #include "app/states/TempSplashController.h"
 #include "economy/screens/BuyItemPopupController.h"
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/screens/ShopScreenTemplates.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
@@ -135,6 +136,8 @@ void UIInstaller::InstallBindings() {
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
   BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
   BindView<economy::ShopCanvasController>(&UIPrefabs::ShopCanvas);
+  Container.BindFactory<economy::LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
+      economy::LuckyWheelCustomRewardCanvasController::TemplatePath);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);

@@ -1,6 +1,7 @@
 #include "economy/screens/ShopScreenTemplates.h"
 
 #include "app/config/UIPrefabs.h"
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -54,6 +55,7 @@ void BuildShopCanvas(GameObject& root) {
 void RegisterShopScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.ShopCanvas))
     engine::Resources::RegisterTemplate(prefabs.ShopCanvas, BuildShopCanvas);
+  LuckyWheelCustomRewardCanvasController::RegisterTemplate();
 }
 
 }  // namespace tilvane::economy

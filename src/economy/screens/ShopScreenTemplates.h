@@ -1,5 +1,5 @@
-// The templates of the shop's screens, registered under the paths the UI prefabs name (ShopCanvas) unless a
-// template is registered there already.
+// The templates of the shop's screens, registered under the paths the UI prefabs name (ShopCanvas), and the
+// lucky wheel's custom-prize screen under its own path, unless a template is registered there already.
 #pragma once
 
 namespace tilvane::app {

@@ -9,6 +9,7 @@
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/AnalyticsServiceHelper.h"
 #include "app/services/IsolateModeManager.h"
+#include "app/services/LocationHelper.h"
 #include "app/config/TimeStruct.h"
 #include "app/config/AdNetworkConfig.h"
 #include "app/config/BuildConfigs.h"
@@ -111,6 +112,12 @@ AdNetworkManager::AdNetworkManager() = default;
 AdNetworkManager::~AdNetworkManager() { *_alive = false; }
 
 void AdNetworkManager::Initialize() {
+  if (_locationHelper != nullptr) {
+    _locationHelper->GetLocationInfo([this, alive = _alive](std::optional<app::IPInfo> info) {
+      if (!*alive || !info || !info->countryCode || info->countryCode->empty()) return;
+      PlayerCountry = *info->countryCode;
+    });
+  }
   storage::AdNetworkData* data = _playerPrefsManager->AdNetworkData;
   if (data != nullptr && data->RemoteAdNetworksConfigCacheLoaded())
     _serverRemoteConfig = std::make_unique<app::RemoteAdNetworksConfig>(FromStored(data->RemoteAdNetworksConfigCache()));
@@ -153,7 +160,8 @@ void AdNetworkManager::Inject(di::Injector& in) {
       _levelPresence)(_analyticsEventEmitter)(_providers)
       .Optional(_remoteAdNetworksConfig)
       .Optional(_buildConfigs)
-      .Optional(_serverStorageManager);
+      .Optional(_serverStorageManager)
+      .Optional(_locationHelper);
 }
 
 const app::AdZoneConfig& AdNetworkManager::GetAdZoneConfig(AdZone adZone) const {
@@ -239,8 +247,11 @@ storage::AdNetwork AdNetworkManager::GetCurrentAdNetwork(bool updateStage) {
     };
     if (!network.allowedMarkets.empty() && !has(network.allowedMarkets, market)) continue;
     if (has(network.blockedMarkets, market)) continue;
-    // The player's country is not known to the game yet: a network limited to some countries is not used.
-    if (!network.allowedLocations.empty()) continue;
+    const auto inCountries = [this](const std::vector<std::string>& countries) {
+      return PlayerCountry && std::find(countries.begin(), countries.end(), *PlayerCountry) != countries.end();
+    };
+    if (!network.allowedLocations.empty() && !inCountries(network.allowedLocations)) continue;
+    if (inCountries(network.blockedLocations)) continue;
     const Candidate candidate{&network, inStage.priority, inStage.probability};
     if (used[id] < network.capacity) {
       withCapacity.push_back(candidate);

@@ -7,8 +7,10 @@
 // afresh each UTC day. Of the enabled networks with a provider of rewarded adverts, whose markets allow the
 // build and whose probability in the stage is above 0, those with capacity left for the day are
 // preferred (past their capacity only when none has any, and never one with `forceCapacity`); the smallest
-// priority wins, ties drawn by probability as weight. The player's country is not known to the game, so a
-// network kept to some countries (allowedLocations) is not chosen.
+// priority wins, ties drawn by probability as weight. The player's country is the IP lookup's country code,
+// asked once at start (PlayerCountry): a network kept to some countries (allowedLocations) is chosen only in
+// one of them, and never while the country is not known; one blocked in some (blockedLocations) is not
+// chosen in those.
 //
 // A rewarded advert ends once: with the reward (the zone's reward is claimed, then onComplete), closed early,
 // failed (reported through OnRewardedAdFailed with its error; no reward, no use recorded), or failed by the
@@ -47,6 +49,7 @@ struct BuildConfigs;
 struct RemoteAdNetworksConfig;
 struct RemoteAdNetworksConfigByCohort;
 class IsolateModeManager;
+class LocationHelper;
 class PreLevelData;
 }  // namespace tilvane::app
 namespace tilvane::di {
@@ -87,6 +90,8 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   storage::AdNetwork GetCurrentAdNetwork(bool updateStage);
   // Opens the mediation debugger when the ApplovinMax network has a provider.
   void OpenAdNetworkDebugger();
+  // The country code of the device's public address once the IP lookup has found it; none before.
+  std::optional<std::string> PlayerCountry;
 
   // The zone's configuration for the player: the cohort's row, then the segment whose purchase and level
   // ranges hold the player. None when the zone has no such segment.
@@ -144,6 +149,7 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   analytics::AnalyticsServiceHelper* _analyticsServiceHelper = nullptr;
   app::IsolateModeManager* _isolateModeManager = nullptr;
+  app::LocationHelper* _locationHelper = nullptr;
   const app::AdNetworkConfig* _adNetworkConfig = nullptr;
   storage::IPlayerCohort* _playerCohort = nullptr;
   app::PreLevelData* _preLevelData = nullptr;

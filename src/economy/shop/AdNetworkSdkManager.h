@@ -18,6 +18,7 @@ class AdNetworkSdkManager {
   struct RewardedAdResult {
     bool rewarded = false;
     AdErrorType error = AdErrorType::None;
+    bool operator==(const RewardedAdResult&) const = default;
   };
 
   virtual storage::AdNetwork Network() const = 0;

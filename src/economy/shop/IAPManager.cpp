@@ -18,6 +18,8 @@
 #include "server/HybridConfigManager.h"
 #include "server/PaymentsConfig.h"
 #include "server/ServerData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ResourcesData.h"
 
 namespace tilvane::economy {
 namespace {
@@ -44,6 +46,7 @@ void IAPManager::Inject(di::Injector& in) {
       .Optional(_serverData)
       .Optional(_shopData)
       .Optional(_shopManager)
+      .Optional(_playerPrefsManager)
       .Optional(_sdk)
       .Optional(_gateway);
 }
@@ -230,19 +233,12 @@ void IAPManager::ReadGrantedTokens() const {
 }
 
 bool IAPManager::IsGranted(const std::string& purchaseToken) const {
+  if (_playerPrefsManager && _playerPrefsManager->ResourcesData->IsPurchaseGranted(purchaseToken)) return true;
   ReadGrantedTokens();
   return _grantedTokens->contains(purchaseToken);
 }
 
-void IAPManager::MarkGrantedAndConsume(const std::string& purchaseToken) {
-  ReadGrantedTokens();
-  _grantedTokens->insert(purchaseToken);
-  if (device::PlayerPrefs::IsOpen()) {
-    json::Json list = json::Json::array();
-    for (const std::string& token : *_grantedTokens) list.push_back(token);
-    device::PlayerPrefs::SetString(GrantedTokensKey, json::Dump(list));
-    device::PlayerPrefs::Save();
-  }
+void IAPManager::Consume(const std::string& purchaseToken) {
   if (_sdk) _sdk->Consume(purchaseToken);
 }
 

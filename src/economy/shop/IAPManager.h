@@ -7,8 +7,9 @@
 // Every completed payment's signed receipt goes to the backend's "validatepurchase"; only a validated one
 // reaches the caller as Validated. A refusal is Failed; no reply, or one that cannot be read, leaves the
 // purchase with the store (Pending), to be checked again on the next start. The tokens whose goods were
-// given are kept (MarkGranted) so that a purchase is never granted twice; the store's purchase is consumed
-// only after that. Application-wide; main thread only.
+// given are kept with the balances (ResourceManager::GrantPurchasedItems saves both in one write) so that a
+// purchase is never granted twice; the store's purchase is consumed only after that. Application-wide; main
+// thread only.
 #pragma once
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ struct PaymentsConfig;
 namespace tilvane::services {
 class StoreSandbox;
 }
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::economy {
 
@@ -51,7 +55,8 @@ class IAPManager : public di::IInitializable {
     std::string purchaseToken;
   };
   using OnPurchaseEnd = std::function<void(PurchaseResult, std::optional<ValidatedPurchase>)>;
-  // The key under which the granted tokens are kept (a JSON list in the player preferences).
+  // Where earlier versions kept the granted tokens (a JSON list in the player preferences): still read, never
+  // written.
   static constexpr const char* GrantedTokensKey = "ShopGrantedPurchaseTokens";
   static constexpr const char* ValidateRpcId = "validatepurchase";
 
@@ -75,9 +80,10 @@ class IAPManager : public di::IInitializable {
   float GetLocalizedPrice(const std::string& sku) const;
   std::string GetCurrencyCode(const std::string& sku) const;
 
+  // Whether the token's goods were given (kept with the balances, or in the earlier versions' list).
   bool IsGranted(const std::string& purchaseToken) const;
-  // Records that the token's goods were given (saved at once), then consumes the store's purchase.
-  void MarkGrantedAndConsume(const std::string& purchaseToken);
+  // Consumes the store's purchase; call it once its goods are saved.
+  void Consume(const std::string& purchaseToken);
 
   // Checks the store's unconsumed purchases: those granted already are consumed; the others are validated
   // and passed to `onRecovered` (a token the server accepted before for this player counts as validated:
@@ -104,12 +110,14 @@ class IAPManager : public di::IInitializable {
   server::ServerData* _serverData = nullptr;
   ShopData* _shopData = nullptr;
   ShopManager* _shopManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   IAPSdkManager* _sdk = nullptr;
   // The gateways pay through the store sandbox's gateway stand-in.
   services::StoreSandbox* _gateway = nullptr;
   bool _primaryBlocked = false;
   bool _busy = false;
   std::map<app::PaymentMethod, int> _failures;
+  // The earlier versions' list, read once.
   mutable std::optional<std::set<std::string>> _grantedTokens;
 };
 

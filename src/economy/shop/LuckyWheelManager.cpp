@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <utility>
 
 #include "analytics/NotificationManager.h"
 #include "app/config/TimeStruct.h"
 #include "app/services/ServerTimeManager.h"
+#include "app/services/LogHelper.h"
 #include "economy/shop/AdNetworkManager.h"
+#include "economy/shop/IEconomyAnalytics.h"
+#include "economy/shop/IEconomyUI.h"
+#include "economy/shop/LuckyWheelSponsoringManager.h"
 #include "economy/shop/RewardManager.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injector.h"
+#include "server/SponsorConfig.h"
 #include "storage/AdNetworkData.h"
 #include "storage/BinaryDate.h"
 #include "storage/CoreGameData.h"
@@ -29,18 +37,41 @@ void LuckyWheelManager::Inject(di::Injector& in) {
       .Optional(_rewardManager)
       .Optional(_adNetworkManager)
       .Optional(_serverTimeManager)
-      .Optional(_notificationManager);
+      .Optional(_notificationManager)
+      .Optional(_ui)
+      .Optional(_analytics)
+      .Optional(_sponsoring);
+}
+
+void LuckyWheelManager::ShowPopup(const std::function<void()>& showWheelPopup) {
+  if (_ui) _ui->StartLoading();
+  CheckLuckyWheelState(
+      [&] {
+        if (showWheelPopup) showWheelPopup();
+        if (_ui) _ui->FinishLoading();
+      },
+      [&] {
+        if (_ui == nullptr) return;
+        _ui->FinishLoading();
+        _ui->ShowNoConnection();
+      });
 }
 
 void LuckyWheelManager::Initialize() {}
 void LuckyWheelManager::Dispose() {}
 
-const app::LuckyWheelConfigs& LuckyWheelManager::GetConfigs(bool /*sponsored*/) const {
+const app::LuckyWheelConfigs& LuckyWheelManager::GetConfigs(bool sponsored) const {
+  if (sponsored && _sponsoring != nullptr)
+    if (const server::LuckyWheelSponsoringConfig* sponsor = _sponsoring->config()) return sponsor->luckyWheelConfigs;
   return _configs != nullptr ? *_configs : kNoWheel;
 }
 
+void LuckyWheelManager::UpdateSponsoredMode() {
+  SponsoredMode = _sponsoring != nullptr && _sponsoring->IsContentReady();
+}
+
 bool LuckyWheelManager::IsLuckyWheelActive() const {
-  if (_configs == nullptr) return false;
+  if (_configs == nullptr && !SponsoredMode) return false;
   return _playerPrefsManager->CoreGameData->CurrentLevel() >= GetConfigs(SponsoredMode).minLevelForActivation;
 }
 
@@ -55,6 +86,7 @@ void LuckyWheelManager::CheckLuckyWheelState(const std::function<void()>& onAvai
   }
   _openingLocalTime = app::DateTime::Now();
   _openingServerTime = *serverTime;
+  UpdateSponsoredMode();
 
   storage::RewardData& data = *_playerPrefsManager->RewardData;
   if (!data.HasFreeLuckyWheel()) {
@@ -101,7 +133,7 @@ const app::ChestItem* LuckyWheelManager::PickChest(const std::vector<app::ChestI
 
 void LuckyWheelManager::GrantLuckyWheelReward(bool sponsored, const app::ShopItem& reward,
                                               const std::vector<app::ChestItem>& chestItems, app::FieldType fieldType,
-                                              const std::function<void()>& onRewardGiven, int /*fieldNumber*/) {
+                                              const std::function<void()>& onRewardGiven, int fieldNumber) {
   storage::RewardData& data = *_playerPrefsManager->RewardData;
   const int stepBefore = data.LuckyWheelLevel();
   const int steps = static_cast<int>(GetConfigs(sponsored).steps.size());
@@ -125,6 +157,23 @@ void LuckyWheelManager::GrantLuckyWheelReward(bool sponsored, const app::ShopIte
     if (_notificationManager != nullptr) _notificationManager->ScheduleNotificationsNow();
   }
 
+  std::function<void()> given = onRewardGiven;
+  if (fieldType == app::FieldType::Custom) {
+    std::string message;
+    const auto& wheelSteps = GetConfigs(sponsored).steps;
+    if (stepBefore >= 0 && stepBefore < steps && fieldNumber >= 0 &&
+        fieldNumber < static_cast<int>(wheelSteps[stepBefore].fields.size()))
+      message = wheelSteps[stepBefore].fields[fieldNumber].customRewardMessage;
+    std::shared_ptr<render::Sprite> picture;
+    if (_sponsoring != nullptr) picture = _sponsoring->GetRewardImage(stepBefore, fieldNumber);
+    if (_ui != nullptr) {
+      _ui->ShowLuckyWheelCustomPrize(std::move(picture), message, std::move(given));
+    } else if (given) {
+      given();
+    }
+    return;
+  }
+
   std::vector<app::ShopItem> items;
   if (fieldType == app::FieldType::Resource) {
     items.push_back(reward);
@@ -135,8 +184,21 @@ void LuckyWheelManager::GrantLuckyWheelReward(bool sponsored, const app::ShopIte
     const int draw = sum > 1 ? core::Random::Shared().Range(1, sum) : 1;
     if (const app::ChestItem* chest = PickChest(chestItems, draw)) items = chest->chestItems;
   }
+  // Granted before they are shown, so that a game closed on the rewards canvas keeps the prize; the spin ends
+  // when the canvas closes.
   if (!items.empty() && _rewardManager != nullptr) _rewardManager->GrantRewards(items);
-  if (onRewardGiven) onRewardGiven();
+  if (!items.empty() && _analytics != nullptr) {
+    try {
+      _analytics->SourceResourcesFromLuckyWheel(stepBefore, items);
+    } catch (const std::exception& e) {
+      app::LogHelper::WriteError(std::string("[LuckyWheelManager]: the reward report failed: ") + e.what());
+    }
+  }
+  if (_ui != nullptr) {
+    _ui->ShowRewards(items, std::move(given));
+  } else if (given) {
+    given();
+  }
 }
 
 }  // namespace tilvane::economy

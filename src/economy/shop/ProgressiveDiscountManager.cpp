@@ -2,6 +2,7 @@
 
 #include "app/config/ProgressiveDiscountedPackagesConfigs.h"
 #include "economy/shop/ISquidGameMissions.h"
+#include "economy/shop/ShopManager.h"
 #include "platform/di/Injector.h"
 #include "storage/LiveOpsData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -9,7 +10,7 @@
 namespace tilvane::economy {
 
 void ProgressiveDiscountManager::Inject(di::Injector& in) {
-  in.Optional(_playerPrefsManager).Optional(_configs).Optional(_squidGameMissions);
+  in.Optional(_playerPrefsManager).Optional(_configs).Optional(_squidGameMissions).Optional(_shopManager);
 }
 
 void ProgressiveDiscountManager::Initialize() {}
@@ -21,9 +22,30 @@ bool ProgressiveDiscountManager::CheckEventActivation() {
          _playerPrefsManager->LiveOpsData->ProgressiveDiscountLiveEventClientData().isActive;
 }
 
+int ProgressiveDiscountManager::CurrentBundleIndex() const {
+  if (_configs == nullptr || _configs->bundles.empty()) return -1;
+  const int count = static_cast<int>(_configs->bundles.size());
+  storage::LiveOpsData* data = _playerPrefsManager != nullptr ? _playerPrefsManager->LiveOpsData : nullptr;
+  const int eventNumber = data != nullptr ? data->ProgressiveDiscountLiveEventClientData().lastEventNumber : 0;
+  if (data != nullptr) {
+    const int kept = data->ProgressiveDiscountBundleIndex(eventNumber);
+    if (kept >= 0 && kept < count) return kept;
+  }
+  int index = 0;
+  if (_shopManager != nullptr) {
+    const auto* chosen = _shopManager->GetSegmentPackage(_configs->foreignFormulaFactors, _configs->formulaFactors,
+                                                         _configs->bundles);
+    if (chosen != nullptr) index = static_cast<int>(chosen - _configs->bundles.data());
+  }
+  // Kept only once the event runs: before it, the player's segment may still change.
+  if (data != nullptr && (IsActive || data->ProgressiveDiscountLiveEventClientData().isActive))
+    data->SetProgressiveDiscountBundle(eventNumber, index);
+  return index;
+}
+
 const app::ProgressiveDiscountedPackagesBundle* ProgressiveDiscountManager::CurrentBundle() const {
-  if (_configs == nullptr || _configs->bundles.empty()) return nullptr;
-  return &_configs->bundles.front();
+  const int index = CurrentBundleIndex();
+  return index >= 0 ? &_configs->bundles[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int ProgressiveDiscountManager::PackageIndexFor(const app::ProgressiveDiscountedPackagesBundle& bundle, int stars) {

@@ -2,6 +2,10 @@
 // bundle's discounted packages (ProgressiveDiscountedPackagesConfigs), and each package reached lets the
 // event's popup show again in the session. The collected stars and the stars last presented are saved
 // (LiveOpsData); a package reached and not yet presented lets the map show the popup again in the session.
+// The bundle is the one of the player's spending segment (ShopManager::GetSegmentPackage over the
+// configuration's formulas), chosen the first time the running event needs it and kept (saved) for that
+// event, so that a purchase during the event does not move the player to another bundle. Without the shop
+// manager it is the first bundle.
 // Application-wide; it starts with the application and runs every frame. Main thread only.
 #pragma once
 #include "platform/di/Lifecycle.h"
@@ -20,6 +24,7 @@ class PlayerPrefsManager;
 namespace tilvane::economy {
 
 class ISquidGameMissions;
+class ShopManager;
 
 class ProgressiveDiscountManager : public di::IInitializable, public di::ITickable {
  public:
@@ -38,6 +43,8 @@ class ProgressiveDiscountManager : public di::IInitializable, public di::ITickab
   bool IsNewProgressivePackageReached() const;
   // The stars now presented to the player: the popup has shown the current package.
   void MarkPresented();
+  // The index of the bundle the player moves through in the running event; -1 without bundles.
+  int CurrentBundleIndex() const;
   bool IsActive = false;
 
   // The index of the bundle's package the stars have reached: the last whose StarCount they reach; -1 before
@@ -45,12 +52,13 @@ class ProgressiveDiscountManager : public di::IInitializable, public di::ITickab
   static int PackageIndexFor(const app::ProgressiveDiscountedPackagesBundle& bundle, int stars);
 
  private:
-  // The bundle the player moves through; the first until the shop chooses bundles by segment.
+  // The bundle the player moves through (see above); null without bundles.
   const app::ProgressiveDiscountedPackagesBundle* CurrentBundle() const;
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::ProgressiveDiscountedPackagesConfigs* _configs = nullptr;
   ISquidGameMissions* _squidGameMissions = nullptr;
+  ShopManager* _shopManager = nullptr;
 };
 
 }  // namespace tilvane::economy

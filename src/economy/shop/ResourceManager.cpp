@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "app/config/ShopPackage.h"
 #include "app/services/DateTime.h"
 #include "app/services/LogHelper.h"
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/INLTicketRefill.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ShopStateManager.h"
@@ -41,7 +43,20 @@ constexpr int kStarStep = 10;
 }  // namespace
 
 void ResourceManager::Inject(di::Injector& in) {
-  in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager).Optional(_lifeManager).Optional(_nlTicketRefill);
+  in(_playerPrefsManager)(_ddaDataManager)(_shopStateManager)
+      .Optional(_lifeManager)
+      .Optional(_nlTicketRefill)
+      .Optional(_analytics);
+}
+
+template <class F>
+void ResourceManager::Report(F&& report) {
+  if (_analytics == nullptr) return;
+  try {
+    report(*_analytics);
+  } catch (const std::exception& e) {
+    app::LogHelper::WriteError(std::string("[ResourceManager]: a report failed: ") + e.what());
+  }
 }
 
 void ResourceManager::ConsumeStar(int taskStars) {
@@ -106,7 +121,15 @@ void ResourceManager::ChangeGemAmount(int amount) {
   if (amount < 0) {
     const int spent = _ddaDataManager->GetContextData(app::CoreLevelContext::Main).levelSinkCoins;
     _ddaDataManager->SetField(app::CoreLevelContext::Main, server::DDAFieldEnum::levelSinkCoins, spent - amount);
+    Report([amount](IEconomyAnalytics& analytics) { analytics.SinkCoins(-amount); });
   }
+}
+
+void ResourceManager::ConsumePowerUp(app::PowerUpType powerUpType) {
+  ChangePowerUpAmountOfType(powerUpType, -1);
+  if (powerUpType == app::PowerUpType::None) return;
+  const auto type = static_cast<app::ResourceType>(static_cast<int>(powerUpType) + 2);
+  Report([type](IEconomyAnalytics& analytics) { analytics.SinkBoosterOrPowerUp(type, 1, true); });
 }
 
 void ResourceManager::ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta) {
@@ -136,11 +159,21 @@ void ResourceManager::ConsumeBooster(app::ResourceType booster) {
     default:
       app::LogHelper::WriteWarning("[ResourceManager]: not an in-level booster: " +
                                    std::to_string(static_cast<int>(booster)));
+      return;
   }
+  Report([booster](IEconomyAnalytics& analytics) { analytics.SinkBoosterOrPowerUp(booster, 1, false); });
 }
 
 void ResourceManager::GrantItems(const std::vector<app::ShopItem>& items) {
   for (const app::ShopItem& item : items) GrantItem(item);
+}
+
+void ResourceManager::GrantPurchasedItems(const std::vector<app::ShopItem>& items, const std::string& purchaseToken) {
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  if (!purchaseToken.empty() && r.IsPurchaseGranted(purchaseToken)) return;
+  const auto hold = r.HoldSaves();
+  GrantItems(items);
+  r.AddGrantedPurchaseToken(purchaseToken);
 }
 
 void ResourceManager::GrantItem(const app::ShopItem& item) {

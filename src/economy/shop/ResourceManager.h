@@ -2,6 +2,7 @@
 // adjustment), power-ups, boosters, lives, stars, cash and the infinite periods. Application-wide, main
 // thread only.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "app/config/PowerUpType.h"
@@ -24,6 +25,7 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class IEconomyAnalytics;
 class INLTicketRefill;
 class LifeManager;
 class ShopStateManager;
@@ -49,19 +51,25 @@ class ResourceManager {
   bool BuyNLLevelShuffle(int coins);
   // True when the player has the coins; otherwise opens the shop for the source and returns false.
   bool HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource);
-  // Changes the coin balance; coins taken count as spent on the main level being attempted.
+  // Changes the coin balance; coins taken count as spent on the main level being attempted and are reported
+  // as spent.
   virtual void ChangeGemAmount(int amount);
   void ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta);
-  // Takes one power-up of the type from the stock.
-  virtual void ConsumePowerUp(app::PowerUpType powerUpType) { ChangePowerUpAmountOfType(powerUpType, -1); }
+  // Takes one power-up of the type from the stock and reports it spent.
+  virtual void ConsumePowerUp(app::PowerUpType powerUpType);
   void ConsumeExtraMoveBooster();
-  // Takes one in-level booster (hammer, glove or sledgehammer, by its resource) from the stock; never below 0.
+  // Takes one in-level booster (hammer, glove or sledgehammer, by its resource) from the stock, never below 0,
+  // and reports it spent.
   virtual void ConsumeBooster(app::ResourceType booster);
   // Adds each item to the balances; a timed kind adds minutes to its infinite period. Kinds kept by other
   // data (the pass tickets, map scenarios) are skipped with a warning.
   void GrantItems(const std::vector<app::ShopItem>& items);
   void GrantItem(const app::ShopItem& item);
   void GrantItem(app::ResourceType resourceType, int amount) { GrantItem(app::ShopItem{resourceType, amount}); }
+  // A store purchase's goods: granted as GrantItems does, and the purchase token recorded as granted, all in
+  // one write of the balances, so that a process killed at any moment has given them exactly once or not at
+  // all. A token already recorded grants nothing.
+  void GrantPurchasedItems(const std::vector<app::ShopItem>& items, const std::string& purchaseToken);
   // A finished task part's price: lowers the saved stars (story map) or the saved cash (fashion side). The
   // stars are taken in steps of at most 10, the most the saved balance accepts in one change; a price above
   // the balance takes what there is.
@@ -71,12 +79,17 @@ class ResourceManager {
   void ResetCash(int cash);
 
  private:
+  // Runs a report; what it throws is logged and goes no further.
+  template <class F>
+  void Report(F&& report);
+
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   server::DDADataManager* _ddaDataManager = nullptr;
   ShopStateManager* _shopStateManager = nullptr;
   // Absent where no lives or NL event are bound (tools and narrow tests).
   LifeManager* _lifeManager = nullptr;
   INLTicketRefill* _nlTicketRefill = nullptr;
+  IEconomyAnalytics* _analytics = nullptr;
 };
 
 }  // namespace tilvane::economy

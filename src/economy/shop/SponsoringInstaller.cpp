@@ -4,6 +4,7 @@
 #include "economy/shop/HudButtonSponsoringManager.h"
 #include "economy/shop/LetterSponsoringContentProvider.h"
 #include "economy/shop/LetterSponsoringManager.h"
+#include "economy/shop/LuckyWheelSponsoringContentProvider.h"
 #include "economy/shop/LuckyWheelSponsoringManager.h"
 #include "economy/shop/MapObjectSponsoringManager.h"
 #include "economy/shop/SplashSponsoringManager.h"
@@ -19,14 +20,14 @@
 namespace tilvane::economy {
 
 // The sponsors' content providers are asked in this order, before the sponsored task's (bound with the
-// task). The map-object view factory and the map-object, splash and lucky-wheel providers join with their
-// features.
+// task). The map-object view factory and the map-object and splash providers join with their features.
 void SponsoringInstaller::InstallBindings() {
   Container.Bind<server::RemoteContentProvider>().To<HudButtonSponsoringContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<LetterSponsoringContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<VideoAdSponsoringContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<TaskListSideBannerSponsoringContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<TaskListBannerSponsoringContentProvider>().AsSingle();
+  Container.Bind<server::RemoteContentProvider>().To<LuckyWheelSponsoringContentProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<HudButtonSponsoringManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<LetterSponsoringManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectSponsoringManager>().AsSingle();

@@ -6,6 +6,7 @@
 #include "app/config/BuildConfigs.h"
 #include "app/services/LogHelper.h"
 #include "economy/shop/IAPManager.h"
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
 #include "economy/shop/ISquidGameMissions.h"
@@ -44,6 +45,7 @@ void SuccessfulResultState::Inject(di::Injector& in) {
       .Optional(_ddaDataManager)
       .Optional(_ui)
       .Optional(_hooks)
+      .Optional(_analytics)
       .Optional(_squidGameMissions);
 }
 
@@ -68,9 +70,9 @@ void SuccessfulResultState::Enter(const app::ShopPackage& package, PackageType t
   std::ranges::copy_if(goods, std::back_inserter(balances), [](const app::ShopItem& item) {
     return item.ResourceType != ResourceType::SeasonPassGoldenTicket && item.ResourceType != ResourceType::RewardPassGoldenTicket;
   });
-  _resourceManager->GrantItems(balances);
-  // Saved right after the goods: from here on a restart never grants this purchase again.
-  if (_iapManager && !purchaseToken.empty()) _iapManager->MarkGrantedAndConsume(purchaseToken);
+  // The goods and their token in one write: from here on a restart never grants this purchase again.
+  _resourceManager->GrantPurchasedItems(balances, purchaseToken);
+  if (_iapManager && !purchaseToken.empty()) _iapManager->Consume(purchaseToken);
 
   const bool seasonTicket = type == PackageType::SeasonPassGoldenTicket;
   const bool rewardTicket = type == PackageType::MiniSeasonPassGoldenTicket;
@@ -81,6 +83,7 @@ void SuccessfulResultState::Enter(const app::ShopPackage& package, PackageType t
   }
   if (_hooks && type == PackageType::FashionOffer) Guarded("the fashion offer", [&] { _hooks->RevokeFashionOffer(); });
   if (_hooks && type == PackageType::Wardrobe) Guarded("the outfit", [&] { _hooks->OnOutfitPurchased(package.UniqueId); });
+  if (_analytics) Guarded("the purchase report", [&] { _analytics->Purchase(package, purchaseToken); });
   Guarded("the purchase figures", [&] { UpdatePurchaseFigures(package, type); });
   if (_squidGameMissions)
     Guarded("the league missions", [&] {

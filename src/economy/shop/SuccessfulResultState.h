@@ -1,9 +1,10 @@
 // What the shop does once the server has validated a purchase, in this order: announces the goods
 // (OnBeforeRewardGivePurchase); gives them (a Coin package's coins times the double-coin coefficient; a
-// golden ticket goes to its pass, which shows one SeasonPassGoldenTicket among the goods); records the token
-// as granted and consumes the store's purchase; ends the fashion offer or records the outfit for those
-// packages; updates the purchase figures (first purchase, counts, amounts and values, the Main level's
-// revenue); reports; shows the goods and, when they are claimed, announces OnPostRewardGivePurchase.
+// golden ticket goes to its pass, which shows one SeasonPassGoldenTicket among the goods) and records the
+// token as granted, both in one write of the balances; consumes the store's purchase; ends the fashion offer
+// or records the outfit for those packages; reports the purchase (IEconomyAnalytics::Purchase, with its
+// token), then updates the purchase figures (first purchase, counts, amounts and values, the Main level's
+// revenue); shows the goods and, when they are claimed, announces OnPostRewardGivePurchase.
 //
 // The goods and the granted token are saved before anything that may fail: an analytics or report error is
 // logged and never stops the state. Application-wide; main thread only.
@@ -31,6 +32,7 @@ class PlayerPrefsManager;
 namespace tilvane::economy {
 
 class IAPManager;
+class IEconomyAnalytics;
 class IEconomyUI;
 class IShopFeatureHooks;
 class ISquidGameMissions;
@@ -60,6 +62,7 @@ class SuccessfulResultState {
   server::DDADataManager* _ddaDataManager = nullptr;
   IEconomyUI* _ui = nullptr;
   IShopFeatureHooks* _hooks = nullptr;
+  IEconomyAnalytics* _analytics = nullptr;
   ISquidGameMissions* _squidGameMissions = nullptr;
 };
 

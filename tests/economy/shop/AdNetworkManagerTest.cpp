@@ -396,6 +396,33 @@ TEST_F(AdNetworkManagerTest, NetworksThatMayNotServeAreSkippedAndCapacityIsPrefe
   EXPECT_EQ(manager->GetCurrentAdNetwork(false), AdNetwork::None) << "no row for this build";
 }
 
+// Networks kept to some countries serve only there, and never while the player's country is unknown; a
+// network blocked in the player's country does not serve.
+TEST_F(AdNetworkManagerTest, NetworksKeptToCountriesServeOnlyWhereThePlayerIs) {
+  using storage::AdNetwork;
+  struct Case {
+    const char* what;
+    std::optional<std::string> country;
+    std::vector<std::string> allowed, blocked;
+    AdNetwork expected;
+  };
+  const std::vector<Case> cases = {
+      {"country unknown, kept to some", std::nullopt, {"IR"}, {}, AdNetwork::AdMob},
+      {"country unknown, blocked in some", std::nullopt, {}, {"IR"}, AdNetwork::ApplovinMax},
+      {"in an allowed country", "IR", {"TR", "IR"}, {}, AdNetwork::ApplovinMax},
+      {"outside the allowed countries", "DE", {"TR", "IR"}, {}, AdNetwork::AdMob},
+      {"in a blocked country", "IR", {}, {"IR"}, AdNetwork::AdMob},
+      {"outside the blocked countries", "DE", {}, {"IR"}, AdNetwork::ApplovinMax},
+  };
+  for (const Case& c : cases) {
+    UseStages({5});
+    manager->PlayerCountry = c.country;
+    Network(0).allowedLocations = c.allowed;
+    Network(0).blockedLocations = c.blocked;
+    EXPECT_EQ(manager->GetCurrentAdNetwork(false), c.expected) << c.what;
+  }
+}
+
 TEST_F(AdNetworkManagerTest, TheServersNetworkConfigurationIsKeptAndABadOneKeepsTheOneBefore) {
   UseStages({5});
   EXPECT_EQ(manager->GetCurrentAdNetwork(false), storage::AdNetwork::ApplovinMax) << "the local default";

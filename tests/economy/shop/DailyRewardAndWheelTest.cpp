@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/config/LuckyWheelConfigs.h"
 #include "app/config/ProgressiveDiscountedPackagesConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "economy/shop/DailyRewardManager.h"
+#include "economy/shop/IEconomyUI.h"
 #include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
@@ -35,6 +40,36 @@ struct StepCount final : ISquidGameMissions {
   int steps = 0;
 };
 
+// The screens, as one journal; the rewards canvas and the custom-prize screen close when told to.
+struct RecordingScreens final : IEconomyUI {
+  void ShowFailedPurchase(std::function<void()> onClose) override { onClose(); }
+  void StartLoading() override { journal.push_back("loading"); }
+  void FinishLoading() override { journal.push_back("loaded"); }
+  void ShowPurchaseRewards(const std::vector<app::ShopItem>&, std::function<void()> onClaimed) override { onClaimed(); }
+  void ShowShop(bool) override {}
+  void HideShop() override {}
+  void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClosed) override {
+    journal.push_back("rewards x" + std::to_string(items.size()));
+    shown = items;
+    close = std::move(onClosed);
+    if (closeAtOnce) Close();
+  }
+  void ShowLuckyWheelCustomPrize(std::shared_ptr<render::Sprite>, const std::string& message,
+                                 std::function<void()> onDestroyed) override {
+    journal.push_back("custom prize: " + message);
+    close = std::move(onDestroyed);
+    if (closeAtOnce) Close();
+  }
+  void ShowNoConnection() override { journal.push_back("no connection"); }
+  void Close() {
+    if (auto f = std::exchange(close, nullptr)) f();
+  }
+  std::vector<std::string> journal;
+  std::vector<app::ShopItem> shown;
+  std::function<void()> close;
+  bool closeAtOnce = true;
+};
+
 class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
  protected:
   DailyRewardAndWheelTest() {
@@ -55,6 +90,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
     c.Bind<app::LuckyWheelConfigs>().FromInstance(wheel);
     c.Bind<app::ProgressiveDiscountedPackagesConfigs>().FromInstance(discount);
     c.Bind<ISquidGameMissions>().FromInstance(missions);
+    c.Bind<IEconomyUI>().FromInstance(screens);
     c.Bind<ResourceManager>().AsSingle();
     c.Bind<RewardManager>().AsSingle();
     c.Bind<DailyRewardManager>().AsSingle();
@@ -75,6 +111,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
   app::LuckyWheelConfigs wheel;
   app::ProgressiveDiscountedPackagesConfigs discount;
   StepCount missions;
+  RecordingScreens screens;
   di::Context context;
   DailyRewardManager* daily = nullptr;
   LuckyWheelManager* wheelManager = nullptr;
@@ -155,6 +192,66 @@ TEST_F(DailyRewardAndWheelTest, TheFreeSpinRechargesOverTheServersTimeAndTheAdve
   EXPECT_EQ(rewardData().LuckyWheelLevel(), 0) << "a free spin starts the wheel again";
   EXPECT_LE(wheelManager->GiveRemainingTime().count(), 0);
   EXPECT_EQ(wheelManager->GiveRemainingTimeString(), "00:00:00");
+}
+
+// The wheel's button: the popup opens under the loading overlay once the server's time is known; without it
+// the overlay ends and the player is told there is no connection.
+TEST_F(DailyRewardAndWheelTest, TheWheelOpensUnderTheLoadingOverlayOrTellsOfNoConnection) {
+  int opened = 0;
+  wheelManager->ShowPopup([&] {
+    ++opened;
+    screens.journal.push_back("wheel");
+  });
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(screens.journal, (std::vector<std::string>{"loading", "loaded", "no connection"}));
+
+  screens.journal.clear();
+  wheelManager->IsAvailable = true;
+  wheelManager->ShowPopup([&] {
+    ++opened;
+    screens.journal.push_back("wheel");
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(screens.journal, (std::vector<std::string>{"loading", "wheel", "loaded"}));
+  EXPECT_TRUE(rewardData().HasFreeLuckyWheel());
+}
+
+// A spin's resource or chest reward is granted and shown on the rewards canvas, and the spin ends when the
+// canvas closes (a game closed on the canvas keeps the prize); a custom field opens the custom-prize screen
+// with the field's message, grants nothing, and the spin ends when the screen is gone.
+TEST_F(DailyRewardAndWheelTest, WheelRewardsAreGrantedWhenTheirScreenClosesAndCustomPrizesShowTheirMessage) {
+  wheel.steps[0].fields.resize(3);
+  wheel.steps[0].fields[2].fieldType = app::FieldType::Custom;
+  wheel.steps[0].fields[2].customRewardMessage = "A cinema ticket";
+  wheelManager->IsAvailable = true;
+  wheelManager->CheckLuckyWheelState(nullptr, nullptr);
+  screens.closeAtOnce = false;
+
+  int given = 0;
+  wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 40}, {}, app::FieldType::Resource, [&] { ++given; }, 0);
+  EXPECT_EQ(screens.shown, (std::vector<app::ShopItem>{{ResourceType::Coin, 40}}));
+  EXPECT_EQ(Coins(), 40) << "granted before the canvas closes";
+  EXPECT_EQ(given, 0);
+  screens.Close();
+  EXPECT_EQ(given, 1);
+
+  const std::vector<app::ChestItem> chest = {{{{ResourceType::Coin, 7}, {ResourceType::HammerBooster, 1}}, 1}};
+  const int hammers = prefs->ResourcesData->HammerBoosterCount();
+  wheelManager->GrantLuckyWheelReward(false, {}, chest, app::FieldType::Chest, [&] { ++given; }, 1);
+  EXPECT_EQ(screens.shown.size(), 2u);
+  EXPECT_EQ(Coins(), 47);
+  EXPECT_EQ(prefs->ResourcesData->HammerBoosterCount(), hammers + 1);
+  screens.Close();
+  EXPECT_EQ(given, 2);
+
+  // Back on the first step for the custom field's message.
+  rewardData().SetLuckyWheelLevel(0);
+  wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 99}, {}, app::FieldType::Custom, [&] { ++given; }, 2);
+  EXPECT_EQ(screens.journal.back(), "custom prize: A cinema ticket");
+  EXPECT_EQ(given, 2) << "the spin ends when the screen is gone";
+  screens.Close();
+  EXPECT_EQ(given, 3);
+  EXPECT_EQ(Coins(), 47) << "a custom prize grants nothing";
 }
 
 TEST_F(DailyRewardAndWheelTest, StarsMoveThroughTheDiscountsPackagesWhileItsEventRuns) {

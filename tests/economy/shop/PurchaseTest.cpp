@@ -13,6 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "storage/AnalyticsData.h"
+#include "storage/DatabaseModelBase.h"
 #include "storage/DDAContextData.h"
 #include "storage/ResourcesData.h"
 
@@ -69,6 +70,28 @@ TEST_F(PurchaseTest, ACompletedPurchaseGivesTheValidatedPackOnceWithItsEventsInO
   Restart();
   harness.RunFrames(30);
   EXPECT_EQ(Coins(), 1300) << "a restart grants nothing more";
+}
+
+// Each validated purchase is reported once, with its token, before the first purchase is marked done; a
+// report that fails stops neither the goods nor the figures.
+TEST_F(PurchaseTest, AValidatedPurchaseIsReportedOnceAndAFailingReportStopsNothing) {
+  ASSERT_TRUE(BuyAndWait("coins_500"));
+  ASSERT_EQ(purchaseReports.purchases.size(), 1u);
+  EXPECT_EQ(purchaseReports.purchases[0].first, "coins_500");
+  EXPECT_FALSE(purchaseReports.purchases[0].second.empty());
+  EXPECT_TRUE(prefs->ResourcesData->IsPurchaseGranted(purchaseReports.purchases[0].second));
+
+  sandbox->SetOutcome(StoreSandbox::Outcome::Cancel);
+  ASSERT_TRUE(BuyAndWait("coins_500"));
+  EXPECT_EQ(purchaseReports.purchases.size(), 1u) << "a cancelled purchase is not reported";
+
+  sandbox->SetOutcome(StoreSandbox::Outcome::Complete);
+  purchaseReports.failing = true;
+  ASSERT_TRUE(BuyAndWait("coins_1200"));
+  EXPECT_EQ(Coins(), 100 + 500 + 1200);
+  EXPECT_TRUE(JournalHas("after goods coins_1200"));
+  EXPECT_TRUE(sandbox->UnconsumedPurchases().empty());
+  EXPECT_EQ(prefs->AnalyticsData->UserPurchaseFrequency(), 2);
 }
 
 TEST_F(PurchaseTest, CancelledFailedAndPendingPurchasesGiveNothing) {
@@ -162,6 +185,51 @@ TEST_F(PurchaseTest, AGameKilledAfterTheCheckGrantsOnceOnItsNextStart) {
   Start();
   ASSERT_TRUE(harness.RunUntil([this] { return sandbox->UnconsumedPurchases().empty(); }, 600));
   EXPECT_EQ(Coins(), 1800) << "consumed, not granted again";
+}
+
+// The game dies after any number of saves of a purchase: nothing it would have written later reaches the
+// device, nor the store's consume. The next start gives the bundle's goods exactly once, all of them together.
+TEST_F(PurchaseTest, AGameKilledAtAnySaveOfAPurchaseGivesItsGoodsExactlyOnce) {
+  const std::filesystem::path keepFile = harness.DataDir() / "store.json";
+  int coins = Coins();
+  int hammers = prefs->ResourcesData->HammerBoosterCount();
+  int kills = 0;
+  struct OpenGateAtEnd {
+    ~OpenGateAtEnd() { storage::DatabaseModelBase::SetSaveGate({}); }
+  } openGateAtEnd;
+  for (int survived = 0;; ++survived) {
+    SCOPED_TRACE("killed after " + std::to_string(survived) + " saves");
+    int saves = 0;
+    bool killed = false;
+    std::string storeAtKill;
+    storage::DatabaseModelBase::SetSaveGate([&](const storage::DatabaseModelBase&) {
+      if (!killed && saves++ < survived) return true;
+      if (!killed) storeAtKill = ReadFile(keepFile);
+      killed = true;
+      return false;
+    });
+    ASSERT_TRUE(BuyAndWait("bundle_starter"));
+    if (!killed) {
+      storage::DatabaseModelBase::SetSaveGate({});
+      EXPECT_EQ(Coins(), coins + 1500) << "the purchase without a kill";
+      break;
+    }
+    ++kills;
+    Stop();  // still dead: what the game saves as it ends is lost as well
+    storage::DatabaseModelBase::SetSaveGate({});
+    WriteFile(keepFile, storeAtKill);
+    Start();
+    ASSERT_TRUE(harness.RunUntil([this] { return sandbox->UnconsumedPurchases().empty(); }, 1200));
+    harness.RunFrames(30);
+    // The store took the payment before the game's first save, so the goods are always due.
+    coins += 1500;
+    ++hammers;
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(prefs->ResourcesData->HammerBoosterCount(), hammers) << "the goods go together";
+    coins = Coins();
+    hammers = prefs->ResourcesData->HammerBoosterCount();
+  }
+  EXPECT_GE(kills, 2) << "the purchase saves at least twice";
 }
 
 TEST_F(PurchaseTest, AnUnreadableBackendReplyLeavesThePurchaseWithTheStore) {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "app/config/DesignConfigs.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/ShopPackage.h"
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
 #include "economy/shop/ISquidGameMissions.h"
@@ -45,6 +47,21 @@ struct FakeMissions final : ISquidGameMissions {
   std::vector<int> coins;
 };
 
+// The reports, as text; throws on every report once `failing` is set.
+struct RecordingAnalytics final : IEconomyAnalytics {
+  void Purchase(const app::ShopPackage& package, const std::string&) override { Note("purchase " + package.UniqueId); }
+  void SinkBoosterOrPowerUp(ResourceType type, int count, bool isPrepaid) override {
+    Note((isPrepaid ? "power-up " : "booster ") + std::to_string(static_cast<int>(type)) + " x" + std::to_string(count));
+  }
+  void SinkCoins(int amount) override { Note("coins " + std::to_string(amount)); }
+  void Note(std::string report) {
+    if (failing) throw std::runtime_error("analytics is down");
+    reports.push_back(std::move(report));
+  }
+  std::vector<std::string> reports;
+  bool failing = false;
+};
+
 struct FakeTicketRefill final : INLTicketRefill {
   void RefillNLTickets() override { ++refills; }
   int refills = 0;
@@ -67,6 +84,7 @@ class ResourceManagerTest : public level::testing::PlayerDataTest {
     c.Bind<ILuckyBetReward>().FromInstance(luckyBet);
     c.Bind<INLTicketRefill>().FromInstance(tickets);
     c.Bind<ISquidGameMissions>().FromInstance(missions);
+    c.Bind<IEconomyAnalytics>().FromInstance(analytics);
     c.Bind<LifeManager>().FromInstance(*lives);
     c.Bind<ResourceManager>().AsSingle();
     c.Bind<RewardManager>().AsSingle();
@@ -88,6 +106,7 @@ class ResourceManagerTest : public level::testing::PlayerDataTest {
   FakeLuckyBet luckyBet;
   FakeTicketRefill tickets;
   FakeMissions missions;
+  RecordingAnalytics analytics;
   LifeManager* lives = nullptr;
   di::Context context;
   ResourceManager* manager = nullptr;
@@ -294,6 +313,28 @@ TEST_F(ResourceManagerTest, PowerUpsAndExtraMoveBoostersChangeByTheirDelta) {
   manager->ConsumeExtraMoveBooster();
   manager->ConsumeExtraMoveBooster();
   EXPECT_EQ(resources().ExtraMoveBoosterCount(), 0);
+}
+
+// Spending is reported: each booster and power-up used, and coins paid; gifts and unknown kinds are not. A
+// failing report changes nothing of the spending.
+TEST_F(ResourceManagerTest, SpentBoostersPowerUpsAndCoinsAreReportedAndAFailingReportStopsNothing) {
+  resources().SetHammerBoosterCount(2);
+  resources().SetRainbowPowerUpCount(2);
+  manager->ConsumeBooster(ResourceType::HammerBooster);
+  manager->ConsumePowerUp(PowerUpType::Rainbow);
+  manager->ConsumeBooster(ResourceType::Coin);
+  manager->ConsumePowerUp(PowerUpType::None);
+  ASSERT_TRUE(manager->Buy(40));
+  manager->GrantItem(ResourceType::Coin, 10);
+  EXPECT_EQ(analytics.reports, (std::vector<std::string>{"booster 5 x1", "power-up 3 x1", "coins 40"}));
+
+  analytics.failing = true;
+  manager->ConsumeBooster(ResourceType::HammerBooster);
+  manager->ConsumePowerUp(PowerUpType::Rainbow);
+  EXPECT_TRUE(manager->Buy(20));
+  EXPECT_EQ(resources().HammerBoosterCount(), 0);
+  EXPECT_EQ(resources().RainbowPowerUpCount(), 0);
+  EXPECT_EQ(manager->CurrentPlayerCoin(), 50);
 }
 
 TEST(ResourceHelperTest, BoostersAndPowerUpsHaveTheirResourceKinds) {

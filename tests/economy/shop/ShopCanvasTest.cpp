@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/config/UIPrefabs.h"
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/screens/ShopScreenTemplates.h"
 #include "economy/screens/ShopShineEffect.h"
 #include "economy/shop/ShopTestScope.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -83,6 +85,27 @@ TEST_F(ShopCanvasTest, AShineSweepsOnceOrRepeatsAfterItsDelay) {
   shine.Play();
   harness.RunFor(2.0);
   EXPECT_EQ(shine.Plays(), 3) << "a sweep every 1.5 s";
+}
+
+// The wheel's custom-prize screen shows the sponsor's message as plain text; continue takes input once the
+// screen has started, and the spin ends once, when the screen is gone.
+TEST_F(ShopCanvasTest, TheCustomPrizeScreenShowsItsMessageAndEndsTheSpinOnceWhenItIsGone) {
+  LuckyWheelCustomRewardCanvasController::RegisterTemplate();
+  di::DiContainer screens;
+  screens.BindFactory<LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
+      LuckyWheelCustomRewardCanvasController::TemplatePath);
+  int ended = 0;
+  auto* screen = screens.Resolve<LuckyWheelCustomRewardCanvasController::Factory>().Create(nullptr, [&] { ++ended; });
+  ASSERT_NE(screen, nullptr);
+  screen->SetupDescription("<b>A cinema ticket</b>");
+  EXPECT_TRUE(screen->description->IsPlainText());
+  EXPECT_FALSE(screen->continueButton->interactable);
+  harness.RunFrames(2);
+  EXPECT_TRUE(screen->continueButton->interactable);
+  screen->continueButton->onClick.Invoke();
+  screen->continueButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

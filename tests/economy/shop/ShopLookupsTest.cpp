@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/config/ProgressiveDiscountedPackagesConfigs.h"
 #include "app/config/PurchasablePackage.h"
+#include "economy/shop/ProgressiveDiscountManager.h"
+#include "platform/di/DiContainer.h"
+#include "storage/LiveOpsData.h"
 #include "economy/shop/ShopTestScope.h"
 #include "storage/AnalyticsData.h"
 #include "storage/GameData.h"
@@ -49,6 +53,42 @@ TEST_F(ShopLookupsTest, TheFormulaReadsTheEditionsPurchaseFigures) {
   build.isForeign = true;
   EXPECT_EQ(shop.GetMonetizationFormulaResult(zero, formula), 0) << "foreign edition: the foreign formula";
   EXPECT_EQ(shop.GetUserPurchaseAmount(), 600);
+}
+
+// The progressive discount's bundle is the player's segment's, chosen once the event runs and kept for that
+// event: a purchase during it does not move the player to another bundle; the next event chooses again.
+TEST_F(ShopLookupsTest, TheProgressiveDiscountKeepsItsSegmentsBundleForTheEvent) {
+  app::ProgressiveDiscountedPackagesConfigs configs;
+  configs.formulaFactors.a = 1;  // the largest purchase
+  configs.foreignFormulaFactors.a = 1;
+  configs.bundles.resize(2);
+  configs.bundles[0].maxFactor = 99;
+  configs.bundles[1].minFactor = 100;
+  configs.bundles[1].maxFactor = 999;
+  di::DiContainer c;
+  c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+  c.Bind<app::ProgressiveDiscountedPackagesConfigs>().FromInstance(configs);
+  c.Bind<ShopManager>().FromInstance(Get<ShopManager>());
+  c.Bind<ProgressiveDiscountManager>().AsSingle();
+  auto& discount = c.Resolve<ProgressiveDiscountManager>();
+  storage::LiveOpsData& data = *prefs->LiveOpsData;
+
+  EXPECT_EQ(discount.CurrentBundleIndex(), 0) << "no purchase: the low segment";
+  TwoPurchases();  // the largest purchase is 500
+  EXPECT_EQ(discount.CurrentBundleIndex(), 1) << "before the event the segment follows the purchases";
+
+  auto client = data.ProgressiveDiscountLiveEventClientData();
+  client.isActive = true;
+  client.lastEventNumber = 4;
+  data.SetProgressiveDiscountLiveEventClientData(client);
+  prefs->AnalyticsData->SetUserMaxPurchaseAmount(50);
+  EXPECT_EQ(discount.CurrentBundleIndex(), 0);
+  prefs->AnalyticsData->SetUserMaxPurchaseAmount(500);
+  EXPECT_EQ(discount.CurrentBundleIndex(), 0) << "kept for event 4";
+
+  client.lastEventNumber = 5;
+  data.SetProgressiveDiscountLiveEventClientData(client);
+  EXPECT_EQ(discount.CurrentBundleIndex(), 1) << "the next event chooses again";
 }
 
 TEST_F(ShopLookupsTest, SegmentsReadTheEditionsRange) {

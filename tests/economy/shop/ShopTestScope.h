@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/json/Json.h"
 #include "economy/shop/IAPManager.h"
 #include "economy/shop/IAPSdkManager.h"
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
 #include "economy/shop/ResourceManager.h"
@@ -156,6 +159,22 @@ class RecordingShopWorld final : public IEconomyUI, public IShopFeatureHooks {
   int coinCoefficient = 1;
 };
 
+// The purchases reported to analytics, by package and token; every report throws while `failing`.
+struct RecordingPurchaseReports final : IEconomyAnalytics {
+  void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override {
+    if (failing) throw std::runtime_error("analytics is down");
+    purchases.emplace_back(package.UniqueId, purchaseToken);
+  }
+  void SinkBoosterOrPowerUp(app::ResourceType, int, bool) override {
+    if (failing) throw std::runtime_error("analytics is down");
+  }
+  void SinkCoins(int) override {
+    if (failing) throw std::runtime_error("analytics is down");
+  }
+  std::vector<std::pair<std::string, std::string>> purchases;
+  bool failing = false;
+};
+
 // The design events the shop reports, counted.
 struct CountingDesignEvents final : analytics::IDesignEventEmitter {
   void ShopOpenOnCoinBarClick() override { ++coinBarClicks; }
@@ -210,6 +229,7 @@ class ShopTestScope : public level::testing::PlayerDataTest {
     c.Bind<IEconomyUI, IShopFeatureHooks>().FromInstance(world);
     c.Bind<ShopData>().AsSingle();
     c.Bind<analytics::IDesignEventEmitter>().FromInstance(designEvents);
+    c.Bind<IEconomyAnalytics>().FromInstance(purchaseReports);
     c.Bind<analytics::DesignEventEmitter>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopStateManager>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopManager>().AsSingle();
@@ -269,6 +289,7 @@ class ShopTestScope : public level::testing::PlayerDataTest {
   server::DDADataManager ddaDataManager;
   RecordingShopWorld world;
   CountingDesignEvents designEvents;
+  RecordingPurchaseReports purchaseReports;
   std::unique_ptr<di::Context> context;
   engine::GameObject* storeObject = nullptr;
   GooglePlayIAPManager* googlePlay = nullptr;

@@ -15,6 +15,8 @@
 #include "economy/shop/HudButtonSponsoringManager.h"
 #include "economy/shop/LetterSponsoringContentProvider.h"
 #include "economy/shop/LetterSponsoringManager.h"
+#include "economy/shop/LuckyWheelSponsoringContentProvider.h"
+#include "economy/shop/LuckyWheelSponsoringManager.h"
 #include "economy/shop/SponsoringInstaller.h"
 #include "economy/shop/TaskListBannerSponsoringContentProvider.h"
 #include "economy/shop/TaskListBannerSponsoringManager.h"
@@ -62,6 +64,17 @@ std::shared_ptr<server::SponsorConfig> EveryPlacement() {
   config->videoAdSponsoringConfig.emplace();
   config->videoAdSponsoringConfig->timing = running;
   config->videoAdSponsoringConfig->items = {{kBase + "spring_clip.mp4"}};
+  config->luckyWheelSponsoringConfig.emplace();
+  config->luckyWheelSponsoringConfig->timing = running;
+  config->luckyWheelSponsoringConfig->titleText = "Spring wheel";
+  config->luckyWheelSponsoringConfig->titleImageUrl = kBase + "wheel_title.png";
+  config->luckyWheelSponsoringConfig->boardImageUrl = kBase + "wheel_board.png";
+  config->luckyWheelSponsoringConfig->luckyWheelConfigs.steps.resize(1);
+  auto& fields = config->luckyWheelSponsoringConfig->luckyWheelConfigs.steps[0].fields;
+  fields.resize(2);
+  fields[1].fieldType = app::FieldType::Custom;
+  fields[1].customIconUrl = kBase + "prize_icon.png";
+  fields[1].customRewardImageUrl = kBase + "prize.png";
   return config;
 }
 
@@ -92,6 +105,7 @@ class SponsoringContentProvidersTest : public ::testing::Test {
     f(container->Resolve<VideoAdSponsoringManager>());
     f(container->Resolve<TaskListSideBannerSponsoringManager>());
     f(container->Resolve<TaskListBannerSponsoringManager>());
+    f(container->Resolve<LuckyWheelSponsoringManager>());
   }
   std::vector<server::RemoteContentProvider*> Providers() { return container->ResolveAll<server::RemoteContentProvider>(); }
 
@@ -119,6 +133,10 @@ TEST_F(SponsoringContentProvidersTest, EachRunningPlacementAsksForItsDownloadsAt
       {typeid(VideoAdSponsoringContentProvider), 50, {kBase + "spring_clip.mp4"}, kBase + "spring_clip.mp4"},
       {typeid(TaskListSideBannerSponsoringContentProvider), 80, {kBase + "side_banner.png"}, kBase + "side_banner.png"},
       {typeid(TaskListBannerSponsoringContentProvider), 80, {kBase + "banner.png"}, kBase + "banner.png"},
+      {typeid(LuckyWheelSponsoringContentProvider),
+       30,
+       {kBase + "wheel_title.png", kBase + "wheel_board.png", kBase + "prize_icon.png", kBase + "prize.png"},
+       std::nullopt},
   };
   const auto providers = Providers();
   ASSERT_EQ(providers.size(), expected.size());
@@ -152,6 +170,7 @@ TEST_F(SponsoringContentProvidersTest, NothingIsAskedForWhileAPlacementHasNothin
          config->taskListBannerSponsoringConfig->timing = over;
          config->taskListSideBannerSponsoringConfig->timing = over;
          config->videoAdSponsoringConfig->timing = over;
+         config->luckyWheelSponsoringConfig->timing = over;
          return config;
        }},
       {"nothing to download",
@@ -162,6 +181,7 @@ TEST_F(SponsoringContentProvidersTest, NothingIsAskedForWhileAPlacementHasNothin
          config->taskListBannerSponsoringConfig->items = {{""}};
          config->taskListSideBannerSponsoringConfig->items.clear();
          config->videoAdSponsoringConfig->items = {{""}};
+         config->luckyWheelSponsoringConfig = server::LuckyWheelSponsoringConfig{};
          return config;
        }},
   };
@@ -174,6 +194,42 @@ TEST_F(SponsoringContentProvidersTest, NothingIsAskedForWhileAPlacementHasNothin
       EXPECT_TRUE(provider->GetKeys().empty());
     }
   }
+}
+
+// The sponsor's wheel reads its entry while it runs: its title and its own wheel; its pictures are none until
+// downloaded, and so is its content (the wheel keeps to the game's until then). Over, it reads nothing.
+TEST_F(SponsoringContentProvidersTest, TheSponsorsWheelGivesItsEntryOnlyWhileItRuns) {
+  Start(EveryPlacement());
+  auto& wheel = container->Resolve<LuckyWheelSponsoringManager>();
+  ASSERT_TRUE(wheel.IsActive());
+  ASSERT_NE(wheel.config(), nullptr);
+  EXPECT_EQ(wheel.config()->titleText, "Spring wheel");
+  EXPECT_EQ(wheel.config()->luckyWheelConfigs.steps.at(0).fields.size(), 2u);
+  EXPECT_EQ(wheel.GetTitleImage(), nullptr) << "not downloaded";
+  EXPECT_EQ(wheel.GetRewardImage(0, 1), nullptr);
+  EXPECT_EQ(wheel.GetIconImage(3, 0), nullptr) << "no such step";
+  EXPECT_EQ(wheel.GetIconImage(0, -1), nullptr);
+  EXPECT_FALSE(wheel.IsContentReady());
+
+  // The sponsor's record read from its text, as the server sends it.
+  auto renamed = EveryPlacement();
+  renamed->luckyWheelSponsoringConfig->titleText = "Summer wheel";
+  renamed->luckyWheelSponsoringConfig->luckyWheelConfigs.steps[0].fields[1].customRewardMessage = "A cinema ticket";
+  ASSERT_TRUE(container->Resolve<server::ConfigContainer>().FromJson(server::ConfigRecordText(*renamed)));
+  container->Resolve<server::HybridConfigManager>().OnConfigUpdated.Invoke(std::type_index(typeid(server::SponsorConfig)));
+  ASSERT_NE(wheel.config(), nullptr);
+  EXPECT_EQ(wheel.config()->titleText, "Summer wheel");
+  EXPECT_EQ(wheel.config()->luckyWheelConfigs.steps[0].fields[1].fieldType, app::FieldType::Custom);
+  EXPECT_EQ(wheel.config()->luckyWheelConfigs.steps[0].fields[1].customRewardMessage, "A cinema ticket");
+  Stop();
+
+  auto over = EveryPlacement();
+  over->luckyWheelSponsoringConfig->timing = {kNow - 7200, kNow - 3600, 0};
+  Start(over);
+  auto& ended = container->Resolve<LuckyWheelSponsoringManager>();
+  EXPECT_FALSE(ended.IsActive());
+  EXPECT_EQ(ended.config(), nullptr);
+  EXPECT_TRUE(ended.PictureUrls().empty());
 }
 
 TEST_F(SponsoringContentProvidersTest, KeySetIdsChangeWithWhatIsWanted) {

@@ -1,0 +1,68 @@
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
+
+#include <utility>
+
+#include "platform/di/Injector.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
+
+namespace tilvane::economy {
+namespace {
+
+using namespace gui::widgets;
+using engine::Color;
+using engine::GameObject;
+
+void BuildCustomPrizeCanvas(GameObject& root) {
+  ScreenRoot(root, LuckyWheelCustomRewardCanvasController::SortingOrder);
+  auto& screen = root.AddComponent<LuckyWheelCustomRewardCanvasController>();
+  GameObject& backdrop = Child(root, "Backdrop");
+  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
+  Picture(backdrop, "white", Color{0, 0, 0, 0.75f}, true);
+  Label(root, "Title", 56, {900, 120}, {0, 520}, Color::White()).SetText("Special prize!");
+  GameObject& prize = Child(root, "Prize");
+  Place(prize, {520, 520}, {0, 120});
+  Picture(prize, "popup_bg", Color::White());
+  screen.description = &Label(root, "Description", 40, {900, 200}, {0, -280}, Color::White());
+  screen.continueButton = &PressButton(root, "ContinueButton", "button_green", {360, 110}, {0, -520});
+  Label(screen.continueButton->gameObject(), "Text", 40, {340, 100}, {}, Color::White()).SetText("Continue");
+}
+
+}  // namespace
+
+void LuckyWheelCustomRewardCanvasController::RegisterTemplate() {
+  if (!engine::Resources::HasTemplate(TemplatePath)) engine::Resources::RegisterTemplate(TemplatePath, BuildCustomPrizeCanvas);
+}
+
+void LuckyWheelCustomRewardCanvasController::Inject(di::Injector& in) {
+  in.Arg(_picture).Arg(_onDestroyed);
+  if (continueButton) {
+    continueButton->interactable = false;
+    continueButton->onClick.Add([this] { OnContinueClicked(); });
+  }
+}
+
+void LuckyWheelCustomRewardCanvasController::Start() {
+  if (continueButton) continueButton->interactable = true;
+}
+
+void LuckyWheelCustomRewardCanvasController::SetupDescription(const std::string& text) {
+  if (description) description->SetPlainText(text);
+}
+
+void LuckyWheelCustomRewardCanvasController::OnContinueClicked() {
+  if (_continued) return;
+  _continued = true;
+  engine::Destroy(gameObject());
+}
+
+void LuckyWheelCustomRewardCanvasController::OnDestroy() {
+  if (auto onDestroyed = std::exchange(_onDestroyed, nullptr)) onDestroyed();
+}
+
+}  // namespace tilvane::economy

@@ -1,0 +1,31 @@
+// What the economy tells analytics: a validated purchase, a booster or power-up spent, coins spent and the
+// lucky wheel's rewards. The composition binds one implementation over the analytics services; without one
+// (tests, tools) nothing is reported. A report never stops the economy: the callers log what it throws and go on. Main thread only.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/config/ResourceType.h"
+#include "app/config/ShopItem.h"
+
+namespace tilvane::app {
+struct ShopPackage;
+}
+
+namespace tilvane::economy {
+
+class IEconomyAnalytics {
+ public:
+  virtual ~IEconomyAnalytics() = default;
+
+  // A store purchase was validated and its goods given.
+  virtual void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) = 0;
+  // `count` of a pre-level power-up (`isPrepaid`) or of an in-level booster were used.
+  virtual void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) = 0;
+  // Coins left the balance (a price paid in coins).
+  virtual void SinkCoins(int amount) = 0;
+  // The lucky wheel gave `items` on step `step` (the step the spin was made on).
+  virtual void SourceResourcesFromLuckyWheel(int /*step*/, const std::vector<app::ShopItem>& /*items*/) {}
+};
+
+}  // namespace tilvane::economy
