@@ -1,10 +1,13 @@
 // The shop in the running application: opening its page with every package (both groups, expanded) to its
-// first frame, headless, at most 5 ms since the shop opens during play; and one purchase through the store
-// sandbox and the embedded backend's receipt check, from the buy to the goods given.
+// first frame, headless, at most 5 ms since the shop opens during play; one purchase through the store
+// sandbox and the embedded backend's receipt check, from the buy to the goods given; and the personal offers'
+// check over the five types with twenty condition sets each, at most 1 ms since it runs on every return to the map.
 #include <benchmark/benchmark.h>
 
 #include "app/composition/EconomyScreensBridge.h"
 #include "app/composition/GameRoot.h"
+#include "app/config/OffersConfig.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
@@ -14,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/EventSystem.h"
 #include "server/ServerData.h"
+#include "storage/CoreGameData.h"
+#include "storage/OfferData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "support/Harness.h"
@@ -57,6 +62,49 @@ void BM_ShopOpenWithEveryPackageToItsFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShopOpenWithEveryPackageToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Twenty sets of every condition kind, each failing only at its last group, so that every set is tested
+// whole and no offer activates (an active type is not tested again).
+app::OfferConditions FailingSet(int i) {
+  app::OfferConditions set;
+  set.levelConditionGroup = {1};
+  set.minLevel = 1;
+  set.maxLevel = 100000;
+  set.noPurchaseRecordConditionGroup = {2};
+  set.hasNoOfferPurchaseRecord = true;
+  app::LastResourceObtainCondition buy;
+  buy.conditionGroup = {3};
+  buy.acceptLastOfThisType = i % 2 == 0;
+  set.lastResourceBuyConditions = {buy, buy};
+  set.lastResourcePurchaseConditions = {buy};
+  app::InventoryCondition coins;
+  coins.conditionGroup = {3};
+  coins.resourceType = app::ResourceType::Coin;
+  coins.maxAmount = 1000000;
+  set.inventoryConditions = {coins};
+  app::LoseCountCondition losses;
+  losses.conditionGroup = {4};
+  losses.minLastLevelLoseCount = 1000 + i;
+  set.lastLevelLoseCountConditions = {losses};
+  return set;
+}
+
+void BM_OfferCheckOverFiveTypesWithTwentyConditionSets(benchmark::State& state) {
+  Game game;
+  auto& config = game.Get<app::OffersConfig>();
+  for (app::LocalOffersOfATypeConfig* ofType : {&config.starterOffer, &config.specialOffer, &config.doubleOffer,
+                                                static_cast<app::LocalOffersOfATypeConfig*>(&config.decorativeDoubleOffer),
+                                                &config.extraMoveOffer}) {
+    ofType->offerGroups.resize(1);
+    ofType->offerGroups.front().conditionSets.clear();
+    for (int i = 0; i < 20; ++i) ofType->offerGroups.front().conditionSets.push_back(FailingSet(i));
+  }
+  auto& offers = game.Get<economy::OfferManager>();
+  offers.SetActiveOffers({});
+  for (auto _ : state) offers.Check();
+  state.counters["active"] = static_cast<double>(offers.GetActiveOfferTypes().size());
+}
+BENCHMARK(BM_OfferCheckOverFiveTypesWithTwentyConditionSets)->Unit(benchmark::kMicrosecond);
 
 void BM_SandboxPurchaseWithValidation(benchmark::State& state) {
   Game game;

@@ -115,8 +115,8 @@ BENCHMARK(BM_PopupShowAndCloseThroughTheQueue)->Unit(benchmark::kMillisecond);
 // handler.
 void BM_ShowEveryCataloguePopup(benchmark::State& state) {
   Game game;
-  game.root.RootContext().Container().Resolve<economy::OfferManager>().ActiveOffers = {
-      app::OfferType::Special, app::OfferType::Double, app::OfferType::DecorativeDoubleOffer};
+  game.root.RootContext().Container().Resolve<economy::OfferManager>().SetActiveOffers(
+      {app::OfferType::Special, app::OfferType::Double, app::OfferType::DecorativeDoubleOffer});
   std::unique_ptr<di::Context> scene = game.Compose();
   di::DiContainer& container = scene->Container();
   container.Resolve<meta::MetaSceneData>().SetIsInTutorial(true);  // nothing shows by itself meanwhile

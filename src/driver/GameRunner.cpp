@@ -22,6 +22,8 @@
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
+#include "driver/SeasonPassDriver.h"
+#include "driver/OfferDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
@@ -484,6 +486,9 @@ class Loop {
     });
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSeasonPassState(driver,
+                       [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();

@@ -4,8 +4,8 @@
 
 #include "app/config/RewardContent.h"
 #include "ui/kit/UIHelper.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -31,7 +31,7 @@ void PassWarningController::Inject(di::Injector& in) {
 }
 
 void PassWarningController::SetupWarning() {
-  const int step = _manager->SeasonPassStep;
+  const int step = _manager->GetSeasonPassStep();
   const app::RewardContent reward = _manager->GetNextLevelRewardType(step + 1);
   const bool chest = reward.rewardType == app::RewardContentType::Chest;
   if (chestImage != nullptr) {
@@ -47,7 +47,7 @@ void PassWarningController::SetupWarning() {
     resourceAmountText->gameObject().SetActive(!chest);
     resourceAmountText->SetText(std::to_string(reward.amount));
   }
-  const std::string needed = std::to_string(_manager->ItemsToReceiveReward(step));
+  const std::string needed = std::to_string(_manager->GetStepSize(step));
   if (progressText != nullptr) progressText->SetText(needed);
   if (progressTargetText != nullptr) progressTargetText->SetText(needed);
   if (progressBar != nullptr) gui::DOFillAmount(*progressBar, 1.0f, BarFillDuration).SetTarget(progressBar);

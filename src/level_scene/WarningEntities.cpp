@@ -13,8 +13,8 @@
 #include "ui/kit/UIHelper.h"
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
@@ -55,7 +55,9 @@ void PassWarningEntity::Inject(di::Injector& in) {
 
 bool PassWarningEntity::HasMeetCondition(app::CoreLevelContext context, const board::LevelEndingData& ending) {
   const int items = _isRewardPass ? ending.NumberOfCollectedRewardPassItems : ending.NumberOfCollectedSeasonPassItems;
-  return _manager->WouldCompleteCurrentStep(context, items, static_cast<app::LevelDifficulty>(_levelModel->difficulty));
+  return _manager->IsActiveInCoreGame(context, false) &&
+         _manager->DoesCompleteStepWithCollectedItems(static_cast<app::LevelDifficulty>(_levelModel->difficulty),
+                                                      context, items);
 }
 
 void InstantShowDownWarningEntity::Inject(di::Injector& in) {

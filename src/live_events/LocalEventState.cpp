@@ -4,9 +4,7 @@
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/CoreLevelContext.h"
-#include "live_events/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Resources.h"
@@ -48,13 +46,6 @@ std::vector<app::CoreLevelContext> ToContexts(const std::vector<int>& values) {
   return contexts;
 }
 
-void ApplyPass(const std::string& source, const char* part, const PassEventState& state, BaseSeasonPassManager* manager) {
-  if (!manager) return;
-  PartCheck check(source, part);
-  check.Contexts(state.activeContexts);
-  manager->SetEventState(state.active && check.Ok(), ToContexts(state.activeContexts), state.allItemsCollected);
-}
-
 }  // namespace
 
 LocalEventState LocalEventState::Parse(std::string_view text, const std::string& sourceName) {
@@ -73,8 +64,7 @@ LocalEventState LocalEventState::Load(std::string_view resourcePath) {
 }
 
 void LocalEventState::Apply(const std::string& source, SuperBallManager* superBallManager,
-                            RocketCannonManager* rocketCannonManager, SeasonPassManager* seasonPassManager,
-                            RewardPassManager* rewardPassManager) const {
+                            RocketCannonManager* rocketCannonManager) const {
   if (superBallManager) {
     PartCheck check(source, "superBall");
     check.Require(superBall.winCountToActivate >= 0, "winCountToActivate", "must not be negative");
@@ -96,14 +86,11 @@ void LocalEventState::Apply(const std::string& source, SuperBallManager* superBa
     rocketCannonManager->SetEventState(rocketCannon.active && check.Ok(), rocketCannon.oneWinIncrease,
                                        std::move(shares));
   }
-  ApplyPass(source, "seasonPass", seasonPass, seasonPassManager);
-  ApplyPass(source, "rewardPass", rewardPass, rewardPassManager);
 }
 
-void LocalEventState::ApplyShipped(SuperBallManager* superBall, RocketCannonManager* rocketCannon,
-                                   SeasonPassManager* seasonPass, RewardPassManager* rewardPass) {
+void LocalEventState::ApplyShipped(SuperBallManager* superBall, RocketCannonManager* rocketCannon) {
   try {
-    Load().Apply(std::string(ResourcePath), superBall, rocketCannon, seasonPass, rewardPass);
+    Load().Apply(std::string(ResourcePath), superBall, rocketCannon);
   } catch (const app::ConfigLoadError& error) {
     core::Log::Error(std::string("Live events stay off: ") + error.what());
   }

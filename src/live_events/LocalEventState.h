@@ -1,7 +1,7 @@
 // The local state of the live events whose pieces reach the board, read from one record under assets/
 // ("config/live_events/LocalEventState.json"; tests write their own). Until the events' own lifecycle
-// arrives, their managers answer the board from it. The rocket cannon runs on its own schedule; its part is
-// kept for tests and tools that switch it on without one. A bad value (a negative count, a share outside 0..1,
+// arrives, their managers answer the board from it. The passes and the rocket cannon run on their own
+// schedules; the cannon's part is kept for tests and tools that switch it on without one. A bad value (a negative count, a share outside 0..1,
 // an unknown level context) is a configuration error naming the file and the field, and that event counts
 // as inactive; the other events still apply.
 #pragma once
@@ -13,20 +13,12 @@
 
 namespace tilvane::live_events {
 
-class RewardPassManager;
 class RocketCannonManager;
-class SeasonPassManager;
 class SuperBallManager;
 
 struct ExplosiveShare {
   int explosionType = 0;
   float share = 0.0f;
-};
-
-struct PassEventState {
-  bool active = false;
-  bool allItemsCollected = false;
-  std::vector<int> activeContexts;
 };
 
 struct SuperBallEventState {
@@ -47,28 +39,19 @@ struct LocalEventState {
 
   SuperBallEventState superBall;
   RocketCannonEventState rocketCannon;
-  PassEventState seasonPass;
-  PassEventState rewardPass;
 
   // Reads the record; a file that is missing or not JSON throws app::ConfigLoadError naming it.
   static LocalEventState Parse(std::string_view text, const std::string& sourceName);
   static LocalEventState Load(std::string_view resourcePath = ResourcePath);
   // Sets each manager from its part; a part with a bad value is logged (file and field) and left inactive.
-  void Apply(const std::string& sourceName, SuperBallManager* superBall, RocketCannonManager* rocketCannon,
-             SeasonPassManager* seasonPass, RewardPassManager* rewardPass) const;
+  void Apply(const std::string& sourceName, SuperBallManager* superBall, RocketCannonManager* rocketCannon) const;
   // Loads the shipped record and applies it to the managers given; a broken file is logged and applies nothing.
-  static void ApplyShipped(SuperBallManager* superBall, RocketCannonManager* rocketCannon,
-                           SeasonPassManager* seasonPass, RewardPassManager* rewardPass);
+  static void ApplyShipped(SuperBallManager* superBall, RocketCannonManager* rocketCannon);
 };
 
 TILVANE_JSON_RECORD(ExplosiveShare) {
   f("explosionType", r.explosionType);
   f("share", r.share);
-}
-TILVANE_JSON_RECORD(PassEventState) {
-  f("active", r.active);
-  f("allItemsCollected", r.allItemsCollected);
-  f("activeContexts", r.activeContexts);
 }
 TILVANE_JSON_RECORD(SuperBallEventState) {
   f("active", r.active);
@@ -84,8 +67,6 @@ TILVANE_JSON_RECORD(RocketCannonEventState) {
 TILVANE_JSON_RECORD(LocalEventState) {
   f("superBall", r.superBall);
   f("rocketCannon", r.rocketCannon);
-  f("seasonPass", r.seasonPass);
-  f("rewardPass", r.rewardPass);
 }
 
 }  // namespace tilvane::live_events

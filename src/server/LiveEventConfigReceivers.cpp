@@ -41,8 +41,7 @@ LiveEventConfigReceivers::LiveEventConfigReceivers()
       cat([this](const LiveEventServerData& b) { _prefs->ProgressionEventsData->SetCatLiveEventServerData(b); }),
       chainOffer([this](const ChainOfferServerBlock& b) {
         _prefs->LiveOpsData->SetChainOfferLiveEventServerData(Schedule(b));
-        // The group changes only between runs; the running event's state is kept by its manager.
-        _prefs->LiveOpsData->SetChainOfferGroup(b.groupId);
+        // The run's group is the chain offer's manager's to take (only between runs), on re-initialisation.
       }),
       prizeInBox([this](const LiveEventServerData& b) {
         _prefs->MonetizationEventsData->SetPrizeInBoxLiveEventServerData(b);

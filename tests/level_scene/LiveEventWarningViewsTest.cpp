@@ -19,9 +19,10 @@
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/PassRig.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -162,14 +163,25 @@ TEST_F(LiveEventWarningViewsTest, APassShowsItsNextStepsRewardAndTheItemsItsStep
     bool chestShown;
     const char* needed;
   };
-  // Steps 0..3 take 5, 8, 12 and 20 items; step 2's reward is a chest. A step past the list takes the last.
+  // Steps 0..3 take 5, 8, 12 and 20 items; step 2's reward is a chest. The last step has no next reward.
   const Case cases[] = {{"the next reward is coins", 0, false, "5"},
                         {"the next reward is a chest", 1, true, "8"},
-                        {"past the list", 6, false, "20"}};
-  seasonPass.StepsToReceiveReward = rewardPass.StepsToReceiveReward = {5, 8, 12, 20};
-  seasonPass.StepRewards = rewardPass.StepRewards = {coins, coins, chest, coins};
+                        {"the last step", 3, false, "20"}};
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonRig{seasonPass, {app::CoreLevelContext::Main},
+                                                                          prefs.get()};
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardRig{rewardPass, {app::CoreLevelContext::Main},
+                                                                          prefs.get()};
+  for (auto* config : {static_cast<app::SeasonPassBaseConfigs*>(&seasonRig.config),
+                       static_cast<app::SeasonPassBaseConfigs*>(&rewardRig.config)}) {
+    config->listOfStepLists[0].stepsToReceiveReward = {5, 8, 12, 20};
+    auto& rewards = config->listOfRewardLists[0].reward;
+    rewards.resize(4);
+    for (int i = 0; i < 4; ++i) rewards[static_cast<std::size_t>(i)].normalReward = i == 2 ? chest : coins;
+  }
+  ASSERT_TRUE(seasonRig.Start());
+  ASSERT_TRUE(rewardRig.Start());
   for (const Case& c : cases) {
-    seasonPass.SeasonPassStep = c.step;
+    seasonRig.Data().SetSeasonPassStep(c.step);
     auto& view = PassCard<SeasonPassWarningController>("SeasonPassWarning");
     EXPECT_EQ(view.chestImage->gameObject().ActiveSelf(), c.chestShown) << c.name;
     EXPECT_EQ(view.resourceImage->gameObject().ActiveSelf(), !c.chestShown) << c.name;
@@ -182,7 +194,7 @@ TEST_F(LiveEventWarningViewsTest, APassShowsItsNextStepsRewardAndTheItemsItsStep
     EXPECT_EQ(view.progressTargetText->GetText(), c.needed) << c.name;
   }
   // The reward pass reads its own steps, and the bar fills up over half a second.
-  rewardPass.SeasonPassStep = 2;
+  rewardRig.Data().SetSeasonPassStep(2);
   auto& reward = PassCard<RewardPassWarningController>("RewardPassWarning");
   EXPECT_EQ(reward.progressText->GetText(), "12");
   EXPECT_LT(reward.progressBar->fillAmount, 1.0f);

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "live_events/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/core/Log.h"
 
@@ -24,53 +22,45 @@ TEST(LocalEventStateTest, TheShippedRecordLoadsWithEveryEventOff) {
 TEST(LocalEventStateTest, TheRecordSetsTheManagersTheBoardAsks) {
   const LocalEventState state = LocalEventState::Parse(R"({
     "superBall": {"active": true, "activeContexts": [1], "winCountToActivate": 2, "currentWinCount": 2},
-    "rocketCannon": {"active": true, "oneWinIncrease": 2, "explosiveShares": [{"explosionType": 2, "share": 0.5}]},
-    "seasonPass": {"active": true, "activeContexts": [5]},
-    "rewardPass": {"active": false}
+    "rocketCannon": {"active": true, "oneWinIncrease": 2, "explosiveShares": [{"explosionType": 2, "share": 0.5}]}
   })", kSource);
   SuperBallManager superBall;
   RocketCannonManager cannon;
-  SeasonPassManager season;
-  RewardPassManager reward;
-  state.Apply(kSource, &superBall, &cannon, &season, &reward);
+  state.Apply(kSource, &superBall, &cannon);
 
   EXPECT_TRUE(superBall.IsActiveInCoreGame(app::CoreLevelContext::Main, false));
   EXPECT_FALSE(superBall.IsActiveInCoreGame(app::CoreLevelContext::MedalRace, false));
   EXPECT_TRUE(cannon.IsEventActiveInContext(app::CoreLevelContext::Main));
   EXPECT_FLOAT_EQ(cannon.GetExplosiveShare(2), 0.5f);
-  EXPECT_TRUE(season.IsEventActive());
-  EXPECT_FALSE(season.IsEventActiveInContext(app::CoreLevelContext::Main));
-  EXPECT_TRUE(season.IsEventActiveInContext(app::CoreLevelContext::MedalRace));
-  EXPECT_FALSE(reward.IsEventActive());
 }
 
 TEST(LocalEventStateTest, ABadValueNamesTheFieldAndTurnsOnlyItsEventOff) {
   struct Case {
     const char* json;
     const char* field;
+    bool cannonBad;
   };
+  // Each record also holds a sound part of the other event, which still applies.
   const Case cases[] = {
-      {R"({"rocketCannon": {"active": true, "oneWinIncrease": -1}, "seasonPass": {"active": true, "activeContexts": [1]}})",
-       "rocketCannon.oneWinIncrease"},
+      {R"({"rocketCannon": {"active": true, "oneWinIncrease": -1}, "superBall": {"active": true, "activeContexts": [1]}})",
+       "rocketCannon.oneWinIncrease", true},
       {R"({"rocketCannon": {"active": true, "oneWinIncrease": 2, "explosiveShares": [{"explosionType": 2, "share": 1.5}]},
-           "seasonPass": {"active": true, "activeContexts": [1]}})",
-       "rocketCannon.explosiveShares[0].share"},
+           "superBall": {"active": true, "activeContexts": [1]}})",
+       "rocketCannon.explosiveShares[0].share", true},
       {R"({"superBall": {"active": true, "activeContexts": [1], "winCountToActivate": -3},
-           "seasonPass": {"active": true, "activeContexts": [1]}})",
-       "superBall.winCountToActivate"},
-      {R"({"superBall": {"active": true, "activeContexts": [9]}, "seasonPass": {"active": true, "activeContexts": [1]}})",
-       "superBall.activeContexts[0]"},
+           "rocketCannon": {"active": true, "oneWinIncrease": 2}})",
+       "superBall.winCountToActivate", false},
+      {R"({"superBall": {"active": true, "activeContexts": [9]}, "rocketCannon": {"active": true, "oneWinIncrease": 2}})",
+       "superBall.activeContexts[0]", false},
   };
   for (const Case& c : cases) {
     core::LogCapture log;
     SuperBallManager superBall;
     RocketCannonManager cannon;
-    SeasonPassManager season;
-    LocalEventState::Parse(c.json, kSource).Apply(kSource, &superBall, &cannon, &season, nullptr);
+    LocalEventState::Parse(c.json, kSource).Apply(kSource, &superBall, &cannon);
     EXPECT_TRUE(log.Contains(std::string(kSource) + ": " + c.field)) << c.field;
-    EXPECT_FALSE(cannon.IsEventActive()) << c.field;
-    EXPECT_FALSE(superBall.IsActiveInCoreGame(app::CoreLevelContext::Main, false)) << c.field;
-    EXPECT_TRUE(season.IsEventActiveInContext(app::CoreLevelContext::Main)) << "the other events still apply: " << c.field;
+    EXPECT_EQ(cannon.IsEventActiveInContext(app::CoreLevelContext::Main), !c.cannonBad) << c.field;
+    EXPECT_EQ(superBall.IsActiveInCoreGame(app::CoreLevelContext::Main, false), c.cannonBad) << c.field;
   }
 }
 

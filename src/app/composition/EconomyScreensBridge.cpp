@@ -4,6 +4,7 @@
 #include "app/states/IShineEffect.h"
 #include "app/states/ShineTimingController.h"
 #include "economy/offers/DoubleCoinManager.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/screens/ShopShineEffect.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
@@ -49,7 +50,24 @@ class ShopShine final : public IShineEffect {
   engine::Ref<economy::ShopShineEffect> _effect;
 };
 
+// The shines of an offer popup, kept on the popup so that they go with it.
+class OfferShines final : public engine::Component {
+ public:
+  std::vector<std::unique_ptr<IShineEffect>> shines;
+};
+
 }  // namespace
+
+void EconomyScreensBridge::SetupShineTimings(engine::GameObject& popup,
+                                             const std::vector<std::vector<economy::ShopShineEffect*>>& groups) {
+  auto& kept = popup.AddComponent<OfferShines>();
+  std::vector<std::vector<IShineEffect*>> timed;
+  for (const auto& group : groups) {
+    std::vector<IShineEffect*>& row = timed.emplace_back();
+    for (economy::ShopShineEffect* effect : group) row.push_back(kept.shines.emplace_back(std::make_unique<ShopShine>(*effect)).get());
+  }
+  popup.AddComponent<ShineTimingController>().SetupShineTimings(timed);
+}
 
 EconomyScreensBridge::EconomyScreensBridge() = default;
 EconomyScreensBridge::~EconomyScreensBridge() = default;
@@ -60,6 +78,7 @@ void EconomyScreensBridge::Inject(di::Injector& in) {
       .Optional(_rewardFactory)
       .Optional(_shopFactory)
       .Optional(_doubleCoin)
+      .Optional(_offerManager)
       .Optional(_shopData)
       .Optional(_shopStateManager)
       .Optional(_fashionOffer)
@@ -131,6 +150,10 @@ void EconomyScreensBridge::CloseShop() {
 
 int EconomyScreensBridge::DoubleCoinCoefficient() {
   return _doubleCoin && _doubleCoin->HasDoubleCoin() ? _doubleCoin->GetDoubleCoinCoefficient() : 1;
+}
+
+void EconomyScreensBridge::CheckSpecialOffer() {
+  if (_offerManager) _offerManager->Check();
 }
 
 void EconomyScreensBridge::RevokeFashionOffer() {

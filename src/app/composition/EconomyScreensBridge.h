@@ -1,15 +1,16 @@
 // The economy's screens and features as the shop's managers reach them (IEconomyUI, IShopFeatureHooks): the
-// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas with its shine timing, the
-// double-coin event, the fashion offer and the wardrobe. Application-wide; main thread only.
+// UI kit's messages, loading overlay and purchase rewards popup, the shop canvas and the offer popups with their shine
+// timing, the double-coin event, the personal offers' check, the fashion offer and the wardrobe. Application-wide; main thread only.
 //
 // It is also the back button's view of the shop (IShopState). The shop canvas is one at a time: ShowShop makes
-// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets and the offer shown after the
-// shop closes have no feature behind them yet and do nothing here.
+// it (or re-shows the live one), HideShop destroys it. The passes' golden tickets have no feature behind them yet
+// and do nothing here.
 #pragma once
 #include <memory>
 #include <vector>
 
 #include "app/services/IShopState.h"
+#include "economy/screens/IOfferShineTiming.h"
 #include "economy/screens/ShopCanvasController.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
@@ -26,6 +27,7 @@ class UIMessageManager;
 }  // namespace tilvane::ui
 namespace tilvane::economy {
 class DoubleCoinManager;
+class OfferManager;
 class ShopData;
 class ShopStateManager;
 }  // namespace tilvane::economy
@@ -39,9 +41,12 @@ namespace tilvane::app {
 
 class IShineEffect;
 
-class EconomyScreensBridge final : public economy::IEconomyUI, public economy::IShopFeatureHooks, public IShopState {
+class EconomyScreensBridge final : public economy::IEconomyUI,
+                                   public economy::IShopFeatureHooks,
+                                   public economy::IOfferShineTiming,
+                                   public IShopState {
  public:
-  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, IShopState>;
+  using Interfaces = di::Interfaces<economy::IEconomyUI, economy::IShopFeatureHooks, economy::IOfferShineTiming, IShopState>;
 
   EconomyScreensBridge();
   ~EconomyScreensBridge() override;
@@ -55,10 +60,14 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   void HideShop() override;
 
   int DoubleCoinCoefficient() override;
-  void CheckSpecialOffer() override {}
+  // The offers are checked again when the shop closes.
+  void CheckSpecialOffer() override;
   void OnPurchaseGoldenTicket(const app::ShopPackage&, bool) override {}
   void RevokeFashionOffer() override;
   void OnOutfitPurchased(const std::string& packageId) override;
+
+  // An offer popup's card shines, timed like the shop's; they live as long as the popup.
+  void SetupShineTimings(engine::GameObject& popup, const std::vector<std::vector<economy::ShopShineEffect*>>& groups) override;
 
   // The back button closes a showing shop.
   bool IsShopShowing() const override;
@@ -73,6 +82,7 @@ class EconomyScreensBridge final : public economy::IEconomyUI, public economy::I
   ui::PurchaseRewardController::Factory* _rewardFactory = nullptr;
   economy::ShopCanvasController::Factory* _shopFactory = nullptr;
   economy::DoubleCoinManager* _doubleCoin = nullptr;
+  economy::OfferManager* _offerManager = nullptr;
   economy::ShopData* _shopData = nullptr;
   economy::ShopStateManager* _shopStateManager = nullptr;
   side_games::FashionOfferManager* _fashionOffer = nullptr;

@@ -21,9 +21,9 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/ItemModelsInstaller.h"
 #include "live_events/LocalEventState.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
@@ -58,9 +58,7 @@ namespace {
 // The events whose pieces reach the board and whose own lifecycle has not arrived take their state from the
 // shipped record; a broken record is logged and leaves them off. The rocket cannon runs on its schedule.
 void ApplyLocalEventState(di::DiContainer& container) {
-  live_events::LocalEventState::ApplyShipped(
-      &container.Resolve<live_events::SuperBallManager>(), nullptr,
-      &container.Resolve<live_events::SeasonPassManager>(), &container.Resolve<live_events::RewardPassManager>());
+  live_events::LocalEventState::ApplyShipped(&container.Resolve<live_events::SuperBallManager>(), nullptr);
 }
 }  // namespace
 

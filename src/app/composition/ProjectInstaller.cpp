@@ -188,7 +188,7 @@
 #include "economy/offers/OfferProvider.h"
 #include "economy/offers/SpecialOfferProvider.h"
 #include "economy/offers/StarterOfferProvider.h"
-#include "economy/offers/UIPlacementManager.h"
+#include "economy/offers/IOfferPresenter.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/AdNetworkSdkManager.h"
 #include "economy/shop/DailyRewardManager.h"
@@ -250,9 +250,9 @@
 #include "live_events/NewSquidGameTournamentManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
@@ -354,6 +354,7 @@
 #include "ui/LiveEventUIPlacementProvider.h"
 #include "ui/OfferUIPlacementProvider.h"
 #include "ui/UIPlacementElement.h"
+#include "ui/UIPlacementManager.h"
 #include "ui/UIPlacementProvider.h"
 #include "ui/WelcomeBackManager.h"
 
@@ -509,6 +510,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Install<level::DDAInstaller>();
   InstallTeamFeatureDependencies();
   Container.BindInterfacesAndSelfTo<live_events::WardrobeManager>().AsSingle();
+  Container.Bind<economy::OfferPopupRelay>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::StarterOfferProvider>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::SpecialOfferProvider>().AsSingle();
   Container.Bind<economy::OfferProvider>().To<economy::DoubleOfferProvider>().AsSingle();
@@ -518,7 +520,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<ui::UIPlacementProvider>().To<ui::OfferUIPlacementProvider>().AsSingle();
   Container.Bind<ui::UIPlacementProvider>().To<ui::LiveEventUIPlacementProvider>().AsSingle();
   Container.BindFactory<ui::UIPlacementElement::Factory>().FromRecipe(FromTemplatePath<ui::UIPlacementElement>());
-  Container.BindInterfacesAndSelfTo<economy::UIPlacementManager>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ui::UIPlacementManager>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentProvider>().AsSingle();
   Container.Bind<server::RemoteContentProvider>().To<server::MiniGameRemoteContentPreloadProvider>().AsSingle();
   Container.Bind<ICacheKeyStore>().To<PlayerDataCacheKeyStore>().AsSingle();

@@ -147,6 +147,25 @@ struct OffersConfig {
     visitor(static_cast<const LocalOffersOfATypeConfig&>(decorativeDoubleOffer), OfferType::DecorativeDoubleOffer);
     visitor(static_cast<const LocalOffersOfATypeConfig&>(extraMoveOffer), OfferType::ExtraMove);
   }
+
+  // A group without offers, or a popup layout path that leaves the resources, stops the load with the field.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const OffersConfig& config) {
+    const char* names[] = {"starterOffer", "specialOffer", "doubleOffer", "decorativeDoubleOffer", "extraMoveOffer"};
+    int typeIndex = 0;
+    config.VisitOfferConfigsPerType([&](const LocalOffersOfATypeConfig& ofType, OfferType) {
+      const std::string type = names[typeIndex++];
+      for (std::size_t g = 0; g < ofType.offerGroups.size(); ++g)
+        if (ofType.offerGroups[g].offers.empty())
+          reader.FailAt(type + ".offerGroups[" + std::to_string(g) + "].offers", "a group without offers");
+      for (std::size_t p = 0; p < ofType.properties.size(); ++p)
+        for (const std::string& path : ofType.properties[p].popupPrefabs)
+          if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find("..") != std::string::npos ||
+              path.find(':') != std::string::npos)
+            reader.FailAt(type + ".properties[" + std::to_string(p) + "].popupPrefabs",
+                          "\"" + path + "\" is not a path inside the resources");
+    });
+  }
 };
 
 TILVANE_JSON_RECORD(OffersConfig) {

@@ -104,6 +104,29 @@ struct SeasonPassBaseConfigs {
   RewardPassScoreForNumberOfTry hardLevelReward;
   RewardPassScoreForNumberOfTry superHardLevelReward;
 
+  // The pass indexes these lists by step, pack and cohort choice: a list it cannot use fails the load.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const SeasonPassBaseConfigs& configs) {
+    if (configs.packs.empty()) reader.FailAt("packs", "the list is empty");
+    if (configs.listOfStepLists.empty()) reader.FailAt("listOfStepLists", "the list is empty");
+    if (configs.listOfRewardLists.empty()) reader.FailAt("listOfRewardLists", "the list is empty");
+    for (std::size_t i = 0; i < configs.listOfStepLists.size(); ++i) {
+      const auto& steps = configs.listOfStepLists[i].stepsToReceiveReward;
+      const std::string field = "listOfStepLists[" + std::to_string(i) + "].stepsToReceiveReward";
+      if (steps.empty()) reader.FailAt(field, "the list is empty");
+      for (std::size_t s = 0; s < steps.size(); ++s)
+        if (steps[s] <= 0) reader.FailAt(field + "[" + std::to_string(s) + "]", "a step must take more than 0 points");
+    }
+    for (std::size_t i = 0; i < configs.listOfRewardLists.size(); ++i) {
+      const auto& rewards = configs.listOfRewardLists[i].reward;
+      const std::string field = "listOfRewardLists[" + std::to_string(i) + "].reward";
+      if (rewards.empty()) reader.FailAt(field, "the list is empty");
+      for (std::size_t s = 0; s < rewards.size(); ++s)
+        if (rewards[s].goldenRewards.size() < configs.packs.size())
+          reader.FailAt(field + "[" + std::to_string(s) + "].goldenRewards", "fewer entries than packs");
+    }
+  }
+
   // Entry i of packs; an index error outside the list.
   const SeasonPassPack& GetPack(int i) const { return packs.at(static_cast<std::size_t>(i)); }
 

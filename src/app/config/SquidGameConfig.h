@@ -14,7 +14,7 @@
 
 namespace tilvane::app {
 
-enum class SquidGameMissionType { InvitationMessage = 1, Instagram = 2, WinsInARow = 3, Wins = 4, CollectBeads = 5, UsePowerUps = 6, InvitationCode = 7, CollectCoins = 8, CatEvent = 9, ProgressiveDiscountStep = 10, LevelPlay = 21 };
+enum class SquidGameMissionType { InvitationMessage = 1, Instagram = 2, WinsInARow = 3, Wins = 4, CollectBeads = 5, UsePowerUps = 6, InvitationCode = 7, CollectCoins = 8, CatEvent = 9, ProgressiveDiscountStep = 10, SeasonPassStep = 12, LevelPlay = 21 };
 
 enum class SquidGameMissionCardColor { Yellow = 0, Pink = 1 };
 

@@ -10,8 +10,8 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/EntityCreationHandler.h"
 #include "board/systems/SpecialItemTracker.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::board {

@@ -19,8 +19,8 @@
 #include "board/systems/GravityEffectSystem.h"
 #include "board/systems/LevelSceneManagers.h"
 #include "board/systems/SpecialItemTracker.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 
 namespace tilvane::board {
 

@@ -1,11 +1,12 @@
-// Application-wide object of the offers.
-// Its behaviour arrives with its feature.
+// The provider of the decorative double offers (see GeneralOfferProvider).
 #pragma once
-#include "economy/offers/OfferProvider.h"
+#include "economy/offers/GeneralOfferProvider.h"
 
 namespace tilvane::economy {
 
-class DecorativeDoubleOfferProvider : public OfferProvider {
+class DecorativeDoubleOfferProvider final : public GeneralOfferProvider {
+ public:
+  DecorativeDoubleOfferProvider() : GeneralOfferProvider(app::OfferType::DecorativeDoubleOffer) {}
 };
 
 }  // namespace tilvane::economy

@@ -1,8 +1,52 @@
 #include "economy/offers/DecorativeItemsOfferManager.h"
 
+#include "app/config/DecorativeItemsConfig.h"
+#include "platform/di/Injector.h"
+#include "server/LiveEventConfigReceivers.h"
+#include "storage/CoreGameData.h"
+#include "storage/LiveOpsData.h"
+#include "storage/PlayerPrefsManager.h"
+
 namespace tilvane::economy {
 
-void DecorativeItemsOfferManager::Initialize() {}
-void DecorativeItemsOfferManager::Tick() {}
+DecorativeItemsOfferManager::~DecorativeItemsOfferManager() {
+  if (_receivers && _reinitializeSubscription) _receivers->decorativeItems.OnReinitialize.Remove(_reinitializeSubscription);
+}
+
+void DecorativeItemsOfferManager::Inject(di::Injector& in) {
+  BaseLiveEventManager::Inject(in);
+  in.Optional(_prefs).Optional(_config).Optional(_receivers);
+}
+
+void DecorativeItemsOfferManager::Initialize() {
+  if (_receivers && !_reinitializeSubscription)
+    _reinitializeSubscription = _receivers->decorativeItems.OnReinitialize.Add(
+        [this](const live_events::LiveEventServerData& block) { SaveLiveEventData(block); });
+  if (_prefs && _prefs->LiveOpsData) Setup(_prefs->LiveOpsData->DILiveEventServerData(), _prefs->LiveOpsData->DILiveEventClientData());
+}
+
+void DecorativeItemsOfferManager::SaveLiveEventData(const live_events::LiveEventServerData& block) {
+  if (block.startTime <= 0 || block.endTime <= 0) return;
+  if (_prefs && _prefs->LiveOpsData) {
+    _prefs->LiveOpsData->SetDILiveEventServerData(block);
+    Initialize();
+  } else {
+    Setup(block, liveEventClientData);
+  }
+}
+
+void DecorativeItemsOfferManager::SetActivationData() {
+  if (_prefs && _prefs->LiveOpsData) _prefs->LiveOpsData->SetIsDIActivationScenarioShown(false);
+}
+
+void DecorativeItemsOfferManager::SaveData() {
+  if (_prefs && _prefs->LiveOpsData) _prefs->LiveOpsData->SetDILiveEventClientData(liveEventClientData);
+}
+
+bool DecorativeItemsOfferManager::CanActiveEvent() {
+  const int unlock = _config ? _config->activationMinLevel : 0;
+  const int level = _prefs && _prefs->CoreGameData ? _prefs->CoreGameData->CurrentLevel() : 0;
+  return level >= unlock;
+}
 
 }  // namespace tilvane::economy

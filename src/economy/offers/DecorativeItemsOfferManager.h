@@ -1,18 +1,53 @@
-// Application-wide object of the offers; it starts with the application, runs every frame.
-// Its behaviour arrives with its feature.
+// The decorative items offer (a first-generation live event, from `activationMinLevel`): packs of map
+// decorations sold while it runs; its popup first plays the activation scenario. Records in LiveOpsData; the
+// schedule comes through the live configuration's `decorativeItems` receiver. Application-wide; main thread.
 #pragma once
-#include "platform/di/Lifecycle.h"
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "live_events/framework/LiveEventManager.h"
+
+namespace tilvane::app {
+struct DecorativeItemsConfig;
+}
+namespace tilvane::di {
+class Injector;
+}
+namespace tilvane::server {
+class LiveEventConfigReceivers;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::economy {
 
-class DecorativeItemsOfferManager : public di::IInitializable, public di::ITickable {
+class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_events::LiveEventServerData> {
  public:
+  ~DecorativeItemsOfferManager() override;
+  void Inject(di::Injector& in);
   void Initialize() override;
-  void Tick() override;
 
-  // Whether the event runs now (its client data's isActive); until the event arrives, what a test or tool sets.
-  bool CheckEventActivation() { return IsActive; }
-  bool IsActive = false;
+  void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
+  void SaveCustomParameters(const std::map<std::string, std::string>&) override {}
+  // A new run plays its activation scenario again.
+  void SetActivationData() override;
+  void SaveData() override;
+  bool CanActiveEvent() override;
+  bool CanPreActiveEvent() override { return CanActiveEvent(); }
+  void OnEventStart() override {}
+  void OnEventPostActive() override {}
+  void OnEventFinished() override {}
+  live_events::LiveEventType GetEventType() const override { return live_events::LiveEventType::DecorativeItems; }
+  bool IsEventActiveInContext(app::CoreLevelContext) const override { return IsEventActive(); }
+  bool IsActiveInCoreGame(app::CoreLevelContext, bool) const override { return false; }
+
+ private:
+  storage::PlayerPrefsManager* _prefs = nullptr;
+  const app::DecorativeItemsConfig* _config = nullptr;
+  server::LiveEventConfigReceivers* _receivers = nullptr;
+  std::uint64_t _reinitializeSubscription = 0;
 };
 
 }  // namespace tilvane::economy

@@ -1,11 +1,12 @@
-// Application-wide object of the offers.
-// Its behaviour arrives with its feature.
+// The provider of the double offers (see GeneralOfferProvider).
 #pragma once
-#include "economy/offers/OfferProvider.h"
+#include "economy/offers/GeneralOfferProvider.h"
 
 namespace tilvane::economy {
 
-class DoubleOfferProvider : public OfferProvider {
+class DoubleOfferProvider final : public GeneralOfferProvider {
+ public:
+  DoubleOfferProvider() : GeneralOfferProvider(app::OfferType::Double) {}
 };
 
 }  // namespace tilvane::economy

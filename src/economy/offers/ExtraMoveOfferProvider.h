@@ -1,11 +1,12 @@
-// Application-wide object of the offers.
-// Its behaviour arrives with its feature.
+// The provider of the extra-move offers (shown when a level is lost) (see GeneralOfferProvider).
 #pragma once
-#include "economy/offers/OfferProvider.h"
+#include "economy/offers/GeneralOfferProvider.h"
 
 namespace tilvane::economy {
 
-class ExtraMoveOfferProvider : public OfferProvider {
+class ExtraMoveOfferProvider final : public GeneralOfferProvider {
+ public:
+  ExtraMoveOfferProvider() : GeneralOfferProvider(app::OfferType::ExtraMove) {}
 };
 
 }  // namespace tilvane::economy

@@ -1,11 +1,12 @@
-// Application-wide object of the offers.
-// Its behaviour arrives with its feature.
+// The provider of the special offers (see GeneralOfferProvider).
 #pragma once
-#include "economy/offers/OfferProvider.h"
+#include "economy/offers/GeneralOfferProvider.h"
 
 namespace tilvane::economy {
 
-class SpecialOfferProvider : public OfferProvider {
+class SpecialOfferProvider final : public GeneralOfferProvider {
+ public:
+  SpecialOfferProvider() : GeneralOfferProvider(app::OfferType::Special) {}
 };
 
 }  // namespace tilvane::economy

@@ -1,11 +1,12 @@
-// Application-wide object of the offers.
-// Its behaviour arrives with its feature.
+// The provider of the starter offers (see GeneralOfferProvider).
 #pragma once
-#include "economy/offers/OfferProvider.h"
+#include "economy/offers/GeneralOfferProvider.h"
 
 namespace tilvane::economy {
 
-class StarterOfferProvider : public OfferProvider {
+class StarterOfferProvider final : public GeneralOfferProvider {
+ public:
+  StarterOfferProvider() : GeneralOfferProvider(app::OfferType::Starter) {}
 };
 
 }  // namespace tilvane::economy

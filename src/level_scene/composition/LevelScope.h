@@ -25,8 +25,8 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/WarningSystemManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 

@@ -5,8 +5,8 @@
 #include "app/services/CoreMetaData.h"
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Text.h"
@@ -14,8 +14,9 @@
 namespace tilvane::level {
 namespace {
 
-bool CollectsHere(const live_events::BaseSeasonPassManager& pass, app::CoreLevelContext context) {
-  return pass.IsEventActive() && pass.ProgressionType == app::StepProgressionType::CollectiveItems &&
+bool CollectsHere(live_events::BaseSeasonPassManager& pass, app::CoreLevelContext context) {
+  const app::SeasonPassStepList* list = pass.GetProgressionList();
+  return pass.IsEventActive() && list && list->stepProgressionType == app::StepProgressionType::CollectiveItems &&
          pass.IsEventActiveInContext(context);
 }
 

@@ -14,9 +14,9 @@
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/PrizeInBoxManager.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/WardrobeManager.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -92,7 +92,8 @@ bool PassRules<TSide>::IsShownInRun(const std::type_info& handler) const {
 
 template <class TController, class TSide, class TSelf, class TMainHandler>
 bool PassActivationPopupHandler<TController, TSide, TSelf, TMainHandler>::ShouldShowAutomatically() {
-  if (!this->_passManager->IsEventActive() || this->IsShownInRun(typeid(TSelf)) || this->IsShownInRun(typeid(TMainHandler)))
+  // Asking the event activates it when its time and the player's level have come.
+  if (!this->_passManager->CheckEventActivation() || this->IsShownInRun(typeid(TSelf)) || this->IsShownInRun(typeid(TMainHandler)))
     return false;
   storage::SeasonPassBaseData& data = this->Data();
   return !data.LiveEventClientData().isActive || !data.IsSeasonPassActivationScenarioShown();

@@ -11,6 +11,8 @@
 #include "app/config/MapAreasConfig.h"
 #include "meta/flow/MapAreaCompletedPopupController.h"
 #include "app/config/ResourceType.h"
+#include "economy/screens/MonetizationEventPopups.h"
+#include "economy/screens/OfferPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -46,10 +48,7 @@ class FreeLifeAdPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<FreeLifeAdPopupController*> {};
 };
 
-class ChainOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};
-};
+using economy::ChainOfferPopupController;  // the event's own view
 
 class CatProgressionEventController final : public TitledPopupController {
  public:
@@ -126,10 +125,7 @@ class PrizeInBoxPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
 };
 
-class DoubleCoinPopUpController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleCoinPopUpController*> {};
-};
+using economy::DoubleCoinPopUpController;  // the event's own view
 
 class EndlessTreasureController final : public TitledPopupController {
  public:
@@ -316,16 +312,10 @@ class SpaceRaceInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
 };
 
-// Made from the template that its offer names (its factory takes the path first).
-class SpecialOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpecialOfferPopupController*, std::string> {};
-};
-
-class DoubleOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DoubleOfferPopupController*, std::string> {};
-};
+// The personal offers' popups are the offers' own views, made from the template their offer names (their
+// factories take the path first).
+using economy::DoubleOfferPopupController;
+using economy::SpecialOfferPopupController;
 
 // Asks before leaving the game: the first action quits, the second closes the popup.
 class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {

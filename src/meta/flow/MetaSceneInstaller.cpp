@@ -11,8 +11,8 @@
 #include "app/services/LogHelper.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/shop/ShopData.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "live_events/ActionHandler.h"
@@ -21,6 +21,7 @@
 #include "meta/flow/DefaultStatePersistentJobAction.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
+#include "meta/flow/MapOfferPresenter.h"
 #include "meta/flow/FashionGameActivationScenarioActionHandler.h"
 #include "meta/flow/LiveEventScenarioActionHandler.h"
 #include "meta/flow/LuckyWheelRemoteActionHandler.h"
@@ -307,6 +308,8 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();
+  // The personal offers open their popups through the map's queue while the map lives.
+  Container.BindInterfacesAndSelfTo<MapOfferPresenter>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallTeamPanel() {

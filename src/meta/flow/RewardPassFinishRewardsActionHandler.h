@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "live_events/ActionHandler.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {

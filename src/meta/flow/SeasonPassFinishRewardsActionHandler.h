@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "live_events/ActionHandler.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {

@@ -27,10 +27,11 @@
 #include "level_scene/composition/BoardMoves.h"
 #include "level_scene/composition/LevelScope.h"
 #include "live_events/LocalEventState.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/PassRig.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -317,12 +318,10 @@ class LiveEventLevelsTest : public MechanicLevelsTest {
       "rocketCannon": { "active": true, "oneWinIncrease": 2,
                         "explosiveShares": [ { "explosionType": 1, "share": 0.35 }, { "explosionType": 2, "share": 0.25 },
                                              { "explosionType": 3, "share": 0.2 }, { "explosionType": 4, "share": 0.2 },
-                                             { "explosionType": 5, "share": 0.15 } ] },
-      "seasonPass": { "active": true, "allItemsCollected": false, "activeContexts": [1] },
-      "rewardPass": { "active": true, "allItemsCollected": false, "activeContexts": [1] }
+                                             { "explosionType": 5, "share": 0.15 } ] }
     })", "events under test");
     state.Apply("events under test", &app.Resolve<live_events::SuperBallManager>(),
-                &app.Resolve<live_events::RocketCannonManager>(), &scope.seasonPassManager, &scope.rewardPassManager);
+                &app.Resolve<live_events::RocketCannonManager>());
     app.Resolve<storage::PlayerPrefsManager>().ProgressionEventsData->SetConsecutiveWinsCount(1);
   }
   static int PiecesOnTheBoard(const SlotContainer& slots, ItemType type) {
@@ -341,6 +340,15 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
     level::LevelScope scope(level.path);
     scope.level.moves = std::max(scope.level.moves, Budget);
     SwitchOnEvents(scope);
+    // Both passes run in the main levels and count their pieces.
+    auto* prefs = &scope.application.Container().Resolve<storage::PlayerPrefsManager>();
+    live_events::testing::PassRig<live_events::SeasonPassManager> seasonPass{scope.seasonPassManager,
+                                                                             {app::CoreLevelContext::Main}, prefs};
+    live_events::testing::PassRig<live_events::RewardPassManager> rewardPass{scope.rewardPassManager,
+                                                                             {app::CoreLevelContext::Main}, prefs};
+    seasonPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
+    ASSERT_TRUE(seasonPass.Start());
+    ASSERT_TRUE(rewardPass.Start());
     scope.Play();
     const SlotContainer& slots = scope.Get<SlotContainer>();
     ASSERT_TRUE(RunUntilCalm(scope, slots));
@@ -351,9 +359,7 @@ TEST_P(LiveEventLevelsTest, IsWonWithTheEventsOnAndHandsOverItsPassPieces) {
     PlayToTheEnd(scope, level, log);
     const int collected = scope.Session<LevelEndingData>().NumberOfCollectedSeasonPassItems;
     EXPECT_GT(collected, 0);
-    ASSERT_EQ(scope.seasonPassManager.Progressions.size(), 1u);
-    EXPECT_EQ(scope.seasonPassManager.Progressions.front().context, app::CoreLevelContext::Main);
-    EXPECT_EQ(scope.seasonPassManager.Progressions.front().collectedItems, collected);
+    EXPECT_EQ(seasonPass.Data().SeasonPassCollectedItems(), collected) << "the won level's pieces score";
   }
   EXPECT_EQ(log.Count(core::LogLevel::Error), 0u) << FirstError(log);
 }

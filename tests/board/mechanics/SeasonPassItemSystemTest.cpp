@@ -7,6 +7,7 @@
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
+#include "live_events/season_pass/PassRig.h"
 
 namespace tilvane::board {
 namespace {
@@ -33,6 +34,11 @@ class SeasonPassItemSystemTest : public ::testing::Test {
     for (int x = 0; x < width; ++x) pipeline.Put({x, 0}, {&bead});
   }
   void Start() { pipeline.Start<SeasonPassItemSystem>(); }
+  using SeasonRig = live_events::testing::PassRig<live_events::SeasonPassManager>;
+  using RewardRig = live_events::testing::PassRig<live_events::RewardPassManager>;
+  // The passes run in the level's context (Main) once started.
+  void RunSeasonPass() { ASSERT_TRUE(seasonRig.Start()); }
+  void RunRewardPass() { ASSERT_TRUE(rewardRig.Start()); }
   std::set<int> CellsWith(ItemType type) {
     std::set<int> cells;
     for (Slot* slot : pipeline.board.Slots().GetAllSlots())
@@ -48,11 +54,13 @@ class SeasonPassItemSystemTest : public ::testing::Test {
   ItemModel rewardPiece = test::Plain(ItemType::RewardPassItem);
   ItemModel butterfly = test::Plain(ItemType::Butterfly);
   ItemModel box = test::Plain(ItemType::Box);
+  SeasonRig seasonRig{pipeline.seasonPass, {app::CoreLevelContext::Main}};
+  RewardRig rewardRig{pipeline.rewardPass, {app::CoreLevelContext::Main}};
 };
 
 TEST_F(SeasonPassItemSystemTest, TheRewardPassAlonePlacesItsPiecesOnDistinctStacksThatTakeOne) {
   Build(4, 3, 2);
-  pipeline.rewardPass.SetEventActiveForTests(true);
+  RunRewardPass();
   pipeline.Put({0, 0}, {&bead, &butterfly});  // already carries an add-on
   pipeline.Put({1, 0}, {&box});               // does not accept one
   ASSERT_TRUE(pipeline.board.Get<SeasonPassItemSystem>().IsSystemActiveInLevel());
@@ -63,7 +71,7 @@ TEST_F(SeasonPassItemSystemTest, TheRewardPassAlonePlacesItsPiecesOnDistinctStac
 
 TEST_F(SeasonPassItemSystemTest, FewerFittingStacksPlaceFewerPieces) {
   Build(3, 0, 2);
-  pipeline.rewardPass.SetEventActiveForTests(true);
+  RunRewardPass();
   pipeline.Put({0, 0}, {&box});
   pipeline.Put({1, 0}, {&bead, &butterfly});
   Start();
@@ -72,8 +80,8 @@ TEST_F(SeasonPassItemSystemTest, FewerFittingStacksPlaceFewerPieces) {
 
 TEST_F(SeasonPassItemSystemTest, WithBothPassesRunningOnlySeasonPassPiecesArePlaced) {
   Build(6, 2, 2);
-  pipeline.seasonPass.SetEventActiveForTests(true);
-  pipeline.rewardPass.SetEventActiveForTests(true);
+  RunSeasonPass();
+  RunRewardPass();
   Start();
   EXPECT_EQ(CellsWith(ItemType::SeasonPassItem).size(), 2u);
   EXPECT_TRUE(CellsWith(ItemType::RewardPassItem).empty());
@@ -83,17 +91,19 @@ TEST_F(SeasonPassItemSystemTest, TheSystemRunsOnlyWhileAPassRunsInTheLevelsConte
   Build(2, 1, 1);
   auto& system = pipeline.board.Get<SeasonPassItemSystem>();
   EXPECT_FALSE(system.IsSystemActiveInLevel());
-  pipeline.seasonPass.SetEventState(true, {app::CoreLevelContext::MedalRace}, false);
+  seasonRig.config.activeContexts = {app::CoreLevelContext::MedalRace};
+  RunSeasonPass();
   EXPECT_FALSE(system.IsSystemActiveInLevel()) << "a Main level is not in the pass's contexts";
-  pipeline.seasonPass.SetEventState(true, {app::CoreLevelContext::Main}, true);
+  seasonRig.config.activeContexts = {app::CoreLevelContext::Main};
+  seasonRig.Data().SetIsAllSeasonPassItemsCollected(true);
   EXPECT_FALSE(system.IsSystemActiveInLevel()) << "every piece is collected";
-  pipeline.seasonPass.SetEventState(true, {app::CoreLevelContext::Main}, false);
+  seasonRig.Data().SetIsAllSeasonPassItemsCollected(false);
   EXPECT_TRUE(system.IsSystemActiveInLevel());
 }
 
 TEST_F(SeasonPassItemSystemTest, EachDestroyedPassPieceIsCounted) {
   Build(3, 1, 0);
-  pipeline.seasonPass.SetEventActiveForTests(true);
+  RunSeasonPass();
   Start();
   auto& ending = pipeline.board.Session<LevelEndingData>();
   auto& hits = pipeline.Hits();

@@ -90,6 +90,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   prefs->ResourcesData->SetLives(3);
   prefs->MetaGameData->SetCurrentLoseCountForFreeUsePowerUp(2);
   prefs->ProgressionEventsData->SetConsecutiveWinsCount(3);
+  Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
 
@@ -98,7 +99,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 2);
   EXPECT_EQ(prefs->MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 4);
   EXPECT_EQ(Get<live_events::ParrotEventManager>().ResetStepCalls, 2);
-  EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
+  EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
   EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
   EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);
   EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
@@ -128,12 +129,13 @@ TEST_F(ContextLoseHandlerTest, AMapLossWithAnInfiniteLifeKeepsTheLivesAndAsksFor
 TEST_F(ContextLoseHandlerTest, EventLossesLeaveTheLevelWhenNothingIsLeftToPlayWith) {
   auto& tickets = Get<live_events::NLTicketManager>();
   tickets.Tickets = 2;
+  Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
   EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_FALSE(meta.ShowNLTicketsPopup);
   EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::Exit);
   EXPECT_TRUE(meta.ShowNLTicketsPopup);
   EXPECT_EQ(tickets.Tickets, 0);
-  EXPECT_EQ(Get<economy::LuckyBetManager>().DeactivateCalls, 2);
+  EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
 
   // A lost cat level takes a flower; losing with the last one starts the path over.
   auto& cat = *prefs->ProgressionEventsData;

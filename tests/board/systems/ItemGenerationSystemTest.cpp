@@ -6,6 +6,7 @@
 #include "board/model/core/ItemGenerationData.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/PipelineScope.h"
+#include "live_events/season_pass/PassRig.h"
 
 namespace tilvane::board {
 namespace {
@@ -97,7 +98,9 @@ TEST_F(ItemGenerationSystemTest, SeasonPassPiecesComeOnlyWhileThePassRunsEachOnA
   Start();
   for (int i = 0; i < 30; ++i) EXPECT_EQ(GenerateOnce().size(), 1u) << "the pass is not running";
 
-  scope.seasonPass.SetEventActiveForTests(true);
+  live_events::testing::PassRig<live_events::SeasonPassManager> pass{scope.seasonPass,
+                                                                     live_events::testing::AllLevelContexts()};
+  ASSERT_TRUE(pass.Start());
   int withPiece = 0;
   for (int i = 0; i < 60; ++i) {
     const std::vector<ItemType> kinds = GenerateOnce();
@@ -117,7 +120,9 @@ TEST_F(ItemGenerationSystemTest, SpecialPiecesRespectTheirConcurrentAndTotalLimi
   info.total = 2;
   info.generationWeight = 1;
   scope.board.level.itemsGenerationInfo = {info};
-  scope.seasonPass.SetEventActiveForTests(true);
+  live_events::testing::PassRig<live_events::SeasonPassManager> pass{scope.seasonPass,
+                                                                     live_events::testing::AllLevelContexts()};
+  ASSERT_TRUE(pass.Start());
   Start();
   auto collected = std::make_shared<Item>(seasonPassPiece, 1);
   // Pieces generated stay on the board as far as the tracker knows, until a destruction reports one.

@@ -38,8 +38,8 @@
 #include "board_view/TargetGatheringDestructionPresentationHandler.h"
 #include "level_scene/DDAManager.h"
 #include "level_scene/testing/Fakes.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/engine/GameObject.h"
 #include "support/Harness.h"
 

@@ -38,9 +38,9 @@
 #include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SuperBallManager.h"
@@ -50,9 +50,12 @@
 #include "storage/OfferData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
 #include "storage/SquidGameData.h"
 #include "storage/IPlayerCohort.h"
 #include "support/Harness.h"
+#include "live_events/season_pass/PassRig.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamsTournamentManager.h"
 
@@ -248,6 +251,14 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   level.scope.Get<economy::LuckyBetManager>().SetEventState({true, true, false, {CoreLevelContext::Main}});
   level.managers.rocketCannon.SetEventState(true, 2, {});
   level.managers.discount.IsActive = true;
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonPass{level.managers.seasonPass,
+                                                                           {CoreLevelContext::Main}, &level.prefs};
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardPass{level.managers.rewardPass,
+                                                                           {CoreLevelContext::Main}, &level.prefs};
+  seasonPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
+  rewardPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
+  ASSERT_TRUE(seasonPass.Start());
+  ASSERT_TRUE(rewardPass.Start());
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
@@ -260,8 +271,10 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   EXPECT_EQ(level.managers.missions.StepTargets, targets);
   EXPECT_EQ(level.managers.tournament.LevelWins, 1);
   EXPECT_EQ(level.managers.knightRace.LevelWins, std::vector<CoreLevelContext>{CoreLevelContext::Main});
-  ASSERT_EQ(level.managers.seasonPass.Progressions.size(), 1u);
-  ASSERT_EQ(level.managers.rewardPass.Progressions.size(), 1u);
+  auto& luckyBet = level.scope.Get<economy::LuckyBetManager>();
+  EXPECT_EQ(level.prefs.SeasonPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(4))
+      << "the season pass counts its pieces after the bet";
+  EXPECT_EQ(level.prefs.RewardPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(3));
   EXPECT_EQ(level.scope.Get<analytics::LuckyBetEventEmitter>().BetsRewarded, 1);
   ASSERT_EQ(level.managers.showDown.LevelWins.size(), 1u);
   EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
@@ -273,6 +286,22 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);
   EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
   EXPECT_EQ(level.prefs.MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 0);
+}
+
+TEST(WinHandlerTest, TheSeasonPassReadsTheLoseCountAfterTheLevelIsPassed) {
+  WonLevel level(CoreLevelContext::Main, LevelDifficulty::Normal, 0, 0);
+  // The real progress manager clears the main context's lose count when the level is passed.
+  level.managers.progress.onIncrease = [&] {
+    level.prefs.DDAData->GetDDaContextData(CoreLevelContext::Main).loseCountInCurrentLevel = 0;
+  };
+  level.prefs.DDAData->GetDDaContextData(CoreLevelContext::Main).loseCountInCurrentLevel = 2;
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonPass{level.managers.seasonPass,
+                                                                           {CoreLevelContext::Main}, &level.prefs};
+  seasonPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::NumberOfTry;
+  seasonPass.config.normalLevelReward = {5, 3, 1};
+  ASSERT_TRUE(seasonPass.Start());
+  level.Win();
+  EXPECT_EQ(level.prefs.SeasonPassData->SeasonPassCollectedItems(), 5) << "scored as a first-try win";
 }
 
 TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheSharedSteps) {

@@ -1,6 +1,7 @@
 // The application-wide managers a won level reaches, owned by the test and recording what the win asks of
 // them; the map's level counter records the levels it was asked to move past.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "app/config/FashionGameConfig.h"
@@ -19,9 +20,9 @@
 #include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
-#include "live_events/RewardPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SuperBallManager.h"
@@ -45,8 +46,11 @@ class RecordingProgress final : public level::CoreGameProgressManager {
  public:
   bool IncreaseUserLevel(int passedLevelNumber) override {
     levels.push_back(passedLevelNumber);
+    if (onIncrease) onIncrease();
     return true;
   }
+  // What the real manager also does on a passed level, when a test needs it (clearing the lose count).
+  std::function<void()> onIncrease;
   std::vector<int> levels;
 };
 

@@ -19,8 +19,9 @@
 #include "level_scene/WarningSystemManager.h"
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/PassRig.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
@@ -116,10 +117,13 @@ TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCard
 
 TEST_F(WarningCardsTest, PassesAndTheMissionWarnOnlyWhenThisLevelWouldCompleteTheirStep) {
   design.customWarningCount = 5;
-  seasonPass.SetEventActiveForTests(true);
-  seasonPass.ItemsLeftInCurrentStep = 4;
-  rewardPass.SetEventActiveForTests(true);
-  rewardPass.ItemsLeftInCurrentStep = 4;
+  // Both passes count pieces, and their first step takes 4.
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonRig{seasonPass, {CoreLevelContext::Main}};
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardRig{rewardPass, {CoreLevelContext::Main}};
+  seasonRig.config.listOfStepLists = {{app::StepProgressionType::CollectiveItems, {4, 10}}};
+  rewardRig.config.listOfStepLists = {{app::StepProgressionType::CollectiveItems, {4, 10}}};
+  ASSERT_TRUE(seasonRig.Start());
+  ASSERT_TRUE(rewardRig.Start());
   ending.NumberOfCollectedSeasonPassItems = 4;
   ending.NumberOfCollectedRewardPassItems = 3;
   newMission.IsActive = true;

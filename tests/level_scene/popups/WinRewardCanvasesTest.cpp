@@ -26,8 +26,9 @@
 #include "live_events/FashionGameManager.h"
 #include "platform/core/Clock.h"
 #include "live_events/NLManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/PassRig.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -241,13 +242,17 @@ TEST_F(WinRewardCanvasesTest, EachPassFrameShowsOnlyWhenItsPassCollectsPiecesInT
   };
   Ending().NumberOfCollectedSeasonPassItems = 4;
   Ending().NumberOfCollectedRewardPassItems = 2;
-  auto& rewardPass = Root<live_events::RewardPassManager>();
-  rewardPass.SetEventState(true, {CoreLevelContext::Main}, false);
-  rewardPass.ProgressionType = app::StepProgressionType::CollectiveItems;
+  auto* prefs = &Root<storage::PlayerPrefsManager>();
+  auto& seasonPass = Root<live_events::SeasonPassManager>();
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonRig{seasonPass, {CoreLevelContext::Main}, prefs};
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardRig{Root<live_events::RewardPassManager>(),
+                                                                          {CoreLevelContext::Main}, prefs};
+  rewardRig.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
+  ASSERT_TRUE(rewardRig.Start());
+  ASSERT_TRUE(seasonRig.Start());
   for (const Case& c : cases) {
-    auto& seasonPass = Root<live_events::SeasonPassManager>();
-    seasonPass.SetEventState(c.active, {CoreLevelContext::Main}, false);
-    seasonPass.ProgressionType = c.type;
+    seasonRig.config.listOfStepLists[0].stepProgressionType = c.type;
+    if (!c.active) seasonPass.FinishEvent();
     Meta().CoreLevelContext = c.context;
     auto& go = Child(nullptr, "Items");
     auto& canvas = go.AddComponent<WinCanvasCollectiveItemAddOnController>();

@@ -17,12 +17,13 @@
 #include "live_events/framework/LiveEvent.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
-#include "live_events/RewardPassManager.h"
-#include "live_events/SeasonPassManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SuperBallManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
+#include "economy/offers/DoubleCoinManager.h"
 #include "meta/flow/DoubleCoinMetaManager.h"
 #include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/MetaSceneData.h"
@@ -151,8 +152,8 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        [this] { return Scene<NLMetaManager>().Opened == 1; }},
       {"OpenNLActionHandler", [this] { App<live_events::NLManager>().IsScenarioJustShown = true; }, 50, false,
        [this] { return Scene<NLMetaManager>().Opened == 1; }},
-      {"DoubleCoinActivationScenarioActionHandler", [this] { Scene<DoubleCoinMetaManager>().IsActivationScenarioDue = true; },
-       3, false, [this] { return Scene<DoubleCoinMetaManager>().ActivationScenariosStarted == 1; }},
+      {"DoubleCoinActivationScenarioActionHandler", [this] { App<economy::DoubleCoinManager>().liveEventClientData.isActive = true; },
+       3, false, [this] { return !Scene<DoubleCoinMetaManager>().ShouldShowActivationScenario(); }},
       {"TeamChestMainPopupActionHandler",
        [this] {
          App<teams::TeamChestManager>().IsActive = true;

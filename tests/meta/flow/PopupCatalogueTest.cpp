@@ -2,6 +2,8 @@
 // the rows whose rules, parameters and effects matter show, refuse or close as the catalogue says.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "app/services/LogHelper.h"
 #include "app/states/GameStateManager.h"
 #include "economy/offers/OfferManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/LetterManager.h"
@@ -119,8 +122,8 @@ TEST_F(PopupCatalogueTest, EveryHandlersPopupShowsHeadlessAndClosesAgain) {
   VisitIdle();
   // Nothing shows by itself meanwhile.
   InScene<MetaSceneData>().SetIsInTutorial(true);
-  App<economy::OfferManager>().ActiveOffers = {app::OfferType::Special, app::OfferType::Double,
-                                               app::OfferType::DecorativeDoubleOffer};
+  App<economy::OfferManager>().SetActiveOffers({app::OfferType::Special, app::OfferType::Double,
+                                                app::OfferType::DecorativeDoubleOffer});
   InScene<LetterManager>().OpenedLetter = app::LocalLetterConfig{};
   // The first area is completed during this visit, so it waits for its popup; the map's own area view,
   // which would queue that popup at once, looks away meanwhile.
@@ -183,6 +186,8 @@ TEST_F(PopupCatalogueTest, TheNewBoosterPopupNamesTheBoosterOfItsUnlockLevelAndM
       {design.HandBossterUnlockLevel, app::ResourceType::HandBooster, &storage::GameData::IsGlovePopupShown},
   };
   VisitIdle();
+  // The seeded season pass has run already: its popups stay away at these levels.
+  App<live_events::SeasonPassManager>().liveEventClientData.lastEventNumber = std::numeric_limits<int>::max();
   auto& handler = Handler<NewPowerUpPopupHandler>();
   for (const Case& c : cases) {
     Prefs().CoreGameData->SetCurrentLevel(c.level);
@@ -205,7 +210,7 @@ TEST_F(PopupCatalogueTest, TheSpecialOfferShowsTheTemplateItsOfferNamesAndRefuse
   std::vector<std::string>& templates = config.specialOffer.properties.front().popupPrefabs;
   ASSERT_EQ(templates.size(), 2u);
   const std::vector<std::string> authored = templates;
-  offers.ActiveOffers = {app::OfferType::Special};
+  offers.SetActiveOffers({app::OfferType::Special});
   VisitIdle();
   auto& handler = Handler<SpecialOfferPopupHandler>();
 
@@ -215,13 +220,13 @@ TEST_F(PopupCatalogueTest, TheSpecialOfferShowsTheTemplateItsOfferNamesAndRefuse
   };
   for (const Case& c : {Case{0, "UI/Offers/specialA"}, Case{1, "UI/Offers/specialB"}, Case{5, "UI/Offers/specialA"},
                         Case{-1, "UI/Offers/specialA"}}) {
-    offers.PrefabIndices[app::OfferType::Special] = c.index;
+    offers.SetPrefabIndex(app::OfferType::Special, c.index);
     ASSERT_TRUE(handler.CanShow()) << "index " << c.index;
     EXPECT_EQ(handler.GetFactoryParam(), c.expected) << "index " << c.index;
   }
 
   // Remote paths that leave the built-in resources, or name none of them: refused with one line each.
-  offers.PrefabIndices[app::OfferType::Special] = 0;
+  offers.SetPrefabIndex(app::OfferType::Special, 0);
   for (const char* path : {"../secrets/popup", "/etc/popup", "C:\\popup", "UI\\..\\..\\popup", "UI/Offers/unknown", ""}) {
     templates = {path};
     ErrorLines errors;
@@ -349,6 +354,12 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
   Prefs().RewardData->SetHasDailyReward(false);
+  // No personal offer takes a turn here.
+  auto& offers = App<app::OffersConfig>();
+  for (auto* ofType : {&offers.starterOffer, &offers.specialOffer, &offers.doubleOffer, &offers.extraMoveOffer})
+    ofType->offerGroups.clear();
+  offers.decorativeDoubleOffer.offerGroups.clear();
+  ASSERT_TRUE(App<economy::OfferManager>().ApplyRemoteDocument("{}"));
   auto& core = App<app::CoreMetaData>();
   core.HasWonLastLevel = true;
   BackFromALevel();
@@ -364,8 +375,10 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
   Popups().CloseCurrentPopup();
-  // The missions event runs from the backend's seeding day: its popup comes by itself once a session.
-  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
+  // The season pass runs from the backend's seeding day and this level on: asking for its popup starts it,
+  // and the pass's popup is the event popup of this visit (the missions event's waits).
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "SeasonPassActivationPopupHandler"; }, 600)) << "then " << Shown();
+  EXPECT_TRUE(App<live_events::SeasonPassManager>().IsEventActive());
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");
@@ -376,6 +389,9 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   Visit();
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() != "nothing"; }, 600)) << "the list did not come back";
   EXPECT_EQ(Shown(), "TaskListPopupHandler");
+  Popups().CloseCurrentPopup();
+  // The missions event's popup, which waited for the pass's, comes once in the session.
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "MissionsPopupHandler"; }, 600)) << "then " << Shown();
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing") << "the rating popup shows once";

@@ -1,0 +1,35 @@
+// The reward pass, the season pass's twin: the pass event over the player's "RewardPassData", the
+// RewardPassConfigs asset and the `miniSeasonPass` block of the live general configuration. Its own
+// screens, analytics and purchase handling arrive with the reward pass's feature.
+//
+// Bound once for the application; main thread only.
+#pragma once
+#include "live_events/season_pass/BaseSeasonPassManager.h"
+
+namespace tilvane::app {
+struct RewardPassConfigs;
+}
+
+namespace tilvane::live_events {
+
+class RewardPassManager : public BaseSeasonPassManager {
+ public:
+  void Inject(di::Injector& in);
+
+  storage::SeasonPassBaseData* GetData() const override;
+  const app::SeasonPassBaseConfigs* GetConfig() const override;
+  LiveEventType GetEventType() const override { return LiveEventType::RewardPass; }
+  void InvokeUpdateCollectableRewardsNumber() override { OnCollectableRewardsNumberChanged.Invoke(); }
+  void OnOnMainPopupClosed() override { OnMainPopupClosed.Invoke(); }
+
+  core::Event<> OnCollectableRewardsNumberChanged;
+  core::Event<> OnMainPopupClosed;
+
+ protected:
+  server::LiveEventBlockReceiver<Block>* GetReceiver() const override;
+
+ private:
+  const app::RewardPassConfigs* _config = nullptr;
+};
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,26 @@
+#include "live_events/season_pass/SeasonPassManager.h"
+
+#include "app/config/SeasonPassConfigs.h"
+#include "platform/di/Injector.h"
+#include "server/LiveEventConfigReceivers.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/SeasonPassData.h"
+
+namespace tilvane::live_events {
+
+void SeasonPassManager::Inject(di::Injector& in) {
+  BaseSeasonPassManager::Inject(in);
+  in.Optional(_config);
+}
+
+storage::SeasonPassBaseData* SeasonPassManager::GetData() const {
+  return PlayerPrefs() ? PlayerPrefs()->SeasonPassData : nullptr;
+}
+
+const app::SeasonPassBaseConfigs* SeasonPassManager::GetConfig() const { return _config; }
+
+server::LiveEventBlockReceiver<BaseSeasonPassManager::Block>* SeasonPassManager::GetReceiver() const {
+  return Receivers() ? &Receivers()->seasonPass : nullptr;
+}
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,46 @@
+// The season pass: the pass event over the player's "SeasonPassData", the SeasonPassConfigs asset and the
+// `seasonPassServerData` block of the live general configuration. Its items are placed on the board first
+// when both passes run.
+//
+// Bound once for the application; main thread only.
+#pragma once
+#include "live_events/season_pass/BaseSeasonPassManager.h"
+
+namespace tilvane::app {
+struct SeasonPassConfigs;
+}
+
+namespace tilvane::live_events {
+
+// What the leave warning shows of a running pass: a progression line with the level's pass items.
+struct PassWarningData {
+  bool shouldShowInMultipleWarning = true;
+  int count = 0;
+  bool hasCross = false;
+};
+
+class SeasonPassManager : public BaseSeasonPassManager {
+ public:
+  void Inject(di::Injector& in);
+
+  storage::SeasonPassBaseData* GetData() const override;
+  const app::SeasonPassBaseConfigs* GetConfig() const override;
+  LiveEventType GetEventType() const override { return LiveEventType::SeasonPass; }
+  // A progression line counting the season pass items the level collected, without a cross.
+  PassWarningData GetWarningData(int numberOfCollectedSeasonPassItems) const {
+    return {true, numberOfCollectedSeasonPassItems, false};
+  }
+  void InvokeUpdateCollectableRewardsNumber() override { OnCollectableRewardsNumberChanged.Invoke(); }
+  void OnOnMainPopupClosed() override { OnMainPopupClosed.Invoke(); }
+
+  core::Event<> OnCollectableRewardsNumberChanged;
+  core::Event<> OnMainPopupClosed;
+
+ protected:
+  server::LiveEventBlockReceiver<Block>* GetReceiver() const override;
+
+ private:
+  const app::SeasonPassConfigs* _config = nullptr;
+};
+
+}  // namespace tilvane::live_events
