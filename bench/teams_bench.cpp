@@ -19,6 +19,10 @@
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
+#include "teams/screens/TabStateMachine.h"
+#include "teams/state/TeamBlackBoardEvents.h"
+#include "teams/state/TeamConfig.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace {
 
@@ -83,5 +87,58 @@ void TeamsStarAChatMessage(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(filter.FindBadWordAndReplaceWithStar(message));
 }
 BENCHMARK(TeamsStarAChatMessage)->Unit(benchmark::kMicrosecond);
+
+// One change of the team panel's page: the old page hidden, the new one shown, and the announcement heard by
+// six tab managers and six tab views.
+void TeamsOneTabChange(benchmark::State& state) {
+  struct Page : teams::IActivitar {
+    int shown = 0;
+    void SetActive(bool active) override { shown += active ? 1 : -1; }
+  };
+  struct Manager : teams::TabManagerBase {
+    using TabManagerBase::TabManagerBase;
+    const std::type_info* target = nullptr;
+    int reached = 0;
+    const std::type_info* TargetState() const override { return target; }
+    void OnTargetStateReached() override { ++reached; }
+  };
+  teams::TeamBlackBoardEvents hub;
+  teams::TeamGeneralData general;
+  teams::TeamConfig config;
+  teams::TabsStateMachine machine(hub, general, config);
+  teams::CreateTeamTabState create;
+  teams::JoinTeamTabState join;
+  teams::TeamChatTabState chat;
+  teams::MyTeamState myTeam;
+  teams::RatingState rating;
+  teams::FriendsTeamTabState friends;
+  Page pages[6];
+  create.Init(pages[0]);
+  join.Init(pages[1]);
+  chat.Init(pages[2]);
+  myTeam.Init(pages[3]);
+  rating.Init(pages[4]);
+  friends.Init(pages[5]);
+  machine.Init({&create, &join, &chat, &myTeam, &rating, &friends});
+  const teams::TeamTab tabs[] = {teams::TeamTab::Create, teams::TeamTab::Join, teams::TeamTab::Chat,
+                                 teams::TeamTab::MyTeam, teams::TeamTab::Rating, teams::TeamTab::Friends};
+  std::vector<std::unique_ptr<Manager>> managers;
+  int pressedLooks = 0;
+  for (teams::TeamTab tab : tabs) {
+    managers.push_back(std::make_unique<Manager>(hub));
+    managers.back()->target = &teams::StateMachine::GetStateType(tab);
+    managers.back()->Initialize();
+    const std::type_info* viewState = &teams::StateMachine::GetStateType(tab);
+    hub.OnStateChanged.Add([&pressedLooks, viewState](const std::type_info& type) { pressedLooks += type == *viewState; });
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    machine.ChangeState(tabs[next]);
+    next = (next + 1) % 6;
+  }
+  benchmark::DoNotOptimize(pressedLooks);
+  for (auto& manager : managers) manager->Dispose();
+}
+BENCHMARK(TeamsOneTabChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

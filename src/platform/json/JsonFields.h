@@ -13,6 +13,8 @@
 //   void CheckNumber(Reader&, double value, Check);           (fail through the reader when not satisfied)
 //   void Read(Reader&, const Json& node, T& value, Check);    (per special type T)
 //   static Json Write(const T& value);                        (per special type T, for the writer)
+//   static constexpr bool OmitAbsentOptionals = true;         (the writer leaves an empty optional field out
+//                                                              instead of writing null)
 //   template <class E> std::string UnknownEnum(std::int64_t); (the problem text of an unknown number)
 #pragma once
 #include <nlohmann/json.hpp>
@@ -252,6 +254,9 @@ class FieldWriter {
 
   template <class T>
   void operator()(const char* name, const T& value, CheckType = CheckType::None) {
+    if constexpr (IsOptional<T>::value && OmitsAbsent()) {
+      if (!value) return;
+    }
     (*_current)[name] = Write(value);
   }
 
@@ -288,6 +293,11 @@ class FieldWriter {
   }
 
  private:
+  static constexpr bool OmitsAbsent() {
+    if constexpr (requires { Extension::OmitAbsentOptionals; }) return Extension::OmitAbsentOptionals;
+    return false;
+  }
+
   Json* _current = nullptr;
 };
 

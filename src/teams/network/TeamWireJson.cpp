@@ -12,6 +12,7 @@
 
 #include "app/services/LogHelper.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonFields.h"
 #include "platform/json/JsonUtility.h"
 
 namespace tilvane::live_events {
@@ -49,49 +50,13 @@ struct SkipEntry : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Writer {
- public:
-  template <class T>
-  void operator()(const char* name, const T& value, json::Check = json::Check::None) {
-    if constexpr (IsOptional<T>::value) {
-      if (!value) return;
-      (*_current)[name] = Write(*value);
-    } else {
-      (*_current)[name] = Write(value);
-    }
-  }
-
-  template <class T>
-  Json Write(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-      return value;
-    } else if constexpr (std::is_same_v<T, WireTime>) {
-      return FormatRfc3339(value.unixSeconds);
-    } else if constexpr (std::is_enum_v<T>) {
-      return static_cast<std::int64_t>(value);
-    } else if constexpr (std::is_integral_v<T>) {
-      return static_cast<std::int64_t>(value);
-    } else if constexpr (std::is_floating_point_v<T>) {
-      return static_cast<double>(value);
-    } else if constexpr (IsVector<T>::value) {
-      Json list = Json::array();
-      for (const auto& element : value) list.push_back(Write(element));
-      return list;
-    } else if constexpr (IsOptional<T>::value) {
-      return value ? Write(*value) : Json();
-    } else {
-      Json object = Json::object();
-      Json* saved = _current;
-      _current = &object;
-      VisitFields(*this, value);
-      _current = saved;
-      return object;
-    }
-  }
-
- private:
-  Json* _current = nullptr;
+// The generic field writer, with the wire's two differences: times as RFC 3339 text and an absent optional
+// left out.
+struct WireFields : json::PlainFields {
+  static constexpr bool OmitAbsentOptionals = true;
+  static Json Write(const WireTime& value) { return FormatRfc3339(value.unixSeconds); }
 };
+using Writer = json::FieldWriter<WireFields>;
 
 class Reader {
  public:
@@ -254,7 +219,7 @@ std::optional<std::int64_t> ParseRfc3339(std::string_view s) {
 
 template <class T>
 std::string ToWireText(const T& record) {
-  return json::Dump(Writer().Write(record));
+  return json::Dump(Writer().WriteRoot(record));
 }
 
 template <class T>

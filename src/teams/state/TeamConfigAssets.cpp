@@ -3,6 +3,7 @@
 #include "app/config/ConfigLoadError.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/JsonFields.h"
+#include "teams/state/TeamAvatarsConfig.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamPrefabs.h"
 
@@ -42,6 +43,16 @@ void Check(RecordReader& reader, const TeamPrefabs& prefabs) {
   VisitFields(check, prefabs);
 }
 
+void Check(RecordReader& reader, const TeamAvatarsConfig& config) {
+  for (std::size_t i = 0; i < config.teamAvatars.size(); ++i)
+    if (config.teamAvatars[i].id != static_cast<int>(i))
+      reader.FailAt("teamAvatars[" + std::to_string(i) + "].id",
+                    "ids run 0, 1, 2, ... in list order; expected " + std::to_string(i));
+  if (config.defaultAvatarId == -1) reader.FailAt("defaultAvatarId", "missing");
+  if (!config.Contains(config.defaultAvatarId))
+    reader.FailAt("defaultAvatarId", std::to_string(config.defaultAvatarId) + " is not an id of teamAvatars");
+}
+
 }  // namespace
 
 template <class T>
@@ -66,5 +77,7 @@ template TeamConfig TeamConfigAssets::Load<TeamConfig>(std::string_view);
 template TeamConfig TeamConfigAssets::Parse<TeamConfig>(std::string_view, std::string_view);
 template TeamPrefabs TeamConfigAssets::Load<TeamPrefabs>(std::string_view);
 template TeamPrefabs TeamConfigAssets::Parse<TeamPrefabs>(std::string_view, std::string_view);
+template TeamAvatarsConfig TeamConfigAssets::Load<TeamAvatarsConfig>(std::string_view);
+template TeamAvatarsConfig TeamConfigAssets::Parse<TeamAvatarsConfig>(std::string_view, std::string_view);
 
 }  // namespace tilvane::teams

@@ -25,6 +25,20 @@ TEST(TeamWireJsonTest, PayloadsAreWrittenWithTheirFieldNamesInDeclaredOrder) {
   EXPECT_EQ(ToWireText(SendLifeRequestResponseDTO{}), "{}");
 }
 
+TEST(TeamWireJsonTest, AnAbsentOptionalIsLeftOutAndAPresentOneWrittenInItsPlace) {
+  TeamMetaData meta;
+  meta.minLevelToJoin = 3;
+  EXPECT_EQ(ToWireText(meta), R"({"minLevelToJoin":3,"joinRequests":[],"isReported":false,"lastScoreSubmitted":0})");
+  meta.reportedList = std::vector<std::string>{};
+  meta.score = "12";
+  meta.joinRequests.push_back({User{}, WireTime{86400}});
+  meta.joinRequests[0].user.username = "a";
+  EXPECT_EQ(ToWireText(meta),
+            R"({"minLevelToJoin":3,"joinRequests":[{"user":{"metadata":{"online":false,"level":0},"username":"a",)"
+            R"("userId":"","displayName":"","avatarUrl":""},"requestTime":"1970-01-02T00:00:00Z"}],"reportedList":[],)"
+            R"("isReported":false,"score":"12","lastScoreSubmitted":0})");
+}
+
 TEST(TeamWireJsonTest, RepliesMatchKeysInAnyCaseAndKeepAbsentListsApartFromEmptyOnes) {
   const auto search =
       FromWireText<TeamSearchResponeDTO>(R"({"success":true,"TEAMS":[{"NAME":"Oak","METADATA":{"Score":"7"}}]})");

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "../../server/ServerTestScope.h"
 #include "app/config/BadWordsData.h"
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigLoadError.h"
+#include "app/services/LogHelper.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/state/ITeamPanelState.h"
 #include "teams/state/NakamaUtils.h"
+#include "teams/state/TeamAvatarsConfig.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamConfigAssets.h"
 #include "teams/state/TeamGeneralData.h"
@@ -223,6 +226,56 @@ TEST(TeamConfigTest, UnusableValuesAreLoadErrorsNamingTheField) {
     ADD_FAILURE() << "loaded";
   } catch (const app::ConfigLoadError& e) {
     EXPECT_EQ(e.Field(), "domesticBadWords[1]");
+  }
+}
+
+TEST(TeamAvatarsConfigTest, TheShippedBadgesRunFromZeroAndAServerBadgeOutsideThemShowsTheDefault) {
+  const TeamAvatarsConfig config = TeamConfigAssets::Load<TeamAvatarsConfig>();
+  ASSERT_GE(config.TeamAvatars().size(), 5u);
+  for (std::size_t i = 0; i < config.TeamAvatars().size(); ++i) {
+    EXPECT_EQ(config.TeamAvatars()[i].ID(), static_cast<int>(i));
+    EXPECT_FALSE(config.TeamAvatars()[i].Background().empty());
+    EXPECT_FALSE(config.TeamAvatars()[i].Icon().empty());
+  }
+  EXPECT_EQ(&config.GetAvatarInfo(AvatarID{2}), &config.TeamAvatars()[2]);
+  EXPECT_THROW(config.GetAvatarInfo(99), std::out_of_range);
+
+  std::vector<std::string> warnings;
+  const auto saved = app::LogHelper::SetSink([&](core::LogLevel level, std::string_view text) {
+    if (level == core::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  EXPECT_EQ(config.FromServerText("2"), AvatarID{2});
+  EXPECT_TRUE(warnings.empty());
+  for (const char* text : {"x", "99", "", "-1", "2 ", "+2"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(config.FromServerText(text), AvatarID{config.DefaultAvatarId()});
+  }
+  EXPECT_EQ(warnings.size(), 6u);
+  app::LogHelper::SetSink(saved);
+}
+
+TEST(TeamAvatarsConfigTest, IdsOutOfListOrderOrAMissingDefaultAreLoadErrorsNamingTheField) {
+  struct Case {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {R"({"teamAvatars":[{"id":0},{"id":2}],"defaultAvatarId":0})", "teamAvatars[1].id"},
+      {R"({"teamAvatars":[{"id":1},{"id":0}],"defaultAvatarId":0})", "teamAvatars[0].id"},
+      {R"({"teamAvatars":[{"id":0},{"id":1}]})", "defaultAvatarId"},
+      {R"({"teamAvatars":[{"id":0},{"id":1}],"defaultAvatarId":2})", "defaultAvatarId"},
+      {R"({"teamAvatars":[],"defaultAvatarId":0})", "defaultAvatarId"},
+  };
+  EXPECT_NO_THROW(TeamConfigAssets::Parse<TeamAvatarsConfig>(R"({"teamAvatars":[{"id":0},{"id":1}],"defaultAvatarId":1})",
+                                                             "TeamAvatarsConfig.json"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      TeamConfigAssets::Parse<TeamAvatarsConfig>(c.text, "TeamAvatarsConfig.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const app::ConfigLoadError& e) {
+      EXPECT_EQ(e.Source(), "TeamAvatarsConfig.json");
+      EXPECT_EQ(e.Field(), c.field) << e.what();
+    }
   }
 }
 
