@@ -158,6 +158,7 @@ TEST_F(UIInstallerTest, AVideoStartsWithTheCallersValuesAndTellsOfItsStartAtOnce
   player.OnCloseVideo()();
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(player.OnFinishWatching()) << "either action may be empty";
+  harness.Engine().DestroyImmediate(player.gameObject());  // it calls the music manager as it goes
 }
 
 TEST_F(UIInstallerTest, ViewsWithSeveralTemplatesAreChosenByIdAndARequestWithoutIdGetsThePlainOne) {

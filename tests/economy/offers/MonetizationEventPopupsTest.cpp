@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/config/ChainOfferConfigs.h"
 #include "app/config/ShopLiveopsConfig.h"
@@ -37,7 +38,11 @@ class MonetizationEventPopupsTest : public testing::ShopTestScope {
     events->Container().BindInterfacesAndSelfTo<DoubleCoinManager>().AsSingle();
     events->Start();
   }
-  ~MonetizationEventPopupsTest() override { events.reset(); }
+  ~MonetizationEventPopupsTest() override {
+    // The popups listen to the event managers: they go first.
+    for (engine::GameObject* root : opened) harness.Engine().DestroyImmediate(*root);
+    events.reset();
+  }
 
   template <class T>
   T& Event() {
@@ -50,6 +55,7 @@ class MonetizationEventPopupsTest : public testing::ShopTestScope {
     root.AddComponent<gui::RectTransform>();
     engine::GameObject::Create("Panel").transform().SetParent(&root.transform());
     auto& popup = root.AddComponent<TPopup>();
+    opened.push_back(&root);
     events->Container().Inject(popup);
     harness.RunFrames(2);
     return popup;
@@ -62,6 +68,7 @@ class MonetizationEventPopupsTest : public testing::ShopTestScope {
   app::ChainOfferConfigs chain;
   app::ShopLiveopsConfig liveops;
   std::unique_ptr<di::Context> events;
+  std::vector<engine::GameObject*> opened;
 };
 
 TEST_F(MonetizationEventPopupsTest, TheChainPopupLetsOnlyTheNextCardBeBought) {

@@ -38,6 +38,7 @@ class TabViewsTest : public tilvane::testing::HarnessTest {
   template <class TView>
   TView& MakeTab(Tab& tab) {
     tab.root = &engine::GameObject::Create("Tab");
+    made.push_back(tab.root);
     tab.root->SetActive(false);
     tab.page = &engine::GameObject::Create("Page");
     auto& buttonObject = engine::GameObject::Create("Button");
@@ -60,6 +61,10 @@ class TabViewsTest : public tilvane::testing::HarnessTest {
   }
 
   void SetUp() override { container.Bind<TeamBlackBoardEvents>().FromInstance(hub); }
+  // The views listen to the hub, a member of this fixture: they go before it.
+  void TearDown() override {
+    for (engine::GameObject* root : made) harness.Engine().DestroyImmediate(*root);
+  }
 
   di::DiContainer container;
   TeamBlackBoardEvents hub;
@@ -68,6 +73,7 @@ class TabViewsTest : public tilvane::testing::HarnessTest {
   TabsStateMachine machine{hub, general, config};
   FriendsTeamTabState friendsState;
   RatingState ratingState;
+  std::vector<engine::GameObject*> made;
 };
 
 TEST_F(TabViewsTest, TheShownPagesButtonIsPressedAndOffAndAClosingPageUnpressesIt) {

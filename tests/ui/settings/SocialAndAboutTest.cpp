@@ -55,6 +55,7 @@ TEST_F(SocialAndAboutTest, TheFirstVisitOfANetworkPaysOnceAndEveryVisitOpensItsP
   EXPECT_TRUE(instagram.rewardContent->ActiveSelf()) << "each network pays on its own";
   prefs->RewardData->SetHasReceivedInstagramReward(true);
   EXPECT_FALSE(instagram.rewardContent->ActiveSelf());
+  harness.Engine().DestroyImmediate(popup.gameObject());  // its entries listen to the saved reward data
 }
 
 TEST_F(SocialAndAboutTest, AnOtherGameOpensItsPageInTheBuildsStoreElseItsOwnAddress) {
