@@ -1,4 +1,5 @@
-// The provider of the special offers (see GeneralOfferProvider).
+// The provider of the personal offer of type 2, shown between the starter and the double offer (see
+// GeneralOfferProvider).
 #pragma once
 #include "economy/offers/GeneralOfferProvider.h"
 

@@ -64,7 +64,7 @@ class OfferPopupController : public ui::PopupController, public di::IInjectable 
   std::int64_t _lastShownSeconds = -1;
 };
 
-// The special offer's popup, which also shows the starter offer.
+// The popup of the personal offer of type 2, which also shows the starter offer.
 class SpecialOfferPopupController final : public OfferPopupController {
  public:
   class Factory : public di::PlaceholderFactory<SpecialOfferPopupController*, std::string> {};

@@ -1,5 +1,5 @@
-// The map's way of opening the personal offers' popups: the starter and special offers through the special
-// offer's handler, the double and decorative double offers through theirs, all in the map's popup queue. It
+// The map's way of opening the personal offers' popups: the starter offer and the offer of type 2 through the
+// latter's handler, the double and decorative double offers through theirs, all in the map's popup queue. It
 // registers on the offers' relay while the map scene lives. The extra-move offer shows in the lose popup,
 // not here.
 #pragma once

@@ -75,7 +75,7 @@ class OfferManagerTest : public testing::ShopTestScope {
     kT0 = harness.Clock().UnixSeconds();
     config.starterOffer = Offers(24, 48, {"UI/Offers/starterA", "UI/Offers/starterB"});
     config.specialOffer = Offers(24, 48, {"UI/Offers/specialA", "UI/Offers/specialB", "UI/Offers/specialC"});
-    // Only the starter and the special offers are authored here: the other types have nothing to offer.
+    // Only the starter offer and the offer of type 2 are authored here: the other types have nothing to offer.
     offers = std::make_unique<di::Context>(context.get());
     di::DiContainer& c = offers->Container();
     c.Bind<app::OffersConfig>().FromInstance(config);
