@@ -93,6 +93,8 @@
 #include "meta/map/tasklist/NewsTab.h"
 #include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTab.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListTemplates.h"
 #include "meta/flow/TaskState.h"
@@ -393,6 +395,11 @@ void MetaSceneInstaller::InstallFactories() {
       .WithId(CommentFactories::SideId)
       .FromComponentInNewTemplate(TemplatePath("sideComment", p.sideComment));
   Container.BindFactory<NewsPostPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("postPopup", p.postPopup));
+  RegisterRedesignTabTemplates(p);
+  Container.BindFactory<RedesignCardController::Factory>().FromComponentInNewTemplate(TemplatePath("redesignCard", p.redesignCard));
+  Container.BindFactory<RedesignCardController::Factory>()
+      .WithId(RedesignCardController::FashionId)
+      .FromComponentInNewTemplate(TemplatePath("redesignFashionCard", p.redesignFashionCard));
   Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));

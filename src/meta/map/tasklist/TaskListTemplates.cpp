@@ -4,6 +4,7 @@
 
 #include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListAdController.h"
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/TaskListControllerParent.h"
@@ -169,13 +170,14 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   Place(news, {800, 1100}, {0, -150});
   BuildNewsTab(news);
   tabs.newsTab = &news;
-  for (const char* name : {"InboxTab", "RedesignTab"}) {
-    GameObject& content = Child(panel, name);
-    Place(content, {800, 1100}, {0, -150});
-    Label(content, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
-    if (std::string(name) == "InboxTab") tabs.inboxTab = &content;
-    if (std::string(name) == "RedesignTab") tabs.redesignTab = &content;
-  }
+  GameObject& inbox = Child(panel, "InboxTab");
+  Place(inbox, {800, 1100}, {0, -150});
+  Label(inbox, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
+  tabs.inboxTab = &inbox;
+  GameObject& redesign = Child(panel, "RedesignTab");
+  Place(redesign, {800, 1100}, {0, -150});
+  BuildRedesignTab(redesign);
+  tabs.redesignTab = &redesign;
 
   GameObject& main = Child(panel, "TaskListTab");
   Place(main, {800, 1100}, {0, -150});
