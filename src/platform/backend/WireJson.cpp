@@ -529,7 +529,7 @@ void Fields(V& v, R& o) {
     if (!v.Has("user")) v.Fail("user", "is missing");
     v.Record("user", o.User);
     int state = 0;
-    v.Int("state", state, 0, 3);
+    v.Int("state", state, 0, 0);
     if (state < 0 || state > 3) v.Fail("state", "is not a friend state");
     o.State = static_cast<FriendState>(state);
   }
