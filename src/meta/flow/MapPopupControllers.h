@@ -84,11 +84,6 @@ class PiggyBankInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PiggyBankInfoPopupController*> {};
 };
 
-class WelcomeBackPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<WelcomeBackPopupController*> {};
-};
-
 class LuckyWheelPopUpController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<LuckyWheelPopUpController*> {};

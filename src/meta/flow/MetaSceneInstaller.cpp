@@ -41,6 +41,7 @@
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/DailyRewardController.h"
+#include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/DailyRewardTemplate.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LetterPopupController.h"
@@ -411,7 +412,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
-  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
+  RegisterWelcomeBackPopupTemplate(p.welcomeBackPopup);
+  Container.BindFactory<WelcomeBackPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("welcomeBackPopup", p.welcomeBackPopup));
   BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel", "Lucky wheel");
   BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "popup.prizeInABox", "Prize in a box");
   BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins", "Double coins");
