@@ -17,6 +17,7 @@ void LuckyBetEventEmitter::OnFinish() {
 }
 
 void LuckyBetEventEmitter::OnBetRewarded() {
+  ++BetsRewarded;
   ForwardToAll(_eventEmitters, "LuckyBet.OnBetRewarded", [](ILuckyBetEventEmitter& e) { e.OnBetRewarded(); });
 }
 

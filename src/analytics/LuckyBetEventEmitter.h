@@ -18,7 +18,9 @@ class LuckyBetEventEmitter {
 
   void OnStart();
   void OnFinish();
+  // Also counted here.
   void OnBetRewarded();
+  int BetsRewarded = 0;
 
  private:
   std::vector<ILuckyBetEventEmitter*> _eventEmitters;

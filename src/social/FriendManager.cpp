@@ -157,7 +157,7 @@ void FriendManager::OpenChannelWithAllAcceptedFriendsAndCacheInvitationsList(Cal
 }
 
 async::Task<> FriendManager::ReadAllChannels(Callback onCompleted) {
-  if (!CachedFriendList || CachedFriendList->Friends.empty()) {
+  if (!CachedFriendList) {
     Call(onCompleted);
     co_return;
   }
