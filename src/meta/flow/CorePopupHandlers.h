@@ -10,6 +10,7 @@
 #include "meta/flow/DailyRewardController.h"
 #include "meta/flow/LetterPopupController.h"
 #include "meta/flow/MapPopupControllers.h"
+#include "meta/flow/SmallPopups.h"
 #include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
