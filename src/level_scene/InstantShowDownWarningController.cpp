@@ -5,7 +5,7 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "social/IProfileAvatars.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"

@@ -16,7 +16,7 @@
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"

@@ -8,7 +8,7 @@
 #include "app/services/NameManager.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoroutineHandler.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "storage/EventState.h"
 #include "storage/NLData.h"

@@ -179,6 +179,8 @@ class EmbeddedBackend {
   std::vector<GroupUser> GroupUsersAsServer(const std::string& groupId);
   void SetGroupMetadataAsServer(const std::string& groupId, const std::string& metadata);
   User ReadUserAsServer(const std::string& userId);
+  // For server functions: the ids of every user, oldest first.
+  std::vector<std::string> UserIdsAsServer();
 
   // Realtime. ConnectSocket checks the token and returns the connection's session id.
   std::string ConnectSocket(const std::string& token, std::shared_ptr<IRealtimeSink> sink);

@@ -17,7 +17,7 @@
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/WarningSystemManager.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"

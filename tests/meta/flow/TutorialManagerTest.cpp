@@ -45,7 +45,7 @@
 #include "storage/SettingsData.h"
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "storage/InstantShowDownData.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "storage/KnightRaceData.h"
 #include "storage/LavaQuestData.h"
 #include "storage/SpaceRaceData.h"

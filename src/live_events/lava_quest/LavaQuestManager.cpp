@@ -1,4 +1,4 @@
-#include "live_events/LavaQuestManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 
 namespace tilvane::live_events {
 

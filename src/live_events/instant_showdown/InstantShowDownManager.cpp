@@ -1,4 +1,4 @@
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 
 namespace tilvane::live_events {
 
