@@ -197,6 +197,7 @@
 #include "economy/shop/LifeManager.h"
 #include "app/composition/EconomyAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
+#include "app/composition/RaceScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
@@ -490,6 +491,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.

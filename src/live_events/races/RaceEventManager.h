@@ -92,6 +92,8 @@ class RaceEventManager : public LiveEventManager<LiveEventServerData> {
   // event when too few levels remain for another race (else calls `onRewardClaimed`).
   void ClaimReward(Callback onRewardClaimed);
 
+  // For a manager that is not injected (the level tools' stand-ins, tests): the saved data it works on.
+  void SetPlayerPrefs(storage::PlayerPrefsManager* playerPrefsManager) { _playerPrefsManager = playerPrefsManager; }
   // The race record; none when no saved data is bound.
   storage::KnightRaceData* Data();
   const app::KnightRaceConfig& Config() const;

@@ -42,6 +42,8 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
+#include "storage/SpaceRaceData.h"
+#include "storage/KnightRaceData.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SuperBallManager.h"
@@ -87,6 +89,13 @@ struct WonLevel {
                                      {app::LevelDifficulty::SuperHard, 9}};
     managers.medalRace.ExtraMoveMedalCoefficient = 0.5;
     managers.medalRace.ExtraMoveMedalLimit = 10;
+    // Both races run, so that the wins they count are seen in their records.
+    for (live_events::RaceEventManager* race : {static_cast<live_events::RaceEventManager*>(&managers.knightRace),
+                                                static_cast<live_events::RaceEventManager*>(&managers.spaceRace)}) {
+      race->SetPlayerPrefs(&prefs);
+      race->liveEventClientData.isActive = true;
+      race->Data()->SetContestStatus(storage::ContestStatus::InCompetition);
+    }
     meta.CoreLevelContext = context;
     scope.level.difficulty = difficulty;
     scope.level.levelNumber = 41;
@@ -271,7 +280,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   const std::vector<std::pair<T, int>> targets{{T::PassLevel, 1}, {T::PassLevelWithoutLoosing, 1}, {T::CollectStar, 1}};
   EXPECT_EQ(level.managers.missions.StepTargets, targets);
   EXPECT_EQ(level.managers.tournament.LevelWins, 1);
-  EXPECT_EQ(level.managers.knightRace.LevelWins, std::vector<CoreLevelContext>{CoreLevelContext::Main});
+  EXPECT_EQ(level.prefs.KnightRaceData->UserCachedScore(), 1) << "the knight race counts the Main win";
   auto& luckyBet = level.scope.Get<economy::LuckyBetManager>();
   EXPECT_EQ(level.prefs.SeasonPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(4))
       << "the season pass counts its pieces after the bet";
@@ -285,7 +294,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);
-  EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+  EXPECT_EQ(level.prefs.SpaceRaceData->UserCachedScore(), 1) << "the space race counts the Main win";
   EXPECT_EQ(level.prefs.MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 0);
 }
 
@@ -319,7 +328,7 @@ TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheShar
     EXPECT_TRUE(level.managers.progress.levels.empty());
     ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
     EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 0);
-    EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+    EXPECT_EQ(level.prefs.SpaceRaceData->UserCachedScore(), 0) << "the space race counts Main wins only";
     EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
   }
 }
