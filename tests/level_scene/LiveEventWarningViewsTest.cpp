@@ -227,7 +227,7 @@ TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTh
   auto& duelObject = Part(nullptr, "InstantShowDownWarning");
   auto& duel = duelObject.AddComponent<InstantShowDownWarningController>();
   duel.explosivesText = &Part(&duelObject, "Explosives").AddComponent<gui::Text>();
-  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "5");
+  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "2") << "the duel scores bombs only";
 }
 
 TEST_F(LiveEventWarningViewsTest, TheDuelShowsTheRivalAndThePlayerEachByNameAndAvatar) {

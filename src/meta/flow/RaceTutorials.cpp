@@ -142,7 +142,7 @@ void InstantShowDownTutorial::Inject(di::Injector& in) {
 }
 
 bool InstantShowDownTutorial::HasCondition() {
-  return _instantShowDownManager->IsActive && !_playerPrefsManager->InstantShowDownData->IsInstantShowDownTutorialDone() &&
+  return _instantShowDownManager->IsEventActive() && !_playerPrefsManager->InstantShowDownData->IsInstantShowDownTutorialDone() &&
          _instantShowDownManager->GetGameState() == storage::InstantShowDownGameMode::OutOfCompetition;
 }
 

@@ -43,6 +43,8 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "storage/SpaceRaceData.h"
+#include "storage/InstantShowDownData.h"
+#include "app/config/InstantShowDownConfig.h"
 #include "storage/KnightRaceData.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
@@ -96,6 +98,11 @@ struct WonLevel {
       race->liveEventClientData.isActive = true;
       race->Data()->SetContestStatus(storage::ContestStatus::InCompetition);
     }
+    // A duel runs in main levels.
+    showDownConfig.activeContexts = {CoreLevelContext::Main};
+    managers.showDown.SetPlayerPrefs(&prefs, &showDownConfig);
+    managers.showDown.liveEventClientData.isActive = true;
+    prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
     meta.CoreLevelContext = context;
     scope.level.difficulty = difficulty;
     scope.level.levelNumber = 41;
@@ -139,6 +146,7 @@ struct WonLevel {
   app::NLConfigs nlConfigs;
   DesignParameters design;
   app::CoreMetaData meta;
+  app::InstantShowDownConfig showDownConfig;
   testing::WinStandIns managers;
   analytics::testing::AnalyticsStandIns analytics;
   WinHandler* handler = nullptr;
@@ -286,8 +294,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
       << "the season pass counts its pieces after the bet";
   EXPECT_EQ(level.prefs.RewardPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(3));
   EXPECT_EQ(level.scope.Get<analytics::LuckyBetEventEmitter>().BetsRewarded, 1);
-  ASSERT_EQ(level.managers.showDown.LevelWins.size(), 1u);
-  EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
+  EXPECT_EQ(level.prefs.InstantShowDownData->PlayerScore(), 2) << "the duel scores the level's bombs";
   EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
   EXPECT_EQ(level.managers.newMission.LevelWins.size(), 1u);
   EXPECT_EQ(level.managers.superBall.LevelWins.size(), 1u);
