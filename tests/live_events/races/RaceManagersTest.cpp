@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceRig.h"
+#include "platform/core/Random.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -136,6 +137,50 @@ TEST_F(RaceManagersTest, AWonRaceIsClaimedWhenTheCanvasClosesAndEndsTheEventWhen
     screens.shownRewards.clear();
     RestartGame();
   }
+}
+
+// One race from its start to a claimed reward, with a restart in the middle while the server is out of
+// reach; returns the saved race record.
+class RaceLifecycleTest : public RaceTest {
+ protected:
+  std::string Script(std::uint64_t seed) {
+    RestartGame();
+    KnightData().ResetModel();
+    harness.Clock().SetUnixSeconds(1'780'000'000);
+    core::Random::InitState(seed);
+    knightConfig.levelsCount = 2;
+    EXPECT_TRUE(StartRace(Knight()));
+    Faults().Refuse("rpc/servertime");
+    Knight().OnLevelWin(CoreLevelContext::Main);
+    Knight().OnLevelWin(CoreLevelContext::Main);
+    harness.RunFor(1.0);
+    const std::vector<storage::BotData> bots = KnightData().BotData();
+
+    RestartGame();
+    EXPECT_EQ(KnightData().UserCachedScore(), 2) << "the cached wins outlive the process";
+    EXPECT_EQ(KnightData().ContestStatus(), ContestStatus::InCompetition);
+    EXPECT_EQ(KnightData().BotData().size(), bots.size());
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+      EXPECT_EQ(KnightData().BotData()[i].botId, bots[i].botId);
+      EXPECT_EQ(KnightData().BotData()[i].lastScoreSubmittedTime, bots[i].lastScoreSubmittedTime);
+    }
+    Faults().ClearAll();
+    Knight().Initialize();  // start-up applies the cached wins
+    harness.RunFor(1.0);
+    EXPECT_EQ(Knight().GetContestStatus(), ContestStatus::RewardMode);
+    Knight().ClaimReward(nullptr);
+    screens.CloseRewards();
+    EXPECT_EQ(KnightData().ContestStatus(), ContestStatus::OutOfContest);
+    return KnightData().ModelText();
+  }
+};
+
+TEST_F(RaceLifecycleTest, OneSeedReplaysTheSameRaceAndAnotherDrawsAnother) {
+  const std::string first = Script(11);
+  const std::string again = Script(11);
+  const std::string other = Script(12);
+  EXPECT_EQ(first, again) << "the saved records of two runs with one seed are the same, byte for byte";
+  EXPECT_NE(first, other);
 }
 
 }  // namespace
