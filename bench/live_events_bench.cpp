@@ -270,8 +270,8 @@ BENCHMARK(BM_WonLevelThroughBothMissionLeagues)->Unit(benchmark::kMicrosecond);
 // The four managers of the events against simulated rivals, over saved data with no event running: the
 // frame they cost while nothing happens.
 void BM_RivalEventsIdleTick(benchmark::State& state) {
-  core::ManualClock clock;
-  core::ScopedClock scoped(clock);
+  tilvane::testing::Harness harness;  // the data folder and the manual clock
+  core::ManualClock& clock = harness.Clock();
   app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
   storage::PlayerPrefsManager prefs{security, nullptr};
   di::DiContainer c;
@@ -301,8 +301,8 @@ BENCHMARK(BM_RivalEventsIdleTick)->DenseRange(0, 3)->ArgNames({"manager"})->Unit
 // One score update of a race of 4 bots that applies 10 cached wins: the time step, then each win moving the
 // player and every bot in a fresh order; every change saves the race record.
 void BM_RaceScoreUpdate(benchmark::State& state) {
-  core::ManualClock clock;
-  core::ScopedClock scoped(clock);
+  tilvane::testing::Harness harness;  // the data folder and the manual clock
+  core::ManualClock& clock = harness.Clock();
   app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
   storage::PlayerPrefsManager prefs{security, nullptr};
   app::KnightRaceConfig config;

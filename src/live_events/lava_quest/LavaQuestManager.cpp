@@ -21,7 +21,8 @@
 #include "platform/core/Time.h"
 #include "platform/di/Injector.h"
 #include "server/CohortManager.h"
-#include "server/LiveEventsRemoteConfigContainer.h"
+#include "server/HybridConfigManager.h"
+#include "server/LiveEventsRemoteConfig.h"
 #include "storage/CoreGameData.h"
 #include "storage/LavaQuestData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -39,7 +40,7 @@ bool IsState(int value) { return value >= static_cast<int>(State::OutOfCompetiti
 void LavaQuestManager::Inject(di::Injector& in) {
   in.Optional(_playerPrefsManager).Optional(_cohortManager).Optional(_buildConfigs).Optional(_configs);
   in.Optional(_profileAvatarsConfig).Optional(_liveEventsConfig).Optional(_knightRaceNetwork).Optional(_screens);
-  in.Optional(_liveEventPopupsManager).Optional(_liveEventCenter).Optional(_remoteConfigs).Optional(_random);
+  in.Optional(_liveEventPopupsManager).Optional(_liveEventCenter).Optional(_hybridConfigManager).Optional(_random);
   LiveEventModuleFactory* moduleFactory = nullptr;
   in.Optional(moduleFactory);
   if (moduleFactory) SetModuleFactory(moduleFactory);
@@ -106,17 +107,26 @@ void LavaQuestManager::Initialize() {
     // A match-making cut short by closing the game is dropped.
     if (data->LavaQuestState() == State::MatchMake) data->SetLavaQuestState(State::OutOfCompetition);
   }
-  if (_remoteConfigs) {
-    if (const auto remote = _remoteConfigs->Record())
-      UpdateRemoteConfig(&remote->lavaQuest, _cohortManager ? _cohortManager->GetCohort() : std::string());
-  }
+  if (_hybridConfigManager && _remoteConfigSubscription == 0)
+    _remoteConfigSubscription = _hybridConfigManager->OnConfigsUpdated.Add([this] { ReadRemoteConfig(); });
+  ReadRemoteConfig();
   GeneralLiveEvent::Initialize();
   if (_knightRaceNetwork)
     _knightRaceNetwork->TestConnection([this](core::TimePoint time) { SetServerTime(time); }, nullptr, false, false);
 }
 
+void LavaQuestManager::ReadRemoteConfig() {
+  if (!_hybridConfigManager) return;
+  if (const auto remote = _hybridConfigManager->GetConfig<server::LiveEventsRemoteConfig>())
+    UpdateRemoteConfig(&remote->lavaQuest, _cohortManager ? _cohortManager->GetCohort() : std::string());
+}
+
 void LavaQuestManager::Dispose() {
   if (_liveEventCenter) _liveEventCenter->Unregister(this);
+  if (_hybridConfigManager && _remoteConfigSubscription != 0) {
+    _hybridConfigManager->OnConfigsUpdated.Remove(_remoteConfigSubscription);
+    _remoteConfigSubscription = 0;
+  }
   GeneralLiveEvent::Dispose();
 }
 

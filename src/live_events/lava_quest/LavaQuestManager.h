@@ -41,7 +41,7 @@ class RandomGenerator;
 }
 namespace tilvane::server {
 class CohortManager;
-class LiveEventsRemoteConfigContainer;
+class HybridConfigManager;
 }  // namespace tilvane::server
 namespace tilvane::storage {
 class LavaQuestData;
@@ -118,6 +118,7 @@ class LavaQuestManager : public GeneralLiveEvent<LavaQuestLiveEventServerData>,
  private:
   int CurrentLevel() const;
   void CreateOpponents();
+  void ReadRemoteConfig();
   core::RandomGenerator& Random() const;
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
@@ -130,7 +131,8 @@ class LavaQuestManager : public GeneralLiveEvent<LavaQuestLiveEventServerData>,
   IRaceScreens* _screens = nullptr;
   LiveEventPopupsManager* _liveEventPopupsManager = nullptr;
   LiveEventCenter* _liveEventCenter = nullptr;
-  server::LiveEventsRemoteConfigContainer* _remoteConfigs = nullptr;
+  server::HybridConfigManager* _hybridConfigManager = nullptr;
+  std::uint64_t _remoteConfigSubscription = 0;
   core::RandomGenerator* _random = nullptr;
   LocalData _detachedLocalData;  // the local record when no saved data is bound
   double _nextTimerUpdate = 0;

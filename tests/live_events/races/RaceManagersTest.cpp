@@ -144,9 +144,9 @@ TEST_F(RaceManagersTest, AWonRaceIsClaimedWhenTheCanvasClosesAndEndsTheEventWhen
 class RaceLifecycleTest : public RaceTest {
  protected:
   std::string Script(std::uint64_t seed) {
-    RestartGame();
-    KnightData().ResetModel();
     harness.Clock().SetUnixSeconds(1'780'000'000);
+    RestartGame();  // signs in again on the new day's clock
+    KnightData().ResetModel();
     core::Random::InitState(seed);
     knightConfig.levelsCount = 2;
     EXPECT_TRUE(StartRace(Knight()));
