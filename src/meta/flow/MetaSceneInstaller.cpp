@@ -72,6 +72,7 @@
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/CurrentPopupCloser.h"
+#include "meta/flow/SupportPopup.h"
 #include "meta/flow/NameInputPopups.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
@@ -90,7 +91,11 @@
 #include "meta/flow/SquidGameState.h"
 #include "meta/flow/TaskListFlow.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/tasklist/NewsTab.h"
+#include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTab.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListTemplates.h"
 #include "meta/flow/TaskState.h"
@@ -329,6 +334,18 @@ void MetaSceneInstaller::InstallSettings() {
   // and its profile popup opens the map's name input popup.
   Container.Install<ui::SettingsInstaller>();
   Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+  RegisterSupportPopupTemplates(*_uiPrefabs);
+  Container.Bind<SupportTexts>().AsSingle();
+  Container.BindFactory<SupportPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("supportPopup", _uiPrefabs->supportPopup));
+  Container.BindFactory<SupportCategoryController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportCategory", _uiPrefabs->supportCategory));
+  Container.BindFactory<SupportQuestionTitleController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportQuestionTitle", _uiPrefabs->supportQuestionTitle));
+  Container.BindFactory<SupportQuestionController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportQuestion", _uiPrefabs->supportQuestion));
+  Container.BindFactory<SupportLinkController::Factory>().FromComponentInNewTemplate(TemplatePath("supportLink", _uiPrefabs->supportLink));
+  Container.BindFactory<SupportImageController::Factory>().FromComponentInNewTemplate(TemplatePath("supportImage", _uiPrefabs->supportImage));
+  Container.BindInterfacesAndSelfTo<SupportPopups>().AsSingle();
   Container.BindInterfacesAndSelfTo<NameInputPopups>().AsSingle();
 }
 
@@ -377,6 +394,25 @@ void MetaSceneInstaller::InstallFactories() {
       .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
   Container.BindFactory<NotEnoughStarsController::Factory>().FromComponentInNewTemplate(
       TaskListTemplates::NotEnoughStarsPath);
+  RegisterNewsTabTemplates(p);
+  Container.Bind<NewsFeedManager>().AsSingle();
+  Container.Bind<NewsTexts>().AsSingle();
+  Container.Bind<PostOpener>().AsSingle();
+  Container.BindFactory<NewsFeedSummaryController::Factory>().FromComponentInNewTemplate(TemplatePath("newsFeedSummery", p.newsFeedSummery));
+  Container.BindFactory<PostButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("postButton", p.postButton));
+  Container.BindFactory<FriendButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("friendButton", p.friendButton));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::MainId)
+      .FromComponentInNewTemplate(TemplatePath("mainComment", p.mainComment));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::SideId)
+      .FromComponentInNewTemplate(TemplatePath("sideComment", p.sideComment));
+  Container.BindFactory<NewsPostPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("postPopup", p.postPopup));
+  RegisterRedesignTabTemplates(p);
+  Container.BindFactory<RedesignCardController::Factory>().FromComponentInNewTemplate(TemplatePath("redesignCard", p.redesignCard));
+  Container.BindFactory<RedesignCardController::Factory>()
+      .WithId(RedesignCardController::FashionId)
+      .FromComponentInNewTemplate(TemplatePath("redesignFashionCard", p.redesignFashionCard));
   Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
