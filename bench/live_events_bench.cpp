@@ -245,7 +245,7 @@ void BM_GrantFinishedEventRewardsMerge(benchmark::State& state) {
     state.ResumeTiming();
   }
   pass.DetachMap(&map);
-  state.SetLabel(std::to_string(map.shown) + " items shown");
+  state.SetLabel("items shown: " + std::to_string(map.shown));
 }
 BENCHMARK(BM_GrantFinishedEventRewardsMerge)->Unit(benchmark::kMicrosecond);
 
