@@ -256,6 +256,12 @@ TEST_F(MedalRaceEventTest, TheChainMovesOnlyFromItsCurrentLevelExceptAtItsLast) 
   EXPECT_EQ(emitter.calls, std::vector<std::string>{"complete"});
   EXPECT_EQ(data().CachedTickets(), 30);
   EXPECT_EQ(data().TotalTickets(), 30);
+
+  // A reward box of the first-try bar: reported, then granted.
+  const int coins = prefs->ResourcesData->Coins();
+  race->GrantProgressBarRewards({{app::ResourceType::Coin, 40}}, 2);
+  EXPECT_EQ(prefs->ResourcesData->Coins(), coins + 40);
+  EXPECT_EQ(emitter.calls.back(), "reward");
 }
 
 TEST_F(MedalRaceEventTest, TheContestDayCountsFromTheDeadlineAndSetsTheBoosterCoefficient) {
@@ -346,6 +352,26 @@ TEST_F(MedalRaceEventTest, ABannedPlayerLeavesBothListsAndThePlacesBelowMoveUp) 
   race->InitializeData([&] { done = true; });
   ASSERT_TRUE(harness.RunUntil([&] { return done; }, 3000));
   EXPECT_TRUE(data().IsBanned());
+}
+
+TEST_F(MedalRaceEventTest, SixTimesTheShownTopLinesAreFetchedInPagesOfAHundred) {
+  ActivateAndJoin();
+  for (int i = 0; i < 200; ++i) Peer(i, 1000 + i);
+  struct Case {
+    int shown;
+    int requests;
+  };
+  for (const Case k : {Case{30, 2}, Case{12, 1}}) {
+    config.tournamentSpecs.topRecords = k.shown;
+    const int top = client->Faults().Calls("tournament/records");
+    const int around = client->Faults().Calls("tournament/records/owner");
+    bool done = false;
+    race->InitializeData([&] { done = true; });
+    ASSERT_TRUE(harness.RunUntil([&] { return done; }, 3000));
+    EXPECT_EQ(client->Faults().Calls("tournament/records") - top, k.requests) << k.shown;
+    EXPECT_EQ(client->Faults().Calls("tournament/records/owner") - around, 1) << k.shown;
+    EXPECT_EQ(tournaments.MedalRaceLeaderboardTopPlayerRecords->size(), static_cast<std::size_t>(k.shown));
+  }
 }
 
 TEST_F(MedalRaceEventTest, TicketsWonOfflineAreWrittenOnceAndTicketsWonDuringAWriteStayCached) {
