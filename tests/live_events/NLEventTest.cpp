@@ -23,8 +23,10 @@
 #include "live_events/framework/TournamentHandler.h"
 #include "live_events/framework/TournamentsData.h"
 #include "live_events/ticket_leaderboard/INLLevelSource.h"
+#include "live_events/ticket_leaderboard/INLMapScreens.h"
 #include "live_events/ticket_leaderboard/INLScreens.h"
 #include "live_events/ticket_leaderboard/NLLevelSelectionManager.h"
+#include "live_events/ticket_leaderboard/NLMetaManager.h"
 #include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
@@ -35,6 +37,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/NLData.h"
 #include "storage/ResourcesData.h"
+#include "storage/SettingsData.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -139,6 +142,28 @@ struct RecordingEmitter final : analytics::INLEventEmitter {
   std::vector<std::string> calls;
 };
 
+struct RecordingMap final : INLMapScreens {
+  void ShowNLPreActive() override { shown.push_back("pre-active"); }
+  void ShowNLError(std::function<void()> onRetry) override {
+    shown.push_back("error");
+    retry = std::move(onRetry);
+  }
+  void ShowNameInput(std::function<void()> onClose) override {
+    shown.push_back("name");
+    closeName = std::move(onClose);
+  }
+  bool IsLiveEventPopupOnScreen() const override { return false; }
+  void ShowNLMainPopup() override { shown.push_back("main"); }
+  bool IsNLPopupShown() const override { return popupShown; }
+  void ShowLoading() override { shown.push_back("loading"); }
+  void HideLoading() override { shown.push_back("loading done"); }
+  void MoveCamera(engine::Vector2, float, float) override {}
+  std::vector<std::string> shown;
+  std::function<void()> retry;
+  std::function<void()> closeName;
+  bool popupShown = false;
+};
+
 class NLEventTest : public testing::PlayerPrefsFixture {
  protected:
   NLEventTest() {
@@ -196,6 +221,8 @@ class NLEventTest : public testing::PlayerPrefsFixture {
     c->Bind<economy::ResourceManager>().AsSingle();
     c->Bind<economy::RewardManager>().AsSingle();
     c->Bind<NLLevelSelectionManager>().AsSingle();
+    c->Bind<INLMapScreens>().FromInstance(map);
+    c->Bind<NLMetaManager>().AsSingle();
     c->Bind<NLManager>().AsSingle();
     nl = &c->Resolve<NLManager>();
   }
@@ -249,6 +276,7 @@ class NLEventTest : public testing::PlayerPrefsFixture {
   RecordingScreens screens;
   RecordingEmitter emitter;
   Levels levels;
+  RecordingMap map;
   std::unique_ptr<di::DiContainer> c;
   NLManager* nl = nullptr;
 };
@@ -356,6 +384,44 @@ TEST_F(NLEventTest, ARunFromActivationThroughRefusedWritesAndARestartToItsEndRew
   EXPECT_EQ(data().Tickets(), 2);
   EXPECT_TRUE(data().IsTutorialDone());
   EXPECT_EQ(data().LastRanking(), 1);
+}
+
+TEST_F(NLEventTest, OpeningTheEventGoesThroughItsScenarioTheNamePromptAndTheLeaderboard) {
+  auto& meta = c->Resolve<NLMetaManager>();
+  auto setState = [&](EventState state) {
+    auto local = data().LiveEventData();
+    local.eventState = state;
+    data().SetLiveEventData(local);
+  };
+  setState(EventState::PreActive);
+  meta.OpenNL();
+  EXPECT_EQ(map.shown, std::vector<std::string>{"pre-active"});
+
+  map.shown.clear();
+  setState(EventState::Active);
+  meta.OpenNL();
+  EXPECT_TRUE(map.shown.empty()) << "not before its activation scenario has played";
+
+  nl->SetModuleData("LiveEventScenarioModule", R"({"lastShownScenarioTaskNumbers": [1000]})");
+  meta.OpenNL();
+  ASSERT_EQ(map.shown, std::vector<std::string>{"name"});
+  EXPECT_TRUE(data().IsNameInputShown());
+  prefs->SettingsData->SetPlayerName("Dara");
+  map.closeName();
+  ASSERT_EQ(map.shown, (std::vector<std::string>{"name", "error"})) << "the leaderboard was not read";
+  map.retry();
+  EXPECT_EQ(map.shown, (std::vector<std::string>{"name", "error", "loading", "loading done", "error"}))
+      << "the retry refreshes behind the overlay and opens again";
+
+  map.shown.clear();
+  nl->IsLeaderboardDataFetched = true;
+  meta.OpenNL();
+  EXPECT_EQ(map.shown, std::vector<std::string>{"main"});
+
+  setState(EventState::PostActive);
+  EXPECT_TRUE(meta.ShouldOpenNL());
+  map.popupShown = true;
+  EXPECT_FALSE(meta.ShouldOpenNL());
 }
 
 TEST_F(NLEventTest, NoRankFinishesTheRunWithoutAReward) {
