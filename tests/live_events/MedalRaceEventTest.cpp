@@ -43,11 +43,11 @@ constexpr std::int64_t kNow = 1767225600 + 200 * 86400;
 constexpr std::int64_t kDay = 86400;
 
 struct RecordingEmitter final : analytics::IMedalRaceEventEmitter {
-  void OnStart(const analytics::MedalRaceAnalytics&) override { calls.push_back("start"); }
-  void OnReward(const analytics::MedalRaceAnalytics&) override { calls.push_back("reward"); }
-  void OnReset(const analytics::MedalRaceAnalytics& f) override { calls.push_back("reset " + std::to_string(f.itemLevel)); }
-  void OnFinish(const analytics::MedalRaceAnalytics&) override { calls.push_back("finish"); }
-  void OnComplete(const analytics::MedalRaceAnalytics&) override { calls.push_back("complete"); }
+  void OnStart() override { calls.push_back("start"); }
+  void OnReward(int index) override { calls.push_back("reward " + std::to_string(index)); }
+  void OnReset() override { calls.push_back("reset"); }
+  void OnFinish() override { calls.push_back("finish"); }
+  void OnComplete() override { calls.push_back("complete"); }
   std::vector<std::string> calls;
 };
 
@@ -261,7 +261,7 @@ TEST_F(MedalRaceEventTest, TheChainMovesOnlyFromItsCurrentLevelExceptAtItsLast) 
   const int coins = prefs->ResourcesData->Coins();
   race->GrantProgressBarRewards({{app::ResourceType::Coin, 40}}, 2);
   EXPECT_EQ(prefs->ResourcesData->Coins(), coins + 40);
-  EXPECT_EQ(emitter.calls.back(), "reward");
+  EXPECT_EQ(emitter.calls.back(), "reward 2");
 }
 
 TEST_F(MedalRaceEventTest, TheContestDayCountsFromTheDeadlineAndSetsTheBoosterCoefficient) {
@@ -436,7 +436,7 @@ TEST_F(MedalRaceEventTest, ARestartBringsTheServerScoreToZeroBeforeTheCoinsAreTa
   EXPECT_EQ(data().CurrentLevelNumber(), 1);
   EXPECT_EQ(data().CachedTickets(), 0);
   EXPECT_EQ(data().ResetFrequency(), 1);
-  EXPECT_EQ(emitter.calls.back(), "reset 1");
+  EXPECT_EQ(emitter.calls.back(), "reset");
 }
 
 class MedalRacePrizeTest : public MedalRaceEventTest {

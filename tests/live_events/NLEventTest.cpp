@@ -136,9 +136,10 @@ struct RecordingScreens final : INLScreens {
 };
 
 struct RecordingEmitter final : analytics::INLEventEmitter {
-  void OnStart(const std::string& id) override { calls.push_back("start " + id); }
-  void OnFinish(const std::string& id, int rank) override { calls.push_back("finish " + id + " " + std::to_string(rank)); }
-  void OnReward(const std::string&, int, int) override { calls.push_back("reward"); }
+  void OnNLStart() override { calls.push_back("start"); }
+  void OnNLFinish(int rank) override { calls.push_back("finish " + std::to_string(rank)); }
+  void OnNLReward() override { calls.push_back("reward"); }
+  void OnNLChangeLevel(int count) override { calls.push_back("change " + std::to_string(count)); }
   std::vector<std::string> calls;
 };
 
@@ -338,7 +339,7 @@ TEST_F(NLEventTest, ARunFromActivationThroughRefusedWritesAndARestartToItsEndRew
   ASSERT_TRUE(harness.RunUntil([&] { return nl->IsLeaderboardDataFetched; }, 3000));
   const std::string id = nl->GetTournamentId();
   EXPECT_EQ(id.rfind("NL_5_0_", 0), 0u) << id;
-  EXPECT_EQ(emitter.calls.front(), "start " + id);
+  EXPECT_EQ(emitter.calls.front(), "start");
 
   data().SetTickets(2);
   nl->OnNLWin(12, {});
@@ -378,7 +379,7 @@ TEST_F(NLEventTest, ARunFromActivationThroughRefusedWritesAndARestartToItsEndRew
   EXPECT_TRUE(closed);
   EXPECT_EQ(prefs->ResourcesData->Coins(), coins + 100) << "the first pack in order";
   EXPECT_EQ(nl->GetEventState(), EventState::Finished);
-  EXPECT_EQ(emitter.calls.back(), "finish " + id + " 1");
+  EXPECT_EQ(emitter.calls.back(), "finish 1");
   EXPECT_FALSE(nl->IsJoinedToATournament()) << "the run's data is reset";
   EXPECT_TRUE(data().LevelsIndexPlayedByUser().empty());
   EXPECT_EQ(data().Tickets(), 2);

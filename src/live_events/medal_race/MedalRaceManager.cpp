@@ -169,20 +169,8 @@ void MedalRaceManager::SaveData() {
 bool MedalRaceManager::CanActiveEvent() { return _config && CurrentLevel() >= _config->activationMinLevel; }
 bool MedalRaceManager::CanPreActiveEvent() { return _config && CurrentLevel() >= _config->preActivationMinLevel; }
 
-analytics::MedalRaceAnalytics MedalRaceManager::Figures(int itemLevel) const {
-  analytics::MedalRaceAnalytics figures;
-  figures.eventNumber = liveEventClientData.lastEventNumber;
-  figures.itemLevel = itemLevel;
-  if (const storage::MedalRaceData* data = Data()) {
-    figures.totalTickets = data->TotalTickets();
-    figures.isChainDone = _config && data->CurrentLevelNumber() > _config->medalRaceTotalLevels;
-    figures.lastRanking = data->LastRanking();
-  }
-  return figures;
-}
-
 void MedalRaceManager::OnEventStart() {
-  if (_emitter) _emitter->OnStart(Figures(CurrentLevel()));
+  if (_emitter) _emitter->OnStart();
 }
 
 void MedalRaceManager::OnEventPostActive() {
@@ -191,7 +179,7 @@ void MedalRaceManager::OnEventPostActive() {
 }
 
 void MedalRaceManager::OnEventFinished() {
-  if (_emitter) _emitter->OnFinish(Figures(CurrentLevel()));
+  if (_emitter) _emitter->OnFinish();
   SaveLastRanking();
 }
 
@@ -365,7 +353,7 @@ void MedalRaceManager::ResetChain() {
   data->SetResetFrequency(data->ResetFrequency() + 1);
   _sentAwaitingFetch = 0;
   if (_tournamentsData) _tournamentsData->SelfMedalRaceTickets = 0;
-  if (_emitter) _emitter->OnReset(Figures(data->ResetFrequency()));
+  if (_emitter) _emitter->OnReset();
 }
 
 async::Task<> MedalRaceManager::RestartMedalRaceData(Callback onSuccess, Callback onFail) {
@@ -433,7 +421,7 @@ void MedalRaceManager::SelectBooster(const app::MedalRaceBooster& booster) {
 }
 
 void MedalRaceManager::GrantProgressBarRewards(const std::vector<app::ShopItem>& rewards, int rewardIndex) {
-  if (_emitter) _emitter->OnReward(Figures(rewardIndex));
+  if (_emitter) _emitter->OnReward(rewardIndex);
   if (_rewardManager) _rewardManager->GrantRewards(rewards);
 }
 
@@ -446,7 +434,7 @@ void MedalRaceManager::GoToSupportSection() {
 }
 
 void MedalRaceManager::OnMedalRaceLevelsComplete() {
-  if (_emitter) _emitter->OnComplete(Figures(Data() ? Data()->ResetFrequency() + 1 : 1));
+  if (_emitter) _emitter->OnComplete();
 }
 
 // --- The tournament ---

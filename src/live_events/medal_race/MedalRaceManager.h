@@ -37,7 +37,6 @@ class StringDatabase;
 }  // namespace tilvane::app
 namespace tilvane::analytics {
 class IMedalRaceEventEmitter;
-struct MedalRaceAnalytics;
 }  // namespace tilvane::analytics
 namespace tilvane::economy {
 class ResourceManager;
@@ -196,7 +195,6 @@ class MedalRaceManager : public LiveEventManager<server::MedalRaceLiveEventServe
   int CurrentLevel() const;
   int LoseCount() const;
   int OwnPlace() const;
-  analytics::MedalRaceAnalytics Figures(int itemLevel) const;
   async::Task<> UpdateTournamentDataRoutine(Callback onSuccess, Callback onFail);
   async::Task<> RestartMedalRaceData(Callback onSuccess, Callback onFail);
   void ResetChain();

@@ -90,7 +90,7 @@ void NLLevelSelectionManager::ChangeCurrentLevel() {
   if (!data) return;
   PickLevel();
   data->SetNumberOfUsedShuffles(data->NumberOfUsedShuffles() + 1);
-  if (_emitter) _emitter->OnChangeLevel("", data->NumberOfUsedShuffles());
+  if (_emitter) _emitter->OnNLChangeLevel(data->NumberOfUsedShuffles());
 }
 
 }  // namespace tilvane::live_events

@@ -274,7 +274,7 @@ async::Task<> NLManager::JoinToNLTournament(Callback onComplete) {
   const auto [id, joined] =
       co_await leaderboard->JoinTournamentViaModuleConfig(TournamentTitle(), GetEventNumber(), GetEventIteration(), maxSize);
   if (!joined) co_return;
-  if (_emitter) _emitter->OnStart(id.value_or(""));
+  if (_emitter) _emitter->OnNLStart();
   if (onComplete) onComplete();
 }
 
@@ -351,14 +351,7 @@ void NLManager::GrantNLRewards(int rank, Callback onComplete) {
   const std::vector<app::ShopItem> items = pack->RewardItems;
   auto grant = [this, rank, items, onComplete] {
     if (_rewardManager) _rewardManager->GrantNLRewards(items);
-    if (_emitter) {
-      const auto timing = GetEventTiming();
-      const auto start = ReadActivationStartTime();
-      const auto since = start ? core::Clock::Current().UtcNow() - *start
-                               : (timing ? core::Clock::Current().UtcNow() - timing->start : core::TimePoint::duration{});
-      _emitter->OnReward(GetTournamentId(),
-                         static_cast<int>(std::chrono::duration_cast<std::chrono::hours>(since).count()), CurrentLevel());
-    }
+    if (_emitter) _emitter->OnNLReward();
     OnGrantRewardComplete(rank, onComplete);
   };
   if (_screens)
@@ -368,7 +361,7 @@ void NLManager::GrantNLRewards(int rank, Callback onComplete) {
 }
 
 void NLManager::OnGrantRewardComplete(int rank, const Callback& callback) {
-  if (_emitter) _emitter->OnFinish(GetTournamentId(), rank);
+  if (_emitter) _emitter->OnNLFinish(rank);
   SaveLastRanking();
   FinishEvent();
   _onClearNotifBadge.Invoke();
