@@ -11,7 +11,7 @@
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "ui/kit/UIHelper.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"

@@ -16,7 +16,7 @@
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
@@ -227,7 +227,7 @@ TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTh
   auto& duelObject = Part(nullptr, "InstantShowDownWarning");
   auto& duel = duelObject.AddComponent<InstantShowDownWarningController>();
   duel.explosivesText = &Part(&duelObject, "Explosives").AddComponent<gui::Text>();
-  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "5");
+  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "2") << "the duel scores bombs only";
 }
 
 TEST_F(LiveEventWarningViewsTest, TheDuelShowsTheRivalAndThePlayerEachByNameAndAvatar) {

@@ -198,6 +198,7 @@
 #include "app/composition/EconomyAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
 #include "app/composition/TournamentEventScreens.h"
+#include "app/composition/RaceScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
@@ -226,12 +227,12 @@
 #include "live_events/CatEventFlowersTimerManager.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/FashionGameManager.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/IslandTreasureManager.h"
-#include "live_events/KnightRaceHelper.h"
-#include "live_events/KnightRaceManager.h"
-#include "live_events/KnightRaceNetwork.h"
-#include "live_events/LavaQuestManager.h"
+#include "live_events/races/KnightRaceHelper.h"
+#include "live_events/races/KnightRaceManager.h"
+#include "live_events/races/KnightRaceNetwork.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/LiveEventCenter.h"
 #include "live_events/LiveEventHudButtonsManager.h"
 #include "live_events/framework/LiveEventModule.h"
@@ -256,7 +257,7 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SpaceRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SquidGameTournamentManager.h"
@@ -496,6 +497,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<NLScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLLevelSource>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMapScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.
