@@ -4,8 +4,10 @@
 // pre-active, and active with its discount check) and one won level's scoring; the reward pass's idle frame and the
 // merge of an ended pass's kept rewards for its canvas. Then the mission leagues: both
 // event managers' idle tick, and one won level's hooks through both mission managers (7 days of 6 missions
-// and 4 static ones), saves included. Last, the events against simulated rivals: the idle tick of each of
-// the four managers, and one race score update of 4 bots applying 10 cached wins, saves included.
+// and 4 static ones), saves included. Then the events against simulated rivals: the idle tick of each of
+// the four managers, and one race score update of 4 bots applying 10 cached wins, saves included. Last the
+// medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
+// ban removal over 180 top and 24 around lines.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -35,7 +37,13 @@
 #include "live_events/framework/LiveEventTime.h"
 #include "live_events/season_pass/IPassMap.h"
 #include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceTournamentHandler.h"
 #include "live_events/season_pass/SeasonPassManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
+#include "live_events/ticket_leaderboard/NLTicketManager.h"
+#include "app/config/LiveEventsConfig.h"
+#include "storage/NLData.h"
 #include "platform/di/DiContainer.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
@@ -402,6 +410,84 @@ void BM_RaceScoreUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RaceScoreUpdate)->Unit(benchmark::kMicrosecond);
+
+// The medal race's frame, idle (no contest) and active (its timer published each frame).
+void BM_MedalRaceTick(benchmark::State& state) {
+  core::ManualClock clock;
+  core::ScopedClock scoped(clock);
+  MedalRaceManager race;
+  if (state.range(0) == 1) {
+    race.Setup(Schedule(ToUnixSeconds(clock.UtcNow())), {});
+    race.ActiveEvent(true);
+  }
+  for (auto _ : state) {
+    clock.Advance(std::chrono::milliseconds(16));
+    race.Tick();
+    benchmark::DoNotOptimize(race.RemainingTime.Value());
+  }
+}
+BENCHMARK(BM_MedalRaceTick)->Arg(0)->Arg(1)->ArgNames({"running"})->Unit(benchmark::kNanosecond);
+
+// NL's event frame without a run (its timer asks nothing), over a fresh data store.
+void BM_NLTick(benchmark::State& state) {
+  tilvane::testing::Harness harness;
+  app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  app::NLConfigs configs = app::ConfigAssets::Load<app::NLConfigs>();
+  app::LiveEventsConfig liveEvents;
+  di::DiContainer c;
+  c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+  c.Bind<app::NLConfigs>().FromInstance(configs);
+  c.Bind<app::LiveEventsConfig>().FromInstance(liveEvents);
+  c.Bind<NLManager>().AsSingle();
+  NLManager& nl = c.Resolve<NLManager>();
+  nl.Initialize();
+  for (auto _ : state) {
+    nl.Tick();
+    benchmark::DoNotOptimize(nl.IsLeaderboardDataFetched);
+  }
+  nl.Dispose();
+}
+BENCHMARK(BM_NLTick)->Unit(benchmark::kNanosecond);
+
+// The tickets' frame at the maximum (idle) and below it (the recharge timer published each frame).
+void BM_NLTicketTick(benchmark::State& state) {
+  tilvane::testing::Harness harness;
+  app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  app::NLConfigs configs = app::ConfigAssets::Load<app::NLConfigs>();
+  NLTicketManager tickets;
+  tickets.Set(&prefs, &configs);
+  prefs.NLData->SetTickets(state.range(0) == 1 ? configs.maxNLTicket - 1 : configs.maxNLTicket);
+  prefs.NLData->SetTicketsLastChargeTime(ToBinaryDate(harness.Clock().UtcNow()));
+  tickets.Initialize();
+  for (auto _ : state) {
+    tickets.Tick();
+    benchmark::DoNotOptimize(tickets.ChargeRemainingTime.Value());
+  }
+  state.SetLabel(state.range(0) == 1 ? "below the maximum" : "at the maximum");
+}
+BENCHMARK(BM_NLTicketTick)->Arg(0)->Arg(1)->ArgNames({"below"})->Unit(benchmark::kNanosecond);
+
+// The medal race's ban removal: 180 top lines and 24 around the player, 10 of them banned.
+void BM_MedalRaceBanRemoval(benchmark::State& state) {
+  MedalRaceTournamentHandler handler;
+  BannedUsers banned;
+  for (int i = 0; i < 10; ++i) banned.bannedUsersIds.push_back("player-" + std::to_string(i * 17));
+  handler.SetBannedUsers(banned);
+  std::vector<LeaderboardUserData> top(180);
+  for (int i = 0; i < 180; ++i) {
+    top[i].Ranking = i + 1;
+    top[i].Id = "player-" + std::to_string(i);
+    top[i].IsOwnerRecord = i == 150;
+  }
+  const std::vector<LeaderboardUserData> around(top.begin() + 138, top.begin() + 162);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(handler.RemoveBannedUsers(top, 30, false));
+    benchmark::DoNotOptimize(handler.RemoveBannedUsers(around, 6, true));
+  }
+}
+BENCHMARK(BM_MedalRaceBanRemoval)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

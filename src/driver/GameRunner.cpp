@@ -66,7 +66,12 @@
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "live_events/NewSquidGameManager.h"
+#include "live_events/framework/LiveEventLeaderboardModule.h"
+#include "live_events/medal_race/MedalRaceManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/SquidGameManager.h"
+#include "storage/MedalRaceData.h"
+#include "storage/NLData.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SquidGameData.h"
@@ -557,6 +562,30 @@ class Loop {
                           {"day", second->GetCurrentDayInContest()},
                           {"league", league ? static_cast<int>(league->leagueType) : 0},
                           {"joined", prefs->NewSquidGameData->JoinedTournamentId()}}}};
+    });
+    // The medal race (phase, chain level, tickets, joined tournament) and NL (state, tickets, joined
+    // tournament, pending medals).
+    driver.AddStateSection("tournamentEvents", [&]() -> nlohmann::json {
+      if (!root) return nullptr;
+      auto& container = root->Container();
+      const auto* prefs = &container.Resolve<storage::PlayerPrefsManager>();
+      auto* race = container.TryResolve<live_events::MedalRaceManager>();
+      auto* nl = container.TryResolve<live_events::NLManager>();
+      if (!prefs->MedalRaceData || !prefs->NLData || !race || !nl) return nullptr;
+      const char* phase = race->IsEventActive()       ? "active"
+                          : race->IsEventPreActive()  ? "preActive"
+                          : race->IsEventPostActive() ? "postActive"
+                                                      : "idle";
+      const auto* leaderboard = nl->GetModule<live_events::LiveEventLeaderboardModule>();
+      return {{"medalRace", {{"phase", phase},
+                             {"level", prefs->MedalRaceData->CurrentLevelNumber()},
+                             {"cachedTickets", prefs->MedalRaceData->CachedTickets()},
+                             {"totalTickets", prefs->MedalRaceData->TotalTickets()},
+                             {"joined", prefs->MedalRaceData->TournamentId()}}},
+              {"nl", {{"state", static_cast<int>(nl->GetEventState())},
+                      {"tickets", prefs->NLData->Tickets()},
+                      {"joined", nl->GetTournamentId()},
+                      {"pendingMedals", leaderboard ? leaderboard->PendingScores() : 0}}}};
     });
     // The saved main-level progress: the level the map's Play enters.
     driver.AddStateSection("progress", [&]() -> nlohmann::json {

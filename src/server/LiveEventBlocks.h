@@ -126,4 +126,28 @@ struct NewSquidGameLiveEventServerData : LiveEventServerData {
   }
 };
 
+// The medal race's contest: the schedule, its title and the prizes of places 1 to 3 and of the lottery (their
+// ids name prize rows of MedalRaceConfig), with the lottery's date as text.
+struct MedalRaceLiveEventServerData : LiveEventServerData {
+  std::string title;
+  storage::CustomLocalizedString localizedTitle;
+  std::string lotteryDate;
+  live_events::DefinitePrizeServerData firstPrize;
+  live_events::DefinitePrizeServerData secondPrize;
+  live_events::DefinitePrizeServerData thirdPrize;
+  live_events::DefinitePrizeServerData lotteryPrize;
+
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor&& field) {
+    LiveEventServerData::Fields(self, field);
+    field("title", self.title);
+    field("localizedTitle", self.localizedTitle);
+    field("lotteryDate", self.lotteryDate);
+    field("firstPrize", self.firstPrize);
+    field("secondPrize", self.secondPrize);
+    field("thirdPrize", self.thirdPrize);
+    field("lotteryPrize", self.lotteryPrize);
+  }
+};
+
 }  // namespace tilvane::server

@@ -69,7 +69,7 @@ LiveEventConfigReceivers::LiveEventConfigReceivers()
       knightRace([this](const LiveEventServerData& b) { _prefs->KnightRaceData->SetLiveEventServerData(b); }),
       newMission([this](const LiveEventServerData& b) { _prefs->NewMissionData->SetLiveEventServerData(b); }),
       decorativeItems([this](const LiveEventServerData& b) { _prefs->LiveOpsData->SetDILiveEventServerData(b); }),
-      medalRace([this](const LiveEventServerData& b) { _prefs->MedalRaceData->SetLiveEventServerData(b); }),
+      medalRace([this](const MedalRaceLiveEventServerData& b) { _prefs->MedalRaceData->SetLiveEventServerData(b); }),
       teamsTournament([this](const TeamsTournamentServerBlock& b) {
         _prefs->TeamData->SetTeamsTournamentLiveEventServerData(Schedule(b));
         _prefs->TeamData->SetTournamentSize(b.size);

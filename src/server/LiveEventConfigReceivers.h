@@ -44,7 +44,7 @@ class LiveEventConfigReceivers {
   LiveEventBlockReceiver<LiveEventServerData> knightRace;
   LiveEventBlockReceiver<LiveEventServerData> newMission;
   LiveEventBlockReceiver<LiveEventServerData> decorativeItems;
-  LiveEventBlockReceiver<LiveEventServerData> medalRace;
+  LiveEventBlockReceiver<MedalRaceLiveEventServerData> medalRace;
   LiveEventBlockReceiver<TeamsTournamentServerBlock> teamsTournament;
   LiveEventBlockReceiver<LiveEventServerData> teamChest;
   LiveEventBlockReceiver<LiveEventServerData> instantShowDown;

@@ -47,7 +47,7 @@ struct PellionInfoConfig {
   LiveEventServerData nlServerData;
   SquidGameLiveEventServerData squidGame;
   NewSquidGameLiveEventServerData newSquidGame;
-  LiveEventServerData medalRaceData;
+  MedalRaceLiveEventServerData medalRaceData;
   LiveEventServerData newMission;
   TeamsTournamentServerBlock teamsTournament;
 

@@ -1,4 +1,4 @@
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 
 #include <gtest/gtest.h>
 

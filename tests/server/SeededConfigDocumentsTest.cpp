@@ -95,7 +95,7 @@ TEST(SeededConfigDocumentsTest, EveryMarketsFirstGenerationEventsAreLiveOnTheDay
           {"doubleCoin", &config.doubleCoin}, {"knightRace", &config.knightRace},
           {"prizeInBox", &config.prizeInBoxServerData}, {"missions", &config.missionsData},
           {"fashionGame", &config.fashionGameData}, {"squidGame", &config.squidGame},
-          {"newSquidGame", &config.newSquidGame}}) {
+          {"newSquidGame", &config.newSquidGame}, {"medalRace", &config.medalRaceData}}) {
       EXPECT_LT(block->startTime, now) << key << " " << name;
       EXPECT_GT(block->endTime, now) << key << " " << name;
       EXPECT_GE(block->deadline, block->endTime) << key << " " << name;
@@ -104,6 +104,7 @@ TEST(SeededConfigDocumentsTest, EveryMarketsFirstGenerationEventsAreLiveOnTheDay
     EXPECT_FALSE(config.squidGame.tournamentId.empty()) << key;
     EXPECT_FALSE(config.squidGame.missions.empty()) << key;
     EXPECT_FALSE(config.newSquidGame.dailyMissionSets.empty()) << key;
+    EXPECT_FALSE(config.medalRaceData.firstPrize.id.empty()) << key;
   }
   const auto cohorts = ReadConfigRecord<PellionCohortConfig>(ReadText(kSeeds / "config/level_cohorts.json"), "cohorts");
   EXPECT_FALSE(cohorts.levelConfigs.empty());

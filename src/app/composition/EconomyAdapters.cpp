@@ -9,7 +9,7 @@
 #include "app/config/ShopPackage.h"
 #include "economy/offers/LuckyBetManager.h"
 #include "app/config/SquidGameConfig.h"
-#include "live_events/NLTicketManager.h"
+#include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
@@ -44,7 +44,8 @@ void NLTicketRefillAdapter::Inject(di::Injector& in) { in(_nlTicketManager).Opti
 
 void NLTicketRefillAdapter::RefillNLTickets() {
   if (_nlConfigs == nullptr) return;
-  _nlTicketManager->Tickets = std::max(_nlTicketManager->Tickets, _nlConfigs->maxNLTicket);
+  // The refill fills to the maximum and leaves the charge time as it is.
+  _nlTicketManager->ChangeNumberOfNLTickets(_nlConfigs->maxNLTicket - _nlTicketManager->GetNumberOfCurrentTickets());
 }
 
 void SquidGameMissionsAdapter::Inject(di::Injector& in) { in(_squidGameMissionsManager)(_newSquidGameMissionsManager); }

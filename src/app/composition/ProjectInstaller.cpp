@@ -200,6 +200,7 @@
 #include "app/composition/EconomyAdapters.h"
 #include "app/composition/PassAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
+#include "app/composition/TournamentEventScreens.h"
 #include "app/composition/RaceScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
@@ -243,12 +244,13 @@
 #include "live_events/LiveEventScenariosManager.h"
 #include "live_events/LiveEventUIPlacementsManager.h"
 #include "live_events/framework/LiveOpsBotManager.h"
-#include "live_events/MedalRaceManager.h"
-#include "live_events/MedalRaceTournamentHandler.h"
+#include "live_events/medal_race/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceTournamentHandler.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLLevelSelectionManager.h"
-#include "live_events/NLManager.h"
-#include "live_events/NLTicketManager.h"
+#include "live_events/ticket_leaderboard/NLLevelSelectionManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
+#include "live_events/ticket_leaderboard/NLTicketManager.h"
+#include "live_events/ticket_leaderboard/NLMetaManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
@@ -493,6 +495,10 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MedalRaceScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NLScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NLLevelSource>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NLMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
@@ -608,6 +614,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::NLManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::NLLevelSelectionManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::NLTicketManager>().AsSingle();
+  Container.Bind<live_events::NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::TournamentHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::MedalRaceTournamentHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamTopPlayersTournamentHandler>().AsSingle();

@@ -190,6 +190,13 @@ struct MedalRaceConfig {
     if (!found && !medalRaceLeagues.empty()) found = &medalRaceLeagues.front();
     return found;
   }
+
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const MedalRaceConfig& config) {
+    for (std::size_t i = 0; i < config.medalRaceLeaderboardPrizes.size(); ++i)
+      if (config.medalRaceLeaderboardPrizes[i].minPosition > config.medalRaceLeaderboardPrizes[i].maxPosition)
+        reader.FailAt("medalRaceLeaderboardPrizes[" + std::to_string(i) + "]", "minPosition is above maxPosition");
+  }
 };
 
 TILVANE_JSON_RECORD(MedalRaceConfig) {

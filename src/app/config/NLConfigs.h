@@ -1,5 +1,7 @@
 // The NL event: a tournament of levels played for tickets.
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,22 @@ struct NLConfigs {
       case LevelDifficulty::SuperHard: return nLBaseCoinRewardSuperHardLevel;
       default: return nLBaseCoinReward;
     }
+  }
+
+  // One ticket's recharge time; only the hours, minutes and seconds count.
+  std::chrono::seconds GetTicketCooldown() const {
+    return std::chrono::hours(nLTicketChargeCooldownTime.Hour) + std::chrono::minutes(nLTicketChargeCooldownTime.Minute) +
+           std::chrono::seconds(nLTicketChargeCooldownTime.Second);
+  }
+
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const NLConfigs& configs) {
+    if (configs.maxNLTicket < 1) reader.FailAt("maxNLTicket", "must be at least 1");
+    if (configs.GetTicketCooldown().count() < 1)
+      reader.FailAt("nLTicketChargeCooldownTime", "the recharge time (hours, minutes, seconds) must not be zero");
+    for (std::size_t i = 0; i < configs.rewards.size(); ++i)
+      if (configs.rewards[i].minPosition > configs.rewards[i].maxPosition)
+        reader.FailAt("rewards[" + std::to_string(i) + "]", "minPosition is above maxPosition");
   }
 };
 

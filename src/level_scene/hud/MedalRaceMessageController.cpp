@@ -1,7 +1,7 @@
 #include "level_scene/hud/MedalRaceMessageController.h"
 
 #include "app/services/CoreMetaData.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

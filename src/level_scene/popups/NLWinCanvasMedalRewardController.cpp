@@ -6,7 +6,7 @@
 #include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "level_scene/popups/NLWinCanvasLuckyBetController.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/CanvasGroup.h"

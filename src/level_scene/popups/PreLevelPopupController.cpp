@@ -19,6 +19,7 @@
 #include "level_scene/popups/PowerUpButtonController.h"
 #include "level_scene/popups/PreLevelLostHeartController.h"
 #include "level_scene/selection/LevelModelManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
@@ -42,11 +43,15 @@ namespace {
 void PreLevelPopupController::Inject(di::Injector& in) {
   in.Arg(_coreLevelContext).Arg(_onClose)(_gameStateManager)(_coreMetaData)(_medalRaceConfig)(_resourceManager)(
         _lifeManager)(_playerPrefsManager)(_hintUsePowerUpManager)(_preLevelData)(_levelModelManager)(_knightRaceManager)(_spaceRaceManager)
-      .Optional(_coreSceneStateManager);
+      .Optional(_coreSceneStateManager)
+      .Optional(_medalRaceManager);
 }
 
 void PreLevelPopupController::Awake() {
   if (rope != nullptr) rope->Initialize(_coreLevelContext);
+  // A medal-race level starts with the first booster chosen; the player may choose another before playing.
+  if (_coreLevelContext == CoreLevelContext::MedalRace && _medalRaceManager && _medalRaceConfig)
+    _medalRaceManager->SelectBooster(_medalRaceConfig->firstBooster);
   if (luckyBetBadge != nullptr) luckyBetBadge->Setup(_coreLevelContext);
   // The knight race's mini popup comes first; either race's takes the character's place. A layout without
   // the mini popups keeps its character.

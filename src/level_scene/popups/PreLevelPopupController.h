@@ -37,6 +37,7 @@ class GameObject;
 }
 namespace tilvane::live_events {
 class KnightRaceManager;
+class MedalRaceManager;
 class RopeController;
 class SpaceRaceManager;
 }  // namespace tilvane::live_events
@@ -92,6 +93,7 @@ class PreLevelPopupController : public ui::PopupController, public IPreLevelPopu
   app::IGameStateManager* _gameStateManager = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;
   app::MedalRaceConfig* _medalRaceConfig = nullptr;
+  live_events::MedalRaceManager* _medalRaceManager = nullptr;
   economy::ResourceManager* _resourceManager = nullptr;
   economy::LifeManager* _lifeManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

@@ -8,9 +8,9 @@
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/IslandTreasureManager.h"
 #include "live_events/races/KnightRaceManager.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/PrizeInBoxManager.h"
@@ -246,10 +246,9 @@ bool WardrobeActivationPopupHandler::ShouldShowAutomatically() {
 
 namespace {
 
-bool IsMedalRacePopupFor(const live_events::MedalRaceManager& manager, const app::CoreMetaData& core,
-                         const std::type_info& handler) {
-  const std::type_info* type = manager.GetCurrentPopupHandlerType();
-  return (core.GoStraightToMedalRacePopup || manager.CanShowPopup()) && type != nullptr && *type == handler;
+bool IsMedalRacePopupFor(live_events::MedalRaceManager& manager, const app::CoreMetaData& core,
+                         live_events::MedalRacePopupKind kind) {
+  return (core.GoStraightToMedalRacePopup || manager.CanShowPopup()) && manager.GetCurrentPopupKind() == kind;
 }
 
 }  // namespace
@@ -260,7 +259,7 @@ void MedalRaceMainPopupHandler::Inject(di::Injector& in) {
 }
 
 bool MedalRaceMainPopupHandler::ShouldShowAutomatically() {
-  return IsMedalRacePopupFor(*_medalRaceManager, *_coreMetaData, typeid(MedalRaceMainPopupHandler));
+  return IsMedalRacePopupFor(*_medalRaceManager, *_coreMetaData, live_events::MedalRacePopupKind::Main);
 }
 
 bool MedalRaceMainPopupHandler::ShouldShowAutomaticallyMoreThanOncePerSession() {
@@ -282,7 +281,7 @@ void MedalRaceActivationPopupHandler::Inject(di::Injector& in) {
 }
 
 bool MedalRaceActivationPopupHandler::ShouldShowAutomatically() {
-  return IsMedalRacePopupFor(*_medalRaceManager, *_coreMetaData, typeid(MedalRaceActivationPopupHandler));
+  return IsMedalRacePopupFor(*_medalRaceManager, *_coreMetaData, live_events::MedalRacePopupKind::Activation);
 }
 
 void MedalRaceActivationPopupHandler::OnShow() {

@@ -1,26 +1,34 @@
-// The NL event's screens on the map, as far as the idle map's automatic actions ask for them: whether the
-// event's popup should open by itself, and opening it. The popup arrives with the event; until then it is due
-// when a test or tool says so, and opening it only counts.
+// The NL event's screens on the map, as the idle map's automatic actions and the NL popup's handler ask for
+// them: whether the event should open by itself, whether its main screen reopens, and opening it. The rules
+// are the live events' NLMetaManager (application-wide) when it is bound; a test or tool may also set the
+// flags here, and opening counts.
 #pragma once
+#include "live_events/ticket_leaderboard/NLMetaManager.h"
+#include "platform/di/Injector.h"
 
 namespace tilvane::meta {
 
 class NLMetaManager {
  public:
   virtual ~NLMetaManager() = default;
-  virtual bool ShouldOpenNL() { return IsOpenDue; }
+  void Inject(di::Injector& in) { in.Optional(_nlMetaManager); }
+
+  virtual bool ShouldOpenNL() { return IsOpenDue || (_nlMetaManager && _nlMetaManager->ShouldOpenNL()); }
   virtual void OpenNL() {
     IsOpenDue = false;
     ++Opened;
+    if (_nlMetaManager) _nlMetaManager->OpenNL();
+  }
+  virtual bool ShouldShowMainScreen() const {
+    return MainScreenPending || (_nlMetaManager && _nlMetaManager->ShouldShowMainScreen());
   }
 
   bool IsOpenDue = false;
   int Opened = 0;
-
-  // Whether the event's main screen should open by itself on the map (its popup handler's rule); until the
-  // event arrives, what a test or tool sets.
-  virtual bool ShouldShowMainScreen() const { return MainScreenPending; }
   bool MainScreenPending = false;
+
+ private:
+  live_events::NLMetaManager* _nlMetaManager = nullptr;
 };
 
 }  // namespace tilvane::meta

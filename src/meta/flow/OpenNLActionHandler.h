@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "live_events/ActionHandler.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "meta/flow/NLMetaManager.h"
 #include "platform/di/Injector.h"
 

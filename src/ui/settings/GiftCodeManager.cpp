@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "economy/shop/RewardManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/di/Injector.h"

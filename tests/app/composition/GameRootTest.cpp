@@ -35,7 +35,7 @@
 #include "level_scene/ItemModelsInstaller.h"
 #include "app/services/MedalRaceWinners.h"
 #include "app/states/WinnersNamesLoadingController.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/framework/LiveEventModuleFactory.h"
 #include "platform/gui/Text.h"
 #include "live_events/RocketCannonManager.h"
@@ -91,7 +91,7 @@ const std::vector<std::string> kTickOrder = {
     "TeamChestManager", "OfferManager", "RemoteContentManager", "NotificationManager", "TimeNotifier",
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
-    "LavaQuestManager", "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
+    "LavaQuestManager", "SquidGameManager", "NewSquidGameManager", "NLManager", "NLTicketManager", "MissionsManager",
     "HelpTeammateEventManager", "AdNetworkManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",

@@ -119,6 +119,26 @@ TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
             std::string::npos);
 }
 
+TEST(RecordReader, TicketAndPrizeSettingsThatCannotWorkAreRefusedNamingTheField) {
+  const std::string ticketsAndCooldown = R"("maxNLTicket": 5, "nLTicketChargeCooldownTime": {"Minute": 20})";
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<NLConfigs>(R"({"maxNLTicket": 0, "nLTicketChargeCooldownTime": {"Minute": 20}})"),
+       "config/app/Test.json: maxNLTicket: must be at least 1"},
+      {ParseError<NLConfigs>(R"({"maxNLTicket": 5, "nLTicketChargeCooldownTime": {"Day": 2}})"),
+       "nLTicketChargeCooldownTime: the recharge time"},
+      {ParseError<NLConfigs>("{" + ticketsAndCooldown + R"(, "rewards": [{"minPosition": 1, "maxPosition": 3},
+        {"minPosition": 9, "maxPosition": 4}]})"), "rewards[1]: minPosition is above maxPosition"},
+      {ParseError<MedalRaceConfig>(R"({"medalRaceLeaderboardPrizes": [{"minPosition": 5, "maxPosition": 4}]})"),
+       "medalRaceLeaderboardPrizes[0]: minPosition is above maxPosition"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  EXPECT_EQ(ParseError<NLConfigs>("{" + ticketsAndCooldown + "}"), "");
+}
+
 TEST(RecordReader, LeagueMissionsCarryNoneInTheKeyFieldsTheirTypeDoesNotUseAndLeaguesRise) {
   struct Case {
     std::string error;

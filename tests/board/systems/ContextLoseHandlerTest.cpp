@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config/NLConfigs.h"
+#include "storage/NLData.h"
+
 #include "app/services/CoreMetaData.h"
 #include "board/systems/CatContextLoseHandler.h"
 #include "board/systems/MainContextLoseHandler.h"
@@ -13,9 +16,9 @@
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLTicketManager.h"
+#include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
@@ -42,6 +45,16 @@ namespace {
 
 using app::CoreLevelContext;
 using board::CoreSceneState;
+
+// Counts the refreshes a lost medal-race level asks for.
+class CountingMedalRace final : public live_events::MedalRaceManager {
+ public:
+  void InitializeData(const Callback& onComplete) override {
+    ++InitializeDataCalls;
+    MedalRaceManager::InitializeData(onComplete);
+  }
+  int InitializeDataCalls = 0;
+};
 
 class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
  protected:
@@ -77,8 +90,11 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<live_events::SquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     c.Bind<live_events::CatEventManager>().AsSingle();
+    nlConfigs.maxNLTicket = 5;
+    nlConfigs.nLTicketChargeCooldownTime.Minute = 20;
+    c.Bind<app::NLConfigs>().FromInstance(nlConfigs);
     c.Bind<live_events::NLTicketManager>().AsSingle();
-    c.Bind<live_events::MedalRaceManager>().AsSingle();
+    c.Bind<live_events::MedalRaceManager>().To<CountingMedalRace>().AsSingle();
     lives = &engine::GameObject::Create("Managers").AddComponent<economy::LifeManager>();
     c.Bind<economy::LifeManager>().FromInstance(*lives);
     c.Bind<MainContextLoseHandler>().AsSingle();
@@ -115,6 +131,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
   }
 
   app::SquidGameConfig squidConfig;
+  app::NLConfigs nlConfigs;
   app::NewSquidGameConfig newSquidConfig;
   server::DDADataManager ddaDataManager;
   app::LavaQuestConfigs lavaConfig;
@@ -170,13 +187,13 @@ TEST_F(ContextLoseHandlerTest, AMapLossWithAnInfiniteLifeKeepsTheLivesAndAsksFor
 
 TEST_F(ContextLoseHandlerTest, EventLossesLeaveTheLevelWhenNothingIsLeftToPlayWith) {
   auto& tickets = Get<live_events::NLTicketManager>();
-  tickets.Tickets = 2;
+  prefs->NLData->SetTickets(2);
   Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
   EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_FALSE(meta.ShowNLTicketsPopup);
   EXPECT_EQ(Lose<NLContextLoseHandler>(), CoreSceneState::Exit);
   EXPECT_TRUE(meta.ShowNLTicketsPopup);
-  EXPECT_EQ(tickets.Tickets, 0);
+  EXPECT_EQ(tickets.GetNumberOfCurrentTickets(), 0);
   EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
 
   // A lost cat level takes a flower; losing with the last one starts the path over.
@@ -194,7 +211,7 @@ TEST_F(ContextLoseHandlerTest, EventLossesLeaveTheLevelWhenNothingIsLeftToPlayWi
 
   EXPECT_EQ(Lose<MedalRaceContextLoseHandler>(), CoreSceneState::Exit);
   EXPECT_TRUE(meta.GoStraightToMedalRacePopup);
-  EXPECT_EQ(Get<live_events::MedalRaceManager>().InitializeDataCalls, 1);
+  EXPECT_EQ(static_cast<CountingMedalRace&>(Get<live_events::MedalRaceManager>()).InitializeDataCalls, 1);
   EXPECT_EQ(SavedLoseCount(CoreLevelContext::MedalRace), 1);
   EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 0);
 }

@@ -32,9 +32,9 @@
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
@@ -86,11 +86,6 @@ struct WonLevel {
     managers.fashion.mainLevel.cashInFirstTryNormal = 8;
     managers.fashion.NLLevel.cashInFirstTryHard = 20;
     managers.fashion.NLLevel.cashInFirstTryNormal = 15;
-    managers.medalRace.TicketsByDifficulty = {{app::LevelDifficulty::Normal, 3},
-                                     {app::LevelDifficulty::Hard, 6},
-                                     {app::LevelDifficulty::SuperHard, 9}};
-    managers.medalRace.ExtraMoveMedalCoefficient = 0.5;
-    managers.medalRace.ExtraMoveMedalLimit = 10;
     // Both races run, so that the wins they count are seen in their records.
     for (live_events::RaceEventManager* race : {static_cast<live_events::RaceEventManager*>(&managers.knightRace),
                                                 static_cast<live_events::RaceEventManager*>(&managers.spaceRace)}) {
@@ -172,14 +167,12 @@ TEST(WinHandlerTest, TheCoinsAndCashOfAWinFollowTheContextTheDifficultyAndTheMov
       {"medal race, hardest", CoreLevelContext::MedalRace, D::SuperHard, 4, 0, {150, 170, 0, 0}},
       {"medal race, hardest, bought", CoreLevelContext::MedalRace, D::SuperHard, 4, 1, {150, 150, 0, 0}},
       {"medal race, hard, bought", CoreLevelContext::MedalRace, D::Hard, 3, 1, {100, 100, 0, 0}},
-      {"medal race, unknown difficulty", CoreLevelContext::MedalRace, static_cast<D>(7), 0, 0, {50, 50, 0, 0}},
       {"NL: base coins, moves as medals, NL cash", CoreLevelContext::NL, D::Hard, 4, 0, {0, 80, 11, 20}},
       {"NL after a bought offer: base medals only", CoreLevelContext::NL, D::Normal, 4, 1, {0, 60, 0, 15}},
       {"cat event: nothing", CoreLevelContext::CatEvent, D::Hard, 4, 0, {0, 0, 0, 0}},
   };
   for (const Case& k : cases) {
     WonLevel level(k.context, k.difficulty, k.moves, k.bought);
-    level.managers.medalRace.TicketsByDifficulty[static_cast<app::LevelDifficulty>(7)] = 1;
     level.handler->HandleWinScore();
     EXPECT_EQ(level.ending->BaseLevelScore, k.expected.base) << k.name;
     EXPECT_EQ(level.ending->FinalScore, k.expected.final) << k.name;
@@ -241,22 +234,28 @@ TEST(WinHandlerTest, AMedalRaceWinTurnsTheMovesLeftIntoTicketsAndRecordsTheRace)
     // Bought: no tickets for the moves.
     WonLevel bought(CoreLevelContext::MedalRace, LevelDifficulty::SuperHard, 4, 1);
     bought.Win();
-    EXPECT_EQ(bought.managers.medalRace.ExtraMoveRewardRequests, std::vector<int>{0});
+    EXPECT_EQ(bought.ending->MedalRaceExtraMoveTicketReward(), 0);
     EXPECT_EQ(bought.ending->MedalRaceBaseTicketReward(), 9);
   }
 
   // 5 moves at 0.5 a move round half to even: 2; a booster of 3 multiplies the base only.
+  {
+    // A difficulty the race has no tickets for is a programming error.
+    WonLevel unknown(CoreLevelContext::MedalRace, static_cast<LevelDifficulty>(7), 0, 0);
+    EXPECT_THROW(unknown.handler->HandleWinScore(), std::out_of_range);
+    EXPECT_EQ(unknown.ending->BaseLevelScore, 50);
+  }
   WonLevel level(CoreLevelContext::MedalRace, LevelDifficulty::Hard, 5, 0);
   level.meta.SelectedBoosterCoefficient = 3;
   level.prefs.DDAData->GetDDaContextData(CoreLevelContext::MedalRace).loseCountInCurrentLevel = 2;
   level.Win();
   EXPECT_EQ(level.ending->MedalRaceBaseTicketReward(), 6);
   EXPECT_EQ(level.ending->MedalRaceExtraMoveTicketReward(), 2);
-  EXPECT_EQ(level.ending->MedalRaceTotalTicketReward(), 18);
+  EXPECT_EQ(level.ending->MedalRaceTotalTicketReward(), 20) << "6 x 3, and the moves' 2 beside it";
   EXPECT_EQ(level.ending->MedalRaceLoseCountCache(), 2);
   EXPECT_TRUE(level.meta.GoStraightToMedalRacePopup);
   ASSERT_EQ(level.managers.medalRace.Wins.size(), 1u);
-  EXPECT_EQ(level.managers.medalRace.Wins[0].medals, 18);
+  EXPECT_EQ(level.managers.medalRace.Wins[0].medals, 20);
   EXPECT_EQ(level.managers.medalRace.Wins[0].levelNumber, 41);
 }
 

@@ -14,9 +14,9 @@
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
@@ -54,6 +54,30 @@ class RecordingProgress final : public level::CoreGameProgressManager {
   std::vector<int> levels;
 };
 
+// Records the won medal-race levels (and lets the race count them as well).
+class RecordingMedalRace final : public live_events::MedalRaceManager {
+ public:
+  struct Win {
+    int medals;
+    int levelNumber;
+  };
+  void OnMedalRaceWin(int medals, int levelNumber, const Callback& onComplete) override {
+    Wins.push_back({medals, levelNumber});
+    MedalRaceManager::OnMedalRaceWin(medals, levelNumber, onComplete);
+  }
+  std::vector<Win> Wins;
+};
+
+// Records the medals of won NL levels.
+class RecordingNL final : public live_events::NLManager {
+ public:
+  void OnNLWin(int medals, const Callback& onComplete) override {
+    WinMedals.push_back(medals);
+    if (onComplete) onComplete();
+  }
+  std::vector<int> WinMedals;
+};
+
 struct WinStandIns {
   // withPasses: false where the scope binds its own pass managers.
   void Bind(di::DiContainer& c, bool withPasses = true) {
@@ -83,8 +107,15 @@ struct WinStandIns {
     c.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
     c.Bind<level::CoreGameProgressManager, board::ICoreGameProgressManager>().FromInstance(progress);
     c.Bind<live_events::CatEventManager>().FromInstance(cat);
-    c.Bind<live_events::NLManager>().FromInstance(nl);
-    c.Bind<live_events::MedalRaceManager>().FromInstance(medalRace);
+    c.Bind<live_events::NLManager>().FromInstance(static_cast<live_events::NLManager&>(nl));
+    // Tickets by difficulty whatever the lose count: 3, 6 and 9; half a ticket a move, at most 10.
+    medalRaceConfig.normalLevelReward = {3, 3, 3, 3, 1};
+    medalRaceConfig.hardLevelReward = {6, 6, 6, 6, 1};
+    medalRaceConfig.superHardLevelReward = {9, 9, 9, 9, 1};
+    medalRaceConfig.extraMoveMedalCoefficient = 0.5f;
+    medalRaceConfig.extraMoveMedalLimit = 10;
+    medalRace.SetConfig(&medalRaceConfig);
+    c.Bind<live_events::MedalRaceManager>().FromInstance(static_cast<live_events::MedalRaceManager&>(medalRace));
   }
 
   app::FashionGameConfig fashion;
@@ -108,8 +139,9 @@ struct WinStandIns {
   live_events::KnightRaceManager knightRace;
   RecordingProgress progress;
   live_events::CatEventManager cat;
-  live_events::NLManager nl;
-  live_events::MedalRaceManager medalRace;
+  RecordingNL nl;
+  app::MedalRaceConfig medalRaceConfig;
+  RecordingMedalRace medalRace;
 };
 
 }  // namespace tilvane::board::testing

@@ -22,8 +22,8 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/MedalRaceManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"
 
@@ -89,7 +89,7 @@ class RecordingHintPopups final : public HintUsePowerUpPopupController::Factory:
 
 class RecordingNL final : public live_events::NLManager {
  public:
-  void InitializeData() override { ++initialised; }
+  void InitializeData(Callback) override { ++initialised; }
   int initialised = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "level_scene/hud/BoostersPanelController.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
-#include "live_events/MedalRaceManager.h"
+#include "live_events/medal_race/MedalRaceManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Button.h"
@@ -150,7 +150,7 @@ TEST_F(HudPanelsTest, BoostersPanelTintsHardLevelsAndItsBackdropTurnsAnActiveBoo
 }
 
 TEST_F(HudPanelsTest, MedalBannerShowsTheMedalTheLevelStillPaysByItsLosses) {
-  medalRace.IsActive = true;
+  medalRace.liveEventClientData.isActive = true;
   meta.CoreLevelContext = app::CoreLevelContext::MedalRace;
   const struct {
     int losses;
@@ -166,7 +166,7 @@ TEST_F(HudPanelsTest, MedalBannerShowsTheMedalTheLevelStillPaysByItsLosses) {
 }
 
 TEST_F(HudPanelsTest, MedalBannerSlidesInThenBackAfterThreeSecondsAndFreesTheInput) {
-  medalRace.IsActive = true;
+  medalRace.liveEventClientData.isActive = true;
   meta.CoreLevelContext = app::CoreLevelContext::MedalRace;
   MedalRaceMessageController& banner = Banner();
   scope.Container().Inject(banner);
@@ -188,7 +188,7 @@ TEST_F(HudPanelsTest, MedalBannerRemovesItselfOutsideAnActiveMedalRaceLevel) {
     app::CoreLevelContext context;
   } cases[] = {{false, app::CoreLevelContext::MedalRace}, {true, app::CoreLevelContext::Main}};
   for (const auto& c : cases) {
-    medalRace.IsActive = c.active;
+    medalRace.liveEventClientData.isActive = c.active;
     meta.CoreLevelContext = c.context;
     MedalRaceMessageController& banner = Banner();
     const engine::Ref<engine::GameObject> view(&banner.gameObject());

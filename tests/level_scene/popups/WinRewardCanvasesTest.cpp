@@ -25,7 +25,7 @@
 #include "level_scene/popups/WinCanvasStarController.h"
 #include "live_events/FashionGameManager.h"
 #include "platform/core/Clock.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"

@@ -16,7 +16,7 @@
 #include "live_events/LiveEventScenariosManager.h"
 #include "live_events/framework/LiveEvent.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"

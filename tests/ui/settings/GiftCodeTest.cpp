@@ -92,21 +92,18 @@ TEST_F(GiftCodeTest, EventScoresAndMedalsRiseOnlyForRunningEventsAndOnlyUpwards)
   prefs->SquidGameData->LiveEventClientData().isActive = true;
   prefs->NewSquidGameData->SetScore(40);
   prefs->NewSquidGameData->LiveEventClientData().isActive = true;
-  auto& nl = container.Resolve<live_events::NLManager>();
+  auto& nl = static_cast<GiftCodeNL&>(container.Resolve<live_events::NLManager>());
   manager->ClaimGiftCodeReward(code);
   EXPECT_EQ(prefs->SquidGameData->Score(), 70) << "raised";
   EXPECT_EQ(prefs->NewSquidGameData->Score(), 40) << "never lowered";
-  EXPECT_EQ(nl.Medals(), 0) << "the NL event does not run";
+  EXPECT_TRUE(nl.Medals.empty()) << "the NL event does not run";
 
   prefs->SquidGameData->LiveEventClientData().isActive = false;
   prefs->NLData->LiveEventData().eventState = live_events::EventState::Active;
   code.squidScore = 99;
   manager->ClaimGiftCodeReward(code);
   EXPECT_EQ(prefs->SquidGameData->Score(), 70) << "the event no longer runs";
-  EXPECT_EQ(nl.Medals(), 9);
-  code.nlMedals = 4;
-  manager->ClaimGiftCodeReward(code);
-  EXPECT_EQ(nl.Medals(), 9) << "only when higher";
+  EXPECT_EQ(nl.Medals, std::vector<int>{9}) << "the event raises its score only upwards itself";
 }
 
 TEST_F(GiftCodeTest, AResourceOrEmptyCodeTouchesNoProgress) {

@@ -14,7 +14,7 @@
 #include "app/services/IsolateModeManager.h"
 #include "app/text/LocalizationManager.h"
 #include "economy/shop/RewardManager.h"
-#include "live_events/NLManager.h"
+#include "live_events/ticket_leaderboard/NLManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/gui/Button.h"
@@ -57,6 +57,16 @@
 #include "platform/engine/Resources.h"
 
 namespace tilvane::ui::testing {
+
+// Records the medals a gift code asks the NL event for (the event decides whether the score rises).
+class GiftCodeNL final : public live_events::NLManager {
+ public:
+  void SetMedals(int medals) override {
+    Medals.push_back(medals);
+    NLManager::SetMedals(medals);
+  }
+  std::vector<int> Medals;
+};
 
 class IosIsolateMode final : public app::IsolateModeManager {
  public:
@@ -166,7 +176,7 @@ class SettingsFixture : public UIKitFixture {
     container.Bind<economy::RewardManager>().AsSingle();
     container.Bind<live_events::SquidGameMissionsManager>().AsSingle();
     container.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
-    container.Bind<live_events::NLManager>().AsSingle();
+    container.Bind<live_events::NLManager>().To<GiftCodeNL>().AsSingle();
     container.BindFactory<SaveProgressPopupController::Factory>().FromComponentInNewTemplate(prefabs.saveProgressPopup);
     RegisterUIViewTemplates(prefabs);
     container.BindFactory<UpdatePromptPopupController::Factory>().FromComponentInNewTemplate(prefabs.updatePrompt);

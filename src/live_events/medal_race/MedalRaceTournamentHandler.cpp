@@ -1,4 +1,4 @@
-#include "live_events/MedalRaceTournamentHandler.h"
+#include "live_events/medal_race/MedalRaceTournamentHandler.h"
 
 #include "live_events/BannedUsersManager.h"
 #include "live_events/framework/TournamentsData.h"
@@ -6,6 +6,7 @@
 #include "server/ServerData.h"
 #include "storage/MedalRaceData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SettingsData.h"
 
 namespace tilvane::live_events {
 
@@ -49,6 +50,16 @@ void MedalRaceTournamentHandler::SaveUserRecord(std::optional<LeaderboardUserDat
 
 std::string MedalRaceTournamentHandler::GetBannedUsersKey() const { return BannedUsers::Key; }
 std::string MedalRaceTournamentHandler::GetBannedUsersCollection() const { return BannedUsers::Collection; }
+
+std::string MedalRaceTournamentHandler::PlayerName() const {
+  const storage::SettingsData* settings = _playerPrefsManager ? _playerPrefsManager->SettingsData : nullptr;
+  return settings && !settings->PlayerName().empty() ? settings->PlayerName() : SingleTournamentHandler::PlayerName();
+}
+
+std::string MedalRaceTournamentHandler::PlayerAvatarUrl() const {
+  const storage::SettingsData* settings = _playerPrefsManager ? _playerPrefsManager->SettingsData : nullptr;
+  return settings ? settings->AvatarUrl() : std::string();
+}
 
 void MedalRaceTournamentHandler::SetBanFlag(bool isBanned) {
   if (_playerPrefsManager && _playerPrefsManager->MedalRaceData) _playerPrefsManager->MedalRaceData->SetIsBanned(isBanned);

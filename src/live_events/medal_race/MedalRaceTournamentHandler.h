@@ -33,6 +33,9 @@ class MedalRaceTournamentHandler final : public SingleTournamentHandler {
   int GetNumberOfRecordsAroundOwner(int specNumber) const override { return 2 * specNumber; }
 
  protected:
+  // The record metadata carries the player's own name and saved avatar address.
+  std::string PlayerName() const override;
+  std::string PlayerAvatarUrl() const override;
   void AddCustomBannedUsers(BannedUsers& bannedUsers, std::function<void()> onComplete) override;
 
  private:
