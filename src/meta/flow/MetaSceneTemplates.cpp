@@ -379,6 +379,18 @@ constexpr AreaLockPlace AreaLockPlaces[] = {
     {"Map/Map1/PoolLock", {0.2f, 5.0f}},
 };
 
+// Every level is played: the news, and an OK that leads on to the new-levels event when it runs.
+void LevelsComingSoon(GameObject& root) {
+  TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon");
+  auto& popup = *root.GetComponent<LevelsComingSoonPopup>();
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  gui::Text& body = Label(panel, "Body", 40, {760, 160}, {0, 40});
+  body.SetText("You have played every level. New ones are on their way!");
+  ui::LocalizedLabel::Attach(body, "levelsComingSoon.body");
+  popup.okButton = &PressButton(panel, "OkButton", "button_green", {260, 110}, {0, -200});
+  Label(popup.okButton->gameObject(), "Label", 44, {260, 110}, {}, Color::White()).SetText("OK");
+}
+
 // Over the map and its HUD while a task plays, under the popups: the tape overlay across the screen and the
 // fast-forward button on the right below the lives bar, which grows in when it may be pressed and shrinks away.
 constexpr int FastForwardSortingOrder = 450;
@@ -452,9 +464,7 @@ void RegisterLivesPopupTemplates(const app::UIPrefabs& prefabs) { RegisterLivesP
 void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
   RegisterLivesPopupTemplates(prefabs);
   RegisterAdOfferPopupTemplates(prefabs.FreeLifeAdPopup, prefabs.RainbowAdPopup);
-  Register(prefabs.levelsComingSoonPopup,
-           [](GameObject& root) { TitledPopup<LevelsComingSoonPopup>(root, "popup.newLevelsComingSoon", "New levels coming soon"); },
-           "LevelsComingSoonPopup");
+  Register(prefabs.levelsComingSoonPopup, LevelsComingSoon, "LevelsComingSoonPopup");
   Register(prefabs.objectVariations, ObjectVariationsPopup, "ObjectVariationsPopup");
   Register(prefabs.objectVariationButton, ObjectVariationButton, "ObjectVariationButton");
   Register(prefabs.mapAreaCompletedPopup, MapAreaCompletedPopup, "MapAreaCompletedPopup");

@@ -5,6 +5,8 @@
 #include "app/states/GameStateManager.h"
 #include "economy/shop/ShopOpenSource.h"
 #include "economy/shop/ShopStateManager.h"
+#include "meta/flow/LevelsComingSoonPopup.h"
+#include "meta/flow/NLMetaManager.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/SmallPopups.h"
 #include "platform/engine/GameObject.h"
@@ -83,6 +85,15 @@ TEST_F(SmallPopupsTest, TheAlternativePaymentNoticeOpensTheShopForItselfAndClose
   popup->shopButton->onClick.Invoke();
   ASSERT_FALSE(shop.OpenedSources().empty());
   EXPECT_EQ(shop.OpenedSources().back(), economy::ShopOpenSource::AlternativePaymentNotif);
+  EXPECT_TRUE(Closing(popup));
+}
+
+TEST_F(SmallPopupsTest, LevelsComingSoonWithNoNewLevelsEventOnlyCloses) {
+  auto& nl = scene->Container().Resolve<NLMetaManager>();
+  auto* popup = Make<LevelsComingSoonPopup::Factory>();
+  ASSERT_NE(popup->okButton, nullptr);
+  popup->okButton->onClick.Invoke();
+  EXPECT_EQ(nl.Opened, 0) << "no new-levels event runs for a fresh player";
   EXPECT_TRUE(Closing(popup));
 }
 
