@@ -129,7 +129,7 @@ void BuildPin(const PieceSpec& spec, GameObject& go, LevelContext& context) {
   pin->pinLength = spec.pinLength;
   pin->pinHandleOffset = spec.pinHandleOffset;
   pin->pinBodyPositionOffset = spec.pinBodyPositionOffset;
-  GameObject& moving = GameObject::Create("Pin", &go.transform());
+  GameObject& moving = GameObject::Create("Moving", &go.transform());
   pin->pinLocalTransform = &moving.transform();
   const float length = spec.pinLength + spec.pinHandleOffset > 0.0f ? spec.pinLength + spec.pinHandleOffset : 1.0f;
   const Vector2 shaftCentre{0.0f, spec.pinHandleOffset - length / 2.0f};

@@ -49,7 +49,7 @@ class PuzzleFixture : public ::testing::Test {
     context.itemFactory = [this](const std::string& path, engine::Transform* parent) -> ItemController* {
       auto it = itemTemplates.find(path);
       ItemTemplate item = it != itemTemplates.end() ? it->second : LoadItemTemplate(path);
-      return &LevelBuilder::BuildItem(item, context, parent, path);
+      return &LevelBuilder::BuildItem(item, context, parent, path + "(Clone)");
     };
     engine::Engine::ActivationBatch batch(harness.Engine());
     auto& physicsObject = engine::GameObject::Create("Physics");
