@@ -38,7 +38,7 @@ struct RecordingResults final : ILevelResults {
 };
 
 class PuzzleFixture : public ::testing::Test {
- protected:
+ public:
   PuzzleFixture() : random(1) {
     tween::TweenManager::Instance().Reset();
     core::Time::SetFixedDeltaTime(kStep);
