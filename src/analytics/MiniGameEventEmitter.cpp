@@ -19,4 +19,8 @@ void MiniGameEventEmitter::OnLoseLevel(int retryCount, std::optional<int> levelN
   for (IMiniGameEvenEmitter* emitter : _emitters) emitter->OnLoseLevel(retryCount, levelNumber);
 }
 
+void MiniGameEventEmitter::OnExit(std::optional<int> levelNumber) {
+  for (IMiniGameEvenEmitter* emitter : _emitters) emitter->OnExit(levelNumber);
+}
+
 }  // namespace tilvane::analytics

@@ -19,6 +19,7 @@
 #include "driver/CommandLine.h"
 #include "driver/DirectMessageDriver.h"
 #include "driver/LevelSceneDriver.h"
+#include "driver/MiniGameDriver.h"
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
@@ -403,6 +404,7 @@ class Loop {
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
     AddLevelScene(driver, [&root]() { return root.get(); });
+    AddMiniGameScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
