@@ -20,6 +20,7 @@
 #include "driver/DirectMessageDriver.h"
 #include "driver/LevelSceneDriver.h"
 #include "driver/MiniGameDriver.h"
+#include "side_games/pin_puzzle/scene/MiniGameScene.h"
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
@@ -613,6 +614,7 @@ class Loop {
       }
     }
     level::CoreGameScene::EndRetired();
+    side_games::pin_puzzle::MiniGameScene::EndRetired();
     mapScene.reset();
     directMessages.Detach();
     root.reset();

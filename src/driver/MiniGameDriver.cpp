@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/composition/GameRoot.h"
 #include "app/states/GameStateManager.h"
 #include "driver/ScriptDriver.h"
 #include "level_scene/MiniGameManager.h"
+#include "platform/di/DiContainer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -69,8 +72,9 @@ Json MiniGameState(app::GameRoot* root) {
   puzzle::LevelData* level = puzzle::MiniGameScene::RunningLevelData();
   if (loader == nullptr || level == nullptr) return nullptr;
   Json zones = Json::array();
-  if (engine::GameObject* root = loader->Level())
-    for (puzzle::ZoneController* zone : root->GetComponentsInChildren<puzzle::ZoneController>()) zones.push_back(zone->PercentageText());
+  if (engine::GameObject* levelObject = loader->Level())
+    for (puzzle::ZoneController* zone : levelObject->GetComponentsInChildren<puzzle::ZoneController>())
+      zones.push_back(zone->PercentageText());
   Json state = {{"levelIndex", loader->LevelIndex() ? Json(*loader->LevelIndex()) : Json(nullptr)},
                 {"levelName", loader->Template() ? Json(loader->Template()->name) : Json(nullptr)},
                 {"won", level->Won()},

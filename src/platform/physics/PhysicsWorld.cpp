@@ -57,6 +57,8 @@ Vector2 PhysicsWorld::Gravity() const {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) { _world->SetGravity(b2Vec2(gravity.x, gravity.y)); }
 
+void PhysicsWorld::SetAllowSleeping(bool allow) { _world->SetAllowSleeping(allow); }
+
 Body& PhysicsWorld::CreateBody(const BodyDef& def) {
   _bodies.push_back(std::unique_ptr<Body>(new Body(*this, def)));
   return *_bodies.back();

@@ -33,6 +33,8 @@ class PhysicsWorld {
 
   Vector2 Gravity() const;
   void SetGravity(Vector2 gravity);
+  // Resting bodies fall asleep and cost nothing until touched (on by default); off keeps every body awake.
+  void SetAllowSleeping(bool allow);
 
   Body& CreateBody(const BodyDef& def);
   // Destroys the body and its colliders; during event dispatch, once the dispatch ends.

@@ -30,29 +30,34 @@ void LevelPhysics::Add(PhysicsBody& body) { _bodies.push_back(&body); }
 
 void LevelPhysics::Remove(PhysicsBody& body) { std::erase(_bodies, &body); }
 
-std::int64_t LevelPhysics::StepCount() const { return Context().world->StepCount(); }
+std::int64_t LevelPhysics::StepCount() const { return _context.world->StepCount(); }
 
-void LevelPhysics::Awake() {
-  physics::PhysicsWorld& world = *Context().world;
+LevelPhysics::LevelPhysics(LevelContext& context) : _context(context) {
+  physics::PhysicsWorld& world = *_context.world;
   _collisionHandler = world.OnCollisionEnter.Add([](physics::Collider& own, physics::Collider& other, float speed) {
     Notify<ICollisionListener>(OwnerOf(own), [&](ICollisionListener& l) { l.OnCollisionEnter2D(own, other, speed); });
   });
   _triggerHandler = world.OnTriggerEnter.Add([](physics::Collider& trigger, physics::Collider& other) {
     Notify<ITriggerListener>(OwnerOf(trigger), [&](ITriggerListener& l) { l.OnTriggerEnter2D(trigger, other); });
   });
-  _fixedListener = engine::Engine::Current().AddFixedStepListener([this](float dt) { Step(dt); });
+  if (engine::Engine::HasCurrent()) {
+    _engine = &engine::Engine::Current();
+    _fixedListener = _engine->AddFixedStepListener([this](float dt) { Step(dt); });
+  }
 }
 
-void LevelPhysics::OnDestroy() {
-  if (engine::Engine::HasCurrent()) engine::Engine::Current().RemoveFixedStepListener(_fixedListener);
-  Context().world->OnCollisionEnter.Remove(_collisionHandler);
-  Context().world->OnTriggerEnter.Remove(_triggerHandler);
+LevelPhysics::~LevelPhysics() {
+  // The engine may have ended first (it does in tests, whose services outlive it).
+  if (_engine != nullptr && engine::Engine::HasCurrent() && &engine::Engine::Current() == _engine)
+    _engine->RemoveFixedStepListener(_fixedListener);
+  _context.world->OnCollisionEnter.Remove(_collisionHandler);
+  _context.world->OnTriggerEnter.Remove(_triggerHandler);
 }
 
 void LevelPhysics::Step(float dt) {
   for (PhysicsBody* body : _bodies)
     if (!body->Leads()) body->PushToBody();
-  Context().world->Step(dt);
+  _context.world->Step(dt);
   // Handlers of the step's events may have added or removed bodies; the list is read after them.
   for (std::size_t i = 0; i < _bodies.size(); ++i)
     if (_bodies[i]->Leads()) _bodies[i]->PullFromBody();

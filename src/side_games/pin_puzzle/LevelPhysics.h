@@ -1,6 +1,8 @@
 // Steps the level's physics world once per fixed step of the engine (after the pieces' FixedUpdate), moving
 // the following bodies to their objects before and the leading objects to their bodies after; then hands
-// each contact and trigger event to the components of the collider's object that listen for it.
+// each contact and trigger event to the components of the collider's object that listen for it. It is not a
+// scene object but one of the level's services: the bodies' components let go of it as they are destroyed,
+// in whatever order the scene's objects go, so it must outlive them all.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -8,6 +10,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "side_games/pin_puzzle/LevelPiece.h"
+
+namespace tilvane::engine {
+class Engine;
+}
 
 namespace tilvane::side_games::pin_puzzle {
 
@@ -23,8 +29,14 @@ struct ITriggerListener {
   virtual void OnTriggerEnter2D(physics::Collider& trigger, physics::Collider& other) = 0;
 };
 
-class LevelPhysics final : public LevelPiece {
+class LevelPhysics final {
  public:
+  // Hooks the fixed step of the engine in force (when one is) and the world's events.
+  explicit LevelPhysics(LevelContext& context);
+  ~LevelPhysics();
+  LevelPhysics(const LevelPhysics&) = delete;
+  LevelPhysics& operator=(const LevelPhysics&) = delete;
+
   // The object a collider belongs to (its owner), or null.
   static engine::GameObject* OwnerOf(const physics::Collider& collider);
   template <class T>
@@ -39,11 +51,9 @@ class LevelPhysics final : public LevelPiece {
   void Step(float dt);
   std::int64_t StepCount() const;
 
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
  private:
+  LevelContext& _context;
+  engine::Engine* _engine = nullptr;
   std::vector<PhysicsBody*> _bodies;
   std::size_t _fixedListener = 0;
   std::uint64_t _collisionHandler = 0;

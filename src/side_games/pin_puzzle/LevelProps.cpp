@@ -108,13 +108,15 @@ void PortalController::OnTriggerEnter2D(physics::Collider&, physics::Collider& o
   const engine::Vector3 scale = t->LocalScale();
   const engine::Vector3 to = transform().Position();
   const float duration = Context().config->timing.portalMoveInDuration;
-  physics::Body* moving = &body;
-  PortalController* exit = nextPortal;
+  // Handles: the move may be cut short because the level (the exit, the body) is going.
+  engine::Ref<PortalController> exit(nextPortal);
+  engine::Ref<PhysicsBody> moving(static_cast<PhysicsBody*>(body.UserData()));
   auto done = std::make_shared<bool>(false);
   auto hand = [exit, moving, scale, done] {
     if (*done) return;
     *done = true;
-    exit->Spawn(*moving, scale);
+    if (exit && moving && moving->Body() != nullptr && !exit->IsDestroying() && !moving->IsDestroying())
+      exit->Spawn(*moving->Body(), scale);
   };
   const engine::Vector3 from = t->Position();
   tween::Virtual<float>(0.0f, 1.0f, duration, [t, from, to, scale](float k) {
@@ -132,12 +134,14 @@ void PortalController::Spawn(physics::Body& body, engine::Vector3 scale) {
   const float r = Context().random->Range(0.0f, spawnRadius);
   const float a = Context().random->Range(0.0f, 2.0f * std::numbers::pi_v<float>);
   const engine::Vector3 to{at.x + r * std::sin(a), at.y + r * std::cos(a), at.z};
-  physics::Body* moving = &body;
+  engine::Ref<PortalController> self(this);
+  engine::Ref<PhysicsBody> moving(static_cast<PhysicsBody*>(body.UserData()));
   auto done = std::make_shared<bool>(false);
-  auto release = [this, moving, done] {
+  auto release = [self, moving, done] {
     if (*done) return;
     *done = true;
-    Release(*moving);
+    if (self && moving && moving->Body() != nullptr && !self->IsDestroying() && !moving->IsDestroying())
+      self->Release(*moving->Body());
   };
   if (t == nullptr) {
     release();

@@ -177,6 +177,12 @@ void FadeAwayPinController::OnClick() {
       moving.SetActive(false);
       engine::Destroy(moving);
       pinLocalTransform = nullptr;
+      // The pieces, sprites and colliders lived on the moving part: a later glow or fade must not reach them.
+      pinBodyTransforms.clear();
+      pinHandleTransforms.clear();
+      spriteRenderers.clear();
+      glowSpriteRenderers.clear();
+      colliders.clear();
     }
   });
   Fade(0.0f, duration, tween::Ease::InCubic, {});

@@ -94,6 +94,7 @@ class FadeAwayPinController final : public PinController {
 
  protected:
   void OnStart() override;
+  bool CanGlow() const override { return !_isDisappeared; }
 
  private:
   void OnClick();

@@ -51,11 +51,8 @@ class PuzzleFixture : public ::testing::Test {
       ItemTemplate item = it != itemTemplates.end() ? it->second : LoadItemTemplate(path);
       return &LevelBuilder::BuildItem(item, context, parent, path + "(Clone)");
     };
-    engine::Engine::ActivationBatch batch(harness.Engine());
-    auto& physicsObject = engine::GameObject::Create("Physics");
-    physicsPiece = &physicsObject.AddComponent<LevelPhysics>();
-    physicsPiece->Bind(context);
-    context.physics = physicsPiece;
+    physicsSteps = std::make_unique<LevelPhysics>(context);
+    context.physics = physicsSteps.get();
   }
   ~PuzzleFixture() override { tween::TweenManager::Instance().Reset(); }
 
@@ -81,7 +78,7 @@ class PuzzleFixture : public ::testing::Test {
   std::map<std::string, ItemTemplate> itemTemplates;
   LevelContext context;
   LevelTemplate level;
-  LevelPhysics* physicsPiece = nullptr;
+  std::unique_ptr<LevelPhysics> physicsSteps;  // made after the harness's engine, ended after it
   tilvane::testing::Harness harness;
 };
 

@@ -12,7 +12,6 @@
 #include "app/services/IGameStateManager.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/popups/WinPopupController.h"
-#include "level_scene/popups/WinPopupTemplates.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/di/Context.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/RectTransform.h"
@@ -100,6 +100,7 @@ struct MiniGameServices {
   MiniGameLevels levels;
   MiniGameResults results;
   std::map<std::string, ItemTemplate> items;
+  std::unique_ptr<LevelPhysics> physics;
   std::unique_ptr<di::Context> scene;
   std::vector<std::uint64_t> sounds;
 
@@ -131,6 +132,24 @@ class MiniGameSceneContext final : public engine::Component {
   }
 };
 
+void BuildWinPopup(GameObject& root) {
+  using namespace gui::widgets;
+  auto& group = ScreenRoot(root, 100);
+  GameObject& panel = Child(root, "Panel");
+  Place(panel, {860, 640});
+  Picture(panel, "popup_bg", engine::Color::White(), true);
+  Label(panel, "Title", 64, {760, 140}, {0, 200}).SetText("Well done!");
+  Label(panel, "Rewards", 44, {760, 100}, {0, 40}).SetText("Your rewards are waiting on the map");
+  auto& popup = root.AddComponent<level::WinPopupController>();
+  popup.isForMiniGame = true;
+  popup.popupGroup = &group;
+  popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {380, 130}, {0, -180});
+  GameObject& label = Child(popup.continueButton->gameObject(), "Label");
+  Place(label, {380, 130});
+  popup.continueText = &label.AddComponent<gui::CanvasGroup>();
+  Label(label, "Text", 48, {380, 130}, {}, engine::Color::White()).SetText("Continue");
+}
+
 class MiniGameInstaller final : public di::Installer {
  public:
   MiniGameInstaller(di::DiContainer& container, MiniGameServices* services, LevelLoader* loader, engine::Transform* canvas)
@@ -141,9 +160,12 @@ class MiniGameInstaller final : public di::Installer {
     Container.Bind<LevelData>().FromInstance(_services->levelData);
     Container.Bind<LevelLoader>().FromInstance(*_loader);
     Container.Bind<app::MiniGameSfxManager>().AsSingle();
-    level::RegisterWinPopupTemplates(*_prefabs);
+    // The level scene's win popup in its mini-game layout: no reward canvases (the level pays through the
+    // manager), a continue button that takes the player back to the map.
+    if (!engine::Resources::HasTemplate(_prefabs->miniGameWinPopup))
+      engine::Resources::RegisterTemplate(_prefabs->miniGameWinPopup, BuildWinPopup);
     Container.BindFactory<level::WinPopupController::Factory>()
-        .FromComponentInNewTemplate(level::WinPopupPath(*_prefabs, "Normal"))
+        .FromComponentInNewTemplate(_prefabs->miniGameWinPopup)
         .UnderTransform(_canvas);
     if (!engine::Resources::HasTemplate(_prefabs->miniGameLosePopup))
       engine::Resources::RegisterTemplate(_prefabs->miniGameLosePopup, MiniGameLosePopupController::BuildTemplate);
@@ -190,6 +212,8 @@ LevelLoader* MiniGameScene::RunningLoader() {
   return owner != nullptr ? owner->loader : nullptr;
 }
 
+void MiniGameScene::EndRetired() { Retired().clear(); }
+
 LevelData* MiniGameScene::RunningLevelData() {
   MiniGameSceneContext* owner = RunningContext();
   return owner != nullptr ? &owner->services->levelData : nullptr;
@@ -223,9 +247,8 @@ void MiniGameScene::Build(di::Context& application) {
 
   auto& sceneObject = GameObject::Create("SceneContext");
   auto& owner = sceneObject.AddComponent<MiniGameSceneContext>();
-  auto& physics = sceneObject.AddComponent<LevelPhysics>();
-  physics.Bind(s.context);
-  s.context.physics = &physics;
+  s.physics = std::make_unique<LevelPhysics>(s.context);
+  s.context.physics = s.physics.get();
   auto& resolver = GameObject::Create("MiniGameDependencyResolver").AddComponent<MiniGameDependencyResolver>();
   resolver.levelData = &s.levelData;
 

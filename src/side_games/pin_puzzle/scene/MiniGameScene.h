@@ -26,6 +26,9 @@ class MiniGameScene {
   // The running scene's pieces, for the scripted driver; null when no puzzle scene runs.
   static LevelLoader* RunningLoader();
   static LevelData* RunningLevelData();
+  // Ends the services of scenes whose objects are gone; the game calls it on shutting down, after the
+  // objects, before the application context.
+  static void EndRetired();
 };
 
 }  // namespace tilvane::side_games::pin_puzzle
