@@ -38,7 +38,20 @@ engine::GameObject* FindPiece(puzzle::LevelLoader& loader, const std::string& na
   return nullptr;
 }
 
+// Where a held pointer is, to release it there.
+std::optional<engine::Vector2>& HeldPointer() {
+  static std::optional<engine::Vector2> held;
+  return held;
+}
+
 std::optional<std::string> Pin(const Json& command) {
+  if (command.value("release", false)) {
+    if (!HeldPointer()) return "no pointer is held";
+    engine::Engine::Current().Input().QueuePointer(engine::PointerPhase::Up, *HeldPointer());
+    HeldPointer().reset();
+    return std::nullopt;
+  }
+  if (HeldPointer()) return "a pointer is held: release it first";
   puzzle::LevelLoader* loader = puzzle::MiniGameScene::RunningLoader();
   if (loader == nullptr) return "no puzzle level is being played";
   const std::string name = command.value("name", "");
@@ -63,7 +76,9 @@ std::optional<std::string> Pin(const Json& command) {
       pointer.QueuePointer(engine::PointerPhase::Move, {at.x + (end.x - at.x) * t, at.y + (end.y - at.y) * t});
     }
   }
-  pointer.QueuePointer(engine::PointerPhase::Up, {end.x, end.y});
+  // A held drag goes on moving the pin while frames run; the drag's end drops what it has not moved yet.
+  if (command.value("hold", false)) HeldPointer() = engine::Vector2{end.x, end.y};
+  else pointer.QueuePointer(engine::PointerPhase::Up, {end.x, end.y});
   return std::nullopt;
 }
 

@@ -139,7 +139,7 @@ void BuildWinPopup(GameObject& root) {
   Place(panel, {860, 640});
   Picture(panel, "popup_bg", engine::Color::White(), true);
   Label(panel, "Title", 64, {760, 140}, {0, 200}).SetText("Well done!");
-  Label(panel, "Rewards", 44, {760, 100}, {0, 40}).SetText("Your rewards are waiting on the map");
+  Label(panel, "Rewards", 44, {760, 100}, {0, 40}).SetText("Rewards collected!");
   auto& popup = root.AddComponent<level::WinPopupController>();
   popup.isForMiniGame = true;
   popup.popupGroup = &group;
@@ -179,6 +179,22 @@ class MiniGameInstaller final : public di::Installer {
   LevelLoader* _loader;
   engine::Transform* _canvas;
   const app::UIPrefabs* _prefabs = nullptr;
+};
+
+// The zones' fill, as each zone shows it, for the heads-up display.
+class ZonePercentages final : public engine::Component {
+ public:
+  gui::Text* label = nullptr;
+
+ protected:
+  void Update() override {
+    LevelLoader* loader = MiniGameScene::RunningLoader();
+    GameObject* level = loader != nullptr ? loader->Level() : nullptr;
+    std::string text;
+    if (level != nullptr)
+      for (ZoneController* zone : level->GetComponentsInChildren<ZoneController>()) text += (text.empty() ? "" : "  ") + zone->PercentageText();
+    if (label != nullptr && label->GetText() != text) label->SetText(text);
+  }
 };
 
 gui::Button& HudButton(GameObject& parent, const char* name, const char* label, engine::Vector2 at) {
@@ -267,11 +283,11 @@ void MiniGameScene::Build(di::Context& application) {
   reload.reloadButton = &HudButton(top, "ReloadButton", "Retry", {0, 0});
   auto& skip = top.AddComponent<SkipButtonController>();
   skip.skipButton = &HudButton(top, "SkipButton", "Skip", {400, 0});
-  Label(hud, "Zones", 56, {900, 100}, {0, 660}, engine::Color::White());
+  hud.AddComponent<ZonePercentages>().label = &Label(hud, "Zones", 56, {900, 100}, {0, 660}, engine::Color::White());
   auto& hand = hud.AddComponent<HandTutorialController>();
   auto& presenter = hud.AddComponent<GameOverObjectActivator>();
   GameObject& wonBanner = Child(hud, "WonBanner");
-  Place(wonBanner, {900, 160}, {0, 300});
+  Place(wonBanner, {900, 160}, {0, 480});
   Label(wonBanner, "Label", 90, {900, 160}, {}, engine::Color::White()).SetText("Well done!");
   wonBanner.SetActive(false);
   presenter.winActivationTarget = &wonBanner;
