@@ -20,6 +20,9 @@ TEST(MiniGameScriptTest, TheFirstPuzzleLevelIsWonFromTheMapAndPaysOnTheWayBack) 
                         "{\"cmd\":\"miniGame\",\"mainLevel\":20}\n"
                         "{\"cmd\":\"frames\",\"n\":120}\n"
                         "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"HUD/TopButtons/ReloadButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":60}\n"
+                        "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"pin\",\"name\":\"Nobody\"}\n"
                         "{\"cmd\":\"pin\",\"name\":\"Floor\"}\n"
                         "{\"cmd\":\"frames\",\"n\":240}\n"
@@ -30,7 +33,7 @@ TEST(MiniGameScriptTest, TheFirstPuzzleLevelIsWonFromTheMapAndPaysOnTheWayBack) 
                         "{\"cmd\":\"quit\"}\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto lines = result.Lines();
-  ASSERT_EQ(lines.size(), 5u) << result.out;
+  ASSERT_EQ(lines.size(), 6u) << result.out;
   EXPECT_EQ(nlohmann::json::parse(lines[0])["error"], "no mini-game level is due") << "main level 1 has none";
 
   const auto playing = nlohmann::json::parse(lines[1]);
@@ -41,13 +44,17 @@ TEST(MiniGameScriptTest, TheFirstPuzzleLevelIsWonFromTheMapAndPaysOnTheWayBack) 
   EXPECT_EQ(playing["miniGame"]["retryCount"], 0);
   const int coins = playing["balances"]["coins"];
 
-  EXPECT_NE(nlohmann::json::parse(lines[2])["error"].get<std::string>().find("Nobody"), std::string::npos);
-  const auto won = nlohmann::json::parse(lines[3]);
+  const auto reloaded = nlohmann::json::parse(lines[2]);
+  EXPECT_EQ(reloaded["miniGame"]["retryCount"], 1) << "the reload button counts a retry";
+  EXPECT_EQ(reloaded["miniGame"]["isGameOver"], false);
+  EXPECT_EQ(reloaded["miniGame"]["zones"], nlohmann::json::array({"0%"}));
+  EXPECT_NE(nlohmann::json::parse(lines[3])["error"].get<std::string>().find("Nobody"), std::string::npos);
+  const auto won = nlohmann::json::parse(lines[4]);
   EXPECT_EQ(won["miniGame"]["won"], true) << lines[3];
   EXPECT_EQ(won["miniGame"]["isGameOver"], true);
   EXPECT_EQ(won["miniGame"]["zones"], nlohmann::json::array({"100%"}));
 
-  const auto back = nlohmann::json::parse(lines[4]);
+  const auto back = nlohmann::json::parse(lines[5]);
   EXPECT_EQ(back["game"]["state"], "Map");
   EXPECT_TRUE(back["miniGame"].is_null());
   EXPECT_EQ(back["balances"]["coins"], coins + 60) << "the first level's reward";
