@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -59,6 +62,40 @@ TEST(MiniGameScriptTest, TheFirstPuzzleLevelIsWonFromTheMapAndPaysOnTheWayBack) 
   EXPECT_TRUE(back["miniGame"].is_null());
   EXPECT_EQ(back["balances"]["coins"], coins + 60) << "the first level's reward";
   EXPECT_EQ(back["balances"]["stars"], 1);
+}
+
+// The exit button asks first (its "Exit" answer leaves), goes back to the map without paying, and tells
+// analytics which level was left.
+TEST(MiniGameScriptTest, TheExitButtonLeavesForTheMapAfterAskingAndReportsTheLevel) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":240}\n"
+                        "{\"cmd\":\"miniGame\",\"mainLevel\":20}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        "{\"cmd\":\"click\",\"path\":\"HUD/TopButtons/ExitButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"ConfirmationPopupCanvas(Clone)/Panel/CancelButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":240}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  const auto asking = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(asking["game"]["state"], "MiniGame");
+  ASSERT_EQ(asking["popups"].size(), 1u) << lines[0];
+  EXPECT_EQ(asking["popups"][0]["content"], "miniGameExitConfirmation");
+  const auto back = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(back["game"]["state"], "Map");
+  EXPECT_EQ(back["balances"]["stars"], 0);
+  std::ifstream events(data.Path() / "analytics.jsonl");
+  std::string line, exits;
+  while (std::getline(events, line))
+    if (line.find("minigame_exit") != std::string::npos) exits += line;
+  EXPECT_NE(exits.find("\"level\":1"), std::string::npos) << exits;
 }
 
 }  // namespace
