@@ -259,7 +259,8 @@ void MiniGameScene::Build(di::Context& application) {
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.transform().SetPosition({0.0f, 0.0f, -10.0f});
   camera.backgroundColor = engine::Color::FromHex("#2B3A55");
-  GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  GameObject& eventSystem = GameObject::Create("EventSystem");
+  eventSystem.AddComponent<gui::EventSystem>();
 
   auto& sceneObject = GameObject::Create("SceneContext");
   auto& owner = sceneObject.AddComponent<MiniGameSceneContext>();
@@ -292,29 +293,42 @@ void MiniGameScene::Build(di::Context& application) {
   wonBanner.SetActive(false);
   presenter.winActivationTarget = &wonBanner;
 
-  services->scene = std::make_unique<di::Context>(&application);
-  services->scene->AddInstaller<MiniGameInstaller>(&s, &loader, &hud.transform());
-  services->scene->Start();
-  di::DiContainer& container = services->scene->Container();
-  auto& manager = container.Resolve<level::MiniGameManager>();
-  s.levels.manager = &manager;
-  s.levels.config = s.context.config;
-  s.levels.prefs = &container.Resolve<storage::PlayerPrefsManager>();
-  s.levels.states = &container.Resolve<app::IGameStateManager>();
-  s.results.manager = &manager;
-  s.results.container = &container;
-  s.results.config = s.context.config;
-  loader.levels = &s.levels;
-  loader.results = &s.results;
-  ConnectSounds(s, container.Resolve<app::MiniGameSfxManager>());
-  container.Inject(hudController);
-  container.Inject(exit);
-  container.Inject(reload);
-  container.Inject(skip);
-  container.Inject(hand);
-  container.Inject(presenter);
-  owner.loader = &loader;
-  owner.services = std::move(services);
+  const engine::Ref<GameObject> made[] = {&cameraObject, &eventSystem, &sceneObject, &resolver.gameObject(), &loader.gameObject(), &hud};
+  try {
+    services->scene = std::make_unique<di::Context>(&application);
+    services->scene->AddInstaller<MiniGameInstaller>(&s, &loader, &hud.transform());
+    services->scene->Start();
+    di::DiContainer& container = services->scene->Container();
+    auto& manager = container.Resolve<level::MiniGameManager>();
+    s.levels.manager = &manager;
+    s.levels.config = s.context.config;
+    s.levels.prefs = &container.Resolve<storage::PlayerPrefsManager>();
+    s.levels.states = &container.Resolve<app::IGameStateManager>();
+    s.results.manager = &manager;
+    s.results.container = &container;
+    s.results.config = s.context.config;
+    loader.levels = &s.levels;
+    loader.results = &s.results;
+    ConnectSounds(s, container.Resolve<app::MiniGameSfxManager>());
+    container.Inject(hudController);
+    container.Inject(exit);
+    container.Inject(reload);
+    container.Inject(skip);
+    container.Inject(hand);
+    container.Inject(presenter);
+    owner.loader = &loader;
+    owner.services = std::move(services);
+  } catch (...) {
+    // Nothing of a scene that could not be built runs on: its objects stop now and go at the end of the
+    // frame, and the services they were given stay until they have gone.
+    for (const engine::Ref<GameObject>& object : made)
+      if (GameObject* alive = object.Get()) {
+        alive->SetActive(false);
+        engine::Destroy(*alive);
+      }
+    if (services) Retired().push_back(std::move(services));
+    throw;
+  }
 }
 
 void MiniGameScene::Register(std::function<di::Context*()> application) {
