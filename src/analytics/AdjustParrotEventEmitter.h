@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the parrot event.
 #pragma once
-#include "analytics/IParrotEventEmitter.h"
+#include "analytics/RecordedParrotEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustParrotEventEmitter : public IParrotEventEmitter {
+class AdjustParrotEventEmitter final : public RecordedParrotEventEmitter {
+ public:
+  AdjustParrotEventEmitter() : RecordedParrotEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics
