@@ -20,4 +20,8 @@ void MiniGameEventEmitter::OnLoseLevel(int retryCount, std::optional<int> levelN
   ForwardToAll(_emitters, "MiniGame.OnLoseLevel", [&](IMiniGameEvenEmitter& e) { e.OnLoseLevel(retryCount, levelNumber); });
 }
 
+void MiniGameEventEmitter::OnExit(std::optional<int> levelNumber) {
+  ForwardToAll(_emitters, "MiniGame.OnExit", [&](IMiniGameEvenEmitter& e) { e.OnExit(levelNumber); });
+}
+
 }  // namespace tilvane::analytics

@@ -18,6 +18,7 @@ class MiniGameEventEmitter {
   void OnLoadMatch(int loseCount, std::optional<int> levelNumber);
   void OnWinLevel(bool isSkipped, int retryCount, std::optional<int> levelNumber);
   void OnLoseLevel(int retryCount, std::optional<int> levelNumber);
+  void OnExit(std::optional<int> levelNumber);
 
  private:
   std::vector<IMiniGameEvenEmitter*> _emitters;

@@ -26,4 +26,6 @@ void RecordedMiniGameEventEmitter::OnLoseLevel(int retryCount, std::optional<int
   Send("minigame_lose", WithLevel({{"retryCount", std::int64_t{retryCount}}}, levelNumber));
 }
 
+void RecordedMiniGameEventEmitter::OnExit(std::optional<int> levelNumber) { Send("minigame_exit", WithLevel({}, levelNumber)); }
+
 }  // namespace tilvane::analytics

@@ -11,6 +11,7 @@ class RecordedMiniGameEventEmitter : public IMiniGameEvenEmitter, public Service
   void OnLoadMatch(int loseCount, std::optional<int> levelNumber) override;
   void OnWinLevel(bool isSkipped, int retryCount, std::optional<int> levelNumber) override;
   void OnLoseLevel(int retryCount, std::optional<int> levelNumber) override;
+  void OnExit(std::optional<int> levelNumber) override;
 };
 
 }  // namespace tilvane::analytics

@@ -19,6 +19,8 @@
 #include "driver/CommandLine.h"
 #include "driver/DirectMessageDriver.h"
 #include "driver/LevelSceneDriver.h"
+#include "driver/MiniGameDriver.h"
+#include "side_games/pin_puzzle/scene/MiniGameScene.h"
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
@@ -422,6 +424,7 @@ class Loop {
     app::RegisterShellTemplates();
     std::unique_ptr<app::GameRoot> root;
     AddLevelScene(driver, [&root]() { return root.get(); });
+    AddMiniGameScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
@@ -654,6 +657,7 @@ class Loop {
       }
     }
     level::CoreGameScene::EndRetired();
+    side_games::pin_puzzle::MiniGameScene::EndRetired();
     mapScene.reset();
     directMessages.Detach();
     root.reset();

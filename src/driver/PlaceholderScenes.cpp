@@ -59,7 +59,7 @@ void BuildMainWorld(engine::Scene&) { BuildCanvas(); }
 void RegisterPlaceholderScenes() {
   auto& scenes = engine::Engine::Current().Scenes();
   scenes.RegisterScene("MainWorld", BuildMainWorld);
-  for (const char* name : {"CoreGame", "FashionGame", "MiniGame"})
+  for (const char* name : {"CoreGame", "FashionGame"})
     scenes.RegisterScene(name, [name](engine::Scene&) { BuildTitled(name); });
 }
 

@@ -4,7 +4,7 @@
 
 namespace tilvane::driver {
 
-// Registers "MainWorld", "CoreGame", "FashionGame" and "MiniGame" with the engine in force.
+// Registers "MainWorld", "CoreGame" and "FashionGame" with the engine in force (the puzzle's "MiniGame" has a scene of its own).
 void RegisterPlaceholderScenes();
 
 }  // namespace tilvane::driver
