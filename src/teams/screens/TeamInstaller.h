@@ -3,7 +3,8 @@
 // of the map scene and the panel get this scope's GetMembersNetwork and TeamLeaderboardNetwork; application-
 // wide objects keep their own.
 //
-// Of the view factories only the panel's exists yet; the others are bound with their screens.
+// The views of the panel's pages and popups are made by factories from their TeamPrefabs paths; the views
+// of the chat, rating, badge, tournament and chest screens are bound with those screens.
 #pragma once
 #include "platform/di/Installer.h"
 
