@@ -63,7 +63,7 @@ void TeamInstaller::InstallBindings() {
   InstallManagers();
   InstallData();
   InstallSignals();
-  InstallNetworkHandlers();
+  if (_requests == Requests::Bound) InstallNetworkHandlers();
   InstallTeamChestUI();
 }
 

@@ -12,10 +12,14 @@ namespace tilvane::teams {
 
 class TeamInstaller final : public di::Installer {
  public:
-  using Installer::Installer;
+  // Whether the installer binds the request classes, or its caller does (tests and tools with their own).
+  enum class Requests { Bound, FromCaller };
+  explicit TeamInstaller(di::DiContainer& container, Requests requests = Requests::Bound)
+      : Installer(container), _requests(requests) {}
   void InstallBindings() override;
 
  private:
+  Requests _requests;
   void InstallTeamHud();
   void InstallFactories();
   void InstallTeamsTournamentUi();
