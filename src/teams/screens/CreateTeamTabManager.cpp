@@ -9,7 +9,7 @@
 #include "economy/shop/ShopStateManager.h"
 #include "platform/async/Task.h"
 #include "platform/di/Injector.h"
-#include "teams/ICreateTeamNetwork.h"
+#include "teams/network/requests/CreateTeamNetwork.h"
 #include "teams/screens/CreateTeamTabController.h"
 #include "teams/screens/EditCreateTeamManager.h"
 #include "teams/screens/ITeamPanelController.h"

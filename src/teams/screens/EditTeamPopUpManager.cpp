@@ -5,7 +5,7 @@
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "teams/IEditTeamNetwork.h"
+#include "teams/network/requests/EditTeamNetwork.h"
 #include "teams/screens/CreateTeamTabManager.h"
 #include "teams/screens/EditCreateTeamManager.h"
 #include "ui/kit/UIMessageManager.h"

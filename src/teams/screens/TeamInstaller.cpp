@@ -11,30 +11,30 @@
 #include "teams/ChatHistoryNetwork.h"
 #include "teams/ChatJoinerNetwork.h"
 #include "teams/ChatSpecialMessageSendNetwork.h"
-#include "teams/CreateTeamNetwork.h"
-#include "teams/EditTeamNetwork.h"
 #include "teams/FakePlayersRatingNetwork.h"
-#include "teams/GetAnyTeamInfoNetwork.h"
-#include "teams/GetMembersNetwork.h"
-#include "teams/GetPlayerIDNakama.h"
-#include "teams/JoinRequestNetwork.h"
-#include "teams/JoinTeamNetwork.h"
-#include "teams/JoinableTeamsNetwork.h"
-#include "teams/JoinedTeamNetwork.h"
-#include "teams/KickUserNetwork.h"
 #include "teams/LeaveChatNetwork.h"
-#include "teams/LeaveTeamNetwork.h"
 #include "teams/LifeDonationNetwork.h"
 #include "teams/MessageEditNetwork.h"
 #include "teams/MessageReceiverNetwork.h"
 #include "teams/MessageSenderNetwork.h"
 #include "teams/OnlineUsersInChatNetwork.h"
-#include "teams/RandomJoinTeamNetwork.h"
-#include "teams/ReportMessageNetwork.h"
-#include "teams/ReportTeamNetwork.h"
-#include "teams/TeamFilterManager.h"
 #include "teams/TeamLeaderboardNetwork.h"
-#include "teams/TeamSearcherNetwork.h"
+#include "teams/network/requests/CreateTeamNetwork.h"
+#include "teams/network/requests/EditTeamNetwork.h"
+#include "teams/network/requests/GetAnyTeamInfoNetwork.h"
+#include "teams/network/requests/GetMembersNetwork.h"
+#include "teams/network/requests/GetPlayerIDNakama.h"
+#include "teams/network/requests/JoinRequestNetwork.h"
+#include "teams/network/requests/JoinTeamNetwork.h"
+#include "teams/network/requests/JoinableTeamsNetwork.h"
+#include "teams/network/requests/JoinedTeamNetwork.h"
+#include "teams/network/requests/KickUserNetwork.h"
+#include "teams/network/requests/LeaveTeamNetwork.h"
+#include "teams/network/requests/RandomJoinTeamNetwork.h"
+#include "teams/network/requests/ReportMessageNetwork.h"
+#include "teams/network/requests/ReportTeamNetwork.h"
+#include "teams/network/requests/TeamFilterManager.h"
+#include "teams/network/requests/TeamSearcherNetwork.h"
 #include "platform/engine/Resources.h"
 #include "teams/screens/EditTeamPopUpController.h"
 #include "teams/screens/MyTeamUserRowController.h"
@@ -46,6 +46,7 @@
 #include "teams/screens/TeamSearchPopUpController.h"
 #include "teams/screens/UserEntityController.h"
 #include "teams/screens/TeamPanelManager.h"
+#include "teams/screens/TeamRequestPorts.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamAvatarSlot.h"
 #include "teams/state/TeamBlackBoardEvents.h"
@@ -144,12 +145,14 @@ void TeamInstaller::InstallNetworkHandlers() {
   Container.Bind<IMessageSender>().To<MessageSenderNetwork>().AsSingle();
   Container.Bind<IChatJoinerNetwork>().To<ChatJoinerNetwork>().AsSingle();
   Container.Bind<IJoinedTeamNetwork>().To<JoinedTeamNetwork>().AsSingle();
-  Container.Bind<ILeaveTeamNetwork>().To<LeaveTeamNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<LeaveTeamNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<GetAnyTeamInfoNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<MessageEditNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<TeamLeaderboardNetwork>().AsSingle();
-  Container.Bind<IKickUserNetwork>().To<KickUserNetwork>().AsSingle();
-  Container.Bind<IReportTeamNetwork>().To<ReportTeamNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<KickUserNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ReportTeamNetwork>().AsSingle();
+  Container.Bind<IKickUserNetwork>().To<KickUserPort>().AsSingle();
+  Container.Bind<IReportTeamNetwork>().To<ReportTeamPort>().AsSingle();
   Container.BindInterfacesAndSelfTo<LifeDonationNetwork>().AsSingle();
   Container.Bind<IGetTeamMembers>().To<GetMembersNetwork>().AsSingle();
   Container.Bind<ILeaveChatNetwork>().To<LeaveChatNetwork>().AsSingle();

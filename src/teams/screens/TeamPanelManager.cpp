@@ -12,7 +12,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "teams/ChatSpecialMessageSendNetwork.h"
-#include "teams/IJoinedTeamNetwork.h"
+#include "teams/network/requests/JoinedTeamNetwork.h"
 #include "teams/ILeaveChatNetwork.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamStorageManager.h"

@@ -3,7 +3,7 @@
 #include "platform/async/Task.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Object.h"
-#include "teams/IReportTeamNetwork.h"
+#include "teams/screens/TeamRequestPorts.h"
 #include "teams/screens/TeamEntityController.h"
 #include "ui/kit/UIMessageManager.h"
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "teams/ITeamSearcherNetwork.h"
+#include "teams/network/requests/TeamSearcherNetwork.h"
 #include "teams/screens/JoinTeamTabController.h"
 #include "teams/screens/JoinTeamTabManager.h"
 #include "teams/screens/TeamRowManager.h"

@@ -26,19 +26,19 @@
 #include "server/ServerData.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/IGetPlayerID.h"
-#include "teams/IGetTeamMembers.h"
-#include "teams/IJoinTeamNetwork.h"
-#include "teams/IJoinableTeamsNetwork.h"
-#include "teams/IJoinedTeamNetwork.h"
-#include "teams/ICreateTeamNetwork.h"
-#include "teams/IEditTeamNetwork.h"
-#include "teams/IKickUserNetwork.h"
+#include "teams/network/requests/GetPlayerIDNakama.h"
+#include "teams/network/requests/GetMembersNetwork.h"
+#include "teams/network/requests/JoinTeamNetwork.h"
+#include "teams/network/requests/JoinableTeamsNetwork.h"
+#include "teams/network/requests/JoinedTeamNetwork.h"
+#include "teams/network/requests/CreateTeamNetwork.h"
+#include "teams/network/requests/EditTeamNetwork.h"
+#include "teams/screens/TeamRequestPorts.h"
 #include "teams/ILeaveChatNetwork.h"
-#include "teams/ILeaveTeamNetwork.h"
-#include "teams/IRandomJoinTeamNetwork.h"
-#include "teams/IReportTeamNetwork.h"
-#include "teams/ITeamSearcherNetwork.h"
+#include "teams/network/requests/LeaveTeamNetwork.h"
+#include "teams/network/requests/RandomJoinTeamNetwork.h"
+#include "teams/screens/TeamRequestPorts.h"
+#include "teams/network/requests/TeamSearcherNetwork.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/screens/TeamInstaller.h"
@@ -107,6 +107,8 @@ struct FakeJoin final : IJoinTeamNetwork {
   std::vector<std::string> sent;
   std::function<void(TeamDataResponse)> onSuccess;
   std::function<void(JoinTeamErrorResponse)> onFailure;
+  core::Event<int>& TeamJoined() override { return teamJoined; }
+  core::Event<int> teamJoined;
   async::Task<> JoinTeam(std::string id, std::function<void(TeamDataResponse)> success,
                          std::function<void(JoinTeamErrorResponse)> failure) override {
     sent.push_back(id);
