@@ -6,6 +6,7 @@
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "teams/screens/TeamPanelController.h"
 #include "social/FriendReferralManager.h"
+#include "platform/di/Interfaces.h"
 #include "teams/state/ITeamPanelPopups.h"
 
 namespace tilvane::app {

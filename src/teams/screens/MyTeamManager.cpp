@@ -97,7 +97,7 @@ void MyTeamManager::OnKickButtonClicked(const TeamMember& member) {
                                              },
                                              userId));
   });
-  _uiMessageManager->Show(ui::UIMessage::ShowKickUserConfirmation, std::function<void()>(kick), nullptr, name);
+  _uiMessageManager->Show(ui::UIMessage::ShowKickUserConfirmation, nullptr, std::function<void()>(kick), name);
 }
 
 }  // namespace tilvane::teams

@@ -109,7 +109,7 @@ void TeamAboutInfoManager::OnLeaveTeamButtonClicked() {
                                                                           : ui::UIMessage::ShowGroupLeaveError);
         }));
   });
-  _uiMessageManager->Show(ui::UIMessage::ShowTeamExitConfirmation, std::function<void()>(leave), nullptr);
+  _uiMessageManager->Show(ui::UIMessage::ShowTeamExitConfirmation, nullptr, std::function<void()>(leave));
 }
 
 }  // namespace tilvane::teams

@@ -170,7 +170,7 @@ void TeamDetailsManager::OnReportButtonPressed(const std::string& teamId, TeamDe
         }),
         [messages = _uiMessageManager](ReportTeamErrorResponse) { messages->Show(ui::UIMessage::ShowFailedToReportTeam); }));
   });
-  _uiMessageManager->Show(ui::UIMessage::ShowTeamReportConfirmation, std::function<void()>(confirm), nullptr);
+  _uiMessageManager->Show(ui::UIMessage::ShowTeamReportConfirmation, nullptr, std::function<void()>(confirm));
 }
 
 }  // namespace tilvane::teams

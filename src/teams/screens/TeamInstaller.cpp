@@ -84,7 +84,7 @@ const std::string& Template(const std::string& path) {
 
 // The map's team button: a small canvas of its own, made with the scene.
 void TeamInstaller::InstallTeamHud() {
-  Container.BindInterfacesAndSelfTo<TeamHUDButtonController>().FromNewComponentOnNewGameObject("TeamHUDButton");
+  Container.BindInterfacesAndSelfTo<TeamHUDButtonController, ITeamHUDButtonController>().FromNewComponentOnNewGameObject("TeamHUDButton").AsSingle();
 }
 
 void TeamInstaller::InstallFactories() {

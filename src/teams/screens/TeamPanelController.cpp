@@ -26,6 +26,7 @@ TeamPanelController::~TeamPanelController() {
 }
 
 void TeamPanelController::Inject(di::Injector& in) {
+  in.Arg(_openerTab);
   in(_teamAvatarsConfig)(_teamConfig)(_signalBus)(_uiEventManager)(_coroutineHandler);
   _container = &in.Container();
   // The pages' views are wired before their first frame.

@@ -94,6 +94,7 @@ class TeamPanelController final : public ui::PopupController, public di::IInject
                       core::Event<TeamTab>& event);
   void Unsubscribe();
 
+  TeamTab _openerTab = TeamTab::None;
   di::DiContainer* _container = nullptr;
   const TeamAvatarsConfig* _teamAvatarsConfig = nullptr;
   const TeamConfig* _teamConfig = nullptr;

@@ -38,7 +38,12 @@ void TeamPanelManager::Inject(di::Injector& in) {
       _playerTeamCurrentData)(_teamLoadingManager)(_teamMetaWorldManager)(_nakamaUtils)(_teamStorageManager)(
       _leaveChatNetwork)(_chatSpecialMessageSendNetwork)(_teamsTournamentManager)(_teamChestManager)(_signalBus)(
       _serverData)(_playerPrefsManager)(_uiMessageManager)(_popups);
+  // The button is a scene object, which may go before the scene's services when the scene ends.
+  if (auto* component = dynamic_cast<engine::Component*>(_teamHUDButtonController)) _hudObject = component;
+  _hudIsSceneObject = _hudObject.IsAlive();
 }
+
+bool TeamPanelManager::HasHud() const { return !_hudIsSceneObject || _hudObject.IsAlive(); }
 
 int TeamPanelManager::CurrentLevel() const { return _playerPrefsManager->CoreGameData->CurrentLevel(); }
 
@@ -56,7 +61,7 @@ void TeamPanelManager::Initialize() {
 
 void TeamPanelManager::Dispose() {
   if (_subscribed) {
-    _teamHUDButtonController->ButtonPressed().Remove(_hudId);
+    if (HasHud()) _teamHUDButtonController->ButtonPressed().Remove(_hudId);
     _signalBus->Unsubscribe<TeamCreated>(_created);
     _signalBus->Unsubscribe<TeamJoined>(_joined);
     _signalBus->Unsubscribe<TeamEdited>(_edited);

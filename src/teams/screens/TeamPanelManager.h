@@ -25,6 +25,7 @@
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "platform/di/SignalBus.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "teams/state/ITeamPanelState.h"
 #include "teams/state/TeamTab.h"
@@ -123,6 +124,9 @@ class TeamPanelManager : public ITeamPanelState, public di::IInitializable, publ
   ui::UIMessageManager* _uiMessageManager = nullptr;
   ITeamPanelPopups* _popups = nullptr;
 
+  bool HasHud() const;
+  engine::Ref<engine::Component> _hudObject;
+  bool _hudIsSceneObject = false;
   engine::Ref<TeamPanelController> _teamPanelController;
   std::string _teamName;
   int _avatarID = 0;

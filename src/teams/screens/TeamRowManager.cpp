@@ -23,7 +23,8 @@ void TeamRowManager::ReportTeam(const TeamRowModel& model, TeamEntityController&
         },
         [messages](ReportTeamErrorResponse) { messages->Show(ui::UIMessage::ShowFailedToReportTeam); }));
   };
-  _uiMessageManager->Show(ui::UIMessage::ShowTeamReportConfirmation, std::function<void()>(confirm), nullptr);
+  // The catalogue runs these rows' second callback on the confirm button.
+  _uiMessageManager->Show(ui::UIMessage::ShowTeamReportConfirmation, nullptr, std::function<void()>(confirm));
 }
 
 }  // namespace tilvane::teams

@@ -44,7 +44,7 @@ TEST_F(CreateEditTeamTest, TheNameNeverKeepsASpaceAmongItsFirstThreeCharacters) 
     bool active;
   };
   for (const Case& c : {Case{"a b c", "abc", true}, Case{"ab cd", "abcd", true}, Case{"  ab", "ab", false},
-                        Case{"   ", " ", false}, Case{"Oak tree", "Oak tree", true}}) {
+                        Case{"   ", "", false}, Case{"Oak tree", "Oak tree", true}}) {
     SCOPED_TRACE(c.typed);
     Type("");
     Type(c.typed);

@@ -11,6 +11,7 @@
 #include "teams/screens/MyTeamUserRowController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamAboutInfoManager.h"
+#include "teams/screens/TeamNameController.h"
 #include "teams/screens/TeamDetailsManager.h"
 #include "teams/screens/TeamDetailsPopUpController.h"
 #include "teams/screens/UserEntityController.h"

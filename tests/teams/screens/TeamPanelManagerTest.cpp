@@ -64,8 +64,9 @@ TEST_F(TeamPanelManagerTest, WithoutAConnectionTheErrorShowsAndTheCheckOrTheFetc
   for (const Case& c : {Case{"team data asked for before: a new check", true, 1, 0},
                         Case{"never asked for: the team data is", false, 0, 1}}) {
     SCOPED_TRACE(c.name);
-    Connect(false);
     StartScene();
+    harness.RunFrames(5);  // whatever the scene's own start-up check does happens before the count
+    Connect(false);
     auto& general = App<TeamGeneralData>();
     general.HasFetchedTeamData = c.fetched;
     general.IsTeamFeatureInitialized = false;
@@ -77,8 +78,7 @@ TEST_F(TeamPanelManagerTest, WithoutAConnectionTheErrorShowsAndTheCheckOrTheFetc
     Connect(true);  // the retried check waits for the connection
     harness.RunFrames(3);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"groupConnectionError"});
-    // The scene's own start-up check runs once the connection is up: one question more in both cases.
-    EXPECT_EQ(joined.questions, c.questions + 1);
+    EXPECT_EQ(joined.questions, c.questions);
     EXPECT_EQ(storage.FetchTeamDataCalls - fetchesBefore, c.fetches);
     EXPECT_EQ(popups.panels, 0);
   }

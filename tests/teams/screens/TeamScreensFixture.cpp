@@ -83,8 +83,10 @@ void TeamScreensTest::OpenPanelWithoutTeam() {
 
 std::vector<std::string> TeamScreensTest::TakeMessages() {
   std::vector<std::string> fresh;
-  auto take = [&](const void* popup, const app::UIMessageContent& content) {
-    if (!seenMessages.insert(popup).second) return;
+  auto take = [&](engine::Component* popup, const app::UIMessageContent& content) {
+    for (const engine::Ref<engine::Component>& seen : seenMessages)
+      if (seen.Get() == popup) return;
+    seenMessages.emplace_back(popup);
     std::string key = content.localizedMessage.tableEntryReference.key;
     if (key.rfind("message.", 0) == 0) key = key.substr(8);
     fresh.push_back(key);

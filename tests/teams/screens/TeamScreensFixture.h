@@ -313,7 +313,7 @@ class TeamScreensTest : public app::GameRootFixture {
   std::unique_ptr<RecordingTournament> tournament;
   std::unique_ptr<RecordingChest> chest;
   std::unique_ptr<di::Context> scene;
-  std::set<const void*> seenMessages;
+  std::vector<engine::Ref<engine::Component>> seenMessages;
 };
 
 // A team record as the server sends one.
