@@ -139,24 +139,29 @@ void CreateTeamTabManager::OnCreateTeamButtonPressed() {
   created.IsTeamPublic = _isTeamPublic;
   async::Forget(_createTeamNetwork->CreateTeam(
       std::move(dto),
-      [this](CreateTeamErrorRespone error) {
+      [messages = _uiMessageManager](CreateTeamErrorRespone error) {
         switch (error) {
           case CreateTeamErrorRespone::TeamNameDuplicate:
-            _uiMessageManager->Show(ui::UIMessage::ShowGroupCreationNameDuplicateError);
+            messages->Show(ui::UIMessage::ShowGroupCreationNameDuplicateError);
             break;
           case CreateTeamErrorRespone::PlayerInTeam:
-            _uiMessageManager->Show(ui::UIMessage::ShowGroupCreationUserIsInTeam);
+            messages->Show(ui::UIMessage::ShowGroupCreationUserIsInTeam);
             break;
           default:
-            _uiMessageManager->Show(ui::UIMessage::ShowGroupCreationError);
+            messages->Show(ui::UIMessage::ShowGroupCreationError);
             break;
         }
       },
-      [this, created] {
-        _signalBus->Fire(created);
-        _resourceManager->Buy(_teamConfig->teamCreationCost);
-        _teamPanelController->SetActivePreJoinPanel(false, _teamConfig->defaultPreJoinTeamTab);
-        _teamPanelController->SetActivePostJoinPanel(true, _teamConfig->defaultPostJoinTeamTab);
+      // The team exists once the server says so: it is announced and paid for even when the panel has closed
+      // meanwhile; only the panel's pages need the panel.
+      [signalBus = _signalBus, resources = _resourceManager, cost = _teamConfig->teamCreationCost, created,
+       switchPages = _guard([this] {
+         _teamPanelController->SetActivePreJoinPanel(false, _teamConfig->defaultPreJoinTeamTab);
+         _teamPanelController->SetActivePostJoinPanel(true, _teamConfig->defaultPostJoinTeamTab);
+       })]() mutable {
+        signalBus->Fire(created);
+        resources->Buy(cost);
+        switchPages();
       }));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/di/SignalBus.h"
+#include "teams/screens/LifeGuard.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/state/TeamSignals.h"
 
@@ -80,6 +81,7 @@ class CreateTeamTabManager final : public TabManagerBase {
   bool _isSubscribed = false;
   std::uint64_t _ids[7] = {};
   di::SignalSubscription _avatarConfirmed;
+  LifeGuard _guard;
 };
 
 // The selected locale's name for a team's language, empty without a string database.

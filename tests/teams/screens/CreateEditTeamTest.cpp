@@ -96,6 +96,22 @@ TEST_F(CreateEditTeamTest, ACreatedTeamCostsItsPriceOnceAndShowsThePostJoinPages
   Scene<di::SignalBus>().Unsubscribe<TeamCreated>(subscription);
 }
 
+TEST_F(CreateEditTeamTest, ATeamCreatedAfterThePanelClosedIsStillAnnouncedAndPaidFor) {
+  OpenPanelWithoutTeam();
+  harness.RunFrames(40);
+  Type("Birch");
+  SetCoins(200);
+  Press(Page().createTeamButton);
+  ASSERT_EQ(create.sent.size(), 1u);
+  int created = 0;
+  auto subscription = Scene<di::SignalBus>().Subscribe<TeamCreated>([&] { ++created; });
+  harness.Engine().DestroyImmediate(Panel()->gameObject());
+  create.onSuccess();
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(App<economy::ResourceManager>().CurrentPlayerCoin(), 80);
+  Scene<di::SignalBus>().Unsubscribe<TeamCreated>(subscription);
+}
+
 TEST_F(CreateEditTeamTest, TheMinimumLevelStepsOnTheGridAndStaysBetweenTheFloorAndThePlayersLevel) {
   struct Case {
     int from, step, level, floor, up, down;
