@@ -41,6 +41,8 @@
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/DailyRewardController.h"
+#include "meta/flow/SmallPopups.h"
+#include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/DailyRewardTemplate.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LetterPopupController.h"
@@ -88,7 +90,11 @@
 #include "meta/flow/SquidGameState.h"
 #include "meta/flow/TaskListFlow.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/tasklist/NewsTab.h"
+#include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTab.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListTemplates.h"
 #include "meta/flow/TaskState.h"
@@ -376,6 +382,25 @@ void MetaSceneInstaller::InstallFactories() {
       .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
   Container.BindFactory<NotEnoughStarsController::Factory>().FromComponentInNewTemplate(
       TaskListTemplates::NotEnoughStarsPath);
+  RegisterNewsTabTemplates(p);
+  Container.Bind<NewsFeedManager>().AsSingle();
+  Container.Bind<NewsTexts>().AsSingle();
+  Container.Bind<PostOpener>().AsSingle();
+  Container.BindFactory<NewsFeedSummaryController::Factory>().FromComponentInNewTemplate(TemplatePath("newsFeedSummery", p.newsFeedSummery));
+  Container.BindFactory<PostButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("postButton", p.postButton));
+  Container.BindFactory<FriendButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("friendButton", p.friendButton));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::MainId)
+      .FromComponentInNewTemplate(TemplatePath("mainComment", p.mainComment));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::SideId)
+      .FromComponentInNewTemplate(TemplatePath("sideComment", p.sideComment));
+  Container.BindFactory<NewsPostPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("postPopup", p.postPopup));
+  RegisterRedesignTabTemplates(p);
+  Container.BindFactory<RedesignCardController::Factory>().FromComponentInNewTemplate(TemplatePath("redesignCard", p.redesignCard));
+  Container.BindFactory<RedesignCardController::Factory>()
+      .WithId(RedesignCardController::FashionId)
+      .FromComponentInNewTemplate(TemplatePath("redesignFashionCard", p.redesignFashionCard));
   Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));
@@ -396,10 +421,12 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
+  RegisterSmallPopupTemplates(p);
+  Container.BindFactory<ExitConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("ExitConfirmationPopup", p.ExitConfirmationPopup));
   RegisterDailyRewardTemplate(p.DailyRewardCanvas);
   Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
-  BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
+  Container.BindFactory<NewPowerUpPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("NewPowerUpPopup", p.NewPowerUpPopup));
   Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
   BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
@@ -412,7 +439,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
-  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
+  RegisterWelcomeBackPopupTemplate(p.welcomeBackPopup);
+  Container.BindFactory<WelcomeBackPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("welcomeBackPopup", p.welcomeBackPopup));
   BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel", "Lucky wheel");
   BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "popup.prizeInABox", "Prize in a box");
   BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins", "Double coins");
@@ -445,7 +473,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
   BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "popup.inviteFriends", "Invite friends");
   BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
-  BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "popup.anotherWayToPay", "Another way to pay");
+  Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
   BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "popup.joinATeam", "Join a team");
   BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");
