@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MetaSceneVisit.h"
+#include "meta/flow/MetaSceneData.h"
 #include "app/states/GameStateManager.h"
 #include "platform/backend/BackendTypes.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +23,10 @@ namespace {
 
 class TeamPanelTest : public fixtures::MetaSceneVisit {
  protected:
-  void SetUp() override { root.StateManager().SetIsFirstEntranceInMeta(false); }
+  void SetUp() override {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    SkipMapTutorials();
+  }
   template <class T>
   T& App() {
     return root.RootContext().Container().Resolve<T>();
@@ -38,6 +42,7 @@ TEST_F(TeamPanelTest, TheMapsQueueShowsThePanelOnceTheVisitsMembershipCheckHasFi
   auto& server = App<server::ServerData>();
   server.Session.reset();
   Visit();
+  scene->Container().Resolve<MetaSceneData>().IsJoinTeamShown = true;  // the invitation is another test's
   auto& manager = scene->Container().Resolve<teams::TeamPanelManager>();
   manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
   harness.RunFrames(5);
