@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "teams/TeamStorageManager.h"
 #include "teams/screens/TabStateMachine.h"
+#include "teams/screens/TabViews.h"
 #include "teams/screens/TeamBadgePopUpController.h"
 #include "teams/screens/TeamHUDButtonController.h"
 #include "teams/state/TeamAvatarsConfig.h"
@@ -129,6 +130,15 @@ TEST_F(TeamPanelManagerTest, AMemberSeesThePostJoinPagesAndEachOpeningsTabsAreUs
   Manager().CheckAndOpenTeamPanel(TeamTab::None, TeamTab::None);
   harness.RunFrames(3);
   EXPECT_EQ(Shown(), &typeid(MyTeamState)) << "the requested tab was used once, then the default again";
+}
+
+TEST_F(TeamPanelManagerTest, ATabWithoutATabButtonShowsItsPageWithNoButtonPressed) {
+  SetLevel(40);
+  OpenPanelAsMember(MakeTeam("t1", "Oak"));
+  Panel()->SetActivePostJoinPanel(true, TeamTab::Friends);
+  EXPECT_EQ(Shown(), &typeid(FriendsTeamTabState));
+  for (TabButtonController* button : Panel()->tabButtonControllers)
+    EXPECT_TRUE(button->button->Enabled()) << "no button is pressed (a pressed one is switched off)";
 }
 
 TEST_F(TeamPanelManagerTest, LeavingTheTeamWithThePanelOpenShowsTheDefaultPreJoinPageThenTellsTheTeamEvents) {
