@@ -29,6 +29,7 @@
 #include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/InboxDriver.h"
+#include "driver/TeamDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
@@ -520,6 +521,7 @@ class Loop {
     AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
+    AddTeamCommands(driver, engine, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};

@@ -13,6 +13,10 @@ class TeamChestManager : public di::IInitializable, public di::ITickable {
   void Initialize() override;
   void Tick() override;
 
+  // The player left the team. Until the team chest arrives, only counted; virtual so tests see the order.
+  virtual void OnTeamLeft() { ++TeamLeftCalls; }
+  int TeamLeftCalls = 0;
+
   // Until the event arrives, the contexts of won levels are only recorded here.
   void OnLevelWin(app::CoreLevelContext context) { LevelWins.push_back(context); }
   std::vector<app::CoreLevelContext> LevelWins;

@@ -12,6 +12,10 @@ class TeamsTournamentManager : public di::IInitializable, public di::ITickable {
   void Initialize() override;
   void Tick() override;
 
+  // The player left the team. Until the tournament arrives, only counted; virtual so tests see the order.
+  virtual void OnTeamLeft() { ++TeamLeftCalls; }
+  int TeamLeftCalls = 0;
+
   // Until the tournament arrives, won levels are only counted here; the caller does not wait for onComplete.
   void OnLevelWin(const std::function<void()>& onComplete) {
     ++LevelWins;

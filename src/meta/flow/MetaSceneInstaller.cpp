@@ -354,6 +354,7 @@ void MetaSceneInstaller::InstallSettings() {
 void MetaSceneInstaller::InstallTeamPanel() {
   // The team feature's map scene: its panel, managers, request classes, scene state and signals.
   Container.Install<teams::TeamInstaller>();
+  Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {

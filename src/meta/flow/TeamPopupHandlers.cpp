@@ -6,6 +6,8 @@
 #include "app/services/Utils.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"
+#include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/tasks/TaskListData.h"
 #include "server/ServerData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/TeamData.h"
@@ -115,6 +117,17 @@ void TeamPopupHandler::OnClose() {
   const bool wasShowing = IsShowing();
   PopupHandlerViaFactory::OnClose();
   if (wasShowing) _teamStorageManager->FetchTeamData();
+}
+
+void TeamPanelPopups::Inject(di::Injector& in) { in(_popupManager)(_taskListData); }
+
+void TeamPanelPopups::ShowTeamPanel() { _popupManager->ShowPopup<TeamPopupHandler>(); }
+
+void TeamPanelPopups::ShowTeamPanelInfo() { _popupManager->ShowPopup<TeamPanelInfoPopupHandler>(); }
+
+void TeamPanelPopups::ShowInboxFromTeam() {
+  _taskListData->ShouldOpenInboxTab = true;
+  _popupManager->ShowPopup<TaskListPopupHandler>();
 }
 
 void TeamPreJoinPopupHandler::Inject(di::Injector& in) {

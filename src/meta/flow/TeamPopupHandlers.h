@@ -6,6 +6,8 @@
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "teams/screens/TeamPanelController.h"
 #include "social/FriendReferralManager.h"
+#include "platform/di/Interfaces.h"
+#include "teams/state/ITeamPanelPopups.h"
 
 namespace tilvane::app {
 class CoreMetaData;
@@ -31,6 +33,21 @@ namespace tilvane::meta {
 
 class MetaSceneData;
 class PopupManager;
+class TaskListData;
+
+// The team panel's way to the map's popup queue.
+class TeamPanelPopups final : public teams::ITeamPanelPopups {
+ public:
+  using Interfaces = di::Interfaces<teams::ITeamPanelPopups>;
+  void Inject(di::Injector& in);
+  void ShowTeamPanel() override;
+  void ShowTeamPanelInfo() override;
+  void ShowInboxFromTeam() override;
+
+ private:
+  PopupManager* _popupManager = nullptr;
+  TaskListData* _taskListData = nullptr;
+};
 
 // Once per map visit, while the tournament runs, to a team member who has not entered it yet.
 class TeamsTournamentActivationPopupHandler final

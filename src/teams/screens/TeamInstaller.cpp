@@ -1,5 +1,7 @@
 #include "teams/screens/TeamInstaller.h"
 
+#include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "platform/di/DiContainer.h"
@@ -17,7 +19,6 @@
 #include "teams/MessageSenderNetwork.h"
 #include "teams/OnlineUsersInChatNetwork.h"
 #include "teams/TeamLeaderboardNetwork.h"
-#include "teams/TeamRowManager.h"
 #include "teams/network/requests/CreateTeamNetwork.h"
 #include "teams/network/requests/EditTeamNetwork.h"
 #include "teams/network/requests/GetAnyTeamInfoNetwork.h"
@@ -34,8 +35,18 @@
 #include "teams/network/requests/ReportTeamNetwork.h"
 #include "teams/network/requests/TeamFilterManager.h"
 #include "teams/network/requests/TeamSearcherNetwork.h"
+#include "platform/engine/Resources.h"
+#include "teams/screens/EditTeamPopUpController.h"
+#include "teams/screens/MyTeamUserRowController.h"
+#include "teams/screens/TeamAboutPopUpController.h"
+#include "teams/screens/TeamDetailsPopUpController.h"
+#include "teams/screens/TeamEntityController.h"
+#include "teams/screens/TeamHUDButtonController.h"
 #include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamSearchPopUpController.h"
+#include "teams/screens/UserEntityController.h"
 #include "teams/screens/TeamPanelManager.h"
+#include "teams/screens/TeamRequestPorts.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamAvatarSlot.h"
 #include "teams/state/TeamBlackBoardEvents.h"
@@ -53,17 +64,47 @@ void TeamInstaller::InstallBindings() {
   InstallManagers();
   InstallData();
   InstallSignals();
-  InstallNetworkHandlers();
+  if (_requests == Requests::Bound) InstallNetworkHandlers();
   InstallTeamChestUI();
 }
 
-// The map's team button is bound with the heads-up display's team piece.
-void TeamInstaller::InstallTeamHud() {}
+namespace {
+
+// Registers a view's template at its TeamPrefabs path; a path that then names no template is an error that
+// names it.
+template <class TView>
+const std::string& Template(const std::string& path) {
+  TView::RegisterTemplate(path);
+  if (!engine::Resources::HasTemplate(path))
+    throw std::invalid_argument("[TeamInstaller]: \"" + path + "\" names no registered template");
+  return path;
+}
+
+}  // namespace
+
+// The map's team button: a small canvas of its own, made with the scene.
+void TeamInstaller::InstallTeamHud() {
+  Container.BindInterfacesAndSelfTo<TeamHUDButtonController, ITeamHUDButtonController>().FromNewComponentOnNewGameObject("TeamHUDButton").AsSingle();
+}
 
 void TeamInstaller::InstallFactories() {
   const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
-  TeamPanelController::RegisterTemplate();
-  Container.BindFactory<TeamPanelController::Factory>().FromComponentInNewTemplate(prefabs.TeamPopUpPath());
+  Container.BindFactory<TeamPanelController::Factory>().FromComponentInNewTemplate(
+      Template<TeamPanelController>(prefabs.TeamPopUpPath()));
+  Container.BindFactory<TeamEntityController::Factory>().FromComponentInNewTemplate(
+      Template<TeamEntityController>(prefabs.TeamEntityPath()));
+  Container.BindFactory<TeamSearchPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<TeamSearchPopUpController>(prefabs.TeamSearchPopPath()));
+  Container.BindFactory<TeamDetailsPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<TeamDetailsPopUpController>(prefabs.TeamDetailsPath()));
+  Container.BindFactory<UserEntityController::Factory>().FromComponentInNewTemplate(
+      Template<UserEntityController>(prefabs.UserEntityPath()));
+  Container.BindFactory<MyTeamUserRowController::Factory>().FromComponentInNewTemplate(
+      Template<MyTeamUserRowController>(prefabs.MyTeamUserEntityPath()));
+  Container.BindFactory<TeamAboutPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<TeamAboutPopUpController>(prefabs.TeamAboutPopUpPath()));
+  Container.BindFactory<EditTeamPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<EditTeamPopUpController>(prefabs.TeamEditPopUpPath()));
 }
 
 // The teams tournament's popups are bound with their screens.
@@ -74,7 +115,6 @@ void TeamInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<TeamPanelManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TeamMetaWorldManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TeamLoadingManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<TeamRowManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<TeamFilterManager>().AsSingle();
 }
 
@@ -111,6 +151,8 @@ void TeamInstaller::InstallNetworkHandlers() {
   Container.BindInterfacesAndSelfTo<TeamLeaderboardNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<KickUserNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<ReportTeamNetwork>().AsSingle();
+  Container.Bind<IKickUserNetwork>().To<KickUserPort>().AsSingle();
+  Container.Bind<IReportTeamNetwork>().To<ReportTeamPort>().AsSingle();
   Container.BindInterfacesAndSelfTo<LifeDonationNetwork>().AsSingle();
   Container.Bind<IGetTeamMembers>().To<GetMembersNetwork>().AsSingle();
   Container.Bind<ILeaveChatNetwork>().To<LeaveChatNetwork>().AsSingle();

@@ -3,7 +3,8 @@
 // of the map scene and the panel get this scope's GetMembersNetwork and TeamLeaderboardNetwork; application-
 // wide objects keep their own.
 //
-// Of the view factories only the panel's exists yet; the others are bound with their screens.
+// The views of the panel's pages and popups are made by factories from their TeamPrefabs paths; the views
+// of the chat, rating, badge, tournament and chest screens are bound with those screens.
 #pragma once
 #include "platform/di/Installer.h"
 
@@ -11,10 +12,14 @@ namespace tilvane::teams {
 
 class TeamInstaller final : public di::Installer {
  public:
-  using Installer::Installer;
+  // Whether the installer binds the request classes, or its caller does (tests and tools with their own).
+  enum class Requests { Bound, FromCaller };
+  explicit TeamInstaller(di::DiContainer& container, Requests requests = Requests::Bound)
+      : Installer(container), _requests(requests) {}
   void InstallBindings() override;
 
  private:
+  Requests _requests;
   void InstallTeamHud();
   void InstallFactories();
   void InstallTeamsTournamentUi();

@@ -52,6 +52,8 @@ class AdOfferPopupsTest : public fixtures::MetaSceneVisit {
     SkipMapTutorials();
     Prefs().CoreGameData->SetCurrentLevel(60);  // past every advert zone's unlock level
     Visit();
+    // The invitation to join a team shows by itself at this level; it is another test's.
+    scene->Container().Resolve<MetaSceneData>().IsJoinTeamShown = true;
     harness.RunFor(0.3);
     Popups().ClosePopups(true);
     harness.RunFor(1.0);

@@ -64,9 +64,11 @@ TEST_F(TeamSceneTest, ThePreJoinInvitationWaitsForTheMembershipCheckAndTheEntryL
   general.IsTeamFeatureInitialized = true;
   general.SetIsInTeam(false);
   EXPECT_TRUE(world.ShouldShowPreJoinPopup());
-  general.SetIsInTeam(true);
+  // A member: the panel manager has heard of the team and the visit knows the membership.
+  Scene<di::SignalBus>().Fire(teams::TeamJoined{});
+  Scene<teams::PlayerTeamCurrentData>().Team.emplace();
   EXPECT_FALSE(world.ShouldShowPreJoinPopup()) << "a member";
-  general.SetIsInTeam(false);
+  Scene<di::SignalBus>().Fire(teams::TeamLeft{});
   App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(entry - 1);
   EXPECT_FALSE(world.ShouldShowPreJoinPopup()) << "below the entry level";
 }
