@@ -245,7 +245,7 @@
 #include "live_events/NLLevelSelectionManager.h"
 #include "live_events/NLManager.h"
 #include "live_events/NLTicketManager.h"
-#include "live_events/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/NewSquidGameTournamentManager.h"

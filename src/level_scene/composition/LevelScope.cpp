@@ -44,7 +44,7 @@
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
-#include "live_events/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"

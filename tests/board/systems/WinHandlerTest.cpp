@@ -35,7 +35,9 @@
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
-#include "live_events/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionRig.h"
+#include "storage/NewMissionData.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
@@ -260,6 +262,10 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   rewardPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
   ASSERT_TRUE(seasonPass.Start());
   ASSERT_TRUE(rewardPass.Start());
+  live_events::testing::NewMissionRig newMission{level.managers.newMission, {10, 25}, {CoreLevelContext::Main},
+                                                 &level.prefs};
+  ASSERT_TRUE(newMission.Start());
+  level.scope.Session<CollectiveItemsData>().NumberOfCollectedBeads[board::BeadColor::Red] = 3;
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
@@ -280,7 +286,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   ASSERT_EQ(level.managers.showDown.LevelWins.size(), 1u);
   EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
   EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
-  EXPECT_EQ(level.managers.newMission.LevelWins.size(), 1u);
+  EXPECT_EQ(level.prefs.NewMissionData->Score(), 3) << "the new mission counts its red beads";
   EXPECT_EQ(level.managers.superBall.LevelWins.size(), 1u);
   ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
