@@ -17,7 +17,7 @@
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameTournamentManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SuperBallManager.h"

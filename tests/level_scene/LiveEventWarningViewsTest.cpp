@@ -19,7 +19,7 @@
 #include "live_events/InstantShowDownManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/new_mission/NewMissionRig.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/PassRig.h"

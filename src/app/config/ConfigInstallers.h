@@ -39,6 +39,7 @@
 #include "app/config/MissionsConfigs.h"
 #include "app/config/NLConfigs.h"
 #include "app/config/NewMissionConfig.h"
+#include "app/config/ParrotConfig.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/NewsTabFriendsConfig.h"
 #include "app/config/NewsTabPostsConfig.h"
@@ -181,6 +182,10 @@ class MedalRaceInstaller final : public ConfigRecordsInstaller<MedalRaceConfig> 
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
 class NewMissionConfigInstaller final : public ConfigRecordsInstaller<NewMissionConfig> {
+ public:
+  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+};
+class ParrotConfigInstaller final : public ConfigRecordsInstaller<ParrotConfig> {
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
@@ -335,6 +340,7 @@ void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
   context.template AddInstaller<RewardPassInstaller>();
   context.template AddInstaller<MedalRaceInstaller>();
   context.template AddInstaller<NewMissionConfigInstaller>();
+  context.template AddInstaller<ParrotConfigInstaller>();
   context.template AddInstaller<SquidGameInstaller>();
   context.template AddInstaller<MissionsInstaller>();
   context.template AddInstaller<KnightRaceConfigInstaller>();

@@ -13,7 +13,7 @@
 #include "live_events/MissionsManager.h"
 #include "live_events/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"

@@ -32,7 +32,7 @@
 #include "live_events/NLManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"

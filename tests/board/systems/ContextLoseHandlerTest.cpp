@@ -17,7 +17,7 @@
 #include "live_events/MissionsManager.h"
 #include "live_events/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/MissionLeagueKey.h"
@@ -48,6 +48,10 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
+    parrotConfig.cohorts.resize(1);
+    parrotConfig.cohorts[0].useInDefaultCohort = true;
+    parrotConfig.cohorts[0].steps.resize(5);
+    c.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
     c.Bind<live_events::ParrotEventManager>().AsSingle();
     c.Bind<live_events::SuperBallManager>().AsSingle();
     c.Bind<live_events::SpaceRaceManager>().AsSingle();
@@ -105,6 +109,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value = 4;
   }
 
+  app::ParrotConfig parrotConfig;
   app::SquidGameConfig squidConfig;
   app::NewSquidGameConfig newSquidConfig;
   server::DDADataManager ddaDataManager;
@@ -119,6 +124,8 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   prefs->ProgressionEventsData->SetConsecutiveWinsCount(3);
   StartSquidRuns();
   Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
+  Get<live_events::ParrotEventManager>().liveEventClientData.isActive = true;
+  prefs->ProgressionEventsData->SetParrotStep(3);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
 
@@ -126,7 +133,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_FALSE(meta.ShowLivesPopup) << "a life is left";
   EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 2);
   EXPECT_EQ(prefs->MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 4);
-  EXPECT_EQ(Get<live_events::ParrotEventManager>().ResetStepCalls, 2);
+  EXPECT_EQ(prefs->ProgressionEventsData->ParrotStep(), 0) << "a loss empties the parrot's jars";
   EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
   EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
   EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);

@@ -39,7 +39,8 @@
 #include "live_events/new_mission/NewMissionRig.h"
 #include "storage/NewMissionData.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "app/config/ParrotConfig.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
@@ -266,11 +267,19 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
                                                  &level.prefs};
   ASSERT_TRUE(newMission.Start());
   level.scope.Session<CollectiveItemsData>().NumberOfCollectedBeads[board::BeadColor::Red] = 3;
+  app::ParrotConfig parrotConfig;
+  parrotConfig.cohorts.resize(1);
+  parrotConfig.cohorts[0].steps.resize(5);
+  di::DiContainer parrotServices;
+  parrotServices.Bind<storage::PlayerPrefsManager>().FromInstance(level.prefs);
+  parrotServices.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
+  parrotServices.Inject(level.managers.parrot);
+  level.managers.parrot.liveEventClientData.isActive = true;
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
   EXPECT_EQ(level.managers.progress.levels, std::vector<int>{41});
-  EXPECT_EQ(level.managers.parrot.IncrementStepCalls, 1);
+  EXPECT_EQ(level.prefs.ProgressionEventsData->ParrotStep(), 1) << "the parrot fills a jar";
   EXPECT_EQ(level.managers.rocketCannon.ConsecutiveWins(), winsBefore + 1) << "a Main win adds to the cannon's streak";
   EXPECT_EQ(level.managers.discount.CollectedStars, 1);
   using T = app::MissionTargetType;

@@ -25,7 +25,7 @@
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/IslandTreasureManager.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/MissionsManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"

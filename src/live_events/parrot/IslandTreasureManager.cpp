@@ -1,0 +1,47 @@
+#include "live_events/parrot/IslandTreasureManager.h"
+
+#include "app/config/ShopPackages.h"
+#include "economy/shop/ResourceManager.h"
+#include "platform/di/Injector.h"
+#include "storage/CoreGameData.h"
+#include "storage/GameData.h"
+#include "storage/PlayerPrefsManager.h"
+
+namespace tilvane::live_events {
+
+void IslandTreasureManager::Inject(di::Injector& in) {
+  in.Optional(_shopPackages).Optional(_playerPrefsManager).Optional(_resourceManager);
+}
+
+void IslandTreasureManager::Initialize() { CheckTreasureActivation(); }
+
+void IslandTreasureManager::CheckTreasureActivation() {
+  IsActiveAtMap = false;
+  IsActiveAtLevel = false;
+  ShouldUnlockCurrentTreasure = false;
+}
+
+int IslandTreasureManager::CurrentLevel() const {
+  return _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel()
+                                                                  : 0;
+}
+
+const app::IslandTreasureData* IslandTreasureManager::GetCurrentTreasureData() const {
+  return _shopPackages ? _shopPackages->GetIslandTreasure(CurrentLevel()) : nullptr;
+}
+
+void IslandTreasureManager::OpenTreasure() {
+  if (!CurrentTreasureData) return;
+  if (_resourceManager) _resourceManager->GrantItems(CurrentTreasureData->RewardItems);
+  if (_playerPrefsManager && _playerPrefsManager->GameData)
+    _playerPrefsManager->GameData->SetLastUnlockedIslandTreasureLevelNumber(CurrentLevel());
+}
+
+void IslandTreasureManager::ResetTreasureData() {
+  ShouldUnlockCurrentTreasure = false;
+  IsActiveAtMap = false;
+  IsActiveAtLevel = false;
+  CurrentTreasureData = nullptr;
+}
+
+}  // namespace tilvane::live_events
