@@ -15,7 +15,7 @@
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 

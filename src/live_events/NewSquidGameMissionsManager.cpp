@@ -20,7 +20,7 @@
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/di/Injector.h"

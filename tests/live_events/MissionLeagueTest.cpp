@@ -19,7 +19,7 @@
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SquidGameTournamentManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "live_events/framework/TournamentHandler.h"
 #include "live_events/framework/TournamentsData.h"

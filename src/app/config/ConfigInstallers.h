@@ -40,6 +40,7 @@
 #include "app/config/NLConfigs.h"
 #include "app/config/NewMissionConfig.h"
 #include "app/config/ParrotConfig.h"
+#include "app/config/SuperBallConfigs.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/NewsTabFriendsConfig.h"
 #include "app/config/NewsTabPostsConfig.h"
@@ -186,6 +187,10 @@ class NewMissionConfigInstaller final : public ConfigRecordsInstaller<NewMission
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
 class ParrotConfigInstaller final : public ConfigRecordsInstaller<ParrotConfig> {
+ public:
+  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+};
+class SuperBallConfigsInstaller final : public ConfigRecordsInstaller<SuperBallConfigs> {
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
@@ -341,6 +346,7 @@ void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
   context.template AddInstaller<MedalRaceInstaller>();
   context.template AddInstaller<NewMissionConfigInstaller>();
   context.template AddInstaller<ParrotConfigInstaller>();
+  context.template AddInstaller<SuperBallConfigsInstaller>();
   context.template AddInstaller<SquidGameInstaller>();
   context.template AddInstaller<MissionsInstaller>();
   context.template AddInstaller<KnightRaceConfigInstaller>();

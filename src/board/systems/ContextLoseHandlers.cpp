@@ -17,7 +17,7 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
 #include "server/DDADataManager.h"
 #include "storage/DDAData.h"

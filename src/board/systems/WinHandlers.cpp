@@ -38,7 +38,7 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
 #include "storage/DDAData.h"
 #include "storage/IPlayerCohort.h"
@@ -187,7 +187,7 @@ void WinHandler::HandleNewMissionProgression() {
 }
 
 void WinHandler::HandleSuperBallProgression(app::CoreLevelContext context) {
-  _superBallManager->OnLevelWin(context, true);
+  _superBallManager->OnLevelWin(context, 1);
 }
 
 void WinHandler::HandleSpaceRaceProgression(app::CoreLevelContext context) { _spaceRaceManager->OnLevelWin(context); }

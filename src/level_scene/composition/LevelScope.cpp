@@ -50,7 +50,7 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -6,6 +6,7 @@
 #include "economy/shop/ShopData.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/InstantShowDownManager.h"
+#include "app/config/ShopPackages.h"
 #include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/KnightRaceManager.h"
 #include "live_events/MedalRaceManager.h"

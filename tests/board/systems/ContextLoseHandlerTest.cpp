@@ -24,7 +24,7 @@
 #include "live_events/SquidGameMissionsManager.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/SquidGameData.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "server/DDADataManager.h"
@@ -125,6 +125,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   StartSquidRuns();
   Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
   Get<live_events::ParrotEventManager>().liveEventClientData.isActive = true;
+  Get<live_events::SuperBallManager>().SetEventState(true, {CoreLevelContext::Main}, 2, 2);
   prefs->ProgressionEventsData->SetParrotStep(3);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
@@ -136,7 +137,7 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_EQ(prefs->ProgressionEventsData->ParrotStep(), 0) << "a loss empties the parrot's jars";
   EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
   EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
-  EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);
+  EXPECT_EQ(Get<live_events::SuperBallManager>().CurrentWinCount(), 0) << "a loss takes the earned super ball";
   EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
   EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,
             (std::vector<CoreLevelContext>{CoreLevelContext::Main, CoreLevelContext::Main}));

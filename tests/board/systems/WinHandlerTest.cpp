@@ -47,7 +47,7 @@
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "storage/DDAData.h"
 #include "storage/MetaGameData.h"
 #include "storage/NewSquidGameData.h"
@@ -275,6 +275,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   parrotServices.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
   parrotServices.Inject(level.managers.parrot);
   level.managers.parrot.liveEventClientData.isActive = true;
+  level.managers.superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 0);
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
@@ -296,7 +297,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
   EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
   EXPECT_EQ(level.prefs.NewMissionData->Score(), 3) << "the new mission counts its red beads";
-  EXPECT_EQ(level.managers.superBall.LevelWins.size(), 1u);
+  EXPECT_EQ(level.managers.superBall.CurrentWinCount(), 1) << "the super ball counts the win";
   ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);

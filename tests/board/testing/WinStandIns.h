@@ -25,7 +25,7 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "teams/TeamChestManager.h"
 #include "teams/TeamsTournamentManager.h"

@@ -23,7 +23,7 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -98,7 +98,7 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
 TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCardFollows) {
   design.customWarningCount = 1;
   instantShowDown.IsActive = true;
-  superBall.IsActive = true;
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 0, 0);
   Report(LiveEventType::KnightRace, {.count = 3, .multipleWarningType = MultipleWarningType::Position});
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
   harness.Frame();

@@ -20,7 +20,7 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "economy/offers/DoubleCoinManager.h"
@@ -236,8 +236,8 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
   for (const bool leaveDefault : {false, true}) {
     SCOPED_TRACE(leaveDefault ? "the map leaves Default while the job runs" : "the map stays in Default");
     auto& superBall = App<live_events::SuperBallManager>();
-    superBall.SetActivationMessageDue(true);
-    superBall.ActivationMessagesShown = 0;
+    superBall.ResetData();
+    superBall.SetEventState(true, {app::CoreLevelContext::Main}, 3, 3);  // earned, not yet told
     Visit();
     int shows = 0;
     scene->Container().Resolve<DefaultStatePersistentJobManager>().RegisterConsecutiveJob([&shows] { ++shows; },
@@ -247,7 +247,7 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
     EXPECT_EQ(shows, 1);
     if (leaveDefault) States().SetCurrentState(MetaSceneState::Task);
     harness.RunFor(1.2);
-    EXPECT_EQ(superBall.ActivationMessagesShown, leaveDefault ? 0 : 1);
+    EXPECT_EQ(superBall.HasSeenActivationMessage(), !leaveDefault);
     EXPECT_EQ(Chosen(), leaveDefault ? "DefaultStatePersistentJobAction" : "SuperBallActivationMessageActionHandler");
   }
 }
