@@ -30,6 +30,7 @@
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
 #include "level_scene/scene/CoreGameScene.h"
+#include "meta/flow/FastForwardController.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/MapHud.h"
 #include "meta/flow/MapItemPreviewManager.h"
@@ -254,7 +255,14 @@ const char* TaskStepTypeName(meta::TaskStepType type) {
 nlohmann::json TaskStepState(di::Context& scene) {
   auto* data = scene.Container().TryResolve<meta::TaskData>();
   if (data == nullptr) return nullptr;
-  const nlohmann::json fastForward = {{"on", data->IsInFastForward()}, {"paused", data->IsFastForwardPaused()}};
+  const auto* button = engine::Engine::Current().FindObjectOfType<meta::FastForwardButtonController>();
+  const auto* overlay = engine::Engine::Current().FindObjectOfType<meta::FastForwardOverlayController>();
+  const auto* sound = engine::Engine::Current().FindObjectOfType<meta::FastForwardAudioController>();
+  const nlohmann::json fastForward = {{"on", data->IsInFastForward()},
+                                      {"paused", data->IsFastForwardPaused()},
+                                      {"button", button != nullptr && button->Clickable()},
+                                      {"overlay", overlay != nullptr && overlay->OverlayShown()},
+                                      {"sound", sound != nullptr && sound->Playing()}};
   if (data->TaskModel == nullptr || data->TaskPart == nullptr) return {{"task", nullptr}, {"fastForward", fastForward}};
   const meta::TaskStep* step = data->TaskStep;
   const meta::TaskStepType type = step ? step->type : meta::TaskStepType::None;
@@ -342,7 +350,8 @@ std::optional<std::string> StartPreview(di::Context& scene, const nlohmann::json
   return std::nullopt;
 }
 
-// The fast-forward button of a playing task.
+// The fast-forward button of a playing task: a tap when it is shown, else what its tap does (the button grows
+// in a frame after the task starts).
 std::optional<std::string> StartFastForward(di::Context& scene) {
   auto* data = scene.Container().TryResolve<meta::TaskData>();
   auto* player = scene.Container().TryResolve<meta::TaskStepManager>();
@@ -351,6 +360,11 @@ std::optional<std::string> StartFastForward(di::Context& scene) {
     const auto& disabled = configs->fastForwardDisabledTaskNumbers;
     if (std::find(disabled.begin(), disabled.end(), data->TaskModel->number) != disabled.end())
       return "task " + std::to_string(data->TaskModel->number) + " offers no fast-forward";
+  }
+  if (auto* button = engine::Engine::Current().FindObjectOfType<meta::FastForwardButtonController>();
+      button != nullptr && button->Clickable()) {
+    button->OnClick();
+    return std::nullopt;
   }
   player->StartFastForward();
   return std::nullopt;

@@ -10,6 +10,8 @@
 #include "meta/flow/DailyRewardController.h"
 #include "meta/flow/LetterPopupController.h"
 #include "meta/flow/MapPopupControllers.h"
+#include "meta/flow/SmallPopups.h"
+#include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
 #include "meta/flow/StarInfoPopupController.h"
 #include "ui/kit/BannedPopupController.h"

@@ -10,6 +10,7 @@
 #include "app/text/StringDatabase.h"
 #include "meta/flow/CollectiveItemAddOnBarController.h"
 #include "meta/flow/InboxButtonController.h"
+#include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/LifeBarController.h"
 #include "meta/flow/MainCanvasController.h"
 #include "meta/flow/MainCanvasIsolateModeController.h"
@@ -99,6 +100,7 @@ constexpr FixedLabel FixedLabels[] = {
     {"InboxButton/Caption", "hud.inbox"},
     {"ReferralButton/Caption", "hud.friends"},
     {"WardrobeButton/Caption", "hud.wardrobe"},
+    {"WelcomeBackButtonHolder/WelcomeBackButton/Caption", "hud.welcomeBack"},
 };
 
 template <class T>
@@ -232,6 +234,14 @@ void MapHud::Initialize() {
                        .gameObject().AddComponent<ReferralButtonController>();
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
+  // Below them the welcome-back gift, shown while one waits.
+  GameObject& welcomeBackHolder = Child(root, "WelcomeBackButtonHolder");
+  Place(welcomeBackHolder, {150, 150}, {110, -420});
+  Anchor(welcomeBackHolder, left);
+  auto& welcomeBack = welcomeBackHolder.AddComponent<WelcomeBackButtonController>();
+  welcomeBack.button = &SideButton(welcomeBackHolder, "WelcomeBackButton", "Hud/WelcomeBack", "Gift", {0.5f, 0.5f}, {});
+  welcomeBack.button->gameObject().SetActive(false);
+  InjectInto(c, welcomeBack);
 
   // The settings button heads the left column; its badge is the social badge.
   gui::Button& settings = PressButton(root, "SettingsButton", "button_settings", {130, 130}, {110, 580});
@@ -256,7 +266,8 @@ void MapHud::Initialize() {
   canvas.wardrobeButtonController = &wardrobe;
   for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
-  for (GameObject* side : {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject()})
+  for (GameObject* side :
+       {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;
   canvas.leftSideOffset = SideOffset;

@@ -84,11 +84,6 @@ class PiggyBankInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PiggyBankInfoPopupController*> {};
 };
 
-class WelcomeBackPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<WelcomeBackPopupController*> {};
-};
-
 class LuckyWheelPopUpController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<LuckyWheelPopUpController*> {};
@@ -216,11 +211,6 @@ class ReferralEnterCodePopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<ReferralEnterCodePopupController*> {};
 };
 
-class AlternativePaymentNotifPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<AlternativePaymentNotifPopupController*> {};
-};
-
 class TeamInfoPopUpController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<TeamInfoPopUpController*> {};
@@ -285,34 +275,5 @@ class SpaceRaceInfoPopupController final : public TitledPopupController {
 // factories take the path first).
 using economy::DoubleOfferPopupController;
 using economy::SpecialOfferPopupController;
-
-// Asks before leaving the game: the first action quits, the second closes the popup.
-class ExitConfirmationPopupController final : public TitledPopupController, public di::IInjectable {
- public:
-  class Factory
-      : public di::PlaceholderFactory<ExitConfirmationPopupController*, std::function<void()>, std::function<void()>> {};
-  void Inject(di::Injector& in) override { in.Arg(_quit).Arg(_close); }
-  void Quit() const {
-    if (_quit) _quit();
-  }
-  void Cancel() const {
-    if (_close) _close();
-  }
-
- private:
-  std::function<void()> _quit;
-  std::function<void()> _close;
-};
-
-// Introduces the booster the level has just unlocked.
-class NewPowerUpPopupController final : public TitledPopupController, public di::IInjectable {
- public:
-  class Factory : public di::PlaceholderFactory<NewPowerUpPopupController*, app::ResourceType> {};
-  void Inject(di::Injector& in) override { in.Arg(_booster); }
-  app::ResourceType Booster() const { return _booster; }
-
- private:
-  app::ResourceType _booster = app::ResourceType::None;
-};
 
 }  // namespace tilvane::meta

@@ -41,6 +41,8 @@
 #include "meta/flow/DefaultState.h"
 #include "meta/flow/FastForwardController.h"
 #include "meta/flow/DailyRewardController.h"
+#include "meta/flow/SmallPopups.h"
+#include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/DailyRewardTemplate.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LetterPopupController.h"
@@ -395,10 +397,12 @@ void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::stri
 void MetaSceneInstaller::InstallCataloguePopups() {
   // Every handler's popup; the ones of later features are titled popups until their features bring them.
   const app::UIPrefabs& p = *_uiPrefabs;
-  BindTitledPopup<ExitConfirmationPopupController>("ExitConfirmationPopup", p.ExitConfirmationPopup, "popup.leaveTheGame", "Leave the game?");
+  RegisterSmallPopupTemplates(p);
+  Container.BindFactory<ExitConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("ExitConfirmationPopup", p.ExitConfirmationPopup));
   RegisterDailyRewardTemplate(p.DailyRewardCanvas);
   Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
-  BindTitledPopup<NewPowerUpPopupController>("NewPowerUpPopup", p.NewPowerUpPopup, "popup.newBooster", "New booster");
+  Container.BindFactory<NewPowerUpPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("NewPowerUpPopup", p.NewPowerUpPopup));
   Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
   BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
@@ -411,7 +415,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
-  BindTitledPopup<WelcomeBackPopupController>("welcomeBackPopup", p.welcomeBackPopup, "popup.welcomeBack", "Welcome back");
+  RegisterWelcomeBackPopupTemplate(p.welcomeBackPopup);
+  Container.BindFactory<WelcomeBackPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("welcomeBackPopup", p.welcomeBackPopup));
   BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel", "Lucky wheel");
   BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "popup.prizeInABox", "Prize in a box");
   BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins", "Double coins");
@@ -444,7 +449,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
   BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "popup.inviteFriends", "Invite friends");
   BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
-  BindTitledPopup<AlternativePaymentNotifPopupController>("alternativePaymentNotif", p.alternativePaymentNotif, "popup.anotherWayToPay", "Another way to pay");
+  Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
   BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "popup.joinATeam", "Join a team");
   BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");

@@ -379,6 +379,68 @@ constexpr AreaLockPlace AreaLockPlaces[] = {
     {"Map/Map1/PoolLock", {0.2f, 5.0f}},
 };
 
+// Over the map and its HUD while a task plays, under the popups: the tape overlay across the screen and the
+// fast-forward button on the right below the lives bar, which grows in when it may be pressed and shrinks away.
+constexpr int FastForwardSortingOrder = 450;
+
+void FastForward(GameObject& root) {
+  namespace actions = ui::GameActions;
+  ScreenRoot(root, FastForwardSortingOrder);
+  root.AddComponent<FastForwardController>();
+  root.AddComponent<FastForwardAudioController>();
+
+  GameObject& overlayObject = Child(root, "Overlay");
+  auto& overlay = overlayObject.AddComponent<FastForwardOverlayController>();
+  GameObject& tape = Child(overlayObject, "Tape");
+  Place(tape, {4000, 4000});
+  overlay.overlayImage = &Picture(tape, "white", Color{0.05f, 0.05f, 0.08f, 0.0f});
+  overlay.noiseTexture = "Map/FastForwardNoise";
+  constexpr float ScreenHeight = 1920.0f;
+  const float rowHeight = ScreenHeight / static_cast<float>(overlay.whiteLinesResolution);
+  for (int row = 0; row < overlay.whiteLinesResolution; ++row) {
+    const std::string name = "Line" + std::to_string(row);
+    GameObject& line = Child(tape, name.c_str());
+    Place(line, {4000, rowHeight * 0.35f}, {0, ScreenHeight / 2 - rowHeight * (row + 0.5f)});
+    overlay.lineImages.push_back(&Picture(line, "white", Color{1, 1, 1, 0}));
+  }
+
+  GameObject& holder = Child(root, "FastForwardButton");
+  auto& holderRect = Place(holder, {180, 180}, {-130, -330});
+  holderRect.anchorMin = holderRect.anchorMax = {1.0f, 1.0f};
+  auto& control = holder.AddComponent<FastForwardButtonController>();
+  gui::Button& button = PressButton(holder, "Button", "Hud/FastForward", {180, 180}, {});
+  control.button = &button;
+  GameObject& face = button.gameObject();
+  face.transform().SetLocalScale({0, 0, 0});
+  face.SetActive(false);
+
+  GameObject& appear = Child(holder, "Appear");
+  appear.AddComponent<actions::GameActionSequence>();
+  GameObject& show = Child(appear, "Show");
+  auto& showAction = show.AddComponent<actions::SetActivationAction>();
+  showAction.SetObject(&face);
+  showAction.ActivationState = true;
+  GameObject& grow = Child(appear, "Grow");
+  auto& growAction = grow.AddComponent<actions::AnimateScaleAction>();
+  growAction.SetObject(&face);
+  growAction.Target = {1, 1, 1};
+  growAction.Duration = 0.25f;
+  control.AppearAction = appear.GetComponent<actions::GameActionSequence>();
+
+  GameObject& disappear = Child(holder, "Disappear");
+  disappear.AddComponent<actions::GameActionSequence>();
+  GameObject& shrink = Child(disappear, "Shrink");
+  auto& shrinkAction = shrink.AddComponent<actions::AnimateScaleAction>();
+  shrinkAction.SetObject(&face);
+  shrinkAction.Target = {0, 0, 0};
+  shrinkAction.Duration = 0.2f;
+  GameObject& hide = Child(disappear, "Hide");
+  auto& hideAction = hide.AddComponent<actions::SetActivationAction>();
+  hideAction.SetObject(&face);
+  hideAction.ActivationState = false;
+  control.DisappearAction = disappear.GetComponent<actions::GameActionSequence>();
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder, const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder), name);
 }
@@ -401,7 +463,7 @@ void RegisterMetaSceneTemplates(const app::UIPrefabs& prefabs) {
     Register(place.path, [at = place.at](GameObject& root) { AreaLock(root, at); }, "AreaLock");
   Register(prefabs.TaskList, TaskList, "TaskList");
   Register(prefabs.TaskListEntity, TaskListTemplates::BuildEntity, "TaskListEntity");
-  Register(prefabs.fastForward, Bare<FastForwardController>, "FastForward");
+  Register(prefabs.fastForward, FastForward, "FastForward");
   Register(prefabs.NameInputPopup, NameInput, "NameInputPopup");
   Register(prefabs.mapItemPreviewController, MapItemPreviewOverlay, "MapItemPreviewController");
   Register(prefabs.blackScreen, BlackScreen, "BlackScreen");
