@@ -31,8 +31,9 @@ const app::IslandTreasureData* IslandTreasureManager::GetCurrentTreasureData() c
 }
 
 void IslandTreasureManager::OpenTreasure() {
-  if (!CurrentTreasureData) return;
-  if (_resourceManager) _resourceManager->GrantItems(CurrentTreasureData->RewardItems);
+  // The flags promise a current treasure; one raised without it opens the level's own treasure, if any.
+  const app::IslandTreasureData* treasure = CurrentTreasureData ? CurrentTreasureData : GetCurrentTreasureData();
+  if (treasure && _resourceManager) _resourceManager->GrantItems(treasure->RewardItems);
   if (_playerPrefsManager && _playerPrefsManager->GameData)
     _playerPrefsManager->GameData->SetLastUnlockedIslandTreasureLevelNumber(CurrentLevel());
 }

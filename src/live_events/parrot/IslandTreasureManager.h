@@ -40,7 +40,8 @@ class IslandTreasureManager : public di::IInitializable {
 
   // The first treasure whose range StartLevelNumber ... StartLevelNumber + Steps holds the current level.
   const app::IslandTreasureData* GetCurrentTreasureData() const;
-  // Grants the current treasure's rewards and records the level it opened at. Nothing without a treasure.
+  // Grants the current treasure's rewards (the level's treasure when none is current) and records the level
+  // it opened at.
   void OpenTreasure();
   // The three flags down and no current treasure.
   void ResetTreasureData();

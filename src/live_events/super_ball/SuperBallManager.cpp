@@ -4,7 +4,6 @@
 
 #include "app/config/CohortEntities.h"
 #include "app/config/LiveEventsConfig.h"
-#include "live_events/framework/LiveEventModuleFactory.h"
 #include "live_events/framework/LiveEventPopupModule.h"
 #include "platform/di/Injector.h"
 #include "storage/CoreGameData.h"
@@ -27,15 +26,14 @@ const app::SuperBallCohort& NoCohort() {
 
 }  // namespace
 
+// The event's modules (its HUD button, popup and scenario) are made only once their views exist: until then
+// the manager takes no module factory, and its run is the manager's rules alone.
 void SuperBallManager::Inject(di::Injector& in) {
-  LiveEventModuleFactory* factory = nullptr;
   in.Optional(_playerPrefsManager)
       .Optional(_superBallConfigs)
       .Optional(_liveEventsConfig)
       .Optional(_cohortManager)
-      .Optional(_buildConfigs)
-      .Optional(factory);
-  if (factory) SetModuleFactory(factory);
+      .Optional(_buildConfigs);
 }
 
 void SuperBallManager::Initialize() { GeneralLiveEvent::Initialize(); }

@@ -60,6 +60,8 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     gameState.state.SetValue(state);
     auto& view = Make<RocketCannonRopeIconController>("RocketCannonIcon");
     view.icon = &view.gameObject().AddComponent<anim::SkeletonAnimation>();
+    view.icon->skeletonDataName = "rocket_cannon_icon";
+    view.icon->Initialize(true);
     harness.Frame();
     const anim::TrackEntry* current = view.icon->GetAnimationState().GetCurrent(0);
     if (current == nullptr) return {"", ""};

@@ -178,8 +178,9 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        },
        77, true,
        [this] { return App<live_events::LiveEventScenariosManager>().GetNextScenarioPriority() == 3; }},
-      {"SuperBallActivationMessageActionHandler", [this] { App<live_events::SuperBallManager>().SetActivationMessageDue(true); },
-       900, true, [this] { return !App<live_events::SuperBallManager>().IsActivationMessageDue(); }},
+      {"SuperBallActivationMessageActionHandler",
+       [this] { App<live_events::SuperBallManager>().SetEventState(true, {app::CoreLevelContext::Main}, 3, 3); },
+       900, true, [this] { return !App<live_events::SuperBallManager>().CheckAndShowActivationCanvas(); }},
       {"RewardPassActivationScenraioActionHandler", [this] { Scene<RewardPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<RewardPassMetaManager>().ActivationScenariosStarted == 1; }},
   };
@@ -203,7 +204,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     App<teams::TeamChestManager>().IsActive = false;
     App<live_events::LiveEventScenariosManager>().RemoveScenario(lowEvent);
     App<live_events::LiveEventScenariosManager>().RemoveScenario(highEvent);
-    App<live_events::SuperBallManager>().SetActivationMessageDue(false);
+    App<live_events::SuperBallManager>().ResetData();
     App<economy::LuckyWheelManager>().IsRemoteTaskActive = false;
     App<live_events::SeasonPassManager>().SetShouldShowFinishPopup(false);
     App<live_events::RewardPassManager>().SetShouldShowFinishPopup(false);
