@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/di/Context.h"
 #include "platform/di/EngineBindings.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "support/Harness.h"
 #include "ui/UIPlacementElement.h"
 #include "ui/UIPlacementProvider.h"
+#include "ui/kit/HorizontalSlidePanelController.h"
+#include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::ui {
 namespace {
@@ -70,6 +75,75 @@ TEST_F(UIPlacementManagerTest, TheAcceptedElementsAreMadeFromTheHighestPriorityD
   EXPECT_EQ(made[1]->transform().Parent(), &slotA.transform());
   EXPECT_EQ(first.asked, std::vector<app::UIPlacement>{app::UIPlacement::Shop});
   EXPECT_EQ(second.asked, std::vector<app::UIPlacement>{app::UIPlacement::Shop});
+}
+
+// A slot on its own object with the container as its child, injected as a template's component is.
+template <class TSlot>
+TSlot& MakeSlot(di::DiContainer& container, app::UIPlacement place) {
+  engine::Engine::ActivationBatch batch(engine::Engine::Current());
+  auto& object = engine::GameObject::Create("Slot");
+  object.AddComponent<gui::RectTransform>();
+  if constexpr (std::is_same_v<TSlot, HorizontalSlidePanelPlacementController>) object.AddComponent<HorizontalSlidePanelController>();
+  auto& slot = object.AddComponent<TSlot>();
+  slot.place = place;
+  container.Inject(slot);
+  return slot;
+}
+
+TEST_F(UIPlacementManagerTest, ASimpleSlotFillsItsContainerOnceAndAgainOnlyAfterAClear) {
+  auto& slot = MakeSlot<SimpleUIPlacementController>(context.Container(), app::UIPlacement::LivesPopup);
+  auto& container = engine::GameObject::Create("Content", &slot.transform());
+  container.AddComponent<gui::RectTransform>();
+  slot.contentContainer = &container.transform();
+  harness.Frame();  // set up on start
+  ASSERT_TRUE(slot.IsSetUp());
+  ASSERT_EQ(slot.Items().size(), 3u);
+  for (gui::RectTransform* item : slot.Items()) EXPECT_EQ(item->transform().Parent(), &container.transform());
+  EXPECT_EQ(slot.Items()[0]->gameObject().Name(), "B(Clone)") << "the highest priority first";
+
+  EXPECT_FALSE(slot.Setup()) << "a second setup makes nothing";
+  EXPECT_EQ(container.transform().ChildCount(), 3);
+  EXPECT_TRUE(slot.Clear());
+  EXPECT_FALSE(slot.Clear());
+  harness.Frame();
+  EXPECT_EQ(container.transform().ChildCount(), 0);
+  EXPECT_TRUE(slot.Setup());
+  EXPECT_EQ(slot.Items().size(), 3u);
+}
+
+TEST_F(UIPlacementManagerTest, ASlotWithNothingToShowIsSetUpAndEmpty) {
+  first.pairs.clear();
+  second.pairs.clear();
+  auto& simple = MakeSlot<SimpleUIPlacementController>(context.Container(), app::UIPlacement::Shop);
+  simple.contentContainer = &simple.transform();
+  auto& paged = MakeSlot<HorizontalSlidePanelPlacementController>(context.Container(), app::UIPlacement::LosePopup);
+  paged.slideTemplate = "Test/Page";
+  harness.Frame();
+  EXPECT_TRUE(simple.IsSetUp());
+  EXPECT_TRUE(simple.Items().empty());
+  EXPECT_TRUE(paged.Slides().empty());
+}
+
+TEST_F(UIPlacementManagerTest, APagedSlotMakesOnePagePerElementInPriorityOrder) {
+  engine::Resources::RegisterTemplate("Test/Page", [](engine::GameObject& root) {
+    root.AddComponent<gui::RectTransform>();
+    root.AddComponent<gui::CanvasGroup>();
+  });
+  auto& paged = MakeSlot<HorizontalSlidePanelPlacementController>(context.Container(), app::UIPlacement::LosePopup);
+  paged.slideTemplate = "Test/Page";
+  auto& none = MakeSlot<HorizontalSlidePanelPlacementController>(context.Container(), app::UIPlacement::None);
+  none.slideTemplate = "Test/Page";
+  harness.Frame();
+  ASSERT_EQ(paged.Slides().size(), 3u);
+  const char* order[] = {"B(Clone)", "A(Clone)", "C(Clone)"};
+  for (std::size_t page = 0; page < 3; ++page) {
+    engine::Transform& slide = paged.Slides()[page]->transform();
+    EXPECT_EQ(slide.Parent(), &paged.transform());
+    ASSERT_EQ(slide.ChildCount(), 1);
+    EXPECT_EQ(slide.GetChild(0)->gameObject().Name(), order[page]);
+  }
+  EXPECT_EQ(paged.gameObject().GetComponent<HorizontalSlidePanelController>()->slides, paged.Slides());
+  EXPECT_TRUE(none.Slides().empty()) << "no place, no pages";
 }
 
 }  // namespace

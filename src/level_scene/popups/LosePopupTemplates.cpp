@@ -23,7 +23,9 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/json/JsonFields.h"
 #include "ui/kit/BlurBackgroundController.h"
+#include "ui/kit/HorizontalSlidePanelController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::level {
 namespace {
@@ -41,6 +43,9 @@ gui::HorizontalLayoutGroup& Row(GameObject& go, float spacing) {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   return row;
 }
+
+constexpr const char* PlacementPagePath = "UI/Placement/LosePopupPage";
+constexpr engine::Vector2 PlacementPageSize{760, 220};
 
 void BuildLosePopup(GameObject& root, const LosePopupLayout& layout) {
   root.SetName("LosePopup");
@@ -99,6 +104,21 @@ void BuildLosePopup(GameObject& root, const LosePopupLayout& layout) {
 
   popup.giveUpButton = &PressButton(panel, "GiveUpButton", "button_red", {360, 110}, {0, -420});
   Label(popup.giveUpButton->gameObject(), "Label", 44, {340, 100}, {}, Color::White()).SetText(layout.giveUpLabel);
+
+  // Above the panel, the running promotions' pages for a lost level (an event's teaser, a pass's ticket
+  // offer), one page each, swiped sideways.
+  GameObject& promotions = Child(root, "Placements");
+  Place(promotions, {PlacementPageSize.x, PlacementPageSize.y}, {0, 700});
+  promotions.AddComponent<ui::HorizontalSlidePanelController>().slideWidth = PlacementPageSize.x;
+  auto& slot = promotions.AddComponent<ui::HorizontalSlidePanelPlacementController>();
+  slot.place = app::UIPlacement::LosePopup;
+  slot.slideTemplate = PlacementPagePath;
+}
+
+// One page of the lost level's promotions: the element sits in its middle.
+void PlacementPage(GameObject& root) {
+  Place(root, {PlacementPageSize.x, PlacementPageSize.y});
+  root.AddComponent<gui::CanvasGroup>();
 }
 
 }  // namespace
@@ -127,6 +147,8 @@ void RegisterLosePopupTemplates(const app::UIPrefabs& prefabs) {
   const auto text = engine::Resources::LoadText(LayoutsPath);
   if (!text) throw app::ConfigLoadError(LayoutsPath, "", "the file is missing");
   RemainedTargetItemController::RegisterTemplates(prefabs);
+  if (!engine::Resources::HasTemplate(PlacementPagePath))
+    engine::Resources::RegisterTemplate(PlacementPagePath, PlacementPage, "LosePopupPage");
   for (LosePopupLayout& layout : ParseLosePopupLayouts(*text, LayoutsPath).layouts) {
     const std::string& path = LosePopupPath(prefabs, layout.id);
     // An unknown icon layout fails here, naming it, and not when a level is lost.

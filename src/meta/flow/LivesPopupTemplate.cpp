@@ -9,9 +9,11 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
+#include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::meta {
 namespace {
@@ -90,6 +92,17 @@ void LivesPopup(GameObject& root, bool level) {
   Place(pass, {700, 50}, {0, -170});
   Localized(pass, "Text", 28, {700, 50}, {}, "lives.seasonPass", "The season pass keeps your lives topped up.");
   view.seasonPassPopupAddition = &pass;
+  // What the running promotions show beside the lives (an event's teaser, an offer's banner), in a row
+  // under the popup.
+  GameObject& placements = Child(root, "Placements");
+  Place(placements, {880, 200}, {0, level ? -440.0f : -580.0f});
+  auto& row = placements.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 24;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  auto& slot = placements.AddComponent<ui::SimpleUIPlacementController>();
+  slot.place = app::UIPlacement::LivesPopup;
+  slot.contentContainer = &placements.transform();
+
   if (!level) {
     view.getFreeLivesButton = &TextButton(root, "GetFreeLivesButton", "button_orange", {420, 110}, {0, -420}, "lives.freeLives",
                                           "Get free lives");

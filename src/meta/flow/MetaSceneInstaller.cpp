@@ -90,7 +90,11 @@
 #include "meta/flow/SquidGameState.h"
 #include "meta/flow/TaskListFlow.h"
 #include "meta/flow/TaskListPopupHandler.h"
+#include "meta/map/tasklist/NewsTab.h"
+#include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTab.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasklist/TaskListTemplates.h"
 #include "meta/flow/TaskState.h"
@@ -377,6 +381,25 @@ void MetaSceneInstaller::InstallFactories() {
       .FromComponentInNewTemplate(TemplatePath("TaskListEntity", p.TaskListEntity));
   Container.BindFactory<NotEnoughStarsController::Factory>().FromComponentInNewTemplate(
       TaskListTemplates::NotEnoughStarsPath);
+  RegisterNewsTabTemplates(p);
+  Container.Bind<NewsFeedManager>().AsSingle();
+  Container.Bind<NewsTexts>().AsSingle();
+  Container.Bind<PostOpener>().AsSingle();
+  Container.BindFactory<NewsFeedSummaryController::Factory>().FromComponentInNewTemplate(TemplatePath("newsFeedSummery", p.newsFeedSummery));
+  Container.BindFactory<PostButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("postButton", p.postButton));
+  Container.BindFactory<FriendButtonController::Factory>().FromComponentInNewTemplate(TemplatePath("friendButton", p.friendButton));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::MainId)
+      .FromComponentInNewTemplate(TemplatePath("mainComment", p.mainComment));
+  Container.BindFactory<PostCommentController::Factory>()
+      .WithId(CommentFactories::SideId)
+      .FromComponentInNewTemplate(TemplatePath("sideComment", p.sideComment));
+  Container.BindFactory<NewsPostPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("postPopup", p.postPopup));
+  RegisterRedesignTabTemplates(p);
+  Container.BindFactory<RedesignCardController::Factory>().FromComponentInNewTemplate(TemplatePath("redesignCard", p.redesignCard));
+  Container.BindFactory<RedesignCardController::Factory>()
+      .WithId(RedesignCardController::FashionId)
+      .FromComponentInNewTemplate(TemplatePath("redesignFashionCard", p.redesignFashionCard));
   Container.BindInterfacesAndSelfTo<TaskListFlow>().AsSingle();
   Container.BindFactory<FastForwardController::Factory>().FromComponentInNewTemplate(TemplatePath("fastForward", p.fastForward));
   Container.BindFactory<MapPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("mapPopup", p.mapPopup));

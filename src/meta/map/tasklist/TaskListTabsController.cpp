@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "meta/map/tasklist/NewsTab.h"
 #include "meta/map/tasks/TaskListData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -15,7 +16,7 @@
 namespace tilvane::meta {
 
 void TaskListTabsController::Inject(di::Injector& in) {
-  in.Optional(_taskListData).Optional(_playerPrefsManager).Optional(_uiEventManager);
+  in.Optional(_taskListData).Optional(_playerPrefsManager).Optional(_uiEventManager).Optional(_newsFeedManager);
 }
 
 void TaskListTabsController::Awake() {
@@ -42,8 +43,8 @@ void TaskListTabsController::Awake() {
 }
 
 void TaskListTabsController::CheckForNotifBadges() {
-  // The news feed's two badges come with the news tab's content.
-  if (newsTabNotifBadge != nullptr) newsTabNotifBadge->SetActive(false);
+  if (newsTabNotifBadge != nullptr)
+    newsTabNotifBadge->SetActive(_newsFeedManager != nullptr && _newsFeedManager->ShouldNewsTabHaveNotifBadge());
   const bool newCard = _playerPrefsManager != nullptr && _playerPrefsManager->MetaGameData &&
                        _playerPrefsManager->MetaGameData->IsNewCardUnlocked();
   if (redesignTabButtonNotif != nullptr) redesignTabButtonNotif->SetActive(newCard);

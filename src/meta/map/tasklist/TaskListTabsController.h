@@ -1,7 +1,7 @@
 // The task list's four tabs: the tasks, news, inbox and redesign. Only the chosen tab's content shows; its
 // button is not pressable and takes the selected sprite and text colour. The inbox opens first when the map
 // asked for it (the request is then used up). Choosing the redesign tab clears its new-card badge for good.
-// The news badges come with the news feed; until then they stay hidden.
+// The news tab's badge marks unseen posts and friends.
 #pragma once
 #include <array>
 #include <string>
@@ -24,6 +24,7 @@ class UIEventManager;
 
 namespace tilvane::meta {
 
+class NewsFeedManager;
 class TaskListData;
 
 class TaskListTabsController final : public engine::Component, public di::IInjectable {
@@ -58,6 +59,7 @@ class TaskListTabsController final : public engine::Component, public di::IInjec
   void RemoveRedesignNotif();
 
   TaskListData* _taskListData = nullptr;
+  NewsFeedManager* _newsFeedManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   TaskListTab _current = TaskListTab::Main;

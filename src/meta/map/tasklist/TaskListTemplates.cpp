@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListAdController.h"
 #include "meta/map/tasklist/TaskListController.h"
 #include "meta/map/tasklist/TaskListControllerParent.h"
@@ -164,14 +166,18 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   tabs.tabTextColor = Color::White();
   // The chosen tab takes no presses, so it shows faded over the panel: dark letters read on it.
   tabs.selectedTabTextColor = Ink;
-  for (const char* name : {"NewsTab", "InboxTab", "RedesignTab"}) {
-    GameObject& content = Child(panel, name);
-    Place(content, {800, 1100}, {0, -150});
-    Label(content, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
-    if (std::string(name) == "NewsTab") tabs.newsTab = &content;
-    if (std::string(name) == "InboxTab") tabs.inboxTab = &content;
-    if (std::string(name) == "RedesignTab") tabs.redesignTab = &content;
-  }
+  GameObject& news = Child(panel, "NewsTab");
+  Place(news, {800, 1100}, {0, -150});
+  BuildNewsTab(news);
+  tabs.newsTab = &news;
+  GameObject& inbox = Child(panel, "InboxTab");
+  Place(inbox, {800, 1100}, {0, -150});
+  Label(inbox, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
+  tabs.inboxTab = &inbox;
+  GameObject& redesign = Child(panel, "RedesignTab");
+  Place(redesign, {800, 1100}, {0, -150});
+  BuildRedesignTab(redesign);
+  tabs.redesignTab = &redesign;
 
   GameObject& main = Child(panel, "TaskListTab");
   Place(main, {800, 1100}, {0, -150});
