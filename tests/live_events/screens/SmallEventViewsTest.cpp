@@ -5,6 +5,10 @@
 #include "app/config/SuperBallConfigs.h"
 #include "app/services/IGameStateManager.h"
 #include "live_events/RocketCannonManager.h"
+#include "app/config/ParrotConfig.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "live_events/screens/ParrotMessageController.h"
+#include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
 #include "live_events/screens/SuperBallPopupController.h"
 #include "live_events/screens/SuperBallProgressbarInstantiator.h"
@@ -41,9 +45,39 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     c.Bind<SuperBallManager>().FromInstance(superBall);
     c.Bind<RocketCannonManager>().FromInstance(cannon);
     c.Bind<app::IGameStateManager>().FromInstance(gameState);
+    parrotConfig.cohorts.resize(1);
+    parrotConfig.cohorts[0].useInDefaultCohort = true;
+    parrotConfig.cohorts[0].steps.resize(5);
+    c.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
+    c.Bind<ParrotEventManager>().AsSingle();
   }
   ~SmallEventViewsTest() override {
     for (engine::GameObject* object : made) harness.Engine().DestroyImmediate(*object);
+  }
+  // A jar view at `step` of 5 with its message bubble, started in `state`.
+  ParrotWithJarController& Jar(int step, app::GameState state) {
+    auto& parrot = c.Resolve<ParrotEventManager>();
+    parrot.liveEventClientData.isActive = true;
+    prefs->ProgressionEventsData->SetParrotStep(step);
+    gameState.state.SetValue(state);
+    auto& view = Make<ParrotWithJarController>("ParrotWithJar");
+    view.parrot = &view.gameObject().AddComponent<anim::SkeletonAnimation>();
+    view.parrot->skeletonDataName = "parrot_with_jar";
+    view.parrot->Initialize(true);
+    view.levelNumber = &engine::GameObject::Create("Step", &view.transform()).AddComponent<gui::Text>();
+    view.vfx = &engine::GameObject::Create("Vfx", &view.transform());
+    view.vfxExtra = &engine::GameObject::Create("VfxExtra", &view.transform());
+    view.vfx->SetActive(false);
+    view.vfxExtra->SetActive(false);
+    auto& bubble = engine::GameObject::Create("Message", &view.transform()).AddComponent<ParrotMessageController>();
+    bubble.messages = {"first {0}", "middle {0}", "last {0}"};
+    bubble.messageText = &bubble.gameObject().AddComponent<gui::Text>();
+    view.parrotMessage = &bubble;
+    return view;
+  }
+  static std::string JarAnimation(ParrotWithJarController& view) {
+    const anim::TrackEntry* entry = view.parrot->GetAnimationState().GetCurrent(0);
+    return entry ? entry->AnimationName() : "";
   }
   template <class T>
   T& Make(const char* name) {
@@ -68,6 +102,7 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     return {current->AnimationName(), current->Next() ? current->Next()->AnimationName() : ""};
   }
 
+  app::ParrotConfig parrotConfig;
   SuperBallManager superBall;
   RocketCannonManager cannon;
   FixedGameState gameState;
@@ -112,6 +147,39 @@ TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel)
   EXPECT_EQ(IconAnimations(2, false, app::GameState::CoreGame), (P{"transition_1_to_2", "idle_2"}));
   EXPECT_EQ(IconAnimations(2, false, app::GameState::Map), (P{"idle_2", ""}));
   EXPECT_EQ(IconAnimations(7, false, app::GameState::CoreGame), (P{"idle_3", ""}));
+}
+
+TEST_F(SmallEventViewsTest, TheWinPopupsJarFillsByOneAfterASecondAndTheBarStopsAtTheStreak) {
+  auto& jar = Jar(3, app::GameState::CoreGame);
+  harness.Frame();
+  EXPECT_EQ(JarAnimation(jar), "tila_jar_2");
+  EXPECT_EQ(jar.levelNumber->GetText(), "2");
+  harness.RunFor(1.05);
+  EXPECT_EQ(JarAnimation(jar), "tila_jar_3");
+  EXPECT_EQ(jar.levelNumber->GetText(), "3");
+  EXPECT_FLOAT_EQ(jar.Progress(), 0.6f);
+  EXPECT_TRUE(jar.vfx->ActiveSelf());
+  EXPECT_FALSE(jar.vfxExtra->ActiveSelf()) << "not the last jar";
+  EXPECT_EQ(jar.parrotMessage->messageText->GetText(), "middle 3");
+  harness.RunFor(1.0);
+  EXPECT_FALSE(jar.IsPlayingAnim());
+  EXPECT_EQ(jar.parrot->GetAnimationState().GetCurrent(ParrotWithJarController::ProgressbarTrack), nullptr)
+      << "the bar's track is cleared where it stopped";
+}
+
+TEST_F(SmallEventViewsTest, TheLastJarShowsTheExtraEffectAndAnEmptyShelfSaysNothing) {
+  auto& full = Jar(5, app::GameState::Map);
+  harness.RunFor(0.6);
+  EXPECT_EQ(JarAnimation(full), "tila_jar_5") << "the map shows the streak at once";
+  EXPECT_TRUE(full.vfxExtra->ActiveSelf());
+  EXPECT_EQ(full.parrotMessage->messageText->GetText(), "last 5");
+
+  auto& empty = Jar(0, app::GameState::CoreGame);
+  harness.RunFor(0.6);
+  EXPECT_EQ(empty.levelNumber->GetText(), "");
+  EXPECT_FALSE(empty.vfx->ActiveSelf());
+  EXPECT_EQ(empty.parrotMessage->messageText->GetText(), "") << "no bubble";
+  EXPECT_EQ(ParrotMessageController::MessageIndex(1, 5, 3, 1), 0);
 }
 
 }  // namespace
