@@ -1,9 +1,10 @@
-// The advert events of the analytics facade, passed to every analytics service.
+// The advert events of the analytics facade: every operation is passed, with its arguments as they are, to
+// each service bound for IAdNetworkEventEmitter in binding order. A service's error stops the pass and is
+// logged; the caller never sees it.
 #pragma once
 #include <vector>
 
-#include "storage/AdNetwork.h"
-#include "storage/AdZone.h"
+#include "analytics/IAdNetworkEventEmitter.h"
 
 namespace tilvane::di {
 class Injector;
@@ -11,14 +12,19 @@ class Injector;
 
 namespace tilvane::analytics {
 
-class IAdNetworkEventEmitter;
-
 class AdNetworkEventEmitter {
  public:
   void Inject(di::Injector& in);
 
   void OnAdReady(storage::AdZone adZone);
-  void OnAdRequest(storage::AdZone adZone, storage::AdNetwork network);
+  void OnAdRequest(storage::AdZone adZone, storage::AdNetwork adNetwork);
+  // No feature raises these two.
+  void OnAdIncomplete(storage::AdZone adZone, storage::AdNetwork adNetwork);
+  void OnAdNotAvailable(storage::AdZone adZone);
+  void OnAdComplete(storage::AdZone adZone, const app::ShopItem& reward, storage::AdNetwork adNetwork);
+  void OnAdClicked(storage::AdZone adZone, storage::AdNetwork adNetwork);
+  void OnAdFailedFailedToShow(storage::AdZone adZone, storage::AdNetwork adNetwork, economy::AdErrorType adErrorType);
+  void OnAdShow(storage::AdZone adZone, storage::AdNetwork adNetwork);
 
  private:
   std::vector<IAdNetworkEventEmitter*> _emitters;

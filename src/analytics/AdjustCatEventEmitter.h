@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the cat event.
 #pragma once
-#include "analytics/ICatEventEmitter.h"
+#include "analytics/RecordedCatEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustCatEventEmitter : public ICatEventEmitter {
+class AdjustCatEventEmitter final : public RecordedCatEventEmitter {
+ public:
+  AdjustCatEventEmitter() : RecordedCatEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

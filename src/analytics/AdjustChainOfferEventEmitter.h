@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the chain offer.
 #pragma once
-#include "analytics/IChainOfferEventEmitter.h"
+#include "analytics/RecordedChainOfferEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustChainOfferEventEmitter : public IChainOfferEventEmitter {
+class AdjustChainOfferEventEmitter final : public RecordedChainOfferEventEmitter {
+ public:
+  AdjustChainOfferEventEmitter() : RecordedChainOfferEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the lucky bet.
 #pragma once
-#include "analytics/ILuckyBetEventEmitter.h"
+#include "analytics/RecordedLuckyBetEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustLuckyBetEventEmitter : public ILuckyBetEventEmitter {
+class AdjustLuckyBetEventEmitter final : public RecordedLuckyBetEventEmitter {
+ public:
+  AdjustLuckyBetEventEmitter() : RecordedLuckyBetEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

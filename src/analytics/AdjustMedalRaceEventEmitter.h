@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the medal race.
 #pragma once
-#include "analytics/IMedalRaceEventEmitter.h"
+#include "analytics/RecordedMedalRaceEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustMedalRaceEventEmitter : public IMedalRaceEventEmitter {
+class AdjustMedalRaceEventEmitter final : public RecordedMedalRaceEventEmitter {
+ public:
+  AdjustMedalRaceEventEmitter() : RecordedMedalRaceEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

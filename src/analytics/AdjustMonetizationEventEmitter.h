@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of purchases.
 #pragma once
-#include "analytics/IBusinessEventEmitter.h"
+#include "analytics/RecordedBusinessEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustMonetizationEventEmitter : public IBusinessEventEmitter {
+class AdjustMonetizationEventEmitter final : public RecordedBusinessEventEmitter {
+ public:
+  AdjustMonetizationEventEmitter() : RecordedBusinessEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

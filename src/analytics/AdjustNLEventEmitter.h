@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the league tournament event.
 #pragma once
-#include "analytics/INLEventEmitter.h"
+#include "analytics/RecordedNLEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustNLEventEmitter : public INLEventEmitter {
+class AdjustNLEventEmitter final : public RecordedNLEventEmitter {
+ public:
+  AdjustNLEventEmitter() : RecordedNLEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

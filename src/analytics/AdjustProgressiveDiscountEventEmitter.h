@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the progressive discount.
 #pragma once
-#include "analytics/IProgressiveDiscountEventEmitter.h"
+#include "analytics/RecordedProgressiveDiscountEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustProgressiveDiscountEventEmitter : public IProgressiveDiscountEventEmitter {
+class AdjustProgressiveDiscountEventEmitter final : public RecordedProgressiveDiscountEventEmitter {
+ public:
+  AdjustProgressiveDiscountEventEmitter() : RecordedProgressiveDiscountEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the rocket cannon.
 #pragma once
-#include "analytics/IRocketCannonEventEmitter.h"
+#include "analytics/RecordedRocketCannonEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustRocketCannonEventEmitter : public IRocketCannonEventEmitter {
+class AdjustRocketCannonEventEmitter final : public RecordedRocketCannonEventEmitter {
+ public:
+  AdjustRocketCannonEventEmitter() : RecordedRocketCannonEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

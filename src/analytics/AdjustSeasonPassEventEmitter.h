@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's events of the season pass.
 #pragma once
-#include "analytics/ISeasonPassEventEmitter.h"
+#include "analytics/RecordedSeasonPassEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustSeasonPassEventEmitter : public ISeasonPassEventEmitter {
+class AdjustSeasonPassEventEmitter final : public RecordedSeasonPassEventEmitter {
+ public:
+  AdjustSeasonPassEventEmitter() : RecordedSeasonPassEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Adjust's tutorial events.
 #pragma once
-#include "analytics/ITutorialEventEmitter.h"
+#include "analytics/RecordedTutorialEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AdjustTutorialEventEmitter : public ITutorialEventEmitter {
+class AdjustTutorialEventEmitter final : public RecordedTutorialEventEmitter {
+ public:
+  AdjustTutorialEventEmitter() : RecordedTutorialEventEmitter("Adjust") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// AppsFlyer's events of purchases.
 #pragma once
-#include "analytics/IBusinessEventEmitter.h"
+#include "analytics/RecordedBusinessEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AppsFlyerBusinessEventEmitter : public IBusinessEventEmitter {
+class AppsFlyerBusinessEventEmitter final : public RecordedBusinessEventEmitter {
+ public:
+  AppsFlyerBusinessEventEmitter() : RecordedBusinessEventEmitter("AppsFlyer") {}
 };
 
 }  // namespace tilvane::analytics

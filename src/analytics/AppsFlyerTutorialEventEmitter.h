@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// AppsFlyer's tutorial events.
 #pragma once
-#include "analytics/ITutorialEventEmitter.h"
+#include "analytics/RecordedTutorialEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class AppsFlyerTutorialEventEmitter : public ITutorialEventEmitter {
+class AppsFlyerTutorialEventEmitter final : public RecordedTutorialEventEmitter {
+ public:
+  AppsFlyerTutorialEventEmitter() : RecordedTutorialEventEmitter("AppsFlyer") {}
 };
 
 }  // namespace tilvane::analytics

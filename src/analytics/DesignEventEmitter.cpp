@@ -1,5 +1,6 @@
 #include "analytics/DesignEventEmitter.h"
 
+#include "analytics/ForwardToAll.h"
 #include "analytics/IDesignEventEmitter.h"
 #include "platform/di/Injector.h"
 
@@ -8,35 +9,41 @@ namespace tilvane::analytics {
 void DesignEventEmitter::Inject(di::Injector& in) { in(_emitters); }
 
 void DesignEventEmitter::ShopOpenOnCoinBarClick() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnCoinBarClick();
+  ForwardToAll(_emitters, "Design.ShopOpenOnCoinBarClick", [](IDesignEventEmitter& e) { e.ShopOpenOnCoinBarClick(); });
 }
 
 void DesignEventEmitter::ShopOpenOnNoGem() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->ShopOpenOnNoGem();
+  ForwardToAll(_emitters, "Design.ShopOpenOnNoGem", [](IDesignEventEmitter& e) { e.ShopOpenOnNoGem(); });
 }
 
 void DesignEventEmitter::RateUsConfirm() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsConfirm();
+  ForwardToAll(_emitters, "Design.RateUsConfirm", [](IDesignEventEmitter& e) { e.RateUsConfirm(); });
 }
 
 void DesignEventEmitter::RateUsClose() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->RateUsClose();
+  ForwardToAll(_emitters, "Design.RateUsClose", [](IDesignEventEmitter& e) { e.RateUsClose(); });
 }
 
 void DesignEventEmitter::OnFollowInstagram() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowInstagram();
+  ForwardToAll(_emitters, "Design.OnFollowInstagram", [](IDesignEventEmitter& e) { e.OnFollowInstagram(); });
 }
 
 void DesignEventEmitter::OnFollowTelegram() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowTelegram();
+  ForwardToAll(_emitters, "Design.OnFollowTelegram", [](IDesignEventEmitter& e) { e.OnFollowTelegram(); });
 }
 
 void DesignEventEmitter::OnFollowFacebook() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowFacebook();
+  ForwardToAll(_emitters, "Design.OnFollowFacebook", [](IDesignEventEmitter& e) { e.OnFollowFacebook(); });
 }
 
-void DesignEventEmitter::OnFollowRubika() {
-  for (IDesignEventEmitter* emitter : _emitters) emitter->OnFollowRubika();
+void DesignEventEmitter::OnFollowRubika() {}
+
+void DesignEventEmitter::ShopOpen() {
+  ForwardToAll(_emitters, "Design.ShopOpen", [](IDesignEventEmitter& e) { e.ShopOpen(); });
+}
+
+void DesignEventEmitter::OnEnterInvitationCode() {
+  ForwardToAll(_emitters, "Design.OnEnterInvitationCode", [](IDesignEventEmitter& e) { e.OnEnterInvitationCode(); });
 }
 
 }  // namespace tilvane::analytics

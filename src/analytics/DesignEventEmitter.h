@@ -21,7 +21,10 @@ class DesignEventEmitter {
   void OnFollowInstagram();
   void OnFollowTelegram();
   void OnFollowFacebook();
+  // The settings' fourth social button: no service is told of it.
   void OnFollowRubika();
+  void ShopOpen();
+  void OnEnterInvitationCode();
 
  private:
   std::vector<IDesignEventEmitter*> _emitters;

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Firebase's events of purchases.
 #pragma once
-#include "analytics/IBusinessEventEmitter.h"
+#include "analytics/RecordedBusinessEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class FirebaseBusinessEventEmitter : public IBusinessEventEmitter {
+class FirebaseBusinessEventEmitter final : public RecordedBusinessEventEmitter {
+ public:
+  FirebaseBusinessEventEmitter() : RecordedBusinessEventEmitter("Firebase") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// Firebase's tutorial events.
 #pragma once
-#include "analytics/ITutorialEventEmitter.h"
+#include "analytics/RecordedTutorialEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class FirebaseTutorialEventEmitter : public ITutorialEventEmitter {
+class FirebaseTutorialEventEmitter final : public RecordedTutorialEventEmitter {
+ public:
+  FirebaseTutorialEventEmitter() : RecordedTutorialEventEmitter("Firebase") {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// GameAnalytics's events of purchases.
 #pragma once
-#include "analytics/IBusinessEventEmitter.h"
+#include "analytics/RecordedBusinessEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class GameAnalyticsBusinessEventEmitter : public IBusinessEventEmitter {
+class GameAnalyticsBusinessEventEmitter final : public RecordedBusinessEventEmitter {
+ public:
+  GameAnalyticsBusinessEventEmitter() : RecordedBusinessEventEmitter("GameAnalytics") {}
 };
 
 }  // namespace tilvane::analytics

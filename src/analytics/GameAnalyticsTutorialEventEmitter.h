@@ -1,11 +1,12 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// GameAnalytics's tutorial events.
 #pragma once
-#include "analytics/ITutorialEventEmitter.h"
+#include "analytics/RecordedTutorialEventEmitter.h"
 
 namespace tilvane::analytics {
 
-class GameAnalyticsTutorialEventEmitter : public ITutorialEventEmitter {
+class GameAnalyticsTutorialEventEmitter final : public RecordedTutorialEventEmitter {
+ public:
+  GameAnalyticsTutorialEventEmitter() : RecordedTutorialEventEmitter("GameAnalytics") {}
 };
 
 }  // namespace tilvane::analytics

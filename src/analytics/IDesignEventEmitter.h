@@ -11,14 +11,17 @@ class IDesignEventEmitter {
   virtual void ShopOpenOnCoinBarClick() = 0;
   // A feature opened the shop because the player lacked coins for what they wanted.
   virtual void ShopOpenOnNoGem() {}
-  // The rating popup closed after the player confirmed, or without.
-  virtual void RateUsConfirm() {}
+  // The shop's default state was entered.
+  virtual void ShopOpen() {}
+  // The rating popup closed without, or with, the player's confirmation.
   virtual void RateUsClose() {}
+  virtual void RateUsConfirm() {}
   // The player opened one of the game's social pages from the settings.
-  virtual void OnFollowInstagram() {}
   virtual void OnFollowTelegram() {}
+  virtual void OnFollowInstagram() {}
   virtual void OnFollowFacebook() {}
-  virtual void OnFollowRubika() {}
+  // The player's referral code request has been sent.
+  virtual void OnEnterInvitationCode() {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// What one analytics service is told of the missions event, in slot order. The family emitter passes every event
+// to each service bound under this contract, in binding order.
 #pragma once
 
 namespace tilvane::analytics {
@@ -7,8 +7,10 @@ namespace tilvane::analytics {
 class IMissionsEventEmitter {
  public:
   virtual ~IMissionsEventEmitter() = default;
-  // A step's reward was claimed; steps counted from 1.
-  virtual void OnReward(int rewardIndex) { (void)rewardIndex; }
+  virtual void OnStart() {}
+  virtual void OnFinish() {}
+  virtual void OnComplete() {}
+  virtual void OnReward(int /*rewardIndex*/) {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// What one analytics service is told of the league tournament event, in slot order. The family emitter passes every event
+// to each service bound under this contract, in binding order.
 #pragma once
 
 namespace tilvane::analytics {
@@ -7,6 +7,10 @@ namespace tilvane::analytics {
 class INLEventEmitter {
  public:
   virtual ~INLEventEmitter() = default;
+  virtual void OnNLStart() = 0;
+  virtual void OnNLFinish(int ranking) = 0;
+  virtual void OnNLReward() = 0;
+  virtual void OnNLChangeLevel(int numberOfUsage) = 0;
 };
 
 }  // namespace tilvane::analytics

@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// What one analytics service is told of the new squid game, in slot order. The family emitter passes every event
+// to each service bound under this contract, in binding order.
 #pragma once
 #include <string>
 
@@ -8,14 +8,10 @@ namespace tilvane::analytics {
 class INewSquidGameEventEmitter {
  public:
   virtual ~INewSquidGameEventEmitter() = default;
-  // The league became active, finished, or a mission was completed (its catalogue index, and the player's
-  // league by its name as the activity type).
   virtual void OnStart() {}
   virtual void OnFinish() {}
-  virtual void OnReward(int missionId, const std::string& activityType) {
-    (void)missionId;
-    (void)activityType;
-  }
+  virtual void OnReward(int /*missionId*/, const std::string& /*activityType*/) {}
+  virtual void OnSquidGameFinishMissions() {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,5 +1,5 @@
-// The contract under which analytics and notifications binds several implementations; consumers receive
-// them as a list in binding order.
+// What one analytics service is told of the squid game, in slot order. The family emitter passes every event
+// to each service bound under this contract, in binding order.
 #pragma once
 
 namespace tilvane::analytics {
@@ -7,10 +7,10 @@ namespace tilvane::analytics {
 class ISquidGameEventEmitter {
  public:
   virtual ~ISquidGameEventEmitter() = default;
-  // The league became active, finished, or a mission was completed (its catalogue index).
   virtual void OnStart() {}
   virtual void OnFinish() {}
-  virtual void OnReward(int missionId) { (void)missionId; }
+  virtual void OnSquidGameFinishMissions() {}
+  virtual void OnReward(int /*missionId*/) {}
 };
 
 }  // namespace tilvane::analytics

@@ -1,10 +1,28 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// The analytics family of the missions event: every operation is passed, with its arguments as they are, to each
+// service bound for IMissionsEventEmitter in binding order. A service's error stops the pass and is logged; the
+// caller never sees it.
 #pragma once
+#include <vector>
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
+class IMissionsEventEmitter;
+
 class MissionsEventEmitter {
+ public:
+  void Inject(di::Injector& in);
+
+  void OnStart();
+  void OnFinish();
+  void OnComplete();
+  void OnReward(int rewardIndex);
+
+ private:
+  std::vector<IMissionsEventEmitter*> _eventEmitters;
 };
 
 }  // namespace tilvane::analytics

@@ -9,6 +9,7 @@ void RecordedDesignEventEmitter::RateUsClose() { Send("rate_us_close", {}); }
 void RecordedDesignEventEmitter::OnFollowInstagram() { Send("on_follow_instagram", {}); }
 void RecordedDesignEventEmitter::OnFollowTelegram() { Send("on_follow_telegram", {}); }
 void RecordedDesignEventEmitter::OnFollowFacebook() { Send("on_follow_facebook", {}); }
-void RecordedDesignEventEmitter::OnFollowRubika() { Send("on_follow_rubika", {}); }
+void RecordedDesignEventEmitter::ShopOpen() { Send("shop_open", {}); }
+void RecordedDesignEventEmitter::OnEnterInvitationCode() { Send("on_enter_invitation_code", {}); }
 
 }  // namespace tilvane::analytics

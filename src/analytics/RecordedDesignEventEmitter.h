@@ -15,7 +15,8 @@ class RecordedDesignEventEmitter : public IDesignEventEmitter, public ServiceEve
   void OnFollowInstagram() override;
   void OnFollowTelegram() override;
   void OnFollowFacebook() override;
-  void OnFollowRubika() override;
+  void ShopOpen() override;
+  void OnEnterInvitationCode() override;
 };
 
 }  // namespace tilvane::analytics

@@ -1,5 +1,6 @@
 #include "analytics/TechnicalEventEmitter.h"
 
+#include "analytics/ForwardToAll.h"
 #include "analytics/ITechnicalEventEmitter.h"
 #include "storage/AnalyticsData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -10,11 +11,13 @@ void TechnicalEventEmitter::Inject(di::Injector& in) { in(_emitters)(_playerPref
 
 void TechnicalEventEmitter::AppOpenEvent() {
   storage::AnalyticsData& data = *_playerPrefsManager.Get().AnalyticsData;
-  if (!data.IsFirstAppOpenDone()) {
-    for (ITechnicalEventEmitter* emitter : _emitters) emitter->OnFirstAppOpen();
-    data.SetIsFirstAppOpenDone(true);
-  }
-  for (ITechnicalEventEmitter* emitter : _emitters) emitter->OnAppOpen();
+  GuardFamilyOperation("Technical.AppOpenEvent", [&] {
+    if (!data.IsFirstAppOpenDone()) {
+      for (ITechnicalEventEmitter* emitter : _emitters) emitter->OnFirstAppOpen();
+      data.SetIsFirstAppOpenDone(true);
+    }
+    for (ITechnicalEventEmitter* emitter : _emitters) emitter->OnAppOpen();
+  });
 }
 
 }  // namespace tilvane::analytics

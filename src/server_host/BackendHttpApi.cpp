@@ -246,6 +246,25 @@ ApiReply BackendHttpApi::Handle(const ApiRequest& request) const {
       return Json({{"notifications", backend::wire::ToJsonList(list.Notifications)}, {"cacheable_cursor", list.CacheableCursor}});
     }
 
+    if (path == "/v2/friend") {
+      needToken();
+      if (method == "POST") {
+        _backend.AddFriends(token, All(query, "ids"), All(query, "usernames"));
+        return Json(json::Json::object());
+      }
+      if (method == "DELETE") {
+        _backend.DeleteFriends(token, All(query, "ids"), All(query, "usernames"));
+        return Json(json::Json::object());
+      }
+      if (method != "GET") Refuse(405, 12, "Method not allowed");
+      std::optional<int> state;
+      if (!First(query, "state").empty()) state = Number(query, "state", 0);
+      const auto list = _backend.ListFriends(token, state, Number(query, "limit", 1000), First(query, "cursor"));
+      json::Json reply = {{"friends", backend::wire::ToJsonList(list.Friends)}};
+      if (!list.Cursor.empty()) reply["cursor"] = list.Cursor;
+      return Json(reply);
+    }
+
     if (path.starts_with("/v2/channel/") && method == "GET") {
       needToken();
       const std::string channelId = Unescape(path.substr(std::string("/v2/channel/").size()));

@@ -125,6 +125,10 @@ json::Json HandleEnvelope(backend::EmbeddedBackend& backend, const std::string& 
     const Reader send = r.Object("channel_message_send");
     reply["channel_message_ack"] =
         backend::wire::ToJson(backend.WriteChatMessage(socketId, send.RequireString("channel_id"), send.RequireString("content")));
+  } else if (r.Has("channel_message_remove")) {
+    const Reader remove = r.Object("channel_message_remove");
+    reply["channel_message_ack"] = backend::wire::ToJson(
+        backend.RemoveChatMessage(socketId, remove.RequireString("channel_id"), remove.RequireString("message_id")));
   } else if (!r.Has("ping")) {
     r.Fail("", "holds no request this server knows");
   }

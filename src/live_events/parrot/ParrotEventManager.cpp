@@ -99,21 +99,14 @@ bool ParrotEventManager::CanActiveEvent() {
   return _parrotConfig->unlockLevelNumber < _playerPrefsManager->CoreGameData->CurrentLevel();
 }
 
-analytics::ParrotEventParameters ParrotEventManager::EventParameters() const {
-  return {liveEventServerData.number, CurrentStep()};
-}
-
 void ParrotEventManager::OnEventStart() {
-  for (analytics::IParrotEventEmitter* emitter : _emitters) emitter->OnStart(EventParameters());
+  for (analytics::IParrotEventEmitter* emitter : _emitters) emitter->OnStart();
 }
 
+// The services are told the streak reached; the step counts they report come from the player's data.
 void ParrotEventManager::OnEventFinished() {
   const int step = CurrentStep();
-  int frequency = 0;
-  if (_playerPrefsManager && _playerPrefsManager->AnalyticsClientSideData)
-    for (const auto& counter : _playerPrefsManager->AnalyticsClientSideData->ParrotStepsFrequency())
-      if (counter.step == step) frequency = counter.frequency;
-  for (analytics::IParrotEventEmitter* emitter : _emitters) emitter->OnFinish(EventParameters(), frequency);
+  for (analytics::IParrotEventEmitter* emitter : _emitters) emitter->OnFinish(step);
   SetSavedStep(0);
 }
 

@@ -32,7 +32,6 @@ class LiveEventConfigReceivers;
 }
 namespace tilvane::analytics {
 class IParrotEventEmitter;
-struct ParrotEventParameters;
 }
 
 namespace tilvane::live_events {
@@ -92,7 +91,6 @@ class ParrotEventManager : public LiveEventManager<LiveEventServerData>, public 
   storage::ProgressionEventsData* Data() const;
   int SavedStep() const;
   void SetSavedStep(int step);
-  analytics::ParrotEventParameters EventParameters() const;
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::ParrotConfig* _parrotConfig = nullptr;

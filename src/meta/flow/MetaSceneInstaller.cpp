@@ -72,6 +72,7 @@
 #include "meta/flow/TeamPopupHandlers.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/CurrentPopupCloser.h"
+#include "meta/flow/SupportPopup.h"
 #include "meta/flow/NameInputPopups.h"
 #include "meta/flow/MapSplash.h"
 #include "meta/flow/MetaGameInstaller.h"
@@ -333,6 +334,18 @@ void MetaSceneInstaller::InstallSettings() {
   // and its profile popup opens the map's name input popup.
   Container.Install<ui::SettingsInstaller>();
   Container.BindInterfacesAndSelfTo<CurrentPopupCloser>().AsSingle();
+  RegisterSupportPopupTemplates(*_uiPrefabs);
+  Container.Bind<SupportTexts>().AsSingle();
+  Container.BindFactory<SupportPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("supportPopup", _uiPrefabs->supportPopup));
+  Container.BindFactory<SupportCategoryController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportCategory", _uiPrefabs->supportCategory));
+  Container.BindFactory<SupportQuestionTitleController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportQuestionTitle", _uiPrefabs->supportQuestionTitle));
+  Container.BindFactory<SupportQuestionController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("supportQuestion", _uiPrefabs->supportQuestion));
+  Container.BindFactory<SupportLinkController::Factory>().FromComponentInNewTemplate(TemplatePath("supportLink", _uiPrefabs->supportLink));
+  Container.BindFactory<SupportImageController::Factory>().FromComponentInNewTemplate(TemplatePath("supportImage", _uiPrefabs->supportImage));
+  Container.BindInterfacesAndSelfTo<SupportPopups>().AsSingle();
   Container.BindInterfacesAndSelfTo<NameInputPopups>().AsSingle();
 }
 

@@ -174,6 +174,21 @@ struct GroupUpdate {
   std::optional<bool> Open;
 };
 
+// A friendship as the session's user sees it: friends (0), a request the user sent (1) or received (2),
+// a user the user blocked (3), as the public protocol numbers them.
+enum class FriendState { Friend = 0, InviteSent = 1, InviteReceived = 2, Blocked = 3 };
+
+struct Friend {
+  backend::User User;
+  FriendState State = FriendState::Friend;
+  std::int64_t UpdateTime = 0;
+};
+
+struct FriendList {
+  std::vector<Friend> Friends;
+  std::string Cursor;  // empty on the last page
+};
+
 struct Account {
   backend::User User;
   std::string Email;

@@ -134,6 +134,7 @@ EmbeddedBackend::EmbeddedBackend(Options options) : _options(std::move(options))
   _db->Execute(kSchema);
   CreateTournamentTables();
   CreateGroupTables();
+  CreateFriendTables();
   SqliteStatement read(*_db, "SELECT value FROM meta WHERE key = 'signing_key'");
   const bool stored = read.Step();
   if (stored && !_db->WasOpenToOthers()) {
@@ -773,6 +774,7 @@ void EmbeddedBackend::DeleteUser(const std::string& userId) {
     SqliteStatement(*_db, "DELETE FROM tournament_records WHERE owner_id = ?").Bind(1, userId).Run();
     SqliteStatement(*_db, "DELETE FROM tournament_members WHERE user_id = ?").Bind(1, userId).Run();
     SqliteStatement(*_db, "DELETE FROM group_members WHERE user_id = ?").Bind(1, userId).Run();
+    SqliteStatement(*_db, "DELETE FROM friends WHERE user_id = ? OR friend_id = ?").Bind(1, userId).Bind(2, userId).Run();
     SqliteStatement(*_db, "DELETE FROM users WHERE id = ?").Bind(1, userId).Run();
     transaction.Commit();
     for (auto it = _sockets.begin(); it != _sockets.end();) {
@@ -982,6 +984,8 @@ Channel EmbeddedBackend::JoinChat(const std::string& socketSessionId, const std:
   std::vector<std::shared_ptr<IRealtimeSink>> others;
   ChannelPresenceEvent presence;
   Channel channel;
+  std::optional<Notification> chatRequest;  // to the other user of a direct channel who is not in it
+  std::string chatRequestTarget;
   {
     std::lock_guard lock(_mutex);
     const auto found = _sockets.find(socketSessionId);
@@ -1013,11 +1017,26 @@ Channel EmbeddedBackend::JoinChat(const std::string& socketSessionId, const std:
         others.push_back(other->sink);
       }
     }
+    if (type == ChannelType::DirectMessage) {
+      const bool otherIsIn = std::any_of(channel.Presences.begin(), channel.Presences.end(),
+                                         [&](const UserPresence& p) { return p.UserId == target; });
+      if (!otherIsIn) {
+        Notification request;
+        request.Subject = socket.username + " wants to chat";
+        request.Content = json::Dump(json::Json{{"username", socket.username}});
+        request.Code = DirectChatRequestCode;
+        request.SenderId = socket.userId;
+        request.Persistent = true;
+        chatRequest = std::move(request);
+        chatRequestTarget = target;
+      }
+    }
     if (hidden) others.clear();
     presence.ChannelId = channel.Id;
     presence.Joins.push_back(channel.Self);
   }
   for (auto& sink : others) sink->OnChannelPresence(presence);
+  if (chatRequest) SendNotification(chatRequestTarget, std::move(*chatRequest));
   return channel;
 }
 
@@ -1077,6 +1096,22 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
   }
   for (auto& sink : sinks) sink->OnChannelMessage(message);
   return {channelId, message.MessageId, message.Username, message.CreateTime, true};
+}
+
+ChannelMessageAck EmbeddedBackend::RemoveChatMessage(const std::string& socketSessionId, const std::string& channelId,
+                                                     const std::string& messageId) {
+  std::lock_guard lock(_mutex);
+  const auto found = _sockets.find(socketSessionId);
+  if (found == _sockets.end()) Fail(401, Unauthenticated, "Socket is not connected");
+  const SocketConnection& socket = *found->second;
+  if (!socket.channels.contains(channelId)) BadInput("Must join channel before removing messages");
+  SqliteStatement row(*_db, "SELECT sender_id, username, create_time FROM messages WHERE id = ? AND channel_id = ?");
+  row.Bind(1, messageId).Bind(2, channelId);
+  if (!row.Step()) Fail(404, NotFound, "Could not find message to remove in channel history");
+  if (row.Text(0) != socket.userId) Fail(403, PermissionDenied, "Only the sender may remove a message");
+  ChannelMessageAck ack{channelId, messageId, row.Text(1), row.Int(2), true};
+  SqliteStatement(*_db, "DELETE FROM messages WHERE id = ? AND sender_id = ?").Bind(1, messageId).Bind(2, socket.userId).Run();
+  return ack;
 }
 
 }  // namespace tilvane::backend

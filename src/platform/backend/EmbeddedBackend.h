@@ -180,6 +180,22 @@ class EmbeddedBackend {
   void SetGroupMetadataAsServer(const std::string& groupId, const std::string& metadata);
   User ReadUserAsServer(const std::string& userId);
 
+  // Friends (EmbeddedBackendFriends.cpp), always of the session's user. Adding a user sends them a request
+  // (state 1 for the caller, 2 for them, a notification of code -2 to them); adding a user whose request
+  // the caller holds makes both friends (state 0, a notification of code -3 to the requester). Users named by
+  // an id or a name that no account has are skipped; naming oneself is refused. Deleting ends the friendship
+  // or the request on both sides. Listing is oldest change first; `state` keeps only friends in that state.
+  void AddFriends(const std::string& token, const std::vector<std::string>& ids,
+                  const std::vector<std::string>& usernames);
+  void DeleteFriends(const std::string& token, const std::vector<std::string>& ids,
+                     const std::vector<std::string>& usernames);
+  FriendList ListFriends(const std::string& token, std::optional<int> state, int limit, const std::string& cursor);
+
+  // Notification codes the backend itself sends.
+  static constexpr int DirectChatRequestCode = -1;
+  static constexpr int FriendRequestCode = -2;
+  static constexpr int FriendAcceptedCode = -3;
+
   // Realtime. ConnectSocket checks the token and returns the connection's session id.
   std::string ConnectSocket(const std::string& token, std::shared_ptr<IRealtimeSink> sink);
   void DisconnectSocket(const std::string& socketSessionId);
@@ -188,6 +204,9 @@ class EmbeddedBackend {
   void LeaveChat(const std::string& socketSessionId, const std::string& channelId);
   ChannelMessageAck WriteChatMessage(const std::string& socketSessionId, const std::string& channelId,
                                      const std::string& content);
+  // Removes a message of a channel the socket joined; only its sender may (403), an unknown one is a 404.
+  ChannelMessageAck RemoveChatMessage(const std::string& socketSessionId, const std::string& channelId,
+                                      const std::string& messageId);
   // Closes every socket as if the network had dropped them.
   void DropSockets();
 
@@ -229,6 +248,9 @@ class EmbeddedBackend {
   User ReadUser(const std::string& userId);
   void CreateTournamentTables();                                       // at construction
   void CreateGroupTables();                                            // at construction
+  void CreateFriendTables();                                           // at construction
+  // The ids of the users named by id or by name, each once, in that order; unknown ones left out. Lock held.
+  std::vector<std::string> NamedUsers(const std::vector<std::string>& ids, const std::vector<std::string>& usernames);
   std::optional<Group> ReadGroup(const std::string& id);               // lock held
   std::optional<GroupMemberState> MemberState(const std::string& groupId, const std::string& userId);  // lock held
   bool IsServerGroup(const std::string& id);                           // lock held

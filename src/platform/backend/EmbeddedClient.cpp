@@ -118,6 +118,22 @@ async::Task<ChannelMessageList> EmbeddedClient::ListChannelMessagesAsync(Session
   });
 }
 
+async::Task<> EmbeddedClient::AddFriendsAsync(Session session, std::vector<std::string> ids,
+                                              std::vector<std::string> usernames) {
+  return Call<void>("friend/add", [=, this] { _backend.AddFriends(session.AuthToken, ids, usernames); });
+}
+
+async::Task<> EmbeddedClient::DeleteFriendsAsync(Session session, std::vector<std::string> ids,
+                                                 std::vector<std::string> usernames) {
+  return Call<void>("friend/delete", [=, this] { _backend.DeleteFriends(session.AuthToken, ids, usernames); });
+}
+
+async::Task<FriendList> EmbeddedClient::ListFriendsAsync(Session session, std::optional<int> state, int limit,
+                                                         std::string cursor) {
+  return Call<FriendList>("friend/list",
+                          [=, this] { return _backend.ListFriends(session.AuthToken, state, limit, cursor); });
+}
+
 async::Task<TournamentList> EmbeddedClient::ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,
                                                                  std::optional<std::int64_t> startTime,
                                                                  std::optional<std::int64_t> endTime, int limit,

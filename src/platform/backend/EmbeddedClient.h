@@ -42,6 +42,12 @@ class EmbeddedClient final : public IClient {
   async::Task<NotificationList> ListNotificationsAsync(Session session, int limit,
                                                        std::string cacheableCursor) override;
   async::Task<> DeleteNotificationsAsync(Session session, std::vector<std::string> ids) override;
+  async::Task<> AddFriendsAsync(Session session, std::vector<std::string> ids,
+                                std::vector<std::string> usernames) override;
+  async::Task<> DeleteFriendsAsync(Session session, std::vector<std::string> ids,
+                                   std::vector<std::string> usernames) override;
+  async::Task<FriendList> ListFriendsAsync(Session session, std::optional<int> state, int limit,
+                                           std::string cursor) override;
   async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId, int limit,
                                                            bool forward, std::string cursor) override;
   async::Task<TournamentList> ListTournamentsAsync(Session session, int categoryStart, int categoryEnd,

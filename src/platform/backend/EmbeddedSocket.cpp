@@ -106,4 +106,10 @@ async::Task<ChannelMessageAck> EmbeddedSocket::WriteChatMessageAsync(std::string
   co_return _client.Backend().WriteChatMessage(RequireConnection(), channelId, content);
 }
 
+async::Task<ChannelMessageAck> EmbeddedSocket::RemoveChatMessageAsync(std::string channelId, std::string messageId) {
+  auto call = _client.BeforeCall("socket/remove");
+  co_await std::move(call);
+  co_return _client.Backend().RemoveChatMessage(RequireConnection(), channelId, messageId);
+}
+
 }  // namespace tilvane::backend

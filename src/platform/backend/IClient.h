@@ -107,6 +107,16 @@ class IClient {
                                                                std::string cacheableCursor) = 0;
   virtual async::Task<> DeleteNotificationsAsync(Session session, std::vector<std::string> ids) = 0;
 
+  // Friends of the session's user. Adding a user sends a request, or accepts theirs when the user holds
+  // one; deleting ends a friendship or a request on both sides. `state` keeps only friends in that state
+  // (0 friend, 1 request sent, 2 request received, 3 blocked); `limit` is 1 to 1000.
+  virtual async::Task<> AddFriendsAsync(Session session, std::vector<std::string> ids,
+                                        std::vector<std::string> usernames) = 0;
+  virtual async::Task<> DeleteFriendsAsync(Session session, std::vector<std::string> ids,
+                                           std::vector<std::string> usernames) = 0;
+  virtual async::Task<FriendList> ListFriendsAsync(Session session, std::optional<int> state, int limit,
+                                                   std::string cursor) = 0;
+
   // A channel's stored messages, `limit` at a time, oldest first when `forward`.
   virtual async::Task<ChannelMessageList> ListChannelMessagesAsync(Session session, std::string channelId,
                                                                    int limit, bool forward,

@@ -35,6 +35,8 @@ class ISocket {
   virtual async::Task<> LeaveChatAsync(std::string channelId) = 0;
   // `content` is a JSON object text.
   virtual async::Task<ChannelMessageAck> WriteChatMessageAsync(std::string channelId, std::string content) = 0;
+  // Removes a message of a joined channel; only its sender may.
+  virtual async::Task<ChannelMessageAck> RemoveChatMessageAsync(std::string channelId, std::string messageId) = 0;
 };
 
 }  // namespace tilvane::backend

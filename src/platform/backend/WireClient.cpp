@@ -190,6 +190,39 @@ async::Task<> WireClient::DeleteNotificationsAsync(Session session, std::vector<
   co_await std::move(call);
 }
 
+namespace {
+std::string UsersQuery(const std::vector<std::string>& ids, const std::vector<std::string>& usernames) {
+  std::string query;
+  for (const auto& id : ids) query += (query.empty() ? "?" : "&") + std::string("ids=") + HttpTransport::Escape(id);
+  for (const auto& name : usernames)
+    query += (query.empty() ? "?" : "&") + std::string("usernames=") + HttpTransport::Escape(name);
+  return query;
+}
+}  // namespace
+
+async::Task<> WireClient::AddFriendsAsync(Session session, std::vector<std::string> ids,
+                                          std::vector<std::string> usernames) {
+  auto call = Call("friend/add", "POST", "/v2/friend" + UsersQuery(ids, usernames), "", Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<> WireClient::DeleteFriendsAsync(Session session, std::vector<std::string> ids,
+                                             std::vector<std::string> usernames) {
+  auto call = Call("friend/delete", "DELETE", "/v2/friend" + UsersQuery(ids, usernames), "", Bearer(session));
+  co_await std::move(call);
+}
+
+async::Task<FriendList> WireClient::ListFriendsAsync(Session session, std::optional<int> state, int limit,
+                                                     std::string cursor) {
+  std::string target = "/v2/friend?limit=" + std::to_string(limit);
+  if (state) target += "&state=" + std::to_string(*state);
+  if (!cursor.empty()) target += "&cursor=" + HttpTransport::Escape(cursor);
+  auto call = Call("friend/list", "GET", target, "", Bearer(session));
+  const json::Json reply = co_await std::move(call);
+  const Reader reader(reply, "friend/list", Side::Client);
+  co_return FriendList{wire::ReadList<Friend>(reader, "friends"), reader.String("cursor")};
+}
+
 async::Task<ChannelMessageList> WireClient::ListChannelMessagesAsync(Session session, std::string channelId,
                                                                      int limit, bool forward, std::string cursor) {
   std::string target = "/v2/channel/" + HttpTransport::Escape(channelId) + "?limit=" + std::to_string(limit) +

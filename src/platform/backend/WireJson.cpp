@@ -283,6 +283,7 @@ class FieldReader {
     for (const auto& item : _r.Array(field)) ids.push_back(item.String("id"));
   }
   [[noreturn]] void Fail(const char* field, std::string_view problem) const { _r.Fail(field, problem); }
+  bool Has(const char* field) const { return _r.Has(field); }
 
  private:
   const Reader& _r;
@@ -358,7 +359,7 @@ void Fields(V& v, R& o) {
 
 template <class V, RecordOf<Notification> R>
 void Fields(V& v, R& o) {
-  v.Text("id", o.Id, Always);
+  v.Text("id", o.Id, Always | Required);
   v.Text("subject", o.Subject);
   v.Text("content", o.Content);
   v.Int("code", o.Code);
@@ -516,6 +517,25 @@ void Fields(V& v, R& o) {
   MemberState(v, o);
 }
 
+// A friend's state travels as its number; a number outside the four states is refused, and a friend
+// without its user is unreadable.
+template <class V, RecordOf<Friend> R>
+void Fields(V& v, R& o) {
+  if constexpr (std::is_const_v<R>) {
+    v.Record("user", o.User);
+    const int state = static_cast<int>(o.State);
+    v.Int("state", state, Always);
+  } else {
+    if (!v.Has("user")) v.Fail("user", "is missing");
+    v.Record("user", o.User);
+    int state = 0;
+    v.Int("state", state, 0, 0);
+    if (state < 0 || state > 3) v.Fail("state", "is not a friend state");
+    o.State = static_cast<FriendState>(state);
+  }
+  v.Time("update_time", o.UpdateTime);
+}
+
 }  // namespace
 
 template <class T>
@@ -577,6 +597,7 @@ TILVANE_WIRE_RECORD(LeaderboardRecord)
 TILVANE_WIRE_RECORD(Group)
 TILVANE_WIRE_RECORD(UserGroup)
 TILVANE_WIRE_RECORD(GroupUser)
+TILVANE_WIRE_RECORD(Friend)
 #undef TILVANE_WIRE_RECORD
 template json::Json ToJson(const Credential&);
 

@@ -63,7 +63,7 @@ Session ReadSession(const Reader& reader);
 // The records, each kept as one list of fields that writing and reading both follow: StorageObjectWrite,
 // StorageObjectId (with "version" for deletes), StorageObject, StorageObjectAck, User, Account,
 // Notification, ChannelMessage, ChannelMessageAck, UserPresence, Channel, ChannelPresenceEvent, Tournament,
-// LeaderboardRecord, and a
+// LeaderboardRecord, Group, UserGroup, GroupUser, Friend, and a
 // Credential's account body (its fields by kind, and "vars"). Reading a Credential takes its kind first.
 template <class T>
 json::Json ToJson(const T& record);

@@ -268,4 +268,11 @@ async::Task<ChannelMessageAck> WireSocket::WriteChatMessageAsync(std::string cha
   co_return wire::Read<ChannelMessageAck>(Reader(reply, "socket/send", Side::Client).Object("channel_message_ack"));
 }
 
+async::Task<ChannelMessageAck> WireSocket::RemoveChatMessageAsync(std::string channelId, std::string messageId) {
+  auto call =
+      Request("socket/remove", {{"channel_message_remove", {{"channel_id", channelId}, {"message_id", messageId}}}});
+  const json::Json reply = co_await std::move(call);
+  co_return wire::Read<ChannelMessageAck>(Reader(reply, "socket/remove", Side::Client).Object("channel_message_ack"));
+}
+
 }  // namespace tilvane::backend

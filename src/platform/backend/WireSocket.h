@@ -29,6 +29,7 @@ class WireSocket final : public ISocket {
   async::Task<Channel> JoinChatAsync(std::string target, ChannelType type, bool persistence, bool hidden) override;
   async::Task<> LeaveChatAsync(std::string channelId) override;
   async::Task<ChannelMessageAck> WriteChatMessageAsync(std::string channelId, std::string content) override;
+  async::Task<ChannelMessageAck> RemoveChatMessageAsync(std::string channelId, std::string messageId) override;
 
   class Connection;  // the WebSocket stream, plain or TLS
 

@@ -26,11 +26,21 @@ void AnalyticsRecorder::Record(AnalyticsEvent event) {
   line["service"] = event.service;
   line["event"] = event.name;
   line["parameters"] = std::move(parameters);
-  std::ofstream out(_file, std::ios::app);
-  if (out) {
-    out << json::Dump(line) << '\n';
-  } else {
-    core::Log::Warning("[AnalyticsRecorder]: cannot append to " + _file.string());
+  if (!event.call.empty()) line["call"] = event.call;
+  if (event.started) line["started"] = *event.started;
+  const std::string text = json::Dump(line) + '\n';
+  if (!_out.is_open() && !_warned) _out.open(_file, std::ios::app | std::ios::binary);
+  bool written = false;
+  if (_out.is_open() && _out.good()) {
+    _out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    _out.flush();
+    written = _out.good();
+  }
+  if (!written) {
+    // The file stays as it was: a broken stream is dropped and not opened again this run.
+    if (_out.is_open()) _out.close();
+    if (!_warned) core::Log::Warning("[AnalyticsRecorder]: cannot append to " + _file.string() + "; events stay in memory");
+    _warned = true;
   }
   _events.push_back(std::move(event));
 }

@@ -1,9 +1,13 @@
 // Stand-in for the analytics and attribution services: every event is kept in memory (for tests) and
 // appended as one JSON line {"service", "event", "parameters"} to analytics.jsonl in the application's data
-// folder. Main thread only.
+// folder; a call of a service stand-in also carries "call" (the service operation) and "started" (whether
+// the service had been started). Nothing leaves the machine. A line is written whole or not at all; when the
+// file cannot be written the events stay in memory and one warning says so. Main thread only.
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +20,8 @@ struct AnalyticsEvent {
   std::string service;
   std::string name;
   std::vector<std::pair<std::string, Value>> parameters;
+  std::string call;              // the service operation, for the service stand-ins; empty otherwise
+  std::optional<bool> started;   // whether the service had started, for the service stand-ins
 
   // The parameter's value; throws std::out_of_range when the event has none of that name.
   const Value& Parameter(const std::string& key) const;
@@ -38,6 +44,8 @@ class AnalyticsRecorder {
 
  private:
   std::filesystem::path _file;
+  std::ofstream _out;
+  bool _warned = false;
   std::vector<AnalyticsEvent> _events;
 };
 

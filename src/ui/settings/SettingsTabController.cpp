@@ -24,11 +24,13 @@ void SettingsTabController::Inject(di::Injector& in) {
       .Optional(_languagePopupFactory)
       .Optional(_saveProgressPopupFactory)
       .Optional(_editProfileFactory)
-      .Optional(_aboutPopupFactory);
+      .Optional(_aboutPopupFactory)
+      .Optional(_supportPopups);
   _uiEventManager->SetButtonListener(musicButton, [this] { OnMusicClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(supportMailButton, [this] { OnSupportMailClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(soundButton, [this] { OnSoundClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(aboutButton, [this] { OnAboutButtonClicked(); }, true, 0.5f);
+  _uiEventManager->SetButtonListener(helpButton, [this] { OnHelpButtonClicked(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(editProfileButton, [this] { OnEditProfileClicked(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(saveProgressButton, [this] { OnSaveProgressClicked(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(languageButton, [this] { OnLanguageClicked(); }, true, 0.5f);
@@ -74,6 +76,10 @@ void SettingsTabController::OnSaveProgressClicked() {
 
 void SettingsTabController::OnSupportMailClick() {
   if (_logicUtility != nullptr) _logicUtility->SendEmail("");
+}
+
+void SettingsTabController::OnHelpButtonClicked() {
+  if (_supportPopups != nullptr) _supportPopups->ShowSupportPopup();
 }
 
 void SettingsTabController::OnAboutButtonClicked() {

@@ -11,6 +11,7 @@
 #include "ui/kit/SaveProgressPopupController.h"
 #include "ui/settings/AboutPopupController.h"
 #include "ui/settings/EditProfileController.h"
+#include "ui/settings/ISupportPopups.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 
 namespace tilvane::app {
@@ -46,6 +47,8 @@ class SettingsTabController final : public engine::Component, public di::IInject
   gui::Button* supportMailButton = nullptr;
   gui::Button* soundButton = nullptr;
   gui::Button* aboutButton = nullptr;
+  // The help centre's questions and answers, beside the support mail.
+  gui::Button* helpButton = nullptr;
   gui::Button* languageButton = nullptr;
   engine::GameObject* editProfileButtonNotifBadge = nullptr;
   gui::Image* musicButtonImage = nullptr;
@@ -64,6 +67,7 @@ class SettingsTabController final : public engine::Component, public di::IInject
   void OnSaveProgressClicked();
   void OnSupportMailClick();
   void OnAboutButtonClicked();
+  void OnHelpButtonClicked();
   void OnLanguageClicked();
 
  private:
@@ -78,6 +82,7 @@ class SettingsTabController final : public engine::Component, public di::IInject
   SaveProgressPopupController::Factory* _saveProgressPopupFactory = nullptr;
   EditProfileController::Factory* _editProfileFactory = nullptr;
   AboutPopupController::Factory* _aboutPopupFactory = nullptr;
+  ISupportPopups* _supportPopups = nullptr;
 };
 
 }  // namespace tilvane::ui

@@ -101,8 +101,12 @@ void BuildMainTab(GameObject& content) {
   tab.saveProgressButton =
       &WideButton(content, "SaveProgressButton", "button_green", {0, 40}, "settings.saveProgress", "Save progress");
   tab.languageButton = &WideButton(content, "LanguageButton", "button_blue", {0, -90}, "settings.language", "Language");
-  tab.supportMailButton =
-      &WideButton(content, "SupportMailButton", "button_blue", {0, -220}, "settings.support", "Support");
+  // The help centre and the support mail share a row.
+  tab.helpButton = &PressButton(content, "HelpButton", "button_blue", {300, 110}, {-160, -220});
+  Localized(Label(tab.helpButton->gameObject(), "Label", 44, {290, 100}, {}, Color::White()), "settings.help", "Help");
+  tab.supportMailButton = &PressButton(content, "SupportMailButton", "button_blue", {300, 110}, {160, -220});
+  Localized(Label(tab.supportMailButton->gameObject(), "Label", 44, {290, 100}, {}, Color::White()), "settings.support",
+            "Support");
   tab.aboutButton = &WideButton(content, "AboutButton", "button_blue", {0, -350}, "settings.about", "About");
   GameObject& id = Child(content, "PlayerId");
   Place(id, {700, 70}, {0, -460});

@@ -160,7 +160,7 @@ TEST_F(ParrotEventManagerTest, TheStepParameterRestoresTheStreakAndIgnoresAnythi
 TEST_F(ParrotEventManagerTest, ARunStartsEmptyAndItsFinishReportsTheStreakAndItsStarts) {
   ASSERT_TRUE(Start());
   ASSERT_EQ(recorder.EventsOf("Adjust").size(), 1u);
-  EXPECT_EQ(recorder.EventsOf("Adjust")[0].name, "parrot_start");
+  EXPECT_EQ(recorder.EventsOf("Adjust")[0].name, "OnStart");
   parrot->IncrementStep();
   parrot->IncrementStep();
   prefs->AnalyticsClientSideData->IncreaseParrotStepFrequency(2);
@@ -168,10 +168,8 @@ TEST_F(ParrotEventManagerTest, ARunStartsEmptyAndItsFinishReportsTheStreakAndIts
   parrot->FinishEvent();
   const auto events = recorder.EventsOf("Adjust");
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[1].name, "parrot_finish");
-  EXPECT_EQ(std::get<std::string>(events[1].Parameter("liveops_name")), "parrot");
-  EXPECT_EQ(std::get<std::string>(events[1].Parameter("activity_type")), "2");
-  EXPECT_EQ(std::get<std::string>(events[1].Parameter("activity_step")), "2");
+  EXPECT_EQ(events[1].name, "OnFinish");
+  EXPECT_EQ(std::get<std::int64_t>(events[1].Parameter("currentIteration")), 2) << "the streak reached";
   EXPECT_EQ(Saved(), 0);
 
   prefs->ProgressionEventsData->SetParrotStep(4);

@@ -51,6 +51,33 @@ TEST(WireJson, BadRepliesNameTheOperationAndTheField) {
   EXPECT_EQ(status, ApiResponseException::NoReply);
 }
 
+TEST(WireJson, FriendsAndNotificationsWithoutTheirKeyFieldsAreUnreadable) {
+  const auto error = [](const char* text, auto read) -> std::string {
+    try {
+      const json::Json body = wire::ParseObject(text, "friend/list", Side::Client);
+      read(Reader(body, "friend/list", Side::Client));
+    } catch (const ApiResponseException& e) {
+      return e.what();
+    }
+    return "";
+  };
+  const auto friends = [](const Reader& r) { wire::ReadList<Friend>(r, "friends"); };
+  const auto notifications = [](const Reader& r) { wire::ReadList<Notification>(r, "notifications"); };
+  EXPECT_EQ(error(R"({"friends":[{"user":{"id":"u1","username":"ann"},"state":2}]})", friends), "");
+  EXPECT_EQ(error(R"({"friends":[{"state":0}]})", friends), "friend/list: field \"user\" is missing");
+  EXPECT_EQ(error(R"({"friends":[{"user":{"username":"ann"}}]})", friends), "friend/list: field \"id\" is missing");
+  EXPECT_EQ(error(R"({"friends":[{"user":{"id":"u1"},"state":7}]})", friends),
+            "friend/list: field \"state\" is not a friend state");
+  EXPECT_EQ(error(R"({"notifications":[{"code":-2,"sender_id":"u1"}]})", notifications),
+            "friend/list: field \"id\" is missing");
+
+  const Friend pending{User{"u1", "ann"}, FriendState::InviteReceived, 1767225600};
+  const Friend read = wire::Read<Friend>(Reader(wire::ToJson(pending), "test", Side::Client));
+  EXPECT_EQ(read.User.Username, "ann");
+  EXPECT_EQ(read.State, FriendState::InviteReceived);
+  EXPECT_EQ(read.UpdateTime, pending.UpdateTime);
+}
+
 TEST(WireJson, RecordsRoundTripInTheProtocolsNames) {
   StorageObject object{"Client", "UserData", "user-1", R"({"a":1})", "v1", 1, 1, 1767225600, 1767225601};
   const json::Json written = wire::ToJson(object);

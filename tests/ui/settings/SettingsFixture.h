@@ -138,7 +138,6 @@ class RecordingDesignEvents final : public analytics::IDesignEventEmitter {
   void OnFollowInstagram() override { events.push_back("OnFollowInstagram"); }
   void OnFollowTelegram() override { events.push_back("OnFollowTelegram"); }
   void OnFollowFacebook() override { events.push_back("OnFollowFacebook"); }
-  void OnFollowRubika() override { events.push_back("OnFollowRubika"); }
   std::vector<std::string> events;
 };
 

@@ -45,7 +45,7 @@ TEST_F(SocialAndAboutTest, TheFirstVisitOfANetworkPaysOnceAndEveryVisitOpensItsP
   Tap(rubika._button);
   EXPECT_TRUE(prefs->RewardData->HasReceivedRubikaReward());
   EXPECT_EQ(TimesOpened(build.rubikaLink), opened + 1);
-  EXPECT_EQ(designEvents.events, (std::vector<std::string>{"OnFollowRubika"}));
+  EXPECT_TRUE(designEvents.events.empty()) << "the fourth social button reports nothing";
   EXPECT_FALSE(rubika.rewardContent->ActiveSelf()) << "the entry follows its flag";
   EXPECT_TRUE(rubika.nonRewardContent->ActiveSelf());
   Tap(rubika._button);
