@@ -3,7 +3,8 @@
 // cutting of 200 lines into the top, around-the-player and mixed lists; the season pass's frame (idle,
 // pre-active, and active with its discount check) and one won level's scoring. Then the mission leagues: both
 // event managers' idle tick, and one won level's hooks through both mission managers (7 days of 6 missions
-// and 4 static ones), saves included.
+// and 4 static ones), saves included. Last, the events against simulated rivals: the idle tick of each of
+// the four managers, and one race score update of 4 bots applying 10 cached wins, saves included.
 #include <benchmark/benchmark.h>
 
 #include "app/config/ConfigAssets.h"
@@ -16,6 +17,12 @@
 #include "live_events/RocketCannonManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
+#include "live_events/races/KnightRaceHelper.h"
+#include "live_events/races/KnightRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
+#include "storage/KnightRaceData.h"
 #include "live_events/framework/GeneralLiveEvent.h"
 #include "live_events/framework/LiveEventLeaderboardModule.h"
 #include "live_events/framework/LiveEventTime.h"
@@ -259,6 +266,63 @@ void BM_WonLevelThroughBothMissionLeagues(benchmark::State& state) {
   state.SetLabel(std::to_string(secondData.ModelText().size()) + " bytes of the second league's JSON");
 }
 BENCHMARK(BM_WonLevelThroughBothMissionLeagues)->Unit(benchmark::kMicrosecond);
+
+// The four managers of the events against simulated rivals, over saved data with no event running: the
+// frame they cost while nothing happens.
+void BM_RivalEventsIdleTick(benchmark::State& state) {
+  tilvane::testing::Harness harness;  // the data folder and the manual clock
+  core::ManualClock& clock = harness.Clock();
+  app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  di::DiContainer c;
+  c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+  c.Bind<KnightRaceHelper>().AsSingle();
+  c.Bind<KnightRaceManager>().AsSingle();
+  c.Bind<SpaceRaceManager>().AsSingle();
+  c.Bind<InstantShowDownManager>().AsSingle();
+  c.Bind<LavaQuestManager>().AsSingle();
+  di::ITickable* manager = nullptr;
+  switch (state.range(0)) {
+    case 0: manager = &c.Resolve<KnightRaceManager>(); break;
+    case 1: manager = &c.Resolve<SpaceRaceManager>(); break;
+    case 2: manager = &c.Resolve<InstantShowDownManager>(); break;
+    default: manager = &c.Resolve<LavaQuestManager>(); break;
+  }
+  dynamic_cast<di::IInitializable&>(*manager).Initialize();
+  for (auto _ : state) {
+    clock.Advance(std::chrono::milliseconds(16));
+    manager->Tick();
+  }
+  static const char* const kNames[] = {"knight race", "space race", "instant showdown", "lava quest"};
+  state.SetLabel(kNames[state.range(0)]);
+}
+BENCHMARK(BM_RivalEventsIdleTick)->DenseRange(0, 3)->ArgNames({"manager"})->Unit(benchmark::kNanosecond);
+
+// One score update of a race of 4 bots that applies 10 cached wins: the time step, then each win moving the
+// player and every bot in a fresh order; every change saves the race record.
+void BM_RaceScoreUpdate(benchmark::State& state) {
+  tilvane::testing::Harness harness;  // the data folder and the manual clock
+  core::ManualClock& clock = harness.Clock();
+  app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  app::KnightRaceConfig config;
+  config.levelsCount = 40;
+  for (int id = 1; id <= 4; ++id) config.bots.push_back(app::BotConfig{id, 0.8f, 0.1f, 0.0f});
+  KnightRaceHelper helper;
+  storage::KnightRaceData& data = *prefs.KnightRaceData;
+  std::vector<storage::BotData> bots;
+  for (int id = 1; id <= 4; ++id) bots.emplace_back(id, 0.0f, 0, false, "rival", "1", ToBinaryDate(clock.UtcNow()), false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.SetBotData(bots);
+    data.SetUserScore(0);
+    data.SetUserCachedScore(10);
+    clock.Advance(std::chrono::minutes(5));
+    state.ResumeTiming();
+    helper.IncreaseScores(clock.UtcNow(), data, config, false);
+  }
+}
+BENCHMARK(BM_RaceScoreUpdate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -5,7 +5,7 @@
 #include "board/model/core/CollectiveItemsData.h"
 #include "board/model/core/SessionDataContainer.h"
 #include "social/IProfileAvatars.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -32,7 +32,7 @@ void InstantShowDownWarningController::SetupWarning() {
   for (const auto& [kind, amount] : _sessionDataContainer->GetData<board::CollectiveItemsData>().NumberOfCollectedExplosives) {
     explosives.emplace(static_cast<std::int32_t>(kind), amount);
   }
-  explosivesText->SetText(std::to_string(_manager->CountExplosives(explosives)));
+  explosivesText->SetText(std::to_string(live_events::InstantShowDownManager::GetCollectedExplosivesCount(explosives)));
 }
 
 void InstantShowDownWarningController::ShowDuellist(gui::Text* nameText, gui::Image* avatar, const std::string& name,

@@ -16,10 +16,10 @@
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/InstantShowDownManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/new_mission/NewMissionRig.h"
 #include "live_events/parrot/ParrotEventManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/PassRig.h"
@@ -230,7 +230,7 @@ TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTh
   auto& duelObject = Part(nullptr, "InstantShowDownWarning");
   auto& duel = duelObject.AddComponent<InstantShowDownWarningController>();
   duel.explosivesText = &Part(&duelObject, "Explosives").AddComponent<gui::Text>();
-  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "5");
+  EXPECT_EQ(Shown(duel).explosivesText->GetText(), "2") << "the duel scores bombs only";
 }
 
 TEST_F(LiveEventWarningViewsTest, TheDuelShowsTheRivalAndThePlayerEachByNameAndAvatar) {

@@ -197,6 +197,7 @@
 #include "economy/shop/LifeManager.h"
 #include "app/composition/EconomyAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
+#include "app/composition/RaceScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
@@ -225,12 +226,12 @@
 #include "live_events/CatEventFlowersTimerManager.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/FashionGameManager.h"
-#include "live_events/InstantShowDownManager.h"
 #include "live_events/parrot/IslandTreasureManager.h"
-#include "live_events/KnightRaceHelper.h"
-#include "live_events/KnightRaceManager.h"
-#include "live_events/KnightRaceNetwork.h"
-#include "live_events/LavaQuestManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/races/KnightRaceHelper.h"
+#include "live_events/races/KnightRaceManager.h"
+#include "live_events/races/KnightRaceNetwork.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/LiveEventCenter.h"
 #include "live_events/LiveEventHudButtonsManager.h"
 #include "live_events/framework/LiveEventModule.h"
@@ -254,7 +255,7 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SpaceRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SquidGameTournamentManager.h"
@@ -490,6 +491,7 @@ void ProjectInstaller::InstallManagers() {
   Container.Bind<economy::ISquidGameMissions>().To<SquidGameMissionsAdapter>().AsSingle();
   Container.Bind<economy::IEconomyAnalytics>().To<EconomyAnalyticsAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<MissionLeagueScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the
   // player), the purchase success, the store sandbox, and the screens and features it reaches.

@@ -28,6 +28,7 @@
 #include "app/config/InstantShowDownConfig.h"
 #include "app/config/IsolateModeRegionInfo.h"
 #include "app/config/KnightRaceConfig.h"
+#include "app/config/LavaQuestConfigs.h"
 #include "app/config/LettersConfig.h"
 #include "app/config/LiveEventsConfig.h"
 #include "app/config/LocalTextKey.h"

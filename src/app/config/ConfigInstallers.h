@@ -23,6 +23,7 @@
 #include "app/config/InstantShowDownConfig.h"
 #include "app/config/IsolateModeRegionInfo.h"
 #include "app/config/KnightRaceConfig.h"
+#include "app/config/LavaQuestConfigs.h"
 #include "app/config/LettersConfig.h"
 #include "app/config/LiveEventsConfig.h"
 #include "app/config/LocalTextKey.h"
@@ -206,6 +207,10 @@ class KnightRaceConfigInstaller final : public ConfigRecordsInstaller<KnightRace
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
+class LavaQuestConfigsInstaller final : public ConfigRecordsInstaller<LavaQuestConfigs> {
+ public:
+  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+};
 class InstantShowDownConfigInstaller final : public ConfigRecordsInstaller<InstantShowDownConfig> {
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
@@ -351,6 +356,7 @@ void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
   context.template AddInstaller<MissionsInstaller>();
   context.template AddInstaller<KnightRaceConfigInstaller>();
   context.template AddInstaller<InstantShowDownConfigInstaller>();
+  context.template AddInstaller<LavaQuestConfigsInstaller>();
   context.template AddInstaller<PrizeInBoxConfigInstaller>();
   context.template AddInstaller<LuckyWheelContentsInstaller>();
   context.template AddInstaller<RocketCannonConfigInstaller>();

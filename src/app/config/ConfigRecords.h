@@ -12,6 +12,7 @@
   X(EndlessTreasureConfig) X(InstallmentOfferConfig) X(LuckyBetConfig) X(LiveEventsConfig)                   \
   X(SeasonPassConfigs) X(RewardPassConfigs) X(MedalRaceConfig) X(NewMissionConfig) X(SquidGameConfig)        \
   X(NewSquidGameConfig) X(MissionsConfigs) X(KnightRaceConfig) X(SpaceRaceConfig) X(InstantShowDownConfig)   \
+  X(LavaQuestConfigs)                                                                                      \
   X(PrizeInBoxConfig) X(LuckyWheelConfigs) X(RocketCannonConfig) X(ParrotConfig) X(SuperBallConfigs) X(NLConfigs) X(NotificationsConfig)         \
   X(MapObjectsContainer) X(MapAreasConfig) X(LettersConfig) X(NewsTabFriendsConfig) X(RedesignTabContainer)  \
   X(RequiredRemoteContentConfig) X(TaskListContentsContainer) X(GroupFeatureConfig) X(ClanTournamentConfigs) \

@@ -1,5 +1,7 @@
 // The knight race against simulated rivals.
 #pragma once
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "app/config/BotConfig.h"
@@ -102,6 +104,20 @@ TILVANE_JSON_RECORD(KnightRaceConfig) {
   f("guestUserLocalizedString", r.guestUserLocalizedString);
   f("firstTimeLeadingSeconds", r.firstTimeLeadingSeconds, json::Check::NonNegative);
   f("tutorialConfig", r.tutorialConfig);
+}
+
+// A race is served only from a segment with at least `botsCount` ids, and every cohort needs a segment.
+template <class Reader>
+void CheckRecord(Reader& reader, const KnightRaceConfig& config) {
+  if (config.lastRewardRank < config.firstRewardRank) reader.FailAt("lastRewardRank", "is below firstRewardRank");
+  for (std::size_t c = 0; c < config.cohorts.size(); ++c) {
+    const auto& segments = config.cohorts[c].segments;
+    const std::string cohort = "cohorts[" + std::to_string(c) + "].segments";
+    if (segments.empty()) reader.FailAt(cohort, "No segments available for the cohort.");
+    for (std::size_t s = 0; s < segments.size(); ++s)
+      if (static_cast<int>(segments[s].botIds.size()) < config.botsCount)
+        reader.FailAt(cohort + "[" + std::to_string(s) + "].botIds", "has fewer ids than botsCount");
+  }
 }
 
 }  // namespace tilvane::app

@@ -32,6 +32,12 @@ struct ProfileAvatarsConfig {
       if (avatar.avatarId == id) return &avatar;
     return nullptr;
   }
+
+  // The lava quest draws opponents' avatars from all but the last, so at least two are needed.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const ProfileAvatarsConfig& config) {
+    if (config.profileAvatars.size() < 2) reader.FailAt("profileAvatars", "needs at least 2 avatars");
+  }
 };
 
 TILVANE_JSON_RECORD(ProfileAvatarsConfig) {

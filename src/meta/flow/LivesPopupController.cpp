@@ -5,6 +5,7 @@
 #include "app/config/ShopPackages.h"
 #include "app/services/GameState.h"
 #include "app/services/IGameStateManager.h"
+#include "economy/offers/OfferManager.h"
 #include "economy/shop/LifeManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopOpenSource.h"
@@ -29,6 +30,7 @@ void LivesPopupController::Inject(di::Injector& in) {
       .Optional(_gameStateManager)
       .Optional(_popupManager)
       .Optional(_metaGameStateManager)
+      .Optional(_offerManager)
       .Optional(packages);
   if (packages != nullptr) _lifeOffer = packages->LifeOffer;
 }
@@ -64,8 +66,11 @@ void LivesPopupController::OnCloseComplete() {
   if (_lifeManager->GetCurrentLives() > 0 || _lifeManager->HasInfiniteLife.Value()) return;
   if (_playerPrefsManager != nullptr && _playerPrefsManager->OfferData != nullptr)
     _playerPrefsManager->OfferData->SubmitResourceBuyRegret(app::ResourceType::Life, !bought);
+  if (_offerManager != nullptr) _offerManager->Check();
   if (bought) return;
-  if (_lifeManager->CanWatchFreeLifeAd()) _popupManager->ShowPopup<FreeLifeAdPopupHandler>();
+  // A life offer first, with the advert waiting behind it; else the advert at once.
+  if (_offerManager != nullptr && _offerManager->Show(true)) _popupManager->QueuePopup<FreeLifeAdPopupHandler>();
+  else if (_lifeManager->CanWatchFreeLifeAd()) _popupManager->ShowPopup<FreeLifeAdPopupHandler>();
 }
 
 }  // namespace tilvane::meta

@@ -21,6 +21,7 @@ struct ShopPackages;
 }  // namespace tilvane::app
 namespace tilvane::economy {
 class LifeManager;
+class OfferManager;
 class ResourceManager;
 class ShopStateManager;
 }  // namespace tilvane::economy
@@ -68,6 +69,7 @@ class LivesPopupController final : public ui::PopupController, public di::IInjec
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::IGameStateManager* _gameStateManager = nullptr;
   PopupManager* _popupManager = nullptr;
+  economy::OfferManager* _offerManager = nullptr;
   MetaGameStateManager* _metaGameStateManager = nullptr;
   app::ShopPackage _lifeOffer;
   bool _hasBoughtFromCurrentPopup = false;

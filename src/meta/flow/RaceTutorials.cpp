@@ -8,7 +8,7 @@
 #include "app/services/NameManager.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoroutineHandler.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "storage/EventState.h"
 #include "storage/NLData.h"
@@ -142,7 +142,7 @@ void InstantShowDownTutorial::Inject(di::Injector& in) {
 }
 
 bool InstantShowDownTutorial::HasCondition() {
-  return _instantShowDownManager->IsActive && !_playerPrefsManager->InstantShowDownData->IsInstantShowDownTutorialDone() &&
+  return _instantShowDownManager->IsEventActive() && !_playerPrefsManager->InstantShowDownData->IsInstantShowDownTutorialDone() &&
          _instantShowDownManager->GetGameState() == storage::InstantShowDownGameMode::OutOfCompetition;
 }
 

@@ -179,6 +179,8 @@ class EmbeddedBackend {
   std::vector<GroupUser> GroupUsersAsServer(const std::string& groupId);
   void SetGroupMetadataAsServer(const std::string& groupId, const std::string& metadata);
   User ReadUserAsServer(const std::string& userId);
+  // For server functions: the ids of every user, oldest first.
+  std::vector<std::string> UserIdsAsServer();
 
   // Friends (EmbeddedBackendFriends.cpp), always of the session's user. Adding a user sends them a request
   // (state 1 for the caller, 2 for them, a notification of code -2 to them); adding a user whose request

@@ -333,4 +333,12 @@ User EmbeddedBackend::ReadUserAsServer(const std::string& userId) {
   return ReadUser(userId);
 }
 
+std::vector<std::string> EmbeddedBackend::UserIdsAsServer() {
+  std::lock_guard lock(_mutex);
+  SqliteStatement row(*_db, "SELECT id FROM users ORDER BY create_time, id");
+  std::vector<std::string> ids;
+  while (row.Step()) ids.push_back(row.Text(0));
+  return ids;
+}
+
 }  // namespace tilvane::backend

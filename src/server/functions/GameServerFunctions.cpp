@@ -15,6 +15,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/functions/GiftCodeServerFunctions.h"
+#include "server/functions/RaceServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
@@ -255,6 +256,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
   GiftCodeServerFunctions::Install(backend);
+  RaceServerFunctions::Install(backend);
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
   // dated from today's start (UTC).
   const std::int64_t now = core::Clock::Current().UnixSeconds();

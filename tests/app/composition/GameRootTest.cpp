@@ -91,7 +91,7 @@ const std::vector<std::string> kTickOrder = {
     "TeamChestManager", "OfferManager", "RemoteContentManager", "NotificationManager", "TimeNotifier",
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",
-    "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
+    "LavaQuestManager", "SquidGameManager", "NewSquidGameManager", "NLTicketManager", "MissionsManager",
     "HelpTeammateEventManager", "AdNetworkManager", "UIEventManager"};
 const std::vector<std::string> kNotificationProviders = {
     "ConditionlessNotificationProvider", "LevelBasedNotificationProvider", "TaskBasedNotificationProvider",

@@ -12,14 +12,17 @@
 #include "board/testing/WinStandIns.h"
 #include "level_scene/testing/PlayerDataTest.h"
 #include "live_events/CatEventManager.h"
-#include "live_events/LavaQuestManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SpaceRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
+#include "storage/SpaceRaceData.h"
+#include "storage/LavaQuestData.h"
+#include "app/config/LavaQuestConfigs.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "storage/NewSquidGameData.h"
@@ -55,6 +58,12 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<live_events::ParrotEventManager>().AsSingle();
     c.Bind<live_events::SuperBallManager>().AsSingle();
     c.Bind<live_events::SpaceRaceManager>().AsSingle();
+    // A lava quest over the map's levels that lets nobody else fall.
+    lavaConfig.activeContexts = {CoreLevelContext::Main};
+    lavaConfig.levelsCount = 3;
+    lavaConfig.cohorts.resize(1);
+    lavaConfig.cohorts[0].segments.push_back({0, 100000, 100, 15, {0.0f, 0.0f, 0.0f}});
+    c.Bind<app::LavaQuestConfigs>().FromInstance(lavaConfig);
     c.Bind<live_events::LavaQuestManager>().AsSingle();
     c.Bind<economy::LuckyBetManager>().AsSingle();
     c.Bind<live_events::RocketCannonManager>().AsSingle();
@@ -113,6 +122,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
   app::SquidGameConfig squidConfig;
   app::NewSquidGameConfig newSquidConfig;
   server::DDADataManager ddaDataManager;
+  app::LavaQuestConfigs lavaConfig;
   app::CoreMetaData meta;
   di::Context context;
   economy::LifeManager* lives = nullptr;
@@ -127,6 +137,9 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   Get<live_events::ParrotEventManager>().liveEventClientData.isActive = true;
   Get<live_events::SuperBallManager>().SetEventState(true, {CoreLevelContext::Main}, 2, 2);
   prefs->ProgressionEventsData->SetParrotStep(3);
+  prefs->SpaceRaceData->SetContestStatus(storage::ContestStatus::InCompetition);
+  prefs->SpaceRaceData->SetUserScore(2);
+  prefs->LavaQuestData->SetLavaQuestState(storage::LavaQuestState::InCompetition);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
   EXPECT_EQ(Lose<MainContextLoseHandler>(), CoreSceneState::PreRetryPopup);
 
@@ -138,9 +151,10 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
   EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
   EXPECT_EQ(Get<live_events::SuperBallManager>().CurrentWinCount(), 0) << "a loss takes the earned super ball";
-  EXPECT_EQ(Get<live_events::SpaceRaceManager>().LevelLoseCalls, 2);
-  EXPECT_EQ(Get<live_events::LavaQuestManager>().LostContexts,
-            (std::vector<CoreLevelContext>{CoreLevelContext::Main, CoreLevelContext::Main}));
+  EXPECT_TRUE(prefs->SpaceRaceData->HasUserLost()) << "a map loss knocks the player out of the space race";
+  EXPECT_EQ(prefs->SpaceRaceData->UserScore(), 0);
+  EXPECT_TRUE(prefs->LavaQuestData->HasLost()) << "a map loss drops the player into the lava";
+  EXPECT_EQ(prefs->LavaQuestData->Level(), 1) << "and moves the group on once: a fallen player moves no more";
   EXPECT_EQ(static_cast<testing::RecordingMissionsManager&>(Get<live_events::MissionsManager>()).StepTargets.size(), 2u);
   EXPECT_EQ(prefs->SquidGameData->MissionsState()[0].value, 0) << "the loss breaks the first league's run";
   EXPECT_EQ(prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value, 0) << "and the second's";

@@ -29,9 +29,9 @@
 #include "level_scene/CoreGameProgressManager.h"
 #include "live_events/CatEventManager.h"
 #include "live_events/FashionGameManager.h"
-#include "live_events/InstantShowDownManager.h"
-#include "live_events/KnightRaceManager.h"
-#include "live_events/LavaQuestManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/races/KnightRaceManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/NLManager.h"
@@ -44,7 +44,11 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SpaceRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
+#include "storage/SpaceRaceData.h"
+#include "storage/InstantShowDownData.h"
+#include "app/config/InstantShowDownConfig.h"
+#include "storage/KnightRaceData.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
@@ -90,6 +94,18 @@ struct WonLevel {
                                      {app::LevelDifficulty::SuperHard, 9}};
     managers.medalRace.ExtraMoveMedalCoefficient = 0.5;
     managers.medalRace.ExtraMoveMedalLimit = 10;
+    // Both races run, so that the wins they count are seen in their records.
+    for (live_events::RaceEventManager* race : {static_cast<live_events::RaceEventManager*>(&managers.knightRace),
+                                                static_cast<live_events::RaceEventManager*>(&managers.spaceRace)}) {
+      race->SetPlayerPrefs(&prefs);
+      race->liveEventClientData.isActive = true;
+      race->Data()->SetContestStatus(storage::ContestStatus::InCompetition);
+    }
+    // A duel runs in main levels.
+    showDownConfig.activeContexts = {CoreLevelContext::Main};
+    managers.showDown.SetPlayerPrefs(&prefs, &showDownConfig);
+    managers.showDown.liveEventClientData.isActive = true;
+    prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
     meta.CoreLevelContext = context;
     scope.level.difficulty = difficulty;
     scope.level.levelNumber = 41;
@@ -133,6 +149,7 @@ struct WonLevel {
   app::NLConfigs nlConfigs;
   DesignParameters design;
   app::CoreMetaData meta;
+  app::InstantShowDownConfig showDownConfig;
   testing::WinStandIns managers;
   analytics::testing::AnalyticsStandIns analytics;
   WinHandler* handler = nullptr;
@@ -287,21 +304,20 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   const std::vector<std::pair<T, int>> targets{{T::PassLevel, 1}, {T::PassLevelWithoutLoosing, 1}, {T::CollectStar, 1}};
   EXPECT_EQ(level.managers.missions.StepTargets, targets);
   EXPECT_EQ(level.managers.tournament.LevelWins, 1);
-  EXPECT_EQ(level.managers.knightRace.LevelWins, std::vector<CoreLevelContext>{CoreLevelContext::Main});
+  EXPECT_EQ(level.prefs.KnightRaceData->UserCachedScore(), 1) << "the knight race counts the Main win";
   auto& luckyBet = level.scope.Get<economy::LuckyBetManager>();
   EXPECT_EQ(level.prefs.SeasonPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(4))
       << "the season pass counts its pieces after the bet";
   EXPECT_EQ(level.prefs.RewardPassData->SeasonPassCollectedItems(), luckyBet.GetRewardCount(3));
   EXPECT_EQ(level.scope.Get<analytics::LuckyBetEventEmitter>().BetsRewarded, 1);
-  ASSERT_EQ(level.managers.showDown.LevelWins.size(), 1u);
-  EXPECT_EQ(level.managers.showDown.LastCollectedExplosives.at(static_cast<int>(ExplosionType::Bomb)), 2);
+  EXPECT_EQ(level.prefs.InstantShowDownData->PlayerScore(), 2) << "the duel scores the level's bombs";
   EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
   EXPECT_EQ(level.prefs.NewMissionData->Score(), 3) << "the new mission counts its red beads";
   EXPECT_EQ(level.managers.superBall.CurrentWinCount(), 1) << "the super ball counts the win";
   ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);
-  EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+  EXPECT_EQ(level.prefs.SpaceRaceData->UserCachedScore(), 1) << "the space race counts the Main win";
   EXPECT_EQ(level.prefs.MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 0);
 }
 
@@ -335,7 +351,7 @@ TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheShar
     EXPECT_TRUE(level.managers.progress.levels.empty());
     ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
     EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 0);
-    EXPECT_EQ(level.managers.spaceRace.LevelWins.size(), 1u);
+    EXPECT_EQ(level.prefs.SpaceRaceData->UserCachedScore(), 0) << "the space race counts Main wins only";
     EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
   }
 }

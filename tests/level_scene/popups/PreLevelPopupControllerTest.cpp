@@ -29,11 +29,11 @@
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "live_events/parrot/IslandTreasureManager.h"
-#include "live_events/KnightRaceManager.h"
+#include "live_events/races/KnightRaceManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SpaceRaceManager.h"
+#include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/Bone.h"
@@ -389,8 +389,8 @@ TEST_F(PreLevelPopupControllerTest, ARunningRaceShowsItsMiniPopupInTheCharacters
                         Case{"both races", true, true, CoreLevelContext::Main, true, false},
                         Case{"both races, an NL level", true, true, CoreLevelContext::NL, false, false}}) {
     SCOPED_TRACE(c.name);
-    root.Container().Resolve<live_events::KnightRaceManager>().IsActive = c.knightRace;
-    root.Container().Resolve<live_events::SpaceRaceManager>().IsActive = c.spaceRace;
+    root.Container().Resolve<live_events::KnightRaceManager>().liveEventClientData.isActive = c.knightRace;
+    root.Container().Resolve<live_events::SpaceRaceManager>().liveEventClientData.isActive = c.spaceRace;
     PreLevelPopupController& popup = Open("Normal", c.context, app::GameState::Map);
     EXPECT_EQ(popup.knightRaceMiniPopup->ActiveSelf(), c.knightShown);
     EXPECT_EQ(popup.spaceRaceMiniPopup->ActiveSelf(), c.spaceShown);

@@ -17,9 +17,9 @@
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/WarningSystemManager.h"
-#include "live_events/InstantShowDownManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/new_mission/NewMissionRig.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"
@@ -29,7 +29,10 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "storage/InstantShowDownData.h"
+#include "storage/PlayerPrefsManager.h"
 #include "support/HarnessTest.h"
+#include "support/TestSecurity.h"
 #include "ui/kit/UIHelper.h"
 
 namespace tilvane::level {
@@ -89,6 +92,7 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
   live_events::InstantShowDownManager instantShowDown;
   live_events::NewMissionManager newMission;
   live_events::SuperBallManager superBall;
+  storage::PlayerPrefsManager prefs{tilvane::testing::TestSecurity(), nullptr};
   LiveEventsCollection events;
   app::WarningConfig config;
   app::DesignConfigs design;
@@ -97,7 +101,10 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
 
 TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCardFollows) {
   design.customWarningCount = 1;
-  instantShowDown.IsActive = true;
+  // A duel runs.
+  instantShowDown.SetPlayerPrefs(&prefs);
+  instantShowDown.liveEventClientData.isActive = true;
+  prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
   superBall.SetEventState(true, {CoreLevelContext::Main}, 0, 0);
   Report(LiveEventType::KnightRace, {.count = 3, .multipleWarningType = MultipleWarningType::Position});
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));

@@ -13,6 +13,7 @@
 #include "app/states/GameStateManager.h"
 #include "economy/shop/AdNetworkManager.h"
 #include "economy/shop/LifeManager.h"
+#include "economy/shop/ShopManager.h"
 #include "meta/flow/AdOfferPopups.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -62,6 +63,7 @@ TEST_F(AdOfferPopupsTest, OutOfLivesPlayOffersTheLivesPopupThenTheFreeLifeAdvert
   Prefs().ResourcesData->SetLives(0);
   Prefs().ResourcesData->SetCoins(0);
   scene->Container().Resolve<MetaSceneData>().IsRainbowAdPopupShown = true;  // the rainbow offer is another test's
+  App<economy::ShopManager>().DeactivateShop();  // so is a life offer shown before the advert (LivesPopupTest)
   States().ChangeState(MetaSceneState::LevelStatus);  // what the HUD's Play does
   harness.RunFrames(3);
   ASSERT_NE(Showing<LivesPopupHandler>(), nullptr);

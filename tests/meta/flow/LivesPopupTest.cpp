@@ -17,6 +17,8 @@
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
+#include "economy/offers/OfferManager.h"
+#include "economy/shop/ShopManager.h"
 #include "meta/flow/LivesPopupView.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/engine/GameObject.h"
@@ -165,10 +167,29 @@ TEST_F(LivesPopupTest, ClosedWithoutLivesOrOfferTheFreeLifeAdvertShows) {
   Resources().SetLives(0);
   Resources().SetCoins(0);
   ASSERT_TRUE(Lives().CanWatchFreeLifeAd()) << "the authored zone allows an advert";
+  App<economy::ShopManager>().DeactivateShop();  // so no offer can show
   Open();
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
-  EXPECT_NE(dynamic_cast<FreeLifeAdPopupHandler*>(Popups().GetCurrentPopup()), nullptr);
+  EXPECT_NE(dynamic_cast<FreeLifeAdPopupHandler*>(Popups().GetCurrentPopup()), nullptr) << Current();
+}
+
+TEST_F(LivesPopupTest, ClosedWithoutLivesARunningOfferShowsFirstWithTheAdvertQueuedBehindIt) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  Resources().SetLives(0);
+  Resources().SetCoins(0);
+  ASSERT_TRUE(App<economy::OfferManager>().DebugActivateOffer(app::OfferType::Special));
+  Open();
+  Popups().CloseCurrentPopup();
+  harness.RunFor(2.0);
+  PopupHandler* current = Popups().GetCurrentPopup();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(dynamic_cast<FreeLifeAdPopupHandler*>(current), nullptr) << "the offer comes first";
+  bool advertWaits = false;
+  for (const auto& [handler, automatic] : Popups().QueuedPopups())
+    if (dynamic_cast<FreeLifeAdPopupHandler*>(handler) != nullptr) advertWaits = true;
+  EXPECT_TRUE(advertWaits) << "the free-life advert waits behind the offer";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@
 #include "storage/SettingsData.h"
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "storage/InstantShowDownData.h"
-#include "live_events/InstantShowDownManager.h"
+#include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "storage/KnightRaceData.h"
 #include "storage/LavaQuestData.h"
 #include "storage/SpaceRaceData.h"
@@ -747,9 +747,9 @@ TEST_F(TutorialManagerTest, TheShowdownTutorialEndsOnlyOnItsStartButtonWhichStar
                         Case{false, false, InstantShowDownGameMode::OutOfCompetition, false},
                         Case{true, true, InstantShowDownGameMode::OutOfCompetition, false},
                         Case{true, false, InstantShowDownGameMode::InCompetition, false}}) {
-    showdown.IsActive = c.active;
+    showdown.liveEventClientData.isActive = c.active;
     data.SetIsInstantShowDownTutorialDone(c.done);
-    showdown.GameState = c.mode;
+    data.SetInstantShowDownGameState(c.mode);
     EXPECT_EQ(Manager().HasInstantShowDownTutorial(), c.due)
         << c.active << c.done << static_cast<int>(c.mode);
   }
@@ -791,8 +791,8 @@ TEST_F(TutorialManagerTest, TheShowdownTutorialEndsOnlyOnItsStartButtonWhichStar
   EXPECT_TRUE(data.IsInstantShowDownTutorialDone());
   EXPECT_FALSE(handle.IsAlive());
   EXPECT_FALSE(SceneData().IsInTutorial());
-  showdown.IsActive = false;
-  showdown.GameState = InstantShowDownGameMode::None;
+  showdown.liveEventClientData.isActive = false;
+  data.SetInstantShowDownGameState(InstantShowDownGameMode::None);
   engine::Engine::Current().Destroy(start);
 }
 

@@ -1,8 +1,0 @@
-#include "live_events/LavaQuestManager.h"
-
-namespace tilvane::live_events {
-
-void LavaQuestManager::Initialize() {}
-void LavaQuestManager::Dispose() {}
-
-}  // namespace tilvane::live_events
