@@ -1,14 +1,21 @@
 // One frame of the live events: the first generation's manager tick (idle, and with a running event whose
 // timer is published), the second generation's timer (idle and running), and the leaderboard module's
 // cutting of 200 lines into the top, around-the-player and mixed lists; the season pass's frame (idle,
-// pre-active, and active with its discount check) and one won level's scoring. Then the mission leagues: both
+// pre-active, and active with its discount check) and one won level's scoring; the reward pass's idle frame and the
+// merge of an ended pass's kept rewards for its canvas. Then the mission leagues: both
 // event managers' idle tick, and one won level's hooks through both mission managers (7 days of 6 missions
 // and 4 static ones), saves included. Last, the events against simulated rivals: the idle tick of each of
 // the four managers, and one race score update of 4 bots applying 10 cached wins, saves included.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/config/ConfigAssets.h"
 #include "app/config/LiveEventModulesConfig.h"
+#include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/SecurityConfig.h"
 #include "live_events/MissionLeagueKey.h"
@@ -26,12 +33,15 @@
 #include "live_events/framework/GeneralLiveEvent.h"
 #include "live_events/framework/LiveEventLeaderboardModule.h"
 #include "live_events/framework/LiveEventTime.h"
+#include "live_events/season_pass/IPassMap.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/DiContainer.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
 #include "storage/SquidGameData.h"
 #include "support/Harness.h"
@@ -176,6 +186,75 @@ void BM_SeasonPassWonLevel(benchmark::State& state) {
   state.SetLabel(bench.pass->IsEventActive() ? "active" : "not running");
 }
 BENCHMARK(BM_SeasonPassWonLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_RewardPassIdleTick(benchmark::State& state) {
+  tilvane::testing::Harness harness;
+  core::ManualClock clock;
+  core::ScopedClock scoped(clock);
+  const app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs(security, nullptr);
+  app::RewardPassConfigs config = app::ConfigAssets::Load<app::RewardPassConfigs>();
+  di::DiContainer c;
+  c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+  c.Bind<app::RewardPassConfigs>().FromInstance(config);
+  c.Bind<server::LiveEventConfigReceivers>().AsSingle();
+  c.Bind<RewardPassManager>().AsSingle();
+  auto& pass = c.Resolve<RewardPassManager>();
+  pass.Initialize();
+  for (auto _ : state) {
+    clock.Advance(std::chrono::milliseconds(16));
+    pass.Tick();
+    benchmark::DoNotOptimize(pass.RemainingTime.Value());
+  }
+  state.SetLabel(pass.IsEventActive() ? "active" : "idle");
+}
+BENCHMARK(BM_RewardPassIdleTick)->Unit(benchmark::kNanosecond);
+
+// The map as the kept rewards' grant sees it: the canvas only keeps its close, which the bench runs untimed.
+struct CanvasMap final : IPassMap {
+  bool IsMapInDefaultState() const override { return true; }
+  void QueueFinishPopup(LiveEventType) override {}
+  void DoSeasonPassTask(int, std::function<void()> onComplete) override { onComplete(); }
+  bool IsTaskDone(int) const override { return false; }
+  void MarkSeasonPassTaskDone(int) override {}
+  void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClose) override {
+    shown = items.size();
+    close = std::move(onClose);
+  }
+  std::size_t shown = 0;
+  std::function<void()> close;
+};
+
+// The interactive grant of an ended reward pass's rewards kept for 30 steps on each track: the merge by
+// resource into the canvas's items.
+void BM_GrantFinishedEventRewardsMerge(benchmark::State& state) {
+  SeasonPassBench setup(0);
+  app::RewardPassConfigs config = app::ConfigAssets::Load<app::RewardPassConfigs>();
+  di::DiContainer& c = setup.c;
+  c.Bind<app::RewardPassConfigs>().FromInstance(config);
+  c.Bind<RewardPassManager>().AsSingle();
+  auto& pass = c.Resolve<RewardPassManager>();
+  CanvasMap map;
+  pass.AttachMap(&map);
+  std::vector<int> steps;
+  for (int i = 0; i < 30; ++i) steps.push_back(i);
+  auto& data = *setup.prefs.RewardPassData;
+  for (auto _ : state) {
+    state.PauseTiming();
+    data.SetSeasonPassPostEventGoldenRewards(steps);
+    data.SetSeasonPassPostEventNormalRewards(steps);
+    data.SetPostEventGoldenRewardsPackIndex(0);
+    data.SetHasPostEventRewards(true);
+    state.ResumeTiming();
+    pass.GrantFinishedEventRewards(true);
+    state.PauseTiming();
+    if (map.close) std::exchange(map.close, nullptr)();
+    state.ResumeTiming();
+  }
+  pass.DetachMap(&map);
+  state.SetLabel("items shown: " + std::to_string(map.shown));
+}
+BENCHMARK(BM_GrantFinishedEventRewardsMerge)->Unit(benchmark::kMicrosecond);
 
 void BM_MissionLeagueEventsIdleTick(benchmark::State& state) {
   core::ManualClock clock;

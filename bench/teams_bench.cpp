@@ -1,6 +1,8 @@
-// The team feature's two hot paths: one team read through the request sender against the embedded backend
-// in the process (payload written, RPC, envelope read, reply record read), and starring one chat message
-// against a long bad-word list, which the chat does for every row it shows.
+// The team feature's hot paths: one team read through the request sender against the embedded backend in
+// the process (payload written, RPC, envelope read, reply record read); the membership check of a map session
+// (the player's group listing, then "get team" of that group, silently, up to the filtered record); starring
+// one chat message against a long bad-word list, which the chat does for every row it shows; and one change
+// of the team panel's page.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/SignalBus.h"
 #include "server/BackendRequestSender.h"
 #include "server/ServerData.h"
 #include "server/functions/GameServerFunctions.h"
@@ -19,10 +22,15 @@
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
+#include "teams/network/requests/GeneralTeamNetworkManager.h"
+#include "teams/network/requests/JoinedTeamNetwork.h"
 #include "teams/screens/TabStateMachine.h"
+#include "teams/state/ITeamLoadingOverlay.h"
+#include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamBlackBoardEvents.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
+#include "teams/state/TeamLoadingManager.h"
 
 namespace {
 
@@ -63,6 +71,64 @@ void TeamsGetTeamThroughTheSender(benchmark::State& state) {
   benchmark::DoNotOptimize(members);
 }
 BENCHMARK(TeamsGetTeamThroughTheSender)->Unit(benchmark::kMicrosecond);
+
+// A member of a team of two: is the player still in a team, and the team's record.
+void TeamsMembershipCheck(benchmark::State& state) {
+  struct NoOverlay : teams::ITeamLoadingOverlay {
+    void StartLoading(bool, bool, float, bool, bool) override {}
+    void FinishLoading(bool) override {}
+  };
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-leader-0002", "sara", true);
+  const backend::Session member = embedded.AuthenticateCustom("Guest-bench-member-0002", "omid", true);
+  const backend::Group team = embedded.CreateGroupAsServer(
+      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "7", false, 20}, R"({"minLevelToJoin":50})");
+  embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+
+  app::BadWordsData words;
+  words.domesticBadWords = {"dog", "cat"};
+  app::BuildConfigs build;
+  teams::TeamConfig config;
+  NoOverlay overlay;
+  di::DiContainer container;
+  container.Bind<server::ServerData>().AsSingle();
+  container.Bind<server::BackendRequestSender>().AsSingle();
+  container.Bind<app::BadWordsData>().FromInstance(words);
+  container.Bind<app::BuildConfigs>().FromInstance(build);
+  container.Bind<teams::TeamConfig>().FromInstance(config);
+  container.Bind<teams::ITeamLoadingOverlay>().FromInstance(overlay);
+  container.Bind<di::SignalBus>().AsSingle();
+  container.Bind<teams::BadWordsFilterManager>().AsSingle();
+  container.Bind<teams::PlayerTeamCurrentData>().AsSingle();
+  container.Bind<teams::TeamLoadingManager>().AsSingle();
+  container.Bind<teams::GeneralTeamNetworkManager>().AsSingle();
+  container.Bind<teams::JoinedTeamNetwork>().AsSingle();
+  auto& data = container.Resolve<server::ServerData>();
+  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
+  data.Session = member;
+  container.Resolve<teams::BadWordsFilterManager>().Initialize();
+  auto& joined = container.Resolve<teams::JoinedTeamNetwork>();
+  std::size_t names = 0;
+  for (auto _ : state) {
+    auto check = joined.IsStillInTeam();
+    while (!check.IsCompleted()) harness.Frame(0.0f);
+    if (!check.Result()) state.SkipWithError("not in a team");
+    bool arrived = false;
+    auto fetch = joined.GetTeamInfo(
+        [&](teams::TeamDataResponse reply) {
+          names += reply.team.name.size();
+          arrived = true;
+        },
+        [&](server::ErrorCode) { state.SkipWithError("refused"); }, false, {}, {});
+    while ((!arrived || !fetch.IsCompleted()) && !state.error_occurred()) harness.Frame(0.0f);
+  }
+  benchmark::DoNotOptimize(names);
+}
+BENCHMARK(TeamsMembershipCheck)->Unit(benchmark::kMicrosecond);
 
 // 1,000 words of four to nine letters, and a 200-unit chat message of words, a few of them bad.
 void TeamsStarAChatMessage(benchmark::State& state) {

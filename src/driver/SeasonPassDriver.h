@@ -1,5 +1,6 @@
-// The scripted driver's view of the season pass: `state` gains "seasonPass" (its phase, step, points,
-// submitted points, the golden ticket and the discount flag), null before the game's root is up.
+// The scripted driver's view of the passes: `state` gains "seasonPass" and "rewardPass" (each pass's phase,
+// step, points, submitted points, the golden ticket, the discount flag, whether its finish popup waits and
+// whether rewards of an ended event are kept), null before the game's root is up.
 #pragma once
 #include <functional>
 

@@ -5,6 +5,7 @@
 
 #include "app/config/ProfileAvatarsConfig.h"
 #include "platform/di/Injector.h"
+#include "social/IPassEventsActivity.h"
 #include "platform/gui/Image.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -24,7 +25,8 @@ void ProfileAvatarManager::SetupProfileAvatar(gui::Image& view, const std::strin
   if (!sprite.empty()) view.sprite = std::move(sprite);
 }
 
-void ProfileAvatarManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager).Optional(_profileAvatarsConfig); }
+void ProfileAvatarManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager).Optional(_profileAvatarsConfig).Optional(_passEvents);
+}
 
 int ProfileAvatarManager::GetAvatarId(const std::string& avatarUrl) const {
   const int fallback = _profileAvatarsConfig ? _profileAvatarsConfig->defaultAvatarIndex : 0;
@@ -48,6 +50,32 @@ void ProfileAvatarManager::SetPlayerAvatarId(int avatarId) {
   const std::size_t mark = stored.find('_');
   _playerPrefsManager->SettingsData->SetAvatarUrl(std::to_string(avatarId) +
                                                   (mark == std::string::npos ? std::string() : stored.substr(mark)));
+}
+
+namespace {
+
+std::string BareId(const std::string& avatarUrl) { return avatarUrl.substr(0, avatarUrl.find('_')); }
+
+}  // namespace
+
+void ProfileAvatarManager::GildProfileAvatar() {
+  if (_playerPrefsManager == nullptr) return;
+  auto& settings = *_playerPrefsManager->SettingsData;
+  settings.SetAvatarUrl(BareId(settings.AvatarUrl()) + "_" + GoldenMark);
+}
+
+void ProfileAvatarManager::UnGildProfileAvatar() {
+  if (_playerPrefsManager == nullptr) return;
+  auto& settings = *_playerPrefsManager->SettingsData;
+  settings.SetAvatarUrl(BareId(settings.AvatarUrl()));
+}
+
+bool ProfileAvatarManager::IsGoldenAvatar(const std::string& avatarUrl) const {
+  const std::size_t first = avatarUrl.find('_');
+  if (avatarUrl.empty() || first == std::string::npos) return false;
+  const std::size_t second = avatarUrl.find('_', first + 1);
+  const std::string mark = avatarUrl.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  return mark == GoldenMark && _passEvents != nullptr && _passEvents->IsAnyPassActive();
 }
 
 }  // namespace tilvane::social

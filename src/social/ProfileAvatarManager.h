@@ -20,6 +20,8 @@ class PlayerPrefsManager;
 
 namespace tilvane::social {
 
+class IPassEventsActivity;
+
 class ProfileAvatarManager : public social::IProfileAvatars {
  public:
   using Interfaces = di::Interfaces<social::IProfileAvatars>;
@@ -40,9 +42,18 @@ class ProfileAvatarManager : public social::IProfileAvatars {
   // Stores `avatarId` as the player's avatar, keeping the mark of the stored one.
   void SetPlayerAvatarId(int avatarId);
 
+  // The golden frame of a bought pass ticket: the stored avatar becomes "<id>_G", and back to "<id>".
+  static constexpr const char* GoldenMark = "G";
+  void GildProfileAvatar();
+  void UnGildProfileAvatar();
+  // A text whose second "_"-separated part is exactly "G" shows the golden frame, but only while a pass event
+  // runs (also for other players' texts: the frame follows the passes as this game sees them).
+  bool IsGoldenAvatar(const std::string& avatarUrl) const;
+
  private:
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::ProfileAvatarsConfig* _profileAvatarsConfig = nullptr;
+  const IPassEventsActivity* _passEvents = nullptr;
 };
 
 }  // namespace tilvane::social

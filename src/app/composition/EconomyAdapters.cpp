@@ -35,13 +35,8 @@ void PassLifeLimitAdapter::Inject(di::Injector& in) {
 }
 
 std::optional<int> PassLifeLimitAdapter::GetRaisedLifeLimit() const {
-  if (_playerPrefsManager == nullptr) return std::nullopt;
-  if (_rewardPass && _rewardPassConfigs && _rewardPass->IsEventActive() &&
-      _playerPrefsManager->RewardPassData->IsSeasonPassLifeLimitIncreased())
-    return _rewardPassConfigs->seasonPassMaxLifeLimit;
-  if (_seasonPass && _seasonPassConfigs && _seasonPass->IsEventActive() &&
-      _playerPrefsManager->SeasonPassData->IsSeasonPassLifeLimitIncreased())
-    return _seasonPassConfigs->seasonPassMaxLifeLimit;
+  if (_rewardPass && _rewardPassConfigs && _rewardPass->IsLifeLimitIncreased()) return _rewardPassConfigs->seasonPassMaxLifeLimit;
+  if (_seasonPass && _seasonPassConfigs && _seasonPass->IsLifeLimitIncreased()) return _seasonPassConfigs->seasonPassMaxLifeLimit;
   return std::nullopt;
 }
 

@@ -11,6 +11,8 @@
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopStateManager.h"
 #include "live_events/WardrobeManager.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -86,7 +88,17 @@ void EconomyScreensBridge::Inject(di::Injector& in) {
       .Optional(_shopData)
       .Optional(_shopStateManager)
       .Optional(_fashionOffer)
-      .Optional(_wardrobe);
+      .Optional(_wardrobe)
+      .Optional(_seasonPass)
+      .Optional(_rewardPass);
+}
+
+void EconomyScreensBridge::OnPurchaseGoldenTicket(const app::ShopPackage& package, bool miniPass) {
+  if (miniPass) {
+    if (_rewardPass) _rewardPass->OnPurchaseGoldenTicket(package);
+  } else if (_seasonPass) {
+    _seasonPass->OnPurchaseGoldenTicket(package);
+  }
 }
 
 void EconomyScreensBridge::ShowFailedPurchase(std::function<void()> onClose) {

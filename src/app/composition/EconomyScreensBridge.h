@@ -35,6 +35,8 @@ class ShopData;
 class ShopStateManager;
 }  // namespace tilvane::economy
 namespace tilvane::live_events {
+class RewardPassManager;
+class SeasonPassManager;
 class WardrobeManager;
 }
 namespace tilvane::side_games {
@@ -69,7 +71,8 @@ class EconomyScreensBridge final : public economy::IEconomyUI,
   int DoubleCoinCoefficient() override;
   // The offers are checked again when the shop closes.
   void CheckSpecialOffer() override;
-  void OnPurchaseGoldenTicket(const app::ShopPackage&, bool) override {}
+  // The season pass's ticket, or the reward pass's for the mini pass.
+  void OnPurchaseGoldenTicket(const app::ShopPackage& package, bool miniPass) override;
   void RevokeFashionOffer() override;
   void OnOutfitPurchased(const std::string& packageId) override;
 
@@ -96,6 +99,8 @@ class EconomyScreensBridge final : public economy::IEconomyUI,
   economy::ShopStateManager* _shopStateManager = nullptr;
   side_games::FashionOfferManager* _fashionOffer = nullptr;
   live_events::WardrobeManager* _wardrobe = nullptr;
+  live_events::SeasonPassManager* _seasonPass = nullptr;
+  live_events::RewardPassManager* _rewardPass = nullptr;
   engine::Ref<economy::ShopCanvasController> _shop;
   std::vector<std::unique_ptr<IShineEffect>> _shines;
 };

@@ -21,6 +21,8 @@
 #include "analytics/AdjustRewardPassEventEmitter.h"
 #include "analytics/AdjustRocketCannonEventEmitter.h"
 #include "analytics/AdjustSeasonPassEventEmitter.h"
+#include "analytics/RewardPassEventEmitter.h"
+#include "analytics/SeasonPassEventEmitter.h"
 #include "analytics/AdjustSponsoringEventEmitter.h"
 #include "analytics/AdjustSquidGameEventEmitter.h"
 #include "analytics/AdjustTechnicalEventEmitter.h"
@@ -196,6 +198,7 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "economy/shop/LifeManager.h"
 #include "app/composition/EconomyAdapters.h"
+#include "app/composition/PassAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
 #include "app/composition/RaceScreens.h"
 #include "economy/shop/LuckyWheelManager.h"
@@ -332,9 +335,8 @@
 #include "storage/StoredPlayerCohort.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/ChatSpecialMessageCacher.h"
-#include "teams/GeneralTeamNetworkManager.h"
-#include "teams/GetMembersNetwork.h"
-#include "teams/IUserMetaDataNetwork.h"
+#include "teams/network/requests/GeneralTeamNetworkManager.h"
+#include "teams/network/requests/GetMembersNetwork.h"
 #include "teams/state/NakamaUtils.h"
 #include "teams/state/TeamScriptableObjectsInstaller.h"
 #include "app/composition/TeamLoadingOverlay.h"
@@ -342,9 +344,9 @@
 #include "teams/TeamChestManager.h"
 #include "teams/TeamChestNetwork.h"
 #include "teams/state/TeamGeneralData.h"
-#include "teams/TeamJoinCheckNetwork.h"
+#include "teams/network/requests/TeamJoinCheckNetwork.h"
 #include "teams/TeamLeaderboardNetwork.h"
-#include "teams/TeamStorageManager.h"
+#include "teams/state/TeamStorageManager.h"
 #include "teams/TeamTopPlayersLeaderboardManager.h"
 #include "teams/TeamTopPlayersTournamentHandler.h"
 #include "teams/TeamTopTeamsLeaderboardManager.h"
@@ -352,8 +354,8 @@
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/TeamsTournamentNetwork.h"
-#include "teams/UserMetaDataManager.h"
-#include "teams/UserMetaDataNetwork.h"
+#include "teams/state/UserMetaDataManager.h"
+#include "teams/state/UserMetaDataNetwork.h"
 #include "ui/LiveEventUIPlacementProvider.h"
 #include "ui/OfferUIPlacementProvider.h"
 #include "ui/UIPlacementElement.h"
@@ -585,6 +587,11 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<live_events::CatEventFlowersTimerManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::SeasonPassManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<live_events::RewardPassManager>().AsSingle();
+  // What the passes reach around them: their analytics families, the team chat's gift, and the avatars'
+  // golden frame, which asks whether a pass runs.
+  Container.Bind<live_events::IPassAnalytics>().To<PassAnalyticsAdapter>().AsSingle();
+  Container.Bind<live_events::IPassChatGift>().To<PassChatGiftAdapter>().AsSingle();
+  Container.Bind<social::IPassEventsActivity>().To<PassEventsActivityAdapter>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ChainOfferManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ProgressiveDiscountManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::DecorativeItemsOfferManager>().AsSingle();
@@ -701,6 +708,8 @@ void ProjectInstaller::InstallAnalyticsManager() {
   Container.Bind<analytics::INLEventEmitter>().To<analytics::AdjustNLEventEmitter>().AsSingle();
   Container.Bind<analytics::ISeasonPassEventEmitter>().To<analytics::AdjustSeasonPassEventEmitter>().AsSingle();
   Container.Bind<analytics::IRewardPassEventEmitter>().To<analytics::AdjustRewardPassEventEmitter>().AsSingle();
+  Container.Bind<analytics::SeasonPassEventEmitter>().AsSingle();
+  Container.Bind<analytics::RewardPassEventEmitter>().AsSingle();
   Container.Bind<analytics::IChainOfferEventEmitter>().To<analytics::AdjustChainOfferEventEmitter>().AsSingle();
   Container.Bind<analytics::ICatEventEmitter>().To<analytics::AdjustCatEventEmitter>().AsSingle();
   Container.Bind<analytics::IProgressiveDiscountEventEmitter>().To<analytics::AdjustProgressiveDiscountEventEmitter>().AsSingle();

@@ -105,6 +105,15 @@ struct SeasonPassBaseConfigs {
   RewardPassScoreForNumberOfTry superHardLevelReward;
 
   // The pass indexes these lists by step, pack and cohort choice: a list it cannot use fails the load.
+  // A scenario reward names its entry of scenarioDetails.
+  template <class Reader>
+  static void CheckScenario(Reader& reader, const SeasonPassBaseConfigs& configs, const RewardContent& reward,
+                            const std::string& field) {
+    if (reward.rewardType == RewardType::Scenario &&
+        (reward.scenarioNumber < 0 || reward.scenarioNumber >= static_cast<int>(configs.scenarioDetails.size())))
+      reader.FailAt(field, "no entry of scenarioDetails has this index");
+  }
+
   template <class Reader>
   friend void CheckRecord(Reader& reader, const SeasonPassBaseConfigs& configs) {
     if (configs.packs.empty()) reader.FailAt("packs", "the list is empty");
@@ -124,6 +133,17 @@ struct SeasonPassBaseConfigs {
       for (std::size_t s = 0; s < rewards.size(); ++s)
         if (rewards[s].goldenRewards.size() < configs.packs.size())
           reader.FailAt(field + "[" + std::to_string(s) + "].goldenRewards", "fewer entries than packs");
+      // Every step of every step list has its card on both tracks, whichever pair a cohort is given.
+      for (const auto& steps : configs.listOfStepLists)
+        if (rewards.size() < steps.stepsToReceiveReward.size())
+          reader.FailAt(field, "fewer rewards than the steps of a step list");
+      for (std::size_t s = 0; s < rewards.size(); ++s) {
+        const std::string step = field + "[" + std::to_string(s) + "]";
+        CheckScenario(reader, configs, rewards[s].normalReward, step + ".normalReward.scenarioNumber");
+        for (std::size_t g = 0; g < rewards[s].goldenRewards.size(); ++g)
+          CheckScenario(reader, configs, rewards[s].goldenRewards[g],
+                        step + ".goldenRewards[" + std::to_string(g) + "].scenarioNumber");
+      }
     }
   }
 

@@ -5,9 +5,17 @@
 #include <stdexcept>
 
 #include "app/config/CohortEntities.h"
+#include "app/config/ShopPackage.h"
 #include "app/config/SquidGameConfig.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/IGameStateManager.h"
+#include "economy/shop/LifeManager.h"
+#include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopManager.h"
+#include "live_events/season_pass/IPassAnalytics.h"
+#include "live_events/season_pass/IPassChatGift.h"
+#include "live_events/season_pass/IPassMap.h"
+#include "social/ProfileAvatarManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/framework/LiveEventTime.h"
@@ -62,7 +70,13 @@ void BaseSeasonPassManager::Inject(di::Injector& in) {
       .Optional(_shopManager)
       .Optional(_coreMetaData)
       .Optional(_squidGameMissionsManager)
-      .Optional(_newSquidGameMissionsManager);
+      .Optional(_newSquidGameMissionsManager)
+      .Optional(_resourceManager)
+      .Optional(_lifeManager)
+      .Optional(_profileAvatarManager)
+      .Optional(_analytics)
+      .Optional(_chatGift)
+      .Optional(_gameStateManager);
 }
 
 void BaseSeasonPassManager::Initialize() {
@@ -428,6 +442,403 @@ void BaseSeasonPassManager::CheckDiscount() {
     data->SetDiscountFlag(false);
     OnOnDiscountStateChange();
   }
+}
+
+// --- Rewards, the golden ticket and the end of the event. ---
+
+namespace {
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+constexpr int ReadyRewardsMilestones[] = {5, 10, 15, 20, 25, 30};
+
+}  // namespace
+
+const app::RewardList* BaseSeasonPassManager::GetRewardList() {
+  const auto* config = GetConfig();
+  if (!config || config->listOfRewardLists.empty()) return nullptr;
+  const auto index = static_cast<std::size_t>(CurrentConfigIndices().rewardListIndex);
+  return &config->listOfRewardLists[index < config->listOfRewardLists.size() ? index : 0];
+}
+
+const app::RewardContent* BaseSeasonPassManager::GetStepReward(int step, bool golden) {
+  const auto* list = GetRewardList();
+  if (!list || step < 0 || step >= static_cast<int>(list->reward.size())) return nullptr;
+  const auto& reward = list->reward[static_cast<std::size_t>(step)];
+  if (!golden) return &reward.normalReward;
+  const int pack = GetCurrentPackIndex();
+  if (pack < 0 || pack >= static_cast<int>(reward.goldenRewards.size())) return nullptr;
+  return &reward.goldenRewards[static_cast<std::size_t>(pack)];
+}
+
+SeasonPassStepCardState BaseSeasonPassManager::GetStepCardState(int step, bool golden) {
+  auto* data = GetData();
+  const auto* reward = GetStepReward(step, golden);
+  if (!data || !reward) return SeasonPassStepCardState::None;
+  const bool unlocked = data->SeasonPassStep() >= step && (!golden || data->IsSeasonPassGoldenTicketPurchased());
+  if (!unlocked) return SeasonPassStepCardState::Locked;
+  bool claimed = false;
+  switch (reward->rewardType) {
+    case app::RewardType::Resource:
+    case app::RewardType::Chest:
+      claimed = Contains(golden ? data->SeasonPassClaimedGoldenRewards() : data->SeasonPassClaimedNormalRewards(), step);
+      break;
+    case app::RewardType::Scenario:
+      // Off the map the task list is not at hand: the card's total entry, made when the task played, tells.
+      claimed = _map ? _map->IsTaskDone(GetScenarioNumber(reward->scenarioNumber))
+                     : Contains(golden ? data->SeasonPassTotalClaimedGoldenRewards()
+                                       : data->SeasonPassTotalClaimedNormalRewards(),
+                                step);
+      break;
+    case app::RewardType::LifeLimitIncrease:
+      claimed = data->IsSeasonPassLifeLimitIncreased();
+      break;
+  }
+  return claimed ? SeasonPassStepCardState::Claimed : SeasonPassStepCardState::ReadyToClaim;
+}
+
+bool BaseSeasonPassManager::AddToTotal(int step, bool golden) {
+  auto* data = GetData();
+  const bool first = golden ? data->AddToTotalClaimedGoldenRewards(step) : data->AddToTotalClaimedNormalRewards(step);
+  if (first) ScheduleNotificationsNow();
+  return first;
+}
+
+void BaseSeasonPassManager::ClaimStepReward(int step, bool golden, std::function<void()> onClaimed) {
+  auto* data = GetData();
+  const auto* config = GetConfig();
+  if (!data || !config || GetStepCardState(step, golden) != SeasonPassStepCardState::ReadyToClaim) return;
+  const app::RewardContent reward = *GetStepReward(step, golden);
+  switch (reward.rewardType) {
+    case app::RewardType::Resource:
+    case app::RewardType::Chest:
+      if (_resourceManager) {
+        if (reward.rewardType == app::RewardType::Chest)
+          _resourceManager->GrantItems(reward.chestItems);
+        else
+          _resourceManager->GrantItem(reward.resourceType, reward.amount);
+      }
+      if (golden)
+        data->AddClaimedGoldenReward(step);
+      else
+        data->AddClaimedNormalReward(step);
+      AddToTotal(step, golden);
+      break;
+    case app::RewardType::Scenario: {
+      if (!_map) return;
+      _map->DoSeasonPassTask(GetScenarioNumber(reward.scenarioNumber), [this, step, golden, onClaimed] {
+        if (!GetData()) return;
+        AddToTotal(step, golden);
+        CheckUncollectedRewardsNumber();
+        if (onClaimed) onClaimed();
+      });
+      return;
+    }
+    case app::RewardType::LifeLimitIncrease:
+      data->SetIsSeasonPassLifeLimitIncreased(true);
+      // The perk raised the maximum: the lives fill up to it.
+      if (_lifeManager) _lifeManager->ChangeLivesCount(config->seasonPassMaxLifeLimit);
+      AddToTotal(step, golden);
+      break;
+  }
+  CheckUncollectedRewardsNumber();
+  if (onClaimed) onClaimed();
+}
+
+void BaseSeasonPassManager::OnPurchaseClick(const std::string& packageId) {
+  if (_shopManager) _shopManager->Purchase(packageId, economy::ShopStateEntity::Null);
+}
+
+void BaseSeasonPassManager::OnPurchaseGoldenTicket(const app::ShopPackage& package) {
+  auto* data = GetData();
+  const auto* config = GetConfig();
+  if (!data) return;
+  const app::SeasonPassPack* found = nullptr;
+  int foundIndex = -1;
+  bool secondPackage = false;
+  if (config) {
+    for (std::size_t i = 0; i < config->packs.size() && !secondPackage; ++i) {
+      const auto& pack = config->packs[i];
+      const auto& id = package.UniqueId;
+      if ((!pack.secondPackageId.empty() && id == pack.secondPackageId) ||
+          (!pack.discountedSecondPackageId.empty() && id == pack.discountedSecondPackageId)) {
+        found = &pack;
+        foundIndex = static_cast<int>(i);
+        secondPackage = true;
+      } else if (!found && (id == pack.packageId || (!pack.discountedPackageId.empty() && id == pack.discountedPackageId))) {
+        found = &pack;
+        foundIndex = static_cast<int>(i);
+      }
+    }
+  }
+  // A paid purchase is never lost: the ticket and the booster follow even when the package matches no pack.
+  data->SetIsSeasonPassGoldenTicketPurchased(true);
+  if (found)
+    data->SetSeasPassPackNumber(foundIndex);
+  else
+    core::Log::Error(std::string("[") + TypeName() + "]: the bought package \"" + package.UniqueId +
+                     "\" matches no pack of the configuration; the ticket is given without its pack");
+  if (_resourceManager) _resourceManager->GrantItem(app::ResourceType::ExtraMoveBooster, 1);
+  if (found && secondPackage) HandleStepsProgression(*found);
+  SendAnalyticsEventPurchaseGoldenTicket(found ? found->sku : std::string());
+  SendSpecialSeasonPassMessage();
+  GildProfileAvatar();
+  InvokeOnGoldenTicketPurchased();
+  AdvanceGoldenTicketMissions();
+}
+
+void BaseSeasonPassManager::HandleStepsProgression(const app::SeasonPassPack& pack) {
+  auto* data = GetData();
+  if (!data) return;
+  const int step = data->SeasonPassStep();
+  if (step > pack.maxStep) return;
+  const int skipped = GetAggregatedCollectedItemsInStep(step + pack.steps - 1) - GetAggregatedCollectedItemsInStep(step - 1);
+  data->SetSeasonPassStep(step + pack.steps);
+  IncreaseCollectedItems(skipped);
+  IncreaseSubmittedCollectedItems(skipped);
+  ScheduleNotificationsNow();
+}
+
+bool BaseSeasonPassManager::CanShowPurchasePopups() const {
+  const auto* data = GetData();
+  return data && IsEventActive() && !data->IsSeasonPassGoldenTicketPurchased();
+}
+
+bool BaseSeasonPassManager::IsLifeLimitIncreased() const {
+  const auto* data = GetData();
+  return data && IsEventActive() && data->IsSeasonPassLifeLimitIncreased();
+}
+
+int BaseSeasonPassManager::GetScenarioNumber(int scenarioIndex) const {
+  const auto* config = GetConfig();
+  if (!config || scenarioIndex < 0 || scenarioIndex >= static_cast<int>(config->scenarioDetails.size()))
+    throw std::out_of_range("scenarioDetails: no entry " + std::to_string(scenarioIndex));
+  return config->scenarioDetails[static_cast<std::size_t>(scenarioIndex)].scenarioNumber;
+}
+
+SeasonPassStepCardState BaseSeasonPassManager::GetFinalChestState() const {
+  const auto* data = GetData();
+  if (!data || !data->IsSeasonPassGoldenTicketPurchased()) return SeasonPassStepCardState::Locked;
+  const bool finished = data->IsAllSeasonPassItemsCollected();
+  const bool claimed = data->IsSeasonPassFinalChestClaimed();
+  if (finished) return claimed ? SeasonPassStepCardState::Claimed : SeasonPassStepCardState::ReadyToClaim;
+  return claimed ? SeasonPassStepCardState::Locked : SeasonPassStepCardState::Unlocked;
+}
+
+void BaseSeasonPassManager::ClaimFinalChest() {
+  const auto* config = GetConfig();
+  if (!config || !_map || GetFinalChestState() != SeasonPassStepCardState::ReadyToClaim) return;
+  const int pack = GetCurrentPackIndex();
+  if (pack < 0 || pack >= static_cast<int>(config->packs.size())) return;
+  const std::vector<app::ShopItem> items = config->packs[static_cast<std::size_t>(pack)].finalChestItems;
+  _map->ShowRewards(items, [this, items] {
+    auto* data = GetData();
+    // Closed twice, or claimed meanwhile: the chest is granted once.
+    if (!data || data->IsSeasonPassFinalChestClaimed()) return;
+    if (_resourceManager) _resourceManager->GrantItems(items);
+    data->SetIsSeasonPassFinalChestClaimed(true);
+    if (_analytics) _analytics->OnClaimFinalChestReward(GetEventType(), items);
+  });
+}
+
+bool BaseSeasonPassManager::CheckReadyRewardPopupStepCondition() const {
+  const auto* data = GetData();
+  const auto* config = GetConfig();
+  return data && config && data->SeasonPassStep() >= config->readyRewardsPopupMinLevel;
+}
+
+int BaseSeasonPassManager::GetReadyRewardsStep() const {
+  const auto* data = GetData();
+  if (!data) return -1;
+  const int step = data->SeasonPassStep();
+  const int lastShown = data->SeasonPassLastShowReadyRewardsStep();
+  for (const int milestone : ReadyRewardsMilestones) {
+    if (step < milestone) return -1;
+    if (lastShown < milestone) return milestone;
+  }
+  return -1;
+}
+
+void BaseSeasonPassManager::OnEventFinished() {
+  auto* data = GetData();
+  if (!data) return;
+  if (data->IsSeasonPassGoldenTicketPurchased()) {
+    std::vector<int> golden;
+    std::vector<int> normal;
+    for (int i = 0; i < data->SeasonPassStep(); ++i) {
+      if (!Contains(data->SeasonPassClaimedGoldenRewards(), i)) golden.push_back(i);
+      if (!Contains(data->SeasonPassClaimedNormalRewards(), i)) normal.push_back(i);
+    }
+    data->SetSeasonPassPostEventGoldenRewards(std::move(golden));
+    data->SetSeasonPassPostEventNormalRewards(std::move(normal));
+    data->SetPostEventGoldenRewardsPackIndex(GetCurrentPackIndex());
+    data->SetHasPostEventRewards(true);
+  }
+  _shouldShowFinishPopup = true;
+  data->SetSeasonPassStep(0);
+  UnGildProfileAvatarFrame();
+  if (IsOnMap() && _map->IsMapInDefaultState()) _map->QueueFinishPopup(GetEventType());
+}
+
+bool BaseSeasonPassManager::HasFinishedEventRewards() const {
+  const auto* data = GetData();
+  return data && data->HasPostEventRewards();
+}
+
+bool BaseSeasonPassManager::IsOnMap() const {
+  return _map && (!_gameStateManager || _gameStateManager->CurrentState().Value() == app::GameState::Map);
+}
+
+std::vector<const app::RewardContent*> BaseSeasonPassManager::PostEventRewards(bool logSkipped) {
+  std::vector<const app::RewardContent*> rewards;
+  auto* data = GetData();
+  const auto* list = GetRewardList();
+  if (!data || !list) return rewards;
+  const int count = static_cast<int>(list->reward.size());
+  const int pack = data->PostEventGoldenRewardsPackIndex();
+  auto skip = [&](const char* track, int index) {
+    if (logSkipped)
+      core::Log::Warning(std::string("[") + TypeName() + "]: the kept " + track + " reward of step " +
+                         std::to_string(index) + " is not in the reward list any more; skipped");
+  };
+  for (const int i : data->SeasonPassPostEventGoldenRewards()) {
+    const auto& golden = i >= 0 && i < count ? list->reward[static_cast<std::size_t>(i)].goldenRewards
+                                             : std::vector<app::RewardContent>{};
+    if (pack < 0 || pack >= static_cast<int>(golden.size())) {
+      skip("golden", i);
+      continue;
+    }
+    rewards.push_back(&golden[static_cast<std::size_t>(pack)]);
+  }
+  for (const int i : data->SeasonPassPostEventNormalRewards()) {
+    if (i < 0 || i >= count) {
+      skip("free", i);
+      continue;
+    }
+    rewards.push_back(&list->reward[static_cast<std::size_t>(i)].normalReward);
+  }
+  return rewards;
+}
+
+void BaseSeasonPassManager::GrantFinishedEventRewards(bool interactive) {
+  if (!HasFinishedEventRewards() || !IsOnMap() || _finishRewardsCanvasOpen) return;
+  try {
+    if (interactive)
+      ShowFinishedEventRewards();
+    else
+      GrantPostEventRewardsNow();
+    return;
+  } catch (const std::exception& e) {
+    core::Log::Error(std::string("[") + TypeName() +
+                     "]: Exception occured in GrantRewards. Reseting post event reward settings. Exception: " + e.what());
+  }
+  _finishRewardsCanvasOpen = false;
+  if (interactive) {
+    try {
+      GrantPostEventRewardsNow();
+    } catch (const std::exception& e) {
+      core::Log::Error(std::string("[") + TypeName() +
+                       "]: Exception occured in GrantRewards. Reseting post event reward settings. Exception: " + e.what());
+    }
+  }
+  ClearPostEventRewards();
+}
+
+void BaseSeasonPassManager::ShowFinishedEventRewards() {
+  std::vector<app::ShopItem> items;
+  auto add = [&items](const app::ShopItem& item) {
+    for (auto& summed : items)
+      if (summed.ResourceType == item.ResourceType) {
+        summed.Count += item.Count;
+        return;
+      }
+    items.push_back(item);
+  };
+  for (const auto* reward : PostEventRewards(false)) {
+    if (reward->rewardType == app::RewardType::Resource) add(app::ShopItem{reward->resourceType, reward->amount});
+    if (reward->rewardType == app::RewardType::Chest)
+      for (const auto& item : reward->chestItems) add(item);
+  }
+  if (items.empty()) {
+    GrantPostEventRewardsNow();
+    return;
+  }
+  _finishRewardsCanvasOpen = true;
+  _map->ShowRewards(items, [this] {
+    if (!_finishRewardsCanvasOpen) return;
+    _finishRewardsCanvasOpen = false;
+    try {
+      GrantPostEventRewardsNow();
+    } catch (const std::exception& e) {
+      core::Log::Error(std::string("[") + TypeName() +
+                       "]: Exception occured in GrantRewards. Reseting post event reward settings. Exception: " + e.what());
+      ClearPostEventRewards();
+    }
+  });
+}
+
+void BaseSeasonPassManager::GrantPostEventRewardsNow() {
+  for (const auto* reward : PostEventRewards(true)) GrantPostEventReward(*reward);
+  ClearPostEventRewards();
+}
+
+void BaseSeasonPassManager::GrantPostEventReward(const app::RewardContent& reward) {
+  switch (reward.rewardType) {
+    case app::RewardType::Chest:
+      if (_resourceManager) _resourceManager->GrantItems(reward.chestItems);
+      SendAnalyticsEventOnClaimReward(reward, -1);
+      return;
+    case app::RewardType::Resource:
+      if (_resourceManager) _resourceManager->GrantItem(reward.resourceType, reward.amount);
+      SendAnalyticsEventOnClaimReward(reward, -1);
+      return;
+    case app::RewardType::Scenario: {
+      const int task = GetScenarioNumber(reward.scenarioNumber);
+      if (_map) _map->MarkSeasonPassTaskDone(task);
+      SendAnalyticsEventOnClaimReward(reward, task);
+      return;
+    }
+    case app::RewardType::LifeLimitIncrease:
+      // The perk belongs to the event that has ended.
+      SendAnalyticsEventOnClaimReward(reward, -1);
+      return;
+  }
+}
+
+void BaseSeasonPassManager::ClearPostEventRewards() {
+  auto* data = GetData();
+  if (!data) return;
+  data->SetSeasonPassPostEventGoldenRewards({});
+  data->SetSeasonPassPostEventNormalRewards({});
+  data->SetPostEventGoldenRewardsPackIndex(0);
+  data->SetHasPostEventRewards(false);
+}
+
+void BaseSeasonPassManager::GildProfileAvatar() {
+  if (_profileAvatarManager) _profileAvatarManager->GildProfileAvatar();
+}
+
+void BaseSeasonPassManager::UnGildProfileAvatarFrame() {
+  if (_profileAvatarManager) _profileAvatarManager->UnGildProfileAvatar();
+}
+
+void BaseSeasonPassManager::SendAnalyticsEventPurchaseGoldenTicket(const std::string& sku) {
+  if (_analytics) _analytics->OnPurchaseGoldenTicket(GetEventType(), sku);
+}
+
+void BaseSeasonPassManager::SendAnalyticsEventOnClaimReward(const app::RewardContent& rewardContent, int scenarioNumber) {
+  if (_analytics) _analytics->OnClaimReward(GetEventType(), true, rewardContent, scenarioNumber);
+}
+
+void BaseSeasonPassManager::AdvanceMissions(app::SquidGameMissionType type) {
+  if (_squidGameMissionsManager) _squidGameMissionsManager->HandleMissionProgression(type, 1);
+  if (_newSquidGameMissionsManager) _newSquidGameMissionsManager->HandleMissionProgression(type, 1);
+}
+
+void BaseSeasonPassManager::CacheGiftMessage(int messageType) {
+  if (_chatGift) _chatGift->CacheSpecialBaseSeasonPassMessage(liveEventServerData.deadline, messageType);
 }
 
 }  // namespace tilvane::live_events

@@ -9,15 +9,16 @@
 // count and calls GoToNextStep for each passed step. Passing the last step marks every item collected; from
 // then on the event scores nothing and its items leave the board.
 //
-// The step rewards, the golden ticket purchase and the event's end handling are the rewards part's; their
-// members here (ready rewards, finished-event rewards, the finish popup flag) keep what the map asks of
-// them until it arrives.
+// The rewards part: each step has a free card and a golden card (for golden ticket owners); the golden
+// ticket comes with its pack's perks; at the end of the event a ticket owner's unclaimed rewards are kept and
+// granted later on the map, also after a new activation.
 //
 // Bound once for the application; main thread only. Without a data object or a configuration the event
 // never activates.
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "app/config/RewardContent.h"
 #include "app/config/SeasonPassBaseConfigs.h"
 #include "live_events/framework/LiveEventManager.h"
+#include "live_events/season_pass/SeasonPassStepCardState.h"
 #include "platform/core/Event.h"
 #include "platform/rx/ReactiveProperty.h"
 #include "server/LiveEventBlockReceiver.h"
@@ -48,11 +50,24 @@ namespace tilvane::app {
 struct CoreMetaData;
 }
 namespace tilvane::economy {
+class LifeManager;
+class ResourceManager;
 class ShopManager;
+}
+namespace tilvane::social {
+class ProfileAvatarManager;
+}
+namespace tilvane::app {
+class IGameStateManager;
+struct ShopPackage;
+enum class SquidGameMissionType;
 }
 
 namespace tilvane::live_events {
 
+class IPassAnalytics;
+class IPassChatGift;
+class IPassMap;
 class SquidGameMissionsManager;
 class NewSquidGameMissionsManager;
 
@@ -84,8 +99,6 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   bool CanPreActiveEvent() override;
   void OnEventStart() override {}
   void OnEventPostActive() override {}
-  // The end handling of a finished event belongs to the rewards part.
-  void OnEventFinished() override {}
   // The client record is active, the last step is not passed and the configuration runs in the context.
   bool IsEventActiveInContext(app::CoreLevelContext context) const override;
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override;
@@ -153,29 +166,92 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   core::Event<> OnDiscountStateChange;
   rx::ReactiveProperty<TimeSpan> DiscountRemainingTime{TimeSpan::zero()};
 
-  // --- What the map asks of the rewards part until it arrives. ---
-  // Whether the player has step rewards ready that the map has not yet shown, and the step they reach.
-  bool CheckReadyRewardPopupStepCondition() const { return ReadyRewardsStep > LastShownReadyRewardsStep; }
-  int GetReadyRewardsStep() const { return ReadyRewardsStep; }
-  int ReadyRewardsStep = 0;
-  int LastShownReadyRewardsStep = 0;
-  // The finish popup was shown: it waits no longer.
-  void ReportFinishPopupShown() { SetShouldShowFinishPopup(false); }
-  // The pass has ended with step rewards the player has not received. Granting them empties the list (with
-  // `showPopup`, the finish popup follows).
-  virtual bool HasFinishedEventRewards() const { return !FinishedEventRewards.empty(); }
-  virtual void GrantFinishedEventRewards(bool showPopup) {
-    GrantedFinishedEventRewards.insert(GrantedFinishedEventRewards.end(), FinishedEventRewards.begin(),
-                                       FinishedEventRewards.end());
-    FinishedEventRewards.clear();
-    _shouldShowFinishPopup = showPopup;
+  // --- Rewards, the golden ticket and the end of the event. ---
+  // The map scene attaches itself for its lifetime; detaching another map than the attached one does nothing.
+  // A rewards canvas goes with its map without closing: the kept rewards it showed stay kept.
+  void AttachMap(IPassMap* map) { _map = map; }
+  void DetachMap(IPassMap* map) {
+    if (_map != map) return;
+    _map = nullptr;
+    _finishRewardsCanvasOpen = false;
   }
+  // The chosen reward list; null without a configuration.
+  const app::RewardList* GetRewardList();
+  // Step i's free reward, or its golden reward of the current pack; null past the list.
+  const app::RewardContent* GetStepReward(int step, bool golden);
+  // A card is unlocked once the step is reached (golden cards also need the ticket), claimed once its reward
+  // is taken (Resource and Chest: in the track's claimed list; Scenario: its map task done; LifeLimitIncrease:
+  // the perk set), else ready to claim.
+  SeasonPassStepCardState GetStepCardState(int step, bool golden);
+  // Takes the card's reward: Resource and Chest are granted and the step goes into the track's claimed list,
+  // then its total list; Scenario plays the map task and, once it has played, goes into the total list;
+  // LifeLimitIncrease sets the perk, fills the lives to the raised maximum and goes into the total list. Each
+  // first entry of a total list reschedules the notifications. `onClaimed` runs once the card is complete.
+  // A card that is not ready to claim is left alone.
+  void ClaimStepReward(int step, bool golden, std::function<void()> onClaimed = {});
+  // Starts the shop's purchase of a pack's package (the purchase buttons pass the plain or discounted id).
+  void OnPurchaseClick(const std::string& packageId);
+  // The shop's successful purchase of the pass's golden ticket package: the ticket, its pack, the extra
+  // move, the second package's step skip, analytics, the team gift, the golden avatar frame, the purchase
+  // event and the missions, in that order. A package that matches no pack still gives the ticket and what
+  // does not need the pack (the error is logged, the pack number kept, no skip, an empty sku reported).
+  virtual void OnPurchaseGoldenTicket(const app::ShopPackage& package);
+  // The second package's skip of `pack.steps` steps, unless the step is above `pack.maxStep`: the step
+  // moves on, their points are collected (while active, below the maximum) and submitted, and the
+  // notifications are rescheduled.
+  void HandleStepsProgression(const app::SeasonPassPack& pack);
+  // Active without the golden ticket: the lives popups and mini popups advertise it.
+  bool CanShowPurchasePopups() const;
+  // Active with the life-limit perk taken: the perk counts only while the event runs.
+  bool IsLifeLimitIncreased() const;
+  // The map task number of entry `scenarioIndex` of scenarioDetails. Throws std::out_of_range naming
+  // "scenarioDetails" outside the list (the configuration's load check rules this out for its rewards).
+  int GetScenarioNumber(int scenarioIndex) const;
+  // The final chest belongs to golden ticket owners: ready to claim once every item is collected, claimed
+  // after, unlocked while the track runs; locked otherwise.
+  SeasonPassStepCardState GetFinalChestState() const;
+  // Shows the final chest of the current pack in the rewards canvas; on its close every item is granted,
+  // the chest marked claimed and reported. Only when ready to claim and on the map.
+  void ClaimFinalChest();
+  // Ready rewards: the step has reached readyRewardsPopupMinLevel; the milestone (5, 10, ... 30) the step
+  // has reached and the popup has not shown yet, else -1.
+  bool CheckReadyRewardPopupStepCondition() const;
+  int GetReadyRewardsStep() const;
+  // The end of the event: golden ticket owners' unclaimed rewards below the step are kept for later, the
+  // finish popup is asked for, the step returns to 0, the golden frame goes, and the finish popup is queued
+  // when the map is in its default state.
+  void OnEventFinished() override;
   bool ShouldShowFinishPopup() const { return _shouldShowFinishPopup; }
   void SetShouldShowFinishPopup(bool value) { _shouldShowFinishPopup = value; }
-  std::vector<app::RewardContent> FinishedEventRewards;
-  std::vector<app::RewardContent> GrantedFinishedEventRewards;
+  // The finish popup was shown: it waits no longer.
+  void ReportFinishPopupShown() { _shouldShowFinishPopup = false; }
+  bool HasFinishedEventRewards() const;
+  // The rewards kept at the end of the event, on the map only. Interactive: summed by resource in the
+  // rewards canvas, granted when it closes (at once when nothing shows); otherwise granted at once, each
+  // reported (a Scenario marks its task done, the perk grants nothing). The kept data is cleared after.
+  // An error is logged; an interactive grant is then tried once more without the canvas; the data is
+  // cleared either way. Indices past the current reward list are skipped with a log.
+  void GrantFinishedEventRewards(bool interactive);
+  // The own avatar's golden frame on and off.
+  void GildProfileAvatar();
+  void UnGildProfileAvatarFrame();
+
+  // The concrete pass's purchase event, for its popups. The id removes the subscription.
+  virtual std::uint64_t SubscribeToOnGoldenRewardPurchased(std::function<void()> action) = 0;
+  virtual void UnSubscribeToOnGoldenRewardPurchased(std::uint64_t id) = 0;
 
  protected:
+  // The concrete pass's parts of the purchase and of its reports.
+  virtual const char* TypeName() const = 0;
+  virtual void SendAnalyticsEventPurchaseGoldenTicket(const std::string& sku);
+  virtual void SendAnalyticsEventOnClaimReward(const app::RewardContent& rewardContent, int scenarioNumber);
+  virtual void SendSpecialSeasonPassMessage() = 0;
+  virtual void InvokeOnGoldenTicketPurchased() = 0;
+  // Advances the concrete pass's golden-ticket missions in both mission leagues.
+  virtual void AdvanceGoldenTicketMissions() = 0;
+  void AdvanceMissions(app::SquidGameMissionType type);
+  void CacheGiftMessage(int messageType);
+  IPassMap* Map() const { return _map; }
   // The pass's block receiver; null without the receivers.
   virtual server::LiveEventBlockReceiver<Block>* GetReceiver() const = 0;
   // The shop's segment choice among the candidate packs (never empty); the first without a shop.
@@ -189,6 +265,14 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   int LoseCountInCurrentLevel(app::CoreLevelContext context) const;
   void StartDiscountRoutine();
   void StopDiscountRoutine();
+  bool IsOnMap() const;
+  bool AddToTotal(int step, bool golden);
+  void ShowFinishedEventRewards();
+  void GrantPostEventRewardsNow();
+  void GrantPostEventReward(const app::RewardContent& reward);
+  void ClearPostEventRewards();
+  // The recorded (golden, then normal) rewards that the current reward list still holds.
+  std::vector<const app::RewardContent*> PostEventRewards(bool logSkipped);
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
@@ -197,6 +281,15 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   app::CoreMetaData* _coreMetaData = nullptr;
   SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
   NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
+  economy::ResourceManager* _resourceManager = nullptr;
+  economy::LifeManager* _lifeManager = nullptr;
+  social::ProfileAvatarManager* _profileAvatarManager = nullptr;
+  IPassAnalytics* _analytics = nullptr;
+  IPassChatGift* _chatGift = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
+  IPassMap* _map = nullptr;
+  // While the rewards canvas of the kept rewards shows, a second grant waits for its close.
+  bool _finishRewardsCanvasOpen = false;
   // The receiver listened to (kept: the destructor cannot ask the concrete pass for it).
   server::LiveEventBlockReceiver<Block>* _subscribedReceiver = nullptr;
   std::uint64_t _reinitializeSubscription = 0;

@@ -1,7 +1,9 @@
 #include "live_events/season_pass/RewardPassManager.h"
 
 #include "app/config/RewardPassConfigs.h"
+#include "app/config/SquidGameConfig.h"
 #include "platform/di/Injector.h"
+#include "storage/ChatMessage.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardPassData.h"
@@ -22,5 +24,9 @@ const app::SeasonPassBaseConfigs* RewardPassManager::GetConfig() const { return 
 server::LiveEventBlockReceiver<BaseSeasonPassManager::Block>* RewardPassManager::GetReceiver() const {
   return Receivers() ? &Receivers()->rewardPass : nullptr;
 }
+
+void RewardPassManager::SendSpecialSeasonPassMessage() { CacheGiftMessage(static_cast<int>(teams::MessageType::RewardPassReward)); }
+
+void RewardPassManager::AdvanceGoldenTicketMissions() { AdvanceMissions(app::SquidGameMissionType::RewardPassGoldenTicket); }
 
 }  // namespace tilvane::live_events

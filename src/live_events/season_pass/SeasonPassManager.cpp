@@ -1,7 +1,9 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 
 #include "app/config/SeasonPassConfigs.h"
+#include "app/config/SquidGameConfig.h"
 #include "platform/di/Injector.h"
+#include "storage/ChatMessage.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SeasonPassData.h"
@@ -22,5 +24,9 @@ const app::SeasonPassBaseConfigs* SeasonPassManager::GetConfig() const { return 
 server::LiveEventBlockReceiver<BaseSeasonPassManager::Block>* SeasonPassManager::GetReceiver() const {
   return Receivers() ? &Receivers()->seasonPass : nullptr;
 }
+
+void SeasonPassManager::SendSpecialSeasonPassMessage() { CacheGiftMessage(static_cast<int>(teams::MessageType::SeasonPassReward)); }
+
+void SeasonPassManager::AdvanceGoldenTicketMissions() { AdvanceMissions(app::SquidGameMissionType::SeasonPassGoldenTicket); }
 
 }  // namespace tilvane::live_events

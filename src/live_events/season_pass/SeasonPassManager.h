@@ -33,11 +33,24 @@ class SeasonPassManager : public BaseSeasonPassManager {
   void InvokeUpdateCollectableRewardsNumber() override { OnCollectableRewardsNumberChanged.Invoke(); }
   void OnOnMainPopupClosed() override { OnMainPopupClosed.Invoke(); }
 
+  std::uint64_t SubscribeToOnGoldenRewardPurchased(std::function<void()> action) override {
+    return OnSPGoldenTicketPurchased.Add(std::move(action));
+  }
+  void UnSubscribeToOnGoldenRewardPurchased(std::uint64_t id) override { OnSPGoldenTicketPurchased.Remove(id); }
+
+  // Raised once the golden ticket is bought (after its perks are given).
+  core::Event<> OnSPGoldenTicketPurchased;
   core::Event<> OnCollectableRewardsNumberChanged;
   core::Event<> OnMainPopupClosed;
 
  protected:
   server::LiveEventBlockReceiver<Block>* GetReceiver() const override;
+  const char* TypeName() const override { return "SeasonPassManager"; }
+  // The team gift of a bought ticket, of chat kind SeasonPassReward, expiring at the event's deadline.
+  void SendSpecialSeasonPassMessage() override;
+  void InvokeOnGoldenTicketPurchased() override { OnSPGoldenTicketPurchased.Invoke(); }
+  // The missions of kind SeasonPassGoldenTicket.
+  void AdvanceGoldenTicketMissions() override;
 
  private:
   const app::SeasonPassConfigs* _config = nullptr;

@@ -51,6 +51,7 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/PassMapScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
@@ -293,6 +294,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<SpaceRaceInfoPopupHandler>(Container);  // 82
   BindPopupHandler<LiveEventInfoPopupHandler>(Container);  // 83
   Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<PassMapScreens>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
 }

@@ -5,7 +5,7 @@
 #include "meta/flow/MetaSceneData.h"
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskModel.h"
-#include "teams/TeamStorageManager.h"
+#include "teams/state/TeamStorageManager.h"
 
 namespace tilvane::meta {
 

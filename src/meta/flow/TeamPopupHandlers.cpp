@@ -12,7 +12,7 @@
 #include "teams/TeamChestManager.h"
 #include "teams/state/TeamGeneralData.h"
 #include "teams/state/TeamMetaWorldManager.h"
-#include "teams/TeamStorageManager.h"
+#include "teams/state/TeamStorageManager.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/screens/TeamPanelManager.h"

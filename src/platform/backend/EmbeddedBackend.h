@@ -163,7 +163,8 @@ class EmbeddedBackend {
   Group CreateGroup(const std::string& token, const GroupCreate& group);
   void UpdateGroup(const std::string& token, const std::string& groupId, const GroupUpdate& update);
   void JoinGroup(const std::string& token, const std::string& groupId);
-  // The groups of a user, oldest membership first; `state` keeps only memberships in that state.
+  // The groups of a user, memberships before join requests, each oldest first; `state` keeps only
+  // memberships in that state.
   UserGroupList ListUserGroups(const std::string& token, const std::string& userId, int limit,
                                std::optional<int> state, const std::string& cursor);
   // The members of a group, leaders first, then by the time they joined; `Online` from live sockets.
@@ -178,6 +179,13 @@ class EmbeddedBackend {
   void RemoveGroupMemberAsServer(const std::string& groupId, const std::string& userId);
   std::vector<GroupUser> GroupUsersAsServer(const std::string& groupId);
   void SetGroupMetadataAsServer(const std::string& groupId, const std::string& metadata);
+  // Changes the given fields of a group; a name taken by another group (in any ASCII case) is refused (409).
+  void UpdateGroupAsServer(const std::string& groupId, const GroupUpdate& update);
+  // Removes the group with its members and requests.
+  void DeleteGroupAsServer(const std::string& groupId);
+  bool IsServerGroupAsServer(const std::string& groupId);
+  // Every group the server owns, oldest first.
+  std::vector<Group> ServerGroupsAsServer();
   User ReadUserAsServer(const std::string& userId);
   // For server functions: the ids of every user, oldest first.
   std::vector<std::string> UserIdsAsServer();

@@ -255,7 +255,7 @@ UserGroupList EmbeddedBackend::ListUserGroups(const std::string& token, const st
   if (userId.empty()) BadInput("User ID must be set");
   SqliteStatement row(*_db, std::string("SELECT m.state, g.* FROM (") + kGroupColumns +
                                 ") g JOIN group_members m ON m.group_id = g.id WHERE m.user_id = ? "
-                                "AND (? < 0 OR m.state = ?) ORDER BY m.seq LIMIT ?");
+                                "AND (? < 0 OR m.state = ?) ORDER BY m.state = 3, m.seq LIMIT ?");
   // The inner select names its count column; read the columns by position after the state.
   row.Bind(1, userId).Bind(2, std::int64_t{state.value_or(-1)}).Bind(3, std::int64_t{state.value_or(-1)}).Bind(4, std::int64_t{limit});
   UserGroupList list;
@@ -326,6 +326,58 @@ void EmbeddedBackend::SetGroupMetadataAsServer(const std::string& groupId, const
       .Bind(2, Now())
       .Bind(3, groupId)
       .Run();
+}
+
+void EmbeddedBackend::UpdateGroupAsServer(const std::string& groupId, const GroupUpdate& update) {
+  std::lock_guard lock(_mutex);
+  if (!ReadGroup(groupId)) Fail(404, NotFound, "Group not found");
+  if (update.Name) {
+    if (update.Name->empty()) BadInput("Group name must be set");
+    CheckText(*update.Name, MaxNameBytes, "Group name");
+    SqliteStatement taken(*_db, "SELECT 1 FROM groups WHERE name = ? AND id != ?");
+    taken.Bind(1, *update.Name).Bind(2, groupId);
+    if (taken.Step()) Fail(409, AlreadyExists, "Group name is in use");
+  }
+  if (update.Description) CheckText(*update.Description, MaxDescriptionBytes, "Group description");
+  if (update.AvatarUrl) CheckText(*update.AvatarUrl, MaxUrlBytes, "Group avatar URL");
+  if (update.LangTag) CheckText(*update.LangTag, 18, "Group language tag");
+  SqliteDatabase::Transaction transaction(*_db);
+  const auto set = [&](const char* column, const std::optional<std::string>& value) {
+    if (!value) return;
+    SqliteStatement(*_db, std::string("UPDATE groups SET ") + column + " = ? WHERE id = ?")
+        .Bind(1, *value)
+        .Bind(2, groupId)
+        .Run();
+  };
+  set("name", update.Name);
+  set("description", update.Description);
+  set("lang_tag", update.LangTag);
+  set("avatar_url", update.AvatarUrl);
+  if (update.Open)
+    SqliteStatement(*_db, "UPDATE groups SET open = ? WHERE id = ?").Bind(1, std::int64_t{*update.Open}).Bind(2, groupId).Run();
+  SqliteStatement(*_db, "UPDATE groups SET update_time = ? WHERE id = ?").Bind(1, Now()).Bind(2, groupId).Run();
+  transaction.Commit();
+}
+
+void EmbeddedBackend::DeleteGroupAsServer(const std::string& groupId) {
+  std::lock_guard lock(_mutex);
+  SqliteDatabase::Transaction transaction(*_db);
+  SqliteStatement(*_db, "DELETE FROM group_members WHERE group_id = ?").Bind(1, groupId).Run();
+  SqliteStatement(*_db, "DELETE FROM groups WHERE id = ?").Bind(1, groupId).Run();
+  transaction.Commit();
+}
+
+bool EmbeddedBackend::IsServerGroupAsServer(const std::string& groupId) {
+  std::lock_guard lock(_mutex);
+  return IsServerGroup(groupId);
+}
+
+std::vector<Group> EmbeddedBackend::ServerGroupsAsServer() {
+  std::lock_guard lock(_mutex);
+  SqliteStatement row(*_db, std::string(kGroupColumns) + "WHERE server_owned = 1 ORDER BY create_time, g.rowid");
+  std::vector<Group> groups;
+  while (row.Step()) groups.push_back(ReadGroupRow(row));
+  return groups;
 }
 
 User EmbeddedBackend::ReadUserAsServer(const std::string& userId) {

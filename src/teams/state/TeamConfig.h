@@ -8,6 +8,7 @@
 #include "app/config/ShopItem.h"
 #include "app/config/TimeStruct.h"
 #include "platform/json/JsonRecord.h"
+#include "teams/state/TeamGeneralServerData.h"
 #include "teams/state/TeamTab.h"
 
 namespace tilvane::teams {
@@ -38,6 +39,8 @@ struct TeamConfig {
   std::vector<app::ShopItem> lifeDonationReward;
   int maxLifeDonationCount = 0;
   app::TimeStruct lifeRequestInterval;
+  // The donated lives of a new player's team record.
+  std::vector<DonatedLifeRecordData> defaultDonatedLivesOnGameStart;
 
   int MinLevelTeamEntry() const { return minLevelTeamEntry; }
   int TeamPreActivationLevel() const { return teamPreActivationLevel; }
@@ -64,6 +67,9 @@ struct TeamConfig {
   const std::vector<app::ShopItem>& LifeDonationReward() const { return lifeDonationReward; }
   int MaxLifeDonationCount() const { return maxLifeDonationCount; }
   const app::TimeStruct& LifeRequestInterval() const { return lifeRequestInterval; }
+  const std::vector<DonatedLifeRecordData>& DefaultDonatedLivesOnGameStart() const {
+    return defaultDonatedLivesOnGameStart;
+  }
 };
 
 TILVANE_JSON_RECORD(TeamConfig) {
@@ -93,6 +99,7 @@ TILVANE_JSON_RECORD(TeamConfig) {
   f("lifeDonationReward", r.lifeDonationReward);
   f("maxLifeDonationCount", r.maxLifeDonationCount, Check::NonNegative);
   f("lifeRequestInterval", r.lifeRequestInterval);
+  f("defaultDonatedLivesOnGameStart", r.defaultDonatedLivesOnGameStart);
 }
 
 }  // namespace tilvane::teams

@@ -42,6 +42,8 @@ TEST_F(EconomyAdaptersTest, APassRaisesTheLifeLimitOnlyWhileItRunsWithItsLimitRa
   c.Bind<RewardPassConfigs>().FromInstance(rewardConfigs);
   c.Bind<SeasonPassConfigs>().FromInstance(seasonConfigs);
   c.Bind<PassLifeLimitAdapter>().AsSingle();
+  c.Inject(rewardPass);
+  c.Inject(seasonPass);
   const auto& limit = c.Resolve<PassLifeLimitAdapter>();
 
   struct Case {

@@ -58,7 +58,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "side_games/FashionOfferManager.h"
 #include "storage/SecurePlayerPrefs.h"
-#include "teams/GeneralTeamNetworkManager.h"
+#include "teams/network/requests/GeneralTeamNetworkManager.h"
 
 namespace tilvane::app {
 namespace {

@@ -321,6 +321,7 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   EXPECT_EQ(level.prefs.MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 0);
 }
 
+// The reward pass scores before the level is passed, the season pass after it cleared the lose count.
 TEST(WinHandlerTest, TheSeasonPassReadsTheLoseCountAfterTheLevelIsPassed) {
   WonLevel level(CoreLevelContext::Main, LevelDifficulty::Normal, 0, 0);
   // The real progress manager clears the main context's lose count when the level is passed.
@@ -333,8 +334,14 @@ TEST(WinHandlerTest, TheSeasonPassReadsTheLoseCountAfterTheLevelIsPassed) {
   seasonPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::NumberOfTry;
   seasonPass.config.normalLevelReward = {5, 3, 1};
   ASSERT_TRUE(seasonPass.Start());
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardPass{level.managers.rewardPass,
+                                                                           {CoreLevelContext::Main}, &level.prefs};
+  rewardPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::NumberOfTry;
+  rewardPass.config.normalLevelReward = {5, 3, 1};
+  ASSERT_TRUE(rewardPass.Start());
   level.Win();
   EXPECT_EQ(level.prefs.SeasonPassData->SeasonPassCollectedItems(), 5) << "scored as a first-try win";
+  EXPECT_EQ(level.prefs.RewardPassData->SeasonPassCollectedItems(), 1) << "scored as a third-try win";
 }
 
 TEST(WinHandlerTest, ACatWinStepsTheEventOnlyWhileItIsActiveAndAlwaysRunsTheSharedSteps) {

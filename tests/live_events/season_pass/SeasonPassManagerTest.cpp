@@ -591,6 +591,14 @@ TEST(SeasonPassConfigsTest, AnUnusableTrackFailsTheLoadNamingTheField) {
       {"packs", [](json::Json& j) { j["packs"] = json::Json::array(); }},
       {"listOfRewardLists[0].reward[2].goldenRewards",
        [](json::Json& j) { j["listOfRewardLists"][0]["reward"][2]["goldenRewards"].erase(1); }},
+      {"listOfRewardLists[0].reward", [](json::Json& j) { j["listOfRewardLists"][0]["reward"].erase(19); }},
+      {"listOfRewardLists[0].reward[14].normalReward.scenarioNumber",
+       [](json::Json& j) { j["listOfRewardLists"][0]["reward"][14]["normalReward"]["scenarioNumber"] = 1; }},
+      {"listOfRewardLists[0].reward[3].goldenRewards[1].scenarioNumber",
+       [](json::Json& j) {
+         j["listOfRewardLists"][0]["reward"][3]["goldenRewards"][1]["rewardType"] = 1;
+         j["listOfRewardLists"][0]["reward"][3]["goldenRewards"][1]["scenarioNumber"] = -1;
+       }},
   };
   for (const Case& c : cases) {
     json::Json edited = shipped;

@@ -35,6 +35,11 @@
 #include "meta/flow/TutorialManager.h"
 #include "platform/di/TypeName.h"
 #include "storage/CoreGameData.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
+#include "app/config/SeasonPassConfigs.h"
+#include "server/LiveEventConfigReceivers.h"
+#include "platform/core/Clock.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SquidGameData.h"
@@ -94,6 +99,20 @@ class AutomaticActionsTest : public fixtures::MetaSceneVisit {
       if (ShortName(typeid(*handler)) == name) return handler;
     return nullptr;
   }
+  // The season pass's schedule as the live configuration hands it over (running from a minute ago), with the
+  // player past its unlock level.
+  void StartSeasonPass() {
+    const auto& config = App<app::SeasonPassConfigs>();
+    App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.seasonPassUnlockLevelNumber + 1);
+    const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+    server::SeasonPassServerBlock block;
+    block.number = 1;
+    block.preStartTime = now - 3600;
+    block.startTime = now - 60;
+    block.endTime = block.deadline = now + 86400;
+    block.duration = 24;
+    App<server::LiveEventConfigReceivers>().seasonPass.SaveLiveEventData(block);
+  }
   // Enters the map and lets its first choice run.
   void VisitAndChoose() {
     Visit();
@@ -136,17 +155,13 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        4, false, [] { return true; }},
       {"DecorationScenarioActionHandler", [this] { App<live_events::MissionsManager>().SetShouldGetDecorativeItem(true); }, 0,
        false, [this] { return !App<live_events::MissionsManager>().ShouldGetDecorativeItem(); }},
-      {"SeasonPassActivationScenarioActionHandler", [this] { Scene<SeasonPassMetaManager>().IsActivationScenarioDue = true; },
-       4, false, [this] { return Scene<SeasonPassMetaManager>().ActivationScenariosStarted == 1; }},
+      // Rewards kept from an ended pass, none of which the canvas shows: granted at once and cleared.
       {"SeasonPassFinishRewardsActionHandler",
-       [this] { App<live_events::SeasonPassManager>().FinishedEventRewards.emplace_back(); }, 10, true,
-       [this] {
-         auto& pass = App<live_events::SeasonPassManager>();
-         return pass.GrantedFinishedEventRewards.size() == 1 && pass.ShouldShowFinishPopup();
-       }},
+       [this] { App<storage::PlayerPrefsManager>().SeasonPassData->SetHasPostEventRewards(true); }, 10, true,
+       [this] { return !App<live_events::SeasonPassManager>().HasFinishedEventRewards(); }},
       {"RewardPassFinishRewardsActionHandler",
-       [this] { App<live_events::RewardPassManager>().FinishedEventRewards.emplace_back(); }, 10, true,
-       [this] { return App<live_events::RewardPassManager>().GrantedFinishedEventRewards.size() == 1; }},
+       [this] { App<storage::PlayerPrefsManager>().RewardPassData->SetHasPostEventRewards(true); }, 10, true,
+       [this] { return !App<live_events::RewardPassManager>().HasFinishedEventRewards(); }},
       {"FashionGameActivationScenarioActionHandler",
        [this] { Scene<FashionGameMetaManager>().IsActivationScenarioDue = true; }, 4, false,
        [this] { return Scene<FashionGameMetaManager>().ActivationScenariosStarted == 1; }},
@@ -183,6 +198,9 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        900, true, [this] { return !App<live_events::SuperBallManager>().CheckAndShowActivationCanvas(); }},
       {"RewardPassActivationScenraioActionHandler", [this] { Scene<RewardPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<RewardPassMetaManager>().ActivationScenariosStarted == 1; }},
+      // Last: the season pass it starts stays active for the rows after it.
+      {"SeasonPassActivationScenarioActionHandler", [this] { StartSeasonPass(); }, 4, false,
+       [this] { return App<storage::PlayerPrefsManager>().SeasonPassData->IsSeasonPassActivationScenarioShown(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler);

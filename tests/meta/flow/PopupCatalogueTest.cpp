@@ -49,6 +49,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/SeasonPassData.h"
 #include "storage/TasksData.h"
 #include "storage/RewardData.h"
 #include "teams/state/TeamGeneralData.h"
@@ -363,7 +364,7 @@ TEST_F(PopupCatalogueTest, TheRatingPopupShowsOnceAfterAWonLevelFromItsUnlockLev
 
 // A won level at the rating popup's unlock level with a story task that asks for the task list on entering the
 // map (the second: the first is taught by the second-level tutorial): the map first shows the task list by
-// itself, then the rating popup; the next won level brings the list again (it may repeat) but not the rating
+// itself, then the season pass's activation, then the rating popup; the next won level brings the list again (it may repeat) but not the rating
 // popup.
 TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPopupAndOnlyTheListRepeats) {
   Prefs().CoreGameData->SetCurrentLevel(App<app::DesignConfigs>().RatingPopupUnlockLevel);
@@ -387,13 +388,15 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   EXPECT_FALSE(choices.LastChoice()->isAction);
 
   Popups().CloseCurrentPopup();
-  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
-  EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
-  Popups().CloseCurrentPopup();
-  // The season pass runs from the backend's seeding day and this level on: asking for its popup starts it,
-  // and the pass's popup is the event popup of this visit (the missions event's waits).
+  // The season pass runs from the backend's seeding day and this level on: its activation scenario, an action
+  // of the rating popup's priority that goes first, starts it and ends in the pass's activation popup, the
+  // event popup of this visit (the missions event's waits).
   ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "SeasonPassActivationPopupHandler"; }, 600)) << "then " << Shown();
   EXPECT_TRUE(App<live_events::SeasonPassManager>().IsEventActive());
+  EXPECT_TRUE(Prefs().SeasonPassData->IsSeasonPassActivationScenarioShown());
+  Popups().CloseCurrentPopup();
+  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "RatingPopupHandler"; }, 600)) << "then " << Shown();
+  EXPECT_EQ(choices.LastChoice()->priority, RatingPopupHandler::Priority);
   Popups().CloseCurrentPopup();
   harness.RunFor(2.0);
   EXPECT_EQ(Shown(), "nothing");

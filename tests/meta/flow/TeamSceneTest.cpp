@@ -9,7 +9,7 @@
 #include "platform/di/SignalBus.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "teams/GetMembersNetwork.h"
+#include "teams/network/requests/GetMembersNetwork.h"
 #include "teams/TeamLeaderboardNetwork.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamConfig.h"

@@ -1,7 +1,0 @@
-#include "teams/TeamStorageManager.h"
-
-namespace tilvane::teams {
-
-void TeamStorageManager::Initialize() {}
-
-}  // namespace tilvane::teams
