@@ -42,7 +42,7 @@
 #include "level_scene/composition/LevelScope.h"
 #include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "storage/CoreGameData.h"

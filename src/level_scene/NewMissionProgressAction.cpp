@@ -1,6 +1,6 @@
 #include "level_scene/NewMissionProgressAction.h"
 
-#include "live_events/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::level {
@@ -10,7 +10,7 @@ void NewMissionProgressAction::Inject(di::Injector& in) { in(_newMissionManager)
 bool NewMissionProgressAction::ShouldRun() { return _newMissionManager->HasProgression(); }
 
 void NewMissionProgressAction::OnRun() {
-  _newMissionManager->onProgressBarAnimationDone = [this] { Release(); };
+  _newMissionManager->OnProgressBarAnimationStart([this] { Release(); });
 }
 
 }  // namespace tilvane::level

@@ -1,7 +1,7 @@
 #include "level_scene/ParrotProgressionEventWarningController.h"
 
 #include "app/config/Sprites.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "platform/di/Injector.h"
 #include "platform/gui/Image.h"
 

@@ -11,11 +11,11 @@
 #include "level_scene/BaseWarningController.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "ui/kit/UIHelper.h"
+#include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
-#include "live_events/NewMissionManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
 
@@ -75,11 +75,13 @@ void NewMissionWarningEntity::Inject(di::Injector& in) {
 }
 
 bool NewMissionWarningEntity::HasMeetCondition(app::CoreLevelContext context, const board::LevelEndingData&) {
-  if (!_manager->IsActiveInCoreGame(context, false) || _manager->CurrentSeenStepMaxTotalScore <= 0) return false;
+  if (!_manager->IsEventActive() || !_manager->IsActiveInCoreGame(context, false) ||
+      _manager->GetCurrentSeenStepMaxTotalScore() <= 0)
+    return false;
   const auto& collected = _sessionDataContainer->GetData<board::CollectiveItemsData>();
-  const int score = _manager->GetLevelScore(context, ByNumber(collected.NumberOfCollectedBeads),
-                                            ByNumber(collected.NumberOfCollectedExplosives));
-  return _manager->TotalScore + score >= _manager->CurrentSeenStepMaxTotalScore;
+  const int score = _manager->ScoreToIncrease(context, ByNumber(collected.NumberOfCollectedBeads),
+                                              ByNumber(collected.NumberOfCollectedExplosives));
+  return _manager->GetTotalScore() + score >= _manager->GetCurrentSeenStepMaxTotalScore();
 }
 
 void SuperBallWarningEntity::Inject(di::Injector& in) {

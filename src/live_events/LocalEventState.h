@@ -1,7 +1,6 @@
 // The local state of the live events whose pieces reach the board, read from one record under assets/
-// ("config/live_events/LocalEventState.json"; tests write their own). Until the events' own lifecycle
-// arrives, their managers answer the board from it. The passes and the rocket cannon run on their own
-// schedules; the cannon's part is kept for tests and tools that switch it on without one. A bad value (a negative count, a share outside 0..1,
+// ("config/live_events/LocalEventState.json"; tests write their own). The super ball and the rocket cannon
+// run on their own schedules; the record is kept for tests and tools that switch them on without one. A bad value (a negative count, a share outside 0..1,
 // an unknown level context) is a configuration error naming the file and the field, and that event counts
 // as inactive; the other events still apply.
 #pragma once

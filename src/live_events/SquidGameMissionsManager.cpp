@@ -10,7 +10,7 @@
 #include "economy/offers/ChainOfferManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"

@@ -150,4 +150,20 @@ struct MedalRaceLiveEventServerData : LiveEventServerData {
   }
 };
 
+// The new mission's run: the schedule, its title (plain and per language) and the id of the mission set
+// to play (one of NewMissionConfig's sets).
+struct NewMissionLiveEventServerData : LiveEventServerData {
+  std::string title;
+  storage::CustomLocalizedString localizedTitle;
+  std::string missionSetId;
+
+  template <class Self, class Visitor>
+  static void Fields(Self& self, Visitor&& field) {
+    LiveEventServerData::Fields(self, field);
+    field("title", self.title);
+    field("localizedTitle", self.localizedTitle);
+    field("missionSetId", self.missionSetId);
+  }
+};
+
 }  // namespace tilvane::server

@@ -67,7 +67,9 @@ LiveEventConfigReceivers::LiveEventConfigReceivers()
         _prefs->MonetizationEventsData->SetEndlessTreasureLiveEventServerData(b);
       }),
       knightRace([this](const LiveEventServerData& b) { _prefs->KnightRaceData->SetLiveEventServerData(b); }),
-      newMission([this](const LiveEventServerData& b) { _prefs->NewMissionData->SetLiveEventServerData(b); }),
+      newMission([this](const NewMissionLiveEventServerData& b) {
+        _prefs->NewMissionData->SetLiveEventServerData(Schedule(b));
+      }),
       decorativeItems([this](const LiveEventServerData& b) { _prefs->LiveOpsData->SetDILiveEventServerData(b); }),
       medalRace([this](const MedalRaceLiveEventServerData& b) { _prefs->MedalRaceData->SetLiveEventServerData(b); }),
       teamsTournament([this](const TeamsTournamentServerBlock& b) {

@@ -42,7 +42,7 @@ class LiveEventConfigReceivers {
   LiveEventBlockReceiver<LiveEventServerData> doubleCoin;
   LiveEventBlockReceiver<LiveEventServerData> endlessTreasure;
   LiveEventBlockReceiver<LiveEventServerData> knightRace;
-  LiveEventBlockReceiver<LiveEventServerData> newMission;
+  LiveEventBlockReceiver<NewMissionLiveEventServerData> newMission;
   LiveEventBlockReceiver<LiveEventServerData> decorativeItems;
   LiveEventBlockReceiver<MedalRaceLiveEventServerData> medalRace;
   LiveEventBlockReceiver<TeamsTournamentServerBlock> teamsTournament;

@@ -48,7 +48,7 @@ struct PellionInfoConfig {
   SquidGameLiveEventServerData squidGame;
   NewSquidGameLiveEventServerData newSquidGame;
   MedalRaceLiveEventServerData medalRaceData;
-  LiveEventServerData newMission;
+  NewMissionLiveEventServerData newMission;
   TeamsTournamentServerBlock teamsTournament;
 
   template <class Self, class Visitor>

@@ -16,9 +16,10 @@
 #include "level_scene/RocketCannonWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionRig.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
-#include "live_events/NewMissionManager.h"
-#include "live_events/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/PassRig.h"
@@ -203,10 +204,12 @@ TEST_F(LiveEventWarningViewsTest, APassShowsItsNextStepsRewardAndTheItemsItsStep
 }
 
 TEST_F(LiveEventWarningViewsTest, TheNewMissionShowsItsTargetRewardAndTitleAndTheDuelItsExplosives) {
-  mission.MainTargetSprite = "goal_bead";
-  mission.CurrentSeenStepReward = {app::ResourceType::Coin, 300};
-  mission.CurrentSeenStepMaxTotalScore = 40;
-  mission.Title = "Spring Garden";
+  live_events::testing::NewMissionRig rig{mission, {40}, {app::CoreLevelContext::Main}, prefs.get()};
+  auto& set = rig.config.cohorts[0].missionsSets[0];
+  set.mainTarget.hudProgressBarIcon = "goal_bead";
+  set.rewardSteps[0].reward.reward = {app::ResourceType::Coin, 300};
+  ASSERT_TRUE(rig.Start());
+  rig.Data().SetTitle("Spring Garden");
   auto& go = Part(nullptr, "NewMissionWarning");
   auto& view = go.AddComponent<NewMissionWarningController>();
   view.targetImage = &Part(&go, "Target").AddComponent<gui::Image>();

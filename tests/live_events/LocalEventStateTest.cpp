@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "live_events/RocketCannonManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"
 
 namespace tilvane::live_events {

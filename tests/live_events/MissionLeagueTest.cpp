@@ -19,7 +19,9 @@
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SquidGameTournamentManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "app/config/ParrotConfig.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "live_events/framework/TournamentHandler.h"
 #include "live_events/framework/TournamentsData.h"
@@ -111,6 +113,8 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
     c->Bind<app::TilvaneEventSystemManager>().FromInstance(*busHolder);
     c->Bind<server::ServerData>().FromInstance(serverData);
     c->Bind<SuperBallManager>().FromInstance(superBall);
+    c->Bind<app::ParrotConfig>().FromInstance(parrotConfig);
+    c->Bind<ParrotEventManager>().AsSingle();
     c->Bind<app::BuildConfigs>().FromInstance(build);
     c->Bind<app::IShareSheet>().FromInstance(shareSheet);
     c->Bind<social::ReferralManager>().AsSingle();
@@ -229,6 +233,7 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
   Screens screens;
   app::TilvaneEventSystemManager& bus = *busHolder;
   SuperBallManager superBall;
+  app::ParrotConfig parrotConfig;
   app::BuildConfigs build;
   app::RecordedShareSheet shareSheet;
   std::unique_ptr<di::DiContainer> c;
@@ -761,6 +766,37 @@ TEST_F(MissionLeagueTest, FirstGenerationWeekRunsToItsFinish) {
   EXPECT_FALSE(data.IsActivationPopupShown());
   EXPECT_EQ(data.Score(), 5) << "the season's points stay after week 2";
   EXPECT_FALSE(event->CheckEventActivation()) << "a finished number never runs again";
+}
+
+
+TEST_F(MissionLeagueTest, EachParrotJarCountsOnceInBothLeaguesAndAFullShelfNoMore) {
+  parrotConfig.cohorts.resize(1);
+  parrotConfig.cohorts[0].useInDefaultCohort = true;
+  parrotConfig.cohorts[0].steps.resize(2);
+  first.missions = {MissionOf(Type::ParrotEventStep, 5)};
+  first.numberOfSimultaneousMissions = 1;
+  second.missions = first.missions;
+  second.missions[0].missionId = 1;
+  second.missionSets = {{{0}}};
+  second.numberOfSimultaneousMissions = 1;
+  auto& one = *prefs->SquidGameData;
+  auto& two = *prefs->NewSquidGameData;
+  one.SetMissions({0});
+  auto client = one.LiveEventClientData();
+  client.isActive = true;
+  one.SetLiveEventClientData(client);
+  two.SetLiveEventClientData(client);
+  two.SetDailyMissionSetsIndices({0});
+  two.SetDurationDays(1);
+  two.SetActiveMissionsIds({1});
+  event->RebuildMissionStates();
+  newEvent->SetupMissionsState();
+  auto& parrot = c->Resolve<ParrotEventManager>();
+  parrot.liveEventClientData.isActive = true;
+  for (int win = 0; win < 3; ++win) parrot.IncrementStep();
+  EXPECT_EQ(parrot.CurrentStep(), 2);
+  EXPECT_EQ(one.MissionsState()[0].value, 2) << "the third win finds the shelf full and reports nothing";
+  EXPECT_EQ(two.DailyMissionsStates()[0].dayMissionStates[0].value, 2);
 }
 
 }  // namespace

@@ -20,11 +20,10 @@
 #include "economy/shop/PiggyBankManager.h"
 #include "economy/shop/PowerUpsManager.h"
 #include "level_scene/ItemModelsInstaller.h"
-#include "live_events/LocalEventState.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
 #include "platform/async/Scheduler.h"
@@ -53,14 +52,6 @@ class GameRoot::Ticker final : public engine::Component {
     if (context) context->FixedTick();
   }
 };
-
-namespace {
-// The events whose pieces reach the board and whose own lifecycle has not arrived take their state from the
-// shipped record; a broken record is logged and leaves them off. The rocket cannon runs on its schedule.
-void ApplyLocalEventState(di::DiContainer& container) {
-  live_events::LocalEventState::ApplyShipped(&container.Resolve<live_events::SuperBallManager>(), nullptr);
-}
-}  // namespace
 
 GameRoot::GameRoot(engine::Engine& engine, std::optional<backend::ServerAddress> server)
     : _engine(engine), _server(std::move(server)) {}
@@ -115,7 +106,6 @@ void GameRoot::Start() {
   try {
     context->Start();
     context->Container().Inject(*_root->GetComponent<ProjectDependencyResolver>());
-    ApplyLocalEventState(context->Container());
     AddSessionObjects(_engine, *_root, context->Container());
   } catch (...) {
     context.reset();

@@ -45,6 +45,8 @@
 #include "app/config/MissionsConfigs.h"
 #include "app/config/NLConfigs.h"
 #include "app/config/NewMissionConfig.h"
+#include "app/config/ParrotConfig.h"
+#include "app/config/SuperBallConfigs.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/NewsTabFriendsConfig.h"
 #include "app/config/NewsTabPostsConfig.h"

@@ -40,6 +40,8 @@
 #include "app/config/MissionsConfigs.h"
 #include "app/config/NLConfigs.h"
 #include "app/config/NewMissionConfig.h"
+#include "app/config/ParrotConfig.h"
+#include "app/config/SuperBallConfigs.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/NewsTabFriendsConfig.h"
 #include "app/config/NewsTabPostsConfig.h"
@@ -182,6 +184,14 @@ class MedalRaceInstaller final : public ConfigRecordsInstaller<MedalRaceConfig> 
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
 class NewMissionConfigInstaller final : public ConfigRecordsInstaller<NewMissionConfig> {
+ public:
+  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+};
+class ParrotConfigInstaller final : public ConfigRecordsInstaller<ParrotConfig> {
+ public:
+  using ConfigRecordsInstaller::ConfigRecordsInstaller;
+};
+class SuperBallConfigsInstaller final : public ConfigRecordsInstaller<SuperBallConfigs> {
  public:
   using ConfigRecordsInstaller::ConfigRecordsInstaller;
 };
@@ -340,6 +350,8 @@ void AddConfigInstallers(Context& context, BuildArgs&&... buildArgs) {
   context.template AddInstaller<RewardPassInstaller>();
   context.template AddInstaller<MedalRaceInstaller>();
   context.template AddInstaller<NewMissionConfigInstaller>();
+  context.template AddInstaller<ParrotConfigInstaller>();
+  context.template AddInstaller<SuperBallConfigsInstaller>();
   context.template AddInstaller<SquidGameInstaller>();
   context.template AddInstaller<MissionsInstaller>();
   context.template AddInstaller<KnightRaceConfigInstaller>();

@@ -13,7 +13,7 @@
   X(SeasonPassConfigs) X(RewardPassConfigs) X(MedalRaceConfig) X(NewMissionConfig) X(SquidGameConfig)        \
   X(NewSquidGameConfig) X(MissionsConfigs) X(KnightRaceConfig) X(SpaceRaceConfig) X(InstantShowDownConfig)   \
   X(LavaQuestConfigs)                                                                                      \
-  X(PrizeInBoxConfig) X(LuckyWheelConfigs) X(RocketCannonConfig) X(NLConfigs) X(NotificationsConfig)         \
+  X(PrizeInBoxConfig) X(LuckyWheelConfigs) X(RocketCannonConfig) X(ParrotConfig) X(SuperBallConfigs) X(NLConfigs) X(NotificationsConfig)         \
   X(MapObjectsContainer) X(MapAreasConfig) X(LettersConfig) X(NewsTabFriendsConfig) X(RedesignTabContainer)  \
   X(RequiredRemoteContentConfig) X(TaskListContentsContainer) X(GroupFeatureConfig) X(ClanTournamentConfigs) \
   X(TeamChestConfig) X(TeamsTournamentConfig) X(ReferralConfig) X(ProfileAvatarsConfig) X(BadWordsData)      \

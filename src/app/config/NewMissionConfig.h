@@ -92,6 +92,31 @@ TILVANE_JSON_RECORD(NewMissionCohortConfig) {
 
 struct NewMissionConfig {
   std::vector<NewMissionCohortConfig> cohorts;
+
+  // A row for the default cohort; every set has a step; targets rise strictly along a set's ladder.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const NewMissionConfig& config) {
+    bool hasDefault = false;
+    for (std::size_t c = 0; c < config.cohorts.size(); ++c) {
+      const NewMissionCohortConfig& row = config.cohorts[c];
+      hasDefault = hasDefault || row.useInDefaultCohort;
+      const std::string at = "cohorts[" + std::to_string(c) + "]";
+      CheckSet(reader, at + ".defaultSet", row.defaultSet);
+      for (std::size_t s = 0; s < row.missionsSets.size(); ++s)
+        CheckSet(reader, at + ".missionsSets[" + std::to_string(s) + "]", row.missionsSets[s]);
+    }
+    if (!hasDefault) reader.FailAt("cohorts", "no row is for the default cohort (useInDefaultCohort)");
+  }
+
+ private:
+  template <class Reader>
+  static void CheckSet(Reader& reader, const std::string& at, const NewMissionSet& set) {
+    if (set.rewardSteps.empty()) reader.FailAt(at + ".rewardSteps", "the set has no step");
+    for (std::size_t i = 1; i < set.rewardSteps.size(); ++i)
+      if (set.rewardSteps[i].targetScore <= set.rewardSteps[i - 1].targetScore)
+        reader.FailAt(at + ".rewardSteps[" + std::to_string(i) + "].targetScore",
+                      "the targets do not rise strictly");
+  }
 };
 
 TILVANE_JSON_RECORD(NewMissionConfig) {

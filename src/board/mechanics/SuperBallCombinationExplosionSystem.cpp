@@ -24,7 +24,7 @@
 #include "board/presentation/MechanicPresentation.h"
 #include "board/systems/GeneralHitActivationSystem.h"
 #include "board/systems/HitGenerationSystem.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 
 namespace tilvane::board {
 

@@ -10,7 +10,7 @@
 #include "board/model/entities/Slot.h"
 #include "board/systems/ItemFactory.h"
 #include "board/systems/TileFactory.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

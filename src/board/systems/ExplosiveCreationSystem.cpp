@@ -8,7 +8,7 @@
 #include "board/model/entities/Pattern.h"
 #include "board/model/entities/Slot.h"
 #include "board/systems/EntityCreationHandler.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 
 namespace tilvane::board {
 

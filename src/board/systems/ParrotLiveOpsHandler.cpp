@@ -25,7 +25,7 @@ void ParrotLiveOpsHandler::PlantPowerUps(PlantItemsCallback planItemsCallback) {
   _plantRoutine = _coroutineHandler->ActionAfterDelay(
       _parrotConfig->itemGenerationDelay, [this, callback = std::move(planItemsCallback)] {
         // The pieces are the reward of the step just passed.
-        const live_events::ParrotStep step = _parrotEventManager->GetStep(_parrotEventManager->CurrentStep() - 1);
+        const app::ParrotProgressionEventStep step = _parrotEventManager->GetStep(_parrotEventManager->CurrentStep() - 1);
         if (callback) callback(step.items);
         OnFinish();
       });

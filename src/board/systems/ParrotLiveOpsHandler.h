@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/services/CoroutineHandler.h"
-#include "live_events/ParrotConfig.h"
-#include "live_events/ParrotEventManager.h"
+#include "app/config/ParrotConfig.h"
+#include "live_events/parrot/ParrotEventManager.h"
 
 namespace tilvane::di {
 class Injector;
@@ -22,7 +22,7 @@ namespace tilvane::board {
 
 class ParrotLiveOpsHandler {
  public:
-  using PlantItemsCallback = std::function<void(const std::vector<live_events::ProgressionEventItem>&)>;
+  using PlantItemsCallback = std::function<void(const std::vector<app::ProgressionEventItem>&)>;
 
   virtual ~ParrotLiveOpsHandler() = default;
   void Inject(di::Injector& in);
@@ -36,11 +36,11 @@ class ParrotLiveOpsHandler {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   live_events::ParrotEntranceAnimationFactory* _entranceFactory = nullptr;
   live_events::ParrotEventManager* _parrotEventManager = nullptr;
-  const live_events::ParrotConfig* _parrotConfig = nullptr;
+  const app::ParrotConfig* _parrotConfig = nullptr;
   app::CoroutineHandler* _coroutineHandler = nullptr;
   app::Coroutine _plantRoutine;
   // Used when no tuning asset is bound.
-  live_events::ParrotConfig _defaultConfig;
+  app::ParrotConfig _defaultConfig;
 };
 
 }  // namespace tilvane::board

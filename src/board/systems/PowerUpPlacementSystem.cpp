@@ -56,7 +56,7 @@ void PowerUpPlacementSystem::Update(float) {
   if (HasParrotProgressionEvent()) {
     _isParrotHandled = true;
     _parrotLiveOpsHandler->HandleLiveOps(
-        [this](const std::vector<live_events::ProgressionEventItem>& items) { PlantParrotExplosiveItems(items); });
+        [this](const std::vector<app::ProgressionEventItem>& items) { PlantParrotExplosiveItems(items); });
   }
   _isSystemOperationDone = true;
 }
@@ -129,8 +129,8 @@ bool PowerUpPlacementSystem::HasParrotProgressionEvent() const {
          _parrotEventManager->IsActiveInCoreGame(_coreMetaData->CoreLevelContext, false);
 }
 
-void PowerUpPlacementSystem::PlantParrotExplosiveItems(const std::vector<live_events::ProgressionEventItem>& items) {
-  for (const live_events::ProgressionEventItem& item : items)
+void PowerUpPlacementSystem::PlantParrotExplosiveItems(const std::vector<app::ProgressionEventItem>& items) {
+  for (const app::ProgressionEventItem& item : items)
     PlantExplosiveItem(Items::GetItemTypeFromExplosiveItemType(static_cast<ExplosionType>(item.explosiveItemType)));
 }
 

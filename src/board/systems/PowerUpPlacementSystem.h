@@ -11,7 +11,7 @@
 #include "app/config/PowerUpType.h"
 #include "board/model/core/GameplaySystem.h"
 #include "board/model/data/ItemType.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 
 namespace tilvane::analytics {
 class CoreLevelAnalyticsData;
@@ -65,7 +65,7 @@ class PowerUpPlacementSystem : public GameplaySystem {
   void HandleRainbowPowerUp();
   void HandleDoublePaperPlanePowerUp();
   bool HasParrotProgressionEvent() const;
-  void PlantParrotExplosiveItems(const std::vector<live_events::ProgressionEventItem>& items);
+  void PlantParrotExplosiveItems(const std::vector<app::ProgressionEventItem>& items);
   void PlantExplosiveItem(ItemType itemType);
   Slot* GetRandomSlotForPlantingExplosiveItem();
   bool IsProperSlot(const Slot* slot) const;

@@ -29,16 +29,16 @@
 #include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/ticket_leaderboard/NLManager.h"
-#include "live_events/NewMissionManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
 #include "storage/DDAData.h"
 #include "storage/IPlayerCohort.h"
@@ -187,7 +187,7 @@ void WinHandler::HandleNewMissionProgression() {
 }
 
 void WinHandler::HandleSuperBallProgression(app::CoreLevelContext context) {
-  _superBallManager->OnLevelWin(context, true);
+  _superBallManager->OnLevelWin(context, 1);
 }
 
 void WinHandler::HandleSpaceRaceProgression(app::CoreLevelContext context) { _spaceRaceManager->OnLevelWin(context); }

@@ -20,7 +20,7 @@
 #include "level_scene/CoreGameStateManager.h"
 #include "level_scene/flow/BackendCohortConfig.h"
 #include "level_scene/flow/DDAActionHandler.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Injector.h"
 #include "server/DDADataManager.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "live_events/IslandTreasureManager.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/Injector.h"
@@ -59,8 +59,7 @@ void WinCanvasIslandTreasureController::OnCollectClick() {
   if (_collected || !_onComplete) return;
   _collected = true;
   if (collectButton != nullptr) collectButton->interactable = false;
-  storage::PlayerPrefsManager& prefs = *_playerPrefsManager;
-  prefs.GameData->SetLastUnlockedIslandTreasureLevelNumber(prefs.CoreGameData->CurrentLevel());
+  _islandTreasureManager->OpenTreasure();
   _islandTreasureManager->ResetTreasureData();
   std::function<void()> done = std::move(_onComplete);
   done();

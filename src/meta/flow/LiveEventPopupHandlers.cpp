@@ -5,14 +5,15 @@
 #include "economy/shop/LuckyWheelManager.h"
 #include "economy/shop/ShopData.h"
 #include "live_events/CatEventManager.h"
+#include "app/config/ShopPackages.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
-#include "live_events/IslandTreasureManager.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/ticket_leaderboard/NLManager.h"
-#include "live_events/NewMissionManager.h"
-#include "live_events/ParrotEventManager.h"
 #include "live_events/PrizeInBoxManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
@@ -45,8 +46,8 @@ bool IslandTreasurePopupHandler::ShouldShowAutomatically() {
 }
 
 void IslandTreasurePopupHandler::OnShow() {
-  const auto& treasure = _islandTreasureManager->CurrentTreasureData;
-  _prefs->GameData->SetLastShownIslandTreasurePopupLevelNumber(treasure.StartLevelNumber + treasure.Steps);
+  const app::IslandTreasureData* treasure = _islandTreasureManager->CurrentTreasureData;
+  if (treasure) _prefs->GameData->SetLastShownIslandTreasurePopupLevelNumber(treasure->StartLevelNumber + treasure->Steps);
 }
 
 void ParrotPopupHandler::Inject(di::Injector& in) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "live_events/ActionHandler.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::meta {
@@ -12,13 +12,13 @@ class SuperBallActivationMessageActionHandler final : public live_events::Action
  public:
   void Inject(di::Injector& in) { in(_superBallManager); }
 
-  bool ShouldRun() override { return _superBallManager->IsActivationMessageDue(); }
+  bool ShouldRun() override { return _superBallManager->CheckAndShowActivationCanvas(); }
   bool ShouldRunMoreThanOncePerSession() override { return true; }
   std::int32_t GetPriority() override { return 900; }
 
  protected:
   void OnRun() override {
-    _superBallManager->MarkActivationMessageShown();
+    _superBallManager->SetActivationMessageSeen();
   }
 
  private:

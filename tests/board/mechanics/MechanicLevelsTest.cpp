@@ -32,7 +32,7 @@
 #include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "storage/PlayerPrefsManager.h"

@@ -16,7 +16,7 @@
 #include "board/model/entities/TestModels.h"
 #include "board/testing/ExplosionTestBoard.h"
 #include "board_view/SuperBallPresentationHandler.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "support/HarnessTest.h"
 
 namespace tilvane::board {
@@ -36,7 +36,7 @@ using testing::ExplosionTestBoard;
 class SuperBallCombinationExplosionSystemTest : public tilvane::testing::HarnessTest {
  protected:
   SuperBallCombinationExplosionSystemTest() {
-    superBalls.IsActive = true;
+    superBalls.SetEventState(true, {app::CoreLevelContext::Main}, 0, 0);
     board = std::make_unique<ExplosionTestBoard>(ExplosionTestBoard::NoThreeRows(), [this](di::DiContainer& c) {
       c.Bind<live_events::SuperBallManager>().FromInstance(superBalls);
       c.Bind<board::ISuperBallPresentationHandler>().FromInstance(presentation);

@@ -20,7 +20,7 @@
 #include "live_events/MissionsManager.h"
 #include "live_events/ticket_leaderboard/NLTicketManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "storage/SpaceRaceData.h"
@@ -30,7 +30,7 @@
 #include "live_events/SquidGameMissionsManager.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/SquidGameData.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "server/DDADataManager.h"
@@ -64,6 +64,10 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<app::CoreMetaData>().FromInstance(meta);
+    parrotConfig.cohorts.resize(1);
+    parrotConfig.cohorts[0].useInDefaultCohort = true;
+    parrotConfig.cohorts[0].steps.resize(5);
+    c.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
     c.Bind<live_events::ParrotEventManager>().AsSingle();
     c.Bind<live_events::SuperBallManager>().AsSingle();
     c.Bind<live_events::SpaceRaceManager>().AsSingle();
@@ -130,6 +134,7 @@ class ContextLoseHandlerTest : public level::testing::PlayerDataTest {
     prefs->NewSquidGameData->StaticInfiniteMissionStates()[0].value = 4;
   }
 
+  app::ParrotConfig parrotConfig;
   app::SquidGameConfig squidConfig;
   app::NLConfigs nlConfigs;
   app::NewSquidGameConfig newSquidConfig;
@@ -146,6 +151,9 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   prefs->ProgressionEventsData->SetConsecutiveWinsCount(3);
   StartSquidRuns();
   Get<economy::LuckyBetManager>().SetEventState({.isActive = true, .isBought = true});
+  Get<live_events::ParrotEventManager>().liveEventClientData.isActive = true;
+  Get<live_events::SuperBallManager>().SetEventState(true, {CoreLevelContext::Main}, 2, 2);
+  prefs->ProgressionEventsData->SetParrotStep(3);
   prefs->SpaceRaceData->SetContestStatus(storage::ContestStatus::InCompetition);
   prefs->SpaceRaceData->SetUserScore(2);
   prefs->LavaQuestData->SetLavaQuestState(storage::LavaQuestState::InCompetition);
@@ -156,10 +164,10 @@ TEST_F(ContextLoseHandlerTest, AMapLossTakesALifeCountsTheLossAndCutsTheLiveEven
   EXPECT_FALSE(meta.ShowLivesPopup) << "a life is left";
   EXPECT_EQ(SavedLoseCount(CoreLevelContext::Main), 2);
   EXPECT_EQ(prefs->MetaGameData->CurrentLoseCountForFreeUsePowerUp(), 4);
-  EXPECT_EQ(Get<live_events::ParrotEventManager>().ResetStepCalls, 2);
+  EXPECT_EQ(prefs->ProgressionEventsData->ParrotStep(), 0) << "a loss empties the parrot's jars";
   EXPECT_FALSE(Get<economy::LuckyBetManager>().HasBet()) << "a loss ends the lucky bet";
   EXPECT_EQ(prefs->ProgressionEventsData->ConsecutiveWinsCount(), 0) << "a loss ends the cannon's streak";
-  EXPECT_EQ(Get<live_events::SuperBallManager>().LoseLevelCalls, 2);
+  EXPECT_EQ(Get<live_events::SuperBallManager>().CurrentWinCount(), 0) << "a loss takes the earned super ball";
   EXPECT_TRUE(prefs->SpaceRaceData->HasUserLost()) << "a map loss knocks the player out of the space race";
   EXPECT_EQ(prefs->SpaceRaceData->UserScore(), 0);
   EXPECT_TRUE(prefs->LavaQuestData->HasLost()) << "a map loss drops the player into the lava";

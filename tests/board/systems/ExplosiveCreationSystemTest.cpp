@@ -8,7 +8,7 @@
 #include "board/model/entities/Pattern.h"
 #include "board/systems/ExplosiveCreationSystem.h"
 #include "board/testing/ExplosionTestBoard.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/audio/AudioOutput.h"
 #include "support/HarnessTest.h"
 
@@ -70,7 +70,7 @@ TEST_F(ExplosiveCreationSystemTest, EachPatternKindMakesItsPieceInTheMatchStepIn
   std::int32_t x = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pattern));
-    superBallManager.IsActive = c.superBall;
+    superBallManager.SetEventState(c.superBall, {app::CoreLevelContext::Main}, 0, 0);
     const Int2 key{x++, 4};
     const std::size_t soundsBefore = CreationSounds();
     Match(c.pattern, key);
@@ -84,8 +84,7 @@ TEST_F(ExplosiveCreationSystemTest, EachPatternKindMakesItsPieceInTheMatchStepIn
 }
 
 TEST_F(ExplosiveCreationSystemTest, TheSuperBallOfAnotherContextLeavesTheRainbow) {
-  superBallManager.IsActive = true;
-  superBallManager.ActiveContext = app::CoreLevelContext::MedalRace;
+  superBallManager.SetEventState(true, {app::CoreLevelContext::MedalRace}, 0, 0);
   Match(PatternType::Rainbow, {2, 2});
   Step();
   EXPECT_EQ(TopAt({2, 2}), ItemType::Rainbow);

@@ -22,9 +22,9 @@
 #include "economy/shop/PowerUpsManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "level_scene/CoreGameStateManager.h"
-#include "live_events/ParrotConfig.h"
+#include "app/config/ParrotConfig.h"
 #include "live_events/ParrotEntranceAnimationFactory.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "platform/core/Random.h"
 #include "platform/engine/GameObject.h"
 #include "storage/AnalyticsClientSideData.h"
@@ -62,9 +62,9 @@ class RecordedPlacement final : public board_view::PowerUpPlacementPresentationH
 class SteppedParrot final : public live_events::ParrotEventManager {
  public:
   int CurrentStep() const override { return 3; }
-  live_events::ParrotStep GetStep(int step) const override {
+  app::ParrotProgressionEventStep GetStep(int step) const override {
     if (step != 2) return {};
-    return {0, {{static_cast<std::int32_t>(ExplosionType::Bomb)}, {static_cast<std::int32_t>(ExplosionType::PaperPlane)}}};
+    return {"", {{ExplosionType::Bomb}, {ExplosionType::PaperPlane}}, 0};
   }
 };
 
@@ -88,7 +88,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
       c.Bind<board::IPowerUpPlacementPresentationHandler>().FromInstance(placement);
       c.Bind<analytics::CoreLevelAnalyticsData>().FromInstance(analytics);
       c.Bind<live_events::ParrotEventManager>().FromInstance(parrot);
-      c.Bind<live_events::ParrotConfig>().FromInstance(parrotConfig);
+      c.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
       c.Bind<live_events::ParrotEntranceAnimationFactory>().FromInstance(entrance);
       c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
       c.BindInterfacesAndSelfTo<ParrotLiveOpsHandler>().AsSingle();
@@ -133,7 +133,7 @@ class PowerUpPlacementSystemTest : public tilvane::testing::HarnessTest {
   RecordedPlacement placement;
   analytics::CoreLevelAnalyticsData analytics;
   SteppedParrot parrot;
-  live_events::ParrotConfig parrotConfig{2.0f};
+  app::ParrotConfig parrotConfig{0, 2.0f, {}};
   live_events::ParrotEntranceAnimationFactory entrance;
   storage::PlayerPrefsManager prefs{testing::TestSecurity(), nullptr};
   level::CoreGameStateManager stateManager;
@@ -263,7 +263,7 @@ TEST_F(PowerUpPlacementSystemTest, DoubleRocketDoublesThePlanesAndABoardWithoutR
 }
 
 TEST_F(PowerUpPlacementSystemTest, TheParrotsPiecesOfThePassedStepArriveAfterItsEntrance) {
-  parrot.IsActive = true;
+  parrot.liveEventClientData.isActive = true;
   auto board = Board({"brgb", "gbrg", "rgbr"});
   auto& system = board->System<PowerUpPlacementSystem>();
   system.Update(0.02f);

@@ -34,10 +34,13 @@
 #include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/MissionsManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionRig.h"
 #include "live_events/ticket_leaderboard/NLManager.h"
-#include "live_events/NewMissionManager.h"
+#include "storage/NewMissionData.h"
 #include "live_events/NewSquidGameMissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "app/config/ParrotConfig.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
@@ -48,7 +51,7 @@
 #include "storage/KnightRaceData.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/SquidGameMissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "storage/DDAData.h"
 #include "storage/MetaGameData.h"
 #include "storage/NewSquidGameData.h"
@@ -276,11 +279,24 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   rewardPass.config.listOfStepLists[0].stepProgressionType = app::StepProgressionType::CollectiveItems;
   ASSERT_TRUE(seasonPass.Start());
   ASSERT_TRUE(rewardPass.Start());
+  live_events::testing::NewMissionRig newMission{level.managers.newMission, {10, 25}, {CoreLevelContext::Main},
+                                                 &level.prefs};
+  ASSERT_TRUE(newMission.Start());
+  level.scope.Session<CollectiveItemsData>().NumberOfCollectedBeads[board::BeadColor::Red] = 3;
+  app::ParrotConfig parrotConfig;
+  parrotConfig.cohorts.resize(1);
+  parrotConfig.cohorts[0].steps.resize(5);
+  di::DiContainer parrotServices;
+  parrotServices.Bind<storage::PlayerPrefsManager>().FromInstance(level.prefs);
+  parrotServices.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
+  parrotServices.Inject(level.managers.parrot);
+  level.managers.parrot.liveEventClientData.isActive = true;
+  level.managers.superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 0);
   const int winsBefore = level.managers.rocketCannon.ConsecutiveWins();
   level.Win();
 
   EXPECT_EQ(level.managers.progress.levels, std::vector<int>{41});
-  EXPECT_EQ(level.managers.parrot.IncrementStepCalls, 1);
+  EXPECT_EQ(level.prefs.ProgressionEventsData->ParrotStep(), 1) << "the parrot fills a jar";
   EXPECT_EQ(level.managers.rocketCannon.ConsecutiveWins(), winsBefore + 1) << "a Main win adds to the cannon's streak";
   EXPECT_EQ(level.managers.discount.CollectedStars, 1);
   using T = app::MissionTargetType;
@@ -295,8 +311,8 @@ TEST(WinHandlerTest, AMapWinAdvancesTheMapTheMapFeaturesAndEverySharedStep) {
   EXPECT_EQ(level.scope.Get<analytics::LuckyBetEventEmitter>().BetsRewarded, 1);
   EXPECT_EQ(level.prefs.InstantShowDownData->PlayerScore(), 2) << "the duel scores the level's bombs";
   EXPECT_EQ(level.managers.teamChest.LevelWins.size(), 1u);
-  EXPECT_EQ(level.managers.newMission.LevelWins.size(), 1u);
-  EXPECT_EQ(level.managers.superBall.LevelWins.size(), 1u);
+  EXPECT_EQ(level.prefs.NewMissionData->Score(), 3) << "the new mission counts its red beads";
+  EXPECT_EQ(level.managers.superBall.CurrentWinCount(), 1) << "the super ball counts the win";
   ASSERT_EQ(level.managers.rewards.GrantedLevelRewards.size(), 1u);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].coins, 40);
   EXPECT_EQ(level.managers.rewards.GrantedLevelRewards[0].cash, 8);

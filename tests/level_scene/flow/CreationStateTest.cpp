@@ -28,7 +28,7 @@
 #include "level_scene/flow/DDAActionHandler.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "server/DDADataManager.h"
 #include "storage/AnalyticsData.h"
 #include "storage/DDAContextData.h"
@@ -45,7 +45,11 @@ using app::CoreLevelContext;
 class FixedParrot final : public live_events::ParrotEventManager {
  public:
   int CurrentStep() const override { return step; }
-  live_events::ParrotStep GetStep(int index) const override { return {index == 1 ? 2 : 100 + index}; }
+  app::ParrotProgressionEventStep GetStep(int index) const override {
+    app::ParrotProgressionEventStep jar;
+    jar.move = index == 1 ? 2 : 100 + index;
+    return jar;
+  }
   int step = 0;
 };
 

@@ -28,10 +28,10 @@
 #include "level_scene/popups/PreLevelPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "level_scene/testing/ApplicationStates.h"
-#include "live_events/IslandTreasureManager.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/ParrotEventManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/RocketCannonManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/RopeController.h"
@@ -315,8 +315,7 @@ TEST_F(PreLevelPopupControllerTest, TheRopeHangsTheEventsOfThePopupsContextInThe
     treasure.IsActiveAtMap = c.treasureOnMap;
     treasure.IsActiveAtLevel = c.treasureInLevels;
     auto& parrot = root.Container().Resolve<live_events::ParrotEventManager>();
-    parrot.IsActive = c.parrot;
-    parrot.ActiveContext = CoreLevelContext::Main;
+    parrot.liveEventClientData.isActive = c.parrot;
     root.Container().Resolve<live_events::RocketCannonManager>().liveEventClientData.isActive = c.rocketCannon;
     root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = c.missions;
     const char* layout = c.context == CoreLevelContext::NL ? "NLNormal" : c.context == CoreLevelContext::MedalRace ? "MRNormal" : "Normal";
@@ -356,8 +355,7 @@ TEST_F(PreLevelPopupControllerTest, TheRopeHangsTheEventsOfThePopupsContextInThe
 // The parrot cannot be tapped while the rope falls; the fall's end is announced once and frees it.
 TEST_F(PreLevelPopupControllerTest, TheRopesFallBlocksTheParrotUntilItEndsAndIsAnnouncedOnce) {
   auto& parrot = root.Container().Resolve<live_events::ParrotEventManager>();
-  parrot.IsActive = true;
-  parrot.ActiveContext = CoreLevelContext::Main;
+  parrot.liveEventClientData.isActive = true;
   root.Container().Resolve<live_events::MissionsManager>().liveEventClientData.isActive = true;
   Game().ChangeState(app::GameState::Map, CoreLevelContext::Main);
   auto* popup = static_cast<PreLevelPopupController*>(

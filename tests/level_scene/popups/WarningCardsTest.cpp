@@ -17,12 +17,13 @@
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/WarningSystemManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionRig.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
-#include "live_events/NewMissionManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -104,7 +105,7 @@ TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCard
   instantShowDown.SetPlayerPrefs(&prefs);
   instantShowDown.liveEventClientData.isActive = true;
   prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
-  superBall.IsActive = true;
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 0, 0);
   Report(LiveEventType::KnightRace, {.count = 3, .multipleWarningType = MultipleWarningType::Position});
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
   harness.Frame();
@@ -133,9 +134,10 @@ TEST_F(WarningCardsTest, PassesAndTheMissionWarnOnlyWhenThisLevelWouldCompleteTh
   ASSERT_TRUE(rewardRig.Start());
   ending.NumberOfCollectedSeasonPassItems = 4;
   ending.NumberOfCollectedRewardPassItems = 3;
-  newMission.IsActive = true;
-  newMission.TotalScore = 95;
-  newMission.CurrentSeenStepMaxTotalScore = 100;
+  // The mission counts red beads; the seen step ends at 100 and 95 are scored.
+  live_events::testing::NewMissionRig missionRig{newMission, {50, 100}};
+  ASSERT_TRUE(missionRig.Start());
+  missionRig.SetScores(95, 50);
   auto& collected = container.Resolve<board::SessionDataContainer>().GetData<board::CollectiveItemsData>();
   collected.AddCollectedBead(board::BeadColor::Red, 4);
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
@@ -144,12 +146,17 @@ TEST_F(WarningCardsTest, PassesAndTheMissionWarnOnlyWhenThisLevelWouldCompleteTh
   EXPECT_EQ(Manager().GetRemainingWarningsCount(), 0u) << "the reward pass is one item short, the mission one point";
 
   CloseCurrent();
-  collected.AddCollectedBead(board::BeadColor::Blue, 1);
+  collected.AddCollectedBead(board::BeadColor::Blue, 3);
+  ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
+  harness.Frame();
+  CloseCurrent();
+  EXPECT_EQ(OnScreen(), "") << "blue beads do not count for the mission";
+  collected.AddCollectedBead(board::BeadColor::Red, 1);
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
   harness.Frame();
   EXPECT_EQ(OnScreen(), "SeasonPassWarning");
   CloseCurrent();
-  EXPECT_EQ(OnScreen(), "NewMissionWarning") << "the fifth piece reaches the step";
+  EXPECT_EQ(OnScreen(), "NewMissionWarning") << "the fifth red bead reaches the step";
 }
 
 TEST_F(WarningCardsTest, TheCombinedCardShowsFiveLinesCrossedFirstAndWordsThem) {

@@ -25,7 +25,7 @@
 #include "level_scene/popups/WinCanvasRewardController.h"
 #include "level_scene/testing/ApplicationStates.h"
 #include "level_scene/testing/PlayerDataTest.h"
-#include "live_events/IslandTreasureManager.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/MissionsManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonCatalogue.h"
@@ -181,6 +181,7 @@ TEST_F(WinPopupControllerTest, AnUnlockedIslandTreasureOpensBeforeTheAdvertOrThe
   live_events::IslandTreasureManager treasures;
   container.Bind<live_events::IslandTreasureManager>().FromInstance(treasures);
   container.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+  container.Inject(treasures);  // the collect records the level through the player's data
   prefs->CoreGameData->SetCurrentLevel(12);
   for (const bool extraGem : {false, true}) {
     SCOPED_TRACE(extraGem);

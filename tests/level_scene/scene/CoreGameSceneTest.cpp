@@ -64,7 +64,7 @@
 #include "level_scene/popups/RemainedTargetItemController.h"
 #include "level_scene/popups/TargetIconController.h"
 #include "live_events/MissionsManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/AnimationState.h"
@@ -750,7 +750,7 @@ TEST_F(LosePopupSceneTest, TheFirstGiveUpOnlyShowsTheWarningsAndTheSecondSettles
   Press("CoreGameCanvas/LosePopup/Panel/GiveUpButton");
   harness.RunFrames(2);
   EXPECT_NE(PopupState(), board::CoreSceneState::LosePopup) << "the loss is settled";
-  superBall.IsActive = false;
+  superBall.SetEventState(false, {app::CoreLevelContext::Main}, 0, 0);
 }
 
 // The level's menus: the settings, the exit confirmation and the offer to play again.
@@ -844,7 +844,7 @@ TEST_F(LevelMenuSceneTest, ConfirmingShowsTheWarningsFirstThenLeavingCostsALifeA
   EXPECT_FALSE(record.RemainedTargets.empty());
   EXPECT_EQ(PopupState(), board::CoreSceneState::PreRetryPopup) << "the lose handler's next popup stays";
   EXPECT_FALSE(IsUp("CoreGameCanvas/ExitPopup"));
-  superBall.IsActive = false;
+  superBall.SetEventState(false, {app::CoreLevelContext::Main}, 0, 0);
 }
 
 TEST_F(LevelMenuSceneTest, ThePreRetryPopupShowsTheLevelAndLeadsToTheRetryOrTheMap) {

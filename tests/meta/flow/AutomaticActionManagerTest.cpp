@@ -13,7 +13,8 @@
 #include "app/services/CoreMetaData.h"
 #include "level_scene/NewMissionProgressAction.h"
 #include "live_events/ActionHandler.h"
-#include "live_events/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/new_mission/NewMissionRig.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupHandler.h"
@@ -83,6 +84,7 @@ class AutomaticActionManagerTest : public ::testing::Test {
     application.Bind<MetaGameConfigs>().FromInstance(configs);
     configs.automaticActionLimit = 100;
     configs.automaticActionLimitMaxPriority = 0;
+    missionRig.Start();
     VisitTheMap();
   }
   // Each visit of the map makes its scene's context anew, with a new manager, under the application's.
@@ -110,7 +112,7 @@ class AutomaticActionManagerTest : public ::testing::Test {
     return std::string(choice->isAction ? "action " : "popup ") + type.substr(type.rfind(':') + 1) + " " +
            std::to_string(choice->priority);
   }
-  void NoNewMissionProgress() { newMission.TotalScore = newMission.LastSeenScore = 40; }
+  void NoNewMissionProgress() { missionRig.SetScores(40, 40); }
 
   testing::Harness harness;
   Journal journal;
@@ -119,6 +121,7 @@ class AutomaticActionManagerTest : public ::testing::Test {
   ScriptedPopup<1> popupA;
   ScriptedPopup<2> popupB;
   live_events::NewMissionManager newMission;
+  live_events::testing::NewMissionRig missionRig{newMission, {10, 25, 50}};
   app::CoreMetaData coreMetaData;
   MetaGameConfigs configs;
   MetaGameStateManager states;
@@ -129,24 +132,23 @@ class AutomaticActionManagerTest : public ::testing::Test {
 };
 
 TEST_F(AutomaticActionManagerTest, TheProgressBarHoldsTheQueueUntilItsAnimationIsDone) {
-  newMission.TotalScore = 40;
-  newMission.LastSeenScore = 25;
+  missionRig.SetScores(40, 25);
   ASSERT_TRUE(Manager().RunOnce());
   EXPECT_EQ(Take(), std::vector<std::string>{}) << "the bar runs first and holds the others back";
-  ASSERT_TRUE(newMission.onProgressBarAnimationDone);
+  ASSERT_TRUE(newMission.HasPendingProgressBarListener());
 
-  newMission.LastSeenScore = 40;  // the bar has shown the new points
+  missionRig.Data().SetLastSeenScore(40);  // the bar has shown the new points
   newMission.OnProgressBarAnimationDone();
-  EXPECT_FALSE(newMission.onProgressBarAnimationDone) << "the callback is cleared once called";
+  EXPECT_FALSE(newMission.HasPendingProgressBarListener()) << "the callback is cleared once called";
   EXPECT_EQ(Take(), std::vector<std::string>{}) << "the next choice waits its 50 ms";
   harness.RunFor(0.3);
   EXPECT_EQ(Take(), (std::vector<std::string>{"action 1", "action 2"}))
       << "the release starts the next choice; equal priorities go in binding order";
   EXPECT_FALSE(Manager().RunOnce()) << "each of them runs once while the application runs";
 
-  newMission.TotalScore = 55;  // more points on the next map visit: the bar may run again
+  missionRig.Data().SetScore(55);  // more points on the next map visit: the bar may run again
   EXPECT_TRUE(Manager().RunOnce());
-  EXPECT_TRUE(newMission.onProgressBarAnimationDone);
+  EXPECT_TRUE(newMission.HasPendingProgressBarListener());
 }
 
 TEST_F(AutomaticActionManagerTest, TheHighestPriorityWinsAndAnActionMayAskToRunAgain) {

@@ -20,7 +20,7 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
-#include "live_events/SuperBallManager.h"
+#include "live_events/super_ball/SuperBallManager.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "economy/offers/DoubleCoinManager.h"
@@ -193,8 +193,9 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        },
        77, true,
        [this] { return App<live_events::LiveEventScenariosManager>().GetNextScenarioPriority() == 3; }},
-      {"SuperBallActivationMessageActionHandler", [this] { App<live_events::SuperBallManager>().SetActivationMessageDue(true); },
-       900, true, [this] { return !App<live_events::SuperBallManager>().IsActivationMessageDue(); }},
+      {"SuperBallActivationMessageActionHandler",
+       [this] { App<live_events::SuperBallManager>().SetEventState(true, {app::CoreLevelContext::Main}, 3, 3); },
+       900, true, [this] { return !App<live_events::SuperBallManager>().CheckAndShowActivationCanvas(); }},
       {"RewardPassActivationScenraioActionHandler", [this] { Scene<RewardPassMetaManager>().IsActivationScenarioDue = true; },
        4, false, [this] { return Scene<RewardPassMetaManager>().ActivationScenariosStarted == 1; }},
       // Last: the season pass it starts stays active for the rows after it.
@@ -221,7 +222,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     App<teams::TeamChestManager>().IsActive = false;
     App<live_events::LiveEventScenariosManager>().RemoveScenario(lowEvent);
     App<live_events::LiveEventScenariosManager>().RemoveScenario(highEvent);
-    App<live_events::SuperBallManager>().SetActivationMessageDue(false);
+    App<live_events::SuperBallManager>().ResetData();
     App<economy::LuckyWheelManager>().IsRemoteTaskActive = false;
     App<live_events::SeasonPassManager>().SetShouldShowFinishPopup(false);
     App<live_events::RewardPassManager>().SetShouldShowFinishPopup(false);
@@ -254,8 +255,8 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
   for (const bool leaveDefault : {false, true}) {
     SCOPED_TRACE(leaveDefault ? "the map leaves Default while the job runs" : "the map stays in Default");
     auto& superBall = App<live_events::SuperBallManager>();
-    superBall.SetActivationMessageDue(true);
-    superBall.ActivationMessagesShown = 0;
+    superBall.ResetData();
+    superBall.SetEventState(true, {app::CoreLevelContext::Main}, 3, 3);  // earned, not yet told
     Visit();
     int shows = 0;
     scene->Container().Resolve<DefaultStatePersistentJobManager>().RegisterConsecutiveJob([&shows] { ++shows; },
@@ -265,7 +266,7 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
     EXPECT_EQ(shows, 1);
     if (leaveDefault) States().SetCurrentState(MetaSceneState::Task);
     harness.RunFor(1.2);
-    EXPECT_EQ(superBall.ActivationMessagesShown, leaveDefault ? 0 : 1);
+    EXPECT_EQ(superBall.HasSeenActivationMessage(), !leaveDefault);
     EXPECT_EQ(Chosen(), leaveDefault ? "DefaultStatePersistentJobAction" : "SuperBallActivationMessageActionHandler");
   }
 }

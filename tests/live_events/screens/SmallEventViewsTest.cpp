@@ -1,0 +1,186 @@
+// The small events' views: the super ball's popup texts and bar lines, and the rocket cannon's rope icon.
+#include <gtest/gtest.h>
+
+#include "../PlayerPrefsFixture.h"
+#include "app/config/SuperBallConfigs.h"
+#include "app/services/IGameStateManager.h"
+#include "live_events/RocketCannonManager.h"
+#include "app/config/ParrotConfig.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "live_events/screens/ParrotMessageController.h"
+#include "live_events/screens/ParrotWithJarController.h"
+#include "live_events/screens/RocketCannonRopeIconController.h"
+#include "live_events/screens/SuperBallPopupController.h"
+#include "live_events/screens/SuperBallProgressbarInstantiator.h"
+#include "live_events/super_ball/SuperBallManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
+#include "platform/di/DiContainer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
+#include "storage/ProgressionEventsData.h"
+
+namespace tilvane::live_events {
+namespace {
+
+using app::CoreLevelContext;
+
+class FixedGameState final : public app::IGameStateManager {
+ public:
+  void ChangeState(app::GameState value, CoreLevelContext) override { state.SetValue(value); }
+  const rx::ReadOnlyReactiveProperty<app::GameState>& CurrentState() const override { return state; }
+  const rx::ReadOnlyReactiveProperty<app::GameState>& PreviousState() const override { return state; }
+  bool IsFirstEntranceInMeta() const override { return false; }
+  void SetIsFirstEntranceInMeta(bool) override {}
+  rx::ReactiveProperty<app::GameState> state{app::GameState::Map};
+};
+
+class SmallEventViewsTest : public testing::PlayerPrefsFixture {
+ protected:
+  SmallEventViewsTest() {
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
+    c.Bind<SuperBallManager>().FromInstance(superBall);
+    c.Bind<RocketCannonManager>().FromInstance(cannon);
+    c.Bind<app::IGameStateManager>().FromInstance(gameState);
+    parrotConfig.cohorts.resize(1);
+    parrotConfig.cohorts[0].useInDefaultCohort = true;
+    parrotConfig.cohorts[0].steps.resize(5);
+    c.Bind<app::ParrotConfig>().FromInstance(parrotConfig);
+    c.Bind<ParrotEventManager>().AsSingle();
+  }
+  ~SmallEventViewsTest() override {
+    for (engine::GameObject* object : made) harness.Engine().DestroyImmediate(*object);
+  }
+  // A jar view at `step` of 5 with its message bubble, started in `state`.
+  ParrotWithJarController& Jar(int step, app::GameState state) {
+    auto& parrot = c.Resolve<ParrotEventManager>();
+    parrot.liveEventClientData.isActive = true;
+    prefs->ProgressionEventsData->SetParrotStep(step);
+    gameState.state.SetValue(state);
+    auto& view = Make<ParrotWithJarController>("ParrotWithJar");
+    view.parrot = &view.gameObject().AddComponent<anim::SkeletonAnimation>();
+    view.parrot->skeletonDataName = "parrot_with_jar";
+    view.parrot->Initialize(true);
+    view.levelNumber = &engine::GameObject::Create("Step", &view.transform()).AddComponent<gui::Text>();
+    view.vfx = &engine::GameObject::Create("Vfx", &view.transform());
+    view.vfxExtra = &engine::GameObject::Create("VfxExtra", &view.transform());
+    view.vfx->SetActive(false);
+    view.vfxExtra->SetActive(false);
+    auto& bubble = engine::GameObject::Create("Message", &view.transform()).AddComponent<ParrotMessageController>();
+    bubble.messages = {"first {0}", "middle {0}", "last {0}"};
+    bubble.messageText = &bubble.gameObject().AddComponent<gui::Text>();
+    view.parrotMessage = &bubble;
+    return view;
+  }
+  static std::string JarAnimation(ParrotWithJarController& view) {
+    const anim::TrackEntry* entry = view.parrot->GetAnimationState().GetCurrent(0);
+    return entry ? entry->AnimationName() : "";
+  }
+  template <class T>
+  T& Make(const char* name) {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    made.push_back(&object);
+    T& view = object.AddComponent<T>();
+    c.Inject(view);
+    return view;
+  }
+  // The rope icon's animation on track 0 and the one queued after it ("" for none).
+  std::pair<std::string, std::string> IconAnimations(int streak, bool first, app::GameState state) {
+    prefs->ProgressionEventsData->SetConsecutiveWinsCount(streak);
+    prefs->ProgressionEventsData->SetRocketCannonFirst(first);
+    gameState.state.SetValue(state);
+    auto& view = Make<RocketCannonRopeIconController>("RocketCannonIcon");
+    view.icon = &view.gameObject().AddComponent<anim::SkeletonAnimation>();
+    view.icon->skeletonDataName = "rocket_cannon_icon";
+    view.icon->Initialize(true);
+    harness.Frame();
+    const anim::TrackEntry* current = view.icon->GetAnimationState().GetCurrent(0);
+    if (current == nullptr) return {"", ""};
+    return {current->AnimationName(), current->Next() ? current->Next()->AnimationName() : ""};
+  }
+
+  app::ParrotConfig parrotConfig;
+  SuperBallManager superBall;
+  RocketCannonManager cannon;
+  FixedGameState gameState;
+  di::DiContainer c;
+  std::vector<engine::GameObject*> made;
+};
+
+TEST_F(SmallEventViewsTest, TheSuperBallPopupCountsTheMissingWinsAndThenSaysItIsEarned) {
+  auto& popup = Make<SuperBallPopupController>("SuperBallPopup");
+  popup.progression = &popup.gameObject().AddComponent<gui::Slider>();
+  popup.description = &engine::GameObject::Create("Description", &popup.transform()).AddComponent<gui::Text>();
+  popup.inProgressText = "{0} to go";
+  popup.activatedText = "earned";
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 2);
+  popup.Refresh();
+  EXPECT_EQ(popup.description->GetText(), "1 to go");
+  EXPECT_NEAR(popup.progression->Value(), 2.0f / 3.0f, 1e-5f);
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 3);
+  popup.Refresh();
+  EXPECT_EQ(popup.description->GetText(), "earned");
+  EXPECT_FLOAT_EQ(popup.progression->Value(), 1.0f);
+}
+
+TEST_F(SmallEventViewsTest, TheBarsLinesSplitItIntoTheWinsNeeded) {
+  const engine::Vector3 start{0, 0, 0}, end{8, 0, 0};
+  const auto one = SuperBallProgressbarInstantiator::LinePositions(1, start, end);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_FLOAT_EQ(one[0].x, 0.0f);
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 4, 0);
+  auto& bar = Make<SuperBallProgressbarInstantiator>("Bar");
+  bar.startPosition = start;
+  bar.endPosition = end;
+  harness.Frame();
+  ASSERT_EQ(bar.Lines().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(bar.Lines()[i]->transform().LocalPosition().x, 2.0f * (i + 1));
+}
+
+TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel) {
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(IconAnimations(0, true, app::GameState::Map), (P{"idle_1", ""})) << "just activated";
+  EXPECT_EQ(IconAnimations(0, false, app::GameState::Map), (P{"idle_0", ""}));
+  EXPECT_EQ(IconAnimations(2, false, app::GameState::CoreGame), (P{"transition_1_to_2", "idle_2"}));
+  EXPECT_EQ(IconAnimations(2, false, app::GameState::Map), (P{"idle_2", ""}));
+  EXPECT_EQ(IconAnimations(7, false, app::GameState::CoreGame), (P{"idle_3", ""}));
+}
+
+TEST_F(SmallEventViewsTest, TheWinPopupsJarFillsByOneAfterASecondAndTheBarStopsAtTheStreak) {
+  auto& jar = Jar(3, app::GameState::CoreGame);
+  harness.Frame();
+  EXPECT_EQ(JarAnimation(jar), "tila_jar_2");
+  EXPECT_EQ(jar.levelNumber->GetText(), "2");
+  harness.RunFor(1.05);
+  EXPECT_EQ(JarAnimation(jar), "tila_jar_3");
+  EXPECT_EQ(jar.levelNumber->GetText(), "3");
+  EXPECT_FLOAT_EQ(jar.Progress(), 0.6f);
+  EXPECT_TRUE(jar.vfx->ActiveSelf());
+  EXPECT_FALSE(jar.vfxExtra->ActiveSelf()) << "not the last jar";
+  EXPECT_EQ(jar.parrotMessage->messageText->GetText(), "middle 3");
+  harness.RunFor(1.0);
+  EXPECT_FALSE(jar.IsPlayingAnim());
+  EXPECT_EQ(jar.parrot->GetAnimationState().GetCurrent(ParrotWithJarController::ProgressbarTrack), nullptr)
+      << "the bar's track is cleared where it stopped";
+}
+
+TEST_F(SmallEventViewsTest, TheLastJarShowsTheExtraEffectAndAnEmptyShelfSaysNothing) {
+  auto& full = Jar(5, app::GameState::Map);
+  harness.RunFor(0.6);
+  EXPECT_EQ(JarAnimation(full), "tila_jar_5") << "the map shows the streak at once";
+  EXPECT_TRUE(full.vfxExtra->ActiveSelf());
+  EXPECT_EQ(full.parrotMessage->messageText->GetText(), "last 5");
+
+  auto& empty = Jar(0, app::GameState::CoreGame);
+  harness.RunFor(0.6);
+  EXPECT_EQ(empty.levelNumber->GetText(), "");
+  EXPECT_FALSE(empty.vfx->ActiveSelf());
+  EXPECT_EQ(empty.parrotMessage->messageText->GetText(), "") << "no bubble";
+  EXPECT_EQ(ParrotMessageController::MessageIndex(1, 5, 3, 1), 0);
+}
+
+}  // namespace
+}  // namespace tilvane::live_events
