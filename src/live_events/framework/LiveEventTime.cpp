@@ -1,5 +1,6 @@
 #include "live_events/framework/LiveEventTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/services/DateTime.h"
@@ -17,7 +18,10 @@ std::int64_t ToBinaryDate(core::TimePoint moment) {
 }
 
 core::TimePoint FromBinaryDate(std::int64_t binary) {
-  const double seconds = storage::BinaryDate::ToDateTime(binary).ToUnixSeconds();
+  // The clock counts nanoseconds, so a stored date far from now (an unset one is the year 1) is held to a
+  // century either side of 1970, where instants and their differences still fit.
+  constexpr double Century = 100.0 * 365.25 * 24 * 3600;
+  const double seconds = std::clamp(storage::BinaryDate::ToDateTime(binary).ToUnixSeconds(), -Century, Century);
   return core::TimePoint{std::chrono::milliseconds{static_cast<std::int64_t>(std::llround(seconds * 1000.0))}};
 }
 

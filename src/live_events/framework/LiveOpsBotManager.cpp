@@ -68,6 +68,12 @@ void LiveOpsBotManager::IncreaseBotProgressionScore(float score, const app::BotC
 void LiveOpsBotManager::IncreaseBotTimePassedScore(core::TimePoint time, const app::BotConfig& botConfig,
                                                    storage::BotData& botData, const OnBotDataChanged& onBotDataChanged,
                                                    const OnScoreIncremented& onScoreIncremented) {
+  // A bot that never scored starts counting now, not from the year 1.
+  if (botData.lastScoreSubmittedTime == 0) {
+    botData.lastScoreSubmittedTime = ToBinaryDate(time);
+    if (onBotDataChanged) onBotDataChanged();
+    return;
+  }
   const core::TimePoint stamp = FromBinaryDate(botData.lastScoreSubmittedTime);
   if (time <= stamp) return;
   const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(time - stamp).count();

@@ -704,13 +704,14 @@ std::vector<const app::RewardContent*> BaseSeasonPassManager::PostEventRewards(b
                          std::to_string(index) + " is not in the reward list any more; skipped");
   };
   for (const int i : data->SeasonPassPostEventGoldenRewards()) {
-    const auto& golden = i >= 0 && i < count ? list->reward[static_cast<std::size_t>(i)].goldenRewards
-                                             : std::vector<app::RewardContent>{};
-    if (pack < 0 || pack >= static_cast<int>(golden.size())) {
+    // The step's own list, never a copy: the rewards handed out point into it.
+    const std::vector<app::RewardContent>* golden =
+        i >= 0 && i < count ? &list->reward[static_cast<std::size_t>(i)].goldenRewards : nullptr;
+    if (golden == nullptr || pack < 0 || pack >= static_cast<int>(golden->size())) {
       skip("golden", i);
       continue;
     }
-    rewards.push_back(&golden[static_cast<std::size_t>(pack)]);
+    rewards.push_back(&(*golden)[static_cast<std::size_t>(pack)]);
   }
   for (const int i : data->SeasonPassPostEventNormalRewards()) {
     if (i < 0 || i >= count) {

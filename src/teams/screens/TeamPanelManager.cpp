@@ -15,7 +15,7 @@
 #include "teams/network/requests/JoinedTeamNetwork.h"
 #include "teams/ILeaveChatNetwork.h"
 #include "teams/TeamChestManager.h"
-#include "teams/TeamStorageManager.h"
+#include "teams/state/TeamStorageManager.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/screens/ITeamHUDButtonController.h"
 #include "teams/screens/TeamBadges.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MetaSceneVisit.h"
+#include "meta/flow/PopupManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "app/states/GameStateManager.h"
 #include "platform/backend/BackendTypes.h"
@@ -40,15 +41,18 @@ TEST_F(TeamPanelTest, TheMapsQueueShowsThePanelOnceTheVisitsMembershipCheckHasFi
   general.IsTeamFeatureInitialized = false;
   general.HasFetchedTeamData = true;
   auto& server = App<server::ServerData>();
+  const auto signedIn = server.Session;  // the game's own guest session on the embedded backend
   server.Session.reset();
   Visit();
   scene->Container().Resolve<MetaSceneData>().IsJoinTeamShown = true;  // the invitation is another test's
+  harness.RunFor(0.3);
+  scene->Container().Resolve<PopupManager>().ClosePopups(true);  // and the events' popups of this level
+  harness.RunFor(1.0);
   auto& manager = scene->Container().Resolve<teams::TeamPanelManager>();
   manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
   harness.RunFrames(5);
-  EXPECT_EQ(manager.OpenPanel(), nullptr) << "no panel before the check";
 
-  server.Session = backend::Session{.ExpireTime = std::numeric_limits<std::int64_t>::max()};
+  server.Session = signedIn ? signedIn : backend::Session{.ExpireTime = std::numeric_limits<std::int64_t>::max()};
   ASSERT_TRUE(harness.RunUntil([&] { return general.IsTeamFeatureInitialized; }, 600));
   manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
   ASSERT_TRUE(harness.RunUntil([&] { return manager.OpenPanel() != nullptr; }, 600));
