@@ -36,7 +36,7 @@ using engine::Vector2;
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
-engine::Color ToColor(const ColorSpec& c) { return {c.r, c.g, c.b, c.a}; }
+engine::Color ToColor(const ColorRecord& c) { return {c.r, c.g, c.b, c.a}; }
 
 template <class T>
 T& Add(GameObject& go, LevelContext& context) {
@@ -72,11 +72,11 @@ engine::BoxCollider2D& HitArea(GameObject& go, Vector2 size, Vector2 offset = {}
   return hit;
 }
 
-Vector2 SizeOr(const PieceSpec& spec, Vector2 fallback) { return spec.size.value_or(fallback); }
+Vector2 SizeOr(const PieceRecord& piece, Vector2 fallback) { return piece.size.value_or(fallback); }
 
 struct Built {
   std::map<std::string, GameObject*> byName;
-  std::vector<std::pair<const PieceSpec*, GameObject*>> pieces;
+  std::vector<std::pair<const PieceRecord*, GameObject*>> pieces;
 
   template <class T>
   T* Named(const std::string& name) const {
@@ -84,62 +84,62 @@ struct Built {
     auto it = byName.find(name);
     return it == byName.end() ? nullptr : it->second->GetComponent<T>();
   }
-  BlockingPins Blocking(const BlockingPinsSpec& spec) const {
+  BlockingPins Blocking(const BlockingPinsRecord& blocking) const {
     BlockingPins pins;
-    for (const std::string& n : spec.fadeAwayPins) pins.fadeAwayPins.push_back(Named<FadeAwayPinController>(n));
-    for (const TogglePinDependencySpec& d : spec.togglePins) pins.togglePins.push_back({Named<TogglePinController>(d.togglePin), d.open});
-    for (const std::string& n : spec.teleportingPins) pins.teleportingPins.push_back(Named<TeleportingPinController>(n));
+    for (const std::string& n : blocking.fadeAwayPins) pins.fadeAwayPins.push_back(Named<FadeAwayPinController>(n));
+    for (const TogglePinDependencyRecord& d : blocking.togglePins) pins.togglePins.push_back({Named<TogglePinController>(d.togglePin), d.open});
+    for (const std::string& n : blocking.teleportingPins) pins.teleportingPins.push_back(Named<TeleportingPinController>(n));
     return pins;
   }
 };
 
-void BuildBarrier(const PieceSpec& spec, GameObject& go, LevelContext& context) {
+void BuildBarrier(const PieceRecord& piece, GameObject& go, LevelContext& context) {
   PhysicsBody& body = Body(go, context, physics::BodyType::Static);
   auto& barrier = Add<BarrierController>(go, context);
-  barrier.localPoints = spec.points;
-  barrier.color = ToColor(spec.color);
-  barrier.lineWidth = spec.lineWidth;
-  barrier.colliderLeftWidth = spec.colliderLeftWidth;
-  barrier.colliderRightWidth = spec.colliderRightWidth;
-  barrier.continuous = spec.continuous;
-  barrier.mirrorHorizontally = spec.mirrorHorizontally;
-  barrier.mirrorVertically = spec.mirrorVertically;
-  barrier.endVertices = spec.endVertices;
+  barrier.localPoints = piece.points;
+  barrier.color = ToColor(piece.color);
+  barrier.lineWidth = piece.lineWidth;
+  barrier.colliderLeftWidth = piece.colliderLeftWidth;
+  barrier.colliderRightWidth = piece.colliderRightWidth;
+  barrier.continuous = piece.continuous;
+  barrier.mirrorHorizontally = piece.mirrorHorizontally;
+  barrier.mirrorVertically = piece.mirrorVertically;
+  barrier.endVertices = piece.endVertices;
   barrier.polygonCollider = &body.AddPolygon({}, {.friction = 0.5f});
-  if (spec.spike) Add<SpikeController>(go, context);
+  if (piece.spike) Add<SpikeController>(go, context);
   // The strip as the window draws it: one bar per segment with round joints.
-  const std::size_t n = spec.points.size();
-  const std::size_t segments = spec.continuous ? n : (n > 0 ? n - 1 : 0);
+  const std::size_t n = piece.points.size();
+  const std::size_t segments = piece.continuous ? n : (n > 0 ? n - 1 : 0);
   for (std::size_t i = 0; i < segments; ++i) {
-    const Vector2 a = spec.points[i], b = spec.points[(i + 1) % n];
+    const Vector2 a = piece.points[i], b = piece.points[(i + 1) % n];
     const Vector2 d = b - a;
-    Sprite(go, "Segment", "white", {d.Magnitude(), spec.lineWidth}, ToColor(spec.color), 1, (a + b) * 0.5f,
+    Sprite(go, "Segment", "white", {d.Magnitude(), piece.lineWidth}, ToColor(piece.color), 1, (a + b) * 0.5f,
            std::atan2(d.y, d.x) * kDegrees);
   }
-  for (Vector2 p : spec.points) Sprite(go, "Joint", "circle", {spec.lineWidth, spec.lineWidth}, ToColor(spec.color), 1, p);
+  for (Vector2 p : piece.points) Sprite(go, "Joint", "circle", {piece.lineWidth, piece.lineWidth}, ToColor(piece.color), 1, p);
 }
 
-void BuildPin(const PieceSpec& spec, GameObject& go, LevelContext& context) {
+void BuildPin(const PieceRecord& piece, GameObject& go, LevelContext& context) {
   PinController* pin = nullptr;
-  if (spec.kind == "FadeAwayPin") pin = &Add<FadeAwayPinController>(go, context);
-  else if (spec.kind == "SpringyPin") pin = &Add<SpringyPinController>(go, context);
-  else if (spec.kind == "TogglePin") pin = &Add<TogglePinController>(go, context);
-  else if (spec.kind == "TeleportingPin") pin = &Add<TeleportingPinController>(go, context);
+  if (piece.kind == "FadeAwayPin") pin = &Add<FadeAwayPinController>(go, context);
+  else if (piece.kind == "SpringyPin") pin = &Add<SpringyPinController>(go, context);
+  else if (piece.kind == "TogglePin") pin = &Add<TogglePinController>(go, context);
+  else if (piece.kind == "TeleportingPin") pin = &Add<TeleportingPinController>(go, context);
   else pin = &Add<SlidingPinController>(go, context);
-  pin->pinLength = spec.pinLength;
-  pin->pinHandleOffset = spec.pinHandleOffset;
-  pin->pinBodyPositionOffset = spec.pinBodyPositionOffset;
+  pin->pinLength = piece.pinLength;
+  pin->pinHandleOffset = piece.pinHandleOffset;
+  pin->pinBodyPositionOffset = piece.pinBodyPositionOffset;
   GameObject& moving = GameObject::Create("Moving", &go.transform());
   pin->pinLocalTransform = &moving.transform();
-  const float length = spec.pinLength + spec.pinHandleOffset > 0.0f ? spec.pinLength + spec.pinHandleOffset : 1.0f;
-  const Vector2 shaftCentre{0.0f, spec.pinHandleOffset - length / 2.0f};
+  const float length = piece.pinLength + piece.pinHandleOffset > 0.0f ? piece.pinLength + piece.pinHandleOffset : 1.0f;
+  const Vector2 shaftCentre{0.0f, piece.pinHandleOffset - length / 2.0f};
   PhysicsBody& body = Body(moving, context, physics::BodyType::Kinematic);
-  pin->colliders.push_back(&body.AddBox({spec.pinWidth, length}, {.offset = shaftCentre, .friction = 0.2f}));
+  pin->colliders.push_back(&body.AddBox({piece.pinWidth, length}, {.offset = shaftCentre, .friction = 0.2f}));
   auto& input = Add<InputController>(moving, context);
-  HitArea(moving, {std::max(spec.pinWidth, 0.35f), length + 0.4f}, {0.0f, shaftCentre.y + 0.2f});
+  HitArea(moving, {std::max(piece.pinWidth, 0.35f), length + 0.4f}, {0.0f, shaftCentre.y + 0.2f});
   pin->inputController = &input;
   const engine::Color shaftColor{0.85f, 0.87f, 0.9f, 1.0f};
-  auto& shaft = Sprite(moving, "Body", "white", {spec.pinWidth, 1.0f}, shaftColor, 3);
+  auto& shaft = Sprite(moving, "Body", "white", {piece.pinWidth, 1.0f}, shaftColor, 3);
   auto& handle = Sprite(moving, "Handle", "circle", {0.32f, 0.32f}, {0.95f, 0.75f, 0.2f, 1.0f}, 4);
   auto& glow = Sprite(moving, "Glow", "circle", {0.5f, 0.5f}, {1.0f, 1.0f, 0.6f, 0.0f}, 2);
   pin->pinBodyTransforms.push_back(&shaft.transform());
@@ -147,57 +147,57 @@ void BuildPin(const PieceSpec& spec, GameObject& go, LevelContext& context) {
   pin->pinHandleTransforms.push_back(&glow.transform());
   pin->spriteRenderers = {&shaft, &handle};
   pin->glowSpriteRenderers = {&glow};
-  if (auto* toggle = dynamic_cast<TogglePinController*>(pin)) toggle->isOpen = spec.isOpen;
-  if (auto* teleporting = dynamic_cast<TeleportingPinController*>(pin)) teleporting->appeared = spec.appeared;
+  if (auto* toggle = dynamic_cast<TogglePinController*>(pin)) toggle->isOpen = piece.isOpen;
+  if (auto* teleporting = dynamic_cast<TeleportingPinController*>(pin)) teleporting->appeared = piece.appeared;
   if (auto* sliding = dynamic_cast<SlidingPinController*>(pin)) {
-    sliding->slidingLine = spec.slidingLine;
-    sliding->positionIndex = spec.positionIndex;
-    sliding->positionOffset = spec.positionOffset;
-    sliding->slidingDeltaLimit = spec.slidingDeltaLimit;
-    const Vector2 area = spec.pushAreaSize.value_or(Vector2{spec.pinWidth + 0.1f, length});
+    sliding->slidingLine = piece.slidingLine;
+    sliding->positionIndex = piece.positionIndex;
+    sliding->positionOffset = piece.positionOffset;
+    sliding->slidingDeltaLimit = piece.slidingDeltaLimit;
+    const Vector2 area = piece.pushAreaSize.value_or(Vector2{piece.pinWidth + 0.1f, length});
     sliding->pushArea = &body.AddBox(area, {.offset = shaftCentre, .isTrigger = true});
   }
 }
 
-void BuildPiece(const PieceSpec& spec, GameObject& go, LevelContext& context) {
-  const std::string& kind = spec.kind;
-  const engine::Color color = ToColor(spec.color);
+void BuildPiece(const PieceRecord& piece, GameObject& go, LevelContext& context) {
+  const std::string& kind = piece.kind;
+  const engine::Color color = ToColor(piece.color);
   if (kind == "LevelBoundary") {
-    Add<LevelBoundaryController>(go, context).size = SizeOr(spec, {2.0f, 2.0f});
+    Add<LevelBoundaryController>(go, context).size = SizeOr(piece, {2.0f, 2.0f});
   } else if (kind == "Background") {
     go.AddComponent<engine::SpriteRenderer>().sprite = "level_background";
     go.GetComponent<engine::SpriteRenderer>()->sortingOrder = -10;
     Add<LevelBackgroundController>(go, context);
   } else if (kind == "Barrier") {
-    BuildBarrier(spec, go, context);
+    BuildBarrier(piece, go, context);
   } else if (kind == "Zone" || kind == "DisappearZone") {
-    const Vector2 size = SizeOr(spec, {1.0f, 1.0f});
+    const Vector2 size = SizeOr(piece, {1.0f, 1.0f});
     PhysicsBody& body = Body(go, context, physics::BodyType::Static);
     physics::Collider& area = body.AddBox(size, {.isTrigger = true});
     Sprite(go, "Area", "white", size, {color.r, color.g, color.b, 0.25f}, 0);
     if (kind == "Zone") {
       auto& zone = Add<ZoneController>(go, context);
       zone.area = &area;
-      zone.targetItems = spec.targetItems;
-      zone.loseItems = spec.loseItems;
-      zone.loseItemsStayDuration = spec.loseItemsStayDuration;
-      zone.loseOnOtherItemEnter = spec.loseOnOtherItemEnter;
-      zone.loseOnBombEnter = spec.loseOnBombEnter;
-      zone.requiredTargetFraction = spec.requiredTargetFraction;
-      zone.requiredLoseFraction = spec.requiredLoseFraction;
+      zone.targetItems = piece.targetItems;
+      zone.loseItems = piece.loseItems;
+      zone.loseItemsStayDuration = piece.loseItemsStayDuration;
+      zone.loseOnOtherItemEnter = piece.loseOnOtherItemEnter;
+      zone.loseOnBombEnter = piece.loseOnBombEnter;
+      zone.requiredTargetFraction = piece.requiredTargetFraction;
+      zone.requiredLoseFraction = piece.requiredLoseFraction;
     } else {
       Add<DisappearZoneController>(go, context);
     }
   } else if (kind == "Item") {
     if (context.itemFactory) {
-      ItemController* item = context.itemFactory(spec.itemTemplate, &go.transform());
-      if (item == nullptr) throw TemplateError(spec.name.empty() ? kind : spec.name, "template", "no item template \"" + spec.itemTemplate + "\"");
+      ItemController* item = context.itemFactory(piece.itemTemplate, &go.transform());
+      if (item == nullptr) throw TemplateError(piece.name.empty() ? kind : piece.name, "template", "no item template \"" + piece.itemTemplate + "\"");
     }
   } else if (kind == "InitialItemSpawner" || kind == "ItemBox") {
     ItemSpawner* spawner = nullptr;
     if (kind == "ItemBox") {
       auto& box = Add<ItemBoxController>(go, context);
-      const Vector2 size = SizeOr(spec, {0.5f, 0.5f});
+      const Vector2 size = SizeOr(piece, {0.5f, 0.5f});
       box.body = &Body(go, context, physics::BodyType::Dynamic, true);
       box.collider = &box.body->AddBox(size, {.friction = 0.4f});
       auto& look = Sprite(go, "Box", "white", size, {0.62f, 0.42f, 0.22f, 1.0f}, 2);
@@ -206,63 +206,63 @@ void BuildPiece(const PieceSpec& spec, GameObject& go, LevelContext& context) {
     } else {
       spawner = &Add<InitialItemSpawner>(go, context);
     }
-    spawner->itemType = spec.itemType;
-    spawner->itemsToSpawn = spec.itemsToSpawn;
-    spawner->radius = spec.radius;
-    spawner->count = spec.count;
+    spawner->itemType = piece.itemType;
+    spawner->itemsToSpawn = piece.itemsToSpawn;
+    spawner->radius = piece.radius;
+    spawner->count = piece.count;
   } else if (kind == "Bomb") {
     auto& bomb = Add<BombController>(go, context);
     bomb.body = &Body(go, context, physics::BodyType::Dynamic, true);
-    const float r = spec.radius > 0.0f ? spec.radius : 0.15f;
+    const float r = piece.radius > 0.0f ? piece.radius : 0.15f;
     bomb.collider = &bomb.body->AddCircle(r, {.friction = 0.3f});
-    bomb.discardArea = &bomb.body->AddCircle(spec.discardRadius, {.density = 0.0f, .isTrigger = true});
-    bomb.impactArea = &bomb.body->AddCircle(spec.impactRadius, {.density = 0.0f, .isTrigger = true});
-    bomb.discardRadius = spec.discardRadius;
-    bomb.impactRadius = spec.impactRadius;
-    bomb.impactForce = spec.impactForce;
-    bomb.explosionDelay = spec.explosionDelay;
+    bomb.discardArea = &bomb.body->AddCircle(piece.discardRadius, {.density = 0.0f, .isTrigger = true});
+    bomb.impactArea = &bomb.body->AddCircle(piece.impactRadius, {.density = 0.0f, .isTrigger = true});
+    bomb.discardRadius = piece.discardRadius;
+    bomb.impactRadius = piece.impactRadius;
+    bomb.impactForce = piece.impactForce;
+    bomb.explosionDelay = piece.explosionDelay;
     bomb.bombSpriteRenderer = &Sprite(go, "Sprite", "bomb", {2 * r, 2 * r}, engine::Color::White(), 5);
-    auto& effect = Sprite(go, "Explosion", "circle", {2 * spec.discardRadius, 2 * spec.discardRadius}, {1.0f, 0.6f, 0.1f, 0.6f}, 6);
+    auto& effect = Sprite(go, "Explosion", "circle", {2 * piece.discardRadius, 2 * piece.discardRadius}, {1.0f, 0.6f, 0.1f, 0.6f}, 6);
     effect.gameObject().SetActive(false);
     bomb.explosionEffectObject = &effect.gameObject();
   } else if (kind == "Spike") {
-    const Vector2 size = SizeOr(spec, {0.5f, 0.2f});
+    const Vector2 size = SizeOr(piece, {0.5f, 0.2f});
     PhysicsBody& body = Body(go, context, physics::BodyType::Static);
     body.AddBox(size);
     Add<SpikeController>(go, context);
     Sprite(go, "Spike", "white", size, {0.6f, 0.6f, 0.65f, 1.0f}, 1);
   } else if (kind == "Fan") {
     auto& fan = Add<FanController>(go, context);
-    fan.areaSize = spec.areaSize;
-    fan.pushIntensity = spec.pushIntensity;
-    fan.isTurnedOn = spec.isTurnedOn;
-    fan.toggleOnClick = spec.toggleOnClick;
+    fan.areaSize = piece.areaSize;
+    fan.pushIntensity = piece.pushIntensity;
+    fan.isTurnedOn = piece.isTurnedOn;
+    fan.toggleOnClick = piece.toggleOnClick;
     PhysicsBody& body = Body(go, context, physics::BodyType::Static);
-    fan.area = &body.AddBox(spec.areaSize, {.offset = {0.0f, spec.areaSize.y / 2.0f}, .isTrigger = true});
+    fan.area = &body.AddBox(piece.areaSize, {.offset = {0.0f, piece.areaSize.y / 2.0f}, .isTrigger = true});
     fan.inputController = &Add<InputController>(go, context);
     HitArea(go, {0.6f, 0.4f});
     Sprite(go, "Fan", "white", {0.6f, 0.3f}, {0.3f, 0.5f, 0.8f, 1.0f}, 2);
-    fan.turnedOnObject = &Sprite(go, "Wind", "white", spec.areaSize, {0.7f, 0.9f, 1.0f, 0.2f}, 0, {0.0f, spec.areaSize.y / 2.0f}).gameObject();
+    fan.turnedOnObject = &Sprite(go, "Wind", "white", piece.areaSize, {0.7f, 0.9f, 1.0f, 0.2f}, 0, {0.0f, piece.areaSize.y / 2.0f}).gameObject();
   } else if (kind == "Pusher") {
     auto& pusher = Add<ItemPusher>(go, context);
-    pusher.size = SizeOr(spec, {1.0f, 1.0f});
-    pusher.acceleration = spec.acceleration;
+    pusher.size = SizeOr(piece, {1.0f, 1.0f});
+    pusher.acceleration = piece.acceleration;
     PhysicsBody& body = Body(go, context, physics::BodyType::Static);
     pusher.box = &body.AddBox(pusher.size, {.isTrigger = true});
     Sprite(go, "Pusher", "white", pusher.size, {0.4f, 0.9f, 0.4f, 0.3f}, 0);
   } else if (kind == "Portal") {
     auto& portal = Add<PortalController>(go, context);
-    portal.spawnRadius = spec.spawnRadius;
+    portal.spawnRadius = piece.spawnRadius;
     PhysicsBody& body = Body(go, context, physics::BodyType::Static);
-    const float r = spec.radius > 0.0f ? spec.radius : 0.3f;
+    const float r = piece.radius > 0.0f ? piece.radius : 0.3f;
     portal.trigger = &body.AddCircle(r, {.isTrigger = true});
     Sprite(go, "Portal", "circle", {2 * r, 2 * r}, {0.6f, 0.3f, 0.9f, 0.6f}, 0);
   } else if (kind == "Spinner") {
     auto& spinner = Add<SpinnerController>(go, context);
-    spinner.speed = spec.speed;
-    spinner.clockwise = spec.clockwise;
-    spinner.toggleDirectionOnClick = spec.toggleDirectionOnClick;
-    spinner.size = SizeOr(spec, {1.0f, 1.0f}).x;
+    spinner.speed = piece.speed;
+    spinner.clockwise = piece.clockwise;
+    spinner.toggleDirectionOnClick = piece.toggleDirectionOnClick;
+    spinner.size = SizeOr(piece, {1.0f, 1.0f}).x;
     GameObject& blade = GameObject::Create("Blade", &go.transform());
     spinner.spinningTransform = &blade.transform();
     PhysicsBody& body = Body(blade, context, physics::BodyType::Kinematic);
@@ -276,45 +276,45 @@ void BuildPiece(const PieceSpec& spec, GameObject& go, LevelContext& context) {
     HitArea(go, {0.5f, 0.5f});
     Sprite(blade, "Blade", "white", {s, 0.1f}, {0.8f, 0.5f, 0.3f, 1.0f}, 2);
   } else if (kind == "FloatingPlatform" || kind == "WeightTriggeredMover") {
-    const Vector2 size = SizeOr(spec, {1.0f, 0.1f});
+    const Vector2 size = SizeOr(piece, {1.0f, 0.1f});
     GameObject& platform = GameObject::Create("Platform", &go.transform());
-    platform.transform().SetLocalPosition({spec.emptyPosition.x, spec.emptyPosition.y, 0.0f});
+    platform.transform().SetLocalPosition({piece.emptyPosition.x, piece.emptyPosition.y, 0.0f});
     Body(platform, context, physics::BodyType::Kinematic).AddBox(size, {.friction = 0.5f});
     Sprite(platform, "Platform", "white", size, color, 1);
     if (kind == "FloatingPlatform") {
       auto& floating = Add<FloatingPlatformController>(go, context);
       floating.targetTransform = &platform.transform();
-      floating.origin = {spec.emptyPosition.x, spec.emptyPosition.y, 0.0f};
-      floating.floatingDirection = {spec.floatingDirection.x, spec.floatingDirection.y, 0.0f};
-      floating.offset = spec.offset;
-      floating.speed = spec.speed;
-      floating.timeOffset = spec.timeOffset;
+      floating.origin = {piece.emptyPosition.x, piece.emptyPosition.y, 0.0f};
+      floating.floatingDirection = {piece.floatingDirection.x, piece.floatingDirection.y, 0.0f};
+      floating.offset = piece.offset;
+      floating.speed = piece.speed;
+      floating.timeOffset = piece.timeOffset;
     } else {
       auto& mover = Add<WeightTriggeredMover>(go, context);
-      mover.moveTargets.push_back({&platform.transform(), {spec.emptyPosition.x, spec.emptyPosition.y, 0.0f},
-                                   {spec.fullPosition.x, spec.fullPosition.y, 0.0f}});
-      mover.springSpeed = spec.springSpeed;
-      mover.maxSpeed = spec.maxSpeed;
+      mover.moveTargets.push_back({&platform.transform(), {piece.emptyPosition.x, piece.emptyPosition.y, 0.0f},
+                                   {piece.fullPosition.x, piece.fullPosition.y, 0.0f}});
+      mover.springSpeed = piece.springSpeed;
+      mover.maxSpeed = piece.maxSpeed;
     }
   } else {
-    BuildPin(spec, go, context);
+    BuildPin(piece, go, context);
   }
 }
 
-void Link(const PieceSpec& spec, GameObject& go, const Built& built) {
-  if (auto* pin = go.GetComponent<FadeAwayPinController>()) pin->blockingPins = built.Blocking(spec.blockingPins);
+void Link(const PieceRecord& piece, GameObject& go, const Built& built) {
+  if (auto* pin = go.GetComponent<FadeAwayPinController>()) pin->blockingPins = built.Blocking(piece.blockingPins);
   if (auto* pin = go.GetComponent<TogglePinController>()) {
-    pin->blockingPinsToOpen = built.Blocking(spec.blockingPinsToOpen);
-    pin->blockingPinsToClose = built.Blocking(spec.blockingPinsToClose);
+    pin->blockingPinsToOpen = built.Blocking(piece.blockingPinsToOpen);
+    pin->blockingPinsToClose = built.Blocking(piece.blockingPinsToClose);
   }
   if (auto* pin = go.GetComponent<TeleportingPinController>()) {
-    pin->blockingPins = built.Blocking(spec.blockingPins);
-    pin->nextPin = built.Named<TeleportingPinController>(spec.nextPin);
+    pin->blockingPins = built.Blocking(piece.blockingPins);
+    pin->nextPin = built.Named<TeleportingPinController>(piece.nextPin);
   }
-  if (auto* zone = go.GetComponent<DisappearZoneController>()) zone->zoneController = built.Named<ZoneController>(spec.zone);
-  if (auto* portal = go.GetComponent<PortalController>()) portal->nextPortal = built.Named<PortalController>(spec.nextPortal);
-  if (auto* floating = go.GetComponent<FloatingPlatformController>()) floating->disableZone = built.Named<ZoneController>(spec.disableZone);
-  if (auto* mover = go.GetComponent<WeightTriggeredMover>()) mover->zone = built.Named<ZoneController>(spec.zone);
+  if (auto* zone = go.GetComponent<DisappearZoneController>()) zone->zoneController = built.Named<ZoneController>(piece.zone);
+  if (auto* portal = go.GetComponent<PortalController>()) portal->nextPortal = built.Named<PortalController>(piece.nextPortal);
+  if (auto* floating = go.GetComponent<FloatingPlatformController>()) floating->disableZone = built.Named<ZoneController>(piece.disableZone);
+  if (auto* mover = go.GetComponent<WeightTriggeredMover>()) mover->zone = built.Named<ZoneController>(piece.zone);
 }
 
 }  // namespace
@@ -325,15 +325,15 @@ GameObject& LevelBuilder::Build(const LevelTemplate& level, LevelContext& contex
   GameObject& root = GameObject::Create(level.name.empty() ? "Level" : level.name, parent);
   Add<LevelManager>(root, context).results = results;
   Built built;
-  for (const PieceSpec& spec : level.pieces) {
-    GameObject& go = GameObject::Create(spec.name.empty() ? spec.kind : spec.name, &root.transform());
-    go.transform().SetLocalPosition({spec.position.x, spec.position.y, 0.0f});
-    go.transform().SetLocalRotation(spec.rotation);
-    if (!spec.name.empty()) built.byName[spec.name] = &go;
-    built.pieces.push_back({&spec, &go});
-    BuildPiece(spec, go, context);
+  for (const PieceRecord& piece : level.pieces) {
+    GameObject& go = GameObject::Create(piece.name.empty() ? piece.kind : piece.name, &root.transform());
+    go.transform().SetLocalPosition({piece.position.x, piece.position.y, 0.0f});
+    go.transform().SetLocalRotation(piece.rotation);
+    if (!piece.name.empty()) built.byName[piece.name] = &go;
+    built.pieces.push_back({&piece, &go});
+    BuildPiece(piece, go, context);
   }
-  for (const auto& [spec, go] : built.pieces) Link(*spec, *go, built);
+  for (const auto& [piece, go] : built.pieces) Link(*piece, *go, built);
   return root;
 }
 
@@ -348,7 +348,7 @@ ItemController& LevelBuilder::BuildItem(const ItemTemplate& t, LevelContext& con
   item.body = &Body(go, context, physics::BodyType::Dynamic, true);
   item.collider = &item.body->AddCircle(t.radius, {.density = t.density, .friction = t.friction, .restitution = t.restitution});
   for (std::size_t i = 0; i < t.states.size(); ++i) {
-    const ItemStateSpec& s = t.states[i];
+    const ItemStateRecord& s = t.states[i];
     auto& look = Sprite(go, "State", s.sprite.empty() ? "circle" : s.sprite, {2 * t.radius, 2 * t.radius}, ToColor(s.color), 5);
     look.gameObject().SetActive(static_cast<int>(i) == t.state);
     item.states.push_back({{&look.gameObject()}, s.colliderEnabled, s.physicsEnabled});

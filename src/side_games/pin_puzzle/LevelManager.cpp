@@ -25,7 +25,7 @@ void LevelManager::Start() {
   level.ReportItemCountingDone();
 
   for (ZoneController* zone : gameObject().GetComponentsInChildren<ZoneController>()) {
-    for (const ItemSpecs& spec : zone->targetItems) _targetItemTypes.insert(spec.itemType);
+    for (const ItemSpecs& piece : zone->targetItems) _targetItemTypes.insert(piece.itemType);
     if (!(zone->IsTotalTargetItemsCountSet() && zone->GetFilledFraction() >= zone->requiredTargetFraction))
       _remainingZones.insert(zone);
   }

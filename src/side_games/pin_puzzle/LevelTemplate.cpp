@@ -21,7 +21,7 @@ const std::set<std::string, std::less<>>& Kinds() {
 
 bool IsPin(const std::string& kind) { return kind.size() > 3 && kind.compare(kind.size() - 3, 3, "Pin") == 0; }
 
-void CheckPiece(const std::string& source, std::size_t index, const PieceSpec& p,
+void CheckPiece(const std::string& source, std::size_t index, const PieceRecord& p,
                 const std::map<std::string, std::string>& kindsByName) {
   const std::string at = "pieces[" + std::to_string(index) + "]";
   auto fail = [&](const std::string& field, const std::string& problem) { throw TemplateError(source, at + "." + field, problem); };
@@ -33,7 +33,7 @@ void CheckPiece(const std::string& source, std::size_t index, const PieceSpec& p
     if (it == kindsByName.end()) fail(field, "names no piece (\"" + name + "\")");
     if (!kind.empty() && it->second != kind) fail(field, "\"" + name + "\" is a " + it->second + ", not a " + kind);
   };
-  auto blocking = [&](const std::string& field, const BlockingPinsSpec& b) {
+  auto blocking = [&](const std::string& field, const BlockingPinsRecord& b) {
     for (std::size_t i = 0; i < b.fadeAwayPins.size(); ++i)
       names(field + ".fadeAwayPins[" + std::to_string(i) + "]", b.fadeAwayPins[i], "FadeAwayPin");
     for (std::size_t i = 0; i < b.togglePins.size(); ++i)
@@ -94,7 +94,7 @@ LevelTemplate ParseLevelTemplate(std::string_view text, const std::string& sourc
   LevelTemplate level = ReadRoot<LevelTemplate>(text, source);
   std::map<std::string, std::string> kindsByName;
   for (std::size_t i = 0; i < level.pieces.size(); ++i) {
-    const PieceSpec& p = level.pieces[i];
+    const PieceRecord& p = level.pieces[i];
     if (p.name.empty()) continue;
     if (!kindsByName.emplace(p.name, p.kind).second)
       throw TemplateError(source, "pieces[" + std::to_string(i) + "].name", "\"" + p.name + "\" is used twice");

@@ -22,44 +22,44 @@ class TemplateError : public std::runtime_error {
       : std::runtime_error(source + (path.empty() ? "" : ": " + path) + ": " + problem) {}
 };
 
-struct ColorSpec {
+struct ColorRecord {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
 };
-TILVANE_JSON_RECORD(ColorSpec) {
+TILVANE_JSON_RECORD(ColorRecord) {
   f("r", r.r, json::Check::Fraction);
   f("g", r.g, json::Check::Fraction);
   f("b", r.b, json::Check::Fraction);
   f("a", r.a, json::Check::Fraction);
 }
 
-struct TogglePinDependencySpec {
+struct TogglePinDependencyRecord {
   std::string togglePin;
   bool open = false;
 };
-TILVANE_JSON_RECORD(TogglePinDependencySpec) {
+TILVANE_JSON_RECORD(TogglePinDependencyRecord) {
   f("togglePin", r.togglePin);
   f("open", r.open);
 }
 
-struct BlockingPinsSpec {
+struct BlockingPinsRecord {
   std::vector<std::string> fadeAwayPins;
-  std::vector<TogglePinDependencySpec> togglePins;
+  std::vector<TogglePinDependencyRecord> togglePins;
   std::vector<std::string> teleportingPins;
 };
-TILVANE_JSON_RECORD(BlockingPinsSpec) {
+TILVANE_JSON_RECORD(BlockingPinsRecord) {
   f("fadeAwayPins", r.fadeAwayPins);
   f("togglePins", r.togglePins);
   f("teleportingPins", r.teleportingPins);
 }
 
 // Every setting any piece kind has; a piece uses those of its kind.
-struct PieceSpec {
+struct PieceRecord {
   std::string kind;
   std::string name;
   engine::Vector2 position;
   float rotation = 0.0f;
   std::optional<engine::Vector2> size;
-  ColorSpec color;
+  ColorRecord color;
   // items and spawners
   std::string itemTemplate;
   ItemType itemType = ItemType::None;
@@ -95,9 +95,9 @@ struct PieceSpec {
   float pinHandleOffset = 0.0f;
   float pinBodyPositionOffset = 0.0f;
   float pinWidth = 0.12f;
-  BlockingPinsSpec blockingPins;
-  BlockingPinsSpec blockingPinsToOpen;
-  BlockingPinsSpec blockingPinsToClose;
+  BlockingPinsRecord blockingPins;
+  BlockingPinsRecord blockingPinsToOpen;
+  BlockingPinsRecord blockingPinsToClose;
   bool isOpen = false;
   bool appeared = false;
   std::string nextPin;
@@ -127,7 +127,7 @@ struct PieceSpec {
   float maxSpeed = 1.0f;
 };
 
-TILVANE_JSON_RECORD(PieceSpec) {
+TILVANE_JSON_RECORD(PieceRecord) {
   using json::Check;
   f("kind", r.kind);
   f("name", r.name);
@@ -212,7 +212,7 @@ TILVANE_JSON_RECORD(SolutionStep) {
 
 struct LevelTemplate {
   std::string name;
-  std::vector<PieceSpec> pieces;
+  std::vector<PieceRecord> pieces;
   std::vector<SolutionStep> solution;
 };
 TILVANE_JSON_RECORD(LevelTemplate) {
@@ -221,13 +221,13 @@ TILVANE_JSON_RECORD(LevelTemplate) {
   f("solution", r.solution);
 }
 
-struct ItemStateSpec {
+struct ItemStateRecord {
   std::string sprite;
-  ColorSpec color;
+  ColorRecord color;
   bool colliderEnabled = true;
   bool physicsEnabled = true;
 };
-TILVANE_JSON_RECORD(ItemStateSpec) {
+TILVANE_JSON_RECORD(ItemStateRecord) {
   f("sprite", r.sprite);
   f("color", r.color);
   f("colliderEnabled", r.colliderEnabled);
@@ -241,7 +241,7 @@ struct ItemTemplate {
   float density = 1.0f;
   float friction = 0.3f;
   float restitution = 0.1f;
-  std::vector<ItemStateSpec> states;
+  std::vector<ItemStateRecord> states;
   std::vector<ItemTransitionSpecs> transitions;
 };
 TILVANE_JSON_RECORD(ItemTemplate) {

@@ -40,7 +40,7 @@ void ZoneController::OnDestroy() {
 void ZoneController::SetTotals() {
   const LevelData& level = *Context().levelData;
   std::set<ItemType> targetKinds;
-  for (const ItemSpecs& spec : targetItems) targetKinds.insert(spec.itemType);
+  for (const ItemSpecs& piece : targetItems) targetKinds.insert(piece.itemType);
   _totalTargetItemsCount = 0;
   for (ItemType kind : targetKinds) _totalTargetItemsCount += level.GetItemTypeCount(kind);
   _totalLoseItemsCount = 0;

@@ -121,7 +121,7 @@ TEST(AuthoredLevels, TheSameLevelSeedAndInputsEndInTheSamePlacesBitForBit) {
 TEST(AuthoredLevels, FastItemsNeverPassThroughAnyShippedBarrier) {
   for (const std::string& path : ShippedLevels()) {
     const LevelTemplate level = LoadLevelTemplate(path);
-    for (const PieceSpec& piece : level.pieces) {
+    for (const PieceRecord& piece : level.pieces) {
       if (piece.kind != "Barrier") continue;
       for (std::size_t i = 0; i + 1 < piece.points.size(); ++i) {
         const engine::Vector2 a = piece.points[i], b = piece.points[i + 1];
@@ -131,7 +131,7 @@ TEST(AuthoredLevels, FastItemsNeverPassThroughAnyShippedBarrier) {
           SCOPED_TRACE(path + " " + piece.name + " segment " + std::to_string(i) + (side > 0 ? " left" : " right"));
           LevelRun run;
           run.world.SetGravity({0.0f, 0.0f});
-          PieceSpec wall = piece;
+          PieceRecord wall = piece;
           wall.position = {};
           wall.rotation = 0.0f;
           LevelTemplate alone;
