@@ -99,7 +99,7 @@ TEST(SharedRecordsTest, FilledRecordsReadBackUnchanged) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::LifeDonateRequest;
   message.displayName = "Sara";
-  message.userNames = {"ali", "reza"};
+  message.userNames = std::vector<std::string>{"ali", "reza"};
   message.expirationDate = 1'767'312'000;
   const auto readMessage = FromJsonText<teams::ChatMessage>(ToJsonText(message));
   ASSERT_TRUE(readMessage);
@@ -136,10 +136,10 @@ TEST(SharedRecordsTest, ChatMessagesAreEqualOnlyWhenEveryFieldIs) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::SeasonPassReward;
   message.displayName = "Nima";
-  message.userNames = {"nima"};
+  message.userNames = std::vector<std::string>{"nima"};
   teams::ChatMessage copy = message;
   EXPECT_EQ(copy, message);
-  copy.userNames.push_back("sara");
+  copy.userNames->push_back("sara");
   EXPECT_NE(copy, message);
   copy = message;
   copy.isSelfMessage = true;

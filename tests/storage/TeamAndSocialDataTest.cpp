@@ -23,7 +23,7 @@ teams::ChatMessage GiftMessage(const std::string& sender) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::SeasonPassReward;
   message.displayName = sender;
-  message.userNames = {sender};
+  message.userNames = std::vector<std::string>{sender};
   message.expirationDate = 1'767'312'000;
   return message;
 }

@@ -74,7 +74,7 @@ TEST_F(PassAdaptersTest, ABoughtTicketLeavesTheTeamAGiftMessageUntilTheDeadline)
   EXPECT_EQ(message.avatarUrl, "7_G");
   EXPECT_EQ(message.userNames, std::vector<std::string>{"player-one"});
   EXPECT_EQ(message.createdTime, clock.UnixSeconds());
-  EXPECT_TRUE(message.mainMessage.empty());
+  EXPECT_EQ(message.mainMessage, "");
   EXPECT_FALSE(message.isDeleted);
   EXPECT_FALSE(message.isSelfMessage);
 }

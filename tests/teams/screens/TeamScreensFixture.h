@@ -34,7 +34,7 @@
 #include "teams/network/requests/CreateTeamNetwork.h"
 #include "teams/network/requests/EditTeamNetwork.h"
 #include "teams/screens/TeamRequestPorts.h"
-#include "teams/ILeaveChatNetwork.h"
+#include "teams/chat/ILeaveChatNetwork.h"
 #include "teams/network/requests/LeaveTeamNetwork.h"
 #include "teams/network/requests/RandomJoinTeamNetwork.h"
 #include "teams/screens/TeamRequestPorts.h"
