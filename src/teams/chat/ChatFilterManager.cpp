@@ -32,7 +32,7 @@ async::Task<std::vector<ChatMessage>> ChatFilterManager::GetChatHistory(bool res
   for (const auto& message : messages) {
     auto record = FromChatContent(message.Content);
     if (!record) {
-      app::LogHelper::WriteLog(
+      app::LogHelper::WriteWarning(
           "Couldn't deserialize chat message because it's probably in the old format. messageId: " +
           message.MessageId);
       continue;
