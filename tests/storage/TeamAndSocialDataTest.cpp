@@ -85,7 +85,7 @@ TEST_F(TeamAndSocialDataTest, CachedChatMessagesStayOnTheDevice) {
   team.RemoveChatMessage(GiftMessage("sara"));
   const std::string stored = Stored("TeamData");
   teams::ChatMessage other = GiftMessage("nima");
-  other.userNames.push_back("sara");
+  other.userNames->push_back("sara");
   team.RemoveChatMessage(other);  // equal in every field but one: stays
   EXPECT_EQ(Stored("TeamData"), stored);
 
