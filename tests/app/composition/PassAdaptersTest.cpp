@@ -79,6 +79,21 @@ TEST_F(PassAdaptersTest, ABoughtTicketLeavesTheTeamAGiftMessageUntilTheDeadline)
   EXPECT_FALSE(message.isSelfMessage);
 }
 
+TEST_F(PassAdaptersTest, AChatMessageShowsThePlayersOwnAvatarOnTheirMessagesAndElseItsOwnOrTheDefault) {
+  auto& avatars = c.Resolve<social::ProfileAvatarManager>();
+  prefs.SettingsData->SetAvatarUrl("12_G");
+  teams::ChatMessage message;
+  message.avatarUrl = "4";
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "4");
+  message.isSelfMessage = true;
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "12_G") << "the player's current avatar, whatever the message says";
+  message.isSelfMessage = false;
+  message.avatarUrl.reset();
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "0") << "no avatar: the default";
+  message.avatarUrl = "";
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "0");
+}
+
 TEST_F(PassAdaptersTest, TheGoldenFrameShowsForAMarkedAvatarOnlyWhileAPassRuns) {
   auto& avatars = c.Resolve<social::ProfileAvatarManager>();
   prefs.SettingsData->SetAvatarUrl("12");
