@@ -1058,6 +1058,11 @@ Channel EmbeddedBackend::JoinChat(const std::string& socketSessionId, const std:
   return channel;
 }
 
+void EmbeddedBackend::SetChannelWriteFilter(std::string channelPrefix, ChannelWriteFilter filter) {
+  std::lock_guard lock(_mutex);
+  _channelWriteFilters[std::move(channelPrefix)] = std::move(filter);
+}
+
 void EmbeddedBackend::LeaveChat(const std::string& socketSessionId, const std::string& channelId) {
   std::vector<std::shared_ptr<IRealtimeSink>> others;
   ChannelPresenceEvent presence;
@@ -1077,6 +1082,20 @@ void EmbeddedBackend::LeaveChat(const std::string& socketSessionId, const std::s
 ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSessionId, const std::string& channelId,
                                                     const std::string& content) {
   CheckJsonObject(content, "Message content");
+  ChannelWriteFilter filter;
+  ChannelWrite write;
+  {
+    std::lock_guard lock(_mutex);
+    const auto found = _sockets.find(socketSessionId);
+    if (found == _sockets.end()) Fail(401, Unauthenticated, "Socket is not connected");
+    const SocketConnection& socket = *found->second;
+    if (!socket.channels.contains(channelId)) BadInput("Must join channel before sending messages");
+    for (const auto& [prefix, check] : _channelWriteFilters)
+      if (channelId.starts_with(prefix)) filter = check;
+    write = {socket.userId, socket.username, channelId, content};
+  }
+  const std::string stored = filter ? filter(write) : content;
+  if (filter) CheckJsonObject(stored, "Message content");
   std::vector<std::shared_ptr<IRealtimeSink>> sinks;
   ChannelMessage message;
   {
@@ -1089,7 +1108,7 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
     message.MessageId = NewUuid();
     message.SenderId = socket.userId;
     message.Username = socket.username;
-    message.Content = content;
+    message.Content = stored;
     message.CreateTime = message.UpdateTime = Now();
     message.Persistent = true;
     if (channelId.starts_with("2.")) {
@@ -1109,7 +1128,7 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
         .Bind(2, channelId)
         .Bind(3, message.SenderId)
         .Bind(4, message.Username)
-        .Bind(5, content)
+        .Bind(5, stored)
         .Bind(6, message.CreateTime)
         .Run();
     sinks = SinksOfChannel(channelId);

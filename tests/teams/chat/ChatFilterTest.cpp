@@ -82,6 +82,8 @@ TEST(ChatMessageContentTest, TheEditAndDonationRecordsCarryTheChatRecordAsAnObje
 class ChatHistoryTest : public ChatTest {
  protected:
   ChatHistoryTest() {
+    // These histories hold what only the server posts (life requests, old content), written here by a member.
+    backend->SetChannelWriteFilter("3.", {});
     TwoMembers();
     EXPECT_TRUE(Join(*a) && Join(*b));
     T = core::Clock::Current().UnixSeconds();
