@@ -25,6 +25,7 @@
 #include "storage/TeamData.h"
 #include "support/TestSecurity.h"
 #include "teams/ChatSpecialMessageCacher.h"
+#include "teams/network/ChatMessageContent.h"
 
 namespace tilvane::app {
 namespace {
@@ -75,6 +76,10 @@ TEST_F(PassAdaptersTest, ABoughtTicketLeavesTheTeamAGiftMessageUntilTheDeadline)
   EXPECT_EQ(message.userNames, std::vector<std::string>{"player-one"});
   EXPECT_EQ(message.createdTime, clock.UnixSeconds());
   EXPECT_EQ(message.mainMessage, "");
+  // Empty ids, not absent ones, until the channel gives the gift its own.
+  for (const auto* id : {&message.channelId, &message.messageId, &message.senderId, &message.joinRequestedUserId})
+    EXPECT_EQ(*id, std::optional<std::string>("")) << "an id of the gift";
+  EXPECT_NE(teams::ToChatContent(message).find(R"("channelId":"")"), std::string::npos);
   EXPECT_FALSE(message.isDeleted);
   EXPECT_FALSE(message.isSelfMessage);
 }
