@@ -67,19 +67,21 @@ void BaseSeasonPassButtonController::Subscribe() {
   if (timerController) {
     _timerSubscription = pass.RemainingTime.Subscribe([this](const auto& remaining) { timerController->Setup(remaining); });
   }
-  _activationSubscription = pass.OnActivationStateChange.Add([this] { SetActiveState(); });
-  _rewardsSubscription = CollectableRewardsNumberChanged().Add([this] { SetupButtonUI(); });
-  _closedSubscription = MainPopupClosed().Add([this] { SyncStateWithPopup(); });
+  _rewardsEvent = &CollectableRewardsNumberChanged();
+  _closedEvent = &MainPopupClosed();
+  _rewardsSubscription = _rewardsEvent->Add([this] { SetupButtonUI(); });
+  _closedSubscription = _closedEvent->Add([this] { SyncStateWithPopup(); });
 }
 
 void BaseSeasonPassButtonController::Unsubscribe() {
   if (!_subscribed) return;
   _subscribed = false;
   _timerSubscription = {};
-  Pass().OnActivationStateChange.Remove(_activationSubscription);
-  CollectableRewardsNumberChanged().Remove(_rewardsSubscription);
-  MainPopupClosed().Remove(_closedSubscription);
+  _rewardsEvent->Remove(_rewardsSubscription);
+  _closedEvent->Remove(_closedSubscription);
 }
+
+BaseSeasonPassButtonController::~BaseSeasonPassButtonController() { Unsubscribe(); }
 
 void BaseSeasonPassButtonController::SetActiveState() {
   BaseSeasonPassManager& pass = Pass();

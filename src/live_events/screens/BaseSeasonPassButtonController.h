@@ -3,7 +3,7 @@
 // discount tag in the discount window and the ring of the button's step. When made during the event with
 // points the button has not shown yet, it registers the points animation with the map: the won points fade in
 // beside it and away, the button shakes, and the ring plays the points in step by step. Closing the pass's
-// popup brings the button in line with it. The season pass's and the reward pass's buttons differ only in
+// popup brings the button in line with it. The map binds it (Bind) to follow the phase, hidden or not. The season pass's and the reward pass's buttons differ only in
 // their pass. Main thread only.
 #pragma once
 #include <cstdint>
@@ -37,6 +37,7 @@ class SliderProgressionCircularController;
 
 class BaseSeasonPassButtonController : public EventButtonController {
  public:
+  ~BaseSeasonPassButtonController() override;
   void Inject(di::Injector& in) override;
 
   engine::GameObject* activeMode = nullptr;
@@ -85,7 +86,8 @@ class BaseSeasonPassButtonController : public EventButtonController {
   bool _initialized = false;
   bool _subscribed = false;
   bool _jobRunning = false;
-  std::uint64_t _activationSubscription = 0;
+  core::Event<>* _rewardsEvent = nullptr;
+  core::Event<>* _closedEvent = nullptr;
   std::uint64_t _rewardsSubscription = 0;
   std::uint64_t _closedSubscription = 0;
   rx::Subscription _timerSubscription;

@@ -29,6 +29,16 @@ namespace {
 class PassPurchaseViewsTest : public economy::testing::ShopTestScope {
  protected:
   PassPurchaseViewsTest() {
+    StartPass();
+    views.Bind<ui::UIEventManager>().FromInstance(events);
+    views.Bind<economy::ShopManager>().FromInstance(Get<economy::ShopManager>());
+    views.Bind<RewardPassManager>().FromInstance(pass);
+  }
+  // The pass over the scope's player data (again after a restart of the shop, which makes new data).
+  void StartPass() {
+    rig.reset();
+    rig = std::make_unique<testing::PassRig<RewardPassManager>>(pass, std::vector{app::CoreLevelContext::Main},
+                                                                prefs.get());
     app::SeasonPassPack& pack = rig->config.packs[0];
     pack.packageId = "coins_500";
     pack.discountedPackageId = "coins_1200";
@@ -38,9 +48,6 @@ class PassPurchaseViewsTest : public economy::testing::ShopTestScope {
     pack.steps = 3;
     pack.maxStep = 5;
     EXPECT_TRUE(rig->Start());
-    views.Bind<ui::UIEventManager>().FromInstance(events);
-    views.Bind<economy::ShopManager>().FromInstance(Get<economy::ShopManager>());
-    views.Bind<RewardPassManager>().FromInstance(pass);
   }
   ~PassPurchaseViewsTest() override {
     for (engine::GameObject* object : made) harness.Engine().DestroyImmediate(*object);
@@ -89,8 +96,7 @@ class PassPurchaseViewsTest : public economy::testing::ShopTestScope {
   static bool Interactable(economy::PurchaseButtonController& button) { return button.normalButton->interactable; }
 
   RewardPassManager pass;
-  std::unique_ptr<testing::PassRig<RewardPassManager>> rig =
-      std::make_unique<testing::PassRig<RewardPassManager>>(pass, std::vector{app::CoreLevelContext::Main}, prefs.get());
+  std::unique_ptr<testing::PassRig<RewardPassManager>> rig;
   ui::UIEventManager events;
   di::DiContainer views;
   std::vector<engine::GameObject*> made;
@@ -192,7 +198,9 @@ TEST_F(PassPurchaseViewsTest, DiscountedPackageTagsFollowTheShopsDiscountsOfTheC
         for (auto& package : row.packages)
           if (row.cohort == "A" && package.UniqueId == "coins_1200") package.HasDiscount = true;
   };
+  rig.reset();
   Restart();
+  StartPass();
   harness.RunFrames(2);
   di::DiContainer views;
   views.Bind<economy::ShopManager>().FromInstance(Get<economy::ShopManager>());
