@@ -210,5 +210,20 @@ TYPED_TEST(PassMapButtonTest, ClosingThePopupBringsTheButtonInLine) {
   EXPECT_NEAR(button.sliderProgressionCircularController->Fill(), 0.5f, 1e-4) << "10 of step 1's 20";
 }
 
+TYPED_TEST(PassMapButtonTest, AButtonHiddenBeforeItWokeLetsGoOfThePassWhenDestroyed) {
+  // The map hides an idle pass's button while it builds the HUD, so the button never wakes.
+  this->pass.liveEventClientData.isActive = false;
+  engine::GameObject& hidden = engine::GameObject::Create("HiddenPassButton");
+  hidden.SetActive(false);
+  auto& button = hidden.AddComponent<typename TestFixture::Button>();
+  this->views.Inject(button);
+  button.Bind();
+  EXPECT_FALSE(hidden.ActiveSelf());
+  this->harness.Engine().DestroyImmediate(hidden);
+  this->harness.Frame();
+  this->pass.InvokeOnActivationStateChange();  // must not reach the destroyed button
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace tilvane::live_events
