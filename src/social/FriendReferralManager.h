@@ -106,6 +106,12 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   void Initialize() override;
   void Dispose() override;
 
+  // The map's screens while a map runs; detaching other screens than the attached ones changes nothing.
+  void AttachScreens(IReferralScreens* screens) { _screens = screens; }
+  void DetachScreens(IReferralScreens* screens) {
+    if (_screens == screens) _screens = nullptr;
+  }
+
   bool CanReferralStateBeActivated() const { return IsReferralStateReady || _hasNewNotif || HasOnDemandEnterReferralCodePopup(); }
   bool HasOnDemandEnterReferralCodePopup() const;
   void ShowPopup(IReferralPopups& popups);

@@ -23,6 +23,10 @@ class ReferralManager;
 class ReferralRewardClaimManager {
  public:
   void Inject(di::Injector& in);
+  void AttachScreens(IReferralScreens* screens) { _screens = screens; }
+  void DetachScreens(IReferralScreens* screens) {
+    if (_screens == screens) _screens = nullptr;
+  }
 
   // Claims the oldest waiting reward; with none, runs doneAction (when present).
   void TryClaimOneReward(std::function<void()> doneAction);

@@ -20,6 +20,7 @@
 #include "social/FriendReferralManager.h"
 #include "social/ReferralManager.h"
 #include "social/ReferralRewardClaimManager.h"
+#include "storage/CoreGameData.h"
 #include "storage/ReferralData.h"
 #include "SocialPlayers.h"
 
@@ -346,6 +347,38 @@ TEST_P(ReferralTest, EachClaimPaysOneStepOfTheLadderOnce) {
   // A ladder of no steps pays nothing.
   Claims(bob).GetReward({}, [&] { ++closed; }, {});
   EXPECT_EQ(bob.prefs.ReferralData->ReferralRewardStep(), 3);
+}
+
+struct RecordingPopups final : IReferralPopups {
+  void ShowReferralPopup() override { shown.push_back("referral"); }
+  void ShowReferralEnterCodePopup() override { shown.push_back("enter code"); }
+  std::vector<std::string> shown;
+};
+
+TEST_P(ReferralTest, TheEnterCodeRequestIsOfferedOnceOnAListedLevelWhileTheCodeIsUnused) {
+  SocialPlayer& ann = Player("Guest-aaaaaaaaaaaaaaaa", "ann");
+  Referral& a = Of(ann);
+  a.group.levelsInvitationCodeOnDemand = {7};
+  RecordingPopups popups;
+  ann.prefs.CoreGameData->SetCurrentLevel(6);
+  EXPECT_FALSE(Claims(ann).CanReferralStateBeActivated());
+  ann.prefs.CoreGameData->SetCurrentLevel(7);
+  ASSERT_TRUE(Claims(ann).CanReferralStateBeActivated());
+
+  Claims(ann).ShowPopupOnDemand = true;  // the referral button
+  Claims(ann).ShowPopup(popups);
+  EXPECT_EQ(popups.shown, std::vector<std::string>{"referral"});
+  EXPECT_FALSE(Claims(ann).ShowPopupOnDemand);
+
+  Claims(ann).ShowPopup(popups);
+  ASSERT_TRUE(a.screens.demand) << "the confirmation replaces the referral popup";
+  a.screens.demand();
+  EXPECT_EQ(popups.shown, (std::vector<std::string>{"referral", "enter code"}));
+  EXPECT_TRUE(ann.prefs.ReferralData->IsCodeDemandPopupShown());
+  EXPECT_TRUE(a.meta.IsReferralRequestPopupShown);
+  EXPECT_FALSE(Claims(ann).CanReferralStateBeActivated()) << "a one-time offer";
+  Claims(ann).ShowPopup(popups);
+  EXPECT_EQ(popups.shown.back(), "referral");
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, ReferralTest, ::testing::Values(Route::InProcess, Route::Loopback),

@@ -9,7 +9,11 @@
 #include "platform/di/DiContainer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Image.h"
+#include "platform/device/PlayerPrefs.h"
 #include "social/BadWordsFilteringManager.h"
+#include "social/FriendReferralManager.h"
+#include "storage/FileTime.h"
+#include "app/services/IShareSheet.h"
 #include "social/HelpTeammateEventManager.h"
 #include "social/IPassEventsActivity.h"
 #include "social/ProfileAvatarManager.h"
@@ -168,6 +172,32 @@ TEST_F(HelpTeammateTest, ItAnswersForItsContextAlwaysAndIgnoresSchedulesWithoutT
   prefs->ClanData->SetIsHelpTeammateTutorialShown(true);
   manager->SaveCustomParameters({{"any", "value"}});
   EXPECT_FALSE(prefs->ClanData->IsHelpTeammateTutorialShown());
+}
+
+}  // namespace
+}  // namespace tilvane::social
+
+namespace tilvane::social {
+namespace {
+
+TEST(SocialSharingTest, OnlyTheGivenPartsAreSharedAndTheTimeOfTheShareIsKept) {
+  ::tilvane::testing::Harness harness;
+  app::RecordedShareSheet sheet;
+  std::string chosen;
+  SocialSharing::Share(sheet, ShareData{"", "", "join me"}, nullptr,
+                       [&](app::ShareResult, const std::string& application) { chosen = application; });
+  const ShareTarget telegram{"org.telegram.messenger", ""};
+  SocialSharing::Share(sheet, ShareData{"", "Title", "code 42"}, &telegram, {});
+  ASSERT_EQ(sheet.Requests().size(), 2u);
+  EXPECT_EQ(sheet.Requests()[0].subject, "");
+  EXPECT_EQ(sheet.Requests()[0].text, "join me");
+  EXPECT_EQ(sheet.Requests()[0].url, "");
+  EXPECT_TRUE(sheet.Requests()[0].target.packageName.empty()) << "the whole sheet";
+  EXPECT_EQ(chosen, "Clipboard");
+  EXPECT_EQ(sheet.Requests()[1].target.packageName, "org.telegram.messenger");
+  EXPECT_EQ(sheet.Requests()[1].subject, "Title");
+  EXPECT_EQ(device::PlayerPrefs::GetString(SocialSharing::LastShareTimeKey),
+            std::to_string(storage::FileTime::UtcNow()));
 }
 
 }  // namespace
