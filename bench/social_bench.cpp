@@ -12,6 +12,7 @@
 #include "analytics/AdjustAdNetworkEventEmitter.h"
 #include "analytics/FirebaseAdNetworkEventEmitter.h"
 #include "analytics/GameAnalyticsAdEventEmitter.h"
+#include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/backend/ISocket.h"

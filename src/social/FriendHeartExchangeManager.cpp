@@ -50,14 +50,15 @@ void FriendHeartExchangeManager::Inject(di::Injector& in) {
 
 void FriendHeartExchangeManager::Initialize() {
   // The socket reports its connection on its own thread; the reading runs on the main thread.
-  _socketHandler = _serverData->OnSocketInitialized.Add([this] {
-    async::Scheduler::Main().Post([this] {
-      if (_socketHandler != 0) CacheClaimableHeartsAndHeartRequests({});
+  _socketHandler = _serverData->OnSocketInitialized.Add([this, alive = _alive] {
+    async::Scheduler::Main().Post([this, alive] {
+      if (*alive) CacheClaimableHeartsAndHeartRequests({});
     });
   });
 }
 
 void FriendHeartExchangeManager::Dispose() {
+  *_alive = false;
   if (_socketHandler != 0 && _serverData) _serverData->OnSocketInitialized.Remove(_socketHandler);
   _socketHandler = 0;
 }

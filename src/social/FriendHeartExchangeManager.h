@@ -8,6 +8,7 @@
 // main thread only; every callback may be absent.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ class FriendHeartExchangeManager : public di::IInitializable, public di::IDispos
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   economy::LifeManager* _lifeManager = nullptr;
   std::uint64_t _socketHandler = 0;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _reading = false;
   std::vector<Callback> _waitingForReading;
   std::vector<std::string> _claiming;

@@ -60,21 +60,22 @@ void FriendReferralManager::Inject(di::Injector& in) {
 
 void FriendReferralManager::Initialize() {
   // Both events may come from the socket's thread: the check runs on the main thread.
-  _connectHandler = _serverData->OnSocketInitialized.Add([this] {
-    async::Scheduler::Main().Post([this] {
-      if (_connectHandler == 0 || _checkedOnConnection) return;
+  _connectHandler = _serverData->OnSocketInitialized.Add([this, alive = _alive] {
+    async::Scheduler::Main().Post([this, alive] {
+      if (!*alive || _checkedOnConnection) return;
       _checkedOnConnection = true;
       CheckForUsedCode().Forget();
     });
   });
-  _notificationHandler = _serverData->OnNotificationReceived.Add([this](const backend::Notification&) {
-    async::Scheduler::Main().Post([this] {
-      if (_notificationHandler != 0) CheckForUsedCode().Forget();
+  _notificationHandler = _serverData->OnNotificationReceived.Add([this, alive = _alive](const backend::Notification&) {
+    async::Scheduler::Main().Post([this, alive] {
+      if (*alive) CheckForUsedCode().Forget();
     });
   });
 }
 
 void FriendReferralManager::Dispose() {
+  *_alive = false;
   if (_serverData) {
     if (_connectHandler) _serverData->OnSocketInitialized.Remove(_connectHandler);
     if (_notificationHandler) _serverData->OnNotificationReceived.Remove(_notificationHandler);

@@ -14,6 +14,7 @@
 // Application-wide, main thread only.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,7 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   IReferralScreens* _screens = nullptr;
 
   std::uint64_t _connectHandler = 0;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::uint64_t _notificationHandler = 0;
   bool _checkedOnConnection = false;
   std::vector<std::string> _cachedNotificationIds;

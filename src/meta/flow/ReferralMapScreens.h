@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "social/FriendReferralManager.h"
 #include "ui/kit/RewardsCanvasController.h"
@@ -26,6 +27,8 @@ class TaskManager;
 
 class ReferralMapScreens final : public social::IReferralScreens, public di::IInitializable, public di::IDisposable {
  public:
+  using Interfaces = di::Interfaces<social::IReferralScreens>;
+
   void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override;
