@@ -1,6 +1,7 @@
 // The costs of analytics and of the direct-message channel: one event appended to the analytics file, one
 // family call passed to three recording services, and a channel of 100 direct messages listed from the
-// embedded backend and parsed into payloads.
+// embedded backend and parsed into payloads; the bad-word mask of a chat-sized text against a long list, and a
+// reading of the hearts in the channels with 50 friends.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,14 +12,25 @@
 #include "analytics/AdjustAdNetworkEventEmitter.h"
 #include "analytics/FirebaseAdNetworkEventEmitter.h"
 #include "analytics/GameAnalyticsAdEventEmitter.h"
+#include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/backend/ISocket.h"
 #include "platform/di/Context.h"
 #include "platform/services/AnalyticsRecorder.h"
+#include "app/config/SecurityConfig.h"
+#include "economy/shop/LifeManager.h"
+#include "platform/engine/GameObject.h"
+#include "server/ServerData.h"
+#include "social/BadWordsFilteringManager.h"
 #include "social/ChatMessageManager.h"
 #include "social/DirectChatMessageContent.h"
+#include "social/FriendHeartExchangeManager.h"
+#include "social/FriendManager.h"
+#include "storage/PlayerPrefsManager.h"
 #include "support/Harness.h"
+#include "support/TestSecurity.h"
+#include "teams/state/TeamGeneralData.h"
 
 namespace {
 
@@ -79,6 +91,87 @@ void BM_ChannelOfHundredMessagesListedAndParsed(benchmark::State& state) {
   }
 }
 
+void BM_BadWordsMaskedInAChatText(benchmark::State& state) {
+  social::BadWordsFilteringManager filter;
+  std::vector<std::string> words;
+  for (int i = 0; i < 500; ++i) words.push_back("w" + std::to_string(i * 7919 % 100000) + "x");
+  words.push_back("badword");
+  filter.SetBadWords(std::move(words));
+  std::string text;
+  while (text.size() < 200) text += "hello BadWord and friends \u064A ";
+  text.resize(200);
+  for (auto _ : state) benchmark::DoNotOptimize(filter.FindBadWordAndReplaceWithStar(text));
+  state.SetLabel("200 characters, 500 words");
+}
+
+void BM_HeartsOfFiftyFriendsRead(benchmark::State& state) {
+  testing::Harness harness;
+  async::Scheduler::Main().Reset();
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  auto client = std::make_shared<backend::EmbeddedClient>(embedded);
+  const auto await = [&](auto task) {
+    while (!task.IsCompleted()) harness.Frame(0.0f);
+    return task.Result();
+  };
+  const auto connect = [&](backend::ISocket& socket, const backend::Session& session) {
+    while (!socket.IsConnected()) {
+      auto connecting = socket.ConnectAsync(session, true, 5);
+      while (!connecting.IsCompleted()) harness.Frame(0.0f);
+    }
+  };
+  const backend::Session me = await(client->AuthenticateCustomAsync("Guest-0000000000000000", "me", true));
+  for (int i = 0; i < 50; ++i) {
+    std::string id = std::to_string(1000000000000000LL + i);
+    const backend::Session friendSession = await(client->AuthenticateCustomAsync("Guest-" + id, "f" + id, true));
+    auto add = client->AddFriendsAsync(friendSession, {me.UserId}, {});
+    while (!add.IsCompleted()) harness.Frame(0.0f);
+    auto accept = client->AddFriendsAsync(me, {friendSession.UserId}, {});
+    while (!accept.IsCompleted()) harness.Frame(0.0f);
+    auto socket = client->NewSocket();
+    connect(*socket, friendSession);
+    const backend::Channel channel =
+        await(socket->JoinChatAsync(me.UserId, backend::ChannelType::DirectMessage, true, false));
+    await(socket->WriteChatMessageAsync(channel.Id,
+                                        social::DirectChatMessageContent{social::DirectMessageType::SendHeart, ""}.ToJson()));
+  }
+  {
+    const app::SecurityConfig security = tilvane::testing::TestSecurity();
+    storage::PlayerPrefsManager prefs(security, nullptr);
+    server::ServerData data;
+    teams::TeamGeneralData team;
+    data.Client = client;
+    data.Session = me;
+    data.socket = client->NewSocket();
+    connect(*data.socket, me);
+    auto& lives = engine::GameObject::Create("Lives").AddComponent<economy::LifeManager>();
+    di::Context context;
+    di::DiContainer& c = context.Container();
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+    c.Bind<server::ServerData>().FromInstance(data);
+    c.Bind<teams::TeamGeneralData>().FromInstance(team);
+    c.Bind<economy::LifeManager>().FromInstance(lives);
+    c.Bind<social::ChatMessageManager>().AsSingle();
+    c.Bind<social::FriendManager>().AsSingle();
+    c.Bind<social::FriendHeartExchangeManager>().AsSingle();
+    context.Start();
+    c.Inject(lives);
+    auto& hearts = c.Resolve<social::FriendHeartExchangeManager>();
+    for (auto _ : state) {
+      bool done = false;
+      hearts.CacheClaimableHeartsAndHeartRequests([&] { done = true; });
+      while (!done) harness.Frame(0.0f);
+      if (hearts.CachedClaimableHearts().size() != 50) state.SkipWithError("hearts went missing");
+    }
+    data.socket.reset();
+    async::Scheduler::Main().Reset();
+  }
+  state.SetLabel("50 channels, one heart each");
+}
+
+BENCHMARK(BM_BadWordsMaskedInAChatText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeartsOfFiftyFriendsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyticsEventAppendedToTheFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FamilyCallThroughThreeServices)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelOfHundredMessagesListedAndParsed)->Unit(benchmark::kMicrosecond);

@@ -22,8 +22,27 @@ std::string ProfileAvatarManager::BuiltInSprite(const std::string& avatarUrl) {
 }
 
 void ProfileAvatarManager::SetupProfileAvatar(gui::Image& view, const std::string& avatarUrl) {
-  std::string sprite = BuiltInSprite(avatarUrl);
-  if (!sprite.empty()) view.sprite = std::move(sprite);
+  if (BuiltInSprite(BareIdOf(avatarUrl)).empty()) return;
+  view.sprite = BuiltInSpritePrefix + std::to_string(ShownAvatarId(GetAvatarId(avatarUrl)));
+}
+
+int ProfileAvatarManager::ShownAvatarId(int avatarId) const {
+  // An id with no configured avatar (an old or foreign text) shows the default one.
+  if (_profileAvatarsConfig == nullptr || _profileAvatarsConfig->GetAvatarWithId(avatarId) != nullptr) return avatarId;
+  return _profileAvatarsConfig->defaultAvatarIndex;
+}
+
+std::string ProfileAvatarManager::BareIdOf(const std::string& avatarUrl) { return avatarUrl.substr(0, avatarUrl.find('_')); }
+
+void ProfileAvatarManager::CheckForUnlockedAvatars() {
+  if (_profileAvatarsConfig == nullptr || _playerPrefsManager == nullptr) return;
+  auto& settings = *_playerPrefsManager->SettingsData;
+  for (const app::Avatar& avatar : _profileAvatarsConfig->profileAvatars) {
+    if (!avatar.shouldShowActivationPopup) continue;
+    const auto& unlocked = settings.UnlockedAvatars();
+    if (std::find(unlocked.begin(), unlocked.end(), avatar.avatarId) != unlocked.end()) continue;
+    if (IsAvatarUnlocked(avatar.avatarId)) settings.AddUnlockedAvatar(avatar.avatarId);
+  }
 }
 
 void ProfileAvatarManager::Inject(di::Injector& in) { in.Optional(_playerPrefsManager).Optional(_profileAvatarsConfig).Optional(_passEvents);
@@ -56,6 +75,8 @@ void ProfileAvatarManager::SetPlayerAvatarId(int avatarId) {
   if (_playerPrefsManager == nullptr) return;
   const std::string& stored = _playerPrefsManager->SettingsData->AvatarUrl();
   const std::size_t mark = stored.find('_');
+  // A text of three or more parts is none this game writes: it is left as it is.
+  if (mark != std::string::npos && stored.find('_', mark + 1) != std::string::npos) return;
   _playerPrefsManager->SettingsData->SetAvatarUrl(std::to_string(avatarId) +
                                                   (mark == std::string::npos ? std::string() : stored.substr(mark)));
 }

@@ -1,7 +1,7 @@
 // Application-wide object of friends and referral: it draws players' avatars. An avatar is a built-in picture,
 // named by its id ("0", "7", ...), or a picture at an address; a built-in one is the sprite "Avatar/<id>", drawn as
 // the "Avatar" family until the id has art of its own.
-// Pictures at an address arrive with the friends' screens: until then such a view keeps its picture.
+// A text that is no avatar id (an address, nothing) leaves the view's picture as it is.
 #pragma once
 #include <string>
 
@@ -42,7 +42,14 @@ class ProfileAvatarManager : public social::IProfileAvatars {
   int GetAvatarId(const std::string& avatarUrl) const;
   // Whether the player's level and last done task reach the avatar's minimums; false for an unknown id.
   bool IsAvatarUnlocked(int avatarId) const;
-  // Stores `avatarId` as the player's avatar, keeping the mark of the stored one.
+  // The avatar a view shows for the id: the id itself when configured (or with no configuration), else
+  // defaultAvatarIndex.
+  int ShownAvatarId(int avatarId) const;
+  // Announces every avatar, in configuration order, that has an activation popup, was not announced yet and is
+  // now unlocked (SettingsData.AddUnlockedAvatar). Run when a map task is finished.
+  void CheckForUnlockedAvatars();
+  // Stores `avatarId` as the player's avatar, keeping the mark of the stored one; a stored text of three or
+  // more "_"-separated parts is left unchanged.
   void SetPlayerAvatarId(int avatarId);
 
   // The avatar a chat message shows: the player's own for the player's messages, otherwise the message's
@@ -58,6 +65,8 @@ class ProfileAvatarManager : public social::IProfileAvatars {
   bool IsGoldenAvatar(const std::string& avatarUrl) const;
 
  private:
+  static std::string BareIdOf(const std::string& avatarUrl);
+
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::ProfileAvatarsConfig* _profileAvatarsConfig = nullptr;
   const IPassEventsActivity* _passEvents = nullptr;

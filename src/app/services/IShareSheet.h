@@ -10,12 +10,24 @@ namespace tilvane::app {
 
 enum class ShareResult { Unknown = 0, Shared = 1, NotShared = 2 };
 
+// One application a share may go to alone: its package name and, when given, its activity class.
+struct ShareTarget {
+  std::string packageName;
+  std::string className;
+};
+
 class IShareSheet {
  public:
   using Callback = std::function<void(ShareResult result, const std::string& chosenApplication)>;
   virtual ~IShareSheet() = default;
   virtual void Share(const std::string& subject, const std::string& text, const std::string& url,
                      Callback onFinished) = 0;
+  // A share to the one application; a sheet that cannot restrict a share opens it whole.
+  virtual void ShareToApp(const std::string& subject, const std::string& text, const std::string& url,
+                          const ShareTarget& target, Callback onFinished) {
+    (void)target;
+    Share(subject, text, url, std::move(onFinished));
+  }
 };
 
 class RecordedShareSheet final : public IShareSheet {
@@ -24,6 +36,7 @@ class RecordedShareSheet final : public IShareSheet {
     std::string subject;
     std::string text;
     std::string url;
+    ShareTarget target;  // empty for the whole sheet
   };
 
   // What every request is answered with.
@@ -32,8 +45,13 @@ class RecordedShareSheet final : public IShareSheet {
 
   void Share(const std::string& subject, const std::string& text, const std::string& url,
              Callback onFinished) override {
-    _requests.push_back({subject, text, url});
+    _requests.push_back({subject, text, url, {}});
     if (onFinished) onFinished(result, chosenApplication);
+  }
+  void ShareToApp(const std::string& subject, const std::string& text, const std::string& url,
+                  const ShareTarget& target, Callback onFinished) override {
+    _requests.push_back({subject, text, url, target});
+    if (onFinished) onFinished(result, target.packageName);
   }
 
   [[nodiscard]] const std::vector<Request>& Requests() const { return _requests; }

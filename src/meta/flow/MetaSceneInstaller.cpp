@@ -53,6 +53,7 @@
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/PassMapScreens.h"
+#include "meta/flow/ReferralMapScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
@@ -296,6 +297,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<LiveEventInfoPopupHandler>(Container);  // 83
   Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<PassMapScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<ReferralMapScreens>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
 }

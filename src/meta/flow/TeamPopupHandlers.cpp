@@ -104,6 +104,10 @@ void ReferralPopupHandler::OnShow() {
 
 void ReferralPopupHandler::ShowReferralPopup() { _popupManager->ShowPopupNext<ReferralPopupHandler>(); }
 
+void ReferralPopupHandler::ShowReferralEnterCodePopup() {
+  _popupManager->ShowPopupNext<ReferralEnterCodePopupHandler>();
+}
+
 void TeamPopupHandler::Inject(di::Injector& in) {
   PopupHandlerViaFactory::Inject(in);
   in(_teamStorageManager)(_teamPanelManager);

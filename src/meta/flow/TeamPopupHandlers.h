@@ -150,6 +150,7 @@ class ReferralPopupHandler final : public PopupHandlerViaFactory<ReferralControl
 
  private:
   void ShowReferralPopup() override;
+  void ShowReferralEnterCodePopup() override;
 
   social::FriendReferralManager* _friendReferralManager = nullptr;
   PopupManager* _popupManager = nullptr;

@@ -851,6 +851,11 @@ void EmbeddedBackend::SendNotification(const std::string& userId, Notification n
   for (auto& sink : sinks) sink->OnNotification(notification);
 }
 
+std::optional<std::string> EmbeddedBackend::FindUserIdByUsername(const std::string& username) {
+  std::lock_guard lock(_mutex);
+  return FindUser("username", username);
+}
+
 NotificationList EmbeddedBackend::ListNotifications(const std::string& token, int limit, const std::string& cursor) {
   std::lock_guard lock(_mutex);
   const Claims claims = Authorize(token);

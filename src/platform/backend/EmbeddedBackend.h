@@ -241,6 +241,8 @@ class EmbeddedBackend {
                                                   const std::string& userId);
   void WriteObjectAsServer(const StorageObject& object);
   void SendNotification(const std::string& userId, Notification notification);
+  // The id of the user with exactly this user name; none when no account has it.
+  std::optional<std::string> FindUserIdByUsername(const std::string& username);
 
  private:
   struct Claims {

@@ -1,4 +1,5 @@
 #include "server/functions/GameServerFunctions.h"
+#include "server/functions/ReferralServerFunctions.h"
 
 #include <algorithm>
 #include <array>
@@ -259,6 +260,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   GiftCodeServerFunctions::Install(backend);
   MedalRaceServerFunctions::Install(backend);
   RaceServerFunctions::Install(backend);
+  ReferralServerFunctions::Install(backend);
   // Every "<collection>/<key>.json" below the folder, as server-owned public objects, with their schedules
   // dated from today's start (UTC).
   const std::int64_t now = core::Clock::Current().UnixSeconds();

@@ -1,7 +1,7 @@
 // The game's server-side functions, registered in an embedded backend (in the game process or in
 // tilvane-server): "servertime", "assign cohort", "force assign cohort", "changeusermetadata",
 // "delete account" and "validatepurchase", "claim gift code" (GiftCodeServerFunctions.h), "get random accounts"
-// (RaceServerFunctions.h), "get medal race tournament" (MedalRaceServerFunctions.h), the tournament
+// (RaceServerFunctions.h), "claim_code" (ReferralServerFunctions.h), "get medal race tournament" (MedalRaceServerFunctions.h), the tournament
 // functions (TournamentServerFunctions.h) and the team functions (TeamServerFunctions.h). Each acts on the
 // calling session's user only: a user id named in a payload is ignored. "force assign cohort" is for the
 // server: it answers a call with the HTTP key (for the user its payload names) and, on a development

@@ -81,7 +81,8 @@ const std::vector<std::string> kInitOrder = {
     "NewSquidGameMissionsManager", "NewSquidGameManager", "WelcomeBackManager", "NLManager", "NLTicketManager",
     "TournamentHandler", "MedalRaceTournamentHandler", "TeamTopPlayersTournamentHandler",
     "TeamTopTeamsTournamentHandler", "MissionsManager", "HelpTeammateEventManager", "ProfileManager",
-    "BadWordsFilteringManager", "FriendReferralManager", "MiniGameManager", "HotFixActionManager",
+    "BadWordsFilteringManager", "FriendReferralManager", "MiniGameManager", "FriendHeartExchangeManager",
+    "HotFixActionManager",
     "GoogleSignInManager", "AccountManager", "DebuggerManager", "AdjustEventEmitter", "AdNetworkManager",
     "UserMetaDataManager", "LevelModelManager"};
 const std::vector<std::string> kTickOrder = {

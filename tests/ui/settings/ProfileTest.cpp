@@ -37,7 +37,7 @@ TEST_F(ProfileTest, ChoosingAnAvatarStoresItsIdAndKeepsTheMark) {
     const char* expected;
   } cases[] = {
       {"12", 4, "4"},
-      {"5_G_x", 4, "4_G_x"},
+      {"5_G_x", 4, "5_G_x"},  // a text of three parts is none this game writes: it stays
       {"5_G_x", 5, "5_G_x"},  // the chosen one again: nothing happens
       {"7_G", 12, "12_G"},
   };
