@@ -30,6 +30,9 @@ class ReferralManager {
                        });
   }
   void SetShareSheet(app::IShareSheet* shareSheet) { _shareSheet = shareSheet; }
+  // Whether the player has invited as many friends as the referral feature counts; until that feature
+  // keeps its invitations nobody has reached the limit.
+  bool HasInvitesReachedLimit() const { return false; }
 
   std::string ShareSubject;
   std::string ShareText;
