@@ -119,6 +119,10 @@ int SquidGameScreenData::TotalWeeks() const {
   auto* data = TILVANE_SQUID_DATA;
   return data ? data->TotalWeeks() : 0;
 }
+int SquidGameScreenData::Score() const {
+  auto* data = TILVANE_SQUID_DATA;
+  return data ? data->Score() : 0;
+}
 int SquidGameScreenData::ActiveMinLevel() const { return _config ? _config->activeMinLevel : 0; }
 bool SquidGameScreenData::HasNotifBadgeForButton() const { return _missionsManager && _missionsManager->HasNotifBadgeForButton; }
 bool SquidGameScreenData::CanClaimRewards() const { return _manager && _manager->CanClaimRewards(); }
@@ -207,6 +211,8 @@ const DefinitePrizeServerData* NewSquidGameScreenData::PlacePrize(int place) con
     default: return nullptr;
   }
 }
+storage::NewSquidGameData* NewSquidGameScreenData::Saved() const { return TILVANE_NEW_SQUID_DATA; }
+
 const DefinitePrizeServerData* NewSquidGameScreenData::HudPrize() const {
   auto* data = TILVANE_NEW_SQUID_DATA;
   return data ? &data->GoldenLotteryReward() : nullptr;

@@ -21,8 +21,9 @@ struct SquidGameLeaderboardReward;
 class StringDatabase;
 }  // namespace tilvane::app
 namespace tilvane::storage {
+class NewSquidGameData;
 class PlayerPrefsManager;
-}
+}  // namespace tilvane::storage
 
 namespace tilvane::live_events {
 
@@ -107,6 +108,7 @@ class SquidGameScreenData final : public MissionLeagueScreenData {
 
   int WeekNumber() const;
   int TotalWeeks() const;
+  int Score() const;
   SquidGameManager* EventManager() const { return _manager; }
   SquidGameMissionsManager* MissionsManager() const { return _missionsManager; }
 
@@ -142,6 +144,9 @@ class NewSquidGameScreenData final : public MissionLeagueScreenData {
 
   NewSquidGameManager* EventManager() const { return _manager; }
   NewSquidGameMissionsManager* MissionsManager() const { return _missionsManager; }
+  const app::NewSquidGameConfig* Config() const { return _config; }
+  // The run's saved data; null without the player's data.
+  storage::NewSquidGameData* Saved() const;
 
  private:
   NewSquidGameManager* _manager = nullptr;

@@ -1,7 +1,17 @@
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 
+#include <type_traits>
+
 #include "app/config/UIPrefabs.h"
+#include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/MissionLeagueButtonController.h"
+#include "live_events/screens/MissionLeagueLeaderboardTabController.h"
+#include "live_events/screens/NewSquidGameMissionsTab.h"
+#include "live_events/screens/SquidGameMissionsTab.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/VerticalLayoutGroup.h"
+#include "ui/kit/StickyScrollView.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
 #include "live_events/screens/MissionLeagueSmallPopups.h"
 #include "platform/engine/GameObject.h"
@@ -140,6 +150,177 @@ gui::Button& TabButton(GameObject& panel, const char* name, engine::Vector2 at, 
   return button;
 }
 
+constexpr const char* StepMarkPath = "UI/SquidGameStepMark";
+
+void BuildStepMark(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {56, 56};
+  Picture(root, "league_step");
+  GameObject& fill = Child(root, "Fill");
+  Place(fill, {56, 56});
+  Picture(fill, "league_step_done");
+}
+
+void BuildGameTab(GameObject& game, SquidGamePopupController& popup) {
+  auto& tab = game.AddComponent<SquidGamePopupMainTabController>();
+  tab.popupController = &popup;
+  tab.descriptionText = &Label(game, "Week", 30, {700, 50}, {0, 420}, Color::White());
+  tab.descriptionString = Entry("missionLeague.week", "Week {0} of {1}");
+  GameObject& score = Child(game, "Score");
+  Place(score, {260, 80}, {0, 350});
+  Picture(score, "league_timer");
+  GameObject& icon = Child(score, "Icon");
+  Place(icon, {64, 64}, {-90, 0});
+  Picture(icon, "league_gem");
+  tab.scoreIcon = &icon;
+  tab.scoreText = &Label(score, "Text", 40, {160, 70}, {30, 0}, Color::White());
+  GameObject& marks = Child(game, "StepMarks");
+  Place(marks, {600, 60}, {0, 270});
+  marks.AddComponent<gui::HorizontalLayoutGroup>().spacing = 12.0f;
+  tab.checkmarksContainer = &marks;
+  tab.checkmarkTemplate = StepMarkPath;
+  GameObject& cards = Child(game, "Cards");
+  Place(cards, {760, 640}, {0, -80});
+  cards.AddComponent<gui::VerticalLayoutGroup>().spacing = 14.0f;
+  tab.cardsContainer = &cards;
+}
+
+template <class TTab>
+void BuildLeaderboardTab(TTab& tab, GameObject& board) {
+  GameObject& top = Child(board, "TopPlayers");
+  Place(top, {700, 560}, {0, 120});
+  top.AddComponent<gui::VerticalLayoutGroup>().spacing = 4.0f;
+  tab.topPlayerRecordsContainer = &top;
+  GameObject& section = Child(board, "AroundOwnerSection");
+  Place(section, {700, 260}, {0, -320});
+  Label(section, "Dots", 40, {700, 40}, {0, 110}, Color::White()).SetText("...");
+  GameObject& around = Child(section, "AroundOwner");
+  Place(around, {700, 220}, {0, -20});
+  around.AddComponent<gui::VerticalLayoutGroup>().spacing = 4.0f;
+  tab.aroundOwnerRecordsContainer = &around;
+  tab.aroundOwnerSection = &section;
+  auto& sticky = board.AddComponent<ui::StickyScrollView>();
+  GameObject& pinnedTop = Child(board, "PinnedTop");
+  Place(pinnedTop, {700, 60}, {0, 420});
+  GameObject& pinnedBottom = Child(board, "PinnedBottom");
+  Place(pinnedBottom, {700, 60}, {0, -420});
+  sticky.topPinnedRecordContainer = &pinnedTop.transform();
+  sticky.bottomPinnedRecordContainer = &pinnedBottom.transform();
+  tab.stickyScrollView = &sticky;
+}
+
+gui::Slider& Bar(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  GameObject& bar = Child(parent, name);
+  Place(bar, size, at);
+  Picture(bar, "panel");
+  GameObject& fill = Child(bar, "Fill");
+  Place(fill, size);
+  Picture(fill, "league_tab_selected");
+  return bar.AddComponent<gui::Slider>();
+}
+
+void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
+  auto& tab = game.AddComponent<NewSquidGamePopupMainTabController>();
+  tab.popupController = &popup;
+  // The league slider above the daily bar.
+  GameObject& league = Child(game, "LeagueSlider");
+  Place(league, {720, 110}, {0, 400});
+  auto& slider = league.AddComponent<NewSquidGameLeagueSliderController>();
+  slider.background = &Picture(league, "league_timer");
+  slider.slider = &Bar(league, "Bar", {420, 30}, {-40, 0});
+  slider.gemCounterText = &Label(league, "Gems", 26, {200, 40}, {-40, 34}, Color::White());
+  slider.leftText = &Label(league, "Left", 22, {200, 40}, {-240, -36}, Color::White());
+  slider.rightText = &Label(league, "Right", 22, {260, 40}, {170, -36}, Color::White());
+  slider.specialLeftText = &Label(league, "SpecialLeft", 22, {200, 40}, {-240, -36}, Color::White());
+  slider.specialRightText = &Label(league, "SpecialRight", 24, {420, 40}, {0, 0}, Color::White());
+  GameObject& goal = Child(league, "Goal");
+  Place(goal, {90, 90}, {300, 0});
+  slider.goalPrizeImage = &Picture(goal, "league_prize");
+  // The score and the daily bar.
+  GameObject& score = Child(game, "Score");
+  Place(score, {220, 70}, {-240, 300});
+  Picture(score, "league_timer");
+  GameObject& icon = Child(score, "Icon");
+  Place(icon, {56, 56}, {-70, 0});
+  Picture(icon, "league_gem");
+  tab.scoreIcon = &icon;
+  tab.scoreText = &Label(score, "Text", 36, {130, 60}, {30, 0}, Color::White());
+  GameObject& daily = Child(game, "DailyBar");
+  Place(daily, {420, 70}, {120, 300});
+  tab.dailySlider = &Bar(daily, "Bar", {360, 34}, {-20, 0});
+  tab.dailyMiddleText = &Label(daily, "Count", 26, {200, 34}, {-20, 0}, Color::White());
+  GameObject& dailyGem = Child(daily, "Gem");
+  Place(dailyGem, {56, 56}, {190, 0});
+  Picture(dailyGem, "league_gem");
+  tab.extraScoreIcon = &dailyGem;
+  tab.dailyRewardText = &Label(dailyGem, "Reward", 22, {56, 30}, {0, -30}, Color::White());
+  auto& bubble = daily.AddComponent<NewSquidGameDailySliderInfoBubbleController>();
+  bubble.dailySlider = tab.dailySlider;
+  bubble.openButton = &PressButton(daily, "InfoButton", "league_info", {44, 44}, {-230, 0});
+  GameObject& bubbleObject = Child(daily, "Bubble");
+  Place(bubbleObject, {360, 110}, {0, -90});
+  Picture(bubbleObject, "popup_bg");
+  bubble.bubble = &bubbleObject;
+  bubble.subtitleText = &Label(bubbleObject, "Subtitle", 24, {320, 90}, {});
+  bubble.closeButton = &PressButton(bubbleObject, "Close", "icon_close", {40, 40}, {160, 40});
+  GameObject& lock = Child(daily, "GrayLock");
+  Place(lock, {40, 40}, {190, 30});
+  Picture(lock, "league_icon_soon");
+  bubble.grayLock = &lock;
+  bubble.unlockedLocalizedString = Entry("missionLeague.dailyOpen", "Fill the bar today to win extra gems.");
+  bubble.lockedLocalizedString = Entry("missionLeague.dailyLocked", "Today's bar is full. Come back tomorrow!");
+  GameObject& marks = Child(game, "Checkmarks");
+  Place(marks, {600, 60}, {0, 220});
+  marks.AddComponent<gui::HorizontalLayoutGroup>().spacing = 12.0f;
+  tab.checkmarksContainer = &marks;
+  tab.checkmarkTemplate = StepMarkPath;
+  GameObject& cards = Child(game, "DailyCards");
+  Place(cards, {760, 560}, {0, -120});
+  cards.AddComponent<gui::VerticalLayoutGroup>().spacing = 14.0f;
+  tab.cardsContainer = &cards;
+  tab.noDailyMissionsAvailableText = &Label(game, "NoDailyMissions", 32, {700, 80}, {0, -80}, Color::White());
+  tab.noDailyMissionsAvailableText->SetText("No daily missions today. Come back tomorrow!");
+}
+
+template <class TCard>
+void BuildMissionCard(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {740, 150};
+  auto& card = root.AddComponent<TCard>();
+  card.canvasGroup = &root.AddComponent<gui::CanvasGroup>();
+  card.cardBackgroundImage = &Picture(root, "league_card_yellow");
+  GameObject& icon = Child(root, "Icon");
+  Place(icon, {110, 110}, {-300, 0});
+  card.iconImage = &Picture(icon, "league_icon");
+  card.titleText = &Label(root, "Title", 28, {380, 60}, {-40, 30});
+  card.referralDeActive = Entry("missionLeague.referralLimit", "You have invited the most friends you can.");
+  GameObject& slider = Child(root, "Slider");
+  Place(slider, {360, 30}, {-50, -30});
+  Picture(slider, "panel");
+  card.slider = &slider.AddComponent<gui::Slider>();
+  GameObject& reward = Child(root, "Reward");
+  Place(reward, {120, 70}, {290, 20});
+  card.rewardContainer = &reward;
+  GameObject& gem = Child(reward, "Gem");
+  Place(gem, {44, 44}, {-36, 0});
+  Picture(gem, "league_gem");
+  card.scoreIcon = &gem;
+  card.rewardText = &Label(reward, "Points", 30, {70, 60}, {24, 0});
+  GameObject& score = Child(root, "Score");
+  Place(score, {120, 70}, {290, 20});
+  card.scoreContainer = &score;
+  card.scoreText = &Label(score, "Value", 30, {110, 60}, {});
+  GameObject& buttonObject = Child(root, "ButtonObject");
+  Place(buttonObject, {180, 70}, {270, -40});
+  card.buttonObject = &buttonObject;
+  card.button = &PressButton(buttonObject, "Button", "button_green", {180, 70}, {});
+  card.buttonLabelText = &Label(card.button->gameObject(), "Label", 28, {170, 60}, {}, Color::White());
+  card.buttonLabelText->SetText("Go");
+  GameObject& check = Child(root, "Checkmark");
+  Place(check, {70, 70}, {330, 50});
+  Picture(check, "league_check");
+  check.SetActive(false);
+  card.checkmark = &check;
+}
+
 template <class TPopup>
 void BuildMainPopup(GameObject& root) {
   auto& ui = root.AddComponent<ui::PopupUIController>();
@@ -160,9 +341,19 @@ void BuildMainPopup(GameObject& root) {
   GameObject& game = Child(panel, "GameTab");
   Place(game, {800, 900}, {0, -60});
   popup.gameTab = &game;
+  if constexpr (std::is_same_v<TPopup, SquidGamePopupController>) {
+    BuildGameTab(game, popup);
+  } else {
+    BuildMissionsTab(game, popup);
+  }
   GameObject& board = Child(panel, "LeaderboardTab");
   Place(board, {800, 900}, {0, -60});
   popup.leaderboardTab = &board;
+  if constexpr (std::is_same_v<TPopup, SquidGamePopupController>) {
+    BuildLeaderboardTab(board.AddComponent<SquidGamePopupLeaderboardTabController>(), board);
+  } else {
+    BuildLeaderboardTab(board.AddComponent<NewSquidGamePopupLeaderboardTabController>(), board);
+  }
   popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {90, 90}, {-370, 590});
   popup.claimRewardButton = &PressButton(panel, "ClaimButton", "button_green", {380, 110}, {0, -560});
   Label(popup.claimRewardButton->gameObject(), "Label", 40, {340, 90}, {}, Color::White()).SetText("Claim");
@@ -200,6 +391,48 @@ void BuildButton(GameObject& root) {
   button.timerController = &controller;
 }
 
+// One leaderboard row: place, avatar, name, score, present; the prize bubble above the present.
+void BuildLeaderboardRecord(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {680, 60};
+  auto& row = root.AddComponent<LeaderboardRecordController>();
+  row.backgroundLook = {"league_row_owner", "league_row_first", "league_row"};
+  row.rankFrameLook = {"panel", "panel", "panel"};
+  row.scoreBackgroundLook = {"panel_light", "panel_light", "panel_light"};
+  row.cups = {{1, "medal_gold"}, {2, "medal_silver"}, {3, "medal_bronze"}};
+  row.background = &Picture(root, "league_row");
+  GameObject& ranking = Child(root, "Ranking");
+  Place(ranking, {70, 56}, {-300, 0});
+  row.rankingContainer = &ranking;
+  row.rankFrame = &Picture(ranking, "panel");
+  GameObject& cup = Child(ranking, "Cup");
+  Place(cup, {56, 56});
+  row.cupImage = &Picture(cup, "medal_gold");
+  row.rankText = &Label(ranking, "Rank", 28, {70, 56}, {});
+  GameObject& avatar = Child(root, "Avatar");
+  Place(avatar, {52, 52}, {-230, 0});
+  row.avatarImage = &Picture(avatar, "Avatar/0");
+  row.nameText = &Label(root, "Name", 28, {260, 56}, {-60, 0}, Color::White());
+  GameObject& medals = Child(root, "Score");
+  Place(medals, {120, 50}, {150, 0});
+  row.medalsContainer = &medals;
+  row.scoreBackground = &Picture(medals, "panel_light");
+  row.scoreText = &Label(medals, "Score", 28, {120, 50}, {});
+  row.presentButton = &PressButton(root, "Present", "league_prize", {56, 56}, {290, 0});
+  row.presentImage = row.presentButton->gameObject().GetComponent<gui::Image>();
+  row.presentWithSubtitleButton = &PressButton(root, "PresentWithSubtitle", "league_prize", {56, 56}, {290, 0});
+  row.presentWithSubtitleImage = row.presentWithSubtitleButton->gameObject().GetComponent<gui::Image>();
+  row.presentSubtitleText = &Label(row.presentWithSubtitleButton->gameObject(), "Subtitle", 18, {90, 24}, {0, -36});
+  GameObject& bubble = Child(root, "PresentBubble");
+  Place(bubble, {300, 120}, {200, 90});
+  Picture(bubble, "popup_bg");
+  row.presentBubble = &bubble;
+  row.presentBubbleText = &Label(bubble, "Text", 24, {280, 100}, {});
+  GameObject& items = Child(bubble, "Items");
+  Place(items, {280, 100});
+  items.AddComponent<gui::HorizontalLayoutGroup>().spacing = 6.0f;
+  row.presentBubbleItems = &items;
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder));
 }
@@ -216,6 +449,11 @@ void RegisterMissionLeagueScreenTemplates(const app::UIPrefabs& p) {
   Register(p.squidGamePopup, BuildMainPopup<SquidGamePopupController>);
   Register(p.newSquidGamePopup, BuildMainPopup<NewSquidGamePopupController>);
   Register(SquidGameButtonPath, BuildButton<SquidGameButtonController>);
+  Register(StepMarkPath, BuildStepMark);
+  Register(p.squidGameMissionCard, BuildMissionCard<SquidGameMissionCardController>);
+  Register(p.newSquidGameMissionCard, BuildMissionCard<NewSquidGameMissionCardController>);
+  Register(p.squidGameLeaderboardRecord, BuildLeaderboardRecord);
+  Register(p.newSquidGameLeaderboardRecord, BuildLeaderboardRecord);
   Register(NewSquidGameButtonPath, BuildButton<NewSquidGameButtonController>);
 }
 

@@ -23,6 +23,11 @@
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenText.h"
 #include "live_events/screens/MissionLeagueSmallPopups.h"
+#include "live_events/screens/MissionLeagueLeaderboardTabController.h"
+#include "live_events/screens/SquidGameMissionsTab.h"
+#include "app/config/DesignConfigs.h"
+#include "platform/core/Log.h"
+#include "storage/SettingsData.h"
 #include "platform/device/Application.h"
 #include "platform/di/FactoryBuilder.h"
 #include "platform/engine/GameObject.h"
@@ -126,6 +131,10 @@ class MissionLeagueScreensTest : public ui::UIKitFixture {
     c.BindFactory<NewSquidGameInfoPopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGameInfoPopup);
     c.BindFactory<SquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.squidGamePopup);
     c.BindFactory<NewSquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGamePopup);
+    c.BindFactory<SquidGameMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.squidGameMissionCard);
+    c.BindFactory<LeaderboardRecordController::Factory>().FromComponentInNewTemplate(prefabs.squidGameLeaderboardRecord);
+    design.nameLength = 12;
+    c.Bind<app::DesignConfigs>().FromInstance(design);
     c.BindFactory<ButtonFactory>().FromComponentInNewTemplate(SquidGameButtonPath);
     c.BindFactory<NewButtonFactory>().FromComponentInNewTemplate(NewSquidGameButtonPath);
     Initialize();
@@ -197,6 +206,7 @@ class MissionLeagueScreensTest : public ui::UIKitFixture {
   app::SquidGameConfig first;
   app::NewSquidGameConfig second;
   app::BuildConfigs build;
+  app::DesignConfigs design;
   TournamentsData tournaments;
   MapFlow flow;
   std::vector<engine::Ref<engine::GameObject>> made;
@@ -539,6 +549,229 @@ TEST_F(MissionLeagueScreensTest, TheRecordHelpersAnswerFromTheRewardOfThePlaceAn
     EXPECT_FLOAT_EQ(helper.GetPrizeChance(50), -1.0f);
     EXPECT_FALSE(helper.HasDefinitePrizeSubtitle(50));
   }
+}
+
+// ---- the first league's game tab
+
+app::SquidGameMission MissionOf(app::SquidGameMissionType type, int target, bool disappear = false) {
+  app::SquidGameMission mission;
+  mission.type = type;
+  mission.targetAmount = target;
+  mission.rewardPoints = 10;
+  mission.disappearWhenDone = disappear;
+  mission.localizedTitle.defaultValue = "Win {0} levels";
+  mission.icon = "league_icon";
+  return mission;
+}
+
+storage::SquidGameMissionState StateOf(app::SquidGameMissionType type, int value, bool done = false) {
+  storage::SquidGameMissionState state;
+  state.type = type;
+  state.value = value;
+  state.isDone = done;
+  return state;
+}
+
+class SquidGameTabsTest : public MissionLeagueScreensTest {
+ protected:
+  using T = app::SquidGameMissionType;
+  SquidGameTabsTest() {
+    first.numberOfSimultaneousMissions = 3;
+    first.missions = {MissionOf(T::Wins, 3, true), MissionOf(T::CollectCoins, 5), MissionOf(T::WinsInARow, 5),
+                      MissionOf(T::LevelPlay, 5), MissionOf(T::Purchase, 5), MissionOf(T::CatEvent, 5)};
+    auto& data = *prefs->SquidGameData;
+    data.SetMissions({0, 1, 2, 3, 4, 5});
+    data.LiveEventClientData().isActive = true;
+    data.SetWeekNumber(2);
+    data.SetTotalWeeks(4);
+    data.SetIsTutorialDone(true);
+    SetPhase(Gen::First, Phase::Active);
+  }
+  SquidGamePopupMainTabController& GameTab(MissionLeaguePopupController& popup) {
+    return *popup.gameTab->GetComponent<SquidGamePopupMainTabController>();
+  }
+  std::vector<T> CardTypes(SquidGamePopupMainTabController& tab) {
+    std::vector<T> types;
+    for (auto* card : tab.Cards())
+      if (card && card->gameObject().ActiveSelf()) types.push_back(card->Mission()->type);
+    return types;
+  }
+};
+
+TEST_F(SquidGameTabsTest, StepMarksCountTheWeeksDoneMissionsOnTheFirstOffered) {
+  prefs->SquidGameData->SetMissionsState({StateOf(T::Wins, 0), StateOf(T::CollectCoins, 0), StateOf(T::WinsInARow, 0),
+                                          StateOf(T::LevelPlay, 0), StateOf(T::Purchase, 5, true),
+                                          StateOf(T::CatEvent, 5, true)});
+  prefs->SquidGameData->SetScore(40);
+  MissionLeaguePopupController* popup = MakeMain(Gen::First);
+  harness.RunFrames(3);
+  SquidGamePopupMainTabController& tab = GameTab(*popup);
+  EXPECT_EQ(tab.scoreText->GetText(), "40");
+  EXPECT_EQ(tab.descriptionText->GetText(), "Week 2 of 4");
+  ASSERT_EQ(tab.Checkmarks().size(), 3u) << "one mark per mission of the first three";
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(tab.Checkmarks()[i]->transform().Children().front()->gameObject().ActiveSelf(), i < 2) << "mark " << i;
+  EXPECT_EQ(CardTypes(tab), (std::vector{T::Wins, T::CollectCoins, T::WinsInARow}));
+}
+
+TEST_F(SquidGameTabsTest, CompletingADisappearingMissionFliesItsPointsAndShowsTheNextOffered) {
+  prefs->SquidGameData->SetMissionsState({StateOf(T::Wins, 3), StateOf(T::CollectCoins, 1), StateOf(T::WinsInARow, 0),
+                                          StateOf(T::LevelPlay, 0), StateOf(T::Purchase, 0), StateOf(T::CatEvent, 0)});
+  MissionLeaguePopupController* popup = MakeMain(Gen::First);
+  harness.RunFrames(3);
+  SquidGamePopupMainTabController& tab = GameTab(*popup);
+  ASSERT_EQ(CardTypes(tab), (std::vector{T::Wins, T::CollectCoins, T::WinsInARow}));
+  SquidGameMissionCardController* wins = tab.Cards().front();
+  harness.RunFor(0.7);  // the slider has filled and the progress is submitted
+  EXPECT_TRUE(prefs->SquidGameData->MissionsState()[0].isDone);
+  EXPECT_TRUE(wins->checkmark->ActiveSelf());
+  harness.RunFor(3.0);  // the points have flown in, the card has faded out and the cards are rebuilt
+  EXPECT_EQ(tab.CurrentScore(), prefs->SquidGameData->Score());
+  EXPECT_GT(tab.CurrentScore(), 0);
+  EXPECT_EQ(CardTypes(tab), (std::vector{T::CollectCoins, T::WinsInARow, T::LevelPlay}));
+  EXPECT_EQ(prefs->SquidGameData->MissionsState()[1].submitted, 1) << "the other card submitted what it showed";
+}
+
+TEST_F(SquidGameTabsTest, ACardWithoutAStateLogsAndRemovesItself) {
+  prefs->SquidGameData->SetMissionsState({});
+  core::LogCapture log;
+  auto* card = Keep(container.Resolve<SquidGameMissionCardController::Factory>().Create({}, &first.missions[1]));
+  engine::Ref<engine::GameObject> object(card->gameObject());
+  harness.RunFrames(2);
+  EXPECT_TRUE(log.Contains("Mission state is null and card is destroyed"));
+  EXPECT_FALSE(object.IsAlive());
+}
+
+TEST_F(SquidGameTabsTest, CardButtonsLeadToTheirFeaturesAndStaticMissionsAct) {
+  first.missions[5].isStatic = true;  // the cat event's card has a button
+  first.missions[4].isStatic = true;  // and the purchase's
+  prefs->SquidGameData->SetMissionsState({StateOf(T::Wins, 0), StateOf(T::CollectCoins, 0), StateOf(T::WinsInARow, 0),
+                                          StateOf(T::LevelPlay, 0), StateOf(T::Purchase, 0), StateOf(T::CatEvent, 0)});
+  MissionLeaguePopupController* popup = MakeMain(Gen::First);
+  harness.RunFrames(3);
+  auto card = [&](int index) {
+    return Keep(container.Resolve<SquidGameMissionCardController::Factory>().Create({}, &first.missions[static_cast<std::size_t>(index)]));
+  };
+  SquidGameMissionCardController* cat = card(5);
+  cat->popupController = popup;
+  harness.RunFrames(2);
+  EXPECT_TRUE(cat->buttonObject->ActiveSelf()) << "a static mission shows its button";
+  cat->OnButtonClick();
+  EXPECT_FALSE(IsClosing(*popup)) << "the cat event does not run: nothing happens";
+  flow.activeFeatures = {MissionLeagueMapPopup::CatSaga};
+  cat->OnButtonClick();
+  EXPECT_EQ(flow.popups, std::vector{MissionLeagueMapPopup::CatSaga});
+  EXPECT_TRUE(IsClosing(*popup));
+  harness.RunFor(1.0);
+  EXPECT_TRUE(flow.states.empty()) << "the transition never returns the map to Default";
+
+  MissionLeaguePopupController* shop = MakeMain(Gen::First);
+  harness.RunFrames(3);
+  SquidGameMissionCardController* purchase = card(4);
+  purchase->popupController = shop;
+  harness.RunFrames(2);
+  purchase->OnButtonClick();
+  EXPECT_EQ(flow.states, std::vector{MissionLeagueMapState::Default}) << "the shop opens from the map";
+  SquidGameMissionCardController* coins = card(1);
+  harness.RunFrames(2);
+  EXPECT_FALSE(coins->buttonObject->ActiveSelf()) << "a mission that is not static has no button";
+}
+
+// ---- the leaderboard tabs
+
+LeaderboardUserData Line(int ranking, std::string id, std::string score = "10", bool owner = false,
+                         std::string metadata = R"({"nickname":"Peer","avatarUrl":"3"})") {
+  LeaderboardUserData line;
+  line.Ranking = ranking;
+  line.Id = std::move(id);
+  line.MedalAmount = std::move(score);
+  line.IsOwnerRecord = owner;
+  line.Metadata = std::move(metadata);
+  return line;
+}
+
+class LeaderboardTabTest : public MissionLeagueScreensTest {
+ protected:
+  LeaderboardTabTest() {
+    prefs->SquidGameData->SetIsTutorialDone(true);
+    prefs->NewSquidGameData->SetIsTutorialDone(true);
+    prefs->SettingsData->SetPlayerName("Me");
+    for (app::TournamentSpecs* specs : {&first.tournamentSpecs, &second.tournamentSpecs}) {
+      specs->topRecords = 3;
+      specs->recordsAroundOwner = 2;
+    }
+  }
+  TournamentLeaderboard& Board(Gen generation) {
+    return generation == Gen::First ? tournaments.SquidGame : tournaments.NewSquidGame;
+  }
+  MissionLeagueLeaderboardTabController& Tab(Gen generation) {
+    SetPhase(generation, Phase::PostActive);
+    Tournament(generation).IsLeaderboardDataFetched = true;
+    MissionLeaguePopupController* popup = MakeMain(generation);
+    harness.RunFrames(3);
+    return *popup->leaderboardTab->GetComponent<MissionLeagueLeaderboardTabController>();
+  }
+  static std::vector<int> Ranks(const std::vector<LeaderboardRecordController*>& rows) {
+    std::vector<int> ranks;
+    for (auto* row : rows) ranks.push_back(row->UserData().Ranking);
+    return ranks;
+  }
+};
+
+TEST_F(LeaderboardTabTest, AnOwnerNearTheTopSeesOneMergedListAndFurtherDownTwoSections) {
+  for (Gen generation : Generations) {
+    SCOPED_TRACE(static_cast<int>(generation));
+    // Ranked 5: the around-owner lines repeat rank 3 and the id of rank 2; one line has no place yet.
+    Board(generation).TopPlayerRecords = std::vector{Line(2, "b"), Line(1, "a"), Line(3, "c")};
+    Board(generation).RecordsAroundOwner =
+        std::vector{Line(3, "x"), Line(4, "b"), Line(-1, "new", "0"), Line(5, "me", "40", true)};
+    Board(generation).UserRecord = Line(5, "me", "40", true);
+    MissionLeagueLeaderboardTabController& near = Tab(generation);
+    EXPECT_EQ(Ranks(near.TopRecords()), (std::vector{1, 2, 3, 5, -1}));
+    EXPECT_TRUE(near.AroundOwnerRecords().empty());
+    EXPECT_FALSE(near.aroundOwnerSection->ActiveSelf());
+    ASSERT_NE(near.OwnerRecord(), nullptr);
+    EXPECT_NE(near.OwnerTopCopyRecord(), nullptr);
+    EXPECT_NE(near.OwnerBottomCopyRecord(), nullptr);
+    EXPECT_EQ(near.OwnerRecord()->ShownName(), "Me");
+    EXPECT_EQ(near.TopRecords().back()->rankText->GetText(), "-") << "no place yet";
+    EXPECT_EQ(near.FirstRankRecord(), near.TopRecords().front());
+
+    // Ranked 50.
+    Board(generation).RecordsAroundOwner = std::vector{Line(49, "y"), Line(50, "me", "1", true), Line(51, "z", "0")};
+    Board(generation).UserRecord = Line(50, "me", "1", true);
+    MissionLeagueLeaderboardTabController& far = Tab(generation);
+    EXPECT_EQ(Ranks(far.TopRecords()), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Ranks(far.AroundOwnerRecords()), (std::vector{49, 50, 51}));
+    EXPECT_TRUE(far.aroundOwnerSection->ActiveSelf());
+    EXPECT_EQ(far.AroundOwnerRecords().back()->rankText->GetText(), "-") << "a score of 0 has no place";
+  }
+}
+
+TEST_F(LeaderboardTabTest, PeersNamesArePlainTextAndBrokenMetadataGivesTheDefaultName) {
+  Board(Gen::First).TopPlayerRecords =
+      std::vector{Line(1, "a", "9", false, R"({"nickname":"<b>Boss</b>","avatarUrl":"http://evil.example/x.png"})"),
+                  Line(2, "b", "8", false, "{not json")};
+  Board(Gen::First).RecordsAroundOwner = std::vector<LeaderboardUserData>{};
+  MissionLeagueLeaderboardTabController& tab = Tab(Gen::First);
+  ASSERT_EQ(tab.TopRecords().size(), 2u);
+  EXPECT_EQ(tab.TopRecords()[0]->nameText->GetText(), "<b>Boss</b>");
+  EXPECT_TRUE(tab.TopRecords()[0]->nameText->IsPlainText()) << "shown as it stands";
+  EXPECT_EQ(tab.TopRecords()[1]->ShownName(), "Player");
+}
+
+TEST_F(LeaderboardTabTest, OneBubbleIsOpenAtATimeAndAPressClosesIt) {
+  Board(Gen::Second).TopPlayerRecords = std::vector{Line(1, "a"), Line(2, "b"), Line(3, "c")};
+  Board(Gen::Second).RecordsAroundOwner = std::vector<LeaderboardUserData>{};
+  MissionLeagueLeaderboardTabController& tab = Tab(Gen::Second);
+  ASSERT_EQ(tab.TopRecords().size(), 3u);
+  tab.HandlePresentBubbleOpeningRequest(*tab.TopRecords()[0]);
+  EXPECT_TRUE(tab.TopRecords()[0]->IsBubbleOpen());
+  tab.HandlePresentBubbleOpeningRequest(*tab.TopRecords()[1]);
+  EXPECT_FALSE(tab.TopRecords()[0]->IsBubbleOpen());
+  EXPECT_TRUE(tab.TopRecords()[1]->IsBubbleOpen());
+  events->InvokeOnPointerDown();
+  EXPECT_FALSE(tab.TopRecords()[1]->IsBubbleOpen());
 }
 
 TEST(ReferralManagerLimitTest, NobodyHasReachedTheInvitationLimitYet) {
