@@ -25,6 +25,9 @@
 #include "live_events/screens/MissionLeagueSmallPopups.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
+#include "live_events/screens/NewSquidGameMissionsTab.h"
+#include "platform/gui/Slider.h"
+#include "storage/BinaryDate.h"
 #include "app/config/DesignConfigs.h"
 #include "platform/core/Log.h"
 #include "storage/SettingsData.h"
@@ -131,6 +134,7 @@ class MissionLeagueScreensTest : public ui::UIKitFixture {
     c.BindFactory<NewSquidGameInfoPopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGameInfoPopup);
     c.BindFactory<SquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.squidGamePopup);
     c.BindFactory<NewSquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGamePopup);
+    c.BindFactory<NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGameMissionCard);
     c.BindFactory<SquidGameMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.squidGameMissionCard);
     c.BindFactory<LeaderboardRecordController::Factory>().FromComponentInNewTemplate(prefabs.squidGameLeaderboardRecord);
     design.nameLength = 12;
@@ -772,6 +776,162 @@ TEST_F(LeaderboardTabTest, OneBubbleIsOpenAtATimeAndAPressClosesIt) {
   EXPECT_TRUE(tab.TopRecords()[1]->IsBubbleOpen());
   events->InvokeOnPointerDown();
   EXPECT_FALSE(tab.TopRecords()[1]->IsBubbleOpen());
+}
+
+// ---- the second league's missions tab
+
+app::NewSquidGameLeague League(app::SquidLeagueType type, int minScore, int maxScore) {
+  app::NewSquidGameLeague league;
+  league.leagueType = type;
+  league.minScore = minScore;
+  league.maxScore = maxScore;
+  league.leftSideOfProgressBarText.defaultValue = "{0} to go";
+  league.rightSideOfProgressBarText.defaultValue = "Win {0}";
+  return league;
+}
+
+class NewSquidGameTabTest : public MissionLeagueScreensTest {
+ protected:
+  using T = app::SquidGameMissionType;
+  NewSquidGameTabTest() {
+    second.numberOfSimultaneousMissions = 3;
+    second.dailyProgressBar = {7, 5};
+    second.missions = {MissionOf(T::Wins, 3, true), MissionOf(T::CatEvent, 5), MissionOf(T::CollectCoins, 5),
+                       MissionOf(T::LevelPlay, 5)};
+    for (std::size_t i = 0; i < second.missions.size(); ++i) second.missions[i].missionId = static_cast<int>(i);
+    second.missionSets = {app::MissionSet{{0, 1}}, app::MissionSet{{2, 3}}};
+    second.leagues = {League(app::SquidLeagueType::Bronze, 0, 299), League(app::SquidLeagueType::Silver, 300, 600),
+                      League(app::SquidLeagueType::Golden, 601, 100000)};
+    second.rewards.push_back(Reward("bronzeLottery", 0, 0));
+    second.rewards.push_back(Reward("silverLottery", 0, 0));
+    second.rewards.push_back(Reward("goldenLottery", 0, 0));
+    auto& data = *prefs->NewSquidGameData;
+    data.LiveEventClientData().isActive = true;
+    data.SetIsTutorialDone(true);
+    data.SetLastScoreCachedTime(storage::BinaryDate::LocalNow());
+    data.SetBronzeLotteryReward({"bronzeLottery", "Bronze", {}});
+    data.SetSilverLotteryReward({"silverLottery", "Silver", {}});
+    data.SetGoldenLotteryReward({"goldenLottery", "Golden", {}});
+    SetPhase(Gen::Second, Phase::Active);
+  }
+  void Day(int set, std::vector<storage::SquidGameMissionState> states) {
+    for (auto& state : states) state.missionId = static_cast<int>(&state - states.data()) + set * 2;
+    prefs->NewSquidGameData->SetDailyMissionSetsIndices({set});
+    prefs->NewSquidGameData->SetDailyMissionsStates({storage::DailyMissionsState{std::move(states)}});
+  }
+  NewSquidGamePopupMainTabController& Open() {
+    MissionLeaguePopupController* popup = MakeMain(Gen::Second);
+    harness.RunFrames(3);
+    popups.push_back(popup);
+    return *popup->gameTab->GetComponent<NewSquidGamePopupMainTabController>();
+  }
+  NewSquidGameLeagueSliderController& LeagueSlider() {
+    return *popups.back()->gameTab->GetComponentInChildren<NewSquidGameLeagueSliderController>();
+  }
+  std::vector<MissionLeaguePopupController*> popups;
+};
+
+TEST_F(NewSquidGameTabTest, ADayWithoutAvailableMissionsShowsItsTextAndNothingProgresses) {
+  // The wins mission is done and gone; the cat event does not run.
+  Day(0, {StateOf(T::Wins, 3, true), StateOf(T::CatEvent, 0)});
+  prefs->NewSquidGameData->SetActiveMissionsIds({0, 1});
+  NewSquidGamePopupMainTabController& tab = Open();
+  EXPECT_TRUE(tab.Cards().empty());
+  EXPECT_TRUE(tab.noDailyMissionsAvailableText->gameObject().ActiveSelf());
+  EXPECT_TRUE(prefs->NewSquidGameData->ActiveMissionsIds().empty());
+  auto* missions = static_cast<NewSquidGameScreenData&>(Data(Gen::Second)).MissionsManager();
+  missions->HandleMissionProgression(T::Wins, 1);
+  missions->HandleMissionProgression(T::CatEvent, 1);
+  const auto& states = prefs->NewSquidGameData->DailyMissionsStates().front().dayMissionStates;
+  EXPECT_EQ(states[0].value, 3);
+  EXPECT_EQ(states[1].value, 0);
+}
+
+TEST_F(NewSquidGameTabTest, TheDaysCardsAreTheMissionsThatProgress) {
+  Day(1, {StateOf(T::CollectCoins, 2), StateOf(T::LevelPlay, 0)});
+  NewSquidGamePopupMainTabController& tab = Open();
+  ASSERT_EQ(tab.Cards().size(), 2u);
+  EXPECT_FALSE(tab.noDailyMissionsAvailableText->gameObject().ActiveSelf());
+  EXPECT_EQ(prefs->NewSquidGameData->ActiveMissionsIds(), (std::vector{2, 3}));
+  EXPECT_EQ(tab.Checkmarks().size(), 2u);
+}
+
+TEST_F(NewSquidGameTabTest, TheDailyBarMovesOnceAndGrantsTheDaysGemsOnArrival) {
+  Day(1, {StateOf(T::CollectCoins, 0), StateOf(T::LevelPlay, 0)});
+  auto& data = *prefs->NewSquidGameData;
+  data.SetLastSeenDailySliderScore(2);
+  data.SetDailyScore(5);
+  data.SetScore(100);
+  data.SetLastSeenLeagueSliderScore(100);
+  NewSquidGamePopupMainTabController& tab = Open();
+  EXPECT_NEAR(tab.dailySlider->Value(), 0.4f, 1e-4f);
+  EXPECT_EQ(data.Score(), 100) << "not before the bar arrives";
+  EXPECT_EQ(tab.dailyMiddleText->GetText(), "5/5");
+  harness.RunFor(1.5);
+  EXPECT_NEAR(tab.dailySlider->Value(), 1.0f, 1e-4f);
+  EXPECT_EQ(data.Score(), 107) << "the day's gems, once";
+  EXPECT_TRUE(data.HasReceivedDailyReward());
+  auto* bubble = popups.back()->gameTab->GetComponentInChildren<NewSquidGameDailySliderInfoBubbleController>(true);
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->IsLocked());
+
+  popups.back()->ClosePopup();
+  harness.RunFor(1.0);
+  NewSquidGamePopupMainTabController& again = Open();
+  EXPECT_NEAR(again.dailySlider->Value(), 1.0f, 1e-4f) << "it starts where it was seen";
+  harness.RunFor(1.5);
+  EXPECT_EQ(data.Score(), 107) << "nothing is granted again";
+  auto* lockedBubble = popups.back()->gameTab->GetComponentInChildren<NewSquidGameDailySliderInfoBubbleController>(true);
+  EXPECT_TRUE(lockedBubble->IsLocked());
+}
+
+TEST_F(NewSquidGameTabTest, TheLeagueSliderShowsTheMoveSinceItWasLastSeen) {
+  Day(1, {StateOf(T::CollectCoins, 0), StateOf(T::LevelPlay, 0)});
+  auto& data = *prefs->NewSquidGameData;
+  data.SetScore(450);
+  data.SetLastSeenLeagueSliderScore(360);
+  Open();
+  NewSquidGameLeagueSliderController& slider = LeagueSlider();
+  EXPECT_NEAR(slider.slider->Value(), 0.2f, 1e-4f);
+  harness.RunFor(1.5);
+  EXPECT_NEAR(slider.slider->Value(), 0.5f, 1e-4f);
+  EXPECT_EQ(data.LastSeenLeagueSliderScore(), 450);
+  EXPECT_EQ(slider.leftText->GetText(), "150 to go");
+  EXPECT_EQ(slider.goalPrizeImage->sprite, "goldenLottery_box") << "silver aims at the golden prize";
+
+  data.SetLastSeenLeagueSliderScore(250);
+  Open();
+  EXPECT_NEAR(LeagueSlider().slider->Value(), 0.0f, 1e-4f) << "seen below the league starts at its foot";
+}
+
+TEST_F(NewSquidGameTabTest, TheGoalIsTheNextLeaguesPrizeAndTheGoldenLeagueHidesIt) {
+  Day(1, {StateOf(T::CollectCoins, 0), StateOf(T::LevelPlay, 0)});
+  second.leagues = {League(app::SquidLeagueType::None, 0, 99), League(app::SquidLeagueType::Bronze, 100, 299),
+                    League(app::SquidLeagueType::Silver, 300, 600), League(app::SquidLeagueType::Golden, 601, 100000)};
+  struct Case {
+    int score;
+    const char* goal;
+  } cases[] = {{50, "bronzeLottery_box"}, {150, "silverLottery_box"}, {400, "goldenLottery_box"}, {700, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    prefs->NewSquidGameData->SetScore(c.score);
+    prefs->NewSquidGameData->SetLastSeenLeagueSliderScore(c.score);
+    Open();
+    NewSquidGameLeagueSliderController& slider = LeagueSlider();
+    if (c.goal) {
+      EXPECT_TRUE(slider.slider->gameObject().ActiveSelf());
+      EXPECT_TRUE(slider.goalPrizeImage->gameObject().ActiveSelf());
+      EXPECT_EQ(slider.goalPrizeImage->sprite, c.goal);
+      EXPECT_FALSE(slider.specialRightText->gameObject().ActiveSelf());
+    } else {
+      EXPECT_FALSE(slider.slider->gameObject().ActiveSelf());
+      EXPECT_FALSE(slider.leftText->gameObject().ActiveSelf());
+      EXPECT_FALSE(slider.goalPrizeImage->gameObject().ActiveSelf());
+      EXPECT_TRUE(slider.specialRightText->gameObject().ActiveSelf());
+    }
+    popups.back()->ClosePopup();
+    harness.RunFor(1.0);
+  }
 }
 
 TEST(ReferralManagerLimitTest, NobodyHasReachedTheInvitationLimitYet) {
