@@ -22,6 +22,8 @@
 #include "live_events/framework/TournamentsData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
+#include "platform/core/Clock.h"
+#include "storage/BinaryDate.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
@@ -129,12 +131,26 @@ std::vector<live_events::LeaderboardUserData> StagedRows(int count) {
   return rows;
 }
 
+// A schedule around now that keeps the phase for two days, so that the manager's timer keeps it.
 template <class Manager>
 void StagePhase(Manager& manager, const std::string& phase) {
-  manager.liveEventClientData.isPreActive = phase == "preActive";
-  manager.liveEventClientData.isActive = phase == "active";
-  manager.liveEventClientData.isPostActive = phase == "postActive";
-  manager.RemainingTime.SetValue(std::chrono::hours(30));
+  using namespace std::chrono;
+  const std::int64_t now = duration_cast<seconds>(core::Clock::Current().UtcNow().time_since_epoch()).count();
+  live_events::LiveEventServerData server = manager.liveEventServerData;
+  server.number = std::max(server.number, 1);
+  server.preStartTime = now - 2 * 86400;
+  server.startTime = phase == "preActive" ? now + 2 * 86400 : now - 86400;
+  server.endTime = now + 2 * 86400;
+  server.deadline = server.endTime;
+  live_events::LiveEventClientData client = manager.liveEventClientData;
+  client.isPreActive = phase == "preActive";
+  client.isActive = phase == "active";
+  client.isPostActive = phase == "postActive";
+  client.startTime = storage::BinaryDate::LocalNow(phase == "postActive" ? 2 * storage::BinaryDate::Day : 0);
+  client.duration = 48;
+  client.postActiveDuration = 48;
+  manager.Setup(server, client);
+  manager.HandleTimer();
   manager.InvokeOnActivationStateChange();
 }
 

@@ -30,6 +30,7 @@ class TutorialManager;
 class MissionLeagueMapFlow final : public live_events::IMissionLeagueMapFlow, public di::IInitializable,
                                    public di::IDisposable {
  public:
+  using Interfaces = di::Interfaces<live_events::IMissionLeagueMapFlow>;
   void Inject(di::Injector& in);
   void Initialize() override;
   void Dispose() override;
