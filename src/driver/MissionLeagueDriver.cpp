@@ -142,6 +142,7 @@ void StagePhase(Manager& manager, const std::string& phase) {
   server.startTime = phase == "preActive" ? now + 2 * 86400 : now - 86400;
   server.endTime = now + 2 * 86400;
   server.deadline = server.endTime;
+  if (phase == "idle") server.preStartTime = server.startTime = server.endTime = server.deadline = 0;
   live_events::LiveEventClientData client = manager.liveEventClientData;
   client.isPreActive = phase == "preActive";
   client.isActive = phase == "active";
@@ -158,7 +159,8 @@ std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) 
   const int generation = command.value("generation", 2);
   const std::string phase = command.value("phase", std::string("active"));
   const int rows = std::clamp(command.value("rows", 8), 0, 50);
-  if (phase != "preActive" && phase != "active" && phase != "postActive") return "\"phase\" is preActive, active or postActive";
+  if (phase != "preActive" && phase != "active" && phase != "postActive" && phase != "idle")
+    return "\"phase\" is idle, preActive, active or postActive";
   auto* prefs = c.TryResolve<storage::PlayerPrefsManager>();
   auto* tournaments = c.TryResolve<live_events::TournamentsData>();
   if (!prefs || !tournaments) return "the game has no player data yet";

@@ -3,7 +3,7 @@
 // cards (mission id, type, value, submitted, shown), its rows (rank text, name, score, own row), and for
 // the second league the daily bar and the league slider (value, texts).
 //
-// The command {"cmd": "missionLeague", "generation": 1 or 2, "phase": "preActive" | "active" |
+// The command {"cmd": "missionLeague", "generation": 1 or 2, "phase": "idle" | "preActive" | "active" |
 // "postActive", "rows": N} stages a run of that league for a script: the phase, an accepted start popup,
 // a title, the first catalogue missions with some progress, a player name and N fetched leaderboard rows
 // around the player (tools and screenshots only; a real run comes from the live configuration).

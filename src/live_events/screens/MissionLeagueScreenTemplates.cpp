@@ -327,7 +327,7 @@ void BuildMainPopup(GameObject& root) {
   auto& popup = root.AddComponent<TPopup>();
   GameObject& panel = Frame(root, ui, {860, 1300});
   popup.canvasGroup = ui.CanvasGroup;
-  popup.titleText = &Label(panel, "Title", 50, {700, 70}, {0, 590});
+  popup.titleText = &Label(panel, "Title", 50, {700, 70}, {0, 590}, Color::White());
   popup.timerController = &Timer(panel, {0, 520});
   popup.gameTabButton = &TabButton(panel, "GameTabButton", {-160, 440}, "Missions", popup.gameTabSelected,
                                    popup.gameTabNotSelected);
