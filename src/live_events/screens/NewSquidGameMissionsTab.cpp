@@ -182,14 +182,17 @@ void NewSquidGameDailySliderInfoBubbleController::Start() {
     });
   }
   ShowLook(dailySlider && dailySlider->Value() >= 1.0f);
-  if (dailySlider)
+  if (dailySlider) {
+    _slider = engine::Ref<gui::Slider>(dailySlider);
     _subscription = dailySlider->onValueChanged.Add([this](float value) {
       if (value >= 1.0f) ShowLook(true);
     });
+  }
 }
 
 void NewSquidGameDailySliderInfoBubbleController::OnDestroy() {
-  if (dailySlider && _subscription) dailySlider->onValueChanged.Remove(_subscription);
+  // The bar goes with the same popup, perhaps first.
+  if (gui::Slider* slider = _slider.Get(); slider && _subscription) slider->onValueChanged.Remove(_subscription);
   _subscription = 0;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace tilvane::live_events {
 
@@ -70,6 +71,7 @@ class NewSquidGameDailySliderInfoBubbleController final : public engine::Compone
   void ShowLook(bool locked);
   ui::UIEventManager* _uiEventManager = nullptr;
   NewSquidGameScreenData* _data = nullptr;
+  engine::Ref<gui::Slider> _slider;
   core::Event<float>::Id _subscription = 0;
   bool _locked = false;
 };
