@@ -93,8 +93,8 @@ void BuildPreActivation(GameObject& root) {
   GameObject& icon = Child(panel, "Icon");
   Place(icon, {220, 220}, {0, 140});
   Picture(icon, "league_icon");
-  popup.titleText = &Label(panel, "Title", 48, {640, 70}, {0, 250});
-  popup.descriptionText = &Label(panel, "Description", 34, {640, 160}, {0, -60});
+  popup.titleText = &Label(panel, "Title", 48, {640, 70}, {0, 250}, Color::White());
+  popup.descriptionText = &Label(panel, "Description", 34, {640, 160}, {0, -60}, Color::White());
   popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {380, 120}, {0, -220});
   Label(popup.continueButton->gameObject(), "Label", 42, {340, 100}, {}, Color::White()).SetText("OK");
   popup.levelRemainingLocalizedString = Entry("missionLeague.levelRemaining", "{0} opens at level {1}.");
@@ -106,9 +106,9 @@ void BuildActivation(GameObject& root) {
   auto& ui = root.AddComponent<ui::PopupUIController>();
   auto& popup = root.AddComponent<TPopup>();
   GameObject& panel = Frame(root, ui, {800, 900});
-  popup.titleText = &Label(panel, "Title", 50, {680, 70}, {0, 380});
+  popup.titleText = &Label(panel, "Title", 50, {680, 70}, {0, 380}, Color::White());
   popup.timerController = &Timer(panel, {0, 300});
-  popup.descriptionText = &Label(panel, "Description", 32, {680, 140}, {0, 190});
+  popup.descriptionText = &Label(panel, "Description", 32, {680, 140}, {0, 190}, Color::White());
   popup.descriptionLocalizedString = Entry("missionLeague.startDescription", "Complete missions, earn gems and climb the leagues of {0}!");
   popup.firstPrizeImage = &PrizePicture(panel, "FirstPrize", {240, 240}, {0, -20});
   popup.secondPrizeImage = &PrizePicture(panel, "SecondPrize", {180, 180}, {-250, -60});
@@ -122,15 +122,15 @@ void BuildInfo(GameObject& root) {
   auto& ui = root.AddComponent<ui::PopupUIController>();
   auto& popup = root.AddComponent<TPopup>();
   GameObject& panel = Frame(root, ui, {800, 900});
-  popup.titleText = &Label(panel, "Title", 48, {680, 70}, {0, 380});
-  popup.subtitleText = &Label(panel, "Subtitle", 32, {680, 100}, {0, 290});
+  popup.titleText = &Label(panel, "Title", 48, {680, 70}, {0, 380}, Color::White());
+  popup.subtitleText = &Label(panel, "Subtitle", 32, {680, 100}, {0, 290}, Color::White());
   popup.subtitleString = Entry("missionLeague.infoSubtitle", "{0} definite prizes this season");
-  popup.listTitleText = &Label(panel, "ListTitle", 32, {680, 70}, {0, 200});
+  popup.listTitleText = &Label(panel, "ListTitle", 32, {680, 70}, {0, 200}, Color::White());
   popup.listTitleString = Entry("missionLeague.infoListTitle", "Prizes of week {0}");
   popup.firstRewardImage = &PrizePicture(panel, "FirstReward", {200, 200}, {0, 40});
   popup.secondRewardImage = &PrizePicture(panel, "SecondReward", {160, 160}, {-230, 10});
   popup.thirdRewardImage = &PrizePicture(panel, "ThirdReward", {160, 160}, {230, 10});
-  Label(panel, "Rules", 28, {680, 200}, {0, -170}).SetText("Finish missions to earn points; the best players win.");
+  Label(panel, "Rules", 28, {680, 200}, {0, -170}, Color::White()).SetText("Finish missions to earn points; the best players win.");
   popup.videoButton = &PressButton(panel, "VideoButton", "button_green", {380, 110}, {0, -350});
   Label(popup.videoButton->gameObject(), "Label", 40, {340, 90}, {}, Color::White()).SetText("Video");
 }
@@ -209,12 +209,13 @@ void BuildLeaderboardTab(TTab& tab, GameObject& board) {
 }
 
 gui::Slider& Bar(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+  // Dark under the light texts that lie on it.
   GameObject& bar = Child(parent, name);
   Place(bar, size, at);
-  Picture(bar, "panel");
+  Picture(bar, "league_timer");
   GameObject& fill = Child(bar, "Fill");
   Place(fill, size);
-  Picture(fill, "league_tab_selected");
+  Picture(fill, "league_tab");
   return bar.AddComponent<gui::Slider>();
 }
 
@@ -228,9 +229,9 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   slider.background = &Picture(league, "league_timer");
   slider.slider = &Bar(league, "Bar", {420, 30}, {-40, 0});
   slider.gemCounterText = &Label(league, "Gems", 26, {200, 40}, {-40, 34}, Color::White());
-  slider.leftText = &Label(league, "Left", 22, {200, 40}, {-240, -36}, Color::White());
+  slider.leftText = &Label(league, "Left", 22, {200, 30}, {-240, -36}, Color::White());
   slider.rightText = &Label(league, "Right", 22, {260, 40}, {170, -36}, Color::White());
-  slider.specialLeftText = &Label(league, "SpecialLeft", 22, {200, 40}, {-240, -36}, Color::White());
+  slider.specialLeftText = &Label(league, "SpecialLeft", 22, {200, 36}, {-240, 78}, Color::White());
   slider.specialRightText = &Label(league, "SpecialRight", 24, {420, 40}, {0, 0}, Color::White());
   GameObject& goal = Child(league, "Goal");
   Place(goal, {90, 90}, {300, 0});
