@@ -9,6 +9,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "live_events/screens/MissionLeaguePopupController.h"
+#include "live_events/screens/MissionLeagueSmallPopups.h"
 #include "meta/flow/CorePopupHandlers.h"
 #include "meta/flow/MapPopupControllers.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
@@ -347,9 +349,12 @@ class MedalRaceActivationPopupHandler final
 };
 
 class MedalRacePreActivationPopupHandler final : public OpenedPopupHandler<MedalRacePreActivationPopupController> {};
-class SquidGamePreActivationPopupHandler final : public OpenedPopupHandler<SquidGamePreActivationPopupController> {};
-class SquidGamePopupHandler final : public OpenedPopupHandler<SquidGamePopupController> {};
-class NewSquidGamePreActivationPopupHandler final : public OpenedPopupHandler<NewSquidGamePreActivationPopupController> {};
+// The mission leagues' popups are the live events' own screens.
+class SquidGamePreActivationPopupHandler final
+    : public OpenedPopupHandler<live_events::SquidGamePreActivationPopupController> {};
+class SquidGamePopupHandler final : public OpenedPopupHandler<live_events::SquidGamePopupController> {};
+class NewSquidGamePreActivationPopupHandler final
+    : public OpenedPopupHandler<live_events::NewSquidGamePreActivationPopupController> {};
 
 class KnightRaceActivationPopupHandler final
     : public PopupHandlerViaFactory<KnightRaceActivationPopupController, KnightRaceActivationPopupController::Factory> {

@@ -27,7 +27,12 @@
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
+#include "live_events/screens/MissionLeagueScreenData.h"
+#include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "platform/di/IInjectable.h"
+#include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -381,6 +386,24 @@ void MapHud::Initialize() {
   bar.progressPercentage = &Label(dayBar, "Percentage", 22, {200, 24}, {0, -18}, Color::White());
   bar.dayNumberText = &Label(dayBar, "DayNumber", 30, {220, 36}, {0, 16}, Color::White());
   InjectInto(c, bar);
+
+  // The mission leagues' buttons, below the offers on the right; each shows itself while its league runs.
+  if (c.TryResolve<live_events::SquidGameScreenData>() != nullptr) {
+    const std::pair<const char*, const char*> leagues[] = {{live_events::SquidGameButtonPath, "SquidGameButton"},
+                                                           {live_events::NewSquidGameButtonPath, "NewSquidGameButton"}};
+    float y = -640;
+    for (const auto& [path, name] : leagues) {
+      GameObject* league = engine::Resources::TryInstantiate(path, &root.transform());
+      if (league == nullptr) continue;
+      league->SetName(name);
+      Anchor(*league, {1, 1}).anchoredPosition = {-110, y};
+      for (di::IInjectable* component : league->GetComponentsInChildren<di::IInjectable>(true)) {
+        di::Injector in(c, typeid(*component));
+        component->Inject(in);
+      }
+      y -= 170;
+    }
+  }
 
   WriteLabels();
   if (_strings != nullptr) _localeHandler = _strings->OnLocaleSelected.Add([this] { WriteLabels(); });

@@ -146,21 +146,6 @@ class MedalRacePreActivationPopupController final : public TitledPopupController
   class Factory : public di::PlaceholderFactory<MedalRacePreActivationPopupController*> {};
 };
 
-class SquidGamePreActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SquidGamePreActivationPopupController*> {};
-};
-
-class SquidGamePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SquidGamePopupController*> {};
-};
-
-class NewSquidGamePreActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<NewSquidGamePreActivationPopupController*> {};
-};
-
 class TeamsTournamentActivationPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<TeamsTournamentActivationPopupController*> {};

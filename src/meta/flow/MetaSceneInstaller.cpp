@@ -52,6 +52,11 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/MissionLeagueMapFlow.h"
+#include "live_events/screens/MissionLeagueScreenData.h"
+#include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "live_events/screens/NewSquidGameMissionsTab.h"
+#include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
@@ -479,9 +484,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "popup.medalRace", "Medal race");
   BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "popup.medalRace", "Medal race");
   BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "popup.medalRaceSoon", "Medal race soon");
-  BindTitledPopup<SquidGamePreActivationPopupController>("squidGamePreActivationPopup", p.squidGamePreActivationPopup, "popup.squidGameSoon", "Squid game soon");
-  BindTitledPopup<SquidGamePopupController>("squidGamePopup", p.squidGamePopup, "popup.squidGame", "Squid game");
-  BindTitledPopup<NewSquidGamePreActivationPopupController>("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup, "popup.newSquidGameSoon", "New squid game soon");
+  InstallMissionLeagueScreens(p);
   BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "popup.teamsTournament", "Teams tournament");
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "popup.teamsTournament", "Teams tournament");
@@ -517,6 +520,39 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+}
+
+void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
+  // The templates are the live events' own (registered with the application's screens; again here for a map
+  // scene made on its own, which keeps any template already there).
+  live_events::RegisterMissionLeagueScreenTemplates(p);
+  namespace le = live_events;
+  Container.Bind<le::SquidGameScreenData>().AsSingle();
+  Container.Bind<le::NewSquidGameScreenData>().AsSingle();
+  Container.BindInterfacesAndSelfTo<MissionLeagueMapFlow>().AsSingle();
+  Container.BindFactory<le::SquidGamePreActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGamePreActivationPopup", p.squidGamePreActivationPopup));
+  Container.BindFactory<le::NewSquidGamePreActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup));
+  Container.BindFactory<le::SquidGameActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGameActivationPopup", p.squidGameActivationPopup));
+  Container.BindFactory<le::NewSquidGameActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameActivationPopup", p.newSquidGameActivationPopup));
+  Container.BindFactory<le::SquidGameInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGameInfoPopup", p.squidGameInfoPopup));
+  Container.BindFactory<le::NewSquidGameInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameInfoPopup", p.newSquidGameInfoPopup));
+  Container.BindFactory<le::SquidGamePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGamePopup", p.squidGamePopup));
+  Container.BindFactory<le::NewSquidGamePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGamePopup", p.newSquidGamePopup));
+  Container.BindFactory<le::SquidGameMissionCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGameMissionCard", p.squidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameMissionCard", p.newSquidGameMissionCard));
+  // The leagues' leaderboard rows (one look for both generations).
+  Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

@@ -155,6 +155,11 @@ TEST(RecordReader, LeagueMissionsCarryNoneInTheKeyFieldsTheirTypeDoesNotUseAndLe
        "leagues: the leagues are not in rising order"},
       {ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 4}], "missionSets": [{"missionSet": [0, 3]}]})"),
        "missionSets[0].missionSet"},
+      {ParseError<NewSquidGameConfig>(R"({"leagues": [{"minScore": 300, "maxScore": 200}]})"),
+       "leagues: a league's minScore is above its maxScore"},
+      {ParseError<NewSquidGameConfig>(R"({"leagues": [{"leagueType": 4}]})"), "leagues[0].leagueType"},
+      {ParseError<SquidGameConfig>(R"({"missions": [{"type": 4, "cardColor": 2}]})"), "missions[0].cardColor"},
+      {ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 4, "cardColor": -1}]})"), "missions[0].cardColor"},
   };
   for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
   EXPECT_EQ(ParseError<NewSquidGameConfig>(R"({"missions": [{"type": 22, "explosionType": 2, "powerUpType": 3}]})"), "");
