@@ -39,7 +39,6 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
-#include "social/ReferralManager.h"
 #include "storage/CoreGameData.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/SquidGameData.h"
