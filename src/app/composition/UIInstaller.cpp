@@ -11,6 +11,7 @@
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
+#include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
@@ -111,6 +112,7 @@ void UIInstaller::InstallBindings() {
   TempSplashController::RegisterTemplate(_uiPrefabs->tempSplash);
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
   live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
+  live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

@@ -18,10 +18,6 @@ void LuckyWheelButtonController::Inject(di::Injector& in) {
 }
 
 void LuckyWheelButtonController::Start() {
-  if (!_luckyWheelManager->IsLuckyWheelActive()) {
-    gameObject().SetActive(false);
-    return;
-  }
   const engine::Ref<LuckyWheelButtonController> self(this);
   if (button != nullptr) {
     auto press = [self] {
@@ -34,6 +30,10 @@ void LuckyWheelButtonController::Start() {
     _freeSubscription = _host->IsLuckyWheelFree().SubscribeToChanges([self](const bool&) {
       if (LuckyWheelButtonController* view = self.Get()) view->Setup();
     });
+  if (!_luckyWheelManager->IsLuckyWheelActive()) {
+    gameObject().SetActive(false);
+    return;
+  }
   Setup();
 }
 

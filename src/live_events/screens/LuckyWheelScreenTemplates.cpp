@@ -149,7 +149,7 @@ void BuildGrandChest(GameObject& root) {
 void RegisterLuckyWheelScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!prefabs.luckyWheelPopUp.empty() && !engine::Resources::HasTemplate(prefabs.luckyWheelPopUp))
     engine::Resources::RegisterTemplate(prefabs.luckyWheelPopUp, [](GameObject& root) { BuildLuckyWheelPopup(root, 5); },
-                                        "Lucky wheel");
+                                        "LuckyWheelPopUp");
   if (!prefabs.luckyWheelGrandChest.empty() && !engine::Resources::HasTemplate(prefabs.luckyWheelGrandChest))
     engine::Resources::RegisterTemplate(prefabs.luckyWheelGrandChest, BuildGrandChest);
 }

@@ -23,6 +23,9 @@
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/VideoButtonController.h"
 #include "meta/flow/WardrobeButtonController.h"
+#include "live_events/screens/LuckyWheelButtonController.h"
+#include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
@@ -220,6 +223,12 @@ void MapHud::Initialize() {
   InjectInto(c, special);
   InjectInto(c, doubleOffer);
   InjectInto(c, decorative);
+  // Below the offers the lucky wheel, hidden until the wheel is active.
+  auto& luckyWheel = live_events::BuildLuckyWheelButton(root);
+  Anchor(luckyWheel.gameObject(), right);
+  luckyWheel.gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {-110, -420};
+  InjectInto(c, *luckyWheel.timer);
+  InjectInto(c, luckyWheel);
 
   // Down the left side: the update, inbox, referral and wardrobe buttons.
   const Vector2 left{0.0f, 0.5f};
@@ -264,7 +273,8 @@ void MapHud::Initialize() {
   canvas.mainWorldInboxButton = &inbox;
   canvas.referralButtonController = &referral;
   canvas.wardrobeButtonController = &wardrobe;
-  for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject()})
+  for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject(),
+                           &luckyWheel.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   for (GameObject* side :
        {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
