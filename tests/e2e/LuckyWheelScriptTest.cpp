@@ -10,8 +10,8 @@
 namespace tilvane::testing {
 namespace {
 
-// From the map's wheel button: the wheel opens turning, the main button stops it on a field, and collecting
-// shows the rewards screen and tells the button that the free spin is gone.
+// From the map's wheel button: the wheel opens turning, the main button stops it on a field, collecting
+// shows the rewards screen, and past it the button knows the free spin is gone and the next wheel turns.
 TEST(LuckyWheelScriptTest, AScriptSpinsTheWheelFromTheMapButtonToItsRewards) {
   TempDir data;
   auto result = RunGame({"--headless", "--seed", "5", "--data-dir", data.Path().string(), "--script", "-"},
@@ -31,10 +31,13 @@ TEST(LuckyWheelScriptTest, AScriptSpinsTheWheelFromTheMapButtonToItsRewards) {
                         "{\"cmd\":\"click\",\"path\":\"LuckyWheelPopUp(Clone)/StopButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":60}\n"
                         "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"IslandTreasureRewards(Clone)/ContinueButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":200}\n"
+                        "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"quit\"}\n");
   ASSERT_EQ(result.exitCode, 0) << result.err;
   auto lines = result.Lines();
-  ASSERT_EQ(lines.size(), 4u) << result.out;
+  ASSERT_EQ(lines.size(), 5u) << result.out;
   const auto opened = nlohmann::json::parse(lines[0]);
   ASSERT_TRUE(opened["luckyWheel"]["popup"].is_object()) << lines[0];
   EXPECT_TRUE(opened["luckyWheel"]["popup"]["spinning"]);
@@ -52,6 +55,13 @@ TEST(LuckyWheelScriptTest, AScriptSpinsTheWheelFromTheMapButtonToItsRewards) {
   const auto collected = nlohmann::json::parse(lines[3]);
   EXPECT_TRUE(collected["luckyWheel"]["rewards"]) << lines[3];
   EXPECT_EQ(collected["luckyWheel"]["popup"]["step"], 1) << "the next spin is on the next wheel";
+
+  // Past the rewards: the button knows the free spin is gone and the next wheel turns.
+  const auto next = nlohmann::json::parse(lines[4])["luckyWheel"];
+  EXPECT_FALSE(next["rewards"]);
+  EXPECT_FALSE(next["free"]);
+  EXPECT_TRUE(next["popup"]["spinning"]) << next;
+  EXPECT_TRUE(next["popup"]["stopFace"]);
 }
 
 }  // namespace

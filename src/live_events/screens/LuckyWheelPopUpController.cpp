@@ -53,6 +53,16 @@ void Play(anim::SkeletonAnimation* view, const char* once, const char* loop) {
   }
 }
 
+// A field's view at its place on the wheel: a widget by its anchored position, anything else by its local one.
+void Put(engine::GameObject& view, engine::Vector2 at) {
+  if (auto* rect = view.GetComponent<gui::RectTransform>()) {
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->anchoredPosition = at;
+  } else {
+    view.transform().SetLocalPosition({at.x, at.y, 0});
+  }
+}
+
 }  // namespace
 
 void LuckyWheelPopUpController::Inject(di::Injector& in) {
@@ -214,7 +224,7 @@ void LuckyWheelPopUpController::MakeItems() {
         picture.preserveAspect = true;
         if (_sponsoring != nullptr) SponsorPictureView::Show(&picture, _sponsoring->GetIconImage(_playerPrefsManager->RewardData->LuckyWheelLevel(), i));
         custom.transform().SetLocalScale({1, 1, 1});
-        custom.transform().SetLocalPosition({at.x, at.y, 0});
+        Put(custom, at);
         continue;  // a sponsor's icon stays upright
       }
     }
@@ -222,7 +232,7 @@ void LuckyWheelPopUpController::MakeItems() {
     const engine::Vector3 scale = made->transform().LocalScale();
     made->transform().SetParent(wheel, false);
     made->transform().SetLocalScale(scale);
-    made->transform().SetLocalPosition({at.x, at.y, 0});
+    Put(*made, at);
     made->transform().SetLocalRotation(turn);
   }
 }
@@ -231,6 +241,7 @@ void LuckyWheelPopUpController::SetMainButtonUi() {
   const bool free = HasFreeSpin();
   if (free) {
     if (freeStopText != nullptr) freeStopText->SetActive(true);
+    if (freeStopAdImage != nullptr) freeStopAdImage->SetActive(false);
     for (int child = AdvertFace; child <= CollectFace; ++child) ShowFace(child, false);
     return;
   }
@@ -241,8 +252,11 @@ void LuckyWheelPopUpController::SetMainButtonUi() {
     for (int child = PriceFace; child <= CollectFace; ++child) ShowFace(child, false);
     return;
   }
+  if (freeStopAdImage != nullptr) freeStopAdImage->SetActive(false);
+  ShowFace(AdvertFace, false);
   ShowFace(PriceFace, true);
   ShowFace(PriceIconFace, true);
+  ShowFace(CollectFace, false);
   if (priceText != nullptr && _step != nullptr) priceText->SetText(std::to_string(_step->stepPrice));
 }
 
@@ -412,6 +426,7 @@ void LuckyWheelPopUpController::Refresh() {
 }
 
 void LuckyWheelPopUpController::SetTimer() {
+  if (timerText != nullptr) timerText->gameObject().SetActive(!HasFreeSpin());
   if (HasFreeSpin() || _isRopeDown) return;
   _timerRunning = true;
   _timerElapsed = 0.0;

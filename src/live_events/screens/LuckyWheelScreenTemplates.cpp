@@ -102,8 +102,8 @@ void BuildLuckyWheelPopup(GameObject& root, int fieldCount) {
 
   GameObject& timerHolder = Child(panel, "Timer");
   Place(timerHolder, {300, 70}, {250, -290});
-  Label(timerHolder, "Label", 30, {300, 36}, {0, 24}).SetText("Free spin in");
   popup.timerText = &Label(timerHolder, "Time", 40, {300, 44}, {0, -16});
+  Label(popup.timerText->gameObject(), "Label", 30, {300, 36}, {0, 40}).SetText("Free spin in");
   popup.timerRope = &Skeleton(timerHolder, "Rope", "luckyWheelRope", {0, 70});
 
   // The blocker lies under the main button: after a stop a tap anywhere else collects too.
@@ -130,6 +130,7 @@ void BuildLuckyWheelPopup(GameObject& root, int fieldCount) {
   GameObject& freeAd = Child(stop.gameObject(), "FreeStopAd");
   Place(freeAd, {300, 100});
   Label(freeAd, "Text", 40, {300, 100}, {30, 0}, Color::White()).SetText("Watch");
+  freeAd.SetActive(false);
   popup.stopButton = &stop;
   popup.priceText = stop.transform().GetChild(LuckyWheelPopUpController::PriceFace)->gameObject().GetComponent<gui::Text>();
   popup.freeStopText = &freeStop;

@@ -27,6 +27,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "server/DDADataManager.h"
 #include "storage/BinaryDate.h"
@@ -317,12 +318,13 @@ TEST_F(LuckyWheelScreensTest, ResourceFieldsTurnWithTheirSlotAndACustomIconStays
     EXPECT_EQ(item.gameObject().GetComponent<LuckyWheelResourceItemController>()->resourceType, ResourceType::Coin);
     EXPECT_EQ(item.LocalRotation(), -90.0f * static_cast<float>(i)) << i;
     EXPECT_EQ(item.LocalScale().x, 0.8f) << "an item keeps its own scale";
+    EXPECT_EQ(item.LocalPosition().x, popup.itemPositions[static_cast<std::size_t>(i)].x) << i;
     EXPECT_EQ(item.gameObject().GetComponent<ui::ResourceItemController>()->Count(), 10 * (i + 1));
   }
   engine::Transform& custom = *popup.wheel->GetChild(3);
   EXPECT_EQ(custom.gameObject().Name(), LuckyWheelPopUpController::CustomPrizeName);
   EXPECT_EQ(custom.LocalRotation(), 0.0f);
-  EXPECT_EQ(custom.LocalPosition().x, -200.0f);
+  EXPECT_EQ(custom.gameObject().GetComponent<gui::RectTransform>()->anchoredPosition.x, -200.0f) << "at its slot";
 }
 
 TEST_F(LuckyWheelScreensTest, TheButtonCountsDownUntilTheFreeSpinAndFollowsTheMapsFlag) {
