@@ -70,7 +70,7 @@ void BuildLuckyWheelPopup(GameObject& root, int fieldCount) {
   GameObject& title = Child(panel, "Title");
   Place(title, {700, 110}, {0, 600});
   popup.luckyWheelUi.titleImage = &Picture(title, "white", Color{0.95f, 0.75f, 0.2f, 1.0f});
-  popup.luckyWheelUi.titleText = &Label(title, "Text", 60, {680, 100}, {}, Color::White());
+  popup.luckyWheelUi.titleText = &Label(title, "Text", 60, {680, 100}, {});
   popup.luckyWheelUi.titleText->SetText("Lucky wheel");
 
   // The holder behind the wheel, the wheel itself (its children are the fields) and the pointer above it.
