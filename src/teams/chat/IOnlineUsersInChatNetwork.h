@@ -1,11 +1,13 @@
-// The map scene's interface of a team request; its operations arrive with its feature.
+// How many members of the joined team channel are online (map scene).
 #pragma once
+#include "platform/async/Task.h"
 
 namespace tilvane::teams {
 
 class IOnlineUsersInChatNetwork {
  public:
   virtual ~IOnlineUsersInChatNetwork() = default;
+  virtual async::Task<int> GetOnlineUsersCount() = 0;
 };
 
 }  // namespace tilvane::teams

@@ -1,4 +1,4 @@
-// The map scene's interface of the team chat's leave request.
+// Leaves the team's chat channel (map scene, bound under this interface).
 #pragma once
 
 namespace tilvane::teams {
@@ -6,7 +6,7 @@ namespace tilvane::teams {
 class ILeaveChatNetwork {
  public:
   virtual ~ILeaveChatNetwork() = default;
-  // Leaves the team's chat channel; nothing when none is joined.
+  // Starts leaving the joined channel; never fails (a failure, or no joined channel, is only logged).
   virtual void LeaveTeamChat() = 0;
 };
 
