@@ -132,9 +132,13 @@ void EconomyScreensBridge::ShowPurchaseRewards(const std::vector<app::ShopItem>&
 }
 
 void EconomyScreensBridge::ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClosed) {
-  if (_rewardsCanvasFactory == nullptr || _rewardsCanvasFactory->Create(items, onClosed) == nullptr) {
+  ui::RewardsCanvasController* canvas = _rewardsCanvasFactory ? _rewardsCanvasFactory->Create(items, onClosed) : nullptr;
+  if (canvas == nullptr) {
     if (onClosed) onClosed();
+    return;
   }
+  // Over the popup that granted them (the lucky wheel's) and the shop alike.
+  RaiseOverShop(canvas);
 }
 
 void EconomyScreensBridge::ShowLuckyWheelCustomPrize(std::shared_ptr<render::Sprite> picture, const std::string& message,

@@ -12,6 +12,7 @@
 #include "live_events/screens/LiveEventPopupController.h"
 #include "live_events/screens/LiveEventScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
@@ -113,6 +114,7 @@ void UIInstaller::InstallBindings() {
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
   live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
   live_events::RegisterMissionLeagueScreenTemplates(*_uiPrefabs);
+  live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

@@ -1,5 +1,6 @@
 // The lucky wheel: a wheel per step with weighted fields and free spins.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ struct LuckyWheelConfigs {
   TimeStruct freeRechargeTime;
   TimeStruct adRechargeTime;
   int minLevelForActivation = 0;
+
+  // A wheel with no step or a step with no field could never be spun.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const LuckyWheelConfigs& configs) {
+    if (configs.steps.empty()) reader.FailAt("steps", "the list is empty");
+    for (std::size_t i = 0; i < configs.steps.size(); ++i)
+      if (configs.steps[i].fields.empty()) reader.FailAt("steps[" + std::to_string(i) + "].fields", "the list is empty");
+  }
 };
 
 TILVANE_JSON_RECORD(LuckyWheelConfigs) {

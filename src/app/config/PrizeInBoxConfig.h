@@ -2,6 +2,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "app/config/ResourceType.h"
@@ -57,6 +58,14 @@ struct PrizeInBoxConfig {
 
   template <class Reader>
   friend void CheckRecord(Reader& reader, const PrizeInBoxConfig& config) {
+    if (config.stages.empty()) reader.FailAt("stages", "the list is empty");
+    for (std::size_t i = 0; i < config.stages.size(); ++i) {
+      const std::string stage = "stages[" + std::to_string(i) + "]";
+      if (config.stages[i].levels.empty()) reader.FailAt(stage + ".levels", "the list is empty");
+      for (std::size_t j = 0; j < config.stages[i].levels.size(); ++j)
+        if (config.stages[i].levels[j].jesterChance > 99)
+          reader.FailAt(stage + ".levels[" + std::to_string(j) + "].jesterChance", "a percentage from 0 to 99");
+    }
     if (config.jesterPenalties.empty()) reader.FailAt("jesterPenalties", "the list is empty");
     if (config.anotherRoundCost.empty()) reader.FailAt("anotherRoundCost", "the list is empty");
   }

@@ -24,6 +24,9 @@
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/VideoButtonController.h"
 #include "meta/flow/WardrobeButtonController.h"
+#include "live_events/screens/LuckyWheelButtonController.h"
+#include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Injector.h"
@@ -281,6 +284,12 @@ void MapHud::Initialize() {
   InjectInto(c, special);
   InjectInto(c, doubleOffer);
   InjectInto(c, decorative);
+  // Below the offers the lucky wheel, hidden until the wheel is active.
+  auto& luckyWheel = live_events::BuildLuckyWheelButton(root);
+  Anchor(luckyWheel.gameObject(), right);
+  luckyWheel.gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {-110, -420};
+  InjectInto(c, *luckyWheel.timer);
+  InjectInto(c, luckyWheel);
   // Atop the right column, across from the settings: the maps, once switching maps is unlocked.
   GameObject& mapHolder = Child(root, "MapButton");
   Place(mapHolder, {150, 150}, {-110, 580});
@@ -338,7 +347,8 @@ void MapHud::Initialize() {
   canvas.mainWorldInboxButton = &inbox;
   canvas.referralButtonController = &referral;
   canvas.wardrobeButtonController = &wardrobe;
-  for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject()})
+  for (GameObject* side : {&video.gameObject(), &special.gameObject(), &doubleOffer.gameObject(), &decorative.gameObject(),
+                           &luckyWheel.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   for (GameObject* side :
        {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})

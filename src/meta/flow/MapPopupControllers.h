@@ -12,6 +12,7 @@
 #include "app/config/ResourceType.h"
 #include "economy/screens/MonetizationEventPopups.h"
 #include "economy/screens/OfferPopupController.h"
+#include "live_events/screens/LuckyWheelPopUpController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -84,10 +85,7 @@ class PiggyBankInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<PiggyBankInfoPopupController*> {};
 };
 
-class LuckyWheelPopUpController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<LuckyWheelPopUpController*> {};
-};
+using live_events::LuckyWheelPopUpController;  // the wheel's own view
 
 class PrizeInBoxPopupController final : public TitledPopupController {
  public:

@@ -35,6 +35,7 @@
 #include "meta/flow/SeasonPassFinishRewardsActionHandler.h"
 #include "meta/flow/ShowAccountRetrievedActionHandler.h"
 #include "meta/flow/SquidGameActionHandler.h"
+#include "meta/flow/LuckyWheelScreenHost.h"
 #include "meta/flow/SuperBallActivationMessageActionHandler.h"
 #include "meta/flow/TeamChestMainPopupActionHandler.h"
 #include "meta/flow/TutorialActionHandler.h"
@@ -245,6 +246,7 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<PiggyBankInfoPopupHandler>(Container);  // 28
   BindPopupHandler<WelcomeBackPopupHandler>(Container);  // 29
   BindPopupHandler<LuckyWheelPopupHandler>(Container);  // 30
+  Container.BindInterfacesAndSelfTo<LuckyWheelScreenHost>().AsSingle();
   BindPopupHandler<PrizeInBoxPopupHandler>(Container);  // 31
   BindPopupHandler<DoubleCoinPopupHandler>(Container);  // 32
   BindPopupHandler<EndlessTreasurePopupHandler>(Container);  // 33

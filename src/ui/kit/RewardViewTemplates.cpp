@@ -11,6 +11,7 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/GridLayoutGroup.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
 #include "ui/kit/RewardItemController.h"
+#include "ui/kit/RewardsCanvasController.h"
 #include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/StaticResourceItemController.h"
 
@@ -199,6 +201,30 @@ void RewardViewTemplates::BuildTeamChestCanvas(engine::GameObject& root) {
   chest.continueTextAnimationConfig = {0.4f, 0.6f, 0.0f, tween::Ease::Linear};
 }
 
+void RewardViewTemplates::BuildRewardsCanvas(engine::GameObject& root) {
+  auto& group = ScreenRoot(root, ScreenSortingOrder);
+  auto& canvas = root.AddComponent<RewardsCanvasController>();
+  canvas.canvasGroup = &group;
+  engine::GameObject& backdrop = Child(root, "Backdrop");
+  Place(backdrop, {4000, 4000});
+  Picture(backdrop, "white", engine::Color{0, 0, 0, 0.7f}, true);
+  canvas.title = &Label(root, "Title", 64, {700, 100}, {0, 260}, engine::Color::White());
+  canvas.title->SetText("Rewards");
+  engine::GameObject& rewards = Child(root, "Rewards");
+  canvas.rewardsContainer = &Place(rewards, {700, 200}, {0, 40});
+  auto& row = rewards.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 30;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  canvas.description = &Label(root, "Description", 40, {700, 80}, {0, -140}, engine::Color::White());
+  canvas.description->gameObject().SetActive(false);
+  canvas.continueButton = &PressButton(root, "ContinueButton", "white", {4000, 4000}, {});
+  canvas.continueButton->gameObject().GetComponent<gui::Image>()->color = engine::Color::Clear();
+  canvas.continueText = &Label(root, "ContinueText", 40, {600, 60}, {0, -300}, engine::Color::White());
+  canvas.continueText->SetText("Tap to continue");
+  canvas.scaleAnimationConfig = {0.4f, 0.1f, 0.0f, tween::Ease::OutBack};
+  canvas.continueTextAnimationConfig = {0.4f, 0.6f, 0.0f, tween::Ease::Linear};
+}
+
 void RewardViewTemplates::Register(const app::UIPrefabs& prefabs) {
   for (const std::string* path :
        {&prefabs.resourceItem, &prefabs.starterOfferItem, &prefabs.specialOfferItem, &prefabs.nLItem,
@@ -211,6 +237,7 @@ void RewardViewTemplates::Register(const app::UIPrefabs& prefabs) {
   RegisterOnce(prefabs.purchaseRewardBox, BuildRewardBox);
   RegisterOnce(prefabs.rewardBoxBadge, BuildRewardBoxBadge);
   RegisterOnce(prefabs.teamChestRewardCanvas, BuildTeamChestCanvas);
+  RegisterOnce(prefabs.IslandTreasureRewards, BuildRewardsCanvas);
 }
 
 }  // namespace tilvane::ui

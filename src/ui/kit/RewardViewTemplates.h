@@ -19,6 +19,9 @@ struct RewardViewTemplates {
   static void BuildRewardBoxBadge(engine::GameObject& root);
   static void BuildRewardItem(engine::GameObject& root);
   static void BuildTeamChestCanvas(engine::GameObject& root);
+  // The canvas of rewards received (the lucky wheel's and the island treasure's): a title, the rewards in a
+  // row and a tap anywhere to continue.
+  static void BuildRewardsCanvas(engine::GameObject& root);
 
   static void Register(const app::UIPrefabs& prefabs);
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/config/LuckyWheelConfigs.h"
+#include "app/config/PrizeInBoxConfig.h"
+
 #include <functional>
 #include <set>
 #include <string>
@@ -117,6 +120,32 @@ TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
   EXPECT_NE(ParseError<DesignConfigs>(R"({"hintUsePowerUpCohorts": [{"hintUsePowerUpSegments": [{}]}, {}]})")
                 .find("hintUsePowerUpCohorts[1].hintUsePowerUpSegments: the list is empty"),
             std::string::npos);
+}
+
+TEST(RecordReader, AWheelOrPrizeBoxThatCouldNotBePlayedIsRefusedNamingTheField) {
+  const std::string lists = R"("jesterPenalties": [10], "anotherRoundCost": [100])";
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<LuckyWheelConfigs>("{}"), "config/app/Test.json: steps: the list is empty"},
+      {ParseError<LuckyWheelConfigs>(R"({"steps": [{"fields": [{}]}, {"fields": []}]})"), "steps[1].fields: the list is empty"},
+      {ParseError<LuckyWheelConfigs>(R"({"steps": [{"fields": [{"probability": -1}]}]})"),
+       "steps[0].fields[0].probability: negative value -1"},
+      {ParseError<PrizeInBoxConfig>("{" + lists + "}"), "config/app/Test.json: stages: the list is empty"},
+      {ParseError<PrizeInBoxConfig>(R"({"stages": [{"levels": [{}]}, {"levels": []}], )" + lists + "}"),
+       "stages[1].levels: the list is empty"},
+      {ParseError<PrizeInBoxConfig>(R"({"stages": [{"levels": [{"jesterChance": 100}]}], )" + lists + "}"),
+       "stages[0].levels[0].jesterChance: a percentage from 0 to 99"},
+      {ParseError<PrizeInBoxConfig>(R"({"stages": [{"levels": [{"jesterChance": -5}]}], )" + lists + "}"),
+       "stages[0].levels[0].jesterChance: negative value -5"},
+      {ParseError<PrizeInBoxConfig>(R"({"stages": [{"levels": [{}]}], "anotherRoundCost": [100]})"),
+       "jesterPenalties: the list is empty"},
+      {ParseError<PrizeInBoxConfig>(R"({"stages": [{"levels": [{}]}], "jesterPenalties": [10]})"),
+       "anotherRoundCost: the list is empty"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
 }
 
 TEST(RecordReader, TicketAndPrizeSettingsThatCannotWorkAreRefusedNamingTheField) {
