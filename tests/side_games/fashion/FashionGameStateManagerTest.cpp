@@ -6,7 +6,9 @@
 
 #include "app/services/IStateEntity.h"
 #include "platform/di/Context.h"
+#include "side_games/fashion/FashionCashBarActions.h"
 #include "side_games/fashion/FashionGameStateManager.h"
+#include "side_games/fashion/FashionSceneData.h"
 
 namespace tilvane::side_games {
 namespace {
@@ -90,6 +92,36 @@ TEST_F(FashionGameStateManagerTest, NoneAndUnknownValuesFailAfterTheRunningState
   }
   manager->ChangeState(FashionState::Offer);
   EXPECT_EQ(journal.back(), "enter Offer") << "nothing runs, so nothing is left twice";
+}
+
+}  // namespace
+}  // namespace tilvane::side_games
+
+namespace tilvane::side_games {
+namespace {
+
+class ClosingList final : public IFashionTaskList {
+ public:
+  int closes = 0;
+  void ClosePopup() override { ++closes; }
+};
+
+TEST_F(FashionGameStateManagerTest, ACashBarTapClosesAnOpenListLeavingTheHudOutAndOpensTheShop) {
+  FashionSceneData scene;
+  ClosingList list;
+  scene.TaskListController = &list;
+  di::Context tap;
+  tap.Container().Bind<FashionSceneData>().FromInstance(scene);
+  tap.Container().Bind<FashionGameStateManager>().FromInstance(*manager);
+  tap.Start();
+  FashionCashBarActions actions;
+  tap.Container().Inject(actions);
+  manager->ChangeState(FashionState::TaskList);
+  actions.OnCashBarClicked();
+  EXPECT_EQ(list.closes, 1);
+  EXPECT_TRUE(scene.IgnoreMovingInObjects) << "the list's closing leaves the HUD out";
+  EXPECT_EQ(manager->CurrentState, FashionState::Shop);
+  EXPECT_EQ(manager->PreviousState, FashionState::TaskList) << "closing the shop returns to the list";
 }
 
 }  // namespace
