@@ -19,6 +19,7 @@
 #include "driver/CommandLine.h"
 #include "driver/DirectMessageDriver.h"
 #include "driver/LevelSceneDriver.h"
+#include "driver/FashionDriver.h"
 #include "driver/MiniGameDriver.h"
 #include "side_games/pin_puzzle/scene/MiniGameScene.h"
 #include "driver/PlaceholderScenes.h"
@@ -426,6 +427,7 @@ class Loop {
     std::unique_ptr<app::GameRoot> root;
     AddLevelScene(driver, [&root]() { return root.get(); });
     AddMiniGameScene(driver, [&root]() { return root.get(); });
+    AddFashionScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
