@@ -1,11 +1,13 @@
 #include "meta/flow/MapObjectsPlacer.h"
 
 #include <map>
+#include <tuple>
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/services/LogHelper.h"
 #include "app/services/InputHandler.h"
+#include "meta/map/camera/TaxiController.h"
 #include "meta/map/maps/MapController.h"
 #include "meta/map/objects/ClickAndHoldIndicatorController.h"
 #include "meta/map/objects/GroundObjectController.h"
@@ -17,6 +19,7 @@
 #include "meta/map/objects/ObjectInteractionController.h"
 #include "meta/map/objects/ObjectTransformationController.h"
 #include "meta/map/objects/ObjectVariationController.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/Injector.h"
@@ -25,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "ui/kit/actions/MaterialProperties.h"
 
 namespace tilvane::meta {
 
@@ -43,6 +47,12 @@ engine::SpriteRenderer& Sprite(engine::GameObject& go, const std::string& sprite
   renderer.size = layout.size;
   renderer.sortingOrder = layout.sortingOrder;
   return renderer;
+}
+
+// A look's art: its sprite, drawn with the map objects' material, which can fill toward white.
+engine::SpriteRenderer& Look(engine::GameObject& go, const std::string& sprite, const MapObjectLayout& layout) {
+  go.AddComponent<ui::GameActions::MaterialProperties>().SetFloat(ui::GameActions::MaterialProperties::kFillPhase, 0.0f);
+  return Sprite(go, sprite, layout);
 }
 
 }  // namespace
@@ -99,15 +109,15 @@ void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, con
 void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex, const MapObjectLayout& layout) {
   const std::string folder = "Prefabs\\MetaGame\\Maps\\Map" + std::to_string(mapIndex) + "\\" + objectName + "_";
   if (!layout.beforeSprite.empty())
-    Register(folder + "Before", [layout](engine::GameObject& root) { Sprite(root, layout.beforeSprite, layout); });
+    Register(folder + "Before", [layout](engine::GameObject& root) { Look(root, layout.beforeSprite, layout); });
   if (!layout.afterSprite.empty()) {
     Register(folder + "After", [layout](engine::GameObject& root) {
-      Sprite(root, layout.afterSprite, layout);
+      Look(root, layout.afterSprite, layout);
       root.AddComponent<ObjectVariationController>().variationIcon = layout.afterSprite;
     });
     for (std::size_t i = 0; i < layout.variationColors.size() && i < 3; ++i)
       Register(folder + "Variation_" + std::to_string(i + 1), [layout, i](engine::GameObject& root) {
-        Sprite(root, layout.afterSprite, layout).color = engine::Color::FromHex(layout.variationColors[i].c_str());
+        Look(root, layout.afterSprite, layout).color = engine::Color::FromHex(layout.variationColors[i].c_str());
         root.AddComponent<ObjectVariationController>().variationIcon = layout.afterSprite;
       });
   }
@@ -120,6 +130,23 @@ void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex
       child.SetActive(false);
     }
   });
+}
+
+void MapObjectsPlacer::BuildTaxi(engine::GameObject& root, const TaxiLayout& layout) {
+  engine::GameObject& taxiObject = engine::GameObject::Create("Taxi", &root.transform());
+  taxiObject.transform().SetLocalPosition({layout.position.x, layout.position.y, 0});
+  auto& taxi = taxiObject.AddComponent<TaxiController>();
+  // Each edition's drive waits hidden until the taxi is called.
+  for (auto [slot, skeleton, name] : {std::tuple{&taxi.foreignSkeletonAnimation, &layout.foreignSkeleton, "Foreign"},
+                                      std::tuple{&taxi.domesticSkeletonAnimation, &layout.domesticSkeleton, "Domestic"}}) {
+    if (skeleton->empty()) continue;
+    engine::GameObject& drive = engine::GameObject::Create(name, &taxiObject.transform());
+    auto& animation = drive.AddComponent<anim::SkeletonAnimation>();
+    animation.skeletonDataName = *skeleton;
+    animation.sortingOrder = layout.sortingOrder;
+    *slot = &animation;
+    drive.SetActive(false);
+  }
 }
 
 void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfig& mapConfig, const MapLayout& layout) {
@@ -141,6 +168,7 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
       engine::GameObject::Create("ClickAndHoldIndicator", &root.transform()).AddComponent<ClickAndHoldIndicatorController>();
   // The locks of the areas still locked on this map.
   engine::GameObject::Create("MapAreas", &root.transform()).AddComponent<MapAreasController>();
+  if (!layout.taxi.foreignSkeleton.empty() || !layout.taxi.domesticSkeleton.empty()) BuildTaxi(root, layout.taxi);
 
   std::map<std::string, ObjectFacade*> placed;
   std::vector<std::pair<ObjectFacade*, std::string>> parents;
@@ -157,6 +185,8 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
     engine::GameObject& go = engine::GameObject::Create(object.name, &root.transform());
     go.transform().SetLocalPosition({look->position.x, look->position.y, 0});
     auto& facade = go.AddComponent<ObjectFacade>();
+    // The looks are shown under the object's "View", where a preview finds the sprites it blinks.
+    facade.viewTransform = &engine::GameObject::Create("View", &go.transform()).transform();
     auto& controller = go.AddComponent<ObjectController>();
     auto& extras = go.AddComponent<ObjectExtraVariationController>();
     auto& transformation = go.AddComponent<ObjectTransformationController>();
