@@ -149,7 +149,7 @@ gui::Button& HudButton(GameObject& parent, const char* name, const char* label, 
 RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const char* colour) {
   using namespace gui::widgets;
   GameObject& room = Child(parent, name);
-  Place(room, {1080, 1920});
+  Place(room, {1400, 2600});  // past the edges of the tallest screens
   Picture(room, "", engine::Color::FromHex(colour), false);
   RoomFacade& facade = room.AddComponent<RoomFacade>();
   facade.roomType = type;
