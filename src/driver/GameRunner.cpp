@@ -21,6 +21,7 @@
 #include "driver/LevelSceneDriver.h"
 #include "driver/FashionDriver.h"
 #include "driver/MiniGameDriver.h"
+#include "side_games/fashion/scene/FashionGameScene.h"
 #include "side_games/pin_puzzle/scene/MiniGameScene.h"
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
@@ -663,6 +664,7 @@ class Loop {
     }
     level::CoreGameScene::EndRetired();
     side_games::pin_puzzle::MiniGameScene::EndRetired();
+    side_games::FashionGameScene::EndRetired();
     mapScene.reset();
     directMessages.Detach();
     root.reset();

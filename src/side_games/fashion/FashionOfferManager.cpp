@@ -53,10 +53,12 @@ void FashionOfferManager::Update() {
 }
 
 bool FashionOfferManager::CanShowOffer() {
+  if (_prefs == nullptr) return false;  // never injected: no offer
   return TryActiveOffer() && !_coreMetaData->IsFashionOfferShown && !_shopData->IsShopDeactivated();
 }
 
 bool FashionOfferManager::TryActiveOffer() {
+  if (_prefs == nullptr) return false;
   if (_isolateModeManager->IsIOSIsolateModeActive()) return false;
   if (_prefs->FashionData->IsOfferActive()) return true;
   if (!CanActiveOffer()) return false;
@@ -107,6 +109,7 @@ int FashionOfferManager::GetCurrentOfferDiscount() const {
 }
 
 void FashionOfferManager::RevokeOffer() {
+  if (_prefs == nullptr) return;
   storage::FashionData& saved = *_prefs->FashionData;
   saved.SetIsOfferActive(false);
   saved.SetOfferDeadline(app::Utils::ToDateTime(app::DateTime::Now()));

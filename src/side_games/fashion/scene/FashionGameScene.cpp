@@ -182,6 +182,8 @@ FashionGeneralConfig FashionGameScene::LoadGeneralConfig() {
   return config;
 }
 
+void FashionGameScene::EndRetired() { Retired().clear(); }
+
 di::Context* FashionGameScene::RunningContext() {
   if (!engine::Engine::HasCurrent()) return nullptr;
   auto* owner = engine::Engine::Current().FindObjectOfType<FashionSceneContext>();

@@ -31,6 +31,9 @@ class FashionGameScene {
   static FashionGeneralConfig LoadGeneralConfig();
   // The running scene's context; null when no fashion scene runs.
   static di::Context* RunningContext();
+  // Ends the services of scenes whose objects are gone; the game calls it on shutting down, after the
+  // objects, before the application context.
+  static void EndRetired();
 };
 
 }  // namespace tilvane::side_games
