@@ -20,7 +20,9 @@
 #include "driver/DirectMessageDriver.h"
 #include "driver/LevelSceneDriver.h"
 #include "driver/LuckyWheelDriver.h"
+#include "driver/FashionDriver.h"
 #include "driver/MiniGameDriver.h"
+#include "side_games/fashion/scene/FashionGameScene.h"
 #include "side_games/pin_puzzle/scene/MiniGameScene.h"
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
@@ -430,6 +432,7 @@ class Loop {
     AddLevelScene(driver, [&root]() { return root.get(); });
     AddMiniGameScene(driver, [&root]() { return root.get(); });
     AddLuckyWheel(driver, [&root]() { return root.get(); });
+    AddFashionScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
@@ -665,6 +668,7 @@ class Loop {
     }
     level::CoreGameScene::EndRetired();
     side_games::pin_puzzle::MiniGameScene::EndRetired();
+    side_games::FashionGameScene::EndRetired();
     mapScene.reset();
     directMessages.Detach();
     root.reset();

@@ -17,7 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Canvas.h"
-#include "side_games/FashionOfferManager.h"
+#include "side_games/fashion/FashionOfferManager.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageManager.h"
 
@@ -198,7 +198,7 @@ void EconomyScreensBridge::CheckSpecialOffer() {
 }
 
 void EconomyScreensBridge::RevokeFashionOffer() {
-  if (_fashionOffer) _fashionOffer->IsOfferAvailable = false;
+  if (_fashionOffer) _fashionOffer->RevokeOffer();
 }
 
 void EconomyScreensBridge::OnOutfitPurchased(const std::string& packageId) {

@@ -32,7 +32,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "server/BackendSelection.h"
-#include "side_games/FashionOfferManager.h"
+#include "side_games/fashion/FashionOfferManager.h"
 
 namespace tilvane::app {
 

@@ -320,7 +320,7 @@
 #include "server/ServerStorageManager.h"
 #include "server/ShopPackagesConfigContainer.h"
 #include "server/SibAppIdsConfigContainer.h"
-#include "side_games/FashionOfferManager.h"
+#include "side_games/fashion/FashionOfferManager.h"
 #include "social/BadWordsFilteringManager.h"
 #include "social/ChatMessageManager.h"
 #include "social/FriendHeartExchangeManager.h"

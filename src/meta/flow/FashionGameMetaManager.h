@@ -24,7 +24,7 @@ class FashionGameMetaManager : public IFashionCardActions {
   }
   void OnFashionButtonClicked() override {
     if (ShouldPlayActivationScenario()) StartActivationScenario();
-    else if (_gameStateManager != nullptr) _gameStateManager->ChangeState(app::GameState::FashionGame);
+    else if (_gameStateManager != nullptr) _gameStateManager->ChangeState(app::GameState::FashionGame, app::CoreLevelContext::Main);
   }
 
   bool IsActivationScenarioDue = false;

@@ -311,6 +311,7 @@ void MapHud::Initialize() {
                        .gameObject().AddComponent<ReferralButtonController>();
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
+  InjectInto(c, wardrobe);
   // Below them the welcome-back gift, shown while one waits.
   GameObject& welcomeBackHolder = Child(root, "WelcomeBackButtonHolder");
   Place(welcomeBackHolder, {150, 150}, {110, -420});

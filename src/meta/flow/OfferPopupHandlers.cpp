@@ -18,7 +18,7 @@
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/PopupTemplatePath.h"
 #include "meta/map/tasks/TaskManager.h"
-#include "side_games/FashionOfferManager.h"
+#include "side_games/fashion/FashionOfferManager.h"
 #include "storage/LiveOpsData.h"
 #include "storage/MonetizationEventsData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -191,7 +191,8 @@ void FashionOfferPopupHandler::OnShow() {
 }
 
 std::pair<app::DoublePurchasablePackage, std::function<void()>> FashionOfferPopupHandler::GetFactoryParams() {
-  return {_fashionOfferManager->GetCurrentDoubleOffer(), {}};
+  const app::DoublePurchasablePackage* offer = _fashionOfferManager->GetCurrentDoubleOffer();
+  return {offer != nullptr ? *offer : app::DoublePurchasablePackage{}, {}};
 }
 
 }  // namespace tilvane::meta

@@ -11,7 +11,7 @@
 #include "platform/gui/Button.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
-#include "side_games/FashionGameStateManager.h"
+#include "side_games/fashion/FashionGameStateManager.h"
 
 namespace tilvane::meta {
 

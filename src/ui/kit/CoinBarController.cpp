@@ -99,7 +99,7 @@ void CoinBarController::OnCoinClick() {
 
 void CoinBarController::SetValue(int value) {
   _shown = value;
-  if (coinText != nullptr) coinText->SetText(FormatNumber(value));
+  if (coinText != nullptr) coinText->SetText(Format(value));
 }
 
 }  // namespace tilvane::ui

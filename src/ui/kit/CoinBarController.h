@@ -76,6 +76,8 @@ class CoinBarController : public engine::Component {
  protected:
   virtual void PlayCountSfx();
   virtual void OnCoinClick();
+  // How a value is written: with group separators.
+  virtual std::string Format(int value) const { return FormatNumber(value); }
   void SetValue(int value);
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;

@@ -56,7 +56,7 @@
 #include "storage/IServerStorage.h"
 #include "storage/AnalyticsData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "side_games/FashionOfferManager.h"
+#include "side_games/fashion/FashionOfferManager.h"
 #include "storage/SecurePlayerPrefs.h"
 #include "teams/network/requests/GeneralTeamNetworkManager.h"
 

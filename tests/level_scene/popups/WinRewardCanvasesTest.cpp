@@ -138,8 +138,8 @@ TEST_F(WinRewardCanvasesTest, CashShowsOnlyWhileTheFashionGameRunsAndCountsIntoI
   canvas.OnContinueButtonClick();
   harness.RunFor(0.5);
   EXPECT_EQ(bar.ShownValue(), 140);
-  harness.RunFor(0.7);
-  EXPECT_EQ(bar.coinText->GetText(), "200");
+  harness.RunFor(1.2);
+  EXPECT_EQ(bar.coinText->GetText(), "200") << "the cash counts over a second";
 }
 
 // A won mini-game level has paid its own rewards as they stand, whatever lucky bet the main levels run.
@@ -185,7 +185,7 @@ TEST_F(WinRewardCanvasesTest, AMiniGameWinShowsItsOwnCoinAndCashRewardsIntoTheir
   EXPECT_EQ(cashBar.coinText->GetText(), "96");
   shown.OnContinueButtonClick();
   coins.OnContinueButtonClick();
-  harness.RunFor(WinCanvasCashController::BarCountDelay + 0.7);
+  harness.RunFor(WinCanvasCashController::BarCountDelay + 1.2);
   EXPECT_EQ(cashBar.coinText->GetText(), "100");
   EXPECT_EQ(coinBar.coinText->GetText(), "500");
 

@@ -25,7 +25,7 @@
 #include "platform/gui/WidgetTweens.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
-#include "side_games/FashionGameStateManager.h"
+#include "side_games/fashion/FashionGameStateManager.h"
 #include "ui/kit/BezierCurve.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"

@@ -11,10 +11,10 @@
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/di/Context.h"
 #include "server/DDADataManager.h"
-#include "side_games/FashionGameStateManager.h"
-#include "side_games/FashionHudController.h"
-#include "side_games/FashionSceneData.h"
-#include "side_games/RoomMenuController.h"
+#include "side_games/fashion/FashionGameStateManager.h"
+#include "side_games/fashion/FashionHudController.h"
+#include "side_games/fashion/FashionSceneData.h"
+#include "side_games/fashion/RoomMenuController.h"
 #include "storage/FashionData.h"
 #include "storage/ResourcesData.h"
 
@@ -25,6 +25,15 @@ class RecordingRooms final : public side_games::RoomMenuController {
  public:
   std::vector<int> changed;
   void ChangeRoom(int roomType) override { changed.push_back(roomType); }
+};
+
+// The scene's state machine without its state objects: only the steps are recorded.
+class RecordingStates final : public side_games::FashionGameStateManager {
+ public:
+  void ChangeState(side_games::FashionState state) override {
+    PreviousState = CurrentState;
+    CurrentState = state;
+  }
 };
 
 class FashionTaskManagerTest : public level::testing::PlayerDataTest {
@@ -61,7 +70,7 @@ class FashionTaskManagerTest : public level::testing::PlayerDataTest {
   TaskData taskData;
   server::DDADataManager ddaDataManager;
   economy::ShopStateManager shop;
-  side_games::FashionGameStateManager states;
+  RecordingStates states;
   side_games::FashionSceneData sceneData;
   side_games::FashionHudController hud;
   RecordingRooms rooms;
@@ -78,11 +87,11 @@ TEST_F(FashionTaskManagerTest, AFashionTaskIsPaidInCashOpensItsRoomAndReturnsToT
   ASSERT_EQ(taskData.CurrentTasks.size(), 2u);
 
   manager->DoTask(30001, TaskContext::FashionGame, {});
-  EXPECT_EQ(states.CurrentState(), side_games::FashionState::Task);
+  EXPECT_EQ(states.CurrentState, side_games::FashionState::Task);
   EXPECT_EQ(rooms.changed, (std::vector<int>{2})) << "the room number, truncated";
   EXPECT_TRUE(sceneData.LockRotation);
   manager->OnTaskDone(taskData.TaskModel, true);
-  EXPECT_EQ(states.CurrentState(), side_games::FashionState::TaskList);
+  EXPECT_EQ(states.CurrentState, side_games::FashionState::TaskList);
   EXPECT_EQ(prefs->ResourcesData->Cash(), 60);
   EXPECT_EQ(saved.LastDoneTaskNumber(), 30001);
   EXPECT_EQ(saved.LastDoneTaskNumberInProgressBar(), bar + 1);
@@ -91,7 +100,7 @@ TEST_F(FashionTaskManagerTest, AFashionTaskIsPaidInCashOpensItsRoomAndReturnsToT
   sceneData.IsTutorialTask = true;
   manager->DoTask(30002, TaskContext::FashionGame, {});
   manager->OnTaskDone(taskData.TaskModel, false);
-  EXPECT_EQ(states.CurrentState(), side_games::FashionState::Default);
+  EXPECT_EQ(states.CurrentState, side_games::FashionState::Default);
   EXPECT_EQ(saved.LastDoneTaskNumberInProgressBar(), bar + 1) << "a tutorial task leaves the bar";
   EXPECT_FALSE(sceneData.IsTutorialTask);
 }
