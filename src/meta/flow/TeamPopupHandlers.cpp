@@ -56,7 +56,7 @@ bool TeamsTournamentReminderPopupHandler::ShouldShowAutomatically() {
   if (!_tournamentManager->IsEventActive() || !_teamGeneralData->IsTeamFeatureInitialized) return false;
   const std::optional<teams::Team>& team = _teamGeneralData->CurrentTeam();
   if (!team || !team->metaData) return false;
-  if (!_tournamentData->HasSelfTeamRecord || _tournamentData->SelfTeamScore >= 1) return false;
+  if (!_tournamentData->SelfTeamRecord() || _tournamentData->SelfTeamScore >= 1) return false;
   // Whole hours since the last score: the hours part of the difference alone would wrap every day, so a
   // team silent for 25 hours would not be reminded with a minimum of 3.
   const app::DateTime lastScore = app::Utils::GetDateTimeFromUtc(team->metaData->lastScoreSubmitted);

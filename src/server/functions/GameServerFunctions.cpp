@@ -18,6 +18,7 @@
 #include "server/functions/MedalRaceServerFunctions.h"
 #include "server/functions/RaceServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
+#include "server/functions/TeamsTournamentServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
 namespace tilvane::server {
@@ -256,6 +257,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
+  TeamsTournamentServerFunctions::Install(backend);
   GiftCodeServerFunctions::Install(backend);
   MedalRaceServerFunctions::Install(backend);
   RaceServerFunctions::Install(backend);
