@@ -364,7 +364,9 @@ std::vector<app::ShopItem> TeamsTournamentManager::GetPrizes() const {
   return prizes;
 }
 
-void TeamsTournamentManager::OnMainPopupOpened(std::function<void()> onComplete) {
+void TeamsTournamentManager::OnMainPopupOpened(std::function<void()> onComplete,
+                                               ITeamsTournamentRewardsCanvas* rewardsCanvas) {
+  if (!rewardsCanvas) rewardsCanvas = _rewardsCanvas;
   storage::TeamData* data = Data();
   const bool due = data && IsTeamsTournamentPostActive() && !data->HasClaimedPrize() &&
                    (DoesHaveTeamReward() || DoesHavePlayerReward());
@@ -379,8 +381,8 @@ void TeamsTournamentManager::OnMainPopupOpened(std::function<void()> onComplete)
     if (_rewardManager) _rewardManager->GrantTeamsTournamentRewards(prizes);
     if (onComplete) onComplete();
   };
-  if (_rewardsCanvas)
-    _rewardsCanvas->ShowRewards(std::move(prizes), std::move(claim));
+  if (rewardsCanvas)
+    rewardsCanvas->ShowRewards(std::move(prizes), std::move(claim));
   else
     claim();
 }

@@ -100,8 +100,9 @@ class TeamsTournamentManager : public live_events::LiveEventManager<TeamsTournam
   // The player left the team: the entry is forgotten and unsent crowns are dropped.
   virtual void OnTeamLeft();
   // Offers the end-of-event rewards when due; onComplete runs once, after the reward screen has closed (at
-  // once when nothing is due).
-  void OnMainPopupOpened(std::function<void()> onComplete);
+  // once when nothing is due). The popup may pass the rewards screen of its scene; else the bound one is used,
+  // and with none the rewards are granted at once.
+  void OnMainPopupOpened(std::function<void()> onComplete, ITeamsTournamentRewardsCanvas* rewardsCanvas = nullptr);
 
   bool IsTeamsTournamentActive() const { return IsEventActive(); }
   bool IsTeamsTournamentPostActive() const;

@@ -6,8 +6,8 @@
 namespace tilvane::teams {
 
 void TeamsTournamentNetwork::Inject(di::Injector& in) {
-  InjectBase(in);
-  in.Optional(_loadingOverlay);
+  // Application scope: the panel's loading pair is not there, the overlay is.
+  in(_nakamaRequestSender).Optional(_loadingOverlay);
 }
 
 void TeamsTournamentNetwork::StartLoading() {
