@@ -31,6 +31,12 @@
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
 #include "teams/state/TeamLoadingManager.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
+#include "teams/TeamsTournamentNetwork.h"
+#include "teams/network/requests/TeamJoinCheckNetwork.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 
@@ -206,5 +212,108 @@ void TeamsOneTabChange(benchmark::State& state) {
   for (auto& manager : managers) manager->Dispose();
 }
 BENCHMARK(TeamsOneTabChange)->Unit(benchmark::kMicrosecond);
+
+// The teams tournament's standings popup made headless from 100 top teams, 7 teams around the player's and
+// 50 players: sorting, merging, renumbering and one row per record, then the popup goes again.
+void TeamsTournamentStandingsPopup(benchmark::State& state) {
+  testing::Harness harness;
+  di::DiContainer container;
+  container.Bind<teams::TeamsTournamentData>().AsSingle();
+  container.Bind<teams::TeamsTournamentManager>().AsSingle();
+  teams::TeamsTournamentMainPopupController::RegisterTemplate("Bench/TeamsTournamentMainPopup");
+  teams::TeamTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentTeamRecord");
+  teams::PlayerTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentPlayerRecord");
+  container.BindFactory<teams::TeamsTournamentMainPopupController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentMainPopup");
+  container.BindFactory<teams::TeamTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentTeamRecord");
+  container.BindFactory<teams::PlayerTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentPlayerRecord");
+  auto& data = container.Resolve<teams::TeamsTournamentData>();
+  auto row = [](const std::string& id, int rank, int crowns, bool own) {
+    return live_events::LeaderboardUserData{
+        own, id, rank, std::to_string(crowns),
+        R"({"teamAvatar":"1","teamName":")" + id + R"(","teamId":")" + id + R"(","isLeader":false,"displayName":")" + id +
+            R"("})",
+        id};
+  };
+  for (int i = 0; i < 100; ++i) data.TopTeamsRecord.push_back(row("top" + std::to_string(i), i + 1, 1000 - i, false));
+  for (int i = 0; i < 7; ++i) data.TeamsAroundMyTeamRecords.push_back(row("near" + std::to_string(i), 137 + i, 300 - i, i == 3));
+  for (int i = 0; i < 50; ++i) data.PlayersRecords.push_back(row("player" + std::to_string(i), i + 1, 60 - i, i == 10));
+  data.TeamsTournamentSpecs.topRecords = 100;
+  data.TeamsTournamentSpecs.recordsAroundOwner = 3;
+  auto& factory = container.Resolve<teams::TeamsTournamentMainPopupController::Factory>();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    teams::TeamsTournamentMainPopupController* popup = factory.Create();
+    harness.Frame(0.0f);
+    rows += popup->TopTeamRows().size() + popup->AroundOwnerRows().size() + popup->PlayerRows().size();
+    popup->gameObject().Destroy();
+    harness.Frame(0.0f);
+  }
+  benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(TeamsTournamentStandingsPopup)->Unit(benchmark::kMillisecond);
+
+// One refresh of the teams tournament against the embedded backend in the process: the membership check, the
+// join (first run only) and the fetch of a two-team bracket, up to the stored standings.
+void TeamsTournamentRefreshChain(benchmark::State& state) {
+  struct NoOverlay : teams::ITeamLoadingOverlay {
+    void StartLoading(bool, bool, float, bool, bool) override {}
+    void FinishLoading(bool) override {}
+  };
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-leader-0005", "sara", true);
+  const backend::Session member = embedded.AuthenticateCustom("Guest-bench-member-0005", "omid", true);
+  const backend::Group team = embedded.CreateGroupAsServer(
+      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "7", true, 20}, R"({"minLevelToJoin":1})");
+  embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+
+  NoOverlay overlay;
+  di::DiContainer container;
+  container.Bind<server::ServerData>().AsSingle();
+  container.Bind<server::BackendRequestSender>().AsSingle();
+  container.Bind<teams::ITeamLoadingOverlay>().FromInstance(overlay);
+  container.Bind<teams::GeneralTeamNetworkManager>().AsSingle();
+  container.Bind<teams::TeamGeneralData>().AsSingle();
+  container.Bind<teams::TeamJoinCheckNetwork>().AsSingle();
+  container.Bind<teams::TeamsTournamentNetwork>().AsSingle();
+  container.Bind<teams::TeamsTournamentData>().AsSingle();
+  container.Bind<teams::TeamsTournamentManager>().AsSingle();
+  auto& data = container.Resolve<server::ServerData>();
+  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
+  data.Session = member;
+  auto& manager = container.Resolve<teams::TeamsTournamentManager>();
+  const std::int64_t now = harness.Clock().UnixSeconds();
+  teams::TeamsTournamentLiveEventServerData schedule;
+  schedule.number = 1;
+  schedule.startTime = now - 3600;
+  schedule.deadline = now + 86400;
+  schedule.endTime = now + 90000;
+  schedule.duration = 24;
+  schedule.size = 50;
+  manager.SaveLiveEventData(schedule);
+  while (manager.IsFetchOperationInProgress()) harness.Frame(0.0f);  // the start-up refresh (not entered) ends
+  manager.liveEventClientData.isActive = true;
+  manager.liveEventClientData.lastEventNumber = 1;
+  std::size_t teamsSeen = 0;
+  for (auto _ : state) {
+    bool done = false;
+    manager.InitializeData(false, [&] { done = true; },
+                           [&](teams::JoinTeamsTournamentErrorResponse) {
+                             done = true;
+                             state.SkipWithError("refresh failed");
+                           },
+                           true);
+    while (!done) harness.Frame(0.0f);
+    teamsSeen += container.Resolve<teams::TeamsTournamentData>().TopTeamsRecord.size();
+  }
+  benchmark::DoNotOptimize(teamsSeen);
+}
+BENCHMARK(TeamsTournamentRefreshChain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

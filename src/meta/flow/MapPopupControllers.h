@@ -161,24 +161,9 @@ class NewSquidGamePreActivationPopupController final : public TitledPopupControl
   class Factory : public di::PlaceholderFactory<NewSquidGamePreActivationPopupController*> {};
 };
 
-class TeamsTournamentActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentActivationPopupController*> {};
-};
-
 class TeamsTournamentJoinPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
-};
-
-class TeamsTournamentMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentMainPopupController*> {};
-};
-
-class TeamsTournamentReminderPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentReminderPopupController*> {};
 };
 
 class TeamChestActivationPopupController final : public TitledPopupController {

@@ -355,6 +355,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   // The team feature's map scene: its panel, managers, request classes, scene state and signals.
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -478,10 +479,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<SquidGamePreActivationPopupController>("squidGamePreActivationPopup", p.squidGamePreActivationPopup, "popup.squidGameSoon", "Squid game soon");
   BindTitledPopup<SquidGamePopupController>("squidGamePopup", p.squidGamePopup, "popup.squidGame", "Squid game");
   BindTitledPopup<NewSquidGamePreActivationPopupController>("newSquidGamePreActivationPopup", p.newSquidGamePreActivationPopup, "popup.newSquidGameSoon", "New squid game soon");
-  BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "popup.teamsTournament", "Teams tournament");
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
-  BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "popup.teamsTournament", "Teams tournament");
-  BindTitledPopup<TeamsTournamentReminderPopupController>("TeamsTournamentReminder", CataloguePopupPaths::TeamsTournamentReminder, "popup.yourTeamNeedsYou", "Your team needs you");
   BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "popup.teamChest", "Team chest");
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "popup.teamChest", "Team chest");

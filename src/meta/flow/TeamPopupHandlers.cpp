@@ -119,6 +119,11 @@ void TeamPopupHandler::OnClose() {
   if (wasShowing) _teamStorageManager->FetchTeamData();
 }
 
+void TeamsTournamentPopups::Inject(di::Injector& in) { in(_popupManager); }
+void TeamsTournamentPopups::ShowMainPopup() { _popupManager->ShowPopup<TeamsTournamentMainPopupHandler>(); }
+void TeamsTournamentPopups::ShowActivationPopup() { _popupManager->ShowPopup<TeamsTournamentActivationPopupHandler>(); }
+void TeamsTournamentPopups::ShowJoinPopup() { _popupManager->ShowPopup<TeamsTournamentJoinTeamPopupHandler>(); }
+
 void TeamPanelPopups::Inject(di::Injector& in) { in(_popupManager)(_taskListData); }
 
 void TeamPanelPopups::ShowTeamPanel() { _popupManager->ShowPopup<TeamPopupHandler>(); }
