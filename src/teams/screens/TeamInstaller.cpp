@@ -3,6 +3,7 @@
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
 #include "teams/screens/TeamsTournamentReminderPopupController.h"
+#include "teams/screens/TeamsTournamentRewardsCanvas.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 
 #include <stdexcept>
@@ -119,6 +120,7 @@ void TeamInstaller::InstallTeamsTournamentUi() {
       .FromNewComponentOnNewGameObject("TeamsTournamentHUDButton")
       .AsSingle()
       .NonLazy();
+  Container.Bind<ITeamsTournamentRewardsCanvas>().To<TeamsTournamentRewardsCanvas>().AsSingle();
   const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
   Container.BindFactory<TeamsTournamentMainPopupController::Factory>().FromComponentInNewTemplate(
       Template<TeamsTournamentMainPopupController>(prefabs.TeamsTournamentMainPopup()));
