@@ -60,7 +60,8 @@ TEST_P(DebuggerManagerTest, ATeamsTournamentStartsOnTheDeviceOnlyInADeveloperBui
   const bool developerBuild = GetParam();
   auto& debugger = root.Container().Resolve<DebuggerManager>();
   auto& tournament = root.Container().Resolve<teams::TeamsTournamentManager>();
-  root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(40);
+  // Above the authored team entry level.
+  root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(200);
   const int lastNumber = tournament.liveEventClientData.lastEventNumber;
   EXPECT_EQ(debugger.SetTeamsTournamentData(false, 24, 12), developerBuild);
   EXPECT_EQ(tournament.IsTeamsTournamentActive(), developerBuild);
