@@ -14,29 +14,30 @@
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/di/SignalBus.h"
 #include "server/BackendRequestSender.h"
 #include "server/ServerData.h"
 #include "server/functions/GameServerFunctions.h"
 #include "support/Harness.h"
+#include "platform/engine/GameObject.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
+#include "teams/TeamsTournamentNetwork.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
 #include "teams/network/requests/GeneralTeamNetworkManager.h"
 #include "teams/network/requests/JoinedTeamNetwork.h"
+#include "teams/network/requests/TeamJoinCheckNetwork.h"
 #include "teams/screens/TabStateMachine.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/state/ITeamLoadingOverlay.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamBlackBoardEvents.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
 #include "teams/state/TeamLoadingManager.h"
-#include "teams/TeamsTournamentData.h"
-#include "teams/TeamsTournamentManager.h"
-#include "teams/TeamsTournamentNetwork.h"
-#include "teams/network/requests/TeamJoinCheckNetwork.h"
-#include "teams/screens/TeamsTournamentMainPopupController.h"
-#include "platform/engine/GameObject.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ void TeamsTournamentStandingsPopup(benchmark::State& state) {
     teams::TeamsTournamentMainPopupController* popup = factory.Create();
     harness.Frame(0.0f);
     rows += popup->TopTeamRows().size() + popup->AroundOwnerRows().size() + popup->PlayerRows().size();
-    popup->gameObject().Destroy();
+    engine::Destroy(popup->gameObject());
     harness.Frame(0.0f);
   }
   benchmark::DoNotOptimize(rows);

@@ -1,11 +1,5 @@
 #include "teams/screens/TeamInstaller.h"
 
-#include "teams/screens/TeamsTournamentActivationPopupController.h"
-#include "teams/screens/TeamsTournamentHUDButtonController.h"
-#include "teams/screens/TeamsTournamentReminderPopupController.h"
-#include "teams/screens/TeamsTournamentRewardsCanvas.h"
-#include "teams/screens/TeamsTournamentMainPopupController.h"
-
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -53,6 +47,11 @@
 #include "teams/screens/UserEntityController.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "teams/screens/TeamRequestPorts.h"
+#include "teams/screens/TeamsTournamentActivationPopupController.h"
+#include "teams/screens/TeamsTournamentHUDButtonController.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "teams/screens/TeamsTournamentReminderPopupController.h"
+#include "teams/screens/TeamsTournamentRewardsCanvas.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamAvatarSlot.h"
 #include "teams/state/TeamBlackBoardEvents.h"

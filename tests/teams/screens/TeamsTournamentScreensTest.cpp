@@ -108,7 +108,7 @@ TEST_F(TeamsTournamentScreensTest, OwnRowsShowUnsentCrownsWhileActiveAndTheFetch
     EXPECT_EQ(popup.PlayerRows()[0]->Model().Crowns, postActive ? 3 : 5) << "post-active " << postActive;
     EXPECT_EQ(popup.eventFinishedObject->ActiveSelf(), postActive);
     EXPECT_EQ(popup.timerController->gameObject().ActiveSelf(), !postActive);
-    popup.gameObject().Destroy();
+    engine::Destroy(popup.gameObject());
     harness.RunFrames(1);
   }
 }
@@ -198,7 +198,7 @@ TEST_F(TeamsTournamentHUDButtonTest, TheButtonShowsByPhaseAndEntryAndTheRankOnly
     auto& button = MakeButton();
     EXPECT_EQ(button.gameObject().ActiveSelf(), c.shown) << c.what;
     EXPECT_EQ(button.rankText->gameObject().ActiveSelf(), c.rankShown) << c.what;
-    button.gameObject().Destroy();
+    engine::Destroy(button.gameObject());
     harness.RunFrames(1);
   }
 }
@@ -228,7 +228,7 @@ TEST_F(TeamsTournamentHUDButtonTest, TapsOpenTheStandingsTheRetryOrTheEntryPopup
     harness.RunFrames(2);
     EXPECT_EQ(popupsSeen.shown, c.shown) << c.what;
     EXPECT_EQ(TakeMessages(), c.messages) << c.what;
-    button.gameObject().Destroy();
+    engine::Destroy(button.gameObject());
     harness.RunFrames(1);
   }
 }
