@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/config/BadWordsData.h"
+#include "app/composition/GameRoot.h"
 #include "app/config/BuildConfigs.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
@@ -23,13 +24,11 @@
 #include "platform/engine/GameObject.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/TeamsTournamentManager.h"
-#include "teams/TeamsTournamentNetwork.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
 #include "teams/network/requests/GeneralTeamNetworkManager.h"
 #include "teams/network/requests/JoinedTeamNetwork.h"
-#include "teams/network/requests/TeamJoinCheckNetwork.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/state/ITeamLoadingOverlay.h"
@@ -218,9 +217,11 @@ BENCHMARK(TeamsOneTabChange)->Unit(benchmark::kMicrosecond);
 // 50 players: sorting, merging, renumbering and one row per record, then the popup goes again.
 void TeamsTournamentStandingsPopup(benchmark::State& state) {
   testing::Harness harness;
-  di::DiContainer container;
-  container.Bind<teams::TeamsTournamentData>().AsSingle();
-  container.Bind<teams::TeamsTournamentManager>().AsSingle();
+  app::GameRoot root{harness.Engine()};
+  app::GameRoot::RegisterTemplates();
+  root.Start();
+  // The popup's own scope over the game's: the tournament and its standings are the game's.
+  di::DiContainer container(&root.Container());
   teams::TeamsTournamentMainPopupController::RegisterTemplate("Bench/TeamsTournamentMainPopup");
   teams::TeamTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentTeamRecord");
   teams::PlayerTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentPlayerRecord");
@@ -256,65 +257,5 @@ void TeamsTournamentStandingsPopup(benchmark::State& state) {
 }
 BENCHMARK(TeamsTournamentStandingsPopup)->Unit(benchmark::kMillisecond);
 
-// One refresh of the teams tournament against the embedded backend in the process: the membership check, the
-// join (first run only) and the fetch of a two-team bracket, up to the stored standings.
-void TeamsTournamentRefreshChain(benchmark::State& state) {
-  struct NoOverlay : teams::ITeamLoadingOverlay {
-    void StartLoading(bool, bool, float, bool, bool) override {}
-    void FinishLoading(bool) override {}
-  };
-  testing::Harness harness;
-  backend::EmbeddedBackend::Options options;
-  options.databaseFile = harness.DataDir() / "backend.db";
-  backend::EmbeddedBackend embedded(options);
-  server::GameServerFunctions::Install(embedded, harness.DataDir());
-  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-leader-0005", "sara", true);
-  const backend::Session member = embedded.AuthenticateCustom("Guest-bench-member-0005", "omid", true);
-  const backend::Group team = embedded.CreateGroupAsServer(
-      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "7", true, 20}, R"({"minLevelToJoin":1})");
-  embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
-
-  NoOverlay overlay;
-  di::DiContainer container;
-  container.Bind<server::ServerData>().AsSingle();
-  container.Bind<server::BackendRequestSender>().AsSingle();
-  container.Bind<teams::ITeamLoadingOverlay>().FromInstance(overlay);
-  container.Bind<teams::GeneralTeamNetworkManager>().AsSingle();
-  container.Bind<teams::TeamGeneralData>().AsSingle();
-  container.Bind<teams::TeamJoinCheckNetwork>().AsSingle();
-  container.Bind<teams::TeamsTournamentNetwork>().AsSingle();
-  container.Bind<teams::TeamsTournamentData>().AsSingle();
-  container.Bind<teams::TeamsTournamentManager>().AsSingle();
-  auto& data = container.Resolve<server::ServerData>();
-  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
-  data.Session = member;
-  auto& manager = container.Resolve<teams::TeamsTournamentManager>();
-  const std::int64_t now = harness.Clock().UnixSeconds();
-  teams::TeamsTournamentLiveEventServerData schedule;
-  schedule.number = 1;
-  schedule.startTime = now - 3600;
-  schedule.deadline = now + 86400;
-  schedule.endTime = now + 90000;
-  schedule.duration = 24;
-  schedule.size = 50;
-  manager.SaveLiveEventData(schedule);
-  while (manager.IsFetchOperationInProgress()) harness.Frame(0.0f);  // the start-up refresh (not entered) ends
-  manager.liveEventClientData.isActive = true;
-  manager.liveEventClientData.lastEventNumber = 1;
-  std::size_t teamsSeen = 0;
-  for (auto _ : state) {
-    bool done = false;
-    manager.InitializeData(false, [&] { done = true; },
-                           [&](teams::JoinTeamsTournamentErrorResponse) {
-                             done = true;
-                             state.SkipWithError("refresh failed");
-                           },
-                           true);
-    while (!done) harness.Frame(0.0f);
-    teamsSeen += container.Resolve<teams::TeamsTournamentData>().TopTeamsRecord.size();
-  }
-  benchmark::DoNotOptimize(teamsSeen);
-}
-BENCHMARK(TeamsTournamentRefreshChain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

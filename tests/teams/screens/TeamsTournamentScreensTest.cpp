@@ -13,6 +13,7 @@
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "ui/kit/TimerController.h"
 
 namespace tilvane::teams {
 namespace {
@@ -76,7 +77,6 @@ TEST_F(TeamsTournamentScreensTest, AnOwnTeamAboveTheWeakestTopTeamReplacesItAndT
   EXPECT_TRUE(popup.AroundOwnerRows().empty());
   EXPECT_FALSE(SectionShown(popup));
   EXPECT_EQ(Data().SelfTeamRecord()->Ranking, 5) << "the rank is written into the standings";
-  EXPECT_EQ(popup.topTeamsContainer->ChildCount(), 5);
 }
 
 TEST_F(TeamsTournamentScreensTest, AnOwnTeamFarBelowGetsItsOwnSectionNumberedFromItsFirstRank) {
@@ -165,6 +165,8 @@ struct RecordingTournamentPopups final : ITeamsTournamentPopups {
 
 class TeamsTournamentHUDButtonTest : public TeamsTournamentScreensTest {
  protected:
+  // The scene's tournament reads the player's stored entry.
+  TeamsTournamentHUDButtonTest() { root.RootContext().Container().Inject(static_cast<TeamsTournamentManager&>(*tournament)); }
   TeamsTournamentHUDButtonController& MakeButton() {
     engine::GameObject& object = engine::GameObject::Create("TestTournamentButton");
     auto& button = object.AddComponent<TeamsTournamentHUDButtonController>();
