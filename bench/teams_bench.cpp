@@ -10,21 +10,27 @@
 #include <vector>
 
 #include "app/config/BadWordsData.h"
+#include "app/composition/GameRoot.h"
 #include "app/config/BuildConfigs.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/di/SignalBus.h"
 #include "server/BackendRequestSender.h"
 #include "server/ServerData.h"
 #include "server/functions/GameServerFunctions.h"
 #include "support/Harness.h"
+#include "platform/engine/GameObject.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
 #include "teams/network/TeamWireJson.h"
 #include "teams/network/requests/GeneralTeamNetworkManager.h"
 #include "teams/network/requests/JoinedTeamNetwork.h"
 #include "teams/screens/TabStateMachine.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/state/ITeamLoadingOverlay.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamBlackBoardEvents.h"
@@ -206,5 +212,50 @@ void TeamsOneTabChange(benchmark::State& state) {
   for (auto& manager : managers) manager->Dispose();
 }
 BENCHMARK(TeamsOneTabChange)->Unit(benchmark::kMicrosecond);
+
+// The teams tournament's standings popup made headless from 100 top teams, 7 teams around the player's and
+// 50 players: sorting, merging, renumbering and one row per record, then the popup goes again.
+void TeamsTournamentStandingsPopup(benchmark::State& state) {
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  app::GameRoot::RegisterTemplates();
+  root.Start();
+  // The popup's own scope over the game's: the tournament and its standings are the game's.
+  di::DiContainer container(&root.Container());
+  teams::TeamsTournamentMainPopupController::RegisterTemplate("Bench/TeamsTournamentMainPopup");
+  teams::TeamTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentTeamRecord");
+  teams::PlayerTeamsTournamentRecordController::RegisterTemplate("Bench/TeamsTournamentPlayerRecord");
+  container.BindFactory<teams::TeamsTournamentMainPopupController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentMainPopup");
+  container.BindFactory<teams::TeamTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentTeamRecord");
+  container.BindFactory<teams::PlayerTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamsTournamentPlayerRecord");
+  auto& data = container.Resolve<teams::TeamsTournamentData>();
+  auto row = [](const std::string& id, int rank, int crowns, bool own) {
+    return live_events::LeaderboardUserData{
+        own, id, rank, std::to_string(crowns),
+        R"({"teamAvatar":"1","teamName":")" + id + R"(","teamId":")" + id + R"(","isLeader":false,"displayName":")" + id +
+            R"("})",
+        id};
+  };
+  for (int i = 0; i < 100; ++i) data.TopTeamsRecord.push_back(row("top" + std::to_string(i), i + 1, 1000 - i, false));
+  for (int i = 0; i < 7; ++i) data.TeamsAroundMyTeamRecords.push_back(row("near" + std::to_string(i), 137 + i, 300 - i, i == 3));
+  for (int i = 0; i < 50; ++i) data.PlayersRecords.push_back(row("player" + std::to_string(i), i + 1, 60 - i, i == 10));
+  data.TeamsTournamentSpecs.topRecords = 100;
+  data.TeamsTournamentSpecs.recordsAroundOwner = 3;
+  auto& factory = container.Resolve<teams::TeamsTournamentMainPopupController::Factory>();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    teams::TeamsTournamentMainPopupController* popup = factory.Create();
+    harness.Frame(0.0f);
+    rows += popup->TopTeamRows().size() + popup->AroundOwnerRows().size() + popup->PlayerRows().size();
+    engine::Destroy(popup->gameObject());
+    harness.Frame(0.0f);
+  }
+  benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(TeamsTournamentStandingsPopup)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

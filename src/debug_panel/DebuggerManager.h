@@ -9,9 +9,13 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::app {
+struct BuildConfigs;
 class GameStateManager;
 class TilvaneEventSystemManager;
 }  // namespace tilvane::app
+namespace tilvane::teams {
+class TeamsTournamentManager;
+}
 
 namespace tilvane::debug_panel {
 
@@ -29,10 +33,16 @@ class DebuggerManager : public di::IInitializable {
   // Ends the level being played with the given result once its board is still, whatever its goals say;
   // false outside a developer build or when no level is being played.
   bool FinishLevel(board::LevelResult result);
+  // Starts a teams tournament on the device: a schedule of 2500-team tournaments numbered one above the last
+  // played, started an hour ago (or, `isPreActive`, `duration` minutes from now), with `duration` active and
+  // `postActiveDuration` post-active hours, for this build; false outside a developer build.
+  bool SetTeamsTournamentData(bool isPreActive, int duration, int postActiveDuration);
 
  private:
   app::GameStateManager* _gameStateManager = nullptr;
   app::TilvaneEventSystemManager* _eventSystem = nullptr;
+  teams::TeamsTournamentManager* _teamsTournamentManager = nullptr;
+  const app::BuildConfigs* _buildConfigs = nullptr;
   bool _isEnabled = false;
 };
 

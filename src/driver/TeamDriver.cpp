@@ -18,6 +18,13 @@
 #include "teams/screens/TeamPanelManager.h"
 #include "teams/screens/TeamPanelScope.h"
 #include "teams/screens/TeamSearchPopUpController.h"
+#include "platform/core/Clock.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/TeamData.h"
+#include "teams/TeamsTournamentData.h"
+#include "teams/TeamsTournamentManager.h"
+#include "teams/network/TeamWireJson.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/state/TeamGeneralData.h"
 
 namespace tilvane::driver {
@@ -69,6 +76,51 @@ void AddTeamCommands(ScriptDriver& driver, engine::Engine& engine, std::function
     manager->CheckAndOpenTeamPanel(pre, post);
     return std::nullopt;
   });
+  // The teams tournament on the device, for screens and shots: {"cmd":"teamsTournament","start":true} runs a
+  // tournament from an hour ago for a day (whatever the player's level), "entered":true enters the player, and
+  // "standings":{...} takes standings as "fetch team tournament" answers them (rows with isOwnerRecord, userName,
+  // ranking, medalAmount, metadata and id; teamsTournamentSpecs).
+  driver.RegisterCommand("teamsTournament", [mapScene](const nlohmann::json& command) -> std::optional<std::string> {
+    di::Context* scene = mapScene();
+    auto* manager = scene != nullptr ? scene->Container().TryResolve<teams::TeamsTournamentManager>() : nullptr;
+    auto* data = scene != nullptr ? scene->Container().TryResolve<teams::TeamsTournamentData>() : nullptr;
+    auto* prefs = scene != nullptr ? scene->Container().TryResolve<storage::PlayerPrefsManager>() : nullptr;
+    if (manager == nullptr || data == nullptr || prefs == nullptr || prefs->TeamData == nullptr)
+      return "\"teamsTournament\" needs the map";
+    if (command.value("start", false)) {
+      const std::int64_t now = core::Clock::Current().UnixSeconds();
+      teams::TeamsTournamentLiveEventServerData schedule;
+      schedule.size = 2500;
+      schedule.number = manager->liveEventClientData.lastEventNumber + 1;
+      schedule.isLive = true;
+      schedule.preStartTime = now - 7200;
+      schedule.startTime = now - 3600;
+      schedule.duration = 24;
+      schedule.deadline = schedule.startTime + 24 * 3600;
+      schedule.endTime = schedule.deadline + 3600;
+      schedule.postActiveDuration = 12;
+      manager->SaveLiveEventData(schedule);
+      manager->ActiveEvent(true);
+    }
+    if (command.value("entered", false)) {
+      prefs->TeamData->SetHasEnteredTeamsTournament(true);
+      prefs->TeamData->SetStartCaching(true);
+    }
+    if (const auto standings = command.find("standings"); standings != command.end()) {
+      auto reply = teams::FromWireText<teams::FetchTeamsTournamentDataResponseDTO>(standings->dump());
+      if (!reply) return "\"standings\" is not a reply of \"fetch team tournament\"";
+      data->TopTeamsRecord = std::move(reply->topTeams);
+      data->TeamsAroundMyTeamRecords = std::move(reply->aroundMyOwnTeams);
+      data->PlayersRecords = std::move(reply->players);
+      data->TeamsTournamentSpecs = reply->teamsTournamentSpecs;
+      using Medal = live_events::MedalBasedLeaderboardUserDataComparer;
+      if (const auto* own = data->SelfTeamRecord()) data->SelfTeamScore = static_cast<int>(Medal::Amount(own->MedalAmount));
+      if (const auto* own = data->SelfPlayerRecord()) data->SelfPlayerScore = static_cast<int>(Medal::Amount(own->MedalAmount));
+      manager->IsLeaderboardDataFetched = true;
+      manager->OnLeaderboardDataFetched.Invoke();
+    }
+    return std::nullopt;
+  });
   driver.AddStateSection("team", [&engine, mapScene]() -> nlohmann::json {
     di::Context* scene = mapScene();
     if (scene == nullptr) return nullptr;
@@ -89,6 +141,7 @@ void AddTeamCommands(ScriptDriver& driver, engine::Engine& engine, std::function
     AddOpen<teams::TeamSearchPopUpController>(engine, "TeamSearch", popups);
     AddOpen<teams::TeamDetailsPopUpController>(engine, "TeamDetails", popups);
     AddOpen<teams::TeamAboutPopUpController>(engine, "TeamAbout", popups);
+    AddOpen<teams::TeamsTournamentMainPopupController>(engine, "TeamsTournamentMain", popups);
     AddOpen<teams::EditTeamPopUpController>(engine, "TeamEdit", popups);
     team["openPopups"] = std::move(popups);
     return team;

@@ -2,6 +2,7 @@
 // opens the team panel as the map's team button does (tabs by name, "None" or absent for the defaults), and
 // `state` gains "team": whether the player is in a team, the team's id, name and member count, the page
 // the open panel shows (null without a panel) and the team popups open. Null while there is no map.
+// {"cmd":"teamsTournament",...} runs, enters and fills a teams tournament on the device (TeamDriver.cpp).
 #pragma once
 #include <functional>
 

@@ -13,6 +13,9 @@
 #include "platform/di/DiContainer.h"
 #include "support/Harness.h"
 #include "support/WinCounter.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "teams/TeamsTournamentManager.h"
 
 namespace tilvane::debug_panel {
 namespace {
@@ -51,6 +54,21 @@ TEST_P(DebuggerManagerTest, LevelForcingWorksOnlyInADeveloperBuild) {
   EXPECT_EQ(root.CurrentState(), developerBuild ? app::GameState::CoreGame : app::GameState::Map);
   EXPECT_EQ(debugger.SubmitWin(), developerBuild);
   EXPECT_EQ(counter.wins, developerBuild ? 1 : 0);
+}
+
+TEST_P(DebuggerManagerTest, ATeamsTournamentStartsOnTheDeviceOnlyInADeveloperBuild) {
+  const bool developerBuild = GetParam();
+  auto& debugger = root.Container().Resolve<DebuggerManager>();
+  auto& tournament = root.Container().Resolve<teams::TeamsTournamentManager>();
+  // Above the authored team entry level.
+  root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(200);
+  const int lastNumber = tournament.liveEventClientData.lastEventNumber;
+  EXPECT_EQ(debugger.SetTeamsTournamentData(false, 24, 12), developerBuild);
+  EXPECT_EQ(tournament.IsTeamsTournamentActive(), developerBuild);
+  if (!developerBuild) return;
+  EXPECT_EQ(tournament.liveEventClientData.lastEventNumber, lastNumber + 1);
+  EXPECT_EQ(tournament.GetFetchPayload().size, 2500);
+  EXPECT_EQ(tournament.liveEventClientData.postActiveDuration, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DebuggerManagerTest, ::testing::Values(false, true),

@@ -223,6 +223,7 @@
 #include "level_scene/HintUsePowerUpManager.h"
 #include "level_scene/HudMoveHandler.h"
 #include "level_scene/LiveEventsCollection.h"
+#include "app/composition/TeamsTournamentLeaveWarning.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/selection/LevelModelManager.h"
 #include "live_events/BanUsersManager.h"
@@ -658,6 +659,7 @@ void ProjectInstaller::InstallTeamFeatureDependencies() {
   Container.Bind<teams::GeneralTeamNetworkManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamJoinCheckNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamsTournamentNetwork>().AsSingle();
+  Container.BindInterfacesAndSelfTo<TeamsTournamentLeaveWarning>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::GetMembersNetwork>().AsSingle();
   Container.BindInterfacesAndSelfTo<teams::TeamChestNetwork>().AsSingle();
 }

@@ -1,5 +1,7 @@
 // The teams tournament.
 #pragma once
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/config/LeaderboardReward.h"
@@ -47,6 +49,20 @@ struct TeamsTournamentConfig {
   int teamRewardCoefficient = 1;
   int minimumReminderHours = 0;
   TeamsTournamentTutorialConfig tutorialConfig;
+
+  // A rank range that holds no rank would never pay; a tutorial step without its text would show nothing.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const TeamsTournamentConfig& config) {
+    for (std::size_t i = 0; i < config.teamRewards.size(); ++i)
+      if (config.teamRewards[i].minPosition > config.teamRewards[i].maxPosition)
+        reader.FailAt("teamRewards[" + std::to_string(i) + "].minPosition", "above its maxPosition");
+    const TeamsTournamentTutorialConfig& tutorial = config.tutorialConfig;
+    const TutorialStepConfig* steps[] = {&tutorial.step1, &tutorial.step2, &tutorial.step3, &tutorial.step4,
+                                         &tutorial.step5};
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+      if (steps[i]->text.localizationId.empty() && steps[i]->text.tableEntryReference.key.empty())
+        reader.FailAt("tutorialConfig.step" + std::to_string(i + 1) + ".text", "the text is missing");
+  }
 };
 
 TILVANE_JSON_RECORD(TeamsTournamentConfig) {

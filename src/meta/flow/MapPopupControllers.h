@@ -144,24 +144,9 @@ class MedalRacePreActivationPopupController final : public TitledPopupController
   class Factory : public di::PlaceholderFactory<MedalRacePreActivationPopupController*> {};
 };
 
-class TeamsTournamentActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentActivationPopupController*> {};
-};
-
 class TeamsTournamentJoinPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
-};
-
-class TeamsTournamentMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentMainPopupController*> {};
-};
-
-class TeamsTournamentReminderPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentReminderPopupController*> {};
 };
 
 class TeamChestActivationPopupController final : public TitledPopupController {

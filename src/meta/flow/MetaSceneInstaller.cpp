@@ -366,6 +366,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   // The team feature's map scene: its panel, managers, request classes, scene state and signals.
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
 }
 
 const std::string& MetaSceneInstaller::TemplatePath(std::string_view field, const std::string& path) const {
@@ -487,10 +488,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "popup.medalRace", "Medal race");
   BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "popup.medalRaceSoon", "Medal race soon");
   InstallMissionLeagueScreens(p);
-  BindTitledPopup<TeamsTournamentActivationPopupController>("TeamsTournamentActivation", CataloguePopupPaths::TeamsTournamentActivation, "popup.teamsTournament", "Teams tournament");
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
-  BindTitledPopup<TeamsTournamentMainPopupController>("TeamsTournamentMain", CataloguePopupPaths::TeamsTournamentMain, "popup.teamsTournament", "Teams tournament");
-  BindTitledPopup<TeamsTournamentReminderPopupController>("TeamsTournamentReminder", CataloguePopupPaths::TeamsTournamentReminder, "popup.yourTeamNeedsYou", "Your team needs you");
   BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "popup.teamChest", "Team chest");
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "popup.teamChest", "Team chest");

@@ -56,7 +56,7 @@ bool TeamsTournamentReminderPopupHandler::ShouldShowAutomatically() {
   if (!_tournamentManager->IsEventActive() || !_teamGeneralData->IsTeamFeatureInitialized) return false;
   const std::optional<teams::Team>& team = _teamGeneralData->CurrentTeam();
   if (!team || !team->metaData) return false;
-  if (!_tournamentData->HasSelfTeamRecord || _tournamentData->SelfTeamScore >= 1) return false;
+  if (!_tournamentData->SelfTeamRecord() || _tournamentData->SelfTeamScore >= 1) return false;
   // Whole hours since the last score: the hours part of the difference alone would wrap every day, so a
   // team silent for 25 hours would not be reminded with a minimum of 3.
   const app::DateTime lastScore = app::Utils::GetDateTimeFromUtc(team->metaData->lastScoreSubmitted);
@@ -122,6 +122,11 @@ void TeamPopupHandler::OnClose() {
   PopupHandlerViaFactory::OnClose();
   if (wasShowing) _teamStorageManager->FetchTeamData();
 }
+
+void TeamsTournamentPopups::Inject(di::Injector& in) { in(_popupManager); }
+void TeamsTournamentPopups::ShowMainPopup() { _popupManager->ShowPopup<TeamsTournamentMainPopupHandler>(); }
+void TeamsTournamentPopups::ShowActivationPopup() { _popupManager->ShowPopup<TeamsTournamentActivationPopupHandler>(); }
+void TeamsTournamentPopups::ShowJoinPopup() { _popupManager->ShowPopup<TeamsTournamentJoinTeamPopupHandler>(); }
 
 void TeamPanelPopups::Inject(di::Injector& in) { in(_popupManager)(_taskListData); }
 

@@ -7,6 +7,10 @@
 #include "teams/screens/TeamPanelController.h"
 #include "social/FriendReferralManager.h"
 #include "platform/di/Interfaces.h"
+#include "teams/screens/ITeamsTournamentPopups.h"
+#include "teams/screens/TeamsTournamentActivationPopupController.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "teams/screens/TeamsTournamentReminderPopupController.h"
 #include "teams/state/ITeamPanelPopups.h"
 
 namespace tilvane::app {
@@ -35,6 +39,19 @@ class MetaSceneData;
 class PopupManager;
 class TaskListData;
 
+// The teams tournament's views' way to the map's popup queue.
+class TeamsTournamentPopups final : public teams::ITeamsTournamentPopups {
+ public:
+  using Interfaces = di::Interfaces<teams::ITeamsTournamentPopups>;
+  void Inject(di::Injector& in);
+  void ShowMainPopup() override;
+  void ShowActivationPopup() override;
+  void ShowJoinPopup() override;
+
+ private:
+  PopupManager* _popupManager = nullptr;
+};
+
 // The team panel's way to the map's popup queue.
 class TeamPanelPopups final : public teams::ITeamPanelPopups {
  public:
@@ -51,7 +68,7 @@ class TeamPanelPopups final : public teams::ITeamPanelPopups {
 
 // Once per map visit, while the tournament runs, to a team member who has not entered it yet.
 class TeamsTournamentActivationPopupHandler final
-    : public PopupHandlerViaFactory<TeamsTournamentActivationPopupController, TeamsTournamentActivationPopupController::Factory> {
+    : public PopupHandlerViaFactory<teams::TeamsTournamentActivationPopupController, teams::TeamsTournamentActivationPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 3;
   void Inject(di::Injector& in);
@@ -83,12 +100,12 @@ class TeamsTournamentJoinTeamPopupHandler final
   storage::PlayerPrefsManager* _prefs = nullptr;
 };
 
-class TeamsTournamentMainPopupHandler final : public OpenedPopupHandler<TeamsTournamentMainPopupController> {};
+class TeamsTournamentMainPopupHandler final : public OpenedPopupHandler<teams::TeamsTournamentMainPopupController> {};
 
 // Reminds a team that has scored nothing yet once its last submitted score is at least
 // TeamsTournamentConfig.minimumReminderHours old, counted in whole hours since then.
 class TeamsTournamentReminderPopupHandler final
-    : public PopupHandlerViaFactory<TeamsTournamentReminderPopupController, TeamsTournamentReminderPopupController::Factory> {
+    : public PopupHandlerViaFactory<teams::TeamsTournamentReminderPopupController, teams::TeamsTournamentReminderPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 3;
   void Inject(di::Injector& in);

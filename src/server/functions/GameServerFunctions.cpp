@@ -19,6 +19,7 @@
 #include "server/functions/MedalRaceServerFunctions.h"
 #include "server/functions/RaceServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
+#include "server/functions/TeamsTournamentServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
 
 namespace tilvane::server {
@@ -257,6 +258,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   backend.RegisterRpc("delete account", DeleteAccount);
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
+  TeamsTournamentServerFunctions::Install(backend);
   GiftCodeServerFunctions::Install(backend);
   MedalRaceServerFunctions::Install(backend);
   RaceServerFunctions::Install(backend);

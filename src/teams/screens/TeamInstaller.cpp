@@ -47,6 +47,11 @@
 #include "teams/screens/UserEntityController.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "teams/screens/TeamRequestPorts.h"
+#include "teams/screens/TeamsTournamentActivationPopupController.h"
+#include "teams/screens/TeamsTournamentHUDButtonController.h"
+#include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "teams/screens/TeamsTournamentReminderPopupController.h"
+#include "teams/screens/TeamsTournamentRewardsCanvas.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamAvatarSlot.h"
 #include "teams/state/TeamBlackBoardEvents.h"
@@ -108,7 +113,27 @@ void TeamInstaller::InstallFactories() {
 }
 
 // The teams tournament's popups are bound with their screens.
-void TeamInstaller::InstallTeamsTournamentUi() {}
+// The tournament's standings, their rows and its info popup, made from their TeamPrefabs paths.
+void TeamInstaller::InstallTeamsTournamentUi() {
+  Container.Bind<TeamsTournamentHUDButtonController>()
+      .FromNewComponentOnNewGameObject("TeamsTournamentHUDButton")
+      .AsSingle()
+      .NonLazy();
+  Container.Bind<ITeamsTournamentRewardsCanvas>().To<TeamsTournamentRewardsCanvas>().AsSingle();
+  const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
+  Container.BindFactory<TeamsTournamentMainPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamsTournamentMainPopupController>(prefabs.TeamsTournamentMainPopup()));
+  Container.BindFactory<TeamsTournamentActivationPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamsTournamentActivationPopupController>(prefabs.TeamsTournamentActivationPopupPath()));
+  Container.BindFactory<TeamsTournamentReminderPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamsTournamentReminderPopupController>(prefabs.TeamsTournamentReminderPopup()));
+  Container.BindFactory<TeamsTournamentInfoPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamsTournamentInfoPopupController>(prefabs.TeamsTournamentInfoPopup()));
+  Container.BindFactory<TeamTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      Template<TeamTeamsTournamentRecordController>(prefabs.TeamsTournamentTeamRecord()));
+  Container.BindFactory<PlayerTeamsTournamentRecordController::Factory>().FromComponentInNewTemplate(
+      Template<PlayerTeamsTournamentRecordController>(prefabs.TeamsTournamentPlayerRecord()));
+}
 
 void TeamInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<ChatSpecialMessageSendNetwork>().AsSingle();

@@ -71,7 +71,7 @@ const std::vector<std::string> kInitOrder = {
     "FashionGameManager", "LuckyBetManager", "RocketCannonManager", "IsolateModeManager", "PrizeInBoxManager",
     "ShopStateManager", "MedalRaceManager", "BanUsersManager", "DDADataManager", "DDAManager", "TeamTopPlayersLeaderboardManager",
     "TeamTopTeamsLeaderboardManager", "BadWordsFilterManager", "TeamStorageManager", "TeamsTournamentManager",
-    "TeamChestManager", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
+    "TeamChestManager", "TeamsTournamentLeaveWarning", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
     "ServerTimeManager", "BannedUsersManager", "IAPManager", "NotificationAdapter", "NotificationManager",
     "GameAnalyticsRemoteConfigProvider", "RemoteConfigSelectionManager", "AnalyticsServiceRemoteConfigProvider",
     "HybridConfigManager",

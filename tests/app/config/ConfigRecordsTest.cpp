@@ -11,6 +11,7 @@
 #include "app/config/ConfigInstallers.h"
 #include "app/config/ConfigLoadError.h"
 #include "app/config/ConfigRecords.h"
+#include "app/config/TeamsTournamentConfig.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
@@ -110,6 +111,30 @@ TEST(RecordReader, BadValuesNameTheFileAndTheFieldPath) {
       {ParseError<DesignConfigs>("{ broken"), "not valid JSON"},
   };
   for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+}
+
+TEST(RecordReader, ATeamsTournamentConfigThatCannotPayOrTeachIsRefusedNamingTheField) {
+  std::string steps;
+  for (int i = 1; i <= 5; ++i)
+    steps += std::string(i > 1 ? "," : "") + R"("step)" + std::to_string(i) + R"(": {"text": {"localizationId": "t"}})";
+  const std::string tutorial = R"("tutorialConfig": {)" + steps + "}";
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<TeamsTournamentConfig>(R"({"teamRewards": [{"minPosition": 1, "maxPosition": 3}, {"minPosition": 9, "maxPosition": 4}], )" +
+                                         tutorial + "}"),
+       "config/app/Test.json: teamRewards[1].minPosition: above its maxPosition"},
+      {ParseError<TeamsTournamentConfig>(R"({"teamRewardCoefficient": -1, )" + tutorial + "}"),
+       "teamRewardCoefficient: negative value -1"},
+      {ParseError<TeamsTournamentConfig>(R"({"minimumReminderHours": -6, )" + tutorial + "}"),
+       "minimumReminderHours: negative value -6"},
+      {ParseError<TeamsTournamentConfig>(R"({"tutorialConfig": {"step1": {"text": {"localizationId": "t"}}}})"),
+       "config/app/Test.json: tutorialConfig.step2.text: the text is missing"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  EXPECT_EQ(ParseError<TeamsTournamentConfig>("{" + tutorial + "}"), "") << "a complete record loads";
 }
 
 TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {

@@ -103,7 +103,7 @@ struct WinStandIns {
     c.Bind<economy::LuckyBetManager>().AsSingle();
     c.Bind<live_events::MissionsManager>().FromInstance(missions);
     c.Bind<teams::TeamChestManager>().FromInstance(teamChest);
-    c.Bind<teams::TeamsTournamentManager>().FromInstance(tournament);
+    c.Bind<teams::TeamsTournamentManager>().FromInstance(static_cast<teams::TeamsTournamentManager&>(tournament));
     c.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
     c.Bind<level::CoreGameProgressManager, board::ICoreGameProgressManager>().FromInstance(progress);
     c.Bind<live_events::CatEventManager>().FromInstance(cat);
@@ -135,7 +135,11 @@ struct WinStandIns {
   live_events::NewMissionManager newMission;
   RecordingMissionsManager missions;
   teams::TeamChestManager teamChest;
-  teams::TeamsTournamentManager tournament;
+  // Counts the wins the handlers report; the tournament's own counting is tested with it.
+  struct CountingTournament final : teams::TeamsTournamentManager {
+    void OnLevelWin(const std::function<void()>&) override { ++LevelWins; }
+    int LevelWins = 0;
+  } tournament;
   live_events::KnightRaceManager knightRace;
   RecordingProgress progress;
   live_events::CatEventManager cat;

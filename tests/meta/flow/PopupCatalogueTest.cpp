@@ -276,14 +276,14 @@ TEST_F(PopupCatalogueTest, TheNLMainPopupComesFirstAfterAnNLLevelOnly) {
 TEST_F(PopupCatalogueTest, TheTeamsTournamentReminderCountsWholeHoursSinceTheLastScore) {
   VisitIdle();
   auto& handler = Handler<TeamsTournamentReminderPopupHandler>();
-  App<teams::TeamsTournamentManager>().IsActive = true;
+  App<teams::TeamsTournamentManager>().liveEventClientData.isActive = true;
   auto& team = App<teams::TeamGeneralData>();
   team.IsTeamFeatureInitialized = true;
   teams::Team record;
   record.metaData.emplace();
   team.SetCurrentTeam(record);
   auto& tournament = App<teams::TeamsTournamentData>();
-  tournament.HasSelfTeamRecord = true;
+  tournament.TeamsAroundMyTeamRecords = {live_events::LeaderboardUserData{.IsOwnerRecord = true, .Ranking = 4}};
   tournament.SelfTeamScore = 0;
   auto& config = App<app::TeamsTournamentConfig>();
   const int authoredMinimum = config.minimumReminderHours;
