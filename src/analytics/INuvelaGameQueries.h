@@ -9,6 +9,11 @@
 #include "analytics/EventParameters.h"
 #include "app/config/ShopPackage.h"
 #include "storage/AdZone.h"
+#include "storage/SquidGameMissionState.h"
+
+namespace tilvane::board {
+class TargetTracker;
+}
 
 namespace tilvane::analytics {
 
@@ -47,6 +52,9 @@ class INuvelaGameQueries {
   // The moves and coin price of the extra-move offer of a turn (from 1; past the end, the last offer).
   virtual std::pair<int, int> GetExtraMoveOffer(int turn) const = 0;
 
+  // What is left of a goal of the level being played.
+  virtual int GetRemainingAmount(const board::TargetTracker& target) const = 0;
+
   virtual std::string GetAdScenarioName(storage::AdZone zone) const = 0;
   virtual int GetAdScenarioNumber(storage::AdZone zone) const = 0;
 
@@ -58,6 +66,13 @@ class INuvelaGameQueries {
   virtual int GetNLMinVersion() const = 0;
   virtual std::string GetNLTournamentId() const = 0;
   virtual int GetParrotCurrentStep() const = 0;
+  // The Ranking of the player's own leaderboard record of the squid game (or the new squid game); nullopt
+  // when there is no such record.
+  virtual std::optional<int> GetSquidGameRanking(bool newSquidGame) const = 0;
+  // The mission id the event's missions manager gives the state.
+  virtual int GetSquidGameMissionId(bool newSquidGame, const storage::SquidGameMissionState& state) const = 0;
+  // The name of the new squid game's current league (its leagueType member name); empty when there is none.
+  virtual std::string GetNewSquidGameLeagueName() const = 0;
 };
 
 }  // namespace tilvane::analytics
