@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::analytics {
 
 struct AdjustEventConstants {
@@ -63,6 +67,8 @@ struct AdjustEventConstants {
   // Reads every token from the settings; a token missing there is the empty text, with one warning naming
   // its key (never a value).
   static AdjustEventConstants FromSettings();
+  // Made by the container: reads the settings.
+  void Inject(di::Injector& /*in*/) { *this = FromSettings(); }
 };
 
 }  // namespace tilvane::analytics
