@@ -19,7 +19,7 @@ AdjustEventEmitter::~AdjustEventEmitter() { Unsubscribe(); }
 void AdjustEventEmitter::Inject(di::Injector& in) {
   services::AnalyticsRecorder* recorder = nullptr;
   in(_prefs)(_projectData)(_buildConfigs)(recorder);
-  _service = std::make_unique<services::AttributionService>(*recorder);
+  if (recorder != nullptr) _service = std::make_unique<services::AttributionService>(*recorder);
 }
 
 void AdjustEventEmitter::Initialize() {
