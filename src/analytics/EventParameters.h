@@ -4,6 +4,7 @@
 // device's culture: integers in decimal, floats in their shortest round-trip form with a point, date-times as
 // "MM/dd/yyyy HH:mm:ss", time spans as [-][d.]hh:mm:ss[.fffffff].
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,12 @@ class EventParameters {
   // False (and the map unchanged) when the key is already there.
   bool Add(std::string key, Value value);
   bool Add(std::string key, const char* text) { return Add(std::move(key), Value(std::string(text))); }
+  // An integer (also a literal 0, which would otherwise read as a null text).
+  template <class T>
+    requires std::same_as<T, std::int32_t>
+  bool Add(std::string key, T number) {
+    return Add(std::move(key), Value(number));
+  }
   bool Contains(std::string_view key) const;
   // The entry's value; nullptr when the map has no such key.
   const Value* Find(std::string_view key) const;

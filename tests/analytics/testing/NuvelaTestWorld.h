@@ -20,7 +20,7 @@
 #include "platform/services/AnalyticsRecorder.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
-#include "support/TempDir.h"
+#include "support/Harness.h"
 #include "support/TestSecurity.h"
 
 namespace tilvane::analytics::testing {
@@ -116,7 +116,7 @@ struct NuvelaTestWorld {
     return false;
   }
 
-  tilvane::testing::TempDir dir;
+  tilvane::testing::Harness harness;
   app::SecurityConfig security = tilvane::testing::TestSecurity();
   storage::PlayerPrefsManager prefs{security, nullptr};
   app::BuildConfigs build;
@@ -124,7 +124,7 @@ struct NuvelaTestWorld {
   app::ProjectData project;
   ScriptedGame game;
   CoreLevelAnalyticsData levelData;
-  services::AnalyticsRecorder recorder{dir.Path() / "analytics.jsonl"};
+  services::AnalyticsRecorder recorder{harness.DataDir() / "analytics.jsonl"};
   NuvelaEventHelper helper{prefs, build, meta, game};
   AdjustEventEmitter service{prefs, project, build, recorder};
   AdjustEventHelper adjust{helper, game, service};
