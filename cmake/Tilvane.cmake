@@ -65,14 +65,18 @@ function(tilvane_test)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tilvane_testsupport GTest::gtest GTest::gmock)
   tilvane_use_pch(${name})
+  # The suites start new players on the map, past the intro before the first level; a test that follows the
+  # intro turns it back on for its own game.
   if(ARG_EACH_CASE)
     include(GoogleTest)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." EXTRA_ARGS --gtest_brief=1 DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}" TIMEOUT 600)
+                         PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}"
+                                    ENVIRONMENT_MODIFICATION "TILVANE_SKIP_INTRO=set:1" TIMEOUT 600)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}" TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TILVANE_ASSETS_DIR=${TILVANE_ASSETS}"
+                                            ENVIRONMENT_MODIFICATION "TILVANE_SKIP_INTRO=set:1" TIMEOUT 600)
   endif()
   set(TILVANE_TARGET ${name} PARENT_SCOPE)
 endfunction()

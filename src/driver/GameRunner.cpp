@@ -157,6 +157,7 @@ nlohmann::json TasksState(di::Context& scene) {
   const int balance = manager->GetRelatedResourceCount();
   nlohmann::json current = nlohmann::json::array();
   for (const meta::TaskModel* model : data->CurrentTasks) {
+    if (model->hideInTaskList) continue;  // a story the map plays by itself, never offered
     const bool second = model->isDoublePart && manager->IsTaskIncomplete(model->number);
     const int stars = second ? model->secondPart.stars : model->firstPart.stars;
     current.push_back({{"number", model->number}, {"stars", stars}, {"secondPart", second}, {"affordable", balance >= stars}});

@@ -22,6 +22,15 @@ std::vector<std::string> ProcessResult::Lines() const {
   return lines;
 }
 
+namespace {
+
+// In the child, before exec: the test's own settings over those it inherited.
+void SetEnvironment(const std::vector<std::string>& environment) {
+  for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+}
+
+}  // namespace
+
 ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input,
                       const std::vector<std::string>& environment) {
   TempDir dir("tilvane-e2e");
@@ -34,7 +43,7 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& i
     freopen(inPath.c_str(), "r", stdin);
     freopen(outPath.c_str(), "w", stdout);
     freopen(errPath.c_str(), "w", stderr);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+    SetEnvironment(environment);
     std::vector<std::string> all{TILVANE_GAME_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -55,7 +64,8 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& i
   return result;
 }
 
-GameSession::GameSession(const std::vector<std::string>& args, unsigned asUser) {
+GameSession::GameSession(const std::vector<std::string>& args, unsigned asUser,
+                         const std::vector<std::string>& environment) {
   // A game that stopped makes a write fail, not end the tests.
   std::signal(SIGPIPE, SIG_IGN);
   char pattern[] = "/tmp/tilvane-e2e-err-XXXXXX";
@@ -74,6 +84,7 @@ GameSession::GameSession(const std::vector<std::string>& args, unsigned asUser) 
     dup2(errFile, 2);
     for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1], errFile}) close(fd);
     if (asUser != 0 && geteuid() == 0 && (setgid(asUser) != 0 || setuid(asUser) != 0)) _exit(126);
+    SetEnvironment(environment);
     std::vector<std::string> all{TILVANE_GAME_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

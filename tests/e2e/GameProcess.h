@@ -12,7 +12,8 @@ struct ProcessResult {
   std::vector<std::string> Lines() const;
 };
 
-// `environment` holds NAME=VALUE settings added to the game's environment.
+// `environment` holds NAME=VALUE settings added to the game's environment (a test that follows the intro before
+// the first level sets TILVANE_SKIP_INTRO=0 over the suites' 1).
 ProcessResult RunGame(const std::vector<std::string>& args, const std::string& input = "",
                       const std::vector<std::string>& environment = {});
 
@@ -20,7 +21,8 @@ ProcessResult RunGame(const std::vector<std::string>& args, const std::string& i
 class GameSession {
  public:
   // `asUser`: when the tests run as root, the game runs as this uid (0: as the tests do).
-  explicit GameSession(const std::vector<std::string>& args, unsigned asUser = 0);
+  explicit GameSession(const std::vector<std::string>& args, unsigned asUser = 0,
+                       const std::vector<std::string>& environment = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -22,8 +22,8 @@ std::optional<std::pair<Cell, Cell>> ChooseMove(const Json& board);
 
 class Player {
  public:
-  explicit Player(const std::string& dataDir)
-      : _game({"--headless", "--seed", "3", "--data-dir", dataDir, "--script", "-"}) {}
+  explicit Player(const std::string& dataDir, const std::vector<std::string>& environment = {})
+      : _game({"--headless", "--seed", "3", "--data-dir", dataDir, "--script", "-"}, 0, environment) {}
   ~Player() {
     _game.Send(R"({"cmd":"quit"})");
     _game.Finish();

@@ -70,15 +70,24 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     player.Click(*next);
     for (int step = 0; step < 60 && state["game"]["state"] != "Map"; ++step) state = player.StateAfter(10);
     ASSERT_EQ(state["game"]["state"], "Map");
-    // Back from the first level the map teaches the first task: the second-level tutorial points at the task
-    // list button once the loading screen has gone, and the list waits for it.
+    // Back from the first level the map teaches the first task: after the story of the first star (tapped
+    // through), the second-level tutorial points at the task list button once the loading screen has gone, and
+    // the list waits for it.
     auto text = [](const Json& s) {
       return s["tutorial"].is_null() || s["tutorial"]["overlay"].is_null() ? Json() : s["tutorial"]["overlay"]["text"];
     };
-    for (int step = 0; step < 90 && (text(state) != "Tutorial_level2Tutorial_step2TutorialText" ||
-                                     ActivePathEndingIn(state, "SceneLoading(Clone)"));
-         ++step)
+    bool toldTheStory = false;
+    for (int step = 0; step < 150 && (text(state) != "Tutorial_level2Tutorial_step2TutorialText" ||
+                                      ActivePathEndingIn(state, "SceneLoading(Clone)"));
+         ++step) {
+      if (const auto line = ActivePathEndingIn(state, "DialogPanel(Clone)/Overlay")) {
+        player.Click(*line);
+        toldTheStory = true;
+      }
       state = player.StateAfter(10);
+    }
+    EXPECT_TRUE(toldTheStory) << "the story of the first star plays before the lesson";
+    EXPECT_EQ(state["map"]["tasks"]["outOfOrder"], Json::array({-1})) << state["map"]["tasks"];
     ASSERT_EQ(state["tutorial"]["running"], "Level2Tutorial") << state["tutorial"] << state["map"];
     ASSERT_EQ(text(state), "Tutorial_level2Tutorial_step2TutorialText") << state["tutorial"];
     EXPECT_TRUE(state["map"]["handler"].is_null()) << "the list did not open by itself: " << state["map"];
@@ -147,6 +156,32 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
   EXPECT_EQ(state["day"]["earned"], 1);
   EXPECT_EQ(state["day"]["boxToOpen"], 0) << "the opened box was saved";
   EXPECT_EQ(state["balances"]["coins"], done["balances"]["coins"]);
+}
+
+// A new player's first visit: a taxi drives the two heroes in, their story is tapped through, and the first level
+// starts by itself.
+TEST(MainRoadTest, ANewPlayerIsDrivenInAndToldTheStoryThenTheFirstLevelStartsByItself) {
+  TempDir data;
+  Player player(data.Path().string(), {"TILVANE_SKIP_INTRO=0"});
+  Json state = PastTheSplash(player);
+  bool sawTheTaxi = false;
+  int lines = 0;
+  for (int step = 0; step < 150 && state["game"]["state"] != "CoreGame"; ++step) {
+    if (!state["tutorial"].is_null() && state["tutorial"]["running"] == "Level1Tutorial")
+      sawTheTaxi = sawTheTaxi || ActivePathEndingIn(state, "Taxi/Foreign").has_value();
+    if (const auto line = ActivePathEndingIn(state, "DialogPanel(Clone)/Overlay")) {
+      player.Click(*line);
+      ++lines;
+    }
+    state = player.StateAfter(10);
+  }
+  ASSERT_EQ(state["game"]["state"], "CoreGame") << state["tutorial"] << state["map"];
+  EXPECT_TRUE(sawTheTaxi);
+  EXPECT_GE(lines, 3) << "each of the story's three lines is tapped on";
+  for (int step = 0; step < 80 && (state["level"].is_null() || state["level"]["flowState"] != "Gameplay"); ++step)
+    state = player.StateAfter(10);
+  ASSERT_EQ(state["level"]["levelNumber"], 1) << state["level"];
+  EXPECT_TRUE(OnlyRefusedTaps(player.Errors())) << player.Errors().front();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/config/ScriptableObjectUtility.h"
 #include "level_scene/MiniGameManager.h"
 
 namespace tilvane::level {
@@ -43,8 +44,10 @@ TEST(MiniGameLevelsTest, AnIndexCountsOnlyWithALevelThatHasContent) {
   EXPECT_EQ(MiniGameManager::GetLevelIndex(config, 10, false), std::nullopt) << "no content reference";
   EXPECT_EQ(MiniGameManager::GetLevelIndex(config, 33, false), std::nullopt) << "beyond the levels";
   EXPECT_EQ(MiniGameManager::GetLevelIndex(config, 30, false), 3);
-  // A backwards range is skipped; a zero interval offers nothing.
-  config.ranges = {{20, 10, 1}, {30, 40, 0}};
+  // A backwards range is skipped; a zero interval, which the reader accepts, offers nothing.
+  const app::MiniGameConfig read = app::ScriptableObjectUtility::DeserializeFromJson<app::MiniGameConfig>(
+      R"({"configs": [{"ranges": [{"coreGameLevelStart": 30, "coreGameLevelStop": 40, "levelInterval": 0}]}]})");
+  config.ranges = {{20, 10, 1}, read.configs.at(0).ranges.at(0)};
   EXPECT_EQ(MiniGameManager::GetLevelIndex(config, 15, true), std::nullopt);
   EXPECT_EQ(MiniGameManager::GetLevelIndex(config, 30, false), std::nullopt);
   config.levels.clear();

@@ -54,7 +54,8 @@ TILVANE_JSON_RECORD(MiniGameTimingConfig) {
   f("tutorialDelay", r.tutorialDelay, json::Check::NonNegative);
 }
 
-// Within the range of main levels, a mini-game level every levelInterval levels.
+// Within the range of main levels, a mini-game level every levelInterval levels; a range with interval 0
+// places none and is passed over, as one that ends before it starts.
 struct MiniGameLevelRangeConfig {
   int coreGameLevelStart = 0;
   int coreGameLevelStop = 0;
@@ -64,7 +65,7 @@ struct MiniGameLevelRangeConfig {
 TILVANE_JSON_RECORD(MiniGameLevelRangeConfig) {
   f("coreGameLevelStart", r.coreGameLevelStart, json::Check::NonNegative);
   f("coreGameLevelStop", r.coreGameLevelStop, json::Check::NonNegative);
-  f("levelInterval", r.levelInterval, json::Check::Positive);
+  f("levelInterval", r.levelInterval, json::Check::NonNegative);
 }
 
 struct MiniGameLevelConfig {

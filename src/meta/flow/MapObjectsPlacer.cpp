@@ -1,11 +1,13 @@
 #include "meta/flow/MapObjectsPlacer.h"
 
 #include <map>
+#include <tuple>
 
 #include "app/config/ConfigLoadError.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/services/LogHelper.h"
 #include "app/services/InputHandler.h"
+#include "meta/map/camera/TaxiController.h"
 #include "meta/map/maps/MapController.h"
 #include "meta/map/objects/ClickAndHoldIndicatorController.h"
 #include "meta/map/objects/GroundObjectController.h"
@@ -17,6 +19,7 @@
 #include "meta/map/objects/ObjectInteractionController.h"
 #include "meta/map/objects/ObjectTransformationController.h"
 #include "meta/map/objects/ObjectVariationController.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/di/Injector.h"
@@ -122,6 +125,23 @@ void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex
   });
 }
 
+void MapObjectsPlacer::BuildTaxi(engine::GameObject& root, const TaxiLayout& layout) {
+  engine::GameObject& taxiObject = engine::GameObject::Create("Taxi", &root.transform());
+  taxiObject.transform().SetLocalPosition({layout.position.x, layout.position.y, 0});
+  auto& taxi = taxiObject.AddComponent<TaxiController>();
+  // Each edition's drive waits hidden until the taxi is called.
+  for (auto [slot, skeleton, name] : {std::tuple{&taxi.foreignSkeletonAnimation, &layout.foreignSkeleton, "Foreign"},
+                                      std::tuple{&taxi.domesticSkeletonAnimation, &layout.domesticSkeleton, "Domestic"}}) {
+    if (skeleton->empty()) continue;
+    engine::GameObject& drive = engine::GameObject::Create(name, &taxiObject.transform());
+    auto& animation = drive.AddComponent<anim::SkeletonAnimation>();
+    animation.skeletonDataName = *skeleton;
+    animation.sortingOrder = layout.sortingOrder;
+    *slot = &animation;
+    drive.SetActive(false);
+  }
+}
+
 void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfig& mapConfig, const MapLayout& layout) {
   const app::MapConfig* map = &mapConfig;
   auto& controller = root.AddComponent<GroundObjectController>();
@@ -141,6 +161,7 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
       engine::GameObject::Create("ClickAndHoldIndicator", &root.transform()).AddComponent<ClickAndHoldIndicatorController>();
   // The locks of the areas still locked on this map.
   engine::GameObject::Create("MapAreas", &root.transform()).AddComponent<MapAreasController>();
+  if (!layout.taxi.foreignSkeleton.empty() || !layout.taxi.domesticSkeleton.empty()) BuildTaxi(root, layout.taxi);
 
   std::map<std::string, ObjectFacade*> placed;
   std::vector<std::pair<ObjectFacade*, std::string>> parents;

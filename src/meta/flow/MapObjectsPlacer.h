@@ -28,6 +28,7 @@ class GameObject;
 namespace tilvane::meta {
 
 struct MapLayout;
+struct TaxiLayout;
 struct MapObjectLayouts;
 struct MapObjectLayout;
 
@@ -43,6 +44,7 @@ class MapObjectsPlacer final : public di::IInitializable, public di::IDisposable
   // Throws app::ConfigLoadError naming the file and field of a map without its ground.
   static void RegisterGrounds(const app::MapObjectsContainer& maps, const MapObjectLayouts& layouts);
   static void BuildGround(engine::GameObject& root, const app::MapConfig& map, const MapLayout& layout);
+  static void BuildTaxi(engine::GameObject& root, const TaxiLayout& layout);
 
  private:
   const app::MapObjectsContainer* _maps = nullptr;

@@ -3,6 +3,7 @@
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
 #include "app/config/MapObjectsContainer.h"
+#include "app/config/Settings.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/text/StringDatabase.h"
 #include "meta/flow/TutorialConfigsCheck.h"
@@ -38,6 +39,8 @@ void TutorialManager::Inject(di::Injector& in) {
 }
 
 void TutorialManager::Initialize() {
+  if (app::Settings::GetBool("developer", "skipIntroBeforeFirstLevel", "TILVANE_SKIP_INTRO").value_or(false))
+    OffersIntroBeforeFirstLevel = false;
   if (_tutorialConfigs == nullptr || _stringDatabase == nullptr || _mapManager == nullptr) return;
   const app::MapCohort* cohort = _mapManager->GetMapCohort();
   if (cohort == nullptr) return;

@@ -95,9 +95,9 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   // The tutorial of the current run ("Level2Tutorial"...); empty while none runs.
   [[nodiscard]] const std::string& RunningTutorialName() const { return _runningName; }
   [[nodiscard]] flow::tutorials::ITutorial* RunningTutorial() const { return _running; }
-  // Whether the intro before the first level is offered to a new player. It waits until the scripted new-player
-  // runs expect the intro in front of their first level; until then it plays only when a test or tool sets this.
-  bool OffersIntroBeforeFirstLevel = false;
+  // Whether the intro before the first level is offered to a new player: always, unless the developer setting
+  // "skipIntroBeforeFirstLevel" (or TILVANE_SKIP_INTRO) leaves it out, for scripted runs that start on the map.
+  bool OffersIntroBeforeFirstLevel = true;
 
   // Feature tutorials: each query is the tutorial's condition; each start sets the running flag (unless it
   // says otherwise) and starts the tutorial.

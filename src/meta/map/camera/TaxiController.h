@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 
 namespace tilvane::anim {
@@ -22,9 +23,10 @@ class PlayerPrefsManager;
 
 namespace tilvane::meta {
 
-class TaxiController final : public engine::Component {
+// Injected with the map's ground that holds it.
+class TaxiController final : public engine::Component, public di::IInjectable {
  public:
-  void Inject(di::Injector& in);
+  void Inject(di::Injector& in) override;
 
   storage::PlayerPrefsManager* playerPrefsManager = nullptr;
   app::BuildConfigs* buildConfigs = nullptr;

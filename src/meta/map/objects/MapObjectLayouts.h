@@ -46,12 +46,29 @@ TILVANE_JSON_RECORD(GroundBoundary) {
   f("size", r.size);
 }
 
+// The taxi that brings a new player in, on the map where the story starts: where it stops and how it is
+// drawn (one skeleton per edition, sized by the skeleton). A map without a skeleton has no taxi.
+struct TaxiLayout {
+  engine::Vector2 position;
+  std::string foreignSkeleton;
+  std::string domesticSkeleton;
+  int sortingOrder = 0;
+};
+
+TILVANE_JSON_RECORD(TaxiLayout) {
+  f("position", r.position);
+  f("foreignSkeleton", r.foreignSkeleton);
+  f("domesticSkeleton", r.domesticSkeleton);
+  f("sortingOrder", r.sortingOrder);
+}
+
 struct MapLayout {
   int index = 0;
   std::string groundSprite;
   engine::Vector2 groundSize = engine::Vector2::One();
   GroundBoundary cameraMovementBoundary;
   std::vector<MapObjectLayout> objects;
+  TaxiLayout taxi;
 };
 
 TILVANE_JSON_RECORD(MapLayout) {
@@ -60,6 +77,7 @@ TILVANE_JSON_RECORD(MapLayout) {
   f("groundSize", r.groundSize);
   f("cameraMovementBoundary", r.cameraMovementBoundary);
   f("objects", r.objects);
+  f("taxi", r.taxi);
 }
 
 struct MapObjectLayouts {
