@@ -5,15 +5,23 @@
 // (headless, at most 5 ms) and one frame of that step drawn offscreen (at most 6 ms), one layout of a dynamic
 // grid of fifty children, and the settings: its popup and the profile popup with 24 avatars to their first
 // frames (at most 5 ms each), and one frame drawn offscreen at 720x1280 with the settings popup open (at most
-// 6 ms).
+// 6 ms); the lives, daily reward and letter popups to their first frames (at most 5 ms each), and a frame
+// drawn offscreen at 720x1280 with the fast-forward tape running, and one with a slide panel of promotions
+// dragged (at most 6 ms each).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/composition/GameRoot.h"
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
+#include "meta/flow/DailyRewardController.h"
+#include "meta/flow/FastForwardController.h"
+#include "meta/flow/LetterInfo.h"
+#include "meta/flow/LetterPopupController.h"
+#include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
@@ -28,6 +36,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/engine/Screen.h"
@@ -36,6 +48,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ResourcesData.h"
 #include "ui/kit/DynamicGridLayoutGroup.h"
+#include "ui/kit/HorizontalSlidePanelController.h"
 #include "platform/di/DiContainer.h"
 #include "platform/gui/EventSystem.h"
 #include "support/Harness.h"
@@ -352,4 +365,122 @@ void BM_SettingsPopupFrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
+// A map popup from its factory through its first frame, destroyed between openings untimed; `prepare` runs on
+// each one before that frame.
+template <class Popup, class Prepare>
+void OpenToFirstFrame(benchmark::State& state, Prepare prepare) {
+  MapWithTasks map;
+  auto& factory = map.scene->Container().Resolve<typename Popup::Factory>();
+  for (auto _ : state) {
+    Popup* popup = factory.Create();
+    prepare(*popup);
+    map.harness.Frame();
+    state.PauseTiming();
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+
+void BM_LivesPopupToItsFirstFrame(benchmark::State& state) {
+  OpenToFirstFrame<meta::LivesPopupController>(state, [](meta::LivesPopupController&) {});
+}
+BENCHMARK(BM_LivesPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DailyRewardPopupToItsFirstFrame(benchmark::State& state) {
+  OpenToFirstFrame<meta::DailyRewardController>(state, [](meta::DailyRewardController&) {});
+}
+BENCHMARK(BM_DailyRewardPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A letter with a reward and a link, as the inbox shows a sponsor's or the studio's.
+void BM_LetterPopupToItsFirstFrame(benchmark::State& state) {
+  meta::LetterInfo letter;
+  letter.id = 7;
+  letter.reward = {app::ResourceType::Coin, 100};
+  letter.linkUrl = "https://example.com/news";
+  letter.title = "A gift from the garden";
+  letter.description = "Thank you for playing: here are some coins for the next renovation.";
+  letter.footer = "The team";
+  OpenToFirstFrame<meta::LetterPopupController>(state, [&](meta::LetterPopupController& popup) { popup.Setup(letter); });
+}
+BENCHMARK(BM_LetterPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// What drawn frames show: the object made for them (destroyed before the map's services go) and what each
+// frame does first.
+struct Shown {
+  engine::GameObject* object = nullptr;
+  std::function<void()> step = [] {};
+};
+
+// Frames drawn offscreen at 720x1280 over the map; `start` makes what the frames show.
+template <class Start>
+void DrawnFrames(benchmark::State& state, Start start) {
+  MapWithTasks map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  Shown shown = start(map);
+  if (shown.object == nullptr) {
+    state.SkipWithError("nothing to show");
+  } else {
+    map.harness.RunFrames(60);
+    for (auto _ : state) {
+      shown.step();
+      map.harness.Frame();
+    }
+    map.harness.Engine().DestroyImmediate(*shown.object);
+  }
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+
+// The fast-forward tape over the whole screen, its noise and lines new each frame.
+void BM_FastForwardTapeFrameDrawn(benchmark::State& state) {
+  DrawnFrames(state, [](MapWithTasks& map) {
+    meta::FastForwardController* group = map.scene->Container().Resolve<meta::FastForwardController::Factory>().Create();
+    auto* tape = group != nullptr ? group->gameObject().GetComponentInChildren<meta::FastForwardOverlayController>(true) : nullptr;
+    if (tape == nullptr) return Shown{};
+    map.harness.Frame();  // the tape starts hidden
+    tape->overlayImage->gameObject().SetActive(true);
+    return Shown{&group->gameObject()};
+  });
+}
+BENCHMARK(BM_FastForwardTapeFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A slide panel of three promotion pages over the map, as a lost level shows them, dragged a little further
+// each frame, back and forth.
+void BM_SlidePanelDraggedFrameDrawn(benchmark::State& state) {
+  DrawnFrames(state, [](MapWithTasks&) {
+    using namespace gui::widgets;
+    engine::GameObject& screen = engine::GameObject::Create("Promotions");
+    ScreenRoot(screen, 300);
+    engine::GameObject& panelObject = Child(screen, "Panel");
+    Place(panelObject, {600, 400}, {0, 300});
+    auto& panel = panelObject.AddComponent<ui::HorizontalSlidePanelController>();
+    panel.slideWidth = 600;
+    std::vector<gui::CanvasGroup*> pages;
+    for (const char* name : {"First", "Second", "Third"}) {
+      engine::GameObject& page = Child(panelObject, name);
+      Place(page, {600, 400});
+      Picture(page, "popup_bg");
+      Label(page, "Title", 48, {560, 120}, {0, 100}).SetText(name);
+      pages.push_back(&page.AddComponent<gui::CanvasGroup>());
+    }
+    panel.SetSlides(std::move(pages));
+    engine::PointerEventData drag;
+    drag.position = drag.pressPosition = {360, 940};
+    drag.dragging = true;
+    panel.OnBeginDrag(drag);
+    return Shown{&screen, [&panel, drag, frame = 0]() mutable {
+                   drag.delta = {(frame++ / 30) % 2 == 0 ? -4.0f : 4.0f, 0};
+                   drag.position.x += drag.delta.x;
+                   panel.OnDrag(drag);
+                 }};
+  });
+}
+BENCHMARK(BM_SlidePanelDraggedFrameDrawn)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+

@@ -138,8 +138,9 @@ Json PlayTheTaskScene(Player& player, int lastDone, int maxSteps) {
     state = player.StateAfter(15);
     if (state.is_null()) return state;
     if (state["map"]["state"] != "Task" && state["map"]["tasks"]["lastDone"] == lastDone) return state;
+    // A tutorial lifts the looks and the confirmation above its blocker: a look is tapped there first.
     for (const char* tap : {"DialogPanel(Clone)/Overlay", "ObjectVariationsPopup(Clone)/ConfirmButton",
-                            "NameInputPopup(Clone)/Panel/ConfirmButton"})
+                            "NameInputPopup(Clone)/Panel/ConfirmButton", "BlockOverlay/Icon", "BlockOverlay/ConfirmButton"})
       if (const auto path = ActivePathEndingIn(state, tap)) player.Click(*path);
   }
   return state;

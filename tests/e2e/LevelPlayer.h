@@ -50,9 +50,10 @@ std::optional<std::string> ActivePathEndingIn(const Json& state, const std::stri
 // and the result shown. Returns the last state; the caller checks for a win.
 Json PlayTheLevelOut(Player& player, Json state);
 
-// Plays out the task script running now as a player would: taps each dialog line on, confirms the looks and
-// names the script asks for, until the map is out of the task with `lastDone` recorded. Returns the last
-// state (null when the game ended); taps refused while a line fades are not counted as errors.
+// Plays out the task script running now as a player would: taps each dialog line on, chooses and confirms the
+// looks and names the script asks for (also where a tutorial lifts them), until the map is out of the task with
+// `lastDone` recorded. Returns the last state (null when the game ended); taps refused while a line fades are
+// not counted as errors.
 Json PlayTheTaskScene(Player& player, int lastDone, int maxSteps = 200);
 
 // Whether every error the player kept is a tap refused while a dialog line faded.

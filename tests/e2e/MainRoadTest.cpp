@@ -112,7 +112,7 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
     ASSERT_FALSE(state.is_null()) << "the game ended during the scene";
     ASSERT_NE(state["map"]["state"], "Task") << state["map"];
     EXPECT_TRUE(OnlyRefusedTaps(player.Errors())) << player.Errors().front();
-    EXPECT_EQ(FenceLook(state), "After");
+    EXPECT_EQ(FenceLook(state), "Variation_1") << "the look the tutorial had chosen";
     EXPECT_EQ(state["balances"]["stars"], wonStars - price);
     EXPECT_FALSE(Offers(state, 1));
     const Json& fresh = state["map"]["tasks"]["new"];
@@ -150,7 +150,7 @@ TEST(MainRoadTest, AWonLevelPaysForTheFirstTaskWhoseScenePlaysAndMendsTheFence) 
   const Json state = PastTheSplash(again);
   EXPECT_EQ(state["map"]["tasks"]["lastDone"], 1);
   EXPECT_EQ(state["balances"]["stars"], done["balances"]["stars"]);
-  EXPECT_EQ(FenceLook(state), "After");
+  EXPECT_EQ(FenceLook(state), "Variation_1");
   EXPECT_FALSE(Offers(state, 1));
   EXPECT_TRUE(Offers(state, 2)) << state["map"]["tasks"];
   EXPECT_EQ(state["day"]["earned"], 1);

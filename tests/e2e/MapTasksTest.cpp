@@ -41,11 +41,11 @@ TEST(MapTasksTest, StoryTasksPlayedByNumberAreRecordedAndTheTaskListOpensAfterEa
   EXPECT_EQ(after["tasks"]["current"][0]["number"], 3);
   EXPECT_TRUE(after["tasks"]["new"].empty());
 
-  // The looks follow the recorded tasks: the fence renovated, the sofa on its first variation, the
-  // fountain not there yet.
+  // The looks follow the recorded tasks: the fence and the sofa on their first variations, the fountain not
+  // there yet.
   std::map<std::string, Json> looks;
   for (const auto& object : after["mapObjects"]) looks[object["name"]] = object;
-  EXPECT_EQ(looks["Map0_Fence"]["look"], "After");
+  EXPECT_EQ(looks["Map0_Fence"]["look"], "Variation_1");
   EXPECT_EQ(looks["Map0_Sofa"]["look"], "Variation_1");
   EXPECT_EQ(looks["Map0_Sofa"]["colliders"], true);
   EXPECT_EQ(looks["Map0_Bench"]["look"], "Before");

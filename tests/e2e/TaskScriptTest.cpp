@@ -41,8 +41,11 @@ TEST(TaskScriptTest, TheFirstTaskPlaysItsScriptStepByStepAndTakesNoFastForward) 
       "{\"cmd\":\"frames\",\"n\":2}\n"
       "{\"cmd\":\"state\"}\n"
       "{\"cmd\":\"fastForward\"}\n";
-  // Whatever the script holds, its conversations are skipped as they come and the rest plays out.
-  for (int i = 0; i < 12; ++i) script += "{\"cmd\":\"click\",\"path\":\"SkipButton\"}\n{\"cmd\":\"frames\",\"n\":150}\n";
+  // Whatever the script holds, its conversations are skipped and the fence's look confirmed as they come, and
+  // the rest plays out.
+  for (int i = 0; i < 12; ++i)
+    script += "{\"cmd\":\"click\",\"path\":\"SkipButton\"}\n"
+              "{\"cmd\":\"click\",\"path\":\"ObjectVariationsPopup(Clone)/ConfirmButton\"}\n{\"cmd\":\"frames\",\"n\":150}\n";
   script += "{\"cmd\":\"state\"}\n{\"cmd\":\"quit\"}\n";
   const Answers run = Play(script);
   ASSERT_EQ(run.states.size(), 2u);

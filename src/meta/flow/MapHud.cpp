@@ -10,6 +10,7 @@
 #include "app/text/StringDatabase.h"
 #include "meta/flow/CollectiveItemAddOnBarController.h"
 #include "meta/flow/InboxButtonController.h"
+#include "meta/flow/MapButtonController.h"
 #include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/LifeBarController.h"
 #include "meta/flow/MainCanvasController.h"
@@ -100,6 +101,7 @@ constexpr FixedLabel FixedLabels[] = {
     {"InboxButton/Caption", "hud.inbox"},
     {"ReferralButton/Caption", "hud.friends"},
     {"WardrobeButton/Caption", "hud.wardrobe"},
+    {"MapButton/Button/Caption", "hud.maps"},
     {"WelcomeBackButtonHolder/WelcomeBackButton/Caption", "hud.welcomeBack"},
 };
 
@@ -220,6 +222,13 @@ void MapHud::Initialize() {
   InjectInto(c, special);
   InjectInto(c, doubleOffer);
   InjectInto(c, decorative);
+  // Atop the right column, across from the settings: the maps, once switching maps is unlocked.
+  GameObject& mapHolder = Child(root, "MapButton");
+  Place(mapHolder, {150, 150}, {-110, 580});
+  Anchor(mapHolder, right);
+  auto& maps = mapHolder.AddComponent<MapButtonController>();
+  maps.mapButton = &SideButton(mapHolder, "Button", "Hud/Map", "Maps", {0.5f, 0.5f}, {});
+  InjectInto(c, maps);
 
   // Down the left side: the update, inbox, referral and wardrobe buttons.
   const Vector2 left{0.0f, 0.5f};

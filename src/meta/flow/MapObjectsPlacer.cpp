@@ -28,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "ui/kit/actions/MaterialProperties.h"
 
 namespace tilvane::meta {
 
@@ -46,6 +47,12 @@ engine::SpriteRenderer& Sprite(engine::GameObject& go, const std::string& sprite
   renderer.size = layout.size;
   renderer.sortingOrder = layout.sortingOrder;
   return renderer;
+}
+
+// A look's art: its sprite, drawn with the map objects' material, which can fill toward white.
+engine::SpriteRenderer& Look(engine::GameObject& go, const std::string& sprite, const MapObjectLayout& layout) {
+  go.AddComponent<ui::GameActions::MaterialProperties>().SetFloat(ui::GameActions::MaterialProperties::kFillPhase, 0.0f);
+  return Sprite(go, sprite, layout);
 }
 
 }  // namespace
@@ -102,15 +109,15 @@ void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, con
 void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex, const MapObjectLayout& layout) {
   const std::string folder = "Prefabs\\MetaGame\\Maps\\Map" + std::to_string(mapIndex) + "\\" + objectName + "_";
   if (!layout.beforeSprite.empty())
-    Register(folder + "Before", [layout](engine::GameObject& root) { Sprite(root, layout.beforeSprite, layout); });
+    Register(folder + "Before", [layout](engine::GameObject& root) { Look(root, layout.beforeSprite, layout); });
   if (!layout.afterSprite.empty()) {
     Register(folder + "After", [layout](engine::GameObject& root) {
-      Sprite(root, layout.afterSprite, layout);
+      Look(root, layout.afterSprite, layout);
       root.AddComponent<ObjectVariationController>().variationIcon = layout.afterSprite;
     });
     for (std::size_t i = 0; i < layout.variationColors.size() && i < 3; ++i)
       Register(folder + "Variation_" + std::to_string(i + 1), [layout, i](engine::GameObject& root) {
-        Sprite(root, layout.afterSprite, layout).color = engine::Color::FromHex(layout.variationColors[i].c_str());
+        Look(root, layout.afterSprite, layout).color = engine::Color::FromHex(layout.variationColors[i].c_str());
         root.AddComponent<ObjectVariationController>().variationIcon = layout.afterSprite;
       });
   }
@@ -178,6 +185,8 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
     engine::GameObject& go = engine::GameObject::Create(object.name, &root.transform());
     go.transform().SetLocalPosition({look->position.x, look->position.y, 0});
     auto& facade = go.AddComponent<ObjectFacade>();
+    // The looks are shown under the object's "View", where a preview finds the sprites it blinks.
+    facade.viewTransform = &engine::GameObject::Create("View", &go.transform()).transform();
     auto& controller = go.AddComponent<ObjectController>();
     auto& extras = go.AddComponent<ObjectExtraVariationController>();
     auto& transformation = go.AddComponent<ObjectTransformationController>();

@@ -23,6 +23,7 @@ class SpriteRenderer final : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+  float fill = 0.0f;  // the share (0 to 1) of white laid over the drawn sprite's shape
 };
 
 // The sorting layers in drawing order; unknown names sort with "Default".

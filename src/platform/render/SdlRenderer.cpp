@@ -109,6 +109,7 @@ struct SdlRenderer::Impl {
   long frames = 0;
   SpriteCatalogue catalogue;
   std::unordered_map<std::string, SpriteTexture> sprites;
+  std::unordered_map<std::string, SDL_Texture*> silhouettes;  // by sprite name; null for none
   // Names drawn from sprites registered at run time, and the store's generation they were made at.
   std::vector<std::string> runtimeNames;
   std::uint64_t runtimeGeneration = 0;
@@ -181,6 +182,7 @@ struct SdlRenderer::Impl {
       if (s.texture && s.texture != placeholder && s.texture != white) textures.insert(s.texture);
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
     sprites.clear();
+    DropSilhouettes();
     runtimeNames.clear();
     images.clear();
     skeletonLooks.clear();
@@ -203,6 +205,7 @@ struct SdlRenderer::Impl {
     runtimeNames.clear();
     std::erase_if(sprites, [&](const auto& entry) { return dropped.count(entry.second.texture) > 0; });
     for (SDL_Texture* texture : dropped) SDL_DestroyTexture(texture);
+    DropSilhouettes();
     skeletonLooks.clear();
     shownValid = false;
   }
@@ -269,45 +272,49 @@ struct SdlRenderer::Impl {
     return static_cast<float>(ow) / static_cast<float>(ww);
   }
 
+  // The pixels of a sprite with art of its own (registered at run time or in the catalogue) and the
+  // catalogue's border; none for a name with neither. Empty pixels: the art could not be made (logged).
+  std::optional<Bitmap> OwnPixels(const std::string& name, float& border, bool& runtime) {
+    border = 0.0f;
+    runtime = false;
+    if (const render::Sprite* registered = RuntimeSprites::Find(name)) {
+      runtime = true;
+      return RuntimeSprites::Pixels(*registered);
+    }
+    const SpriteDefinition* def = catalogue.Find(name);
+    if (def == nullptr) return std::nullopt;
+    border = def->border;
+    if (def->shape != SpriteShape::File) return SpriteRasterizer::Rasterize(*def);
+    auto image = images.find(def->file);
+    if (image == images.end()) {
+      std::string error;
+      auto png = Png::Read(def->file, &error);
+      if (!png) core::Log::Warning("Sprite \"" + name + "\": " + error);
+      image = images.emplace(def->file, std::move(png)).first;
+    }
+    if (!image->second) return Bitmap{};
+    if (!def->region) return *image->second;
+    Bitmap bitmap = Crop(*image->second, *def->region);
+    if (bitmap.Empty()) core::Log::Warning("Sprite \"" + name + "\": its rect lies outside " + def->file.string());
+    return bitmap;
+  }
+
   const SpriteTexture& Sprite(const std::string& name) {
     auto it = sprites.find(name);
     if (it != sprites.end()) return it->second;
     SpriteTexture st;
+    float border = 0.0f;
+    bool runtime = false;
     if (name.empty()) {
       st.texture = white;  // no sprite: a plain rectangle in the colour
-    } else if (const render::Sprite* runtime = RuntimeSprites::Find(name)) {
-      const Bitmap bitmap = RuntimeSprites::Pixels(*runtime);
-      st.texture = bitmap.Empty() ? nullptr : MakeTexture(renderer, bitmap);
+    } else if (std::optional<Bitmap> bitmap = OwnPixels(name, border, runtime)) {
+      st.texture = bitmap->Empty() ? nullptr : MakeTexture(renderer, *bitmap);
       if (st.texture) {
-        st.width = bitmap.width;
-        st.height = bitmap.height;
+        st.width = bitmap->width;
+        st.height = bitmap->height;
+        st.border = border;
       }
-      runtimeNames.push_back(name);
-    } else if (const SpriteDefinition* def = catalogue.Find(name)) {
-      Bitmap bitmap;
-      if (def->shape == SpriteShape::File) {
-        auto image = images.find(def->file);
-        if (image == images.end()) {
-          std::string error;
-          auto png = Png::Read(def->file, &error);
-          if (!png) core::Log::Warning("Sprite \"" + name + "\": " + error);
-          image = images.emplace(def->file, std::move(png)).first;
-        }
-        if (image->second && def->region) {
-          bitmap = Crop(*image->second, *def->region);
-          if (bitmap.Empty()) core::Log::Warning("Sprite \"" + name + "\": its rect lies outside " + def->file.string());
-        } else if (image->second) {
-          bitmap = *image->second;
-        }
-      } else {
-        bitmap = SpriteRasterizer::Rasterize(*def);
-      }
-      st.texture = bitmap.Empty() ? nullptr : MakeTexture(renderer, bitmap);
-      if (st.texture) {
-        st.width = bitmap.width;
-        st.height = bitmap.height;
-        st.border = def->border;
-      }
+      if (runtime) runtimeNames.push_back(name);
     } else if (const std::size_t cut = name.rfind('/'); cut != std::string::npos && cut > 0) {
       // A kind without art of its own ("Board/Item/Nest") draws as its family ("Board/Item").
       core::Log::Warning("Sprite \"" + name + "\" has no art; drawn as \"" + name.substr(0, cut) + "\"");
@@ -318,6 +325,27 @@ struct SdlRenderer::Impl {
     }
     if (!st.texture) st.texture = placeholder;
     return sprites.emplace(name, st).first->second;
+  }
+
+  // The sprite's shape in white, laid over it for a fill; none for a sprite without art of its own. Made the
+  // first time a sprite is filled and kept with the sprites.
+  SDL_Texture* Silhouette(const std::string& name) {
+    if (const auto it = silhouettes.find(name); it != silhouettes.end()) return it->second;
+    float border = 0.0f;
+    bool runtime = false;
+    SDL_Texture* texture = nullptr;
+    if (std::optional<Bitmap> bitmap = name.empty() ? std::nullopt : OwnPixels(name, border, runtime);
+        bitmap && !bitmap->Empty()) {
+      for (std::size_t i = 0; i + 3 < bitmap->rgba.size(); i += 4) bitmap->rgba[i] = bitmap->rgba[i + 1] = bitmap->rgba[i + 2] = 255;
+      texture = MakeTexture(renderer, *bitmap);
+    }
+    return silhouettes.emplace(name, texture).first->second;
+  }
+
+  void DropSilhouettes() {
+    for (auto& [name, texture] : silhouettes)
+      if (texture) SDL_DestroyTexture(texture);
+    silhouettes.clear();
   }
 
   void Clear(engine::Color c) {
@@ -393,6 +421,14 @@ struct SdlRenderer::Impl {
         const SDL_Rect* clip = MaskFor(sr->sortingLayerName);
         if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
         DrawQuad(sr, sr->transform(), camera, Sprite(sr->sprite), sr->size, sr->flipX, sr->flipY, sr->color, clip);
+        if (sr->fill > 0.002f) {
+          if (SDL_Texture* shape = Silhouette(sr->sprite)) {
+            SpriteTexture filled = Sprite(sr->sprite);
+            filled.texture = shape;
+            DrawQuad(&sr->fill, sr->transform(), camera, filled, sr->size, sr->flipX, sr->flipY,
+                     {1.0f, 1.0f, 1.0f, sr->color.a * std::min(sr->fill, 1.0f)}, clip);
+          }
+        }
       } else {
         anim::SkeletonAnimation& sk = *d.skeleton;
         const engine::Color color = sk.DrawColor();

@@ -17,6 +17,7 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/ContentSizeFitterUpdater.h"
 #include "ui/kit/ResourceAmountController.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "ui/kit/ResourceItemController.h"
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
@@ -38,15 +39,23 @@ void RegisterOnce(const std::string& path, Build build) {
   engine::Resources::RegisterTemplate(path, build);
 }
 
-// Eight places on each side of the box, two rows of seven, for the badges of its rewards.
+// Places for the badges of the box's rewards, two rows of seven above and below it. A row lays out only the
+// places its rewards activate, centred over the box.
 void AddBadgePlaces(engine::GameObject& box, RewardBoxController& controller) {
-  for (int i = 0; i < RewardBoxController::MaxRewards; ++i) {
-    const std::string name = "BadgePlace" + std::to_string(i);
-    engine::GameObject& place = Child(box, name.c_str());
-    const int column = i % 7, row = i / 7;
-    Place(place, {80, 80}, {-300.0f + 100.0f * static_cast<float>(column), 170.0f - 340.0f * static_cast<float>(row)});
-    place.SetActive(false);
-    controller.badgeTargetPositions.push_back(&place.transform());
+  constexpr int PerRow = RewardBoxController::MaxRewards / 2;
+  for (int r = 0; r < 2; ++r) {
+    engine::GameObject& rowObject = Child(box, r == 0 ? "BadgeRowAbove" : "BadgeRowBelow");
+    Place(rowObject, {100.0f * PerRow, 80}, {0, r == 0 ? 170.0f : -170.0f});
+    auto& row = rowObject.AddComponent<gui::HorizontalLayoutGroup>();
+    row.spacing = 20;
+    row.childAlignment = gui::TextAnchor::MiddleCenter;
+    for (int i = r * PerRow; i < (r + 1) * PerRow; ++i) {
+      const std::string name = "BadgePlace" + std::to_string(i);
+      engine::GameObject& place = Child(rowObject, name.c_str());
+      Place(place, {80, 80});
+      place.SetActive(false);
+      controller.badgeTargetPositions.push_back(&place.transform());
+    }
   }
 }
 

@@ -122,15 +122,19 @@ TEST_F(MapItemPreviewTest, AnotherMapIsShownFirstAndThePreviewStartsThere) {
 }
 
 TEST_F(MapItemPreviewTest, TheBlinkingTaskFlashesItsViewSpritesThatHaveTheFill) {
-  // Task 7 renovates the old tree; its view holds one sprite with the fill and one without.
+  // Task 7 renovates the old tree: the look it shows under its view has the map objects' fill; a sprite put
+  // beside it without the fill never blinks.
   engine::GameObject* tree = TaskStepManager::GetObject("Map0_OldTree");
   ASSERT_NE(tree, nullptr);
-  engine::GameObject& view = engine::GameObject::Create("TreeView", &tree->transform());
-  engine::GameObject& leaves = engine::GameObject::Create("Leaves", &view.transform());
-  leaves.AddComponent<engine::SpriteRenderer>();
-  auto& fill = leaves.AddComponent<MaterialProperties>();
-  fill.SetFloat(MapItemPreviewController::FillPhase, 0.0f);
-  engine::GameObject& trunk = engine::GameObject::Create("Trunk", &view.transform());
+  engine::Transform* view = tree->transform().Find("View");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->ChildCount(), 1) << "the tree shows one look";
+  engine::GameObject& look = view->GetChild(0)->gameObject();
+  auto* lookSprite = look.GetComponent<engine::SpriteRenderer>();
+  auto* fill = look.GetComponent<MaterialProperties>();
+  ASSERT_NE(lookSprite, nullptr);
+  ASSERT_NE(fill, nullptr);
+  engine::GameObject& trunk = engine::GameObject::Create("Trunk", view);
   trunk.AddComponent<engine::SpriteRenderer>();
   auto& plain = trunk.AddComponent<MaterialProperties>();
   const TaskModel task = Decoration(103, 0, {"Map0_Bench"});
@@ -142,9 +146,11 @@ TEST_F(MapItemPreviewTest, TheBlinkingTaskFlashesItsViewSpritesThatHaveTheFill) 
   EXPECT_EQ(Overlay()->BlinkRoutineCount(), 2u);
   // Each wait ends on a frame, so each phase starts up to a frame late.
   harness.RunFor(0.25);
-  EXPECT_NEAR(fill.GetFloat(MapItemPreviewController::FillPhase), 0.25f, 0.05f);
+  EXPECT_NEAR(fill->GetFloat(MapItemPreviewController::FillPhase), 0.25f, 0.05f);
+  EXPECT_NEAR(lookSprite->fill, 0.25f, 0.05f) << "the sprite draws its material's fill";
   harness.RunFor(0.5);
-  EXPECT_NEAR(fill.GetFloat(MapItemPreviewController::FillPhase), 0.0f, 0.05f);
+  EXPECT_NEAR(fill->GetFloat(MapItemPreviewController::FillPhase), 0.0f, 0.05f);
+  EXPECT_NEAR(lookSprite->fill, 0.0f, 0.05f);
   EXPECT_FALSE(plain.HasFloat(MapItemPreviewController::FillPhase)) << "a sprite without the fill never blinks";
   harness.RunFor(2.0);
   EXPECT_NEAR(engine::Camera::Main()->orthographicSize, 3.2f, 1e-3f) << "the overlay zooms to the preview's zoom";

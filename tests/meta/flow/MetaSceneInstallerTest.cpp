@@ -536,31 +536,32 @@ void SkipConversation(testing::Harness& harness) {
     }
 }
 
-TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTheMapFree) {
+TEST_F(MetaSceneInstallerTest, AStoryTaskRenovatesTheBenchLiveAndLeavesTheMapFree) {
+  // Task 3, after the first, renovates the bench (one new look, no choice).
   root.StateManager().SetIsFirstEntranceInMeta(false);
+  root.Container().Resolve<storage::PlayerPrefsManager>().TasksData->SetLastDoneTaskNumber(1);
   Visit();
   harness.RunFrames(2);
-  ObjectFacade* fence = PlacedObject(harness, "Map0_Fence");
-  ASSERT_NE(fence, nullptr);
-  ASSERT_TRUE(fence->oldObject);
-  ASSERT_FALSE(fence->newObject);
-  auto& tasks = *scene->Container().Resolve<storage::PlayerPrefsManager>().TasksData;
+  ObjectFacade* bench = PlacedObject(harness, "Map0_Bench");
+  ASSERT_NE(bench, nullptr);
+  ASSERT_TRUE(bench->oldObject);
+  ASSERT_FALSE(bench->newObject);
 
-  scene->Container().Resolve<MetaTaskManager>().DoTask(1, TaskContext::MetaGameStory, {});
+  scene->Container().Resolve<MetaTaskManager>().DoTask(3, TaskContext::MetaGameStory, {});
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Task);
   harness.RunFrames(2);
-  EXPECT_TRUE(fence->NewObjectLoaded) << "the renovated look is loaded before the script plays";
-  EXPECT_FALSE(fence->newObject) << "and is made only by its step";
+  EXPECT_TRUE(bench->NewObjectLoaded) << "the renovated look is loaded before the script plays";
+  EXPECT_FALSE(bench->newObject) << "and is made only by its step";
 
   // Plays the script, skipping its conversation, until the new look shows.
-  for (int frame = 0; frame < 1200 && !(fence->newObject && fence->newObject->ActiveSelf()); ++frame) {
+  for (int frame = 0; frame < 1200 && !(bench->newObject && bench->newObject->ActiveSelf()); ++frame) {
     SkipConversation(harness);
     harness.Frame();
   }
-  ASSERT_TRUE(fence->newObject);
-  ASSERT_TRUE(fence->newObject->ActiveSelf()) << "the transformation step never showed the new look";
+  ASSERT_TRUE(bench->newObject);
+  ASSERT_TRUE(bench->newObject->ActiveSelf()) << "the transformation step never showed the new look";
   EXPECT_EQ(States().CurrentState(), MetaSceneState::Task) << "the look changes during the task, not at the next load";
-  EXPECT_TRUE(fence->oldObject && fence->oldObject->ActiveSelf()) << "the old look fades out as the new one fades in";
+  EXPECT_TRUE(bench->oldObject && bench->oldObject->ActiveSelf()) << "the old look fades out as the new one fades in";
 
   // The rest of the scene: the cast's comments and walks after the renovation.
   for (int frame = 0; frame < 3000 && States().CurrentState() == MetaSceneState::Task; ++frame) {
@@ -571,9 +572,9 @@ TEST_F(MetaSceneInstallerTest, TheFirstStoryTaskRenovatesTheFenceLiveAndLeavesTh
   EXPECT_TRUE(States().CurrentState() == MetaSceneState::Default || States().CurrentState() == MetaSceneState::Popup)
       << "the task left the map in state " << static_cast<int>(States().CurrentState());
   EXPECT_EQ(scene->Container().Resolve<TaskData>().TaskModel, nullptr) << "no task plays";
-  EXPECT_EQ(tasks.LastDoneTaskNumber(), 1);
-  EXPECT_TRUE(fence->newObject->ActiveSelf());
-  EXPECT_TRUE(!fence->oldObject || !fence->oldObject->ActiveSelf()) << "only the renovated look is left";
+  EXPECT_TRUE(scene->Container().Resolve<MetaTaskManager>().IsTaskDone(3)) << "done ahead of task 2";
+  EXPECT_TRUE(bench->newObject->ActiveSelf());
+  EXPECT_TRUE(!bench->oldObject || !bench->oldObject->ActiveSelf()) << "only the renovated look is left";
   EXPECT_FALSE(scene->Container().Resolve<CameraMotionController>().IsLocked());
 }
 

@@ -26,6 +26,8 @@
 #include "meta/flow/tutorials/TutorialCanvasLocation.h"
 #include "meta/map/camera/CameraMotionController.h"
 #include "meta/map/maps/MapManager.h"
+#include "meta/map/maps/MapPinController.h"
+#include "meta/map/maps/MapPopupController.h"
 #include "meta/map/tasks/MetaConfigAssets.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/map/tasks/TaskData.h"
@@ -278,6 +280,34 @@ TEST_F(TutorialManagerTest, ThePlayButtonTapReportsItsStepClearsItsFlagAndStillO
   EXPECT_EQ(States().CurrentState(), MetaSceneState::LevelStatus) << "the button's own action runs as usual";
 }
 
+// The first maps tutorial points at the maps button, then lets only the new map's pin be tapped; the tap is
+// done (its flag kept) and the new map plays its scenario once it shows.
+TEST_F(TutorialManagerTest, TheFirstMapsTutorialLeadsThroughTheMapsButtonToTheNewMapsPin) {
+  VisitWith({3, Authored().mapsTutorialConfig.unlockTaskNumber, false, true});
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "MapsPart1Tutorial");
+  harness.RunFor(1.0);
+  ASSERT_EQ(Overlays().size(), 1u);
+  const auto& config = Configs().mapsTutorialConfig;
+  EXPECT_EQ(Overlays().front()->TextKey(), config.step1Text.tableEntryReference.key);
+  engine::GameObject* mapButton = harness.Engine().Find("MapButton");
+  ASSERT_NE(mapButton, nullptr);
+  mapButton->GetComponentInChildren<gui::Button>(true)->onClick.Invoke();
+  harness.RunFor(0.5);
+  EXPECT_EQ(Overlays().front()->TextKey(), config.step2Text.tableEntryReference.key);
+  auto* popup = harness.Engine().FindObjectOfType<MapPopupController>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GE(popup->GetPins().size(), 2u);
+  for (MapPinController* pin : popup->GetPins())
+    EXPECT_EQ(pin->button->interactable, pin == popup->GetPin(1)) << "only the new map's pin takes taps";
+  popup->GetPin(1)->button->onClick.Invoke();
+  EXPECT_TRUE(Prefs().MetaGameData->IsMapsPart1TutorialDone());
+  EXPECT_NE(Manager().RunningTutorialName(), "MapsPart1Tutorial");
+  harness.RunFor(3.0);
+  EXPECT_EQ(Scene<MapManager>().GetCurrentMapIndex(), 1) << "the pin switched the map";
+  EXPECT_TRUE(Overlays().empty());
+}
+
 TEST_F(TutorialManagerTest, TheFirstMapsTutorialWithoutTheMapsButtonEndsAtOnceWithoutItsFlag) {
   VisitWith({3, Authored().mapsTutorialConfig.unlockTaskNumber, false, true});
   for (engine::GameObject* button = harness.Engine().Find("MapButton"); button != nullptr;
@@ -343,7 +373,8 @@ TEST_F(TutorialManagerTest, TheVariationTutorialReportsItsStepOnceAndEndsWhenThe
   }
 }
 
-// The shipped first task offers no looks; with looks the run goes on to the choice and its confirmation.
+// After its story, the tutorial leads through the task list and the first task to the choice of the fence's
+// look and its confirmation.
 TEST_F(TutorialManagerTest, TheSecondLevelTutorialLeadsThroughTheTaskListTheFirstTaskAndItsLooks) {
   for (const bool foreign : {false, true}) {
     SCOPED_TRACE(foreign ? "foreign edition" : "domestic edition");
@@ -376,31 +407,25 @@ TEST_F(TutorialManagerTest, TheSecondLevelTutorialLeadsThroughTheTaskListTheFirs
     doTask->onClick.Invoke();
     EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4}));
     EXPECT_NE(doTask->transform().Parent(), &overlay.blockOverlay->transform()) << "back on its card";
-    // The task plays; its first renovation offers the looks of the object.
-    // The overlay goes with the tutorial when the task offers no looks.
+    // The task plays; its renovation offers the fence's looks: one is chosen, then confirmed.
     const engine::Ref<TutorialCanvasController> overlayShown(overlay);
-    if (TapThrough(30, [&] { return overlayShown && overlay.TextKey() == config.step4TutorialText.tableEntryReference.key; })) {
-      harness.RunFrames(5);
-      auto* popup = harness.Engine().FindObjectOfType<ObjectVariationsPopupController>();
-      ASSERT_NE(popup, nullptr);
-      std::vector<gui::Button*> looks;
-      for (gui::Button* button : overlay.blockOverlay->GetComponentsInChildren<gui::Button>(false)) looks.push_back(button);
-      ASSERT_FALSE(looks.empty());
-      looks.front()->onClick.Invoke();
-      if (looks.size() > 1) looks.back()->onClick.Invoke();  // a second tap does nothing more
-      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5}));
-      engine::Transform* confirm = overlay.blockOverlay->transform().Find("ConfirmButton");
-      ASSERT_NE(confirm, nullptr);
-      confirm->gameObject().GetComponent<gui::Button>()->onClick.Invoke();
-      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5, 6}));
-      EXPECT_TRUE(Prefs().MetaGameData->IsLevel2TutorialDone());
-      EXPECT_NE(Manager().RunningTutorialName(), "Level2Tutorial") << "the list reopens with the next task's tutorial";
-    } else {
-      // A first task without looks ends the tutorial with the task, so the map is not held.
-      EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4}));
-      EXPECT_TRUE(Prefs().MetaGameData->IsLevel2TutorialDone());
-      EXPECT_NE(Manager().RunningTutorialName(), "Level2Tutorial") << "the list reopens with the next task's tutorial";
-    }
+    ASSERT_TRUE(TapThrough(30, [&] { return overlayShown && overlay.TextKey() == config.step4TutorialText.tableEntryReference.key; }))
+        << "the looks are offered";
+    harness.RunFrames(5);
+    auto* popup = harness.Engine().FindObjectOfType<ObjectVariationsPopupController>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<gui::Button*> looks;
+    for (gui::Button* button : overlay.blockOverlay->GetComponentsInChildren<gui::Button>(false)) looks.push_back(button);
+    ASSERT_EQ(looks.size(), 4u) << "the new look and its three tints stand out, the confirmation waits";
+    looks.front()->onClick.Invoke();
+    looks.back()->onClick.Invoke();  // a second tap does nothing more
+    EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5}));
+    engine::Transform* confirm = overlay.blockOverlay->transform().Find("ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    confirm->gameObject().GetComponent<gui::Button>()->onClick.Invoke();
+    EXPECT_EQ(Analytics().MapTutorialSteps, (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_TRUE(Prefs().MetaGameData->IsLevel2TutorialDone());
+    EXPECT_NE(Manager().RunningTutorialName(), "Level2Tutorial") << "the list reopens with the next task's tutorial";
     build.isForeign = wasForeign;
   }
 }

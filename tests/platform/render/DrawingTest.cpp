@@ -193,6 +193,33 @@ TEST_F(RenderTest, CatalogueSpritesKeepTheirShapeAndUnknownOnesArePlaceholders) 
   EXPECT_EQ(reports, 1u);
 }
 
+// A sprite's fill lays white over its own shape by the share asked, and over nothing outside it.
+TEST_F(RenderTest, ASpritesFillTurnsItsShapeTowardWhiteOnly) {
+  SpriteCatalogue catalogue;
+  SpriteDefinition circle;
+  circle.name = "dot";
+  circle.shape = SpriteShape::Circle;
+  circle.color = {0, 0, 1, 1};
+  catalogue.Add(circle);
+  renderer->SetCatalogue(std::move(catalogue));
+  auto& dot = engine::GameObject::Create("Dot").AddComponent<engine::SpriteRenderer>();
+  dot.sprite = "dot";
+  struct Case {
+    float fill;
+    Rgba centre;
+  };
+  for (const Case& c : {Case{0.0f, kBlue}, Case{1.0f, Rgba{255, 255, 255, 255}}, Case{0.5f, Rgba{128, 128, 255, 255}},
+                        Case{0.0f, kBlue}}) {
+    dot.fill = c.fill;
+    Draw();
+    const Rgba centre = At(100, 150);
+    EXPECT_NEAR(centre.r, c.centre.r, 2) << "fill " << c.fill;
+    EXPECT_NEAR(centre.g, c.centre.g, 2) << "fill " << c.fill;
+    EXPECT_EQ(centre.b, c.centre.b) << "fill " << c.fill;
+    EXPECT_EQ(At(52, 102), kBackground) << "the unit square's corner lies outside the circle";
+  }
+}
+
 TEST_F(RenderTest, NoDisplayMeansNoWindowAndAClearReason) {
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";

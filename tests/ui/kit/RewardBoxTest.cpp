@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
@@ -267,6 +268,33 @@ TEST_F(RewardViewsTest, ABoxOpensOnlyForACountItCanShowAndMakesNoBadgeForMapItem
     } else {
       EXPECT_EQ(opened, 1) << at;
       EXPECT_EQ(static_cast<int>(box.RewardBadges().size()), c.badges) << at;
+    }
+  }
+}
+
+// The badges' places are centred over the box whatever their number: one stands above its middle, three
+// spread evenly around it.
+TEST_F(RewardViewsTest, BadgePlacesAreCentredOverTheBoxForTheirCount) {
+  GameObject& screen = GameObject::Create("Screen");
+  screen.AddComponent<gui::RectTransform>().sizeDelta = {720, 1280};
+  screen.AddComponent<gui::Canvas>();
+  for (const int count : {1, 3}) {
+    SCOPED_TRACE(std::to_string(count) + " rewards");
+    RewardBoxController& box = Box();
+    box.transform().SetParent(&screen.transform(), false);
+    box.transform().SetLocalPosition({40, -30, 0});
+    harness.RunFrames(1);
+    box.OpenBox(std::vector<ShopItem>(static_cast<std::size_t>(count), ShopItem{ResourceType::Coin, 5}), [] {},
+                SourceOrigin::None);
+    harness.RunFor(1.0);
+    const float middle = box.transform().Position().x;
+    const float first = box.badgeTargetPositions[0]->Position().x;
+    const float last = box.badgeTargetPositions[static_cast<std::size_t>(count - 1)]->Position().x;
+    EXPECT_NEAR((first + last) / 2, middle, 0.5f);
+    EXPECT_GT(box.badgeTargetPositions[0]->Position().y, box.transform().Position().y) << "above the box";
+    if (count == 3) {
+      EXPECT_NEAR(box.badgeTargetPositions[1]->Position().x, middle, 0.5f);
+      EXPECT_GT(last - first, 100.0f) << "spread, not stacked";
     }
   }
 }

@@ -52,8 +52,12 @@ float ObjectTransformationController::GetTransformDuration(bool isFirstStepDone)
 }
 
 void ObjectTransformationController::After(float seconds, Action action) {
-  if (coroutineHandler) coroutineHandler->ActionAfterDelay(seconds, std::move(action));
-  else tween::DelayedCall(seconds, std::move(action));
+  // The wait outlives a map scene that goes meanwhile: the action runs only while the object is there.
+  Action guarded = [self = engine::Ref<ObjectTransformationController>(*this), action = std::move(action)] {
+    if (self.IsAlive() && action) action();
+  };
+  if (coroutineHandler) coroutineHandler->ActionAfterDelay(seconds, std::move(guarded));
+  else tween::DelayedCall(seconds, std::move(guarded));
 }
 
 void ObjectTransformationController::Transform(Action onTransformComplete, bool isFirstStepDone, bool isExtraVariation,
