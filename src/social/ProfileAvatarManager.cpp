@@ -7,6 +7,7 @@
 #include "platform/di/Injector.h"
 #include "social/IPassEventsActivity.h"
 #include "platform/gui/Image.h"
+#include "storage/ChatMessage.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
@@ -34,6 +35,13 @@ int ProfileAvatarManager::GetAvatarId(const std::string& avatarUrl) const {
   if (id.empty() || id.size() > 6 || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); }))
     return fallback;
   return std::stoi(id);
+}
+
+std::string ProfileAvatarManager::GetAvatarUrl(const teams::ChatMessage& chatMessage) const {
+  if (chatMessage.isSelfMessage && _playerPrefsManager != nullptr && _playerPrefsManager->SettingsData != nullptr)
+    return _playerPrefsManager->SettingsData->AvatarUrl();
+  if (chatMessage.avatarUrl && !chatMessage.avatarUrl->empty()) return *chatMessage.avatarUrl;
+  return std::to_string(_profileAvatarsConfig ? _profileAvatarsConfig->defaultAvatarIndex : 0);
 }
 
 bool ProfileAvatarManager::IsAvatarUnlocked(int avatarId) const {

@@ -17,6 +17,9 @@ class Injector;
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
+namespace tilvane::teams {
+struct ChatMessage;
+}
 
 namespace tilvane::social {
 
@@ -41,6 +44,10 @@ class ProfileAvatarManager : public social::IProfileAvatars {
   bool IsAvatarUnlocked(int avatarId) const;
   // Stores `avatarId` as the player's avatar, keeping the mark of the stored one.
   void SetPlayerAvatarId(int avatarId);
+
+  // The avatar a chat message shows: the player's own for the player's messages, otherwise the message's
+  // avatar, and the default avatar when it has none.
+  std::string GetAvatarUrl(const teams::ChatMessage& chatMessage) const;
 
   // The golden frame of a bought pass ticket: the stored avatar becomes "<id>_G", and back to "<id>".
   static constexpr const char* GoldenMark = "G";

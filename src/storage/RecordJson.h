@@ -48,6 +48,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -106,6 +110,9 @@ json::Json Write(const T& value) {
     return json::Json(static_cast<double>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return json::Json(value);
+  } else if constexpr (IsOptional<T>::value) {
+    // An absent value is written as null, so that it reads back absent rather than empty.
+    return value ? Write(*value) : json::Json(nullptr);
   } else if constexpr (IsVector<T>::value) {
     json::Json list = json::Json::array();
     for (const auto& element : value) list.push_back(Write(element));
@@ -145,6 +152,15 @@ bool Read(const json::Json& j, T& out) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
+    return true;
+  } else if constexpr (IsOptional<T>::value) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    typename T::value_type inner{};
+    if (!Read(j, inner)) return false;
+    out = std::move(inner);
     return true;
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) return false;

@@ -1,6 +1,8 @@
 #include "teams/ChatSpecialMessageCacher.h"
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "app/services/IServerSession.h"
 #include "platform/core/Clock.h"
@@ -17,14 +19,24 @@ void ChatSpecialMessageCacher::CacheSpecialBaseSeasonPassMessage(std::int64_t ex
   if (_playerPrefsManager == nullptr || _playerPrefsManager->TeamData == nullptr) return;
   ChatMessage message;
   message.messageType = messageType;
+  message.displayName = "";
+  message.avatarUrl = "";
   if (const auto* settings = _playerPrefsManager->SettingsData) {
     message.displayName = settings->PlayerName();
     message.avatarUrl = settings->AvatarUrl();
   }
+  // A gift carries empty ids, not absent ones, until the channel gives it its own.
+  message.mainMessage = "";
+  message.reportedList = std::vector<std::string>{};
+  message.channelId = "";
+  message.messageId = "";
+  message.senderId = "";
+  message.joinRequestedUserId = "";
   message.createdTime = std::chrono::duration_cast<std::chrono::seconds>(
                             core::Clock::Current().UtcNow().time_since_epoch())
                             .count();
-  if (_serverSession != nullptr && _serverSession->HasSession()) message.userNames.push_back(_serverSession->UserName());
+  message.userNames = std::vector<std::string>{};
+  if (_serverSession != nullptr && _serverSession->HasSession()) message.userNames->push_back(_serverSession->UserName());
   message.expirationDate = expirationDate;
   _playerPrefsManager->TeamData->CacheChatMessage(message);
 }

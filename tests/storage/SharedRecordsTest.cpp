@@ -12,6 +12,7 @@
 #include "storage/LiveEventClientData.h"
 #include "storage/LiveEventServerData.h"
 #include "storage/NLLiveEventServerData.h"
+#include "storage/TeamDataModel.h"
 #include "storage/SuperBallLiveEventServerData.h"
 #include "storage/RecordJson.h"
 #include "storage/ChatMessage.h"
@@ -52,9 +53,9 @@ TEST(SharedRecordsTest, NewRecordsAreStoredWithEveryFieldInOrder) {
        R"("blockedMarkets":[]},"lastEventNumber":0,"lastEventIteration":0,"activationStartTime":0,)"
        R"("postActiveStartTime":0,"eventState":0,"lastLocalToServerTimeOffset":0.0,"modulesData":{"pairs":[]}})"},
       {"ChatMessage", ToJsonText(teams::ChatMessage{}),
-       R"({"messageType":0,"displayName":"","avatarUrl":"","mainMessage":"","reportedList":[],"isDeleted":false,)"
-       R"("createdTime":0,"channelId":"","messageId":"","senderId":"","isSelfMessage":false,)"
-       R"("joinRequestedUserId":"","userNames":[],"expirationDate":0})"},
+       R"({"messageType":0,"displayName":null,"avatarUrl":null,"mainMessage":null,"reportedList":null,)"
+       R"("isDeleted":false,"createdTime":0,"channelId":null,"messageId":null,"senderId":null,"isSelfMessage":false,)"
+       R"("joinRequestedUserId":null,"userNames":null,"expirationDate":0})"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.record;
 }
@@ -99,7 +100,7 @@ TEST(SharedRecordsTest, FilledRecordsReadBackUnchanged) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::LifeDonateRequest;
   message.displayName = "Sara";
-  message.userNames = {"ali", "reza"};
+  message.userNames = std::vector<std::string>{"ali", "reza"};
   message.expirationDate = 1'767'312'000;
   const auto readMessage = FromJsonText<teams::ChatMessage>(ToJsonText(message));
   ASSERT_TRUE(readMessage);
@@ -132,14 +133,43 @@ TEST(SharedRecordsTest, DamagedFieldsKeepTheirDefaults) {
     EXPECT_FALSE(FromJsonText<live_events::LiveEventClientData>(text)) << text;
 }
 
+TEST(SharedRecordsTest, TeamDataSavedBeforeMessagesHadAbsentFieldsStillLoadsItsCachedGifts) {
+  // As the device stored it when every text and list of a message was written, empty or not.
+  const auto saved = FromJsonText<TeamDataModel>(
+      R"({"cachedPlayerScore":3,"cachedChatMessages":[{"messageType":6,"displayName":"Sara","avatarUrl":"",)"
+      R"("mainMessage":"","reportedList":[],"isDeleted":false,"createdTime":1767225600,"channelId":"",)"
+      R"("messageId":"","senderId":"","isSelfMessage":false,"joinRequestedUserId":"","userNames":["sara"],)"
+      R"("expirationDate":1767312000}],"isCaching":false})");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->cachedPlayerScore, 3);
+  ASSERT_EQ(saved->cachedChatMessages.size(), 1u);
+  const teams::ChatMessage& gift = saved->cachedChatMessages[0];
+  EXPECT_EQ(gift.messageType, teams::MessageType::SeasonPassReward);
+  EXPECT_EQ(gift.displayName, "Sara");
+  EXPECT_EQ(gift.channelId, "") << "an empty id stays empty, not absent";
+  EXPECT_EQ(gift.reportedList, std::vector<std::string>{});
+  EXPECT_EQ(gift.userNames, std::vector<std::string>{"sara"});
+  EXPECT_EQ(gift.expirationDate, 1'767'312'000);
+
+  // Absent fields are saved as null and read back absent.
+  teams::ChatMessage typed;
+  typed.messageType = teams::MessageType::Normal;
+  typed.mainMessage = "hi";
+  const auto again = FromJsonText<teams::ChatMessage>(ToJsonText(typed));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, typed);
+  EXPECT_FALSE(again->channelId);
+  EXPECT_NE(ToJsonText(typed).find(R"("channelId":null)"), std::string::npos);
+}
+
 TEST(SharedRecordsTest, ChatMessagesAreEqualOnlyWhenEveryFieldIs) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::SeasonPassReward;
   message.displayName = "Nima";
-  message.userNames = {"nima"};
+  message.userNames = std::vector<std::string>{"nima"};
   teams::ChatMessage copy = message;
   EXPECT_EQ(copy, message);
-  copy.userNames.push_back("sara");
+  copy.userNames->push_back("sara");
   EXPECT_NE(copy, message);
   copy = message;
   copy.isSelfMessage = true;

@@ -23,7 +23,7 @@ teams::ChatMessage GiftMessage(const std::string& sender) {
   teams::ChatMessage message;
   message.messageType = teams::MessageType::SeasonPassReward;
   message.displayName = sender;
-  message.userNames = {sender};
+  message.userNames = std::vector<std::string>{sender};
   message.expirationDate = 1'767'312'000;
   return message;
 }
@@ -85,7 +85,7 @@ TEST_F(TeamAndSocialDataTest, CachedChatMessagesStayOnTheDevice) {
   team.RemoveChatMessage(GiftMessage("sara"));
   const std::string stored = Stored("TeamData");
   teams::ChatMessage other = GiftMessage("nima");
-  other.userNames.push_back("sara");
+  other.userNames->push_back("sara");
   team.RemoveChatMessage(other);  // equal in every field but one: stays
   EXPECT_EQ(Stored("TeamData"), stored);
 

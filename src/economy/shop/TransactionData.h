@@ -1,15 +1,10 @@
-// One change of a balance as analytics records it: spent (a sink) or gained (a source).
+// One change of a balance as analytics records it; the record belongs to analytics.
 #pragma once
-#include "app/config/ResourceType.h"
+#include "analytics/TransactionData.h"
 
 namespace tilvane::economy {
 
-enum class TransactionType { None = 0, Sink = 1, Source = 2 };
-
-struct TransactionData {
-  TransactionType Type = TransactionType::None;
-  app::ResourceType Resource = app::ResourceType::None;
-  int Amount = 0;
-};
+using analytics::TransactionData;
+using analytics::TransactionType;
 
 }  // namespace tilvane::economy

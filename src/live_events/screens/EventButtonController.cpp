@@ -28,6 +28,10 @@ void EventButtonController::Bind() {
   _subscription = manager->OnActivationStateChange.Add([this] { SetActiveState(); });
 }
 
+EventButtonController::~EventButtonController() {
+  if (_bound) _bound->OnActivationStateChange.Remove(_subscription);
+}
+
 void EventButtonController::OnDestroy() {
   if (_bound) _bound->OnActivationStateChange.Remove(_subscription);
   _bound = nullptr;

@@ -20,6 +20,9 @@ class BaseLiveEventManager;
 
 class EventButtonController : public engine::Component, public di::IInjectable {
  public:
+  // A button that never woke (hidden before its first frame) is never destroyed as a live component: it
+  // lets go of its manager here.
+  ~EventButtonController() override;
   void Inject(di::Injector& in) override;
 
   gui::Button* button = nullptr;

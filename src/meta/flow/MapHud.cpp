@@ -36,6 +36,10 @@
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "live_events/screens/BaseSeasonPassButtonController.h"
+#include "live_events/screens/BaseSeasonPassFacade.h"
+#include "live_events/screens/SliderProgressionCircularController.h"
+#include "ui/kit/TimerController.h"
 #include "ui/kit/CoinBarController.h"
 
 namespace tilvane::meta {
@@ -110,6 +114,56 @@ T& InjectInto(di::DiContainer& container, T& component) {
   container.Inject(component);
   return component;
 }
+
+// A pass's map button: its picture, the ring of its step, the phase views, the badge, the claim button,
+// the discount tag and the won points that fade in beside it.
+template <class ButtonController, class Facade>
+ButtonController& PassButton(di::DiContainer& c, GameObject& root, const char* name, const char* sprite,
+                             const char* caption, Vector2 anchor, Vector2 at) {
+  gui::Button& press = SideButton(root, name, sprite, caption, anchor, at);
+  GameObject& go = press.gameObject();
+  auto& facade = go.AddComponent<Facade>();
+  InjectInto(c, facade);
+  GameObject& ringObject = Child(go, "Ring");
+  Place(ringObject, {170, 170});
+  auto& ring = ringObject.AddComponent<live_events::SliderProgressionCircularController>();
+  ring.facade = &facade;
+  ring.circularProgressImage = &Picture(ringObject, "white", Gold);
+  ring.circularProgressImage->fillMethod = gui::Image::FillMethod::Radial360;
+  ring.circularProgressImage->fillAmount = 0.0f;
+  ring.animationConfig.Duration = 0.5f;
+  auto& button = go.AddComponent<ButtonController>();
+  button.button = &press;
+  button.sliderProgressionCircularController = &ring;
+  button.activeMode = &Child(go, "ActiveMode");
+  button.preActiveMode = &Hidden(Child(go, "PreActiveMode"));
+  button.postActiveMode = &Hidden(Child(go, "PostActiveMode"));
+  GameObject& timerObject = Child(go, "Timer");
+  Place(timerObject, {200, 40}, {0, 92});
+  button.timerController = &timerObject.AddComponent<ui::TimerController>();
+  button.timerController->remainedTimeText = &Label(timerObject, "Time", 26, {200, 40}, {}, Color::White());
+  GameObject& badge = Badge(go, "NotifBadge", "button_orange", {55, 55}, 50);
+  button.notifBadge = &Hidden(badge);
+  button.notifBadgeText = &Label(badge, "Count", 30, {50, 50}, {}, Color::White());
+  button.claimButton = &Hidden(Badge(go, "ClaimButton", "button_green", {0, -40}, 60));
+  button.discountTag = &Hidden(Badge(go, "DiscountTag", "button_orange", {-55, 55}, 44));
+  GameObject& collected = Child(go, "CollectedItems");
+  Place(collected, {120, 50}, {-120, 0});
+  button.collectedItemsCanvasGroup = &collected.AddComponent<gui::CanvasGroup>();
+  button.collectedItemsAmountText = &Label(collected, "Amount", 40, {120, 50}, {}, Gold);
+  Hidden(collected);
+  GameObject& hint = Child(go, "ReceiveRewardHint");
+  Place(hint, {220, 50}, {-170, 40});
+  button.receiveRewardHintCanvasGroup = &hint.AddComponent<gui::CanvasGroup>();
+  Label(hint, "Text", 28, {220, 50}, {}, Color::White()).SetText("Claim!");
+  Hidden(hint);
+  button.collectedItemsAnimation.Duration = 0.4f;
+  button.collectedItemsAnimation.Degree = 60.0f;
+  InjectInto(c, button);
+  button.Bind();
+  return button;
+}
+
 
 }  // namespace
 
@@ -251,6 +305,12 @@ void MapHud::Initialize() {
   welcomeBack.button = &SideButton(welcomeBackHolder, "WelcomeBackButton", "Hud/WelcomeBack", "Gift", {0.5f, 0.5f}, {});
   welcomeBack.button->gameObject().SetActive(false);
   InjectInto(c, welcomeBack);
+
+  // The passes' buttons on the right, under the offers: hidden until their event runs.
+  PassButton<live_events::SeasonPassButtonController, live_events::SeasonPassFacade>(
+      c, root, "SeasonPassButton", "seasonPassGoldenTicket", "Pass", right, {-110, -420});
+  PassButton<live_events::RewardPassHudButtonController, live_events::RewardPassFacade>(
+      c, root, "RewardPassButton", "rewardPassCollectiveItemAddOn", "Rewards", right, {-110, -620});
 
   // The settings button heads the left column; its badge is the social badge.
   gui::Button& settings = PressButton(root, "SettingsButton", "button_settings", {130, 130}, {110, 580});

@@ -20,6 +20,7 @@
 #include "meta/flow/DecorationScenarioActionHandler.h"
 #include "meta/flow/DefaultStatePersistentJobAction.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
+#include "meta/flow/PassButtonHost.h"
 #include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
 #include "meta/flow/MapOfferPresenter.h"
 #include "meta/flow/FashionGameActivationScenarioActionHandler.h"
@@ -324,6 +325,7 @@ void MetaSceneInstaller::InstallAutomaticActions() {
   // The events' map screens, as far as the actions ask them; their features bind the full ones.
   Container.BindInterfacesAndSelfTo<SeasonPassMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<RewardPassMetaManager>().AsSingle();
+  Container.Bind<live_events::IPassButtonHost>().To<PassButtonHost>().AsSingle();
   Container.BindInterfacesAndSelfTo<FashionGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<DoubleCoinMetaManager>().AsSingle();

@@ -90,6 +90,12 @@ void CheckJsonObject(const std::string& text, const char* what) {
   if (!parsed || !parsed->is_object()) BadInput(std::string(what) + " must be a JSON object");
 }
 
+// The group of a group channel's id ("3.<group>..").
+std::string GroupOfChannel(const std::string& channelId) {
+  const auto end = channelId.find('.', 2);
+  return end == std::string::npos ? std::string() : channelId.substr(2, end - 2);
+}
+
 // "<type>.<subject>.<subcontext>.<label>": direct channels name both users in a fixed order, so either
 // side finds the same channel.
 std::string ChannelId(ChannelType type, const std::string& a, const std::string& b, const std::string& label) {
@@ -892,7 +898,7 @@ bool MayUseChannel(const std::string& channelId, const std::string& userId) {
     if (third == std::string::npos) return false;
     return channelId.substr(2, second - 2) == userId || channelId.substr(second + 1, third - second - 1) == userId;
   }
-  return channelId.starts_with("1.");
+  return channelId.starts_with("1.") || channelId.starts_with("3.");
 }
 }  // namespace
 
@@ -901,6 +907,10 @@ ChannelMessageList EmbeddedBackend::ListChannelMessages(const std::string& token
   std::lock_guard lock(_mutex);
   const Claims claims = Authorize(token);
   if (!MayUseChannel(channelId, claims.userId)) Fail(403, PermissionDenied, "Channel not accessible");
+  if (channelId.starts_with("3.")) {
+    const auto state = MemberState(GroupOfChannel(channelId), claims.userId);
+    if (!state || *state > GroupMemberState::Member) Fail(403, PermissionDenied, "Channel not accessible");
+  }
   if (limit < 1 || limit > 100) BadInput("Invalid limit - limit must be between 1 and 100");
   std::int64_t from = forward ? 0 : INT64_MAX;
   if (!cursor.empty()) {
@@ -1000,6 +1010,14 @@ Channel EmbeddedBackend::JoinChat(const std::string& socketSessionId, const std:
         channel.UserIdTwo = two;
         break;
       }
+      case ChannelType::Group: {
+        // Only the group's members (not those who only asked to join) may enter its channel.
+        const auto state = target.find('.') == std::string::npos ? MemberState(target, socket.userId) : std::nullopt;
+        if (!state || *state > GroupMemberState::Member) Fail(403, PermissionDenied, "Not a member of the group");
+        channel.Id = ChannelId(type, target, "", "");
+        channel.GroupId = target;
+        break;
+      }
       case ChannelType::Room:
         if (target.empty() || target.size() > 64 || target.find('.') != std::string::npos)
           BadInput("Invalid room name");
@@ -1040,6 +1058,11 @@ Channel EmbeddedBackend::JoinChat(const std::string& socketSessionId, const std:
   return channel;
 }
 
+void EmbeddedBackend::SetChannelWriteFilter(std::string channelPrefix, ChannelWriteFilter filter) {
+  std::lock_guard lock(_mutex);
+  _channelWriteFilters[std::move(channelPrefix)] = std::move(filter);
+}
+
 void EmbeddedBackend::LeaveChat(const std::string& socketSessionId, const std::string& channelId) {
   std::vector<std::shared_ptr<IRealtimeSink>> others;
   ChannelPresenceEvent presence;
@@ -1059,6 +1082,20 @@ void EmbeddedBackend::LeaveChat(const std::string& socketSessionId, const std::s
 ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSessionId, const std::string& channelId,
                                                     const std::string& content) {
   CheckJsonObject(content, "Message content");
+  ChannelWriteFilter filter;
+  ChannelWrite write;
+  {
+    std::lock_guard lock(_mutex);
+    const auto found = _sockets.find(socketSessionId);
+    if (found == _sockets.end()) Fail(401, Unauthenticated, "Socket is not connected");
+    const SocketConnection& socket = *found->second;
+    if (!socket.channels.contains(channelId)) BadInput("Must join channel before sending messages");
+    for (const auto& [prefix, check] : _channelWriteFilters)
+      if (channelId.starts_with(prefix)) filter = check;
+    write = {socket.userId, socket.username, channelId, content};
+  }
+  const std::string stored = filter ? filter(write) : content;
+  if (filter) CheckJsonObject(stored, "Message content");
   std::vector<std::shared_ptr<IRealtimeSink>> sinks;
   ChannelMessage message;
   {
@@ -1071,7 +1108,7 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
     message.MessageId = NewUuid();
     message.SenderId = socket.userId;
     message.Username = socket.username;
-    message.Content = content;
+    message.Content = stored;
     message.CreateTime = message.UpdateTime = Now();
     message.Persistent = true;
     if (channelId.starts_with("2.")) {
@@ -1079,6 +1116,8 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
       const auto third = channelId.find('.', second + 1);
       message.UserIdOne = channelId.substr(2, second - 2);
       message.UserIdTwo = channelId.substr(second + 1, third - second - 1);
+    } else if (channelId.starts_with("3.")) {
+      message.GroupId = GroupOfChannel(channelId);
     } else {
       message.RoomName = channelId.substr(channelId.rfind('.') + 1);
     }
@@ -1089,7 +1128,7 @@ ChannelMessageAck EmbeddedBackend::WriteChatMessage(const std::string& socketSes
         .Bind(2, channelId)
         .Bind(3, message.SenderId)
         .Bind(4, message.Username)
-        .Bind(5, content)
+        .Bind(5, stored)
         .Bind(6, message.CreateTime)
         .Run();
     sinks = SinksOfChannel(channelId);

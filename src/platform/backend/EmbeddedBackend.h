@@ -81,6 +81,19 @@ class EmbeddedBackend {
   EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
   void RegisterRpc(std::string id, RpcFunction function);
+
+  // A client's write into a chat channel, as the server's check sees it.
+  struct ChannelWrite {
+    std::string UserId;
+    std::string Username;
+    std::string ChannelId;
+    std::string Content;
+  };
+  // Returns the content to store and relay; throws ApiResponseException to refuse the write.
+  using ChannelWriteFilter = std::function<std::string(const ChannelWrite& write)>;
+  // Every client write to a channel whose id starts with `channelPrefix` passes `filter` first (called outside
+  // the backend's lock, so it may call the backend). A later filter for the same prefix replaces the earlier.
+  void SetChannelWriteFilter(std::string channelPrefix, ChannelWriteFilter filter);
   // A server-owned object (user id empty), replaced when it exists: the seeded documents.
   void SeedServerObject(const std::string& collection, const std::string& key, const std::string& value,
                         int permissionRead = 2);
@@ -274,6 +287,7 @@ class EmbeddedBackend {
   std::string _signingKey;
   std::unique_ptr<SqliteDatabase> _db;
   std::map<std::string, RpcFunction> _rpcs;
+  std::map<std::string, ChannelWriteFilter> _channelWriteFilters;
   std::map<std::string, std::shared_ptr<SocketConnection>> _sockets;
   mutable std::recursive_mutex _mutex;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
+#include "server/functions/TeamChatServerFunctions.h"
 
 namespace tilvane::server {
 namespace {
@@ -487,6 +488,7 @@ std::string ReadTeamMembers(const Context& context, const std::string& payload) 
 }  // namespace
 
 void TeamServerFunctions::Install(EmbeddedBackend& backend) {
+  TeamChatServerFunctions::Install(backend);
   backend.RegisterRpc(GetTeam, ReadTeam);
   backend.RegisterRpc(GetTeamMembers, ReadTeamMembers);
   backend.RegisterRpc(CreateTeamRpc, CreateTeam);

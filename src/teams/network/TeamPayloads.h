@@ -8,6 +8,7 @@
 #include "app/config/TournamentSpecs.h"
 #include "live_events/framework/LeaderboardUserData.h"
 #include "platform/json/JsonRecord.h"
+#include "storage/ChatMessage.h"
 
 namespace tilvane::teams {
 
@@ -100,6 +101,33 @@ struct LifeRequestExpiredResponseDTO {
   std::string messageId;
 };
 TILVANE_JSON_FIELDS(LifeRequestExpiredResponseDTO, messageId)
+
+// A stored chat message as the server hands it back; its content is the chat record.
+struct NakamaMessage {
+  ChatMessage content;
+};
+TILVANE_JSON_FIELDS(NakamaMessage, content)
+
+// Reply of "donate heart": the life request as the server updated it.
+struct DonateLifeResponseDTO {
+  NakamaMessage message;
+};
+TILVANE_JSON_FIELDS(DonateLifeResponseDTO, message)
+
+// "edit chat": the new content of a stored message.
+struct EditChatMessageDTO {
+  ChatMessage content;
+  std::string messageId;
+  std::string channelId;
+  std::string teamId;
+  std::string senderId;
+};
+TILVANE_JSON_FIELDS(EditChatMessageDTO, content, messageId, channelId, teamId, senderId)
+
+struct EditChatMessageResponseDTO {
+  NakamaMessage message;
+};
+TILVANE_JSON_FIELDS(EditChatMessageResponseDTO, message)
 
 // Reply of "request heart": nothing beyond the envelope.
 struct SendLifeRequestResponseDTO {};

@@ -14,6 +14,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
 #include "platform/json/JsonUtility.h"
+#include "teams/network/ChatMessageContent.h"
 
 namespace tilvane::live_events {
 // The leaderboard rows of the tournament reply, by the names the server writes.
@@ -55,6 +56,8 @@ struct SkipEntry : std::runtime_error {
 struct WireFields : json::PlainFields {
   static constexpr bool OmitAbsentOptionals = true;
   static Json Write(const WireTime& value) { return FormatRfc3339(value.unixSeconds); }
+  // A chat record keeps its own form inside a wire record: every field, absent ones as null.
+  static Json Write(const ChatMessage& value) { return ChatMessageToJson(value); }
 };
 using Writer = json::FieldWriter<WireFields>;
 
@@ -82,6 +85,11 @@ class Reader {
       const auto seconds = ParseRfc3339(node.get<std::string>());
       if (!seconds) throw SkipEntry(_path + ": \"" + node.get<std::string>() + "\" is not an RFC 3339 time");
       value.unixSeconds = *seconds;
+    } else if constexpr (std::is_same_v<T, ChatMessage>) {
+      std::string problem;
+      auto message = ChatMessageFromJson(node, &problem);
+      if (!message) Fail(problem);
+      value = std::move(*message);
     } else if constexpr (std::is_integral_v<T>) {
       std::int64_t v = 0;
       if (node.is_number_unsigned()) {
@@ -252,7 +260,8 @@ std::optional<T> FromWireText(std::string_view text, std::string* problem) {
   X(ReportTeamDTO) X(ReportMessageDTO) X(JoinRequestDTO) X(JoinRequestResponseDTO) X(SetTopTeamsScoreDTO)       \
   X(DonateLifeDTO) X(LifeRequestExpiredDTO) X(LifeRequestExpiredResponseDTO) X(SendLifeRequestResponseDTO)      \
   X(FetchTeamsTournamentDataPayloadDTO) X(FetchTeamsTournamentDataResponseDTO) X(SubmitTeamsTournamentScoreDTO) \
-  X(FetchTeamChestDataPayloadDTO)
+  X(FetchTeamChestDataPayloadDTO) X(NakamaMessage) X(DonateLifeResponseDTO) X(EditChatMessageDTO)     \
+  X(EditChatMessageResponseDTO)
 
 #define TILVANE_INSTANTIATE_TEAM_WIRE(T)      \
   template std::string ToWireText<T>(const T&); \

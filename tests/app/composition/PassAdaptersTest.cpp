@@ -25,6 +25,7 @@
 #include "storage/TeamData.h"
 #include "support/TestSecurity.h"
 #include "teams/ChatSpecialMessageCacher.h"
+#include "teams/network/ChatMessageContent.h"
 
 namespace tilvane::app {
 namespace {
@@ -74,9 +75,28 @@ TEST_F(PassAdaptersTest, ABoughtTicketLeavesTheTeamAGiftMessageUntilTheDeadline)
   EXPECT_EQ(message.avatarUrl, "7_G");
   EXPECT_EQ(message.userNames, std::vector<std::string>{"player-one"});
   EXPECT_EQ(message.createdTime, clock.UnixSeconds());
-  EXPECT_TRUE(message.mainMessage.empty());
+  EXPECT_EQ(message.mainMessage, "");
+  // Empty ids, not absent ones, until the channel gives the gift its own.
+  for (const auto* id : {&message.channelId, &message.messageId, &message.senderId, &message.joinRequestedUserId})
+    EXPECT_EQ(*id, std::optional<std::string>("")) << "an id of the gift";
+  EXPECT_NE(teams::ToChatContent(message).find(R"("channelId":"")"), std::string::npos);
   EXPECT_FALSE(message.isDeleted);
   EXPECT_FALSE(message.isSelfMessage);
+}
+
+TEST_F(PassAdaptersTest, AChatMessageShowsThePlayersOwnAvatarOnTheirMessagesAndElseItsOwnOrTheDefault) {
+  auto& avatars = c.Resolve<social::ProfileAvatarManager>();
+  prefs.SettingsData->SetAvatarUrl("12_G");
+  teams::ChatMessage message;
+  message.avatarUrl = "4";
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "4");
+  message.isSelfMessage = true;
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "12_G") << "the player's current avatar, whatever the message says";
+  message.isSelfMessage = false;
+  message.avatarUrl.reset();
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "0") << "no avatar: the default";
+  message.avatarUrl = "";
+  EXPECT_EQ(avatars.GetAvatarUrl(message), "0");
 }
 
 TEST_F(PassAdaptersTest, TheGoldenFrameShowsForAMarkedAvatarOnlyWhileAPassRuns) {

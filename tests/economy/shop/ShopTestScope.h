@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -201,7 +202,9 @@ class ShopTestScope : public level::testing::PlayerDataTest {
   // The game's start: a new container over the data folder, the store read back from its keep file.
   void Start(std::shared_ptr<server::PaymentsConfig> payments = Payments()) {
     sandbox = std::make_unique<services::StoreSandbox>(SandboxOptions(harness.DataDir() / "store.json"));
-    shopAsset->config = Catalogue();
+    auto catalogue = Catalogue();
+    if (editCatalogue) editCatalogue(*catalogue);
+    shopAsset->config = std::move(catalogue);
     shopAsset->configMode = server::ConfigMode::LocalOnly;
     paymentsAsset->config = std::move(payments);
     paymentsAsset->configMode = server::ConfigMode::LocalOnly;
@@ -274,6 +277,8 @@ class ShopTestScope : public level::testing::PlayerDataTest {
                               json::Dump(json::Json{{"sku", sku}, {"receipt", receipt}})).Payload;
   }
 
+  // Changes the catalogue at every Start, for a test that needs other packages.
+  std::function<void(server::ShopPackagesConfig&)> editCatalogue;
   std::unique_ptr<backend::EmbeddedBackend> backendServer;
   std::shared_ptr<backend::EmbeddedClient> client;
   backend::Session alice;

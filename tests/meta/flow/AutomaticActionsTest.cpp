@@ -37,6 +37,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
+#include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "platform/core/Clock.h"
@@ -112,6 +113,18 @@ class AutomaticActionsTest : public fixtures::MetaSceneVisit {
     block.endTime = block.deadline = now + 86400;
     block.duration = 24;
     App<server::LiveEventConfigReceivers>().seasonPass.SaveLiveEventData(block);
+  }
+  void StartRewardPass() {
+    const auto& config = App<app::RewardPassConfigs>();
+    App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.seasonPassUnlockLevelNumber + 1);
+    const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+    server::SeasonPassServerBlock block;
+    block.number = 1;
+    block.preStartTime = now - 3600;
+    block.startTime = now - 60;
+    block.endTime = block.deadline = now + 86400;
+    block.duration = 24;
+    App<server::LiveEventConfigReceivers>().rewardPass.SaveLiveEventData(block);
   }
   // Enters the map and lets its first choice run.
   void VisitAndChoose() {
@@ -196,11 +209,11 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
       {"SuperBallActivationMessageActionHandler",
        [this] { App<live_events::SuperBallManager>().SetEventState(true, {app::CoreLevelContext::Main}, 3, 3); },
        900, true, [this] { return !App<live_events::SuperBallManager>().CheckAndShowActivationCanvas(); }},
-      {"RewardPassActivationScenraioActionHandler", [this] { Scene<RewardPassMetaManager>().IsActivationScenarioDue = true; },
-       4, false, [this] { return Scene<RewardPassMetaManager>().ActivationScenariosStarted == 1; }},
-      // Last: the season pass it starts stays active for the rows after it.
+      // Last: the passes they start stay active for the rows after them.
       {"SeasonPassActivationScenarioActionHandler", [this] { StartSeasonPass(); }, 4, false,
        [this] { return App<storage::PlayerPrefsManager>().SeasonPassData->IsSeasonPassActivationScenarioShown(); }},
+      {"RewardPassActivationScenraioActionHandler", [this] { StartRewardPass(); }, 4, false,
+       [this] { return App<storage::PlayerPrefsManager>().RewardPassData->IsSeasonPassActivationScenarioShown(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler);

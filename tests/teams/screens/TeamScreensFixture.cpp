@@ -20,6 +20,8 @@ void TeamScreensTest::Doubles::InstallBindings() {
   Container.Bind<IKickUserNetwork>().FromInstance(static_cast<IKickUserNetwork&>(t.kick));
   Container.Bind<IReportTeamNetwork>().FromInstance(static_cast<IReportTeamNetwork&>(t.report));
   Container.Bind<ILeaveChatNetwork>().FromInstance(static_cast<ILeaveChatNetwork&>(*t.leaveChat));
+  Container.Bind<IChatJoinerNetwork>().FromInstance(static_cast<IChatJoinerNetwork&>(t.chatJoiner));
+  Container.Bind<IMessageSender>().FromInstance(static_cast<IMessageSender&>(t.chatSender));
   Container.Bind<TeamsTournamentManager>().FromInstance(static_cast<TeamsTournamentManager&>(*t.tournament));
   Container.Bind<TeamChestManager>().FromInstance(static_cast<TeamChestManager&>(*t.chest));
   Container.Bind<economy::ShopStateManager>().FromInstance(static_cast<economy::ShopStateManager&>(t.shop));

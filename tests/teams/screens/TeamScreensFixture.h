@@ -34,7 +34,9 @@
 #include "teams/network/requests/CreateTeamNetwork.h"
 #include "teams/network/requests/EditTeamNetwork.h"
 #include "teams/screens/TeamRequestPorts.h"
-#include "teams/ILeaveChatNetwork.h"
+#include "teams/chat/IChatJoinerNetwork.h"
+#include "teams/chat/ILeaveChatNetwork.h"
+#include "teams/chat/MessageSenderNetwork.h"
 #include "teams/network/requests/LeaveTeamNetwork.h"
 #include "teams/network/requests/RandomJoinTeamNetwork.h"
 #include "teams/screens/TeamRequestPorts.h"
@@ -213,6 +215,14 @@ struct FakeReport final : IReportTeamNetwork {
   }
 };
 
+// The team chat is not opened by these screens: its join never succeeds.
+struct NoChatJoiner final : IChatJoinerNetwork {
+  async::Task<> JoinTeamChat(std::function<void()>, std::function<void()> onFailure) override {
+    if (onFailure) onFailure();
+    return async::CompletedTask();
+  }
+};
+
 struct RecordingLeaveChat final : ILeaveChatNetwork {
   explicit RecordingLeaveChat(Journal& journal) : journal(journal) {}
   void LeaveTeamChat() override { journal.push_back("LeaveTeamChat"); }
@@ -310,6 +320,8 @@ class TeamScreensTest : public app::GameRootFixture {
   FakePopups popups;
   RecordingShop shop;
   std::unique_ptr<RecordingLeaveChat> leaveChat;
+  NoChatJoiner chatJoiner;
+  FakeMessageSender chatSender;
   std::unique_ptr<RecordingTournament> tournament;
   std::unique_ptr<RecordingChest> chest;
   std::unique_ptr<di::Context> scene;

@@ -1,8 +1,0 @@
-// An object of the team feature in the map scene. Its behaviour arrives with its feature.
-#pragma once
-
-namespace tilvane::teams {
-
-class LifeDonationNetwork {};
-
-}  // namespace tilvane::teams
