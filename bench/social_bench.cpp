@@ -1,7 +1,8 @@
 // The costs of analytics and of the direct-message channel: one event appended to the analytics file, one
-// family call passed to three recording services, and a channel of 100 direct messages listed from the
-// embedded backend and parsed into payloads; the bad-word mask of a chat-sized text against a long list, and a
-// reading of the hearts in the channels with 50 friends.
+// family call passed to three recording services, a won level's in-house event built and sent to the
+// attribution service, and a channel of 100 direct messages listed from the embedded backend and parsed into
+// payloads; the bad-word mask of a chat-sized text against a long list, and a reading of the hearts in the
+// channels with 50 friends.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,7 +10,11 @@
 #include <vector>
 
 #include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AdjustAdNetworkEventEmitter.h"
+#include "analytics/AdjustCoreGameEventEmitter.h"
+#include "analytics/NuvelaCoreGameEvent.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
+#include "analytics/testing/NuvelaTestWorld.h"
+#include "board/model/data/LevelModel.h"
 #include "analytics/FirebaseAdNetworkEventEmitter.h"
 #include "analytics/GameAnalyticsAdEventEmitter.h"
 #include "platform/async/Scheduler.h"
@@ -45,6 +50,10 @@ void BM_AnalyticsEventAppendedToTheFile(benchmark::State& state) {
   state.SetLabel("one JSON line");
 }
 
+struct FirstAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
+  FirstAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
+};
+
 void BM_FamilyCallThroughThreeServices(benchmark::State& state) {
   testing::Harness harness;
   services::AnalyticsRecorder recorder(harness.DataDir() / services::AnalyticsRecorder::FileName);
@@ -52,13 +61,26 @@ void BM_FamilyCallThroughThreeServices(benchmark::State& state) {
   di::DiContainer& c = context.Container();
   c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
   c.Bind<analytics::AdNetworkEventEmitter>().AsSingle();
-  c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::AdjustAdNetworkEventEmitter>().AsSingle();
+  c.Bind<analytics::IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::GameAnalyticsAdEventEmitter>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::FirebaseAdNetworkEventEmitter>().AsSingle();
   context.Start();
   auto& family = c.Resolve<analytics::AdNetworkEventEmitter>();
   for (auto _ : state) family.OnAdRequest(storage::AdZone::FreeGem, storage::AdNetwork::AdMob);
   state.SetLabel("three recorded lines a call");
+}
+
+// Default parameters, the win map with its two transactions, and one attribution line appended.
+void BM_LevelWinEventBuiltAndSent(benchmark::State& state) {
+  analytics::testing::NuvelaTestWorld world;
+  board::LevelModel level;
+  level.levelNumber = 12;
+  level.moves = 25;
+  world.levelData.LevelModel = &level;
+  analytics::NuvelaCoreGameEvent family{world.helper, world.levelData};
+  analytics::AdjustCoreGameEventEmitter provider{world.adjust, family, world.tokens, world.levelData};
+  for (auto _ : state) provider.Win(level, 4, 120, app::CoreLevelContext::Main);
+  state.SetLabel("one attribution line a win");
 }
 
 void BM_ChannelOfHundredMessagesListedAndParsed(benchmark::State& state) {
@@ -174,6 +196,7 @@ BENCHMARK(BM_BadWordsMaskedInAChatText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeartsOfFiftyFriendsRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyticsEventAppendedToTheFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FamilyCallThroughThreeServices)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelWinEventBuiltAndSent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChannelOfHundredMessagesListedAndParsed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

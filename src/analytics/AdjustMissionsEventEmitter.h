@@ -1,16 +1,36 @@
-// The attribution service's missions-event events, sent to the recorder that stands in for the services.
+// Adjust's events of the missions event: each is the in-house family's map, sent under the event's live-event token.
 #pragma once
-#include <cstdint>
+#include <string>
 
 #include "analytics/IMissionsEventEmitter.h"
-#include "analytics/ServiceEventSender.h"
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
-class AdjustMissionsEventEmitter : public IMissionsEventEmitter, public ServiceEventSender {
+class AdjustEventHelper;
+struct AdjustEventConstants;
+class NuvelaMissionsEvent;
+
+class AdjustMissionsEventEmitter final : public IMissionsEventEmitter {
  public:
-  AdjustMissionsEventEmitter() : ServiceEventSender("Adjust") {}
-  void OnReward(int rewardIndex) override { Send("missions_reward", {{"rewardIndex", std::int64_t{rewardIndex}}}); }
+  AdjustMissionsEventEmitter() = default;
+  AdjustMissionsEventEmitter(AdjustEventHelper& helper, NuvelaMissionsEvent& family, const AdjustEventConstants& tokens)
+      : _helper(&helper), _family(&family), _tokens(&tokens) {}
+  void Inject(di::Injector& in);
+  void OnStart() override;
+  void OnFinish() override;
+  void OnComplete() override;
+  void OnReward(int rewardIndex) override;
+
+ private:
+  const std::string& Token() const;
+
+  AdjustEventHelper* _helper = nullptr;
+  NuvelaMissionsEvent* _family = nullptr;
+  const AdjustEventConstants* _tokens = nullptr;
 };
 
 }  // namespace tilvane::analytics

@@ -1,12 +1,37 @@
-// Adjust's resource events.
+// Adjust's resource events: bonuses and coin purchases with their transactions, and what the player could not
+// afford. The other resource operations send nothing here.
 #pragma once
-#include "analytics/RecordedResourceEventEmitter.h"
+#include "analytics/IResourceEventEmitter.h"
+#include "analytics/InventoryFailedOrigin.h"
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
-class AdjustResourceEventEmitter final : public RecordedResourceEventEmitter {
+class AdjustEventHelper;
+struct AdjustEventConstants;
+class NuvelaResourceEvent;
+
+class AdjustResourceEventEmitter final : public IResourceEventEmitter {
  public:
-  AdjustResourceEventEmitter() : RecordedResourceEventEmitter("Adjust") {}
+  AdjustResourceEventEmitter() = default;
+  AdjustResourceEventEmitter(AdjustEventHelper& helper, NuvelaResourceEvent& family, const AdjustEventConstants& tokens)
+      : _helper(&helper), _family(&family), _tokens(&tokens) {}
+  void Inject(di::Injector& in);
+
+  // origin: the InventoryFailedOrigin's member name or number; count: the extra-move turn for extra moves.
+  void InventoryFailed(const std::string& origin, int missingCoins, int count) override;
+  void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber, const std::vector<app::ShopItem>& rewardItems) override;
+
+  // The origin named by a member name or a number; None for anything else.
+  static InventoryFailedOrigin ParseOrigin(const std::string& origin);
+
+ private:
+  AdjustEventHelper* _helper = nullptr;
+  NuvelaResourceEvent* _family = nullptr;
+  const AdjustEventConstants* _tokens = nullptr;
 };
 
 }  // namespace tilvane::analytics

@@ -1,18 +1,36 @@
-// The attribution service's first mission league events, sent to the recorder that stands in for the services.
+// Adjust's events of the squid game (a finish also sends one finish per mission): each is the in-house family's map, sent under the event's live-event token.
 #pragma once
-#include <cstdint>
+#include <string>
 
 #include "analytics/ISquidGameEventEmitter.h"
-#include "analytics/ServiceEventSender.h"
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
-class AdjustSquidGameEventEmitter : public ISquidGameEventEmitter, public ServiceEventSender {
+class AdjustEventHelper;
+struct AdjustEventConstants;
+class NuvelaSquidGameEvent;
+
+class AdjustSquidGameEventEmitter final : public ISquidGameEventEmitter {
  public:
-  AdjustSquidGameEventEmitter() : ServiceEventSender("Adjust") {}
-  void OnStart() override { Send("squidgame_start", {}); }
-  void OnFinish() override { Send("squidgame_finish", {}); }
-  void OnReward(int missionId) override { Send("squidgame_reward", {{"missionId", std::int64_t{missionId}}}); }
+  AdjustSquidGameEventEmitter() = default;
+  AdjustSquidGameEventEmitter(AdjustEventHelper& helper, NuvelaSquidGameEvent& family, const AdjustEventConstants& tokens)
+      : _helper(&helper), _family(&family), _tokens(&tokens) {}
+  void Inject(di::Injector& in);
+  void OnStart() override;
+  void OnFinish() override;
+  void OnSquidGameFinishMissions() override;
+  void OnReward(int missionId) override;
+
+ private:
+  const std::string& Token() const;
+
+  AdjustEventHelper* _helper = nullptr;
+  NuvelaSquidGameEvent* _family = nullptr;
+  const AdjustEventConstants* _tokens = nullptr;
 };
 
 }  // namespace tilvane::analytics

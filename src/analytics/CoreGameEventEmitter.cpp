@@ -45,12 +45,18 @@ void CoreGameEventEmitter::ConsumedDoublePlanePowerUps(std::int32_t level, std::
 }
 
 void CoreGameEventEmitter::Defeat(const board::LevelModel& level, bool isLevelAbort, app::CoreLevelContext context) {
-  ForwardToAll(_emitters, "CoreGame.Defeat", [&](ICoreGameEventEmitter& e) { e.Defeat(level, isLevelAbort, context); });
+  GuardFamilyOperation("CoreGame.Defeat", [&] {
+    for (ICoreGameEventEmitter* e : _emitters) e->Defeat(level, isLevelAbort, context);
+    for (ICoreGameEventEmitter* e : _emitters) e->ResultChoice(level, context);
+  });
 }
 
 void CoreGameEventEmitter::Win(const board::LevelModel& level, std::int32_t remainingMoves, std::int32_t finalScore,
                                app::CoreLevelContext context) {
-  ForwardToAll(_emitters, "CoreGame.Win", [&](ICoreGameEventEmitter& e) { e.Win(level, remainingMoves, finalScore, context); });
+  GuardFamilyOperation("CoreGame.Win", [&] {
+    for (ICoreGameEventEmitter* e : _emitters) e->Win(level, remainingMoves, finalScore, context);
+    for (ICoreGameEventEmitter* e : _emitters) e->ResultChoice(level, context);
+  });
 }
 
 }  // namespace tilvane::analytics

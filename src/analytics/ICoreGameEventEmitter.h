@@ -29,6 +29,8 @@ class ICoreGameEventEmitter {
   virtual void Defeat(const board::LevelModel& /*level*/, bool /*isLevelAbort*/, app::CoreLevelContext /*context*/) {}
   virtual void Win(const board::LevelModel& /*level*/, std::int32_t /*remainingMoves*/, std::int32_t /*finalScore*/,
                    app::CoreLevelContext /*context*/) {}
+  // The choices after a result; sent by the family once every provider has the win or the defeat.
+  virtual void ResultChoice(const board::LevelModel& /*level*/, app::CoreLevelContext /*context*/) {}
 };
 
 }  // namespace tilvane::analytics

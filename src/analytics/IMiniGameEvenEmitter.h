@@ -13,6 +13,8 @@ class IMiniGameEvenEmitter {
   virtual void OnLoseLevel(int retryCount, std::optional<int> levelNumber) = 0;
   // The player left the puzzle for the map from its exit button. A service that does not report it keeps this.
   virtual void OnExit(std::optional<int> /*levelNumber*/) {}
+  // The choices after a win or a loss; sent by the family after every provider has the result.
+  virtual void ResultChoices(std::optional<int> /*levelNumber*/) {}
 };
 
 }  // namespace tilvane::analytics

@@ -14,6 +14,9 @@ class IResourceEventEmitter {
   virtual ~IResourceEventEmitter() = default;
   virtual void InventoryFailed(const std::string& origin, int missingCoins, int count) = 0;
   virtual void SinkGemForExtraMove(int /*price*/) {}
+  // Resources that went out or came in; only the family sends these, after the operation they belong to.
+  virtual void Sink(app::ResourceType /*resourceType*/, int /*amount*/) {}
+  virtual void Source(app::ResourceType /*resourceType*/, int /*amount*/) {}
   // A box of story day `dayNumber`, tied to task `boxTaskNumber`, was opened and gave `rewardItems`.
   virtual void SourceResourcesFromDayComplete(int /*dayNumber*/, int /*boxTaskNumber*/,
                                               const std::vector<app::ShopItem>& /*rewardItems*/) {}

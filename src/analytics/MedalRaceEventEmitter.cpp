@@ -25,7 +25,7 @@ void MedalRaceEventEmitter::OnComplete() {
 }
 
 void MedalRaceEventEmitter::OnReward(int rewardIndex) {
-  ForwardToAll(_eventEmitters, "MedalRace.OnReward", [&](IMedalRaceEventEmitter& e) { e.OnReward(rewardIndex); });
+  ForwardToAll(_eventEmitters, "MedalRace.OnReward", [&](IMedalRaceEventEmitter& e) { e.OnReward(rewardIndex + 1); });
 }
 
 }  // namespace tilvane::analytics

@@ -20,6 +20,7 @@ class MedalRaceEventEmitter {
   void OnFinish();
   void OnReset();
   void OnComplete();
+  // rewardIndex counts from 0; the providers receive it counted from 1.
   void OnReward(int rewardIndex);
 
  private:

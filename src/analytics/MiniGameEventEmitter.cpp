@@ -13,11 +13,17 @@ void MiniGameEventEmitter::OnLoadMatch(int loseCount, std::optional<int> levelNu
 }
 
 void MiniGameEventEmitter::OnWinLevel(bool isSkipped, int retryCount, std::optional<int> levelNumber) {
-  ForwardToAll(_emitters, "MiniGame.OnWinLevel", [&](IMiniGameEvenEmitter& e) { e.OnWinLevel(isSkipped, retryCount, levelNumber); });
+  GuardFamilyOperation("MiniGame.OnWinLevel", [&] {
+    for (IMiniGameEvenEmitter* e : _emitters) e->OnWinLevel(isSkipped, retryCount, levelNumber);
+    for (IMiniGameEvenEmitter* e : _emitters) e->ResultChoices(levelNumber);
+  });
 }
 
 void MiniGameEventEmitter::OnLoseLevel(int retryCount, std::optional<int> levelNumber) {
-  ForwardToAll(_emitters, "MiniGame.OnLoseLevel", [&](IMiniGameEvenEmitter& e) { e.OnLoseLevel(retryCount, levelNumber); });
+  GuardFamilyOperation("MiniGame.OnLoseLevel", [&] {
+    for (IMiniGameEvenEmitter* e : _emitters) e->OnLoseLevel(retryCount, levelNumber);
+    for (IMiniGameEvenEmitter* e : _emitters) e->ResultChoices(levelNumber);
+  });
 }
 
 void MiniGameEventEmitter::OnExit(std::optional<int> levelNumber) {

@@ -13,7 +13,10 @@ void NewSquidGameEventEmitter::OnStart() {
 }
 
 void NewSquidGameEventEmitter::OnFinish() {
-  ForwardToAll(_eventEmitters, "NewSquidGame.OnFinish", [](INewSquidGameEventEmitter& e) { e.OnFinish(); });
+  ForwardToAll(_eventEmitters, "NewSquidGame.OnFinish", [](INewSquidGameEventEmitter& e) {
+    e.OnFinish();
+    e.OnSquidGameFinishMissions();
+  });
 }
 
 void NewSquidGameEventEmitter::OnReward(int missionId, const std::string& activityType) {

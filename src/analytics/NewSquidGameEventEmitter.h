@@ -18,6 +18,7 @@ class NewSquidGameEventEmitter {
   void Inject(di::Injector& in);
 
   void OnStart();
+  // Each provider gets OnFinish and then OnSquidGameFinishMissions before the next provider is called.
   void OnFinish();
   void OnReward(int missionId, const std::string& activityType);
 

@@ -1,10 +1,17 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// The cat event's in-house events.
 #pragma once
+#include "analytics/NuvelaLiveEventFamily.h"
 
 namespace tilvane::analytics {
 
-class NuvelaCatEvent {
+class NuvelaCatEvent final : public NuvelaLiveEventFamily {
+ public:
+  using NuvelaLiveEventFamily::NuvelaLiveEventFamily;
+  EventParameters GetEventParameters() const;
+  EventParameters GetOnStart() const;
+  EventParameters GetOnFinish() const;
+  EventParameters GetOnComplete() const;
+  EventParameters GetOnReward(int rewardIndex) const;
 };
 
 }  // namespace tilvane::analytics

@@ -13,12 +13,19 @@ void ResourceEventEmitter::InventoryFailed(const std::string& origin, int missin
 }
 
 void ResourceEventEmitter::SinkGemForExtraMove(int price) {
-  ForwardToAll(_emitters, "Resource.SinkGemForExtraMove", [&](IResourceEventEmitter& e) { e.SinkGemForExtraMove(price); });
+  GuardFamilyOperation("Resource.SinkGemForExtraMove", [&] {
+    for (IResourceEventEmitter* e : _emitters) e->SinkGemForExtraMove(price);
+    for (IResourceEventEmitter* e : _emitters) e->Sink(app::ResourceType::Coin, price);
+  });
 }
 
 void ResourceEventEmitter::SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber,
                                                           const std::vector<app::ShopItem>& rewardItems) {
-  ForwardToAll(_emitters, "Resource.SourceResourcesFromDayComplete", [&](IResourceEventEmitter& e) { e.SourceResourcesFromDayComplete(dayNumber, boxTaskNumber, rewardItems); });
+  GuardFamilyOperation("Resource.SourceResourcesFromDayComplete", [&] {
+    for (IResourceEventEmitter* e : _emitters) e->SourceResourcesFromDayComplete(dayNumber, boxTaskNumber, rewardItems);
+    for (const app::ShopItem& item : rewardItems)
+      for (IResourceEventEmitter* e : _emitters) e->Source(item.ResourceType, item.Count);
+  });
 }
 
 }  // namespace tilvane::analytics

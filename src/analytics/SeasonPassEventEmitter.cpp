@@ -16,6 +16,14 @@ void SeasonPassEventEmitter::OnClaimReward(bool isGoldenTicketReward, const app:
   ForwardToAll(_eventEmitters, "SeasonPass.OnClaimReward", [&](ISeasonPassEventEmitter& e) { e.OnClaimReward(isGoldenTicketReward, rewardContent, scenarioNumber); });
 }
 
-void SeasonPassEventEmitter::OnClaimFinalChestReward(const std::vector<app::ShopItem>& /*items*/) {}
+void SeasonPassEventEmitter::OnClaimFinalChestReward(const std::vector<app::ShopItem>& items) {
+  ForwardToAll(_eventEmitters, "SeasonPass.OnClaimFinalChestReward", [&](ISeasonPassEventEmitter& e) {
+    app::RewardContent chest;
+    chest.rewardType = app::RewardType::Chest;
+    chest.resourceType = static_cast<app::ResourceType>(0);
+    chest.chestItems = items;
+    e.OnClaimReward(true, chest, -1);
+  });
+}
 
 }  // namespace tilvane::analytics

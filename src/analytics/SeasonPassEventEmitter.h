@@ -22,7 +22,7 @@ class SeasonPassEventEmitter {
 
   void OnPurchaseGoldenTicket(const std::string& sku);
   void OnClaimReward(bool isGoldenTicketReward, const app::RewardContent& rewardContent, int scenarioNumber);
-  // The final chest was opened; what it reports arrives with the family-side logic.
+  // The final chest was opened: each provider gets OnClaimReward(true, a chest of the items, -1).
   void OnClaimFinalChestReward(const std::vector<app::ShopItem>& items);
 
  private:

@@ -34,9 +34,22 @@ void SponsoringEventEmitter::OnTaskListBannerClick(bool hasLink) {
   ForwardToAll(_emitters, "Sponsoring.OnTaskListBannerClick", [&](E& e) { e.OnTaskListBannerClick(hasLink); });
 }
 
-void SponsoringEventEmitter::OnVideoAdReady(const std::string&, storage::AdZone, const std::string&) {}
-void SponsoringEventEmitter::OnVideoAdRequest(const std::string&, storage::AdZone, const std::string&) {}
-void SponsoringEventEmitter::OnVideoAdIncomplete(const std::string&, storage::AdZone, const std::string&) {}
+// The link itself is not sent, only whether there is one.
+static bool HasLink(const std::string& linkUrl) { return !linkUrl.empty(); }
+
+void SponsoringEventEmitter::OnVideoAdReady(const std::string& linkUrl, storage::AdZone adZone, const std::string& sponsorName) {
+  ForwardToAll(_emitters, "Sponsoring.OnVideoAdReady",
+               [&](E& e) { e.OnVideoAdReady(adZone, sponsorName, HasLink(linkUrl)); });
+}
+void SponsoringEventEmitter::OnVideoAdRequest(const std::string& linkUrl, storage::AdZone adZone, const std::string& sponsorName) {
+  ForwardToAll(_emitters, "Sponsoring.OnVideoAdRequest",
+               [&](E& e) { e.OnVideoAdRequest(adZone, sponsorName, HasLink(linkUrl)); });
+}
+void SponsoringEventEmitter::OnVideoAdIncomplete(const std::string& linkUrl, storage::AdZone adZone,
+                                                 const std::string& sponsorName) {
+  ForwardToAll(_emitters, "Sponsoring.OnVideoAdIncomplete",
+               [&](E& e) { e.OnVideoAdIncomplete(adZone, sponsorName, HasLink(linkUrl)); });
+}
 
 void SponsoringEventEmitter::OnVideoAdNotAvailable(std::optional<bool> hasLink, storage::AdZone adZone,
                                                    const std::string& sponsorName) {
@@ -44,8 +57,11 @@ void SponsoringEventEmitter::OnVideoAdNotAvailable(std::optional<bool> hasLink, 
                [&](E& e) { e.OnVideoAdNotAvailable(adZone, sponsorName, hasLink); });
 }
 
-void SponsoringEventEmitter::OnVideoAdComplete(const std::string&, storage::AdZone, const std::string&,
-                                               const app::ShopItem&) {}
+void SponsoringEventEmitter::OnVideoAdComplete(const std::string& linkUrl, storage::AdZone adZone,
+                                               const std::string& sponsorName, const app::ShopItem& rewardItem) {
+  ForwardToAll(_emitters, "Sponsoring.OnVideoAdComplete",
+               [&](E& e) { e.OnVideoAdComplete(adZone, sponsorName, HasLink(linkUrl), rewardItem); });
+}
 
 void SponsoringEventEmitter::OnLuckyWheelRewardClaim(std::int32_t step, const std::vector<app::ShopItem>& items) {
   ForwardToAll(_emitters, "Sponsoring.OnLuckyWheelRewardClaim", [&](E& e) { e.OnLuckyWheelRewardClaim(step, items); });

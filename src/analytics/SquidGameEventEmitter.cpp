@@ -13,7 +13,10 @@ void SquidGameEventEmitter::OnStart() {
 }
 
 void SquidGameEventEmitter::OnFinish() {
-  ForwardToAll(_eventEmitters, "SquidGame.OnFinish", [](ISquidGameEventEmitter& e) { e.OnFinish(); });
+  ForwardToAll(_eventEmitters, "SquidGame.OnFinish", [](ISquidGameEventEmitter& e) {
+    e.OnFinish();
+    e.OnSquidGameFinishMissions();
+  });
 }
 
 void SquidGameEventEmitter::OnReward(int missionId) {

@@ -17,6 +17,7 @@ class SquidGameEventEmitter {
   void Inject(di::Injector& in);
 
   void OnStart();
+  // Each provider gets OnFinish and then OnSquidGameFinishMissions before the next provider is called.
   void OnFinish();
   void OnReward(int missionId);
 

@@ -1,15 +1,16 @@
-// One change of a balance as analytics records it: spent (a sink) or gained (a source).
+// One resource movement reported beside an in-house event: its direction, resource and amount.
 #pragma once
+#include <cstdint>
+
+#include "analytics/TransactionType.h"
 #include "app/config/ResourceType.h"
 
 namespace tilvane::analytics {
 
-enum class TransactionType { None = 0, Sink = 1, Source = 2 };
-
 struct TransactionData {
   TransactionType Type = TransactionType::None;
   app::ResourceType Resource = app::ResourceType::None;
-  int Amount = 0;
+  std::int32_t Amount = 0;
 
   bool operator==(const TransactionData&) const = default;
 };

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AdjustAdNetworkEventEmitter.h"
-#include "analytics/AdjustCoreGameEventEmitter.h"
-#include "analytics/AdjustMiniGameEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
+#include "analytics/RecordedMiniGameEventEmitter.h"
 #include "analytics/CoreGameEventEmitter.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
@@ -23,6 +23,17 @@ namespace {
 
 using services::AnalyticsEvent;
 
+// A first service that records each call as it comes, standing before the two real ones.
+struct FirstCoreGame final : RecordedCoreGameEventEmitter {
+  FirstCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+struct FirstAdNetwork final : RecordedAdNetworkEventEmitter {
+  FirstAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
+};
+struct FirstMiniGame final : RecordedMiniGameEventEmitter {
+  FirstMiniGame() : RecordedMiniGameEventEmitter("Adjust") {}
+};
+
 class AnalyticsEmittersTest : public ::testing::Test {
  protected:
   AnalyticsEmittersTest() {
@@ -31,11 +42,11 @@ class AnalyticsEmittersTest : public ::testing::Test {
     c.Bind<CoreGameEventEmitter>().AsSingle();
     c.Bind<AdNetworkEventEmitter>().AsSingle();
     c.Bind<MiniGameEventEmitter>().AsSingle();
-    c.Bind<ICoreGameEventEmitter>().To<AdjustCoreGameEventEmitter>().AsSingle();
+    c.Bind<ICoreGameEventEmitter>().To<FirstCoreGame>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<GameAnalyticsCoreProgressEventEmitter>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<FirebaseCoreProgressionEventEmitter>().AsSingle();
-    c.Bind<IAdNetworkEventEmitter>().To<AdjustAdNetworkEventEmitter>().AsSingle();
-    c.Bind<IMiniGameEvenEmitter>().To<AdjustMiniGameEventEmitter>().AsSingle();
+    c.Bind<IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
+    c.Bind<IMiniGameEvenEmitter>().To<FirstMiniGame>().AsSingle();
     context.Start();
   }
   template <class T>

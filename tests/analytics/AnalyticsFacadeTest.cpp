@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AdjustCatEventEmitter.h"
 #include "analytics/CatEventEmitter.h"
 #include "analytics/DesignEventEmitter.h"
 #include "analytics/IAdNetworkEventEmitter.h"
@@ -199,23 +198,6 @@ TEST_F(AnalyticsFacadeTest, AFailingServiceSkipsTheServicesAfterItAndTheCallerSe
   journal.clear();
   Get<AdNetworkEventEmitter>().OnAdShow(AdZone::FreeGem, AdNetwork::AdMob);
   EXPECT_EQ(journal.size(), 3u) << "the next call reaches everyone again";
-}
-
-TEST(AnalyticsRecordedServicesTest, ALiveEventCallIsRecordedWithItsFamilyOperationAndArguments) {
-  testing::Harness harness;
-  services::AnalyticsRecorder recorder{harness.DataDir() / "analytics.jsonl"};
-  di::Context context;
-  context.Container().Bind<services::AnalyticsRecorder>().FromInstance(recorder);
-  context.Container().Bind<CatEventEmitter>().AsSingle();
-  context.Container().Bind<ICatEventEmitter>().To<AdjustCatEventEmitter>().AsSingle();
-  context.Start();
-  context.Container().Resolve<CatEventEmitter>().OnReward(2);
-  ASSERT_EQ(recorder.Events().size(), 1u);
-  const services::AnalyticsEvent& event = recorder.Events()[0];
-  EXPECT_EQ(event.service, "Adjust");
-  EXPECT_EQ(event.name, "OnReward");
-  EXPECT_EQ(std::get<std::string>(event.Parameter("family")), "Cat");
-  EXPECT_EQ(std::get<std::int64_t>(event.Parameter("rewardIndex")), 2);
 }
 
 }  // namespace

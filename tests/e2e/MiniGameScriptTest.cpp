@@ -94,8 +94,8 @@ TEST(MiniGameScriptTest, TheExitButtonLeavesForTheMapAfterAskingAndReportsTheLev
   std::ifstream events(data.Path() / "analytics.jsonl");
   std::string line, exits;
   while (std::getline(events, line))
-    if (line.find("minigame_exit") != std::string::npos) exits += line;
-  EXPECT_NE(exits.find("\"level\":1"), std::string::npos) << exits;
+    if (line.find("\"in_match_back\"") != std::string::npos) exits += line;
+  EXPECT_NE(exits.find("\"item_lvl\":\"1\""), std::string::npos) << exits;
 }
 
 }  // namespace

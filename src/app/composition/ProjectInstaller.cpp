@@ -5,6 +5,7 @@
 #include "analytics/AdjustChainOfferEventEmitter.h"
 #include "analytics/AdjustCoreGameEventEmitter.h"
 #include "analytics/AdjustDesignEventEmitter.h"
+#include "analytics/AdjustEventConstants.h"
 #include "analytics/AdjustEventEmitter.h"
 #include "analytics/AdjustEventHelper.h"
 #include "analytics/AdjustLuckyBetEventEmitter.h"
@@ -198,6 +199,7 @@
 #include "economy/shop/IAPSdkManager.h"
 #include "economy/shop/LifeManager.h"
 #include "app/composition/EconomyAdapters.h"
+#include "app/composition/NuvelaGameQueriesAdapter.h"
 #include "app/composition/PassAdapters.h"
 #include "app/composition/MissionLeagueScreens.h"
 #include "app/composition/TournamentEventScreens.h"
@@ -702,6 +704,8 @@ void ProjectInstaller::InstallAnalyticsManager() {
   Container.Bind<services::AnalyticsRecorder>().AsSingle();
   Container.Bind<analytics::AnalyticsServiceHelper>().AsSingle();
   analytics::BindEventEmitterFamilies(Container);
+  Container.Bind<analytics::INuvelaGameQueries>().To<NuvelaGameQueriesAdapter>().AsSingle();
+  Container.Bind<analytics::AdjustEventConstants>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AdjustEventEmitter>().AsSingle();
   Container.BindInterfacesAndSelfTo<analytics::AdjustEventHelper>().AsSingle();
   Container.Bind<analytics::ITutorialEventEmitter>().To<analytics::AdjustTutorialEventEmitter>().AsSingle();

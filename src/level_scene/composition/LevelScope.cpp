@@ -1,11 +1,11 @@
 #include "level_scene/composition/LevelScope.h"
 
-#include "analytics/AdjustCoreGameEventEmitter.h"
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/EventEmitterFamilies.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/ICoreGameEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
 #include "app/audio/AudioItems.h"
 #include "app/audio/AudioItemsInstaller.h"
 #include "app/audio/AudioManager.h"
@@ -63,6 +63,12 @@
 #include "teams/TeamsTournamentManager.h"
 
 namespace tilvane::level {
+
+namespace {
+struct RecordedAttributionCoreGame final : analytics::RecordedCoreGameEventEmitter {
+  RecordedAttributionCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+}  // namespace
 
 // The installers name the board's classes by the hundred.
 using namespace board;  // NOLINT
@@ -186,8 +192,9 @@ class BoardApplicationInstaller final : public di::Installer {
   void InstallAnalytics() {
     Container.Bind<services::AnalyticsRecorder>().AsSingle();
     analytics::BindEventEmitterFamilies(Container);
-    // A level's start and end reach every analytics service.
-    Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
+    // A level's start and end reach every analytics service; the attribution service's place is held by a
+    // recording service, the board-only scope having none of the features its in-house events read.
+    Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedAttributionCoreGame>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::FirebaseCoreProgressionEventEmitter>().AsSingle();
   }

@@ -1,12 +1,12 @@
-// The analytics facade with one service (Adjust) behind each family the level scene reports to, recording
-// into a recorder the test holds.
+// The analytics facade with one recording service (named "Adjust") behind each family the level scene reports
+// to, recording each call by its operation into a recorder the test holds.
 #pragma once
 #include "analytics/AdNetworkEventEmitter.h"
-#include "analytics/AdjustAdNetworkEventEmitter.h"
-#include "analytics/AdjustCoreGameEventEmitter.h"
-#include "analytics/AdjustMiniGameEventEmitter.h"
-#include "analytics/AdjustResourceEventEmitter.h"
-#include "analytics/AdjustSponsoringEventEmitter.h"
+#include "analytics/RecordedAdNetworkEventEmitter.h"
+#include "analytics/RecordedCoreGameEventEmitter.h"
+#include "analytics/RecordedMiniGameEventEmitter.h"
+#include "analytics/RecordedResourceEventEmitter.h"
+#include "analytics/RecordedSponsoringEventEmitter.h"
 #include "analytics/AnalyticsEventEmitter.h"
 #include "analytics/BusinessEventEmitter.h"
 #include "analytics/CatEventEmitter.h"
@@ -36,6 +36,22 @@
 
 namespace tilvane::level::testing {
 
+struct RecordedCoreGame final : analytics::RecordedCoreGameEventEmitter {
+  RecordedCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+struct RecordedAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
+  RecordedAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
+};
+struct RecordedMiniGame final : analytics::RecordedMiniGameEventEmitter {
+  RecordedMiniGame() : RecordedMiniGameEventEmitter("Adjust") {}
+};
+struct RecordedResource final : analytics::RecordedResourceEventEmitter {
+  RecordedResource() : RecordedResourceEventEmitter("Adjust") {}
+};
+struct RecordedSponsoring final : analytics::RecordedSponsoringEventEmitter {
+  RecordedSponsoring() : RecordedSponsoringEventEmitter("Adjust") {}
+};
+
 inline void BindAnalytics(di::DiContainer& c, services::AnalyticsRecorder& recorder) {
   c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
   c.Bind<analytics::AnalyticsEventEmitter>().AsSingle();
@@ -63,11 +79,11 @@ inline void BindAnalytics(di::DiContainer& c, services::AnalyticsRecorder& recor
   c.Bind<analytics::SquidGameEventEmitter>().AsSingle();
   c.Bind<analytics::NewSquidGameEventEmitter>().AsSingle();
   c.Bind<analytics::MedalRaceEventEmitter>().AsSingle();
-  c.Bind<analytics::ICoreGameEventEmitter>().To<analytics::AdjustCoreGameEventEmitter>().AsSingle();
-  c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::AdjustAdNetworkEventEmitter>().AsSingle();
-  c.Bind<analytics::IMiniGameEvenEmitter>().To<analytics::AdjustMiniGameEventEmitter>().AsSingle();
-  c.Bind<analytics::IResourceEventEmitter>().To<analytics::AdjustResourceEventEmitter>().AsSingle();
-  c.Bind<analytics::ISponsoringEventEmitter>().To<analytics::AdjustSponsoringEventEmitter>().AsSingle();
+  c.Bind<analytics::ICoreGameEventEmitter>().To<RecordedCoreGame>().AsSingle();
+  c.Bind<analytics::IAdNetworkEventEmitter>().To<RecordedAdNetwork>().AsSingle();
+  c.Bind<analytics::IMiniGameEvenEmitter>().To<RecordedMiniGame>().AsSingle();
+  c.Bind<analytics::IResourceEventEmitter>().To<RecordedResource>().AsSingle();
+  c.Bind<analytics::ISponsoringEventEmitter>().To<RecordedSponsoring>().AsSingle();
 }
 
 }  // namespace tilvane::level::testing

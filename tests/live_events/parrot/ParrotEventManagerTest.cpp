@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "../PlayerPrefsFixture.h"
-#include "analytics/AdjustParrotEventEmitter.h"
+#include "analytics/RecordedParrotEventEmitter.h"
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigLoadError.h"
 #include "app/config/ShopPackages.h"
@@ -47,6 +47,11 @@ app::ParrotCohort Cohort(std::string name, int steps, bool permanent = false) {
   return row;
 }
 
+// Records each parrot call by its operation, as the attribution service's place in the list.
+struct RecordedParrot final : analytics::RecordedParrotEventEmitter {
+  RecordedParrot() : RecordedParrotEventEmitter("Adjust") {}
+};
+
 class ParrotEventManagerTest : public testing::PlayerPrefsFixture {
  protected:
   ParrotEventManagerTest() {
@@ -58,7 +63,7 @@ class ParrotEventManagerTest : public testing::PlayerPrefsFixture {
     c.Bind<app::ParrotConfig>().FromInstance(config);
     c.Bind<storage::IPlayerCohort>().FromInstance(cohort);
     c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
-    c.Bind<analytics::IParrotEventEmitter>().To<analytics::AdjustParrotEventEmitter>().AsSingle();
+    c.Bind<analytics::IParrotEventEmitter>().To<RecordedParrot>().AsSingle();
     c.Bind<server::LiveEventConfigReceivers>().AsSingle();
     c.Bind<ParrotEventManager>().AsSingle();
     receivers = &c.Resolve<server::LiveEventConfigReceivers>();
