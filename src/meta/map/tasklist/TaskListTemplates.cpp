@@ -225,7 +225,8 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   Place(openingPlace, {1, 1}, {0, 60});
   if (auto* bar = main.GetComponentInChildren<TaskListProgressbarController>(true))
     bar->boxOpeningPosition = &openingPlace.transform();
-  body.descriptionText = &Label(opening, "Description", 44, {760, 100}, {0, 420}, Ink);
+  // Under the box, clear of the header and tabs that stay shown above it.
+  body.descriptionText = &Label(opening, "Description", 44, {760, 100}, {0, -230}, Ink);
   body.descriptionText->SetText("You opened a reward box!");
   gui::Button& claim = PressButton(opening, "RewardOpeningButton", "button_green", {320, 120}, {0, -460});
   Label(claim.gameObject(), "Label", 48, {320, 120}, {}, Color::White()).SetText("Claim");
