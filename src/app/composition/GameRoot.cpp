@@ -121,6 +121,9 @@ void GameRoot::Shutdown() {
   if (!_context || _shutDown) return;
   _shutDown = true;
   if (auto* ticker = _root->GetComponent<Ticker>()) ticker->context = nullptr;
+  // A scene that ended just before left its objects to go at the end of the frame: they go now, before the
+  // services they hold.
+  if (engine::Engine::HasCurrent() && &engine::Engine::Current() == &_engine) _engine.DestroyPending();
   DestroyObjectsKeptAcrossScenes();
   // The routines the application's objects left running on their own (forgotten tasks, their waits, the
   // workers) end while those objects still exist, rather than waking in a later frame after them. Once more

@@ -41,6 +41,9 @@ class Engine {
   void Destroy(Object& object);
   // Now, outside the frame's iteration; for tear-down and tools.
   void DestroyImmediate(GameObject& object);
+  // Ends now every object whose destruction waits for the end of the frame; for tear-down, so that objects on
+  // their way out go while the services they hold are still there.
+  void DestroyPending() { EndOfFrameDestruction(); }
   void DontDestroyOnLoad(GameObject& object);
 
   GameObject* Find(std::string_view nameOrPath, bool includeInactive = false) const;
