@@ -1,11 +1,11 @@
 // The fashion scene's tutorial, in parts started on different visits: part 1 plays the opening task and
 // points at the task list and a do-task button, part 2 at the cash bar, part 3 at the back button, part 4
-// (after a won level) at the task list again; part 4.5 teaches choosing an object variation and part 5 points
-// at the make-up room's icon. Each part darkens the screen through a tutorial canvas, points an arrow and a
+// (after a won level) at the task list again; the look lesson teaches choosing an object variation and the
+// last lesson points at the make-up room's icon. Each part darkens the screen through a tutorial canvas, points an arrow and a
 // text at its target, waits for the tap on it and saves its flag in the saved FashionData.
 //
-// Nothing in the game starts part 4.5, and part 5 needs 4.5's flag, so both wait for the day they are
-// wired. A part whose tap never comes stays until the scene goes; its flag stays clear. Waits are tweens,
+// Nothing in the game starts the look lesson yet, and the last lesson needs its flag, so both wait for the
+// day they are wired. A part whose tap never comes stays until the scene goes; its flag stays clear. Waits are tweens,
 // killed with the tutorial. One object per fashion scene; main thread only.
 #pragma once
 #include <cstdint>
