@@ -124,6 +124,9 @@ class Planner {
       const int k = ClosestPeriodIndex(periods, p);
       if (k == -1) break;
       const double m = _intervalCoefficient * periods[static_cast<std::size_t>(k)].minInterval;
+      // No spacing excludes nothing (the bounds are inclusive). Cutting the ranges at p anyway would double
+      // every range that touches p, once per placement at that hour.
+      if (m <= 0.0) continue;
       const double lo = p - m;
       const double hi = p + m;
       std::vector<std::size_t> removed;

@@ -113,6 +113,22 @@ TEST(NotificationPlanTest, SpacingIsInclusiveAndTheIgnoranceShrinksIt) {
   EXPECT_EQ(PlacedHours(together, stop), (std::vector<double>{6.0, 6.0}));
 }
 
+TEST(NotificationPlanTest, ManyNotificationsWithoutSpacingShareOneHour) {
+  // Each placement without spacing used to split every free range touching its hour in two: 60 of them
+  // would have needed 2^60 ranges.
+  const NotificationInstant stop = At(0);
+  const app::NotificationGroupConfig group = OpenGroup(4.0f, 100);
+  std::vector<app::NotificationConfig> configs;
+  for (int id = 1; id <= 60; ++id) {
+    configs.push_back(Notification(id));
+    configs.back().timeConstraints.notificationIntervalLimitIgnorance = 1.0f;
+  }
+  std::vector<NotificationInfo> candidates;
+  for (const app::NotificationConfig& config : configs) candidates.push_back(Candidate(config, group, At(5)));
+  const auto plan = NotificationManager::Plan(candidates, 0.0f, stop, stop, 30.0f);
+  EXPECT_EQ(PlacedHours(plan, stop), std::vector<double>(60, 5.0));
+}
+
 TEST(NotificationPlanTest, SectionsRationPlacementsAndTheLimitCanBeIgnoredWhileItStillCounts) {
   const NotificationInstant stop = At(0);
   const app::NotificationConfig a = Notification(1, 30);
@@ -299,6 +315,7 @@ TEST_F(NotificationRunsTest, WhatReachesTheDevice) {
   EXPECT_EQ(pending[1].notification.fireTime, testTime) << "the test notification, 30 s after it was asked for";
   ASSERT_FALSE(warnings.empty());
   EXPECT_NE(warnings.back().find("Notification with id=5 has no content"), std::string::npos);
+  provider.candidates.clear();  // the shutdown run comes after this test's configurations are gone
 }
 
 }  // namespace
