@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/LocalNotificationManager.h"
-#include "analytics/services/FirebaseServicesInitializer.h"
+#include "analytics/FirebaseServicesInitializer.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/composition/IlsabetPartialInstaller.h"
 #include "app/composition/LocalizationInstaller.h"

@@ -36,7 +36,7 @@
 #include "analytics/FirebaseBusinessEventEmitter.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/FirebaseEventEmitter.h"
-#include "analytics/services/FirebaseEventHelper.h"
+#include "analytics/FirebaseEventHelper.h"
 #include "analytics/FirebaseTechnicalEventEmitter.h"
 #include "analytics/FirebaseTutorialEventEmitter.h"
 #include "analytics/GameAnalyticsAdEventEmitter.h"

@@ -1,9 +1,9 @@
-#include "analytics/services/FirebaseServicesInitializer.h"
+#include "analytics/FirebaseServicesInitializer.h"
 
 #include <exception>
 
 #include "analytics/NotificationMessageManager.h"
-#include "analytics/services/FirebaseEventHelper.h"
+#include "analytics/FirebaseEventHelper.h"
 #include "app/config/BuildConfigs.h"
 #include "app/services/LogHelper.h"
 #include "app/services/ProjectData.h"

@@ -1,7 +1,7 @@
-#include "analytics/services/FirebaseEventHelper.h"
+#include "analytics/FirebaseEventHelper.h"
 
 #include "analytics/NuvelaEventHelper.h"
-#include "economy/shop/LifeManager.h"
+#include "analytics/INuvelaGameQueries.h"
 #include "platform/di/Injector.h"
 
 namespace tilvane::analytics {
@@ -27,7 +27,7 @@ std::int32_t SignedAmount(const TransactionData& transaction) {
 
 void FirebaseEventHelper::Inject(di::Injector& in) {
   services::AnalyticsRecorder* recorder = nullptr;
-  in(recorder).Optional(_lifeManager);
+  in(recorder).Optional(_game);
   _service = std::make_unique<services::AnalyticsService>(*recorder);
 }
 
@@ -48,10 +48,10 @@ void FirebaseEventHelper::TrackEventWithTransactions(const std::string& token, c
       case app::ResourceType::Coin: base.Add("amount1", amount); break;
       case app::ResourceType::Star: base.Add("amount2", amount); break;
       case app::ResourceType::InfiniteLife:
-        if (_lifeManager != nullptr) base.Add("amount4", _lifeManager->GetMaximumLife() - _lifeManager->GetCurrentLives());
+        if (_game != nullptr) base.Add("amount4", _game->GetMaximumLife() - _game->GetCurrentLives());
         break;
       case app::ResourceType::Life:
-        if (_lifeManager == nullptr || !_lifeManager->HasInfiniteLife.Value()) base.Add("amount4", amount);
+        if (_game == nullptr || !_game->HasInfiniteLife()) base.Add("amount4", amount);
         break;
       default: break;
     }

@@ -13,11 +13,10 @@
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::economy {
-class LifeManager;
-}
 
 namespace tilvane::analytics {
+
+class INuvelaGameQueries;
 
 class FirebaseEventHelper {
  public:
@@ -35,7 +34,7 @@ class FirebaseEventHelper {
   services::AnalyticsService& Service() { return *_service; }
 
  private:
-  economy::LifeManager* _lifeManager = nullptr;
+  const INuvelaGameQueries* _game = nullptr;
   std::unique_ptr<services::AnalyticsService> _service;
 };
 
