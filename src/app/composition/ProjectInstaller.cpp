@@ -259,7 +259,6 @@
 #include "server/AccountManager.h"
 #include "server/AccountProvider.h"
 #include "server/AddressablesAdapter.h"
-#include "server/AnalyticsServiceRemoteConfigProvider.h"
 #include "server/CacheFileConfigCacheProvider.h"
 #include "server/CohortAdapter.h"
 #include "server/CohortManager.h"
@@ -558,9 +557,9 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<analytics::NotificationManager>().AsSingle();
   Container.Bind<server::RemoteConfigProvider>().To<server::NakamaRemoteConfigProvider>().AsSingle();
   Container.Bind<server::ConfigCacheProvider>().To<server::CacheFileConfigCacheProvider>().AsSingle();
-  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RemoteConfigSelectionManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<server::AnalyticsServiceRemoteConfigProvider>().AsSingle();
+  // The game-analytics service's copy of the live configuration, the fallback of the choice above.
+  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::PaymentsConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::ShopPackagesConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::LiveEventsRemoteConfigContainer>().AsSingle();
