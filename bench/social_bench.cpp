@@ -15,7 +15,6 @@
 #include "analytics/RecordedAdNetworkEventEmitter.h"
 #include "analytics/testing/NuvelaTestWorld.h"
 #include "board/model/data/LevelModel.h"
-#include "analytics/GameAnalyticsAdEventEmitter.h"
 #include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "platform/backend/EmbeddedClient.h"
@@ -52,6 +51,9 @@ void BM_AnalyticsEventAppendedToTheFile(benchmark::State& state) {
 struct FirstAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
   FirstAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
 };
+struct SecondAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
+  SecondAdNetwork() : RecordedAdNetworkEventEmitter("GameAnalytics") {}
+};
 struct ThirdAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
   ThirdAdNetwork() : RecordedAdNetworkEventEmitter("Firebase") {}
 };
@@ -64,7 +66,7 @@ void BM_FamilyCallThroughThreeServices(benchmark::State& state) {
   c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
   c.Bind<analytics::AdNetworkEventEmitter>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
-  c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::GameAnalyticsAdEventEmitter>().AsSingle();
+  c.Bind<analytics::IAdNetworkEventEmitter>().To<SecondAdNetwork>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<ThirdAdNetwork>().AsSingle();
   context.Start();
   auto& family = c.Resolve<analytics::AdNetworkEventEmitter>();

@@ -1,12 +1,30 @@
-// GameAnalytics's resource events.
+// The game-analytics service's resource flows; every item id carries the player's level.
 #pragma once
-#include "analytics/RecordedResourceEventEmitter.h"
+#include <string>
+
+#include "analytics/IResourceEventEmitter.h"
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
-class GameAnalyticsResourceEventEmitter final : public RecordedResourceEventEmitter {
+class GameAnalyticsHelper;
+
+class GameAnalyticsResourceEventEmitter final : public IResourceEventEmitter {
  public:
-  GameAnalyticsResourceEventEmitter() : RecordedResourceEventEmitter("GameAnalytics") {}
+  void Inject(di::Injector& in);
+  void InventoryFailed(const std::string&, int, int) override {}
+  void SinkGemForExtraMove(int price) override;
+  void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber,
+                                      const std::vector<app::ShopItem>& rewardItems) override;
+
+ private:
+  void Flow(const char* flow, const std::string& currency, double amount, const char* itemType,
+            const std::string& itemId);
+
+  GameAnalyticsHelper* _helper = nullptr;
 };
 
 }  // namespace tilvane::analytics

@@ -333,23 +333,6 @@ EventParameters NuvelaMiniGameEvent::GetExit(std::optional<int> level) const {
 
 // ---- adverts
 
-namespace {
-const char* AdNetworkName(storage::AdNetwork network) {
-  using storage::AdNetwork;
-  switch (network) {
-    case AdNetwork::None: return "None";
-    case AdNetwork::Tapsell: return "Tapsell";
-    case AdNetwork::AdMob: return "AdMob";
-    case AdNetwork::Adivery: return "Adivery";
-    case AdNetwork::Chartboost: return "Chartboost";
-    case AdNetwork::DummyNetwork: return "DummyNetwork";
-    case AdNetwork::ApplovinMax: return "ApplovinMax";
-    case AdNetwork::Edge: return "Edge";
-    case AdNetwork::Sponsoring: return "Sponsoring";
-  }
-  return "";
-}
-}  // namespace
 
 EventParameters NuvelaAdNetworkEvent::GetAdNetworkEventParameters(storage::AdZone adZone, storage::AdNetwork adNetwork) const {
   EventParameters p = _helper->GetDefaultParameters();
@@ -357,7 +340,7 @@ EventParameters NuvelaAdNetworkEvent::GetAdNetworkEventParameters(storage::AdZon
   p.Add("page_type", NuvelaEventHelper::GetAdRewardTypeName(adZone));
   p.Add("page_number", _helper->GetAdScenarioNumber(adZone));
   p.Add("page_name", _helper->GetAdScenarioName(adZone));
-  p.Add("page_source", AdNetworkName(adNetwork));
+  p.Add("page_source", std::string(storage::AdNetworkName(adNetwork)));
   return p;
 }
 

@@ -1,5 +1,6 @@
 // The advert networks the game can serve adverts from.
 #pragma once
+#include <string_view>
 
 namespace tilvane::storage {
 
@@ -14,5 +15,21 @@ enum class AdNetwork {
   Edge = 7,
   Sponsoring = 8,
 };
+
+// The member's name; empty for a value outside the enumeration.
+constexpr std::string_view AdNetworkName(AdNetwork network) {
+  switch (network) {
+    case AdNetwork::None: return "None";
+    case AdNetwork::Tapsell: return "Tapsell";
+    case AdNetwork::AdMob: return "AdMob";
+    case AdNetwork::Adivery: return "Adivery";
+    case AdNetwork::Chartboost: return "Chartboost";
+    case AdNetwork::DummyNetwork: return "DummyNetwork";
+    case AdNetwork::ApplovinMax: return "ApplovinMax";
+    case AdNetwork::Edge: return "Edge";
+    case AdNetwork::Sponsoring: return "Sponsoring";
+  }
+  return {};
+}
 
 }  // namespace tilvane::storage

@@ -9,7 +9,6 @@
 #include "analytics/RecordedCoreGameEventEmitter.h"
 #include "analytics/RecordedMiniGameEventEmitter.h"
 #include "analytics/CoreGameEventEmitter.h"
-#include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/MiniGameEventEmitter.h"
 #include "board/model/data/LevelModel.h"
 #include "platform/di/Context.h"
@@ -22,9 +21,12 @@ namespace {
 
 using services::AnalyticsEvent;
 
-// Services that record each call as it comes, around the real one.
+// Services that record each call as it comes.
 struct FirstCoreGame final : RecordedCoreGameEventEmitter {
   FirstCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+struct SecondCoreGame final : RecordedCoreGameEventEmitter {
+  SecondCoreGame() : RecordedCoreGameEventEmitter("GameAnalytics") {}
 };
 struct ThirdCoreGame final : RecordedCoreGameEventEmitter {
   ThirdCoreGame() : RecordedCoreGameEventEmitter("Firebase") {}
@@ -45,7 +47,7 @@ class AnalyticsEmittersTest : public ::testing::Test {
     c.Bind<AdNetworkEventEmitter>().AsSingle();
     c.Bind<MiniGameEventEmitter>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<FirstCoreGame>().AsSingle();
-    c.Bind<ICoreGameEventEmitter>().To<GameAnalyticsCoreProgressEventEmitter>().AsSingle();
+    c.Bind<ICoreGameEventEmitter>().To<SecondCoreGame>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<ThirdCoreGame>().AsSingle();
     c.Bind<IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
     c.Bind<IMiniGameEvenEmitter>().To<FirstMiniGame>().AsSingle();

@@ -4,6 +4,7 @@
 
 #include "analytics/LocalNotificationManager.h"
 #include "analytics/FirebaseServicesInitializer.h"
+#include "analytics/GAInitializer.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/composition/IlsabetPartialInstaller.h"
 #include "app/composition/LocalizationInstaller.h"
@@ -82,6 +83,8 @@ void GameRoot::AddOutsideServiceObjects() {
   engine::GameObject& firebase = _engine.CreateGameObject("FirebaseServices", &_root->transform());
   _context->Container().Inject(firebase.AddComponent<analytics::FirebaseServicesInitializer>());
   firebase.AddComponent<analytics::CrashlyticsInit>();
+  _context->Container().Inject(
+      _engine.CreateGameObject("GameAnalytics", &_root->transform()).AddComponent<analytics::GAInitializer>());
 }
 
 void GameRoot::BuildContextObject() {

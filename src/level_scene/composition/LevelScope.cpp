@@ -2,7 +2,6 @@
 
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/EventEmitterFamilies.h"
-#include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/ICoreGameEventEmitter.h"
 #include "analytics/RecordedCoreGameEventEmitter.h"
 #include "app/audio/AudioItems.h"
@@ -69,6 +68,9 @@ struct RecordedAttributionCoreGame final : analytics::RecordedCoreGameEventEmitt
 };
 struct RecordedAnalyticsServiceCoreGame final : analytics::RecordedCoreGameEventEmitter {
   RecordedAnalyticsServiceCoreGame() : RecordedCoreGameEventEmitter("Firebase") {}
+};
+struct RecordedGameAnalyticsCoreGame final : analytics::RecordedCoreGameEventEmitter {
+  RecordedGameAnalyticsCoreGame() : RecordedCoreGameEventEmitter("GameAnalytics") {}
 };
 }  // namespace
 
@@ -194,11 +196,10 @@ class BoardApplicationInstaller final : public di::Installer {
   void InstallAnalytics() {
     Container.Bind<services::AnalyticsRecorder>().AsSingle();
     analytics::BindEventEmitterFamilies(Container);
-    // A level's start and end reach every analytics service; the places of the attribution and analytics
-    // services are held by recording services, the board-only scope having none of the features their
-    // in-house events read.
+    // A level's start and end reach every analytics service; their places are held by recording services,
+    // the board-only scope having none of the features and clients their events need.
     Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedAttributionCoreGame>().AsSingle();
-    Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
+    Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedGameAnalyticsCoreGame>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedAnalyticsServiceCoreGame>().AsSingle();
   }
 

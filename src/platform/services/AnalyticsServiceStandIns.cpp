@@ -86,8 +86,10 @@ void GameAnalyticsService::AddResourceEvent(const std::string& flow, const std::
 }
 
 void GameAnalyticsService::AddAdEvent(const std::string& action, const std::string& adType, const std::string& sdkName,
-                                      const std::string& placement) {
-  Record("AddAdEvent", placement, {{"action", action}, {"adType", adType}, {"sdkName", sdkName}});
+                                      const std::string& placement, const std::string& noAdReason) {
+  AnalyticsService::Parameters p{{"action", action}, {"adType", adType}, {"sdkName", sdkName}};
+  if (!noAdReason.empty()) p.emplace_back("noAdReason", noAdReason);
+  Record("AddAdEvent", placement, std::move(p));
 }
 
 bool GameAnalyticsService::IsRemoteConfigsReady() const {

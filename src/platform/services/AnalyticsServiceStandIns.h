@@ -77,8 +77,9 @@ class GameAnalyticsService {
                         const std::string& cartType);
   void AddResourceEvent(const std::string& flow, const std::string& currency, double amount, const std::string& itemType,
                         const std::string& itemId);
+  // A failure carries its no-advert reason; other actions none.
   void AddAdEvent(const std::string& action, const std::string& adType, const std::string& sdkName,
-                  const std::string& placement);
+                  const std::string& placement, const std::string& noAdReason = {});
   bool IsStarted() const { return _started; }
 
   // Remote configuration. Thread-safe.

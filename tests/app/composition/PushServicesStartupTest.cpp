@@ -10,7 +10,9 @@
 #include "app/services/ProjectData.h"
 #include "platform/device/Application.h"
 #include "platform/services/AnalyticsRecorder.h"
+#include "platform/services/AnalyticsServiceStandIns.h"
 #include "platform/services/PushServices.h"
+#include "server/CohortManager.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
 
@@ -85,6 +87,23 @@ TEST_F(PushServicesStartupTest, NothingStartsBeforeTheTermsThenTheWholeChainRuns
             (std::vector<std::string>{"unsubscribe /topics/CafeBazaar", "unsubscribe /topics/GooglePlay",
                                       "subscribe /topics/Myket", "unsubscribe /topics/Dev", "unsubscribe /topics/Ios",
                                       "unsubscribe /topics/SibApp"}));
+}
+
+TEST_F(PushServicesStartupTest, TheGameAnalyticsServiceStartsAfterTheTermsWithTheCohortAndTheStoresNumber) {
+  StartGame(Market::GooglePlay);
+  Settle();
+  const auto calls = [&] {
+    std::vector<std::string> lines;
+    for (const auto& event : root.Container().Resolve<services::AnalyticsRecorder>().Events())
+      if (event.service == services::GameAnalyticsService::Name && event.call.starts_with("SetCustomDimension"))
+        lines.push_back(event.call + " " + std::get<std::string>(event.Parameter("value")));
+    return lines;
+  };
+  EXPECT_TRUE(calls().empty());
+  AcceptTerms();
+  const std::string cohort = root.Container().Resolve<server::CohortManager>().GetCohort();
+  EXPECT_EQ(calls(), (std::vector<std::string>{"SetCustomDimension01 " + cohort, "SetCustomDimension02 2"}));
+  EXPECT_TRUE(Logged("[GameAnalytics] Initialization"));
 }
 
 TEST_F(PushServicesStartupTest, ADeviceWithoutPlatformServicesOrDependenciesStaysWithoutThem) {

@@ -717,11 +717,14 @@ TEST_F(LosePopupSceneTest, LaterContinuesUseTheLastOfferAndTooFewCoinsOpenTheSho
   EXPECT_EQ(PopupState(), board::CoreSceneState::LosePopup) << "the popup stays";
   EXPECT_EQ(Root().Resolve<economy::ShopStateManager>().CurrentSource(), economy::ShopOpenSource::PostMatch);
   const auto events = Root().Resolve<services::AnalyticsRecorder>().Events();
-  auto failed = std::find_if(events.rbegin(), events.rend(), [](const auto& e) { return e.name == "inventory_failed"; });
+  // The attribution service's in-house event of the missing coins.
+  auto failed = std::find_if(events.rbegin(), events.rend(), [](const services::AnalyticsEvent& e) {
+    for (const auto& [key, value] : e.parameters)
+      if (key == "activity_name" && value == services::AnalyticsEvent::Value(std::string("inventory_failed"))) return true;
+    return false;
+  });
   ASSERT_NE(failed, events.rend());
-  EXPECT_EQ(std::get<std::string>(failed->Parameter("origin")), "7");
-  EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("missingCoins")), 40);
-  EXPECT_EQ(std::get<std::int64_t>(failed->Parameter("count")), 2);
+  EXPECT_EQ(std::get<std::string>(failed->Parameter("item_cost")), "40");
 }
 
 // Closed neither by a purchase nor by giving up (the back key, say): the loss is settled once, after the

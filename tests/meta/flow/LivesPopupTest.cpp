@@ -133,12 +133,14 @@ TEST_F(LivesPopupTest, ADiscountedRefillShowsAndChargesItsDiscountPrice) {
   EXPECT_EQ(sources.back(), economy::ShopOpenSource::HeartPopup);
   bool recorded = false;
   for (std::size_t i = before; i < analytics.Events().size(); ++i) {
+    // The attribution service's in-house event of the missing coins.
     const services::AnalyticsEvent& event = analytics.Events()[i];
-    if (event.name != "inventory_failed") continue;
+    bool inventoryFailed = false;
+    for (const auto& [key, value] : event.parameters)
+      inventoryFailed = inventoryFailed || (key == "activity_name" && value == services::AnalyticsEvent::Value(std::string("inventory_failed")));
+    if (!inventoryFailed) continue;
     recorded = true;
-    EXPECT_EQ(std::get<std::string>(event.Parameter("origin")), "Heart");
-    EXPECT_EQ(std::get<std::int64_t>(event.Parameter("missingCoins")), 100);
-    EXPECT_EQ(std::get<std::int64_t>(event.Parameter("count")), 0);
+    EXPECT_EQ(std::get<std::string>(event.Parameter("item_cost")), "100");
   }
   EXPECT_TRUE(recorded);
 }
