@@ -280,8 +280,32 @@ void AdjustResourceEventEmitter::InventoryFailed(const std::string& origin, int 
 
 void AdjustResourceEventEmitter::SourceResourcesFromDayComplete(int dayNumber, int /*boxTaskNumber*/,
                                                                 const std::vector<app::ShopItem>& rewardItems) {
-  auto [map, transactions] = _family->GetSourceResourcesFromDayComplete(dayNumber, rewardItems);
-  _helper->TrackEventWithTransactions(_tokens->BonusEventToken, map, transactions);
+  Track(_tokens->BonusEventToken, _family->GetSourceResourcesFromDayComplete(dayNumber, rewardItems));
+}
+
+void AdjustResourceEventEmitter::SourceResourcesFromDailyReward(int day, const std::vector<app::ShopItem>& items) {
+  Track(_tokens->BonusEventToken, _family->GetSourceResourcesFromDailyReward(day, items));
+}
+
+void AdjustResourceEventEmitter::SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) {
+  Track(_tokens->BonusEventToken, _family->GetSourceResourcesFromLuckyWheel(step, items));
+}
+
+void AdjustResourceEventEmitter::SourceLifeOnCharge(int count) {
+  Track(_tokens->BonusEventToken, _family->GetSourceLifeOnCharge(count));
+}
+
+void AdjustResourceEventEmitter::SourceLifeOnBuy(int count, int price) {
+  Track(_tokens->PowerUpPurchaseEventToken, _family->GetSourceLifeOnBuy(count, price));
+}
+
+void AdjustResourceEventEmitter::BuyBoosterOrPowerUp(app::ResourceType type, int count, int price, bool isPrepaid,
+                                                     app::CoreLevelContext) {
+  Track(_tokens->PowerUpPurchaseEventToken, _family->GetBuyBoosterOrPowerUp(type, count, price, !isPrepaid));
+}
+
+void AdjustResourceEventEmitter::Track(const std::string& token, const EventWithTransactions& event) {
+  _helper->TrackEventWithTransactions(token, event.first, event.second);
 }
 
 }  // namespace tilvane::analytics

@@ -3,6 +3,7 @@
 #pragma once
 #include "analytics/IResourceEventEmitter.h"
 #include "analytics/InventoryFailedOrigin.h"
+#include "analytics/NuvelaResourceEvent.h"
 
 namespace tilvane::di {
 class Injector;
@@ -24,11 +25,19 @@ class AdjustResourceEventEmitter final : public IResourceEventEmitter {
   // origin: the InventoryFailedOrigin's member name or number; count: the extra-move turn for extra moves.
   void InventoryFailed(const std::string& origin, int missingCoins, int count) override;
   void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber, const std::vector<app::ShopItem>& rewardItems) override;
+  void SourceResourcesFromDailyReward(int day, const std::vector<app::ShopItem>& items) override;
+  void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override;
+  void SourceLifeOnCharge(int count) override;
+  void SourceLifeOnBuy(int count, int price) override;
+  void BuyBoosterOrPowerUp(app::ResourceType type, int count, int price, bool isPrepaid,
+                           app::CoreLevelContext context) override;
 
   // The origin named by a member name or a number; None for anything else.
   static InventoryFailedOrigin ParseOrigin(const std::string& origin);
 
  private:
+  void Track(const std::string& token, const EventWithTransactions& event);
+
   AdjustEventHelper* _helper = nullptr;
   NuvelaResourceEvent* _family = nullptr;
   const AdjustEventConstants* _tokens = nullptr;

@@ -44,6 +44,19 @@ std::string Currency(R type) {
   }
 }
 
+// The item id of a booster or power-up; empty for anything else.
+std::string PowerUpItemId(R type) {
+  switch (type) {
+    case R::BombBlasterPowerUp: return C::BombBlasterPowerUpId;
+    case R::RainbowPowerUp: return C::RainbowPowerUpId;
+    case R::DoubleRocketPowerUp: return C::DoubleRocketPowerUpId;
+    case R::HammerBooster: return C::HammerBoosterId;
+    case R::HandBooster: return C::GloveBoosterId;
+    case R::LineBlastBooster: return C::SledgehammerBoosterId;
+    default: return "";
+  }
+}
+
 }  // namespace
 
 // ---- helper and start-up
@@ -215,6 +228,37 @@ void GameAnalyticsResourceEventEmitter::SourceResourcesFromDayComplete(int dayNu
                                                                        const std::vector<app::ShopItem>& rewardItems) {
   for (const app::ShopItem& item : rewardItems)
     Flow("source", Currency(item.ResourceType), item.Count, C::DayCompleteItemType, std::to_string(dayNumber));
+}
+
+void GameAnalyticsResourceEventEmitter::BuyBoosterOrPowerUp(R type, int count, int price, bool isPrepaid,
+                                                            app::CoreLevelContext) {
+  Flow("sink", C::Coin, price, C::BoosterItemType, PowerUpItemId(type));
+  Flow("source", Currency(type), count, C::BoosterItemType, isPrepaid ? C::StartMatchItemId : C::MatchItemId);
+}
+
+void GameAnalyticsResourceEventEmitter::SinkBoosterOrPowerUp(R type, int count, bool isPrepaid) {
+  Flow("sink", Currency(type), count, C::BoosterItemType, isPrepaid ? C::StartMatchItemId : C::MatchItemId);
+}
+
+void GameAnalyticsResourceEventEmitter::SinkGemForRefillLife(int price) {
+  Flow("sink", C::Coin, price, C::RefillLifeItemType, C::RefillLifeItemId);
+}
+
+void GameAnalyticsResourceEventEmitter::SourceResourcesFromDailyReward(int day, const std::vector<app::ShopItem>& items) {
+  for (const app::ShopItem& item : items)
+    Flow("source", Currency(item.ResourceType), item.Count, C::DailyRewardItemType, std::to_string(day));
+}
+
+void GameAnalyticsResourceEventEmitter::SourceGemFromShopPurchase(const std::string& packageId, int amount) {
+  Flow("source", C::Coin, amount, C::PurchaseItemType, packageId);
+}
+
+void GameAnalyticsResourceEventEmitter::SourceCoin(int amount) {
+  Flow("source", C::Coin, amount, C::ContinuityItemType, C::EndMatchItemId);
+}
+
+void GameAnalyticsResourceEventEmitter::SinkHeart(int count) {
+  Flow("sink", C::HeartCurrency, count, C::ContinuityItemType, C::StartMatchItemId);
 }
 
 // ---- tutorials and adverts

@@ -19,6 +19,14 @@ class GameAnalyticsResourceEventEmitter final : public IResourceEventEmitter {
   void SinkGemForExtraMove(int price) override;
   void SourceResourcesFromDayComplete(int dayNumber, int boxTaskNumber,
                                       const std::vector<app::ShopItem>& rewardItems) override;
+  void BuyBoosterOrPowerUp(app::ResourceType type, int count, int price, bool isPrepaid,
+                           app::CoreLevelContext context) override;
+  void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
+  void SinkGemForRefillLife(int price) override;
+  void SourceResourcesFromDailyReward(int day, const std::vector<app::ShopItem>& items) override;
+  void SourceGemFromShopPurchase(const std::string& packageId, int amount) override;
+  void SourceCoin(int amount) override;
+  void SinkHeart(int count) override;
 
  private:
   void Flow(const char* flow, const std::string& currency, double amount, const char* itemType,

@@ -124,6 +124,9 @@ TEST_F(GameAnalyticsEventsTest, FlowsTutorialStepsAndAdvertsCarryTheirNames) {
   Get<GameAnalyticsResourceEventEmitter>().SinkGemForExtraMove(90);
   Get<GameAnalyticsResourceEventEmitter>().SourceResourcesFromDayComplete(
       4, 12, {{app::ResourceType::LineBlastBooster, 1}, {app::ResourceType::Coin, 50}});
+  Get<GameAnalyticsResourceEventEmitter>().BuyBoosterOrPowerUp(app::ResourceType::HammerBooster, 1, 100, false,
+                                                                app::CoreLevelContext::Main);
+  Get<GameAnalyticsResourceEventEmitter>().SinkBoosterOrPowerUp(app::ResourceType::LineBlastBooster, 1, true);
   Get<GameAnalyticsTutorialEventEmitter>().OnTutorialStep({3, "swap", "core"});
   Get<GameAnalyticsAdEventEmitter>().OnAdFailedFailedToShow(storage::AdZone::FreeGem, storage::AdNetwork::AdMob,
                                                             economy::AdErrorType::NoFill);
@@ -133,6 +136,9 @@ TEST_F(GameAnalyticsEventsTest, FlowsTutorialStepsAndAdvertsCarryTheirNames) {
                         "AddResourceEvent movepurchase-37 flow=sink currency=coin amount=90 itemType=additionalMoves",
                         "AddResourceEvent 4-37 flow=source currency=shammer amount=1 itemType=day_complete",
                         "AddResourceEvent 4-37 flow=source currency=coin amount=50 itemType=day_complete",
+                        "AddResourceEvent hammer-37 flow=sink currency=coin amount=100 itemType=boost",
+                        "AddResourceEvent match-37 flow=source currency=hammer amount=1 itemType=boost",
+                        "AddResourceEvent startMatch-37 flow=sink currency=shammer amount=1 itemType=boost",
                         "AddDesignEvent Tutorial:core:3",
                         "AddAdEvent FreeGem action=failed show adType=rewarded video sdkName=AdMob noAdReason=no fill",
                         "AddAdEvent FreeGem action=failed show adType=rewarded video sdkName=AdMob noAdReason=undefined",
