@@ -167,7 +167,7 @@ void FirebaseBusinessEventEmitter::Purchase(const app::ShopPackage& shopPackage,
   map.Add("activity_name", "purchase_success");
   map.Add("is_first", analytics.IsFirstPurchaseDone() ? "false" : "true");
   map.Add("revenue", shopPackage.HasDiscount ? shopPackage.DiscountedPrice : shopPackage.Price);
-  map.Add("detail", purchaseToken);
+  // The purchase token stays between the store and the server: "detail" is not sent.
   map.Add("sku_name", sku);
   map.Add("sku_type", activityType);
   map.Add("sku_price", price);

@@ -106,7 +106,7 @@ TEST_F(FirebaseEventsTest, APurchaseSendsTheRevenueThenItsItemsAndTheFirstPurcha
   EXPECT_EQ(Text(sent[1], "sku_currency1_amount"), "500");
   EXPECT_EQ(Text(sent[1], "sku_currency_item2"), "rainbow");
   EXPECT_EQ(Text(sent[1], "sku_currency7_amount"), "2");
-  EXPECT_EQ(Text(sent[1], "detail"), "token-1");
+  EXPECT_FALSE(Has(sent[1], "detail")) << "the purchase token is not sent";
   EXPECT_EQ(Text(sent[1], "sku_type"), "coin");
   EXPECT_EQ(sent[2].name, "flag_first_purchase");
   EXPECT_EQ(Text(sent[2], "flag_name"), "first_purchase");
