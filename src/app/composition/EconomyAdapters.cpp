@@ -1,5 +1,8 @@
 #include "app/composition/EconomyAdapters.h"
 
+#include "analytics/BusinessEventEmitter.h"
+#include "analytics/ResourceEventEmitter.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -70,26 +73,19 @@ void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
   _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
 }
 
-void EconomyAnalyticsAdapter::Inject(di::Injector& in) { in.Optional(_recorder); }
+void EconomyAnalyticsAdapter::Inject(di::Injector& in) {
+  in.Optional(_recorder).Optional(_business).Optional(_resources);
+}
 
-void EconomyAnalyticsAdapter::Purchase(const app::ShopPackage& package, const std::string& /*purchaseToken*/) {
-  if (_recorder == nullptr) return;
-  const int price = package.HasDiscount ? package.DiscountedPrice : package.Price;
-  _recorder->Record({BusinessService,
-                     "purchase",
-                     {{"package_id", package.UniqueId},
-                      {"sku", package.SKU},
-                      {"price", std::int64_t{price}},
-                      {"value", std::int64_t{package.value}}}});
+void EconomyAnalyticsAdapter::Purchase(const app::ShopPackage& package, const std::string& purchaseToken) {
+  if (_business != nullptr) _business->Purchase(package, purchaseToken);
+  if (_resources == nullptr) return;
+  for (const app::ShopItem& item : package.Items)
+    if (item.ResourceType == app::ResourceType::Coin) _resources->SourceGemFromShopPurchase(package.SKU, item.Count);
 }
 
 void EconomyAnalyticsAdapter::SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) {
-  if (_recorder == nullptr) return;
-  _recorder->Record({ResourceService,
-                     "sink_booster_or_power_up",
-                     {{"resource", std::int64_t{static_cast<int>(type)}},
-                      {"count", std::int64_t{count}},
-                      {"is_prepaid", isPrepaid}}});
+  if (_resources != nullptr) _resources->SinkBoosterOrPowerUp(type, count, isPrepaid);
 }
 
 void EconomyAnalyticsAdapter::SinkCoins(int amount) {
@@ -101,14 +97,7 @@ void EconomyAnalyticsAdapter::SinkCoins(int amount) {
 }
 
 void EconomyAnalyticsAdapter::SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) {
-  if (_recorder == nullptr) return;
-  for (const app::ShopItem& item : items)
-    _recorder->Record({ResourceService,
-                       "source",
-                       {{"origin", std::string("lucky_wheel")},
-                        {"step", std::int64_t{step}},
-                        {"resource", std::int64_t{static_cast<int>(item.ResourceType)}},
-                        {"amount", std::int64_t{item.Count}}}});
+  if (_resources != nullptr) _resources->SourceResourcesFromLuckyWheel(step, items);
 }
 
 }  // namespace tilvane::app

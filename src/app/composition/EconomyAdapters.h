@@ -13,6 +13,11 @@
 #include "economy/shop/IPassLifeLimit.h"
 #include "economy/shop/ISquidGameMissions.h"
 
+namespace tilvane::analytics {
+class BusinessEventEmitter;
+class ResourceEventEmitter;
+}  // namespace tilvane::analytics
+
 namespace tilvane::app {
 struct NLConfigs;
 struct RewardPassConfigs;
@@ -88,12 +93,13 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
   live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
 };
 
-// The analytics families have no purchase or spending operations yet, so these reports go straight to the
-// services' recorder: "purchase" under the business events, "sink" and "sink_booster_or_power_up" under the
-// resource events, the wheel's rewards as one "source" per item. The purchase token is not written (it stays between the store and the server).
+// The economy's reports through the analytics families: a purchase to the business family (and its coins to
+// the resource family), boosters used and the wheel's rewards to the resource family. Coins spent, which
+// the spending features report by their own operations, go to the services' recorder as one "sink" line
+// under the resource events. The purchase token is not written there (it stays between the store and the
+// server).
 class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
  public:
-  static constexpr const char* BusinessService = "Business";
   static constexpr const char* ResourceService = "Resource";
 
   void Inject(di::Injector& in);
@@ -104,6 +110,8 @@ class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
 
  private:
   services::AnalyticsRecorder* _recorder = nullptr;
+  analytics::BusinessEventEmitter* _business = nullptr;
+  analytics::ResourceEventEmitter* _resources = nullptr;
 };
 
 }  // namespace tilvane::app

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analytics/NotificationManager.h"
+#include "analytics/ResourceEventEmitter.h"
 #include "app/config/ShopPackages.h"
 #include "app/services/DateTime.h"
 #include "app/services/ServerTimeManager.h"
@@ -14,7 +15,7 @@
 namespace tilvane::economy {
 
 void DailyRewardManager::Inject(di::Injector& in) {
-  in(_playerPrefsManager)(_shopPackages)(_rewardManager).Optional(_serverTimeManager).Optional(_notificationManager);
+  in(_playerPrefsManager)(_shopPackages)(_rewardManager).Optional(_serverTimeManager).Optional(_notificationManager).Optional(_resourceEvents);
 }
 
 void DailyRewardManager::Initialize() {}
@@ -25,7 +26,9 @@ void DailyRewardManager::GrantDailyReward() {
   // A saved streak outside 0..6 (outside input) counts from the start of the cycle.
   int streak = rewardData.DailyRewardDaysInARow();
   if (streak < 0 || streak >= static_cast<int>(app::ShopPackages::DailyRewardCycle)) streak = 0;
-  _rewardManager->GrantRewards(_shopPackages->GetDailyReward(streak).RewardItems);
+  const std::vector<app::ShopItem>& items = _shopPackages->GetDailyReward(streak).RewardItems;
+  _rewardManager->GrantRewards(items);
+  if (_resourceEvents != nullptr) _resourceEvents->SourceResourcesFromDailyReward(streak + 1, items);
   rewardData.SetDailyRewardDaysInARow(streak + 1 >= static_cast<int>(app::ShopPackages::DailyRewardCycle) ? 0 : streak + 1);
   std::optional<app::DateTime> now;
   if (_serverTimeManager != nullptr) now = _serverTimeManager->GetDateTime(true);

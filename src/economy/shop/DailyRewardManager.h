@@ -5,6 +5,7 @@
 
 namespace tilvane::analytics {
 class NotificationManager;
+class ResourceEventEmitter;
 }
 namespace tilvane::app {
 class ServerTimeManager;
@@ -41,6 +42,7 @@ class DailyRewardManager : public di::IInitializable, public di::IDisposable {
   RewardManager* _rewardManager = nullptr;
   app::ServerTimeManager* _serverTimeManager = nullptr;
   analytics::NotificationManager* _notificationManager = nullptr;
+  analytics::ResourceEventEmitter* _resourceEvents = nullptr;
 };
 
 }  // namespace tilvane::economy

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analytics/NotificationManager.h"
+#include "analytics/ResourceEventEmitter.h"
 #include "app/config/DesignConfigs.h"
 #include "app/config/ResourceType.h"
 #include "app/config/TimeStruct.h"
@@ -38,7 +39,8 @@ void LifeManager::Inject(di::Injector& in) {
       .Optional(_designConfigs)
       .Optional(_passLifeLimit)
       .Optional(_adNetworkManager)
-      .Optional(_notificationManager);
+      .Optional(_notificationManager)
+      .Optional(_resourceEvents);
   // Lives that charged while the game was closed are counted before anything reads them.
   ChargeLives();
   RefreshInfiniteLife();
@@ -67,10 +69,10 @@ void LifeManager::ConsumeLife(bool isInBackground) {
   if (HasInfiniteLife.Value()) return;
   if (_playerPrefsManager->ResourcesData->Lives() <= 0) return;
   ChangeLivesCount(-1, false);
+  if (_resourceEvents != nullptr) _resourceEvents->SinkHeart(1);
 }
 
 void LifeManager::ChangeLivesCount(int amount, bool sendEvent) {
-  (void)sendEvent;
   storage::ResourcesData& resources = *_playerPrefsManager->ResourcesData;
   ChargeLives();
   const int max = GetMaximumLife();
@@ -84,6 +86,7 @@ void LifeManager::ChangeLivesCount(int amount, bool sendEvent) {
     resources.SetLivesLastChargeTime(UtcBinary(app::DateTime::UtcNow().Ticks));
   if (after >= max) resources.SetLivesLastChargeTime(0);
   resources.SetLives(after);
+  if (sendEvent && after > before && _resourceEvents != nullptr) _resourceEvents->SourceLifeOnCharge(after - before);
   RefreshTimes();
   if (_notificationManager != nullptr) _notificationManager->ScheduleNotificationsNow();
 }

@@ -15,6 +15,7 @@
 
 namespace tilvane::analytics {
 class NotificationManager;
+class ResourceEventEmitter;
 }
 namespace tilvane::app {
 struct DesignConfigs;
@@ -73,6 +74,7 @@ class LifeManager : public engine::Component {
   IPassLifeLimit* _passLifeLimit = nullptr;
   AdNetworkManager* _adNetworkManager = nullptr;
   analytics::NotificationManager* _notificationManager = nullptr;
+  analytics::ResourceEventEmitter* _resourceEvents = nullptr;
 };
 
 }  // namespace tilvane::economy

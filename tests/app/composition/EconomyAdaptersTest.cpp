@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "CompositionFixture.h"
+#include "analytics/IResourceEventEmitter.h"
+#include "analytics/ResourceEventEmitter.h"
 #include "app/composition/EconomyAdapters.h"
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
@@ -70,38 +72,48 @@ TEST_F(EconomyAdaptersTest, APassRaisesTheLifeLimitOnlyWhileItRunsWithItsLimitRa
 
 // A purchase goes to the business events without its token; spending and the wheel's rewards to the resource
 // events.
-TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheRecorderWithoutThePurchaseToken) {
+// What the resource family's services hear, by operation.
+class HeardResources final : public analytics::IResourceEventEmitter {
+ public:
+  void InventoryFailed(const std::string&, int, int) override {}
+  void SourceGemFromShopPurchase(const std::string& sku, int amount) override {
+    heard.push_back("SourceGemFromShopPurchase " + sku + " " + std::to_string(amount));
+  }
+  void SinkBoosterOrPowerUp(ResourceType type, int count, bool isPrepaid) override {
+    heard.push_back("SinkBoosterOrPowerUp " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count) +
+                    (isPrepaid ? " prepaid" : ""));
+  }
+  void SourceResourcesFromLuckyWheel(int step, const std::vector<ShopItem>& items) override {
+    heard.push_back("SourceResourcesFromLuckyWheel " + std::to_string(step) + " " + std::to_string(items.size()));
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheFamiliesAndCoinsSpentTheRecorderWithoutThePurchaseToken) {
   services::AnalyticsRecorder recorder(harness.DataDir() / "analytics.jsonl");
+  HeardResources service;
   di::DiContainer c;
   c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
+  c.Bind<analytics::IResourceEventEmitter>().FromInstance(service);
+  c.Bind<analytics::ResourceEventEmitter>().AsSingle();
   c.Bind<EconomyAnalyticsAdapter>().AsSingle();
   auto& reports = c.Resolve<EconomyAnalyticsAdapter>();
   ShopPackage package;
   package.UniqueId = "coins_1200";
   package.SKU = "sku_coins_1200";
-  package.Price = 59000;
-  package.HasDiscount = true;
-  package.DiscountedPrice = 49000;
-  package.value = 199;
+  package.Items = {{ResourceType::Coin, 1200}, {ResourceType::HammerBooster, 1}};
   reports.Purchase(package, "secret-token-1");
   reports.SinkBoosterOrPowerUp(ResourceType::HammerBooster, 1, false);
   reports.SinkCoins(40);
   reports.SourceResourcesFromLuckyWheel(2, {{ResourceType::Coin, 30}, {ResourceType::Life, 1}});
 
-  std::vector<std::string> names;
-  for (const auto& event : recorder.Events()) names.push_back(event.service + "/" + event.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Business/purchase", "Resource/sink_booster_or_power_up", "Resource/sink",
-                                             "Resource/source", "Resource/source"}));
-  const auto& purchase = recorder.Events().front();
-  EXPECT_EQ(std::get<std::string>(purchase.Parameter("package_id")), "coins_1200");
-  EXPECT_EQ(std::get<std::int64_t>(purchase.Parameter("price")), 49000) << "the list price";
-  for (const auto& [key, value] : purchase.parameters) {
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      EXPECT_EQ(text->find("secret-token"), std::string::npos) << key;
-    }
-  }
-  EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[2].Parameter("amount")), 40);
-  EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[4].Parameter("amount")), 1);
+  EXPECT_EQ(service.heard, (std::vector<std::string>{"SourceGemFromShopPurchase sku_coins_1200 1200",
+                                                     "SinkBoosterOrPowerUp 5 1", "SourceResourcesFromLuckyWheel 2 2"}));
+  ASSERT_EQ(recorder.Events().size(), 1u);
+  EXPECT_EQ(recorder.Events()[0].service + "/" + recorder.Events()[0].name, "Resource/sink");
+  EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[0].Parameter("amount")), 40);
+  for (const auto& [key, value] : recorder.Events()[0].parameters)
+    if (const auto* text = std::get_if<std::string>(&value)) EXPECT_EQ(text->find("secret-token"), std::string::npos) << key;
 }
 
 }  // namespace
