@@ -96,6 +96,12 @@ void EconomyAnalyticsAdapter::SinkCoins(int amount) {
                       {"amount", std::int64_t{amount}}}});
 }
 
+void EconomyAnalyticsAdapter::LivesBought(int count, int price) {
+  if (_resources == nullptr) return;
+  _resources->SinkGemForRefillLife(price);
+  _resources->SourceLifeOnBuy(count, price);
+}
+
 void EconomyAnalyticsAdapter::SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) {
   if (_resources != nullptr) _resources->SourceResourcesFromLuckyWheel(step, items);
 }

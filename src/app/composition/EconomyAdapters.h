@@ -94,7 +94,7 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
 };
 
 // The economy's reports through the analytics families: a purchase to the business family (and its coins to
-// the resource family), boosters used and the wheel's rewards to the resource family. Coins spent, which
+// the resource family), boosters used, lives bought and the wheel's rewards to the resource family. Coins spent, which
 // the spending features report by their own operations, go to the services' recorder as one "sink" line
 // under the resource events. The purchase token is not written there (it stays between the store and the
 // server).
@@ -106,6 +106,7 @@ class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
   void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override;
   void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
   void SinkCoins(int amount) override;
+  void LivesBought(int count, int price) override;
   void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override;
 
  private:

@@ -24,6 +24,8 @@ class IEconomyAnalytics {
   virtual void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) = 0;
   // Coins left the balance (a price paid in coins).
   virtual void SinkCoins(int amount) = 0;
+  // `count` lives were bought for `price` coins.
+  virtual void LivesBought(int /*count*/, int /*price*/) {}
   // The lucky wheel gave `items` on step `step` (the step the spin was made on).
   virtual void SourceResourcesFromLuckyWheel(int /*step*/, const std::vector<app::ShopItem>& /*items*/) {}
 };

@@ -80,13 +80,17 @@ bool ResourceManager::Buy(int coins) {
 }
 
 bool ResourceManager::BuyHeart(const app::ShopPackage& lifeOffer) {
-  if (!Buy(ListPrice(lifeOffer))) return false;
+  const int price = ListPrice(lifeOffer);
+  if (!Buy(price)) return false;
+  storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
+  const int before = r.Lives();
   if (_lifeManager != nullptr) {
     _lifeManager->ChangeLivesCount(_lifeManager->GetMaximumLife(), false);
   } else {
-    storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
     r.SetLives(std::max(r.Lives(), LifeManager::MaxLives));
   }
+  const int bought = r.Lives() - before;
+  Report([bought, price](IEconomyAnalytics& analytics) { analytics.LivesBought(bought, price); });
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "economy/shop/RewardManager.h"
 
+#include "analytics/ResourceEventEmitter.h"
 #include "app/config/DesignConfigs.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "economy/shop/ILuckyBetReward.h"
@@ -17,7 +18,8 @@ void RewardManager::Inject(di::Injector& in) {
       .Optional(_luckyBetReward)
       .Optional(_squidGameMissions)
       .Optional(_groupFeatureConfig)
-      .Optional(_designConfigs);
+      .Optional(_designConfigs)
+      .Optional(_resourceEvents);
 }
 
 int RewardManager::GetLevelRewardAmount(int amount) const {
@@ -36,6 +38,7 @@ void RewardManager::GrantLevelRewards(app::CoreLevelContext context, int coins, 
   } else {
     resources.SetCoins(resources.Coins() + coins);
   }
+  if (_resourceEvents != nullptr) _resourceEvents->SourceCoin(coins);
   resources.SetCash(resources.Cash() + cash);
   if (context == app::CoreLevelContext::Main) resources.SetStars(resources.Stars() + 1);
   if (context == app::CoreLevelContext::HelpTeamMate && _groupFeatureConfig != nullptr)

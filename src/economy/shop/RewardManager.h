@@ -20,6 +20,10 @@ namespace tilvane::storage {
 class PlayerPrefsManager;
 }
 
+namespace tilvane::analytics {
+class ResourceEventEmitter;
+}
+
 namespace tilvane::economy {
 
 class ILuckyBetReward;
@@ -84,6 +88,7 @@ class RewardManager : public economy::IMiniGameLevelRewards {
   ISquidGameMissions* _squidGameMissions = nullptr;
   const app::GroupFeatureConfig* _groupFeatureConfig = nullptr;
   const app::DesignConfigs* _designConfigs = nullptr;
+  analytics::ResourceEventEmitter* _resourceEvents = nullptr;
 };
 
 }  // namespace tilvane::economy

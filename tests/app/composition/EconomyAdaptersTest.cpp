@@ -83,6 +83,8 @@ class HeardResources final : public analytics::IResourceEventEmitter {
     heard.push_back("SinkBoosterOrPowerUp " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count) +
                     (isPrepaid ? " prepaid" : ""));
   }
+  void SinkGemForRefillLife(int price) override { heard.push_back("SinkGemForRefillLife " + std::to_string(price)); }
+  void SourceLifeOnBuy(int count, int) override { heard.push_back("SourceLifeOnBuy " + std::to_string(count)); }
   void SourceResourcesFromLuckyWheel(int step, const std::vector<ShopItem>& items) override {
     heard.push_back("SourceResourcesFromLuckyWheel " + std::to_string(step) + " " + std::to_string(items.size()));
   }
@@ -105,10 +107,12 @@ TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheFamiliesAndCoinsSpentTheRe
   reports.Purchase(package, "secret-token-1");
   reports.SinkBoosterOrPowerUp(ResourceType::HammerBooster, 1, false);
   reports.SinkCoins(40);
+  reports.LivesBought(4, 900);
   reports.SourceResourcesFromLuckyWheel(2, {{ResourceType::Coin, 30}, {ResourceType::Life, 1}});
 
   EXPECT_EQ(service.heard, (std::vector<std::string>{"SourceGemFromShopPurchase sku_coins_1200 1200",
-                                                     "SinkBoosterOrPowerUp 5 1", "SourceResourcesFromLuckyWheel 2 2"}));
+                                                     "SinkBoosterOrPowerUp 5 1", "SinkGemForRefillLife 900",
+                                                     "SourceLifeOnBuy 4", "SourceResourcesFromLuckyWheel 2 2"}));
   ASSERT_EQ(recorder.Events().size(), 1u);
   EXPECT_EQ(recorder.Events()[0].service + "/" + recorder.Events()[0].name, "Resource/sink");
   EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[0].Parameter("amount")), 40);
