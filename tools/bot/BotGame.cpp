@@ -224,10 +224,14 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   if (auto* hints = _scope->manager->GetSystem<board::HintSystem>()) hints->SearchOnCallingThread(true);
   _finder = _scope->scene.Container().Instantiate<board::HintPatternFinder>();
   _finder->Initialize();
-  _moves = _scope->Session<board::LevelData>().RemainingMoves();
+  _slots = &_scope->Get<board::SlotContainer>();
+  _levelData = &_scope->Session<board::LevelData>();
+  _stability = &_scope->Session<board::SessionStabilityData>();
+  _input = &_scope->Session<board::SessionInputData>();
+  _moves = _levelData->RemainingMoves();
   // A won level's bonus time spends the moves left: they are counted when the level stops, before it does.
   _levelStopped = _scope->Session<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
-    if (!_movesLeftAtStop) _movesLeftAtStop = _scope->Session<board::LevelData>().RemainingMoves();
+    if (!_movesLeftAtStop) _movesLeftAtStop = _levelData->RemainingMoves();
   });
   for (int i = 0; i < kMaxFramesPerMove && !Settled(); ++i) _engine.Frame();
 }
@@ -242,7 +246,7 @@ bool BotGame::Ended() const {
 // Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
 // from resting.
 bool BotGame::Settled() const {
-  for (board::Slot* slot : _scope->Get<board::SlotContainer>().GetCurrentRegionSlots()) {
+  for (board::Slot* slot : _slots->GetCurrentRegionSlots()) {
     const auto& stack = slot->CurrentItemStack;
     if (stack && (!stack->IsFullyFree() || stack->GravityData.GravityState() == board::GravityState::Falling))
       return false;
@@ -257,8 +261,7 @@ bool BotGame::Settled() const {
 bool BotGame::Open() const { return Calm() && Settled(); }
 
 bool BotGame::Calm() const {
-  return _scope->Session<board::SessionStabilityData>().StabilityFrames >= kStableFramesBeforeAMove &&
-         !_scope->Session<board::SessionInputData>().IsLocked();
+  return _stability->StabilityFrames >= kStableFramesBeforeAMove && !_input->IsLocked();
 }
 
 bool BotGame::Swap(const Cells& move) {
@@ -268,7 +271,7 @@ bool BotGame::Swap(const Cells& move) {
       board::InputCommandType::Swap,
       {{board::Keys::ItemStack, slots[from]->CurrentItemStack}, {board::Keys::Direction, (to - from).ToStraightSide()}}));
   const auto start = std::chrono::steady_clock::now();
-  const std::int32_t movesBefore = _scope->Session<board::LevelData>().RemainingMoves();
+  const std::int32_t movesBefore = _levelData->RemainingMoves();
   bool moved = false, rested = false;
   for (int frames = 0; frames < _settleFrames && !rested; ++frames) {
     _engine.Frame();
@@ -277,7 +280,7 @@ bool BotGame::Swap(const Cells& move) {
     // A move the board takes and resolves within its first frame is never seen moving: a match into cells that
     // no refill reaches (under chocolate boxes) leaves them empty with nothing falling. The board taking it is
     // its move then.
-    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() != movesBefore;
+    const bool taken = _levelData->RemainingMoves() != movesBefore;
     rested = ((moved || taken) && settled) || Ended();
     moved = moved || !settled;
   }
@@ -296,7 +299,7 @@ std::optional<Cells> BotGame::Choose() {
 }
 
 std::string BotGame::Hash() const {
-  const auto& levelData = _scope->Session<board::LevelData>();
+  const board::LevelData& levelData = *_levelData;
   std::vector<std::int32_t> counts{levelData.RemainingMoves(), levelData.CurrentRegionIndex};
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
     counts.push_back(tracker->TotalRemainingAmount());
@@ -306,7 +309,7 @@ std::string BotGame::Hash() const {
 GameResult BotGame::Result() const {
   GameResult result{_level, _seed};
   result.won = _scope->stateManager.CurrentState() == board::GameState::Win;
-  result.movesLeft = _movesLeftAtStop.value_or(_scope->Session<board::LevelData>().RemainingMoves());
+  result.movesLeft = _movesLeftAtStop.value_or(_levelData->RemainingMoves());
   result.movesUsed = _moves - result.movesLeft;
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
     result.goalsLeft += std::max(0, tracker->TotalRemainingAmount());
@@ -343,7 +346,7 @@ GameResult BotGame::Play(driver::GameRecord* record) {
       continue;
     }
     idle = restless = 0;
-    const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
+    const std::int32_t before = _levelData->RemainingMoves();
     // Counted as the records count them: every swap sent, taken or sent back.
     const std::int64_t number = ++_swapsSent;
     if (!Swap(*move))
@@ -351,7 +354,7 @@ GameResult BotGame::Play(driver::GameRecord* record) {
                                          std::to_string(move->fromY) + ") -> (" + std::to_string(move->toX) + ", " +
                                          std::to_string(move->toY) + ") did not come to rest in " +
                                          std::to_string(_settleFrames) + (_settleFrames == 1 ? " frame" : " frames"));
-    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    const bool taken = _levelData->RemainingMoves() < before;
     if (taken) ++_swapsTaken;
     // A swap sent back is kept too: its frames are part of the game a replay must play alike.
     if (record) record->moves.push_back({{move->fromX, move->fromY}, {move->toX, move->toY}, Hash(), taken});
@@ -380,9 +383,9 @@ std::optional<std::string> BotGame::Replay(const driver::GameRecord& record) {
     if (!beside || !slots.IsInRange(from.x, from.y) || !slots.IsInRange(to.x, to.y) || !slots[from] || !slots[to] ||
         !slots[from]->CurrentItemStack)
       return which + " is not legal: its cells are not two neighbouring cells of the board";
-    const std::int32_t before = _scope->Session<board::LevelData>().RemainingMoves();
+    const std::int32_t before = _levelData->RemainingMoves();
     if (!Swap({from.x, from.y, to.x, to.y})) return which + " never came to rest";
-    const bool taken = _scope->Session<board::LevelData>().RemainingMoves() < before;
+    const bool taken = _levelData->RemainingMoves() < before;
     if (move.taken && !taken) return which + " is not legal: the board did not take it";
     if (!move.taken && taken) return which + " was sent back when recorded, but the board took it";
     if (const std::string hash = Hash(); !move.hash.empty() && hash != move.hash)

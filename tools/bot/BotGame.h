@@ -21,6 +21,9 @@
 namespace tilvane::board {
 class BoardOperationsValidator;
 class HintPatternFinder;
+class LevelData;
+class SessionInputData;
+class SessionStabilityData;
 class SlotContainer;
 class TargetTracker;
 }  // namespace tilvane::board
@@ -123,6 +126,11 @@ class BotGame {
   BotEngine _engine;
   std::unique_ptr<level::LevelScope> _scope;
   std::unique_ptr<board::HintPatternFinder> _finder;
+  // What the checks of every frame read, looked up once: the scope keeps each for the whole game.
+  const board::SlotContainer* _slots = nullptr;
+  const board::LevelData* _levelData = nullptr;
+  const board::SessionStabilityData* _stability = nullptr;
+  const board::SessionInputData* _input = nullptr;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;

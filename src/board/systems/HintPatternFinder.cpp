@@ -81,9 +81,28 @@ void HintPatternFinder::TakeSnapshot() {
     cell.matchingBlocked = slot->IsMatchingBlocked();
     cell.validForHint = _boardOperationsValidator->IsValidForHint(slot, false);
     cell.validForHintWithFake = _boardOperationsValidator->IsValidForHint(slot, true);
-    cell.validForSwapping = _boardOperationsValidator->IsValidForSwapping(slot, Side::Null);
-    for (Side side : SideUtil::StraightSides)
-      if (_boardOperationsValidator->IsValidForSwapping(slot, side)) cell.swapSides |= SideBit(side);
+    cell.validForSwapping = _boardOperationsValidator->IsSlotValidForSwapping(slot);
+  }
+  // A swap towards a side takes both cells valid for swapping and no wall between them. The validator only
+  // reads the board, so each cell's own validity, worked out once above, serves for its neighbours too.
+  const auto validNeighbour = [&](Slot* neighbour) {
+    if (!neighbour) return false;
+    if (InBounds(neighbour->Coord)) {
+      const Cell& cell = _cells[Index(neighbour->Coord)];
+      if (cell.slot == neighbour) return cell.validForSwapping;
+    }
+    return _boardOperationsValidator->IsSlotValidForSwapping(neighbour);
+  };
+  for (Slot* slot : slots) {
+    if (!slot) continue;
+    Cell& cell = _cells[Index(slot->Coord)];
+    if (!cell.validForSwapping) continue;
+    for (Side side : SideUtil::StraightSides) {
+      if (_boardOperationsValidator->IsBlockedByBlockage(slot, side)) continue;
+      Slot* neighbour = nullptr;
+      slot->AdjacentSlots.TryGetValue(side, neighbour);
+      if (validNeighbour(neighbour)) cell.swapSides |= SideBit(side);
+    }
   }
 }
 

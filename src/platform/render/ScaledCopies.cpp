@@ -17,13 +17,77 @@ std::size_t ScaledCopies::KeyHash::operator()(const Key& k) const noexcept {
          (static_cast<std::size_t>(k.way) << 28);
 }
 
-ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : _renderer(renderer) {
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface) {
   SDL_RendererInfo info{};
   _enabled = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
              (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 ScaledCopies::~ScaledCopies() { Clear(); }
+
+bool ScaledCopies::IsPlainWhite(const std::uint8_t* rgba, std::size_t bytes) {
+  return bytes > 0 && std::all_of(rgba, rgba + bytes, [](std::uint8_t b) { return b == 255; });
+}
+
+void ScaledCopies::SetPlainWhite(SDL_Texture* texture) {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  if (!texture || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return;
+  const std::uintptr_t identity = Identity(texture);
+  if (std::find(_plain.begin(), _plain.end(), identity) == _plain.end()) _plain.push_back(identity);
+}
+
+bool ScaledCopies::IsPlain(SDL_Texture* texture) const {
+  if (_plain.empty()) return false;
+  return std::find(_plain.begin(), _plain.end(), Identity(texture)) != _plain.end();
+}
+
+bool ScaledCopies::Fill(const SDL_Rect& to, SDL_Color colour) {
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(_renderer, &viewport);
+  if (_surface && _surface->format && _surface->format->format == SDL_PIXELFORMAT_RGBA32 && SDL_GetRenderTarget(_renderer) == nullptr &&
+      viewport.x == 0 && viewport.y == 0) {
+    // What SDL's blended fill gives each byte of a pixel, worked out once for the rectangle: the tint's
+    // share, premultiplied, plus the rest of what lies below, both rounded down.
+    SDL_Rect area{};
+    const SDL_Rect bounds{0, 0, std::min(_surface->w, viewport.w), std::min(_surface->h, viewport.h)};
+    if (!SDL_IntersectRect(&to, &bounds, &area)) return true;
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+      SDL_Rect clip{};
+      SDL_RenderGetClipRect(_renderer, &clip);
+      if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    const unsigned a = colour.a, rest = 255 - a;
+    const unsigned tint[4] = {colour.r * a / 255, colour.g * a / 255, colour.b * a / 255, a};
+    std::uint8_t table[4][256];
+    for (int k = 0; k < 4; ++k)
+      for (unsigned below = 0; below < 256; ++below) table[k][below] = static_cast<std::uint8_t>(tint[k] + rest * below / 255);
+    SDL_RenderFlush(_renderer);  // what was drawn before lies below
+    if (SDL_MUSTLOCK(_surface) && SDL_LockSurface(_surface) != 0) return false;
+    auto* pixels = static_cast<std::uint8_t*>(_surface->pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * _surface->pitch + static_cast<std::ptrdiff_t>(area.x) * 4;
+      for (int x = 0; x < area.w; ++x, p += 4) {
+        p[0] = table[0][p[0]];
+        p[1] = table[1][p[1]];
+        p[2] = table[2][p[2]];
+        p[3] = table[3][p[3]];
+      }
+    }
+    if (SDL_MUSTLOCK(_surface)) SDL_UnlockSurface(_surface);
+    return true;
+  }
+  // Elsewhere SDL's own fill, which blends as its copy does.
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawColor(_renderer, &r, &g, &b, &a);
+  SDL_GetRenderDrawBlendMode(_renderer, &blend);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+  const bool drawn = SDL_RenderFillRect(_renderer, &to) == 0;
+  SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(_renderer, blend);
+  return drawn;
+}
 
 void ScaledCopies::Clear() {
   for (auto& [key, copy] : _copies) SDL_DestroyTexture(copy.scaled);
@@ -136,6 +200,7 @@ bool ScaledCopies::DrawTurned(SDL_Texture* texture, const SDL_Vertex* v, const S
   auto line = [](float f) { return static_cast<int>(std::floor(f + 0.5f)); };
   const SDL_Rect to{line(left), line(top), line(rightEdge) - line(left), line(bottom) - line(top)};
   if (to.w <= 0 || to.h <= 0) return false;
+  if (IsPlain(texture)) return Fill(to, c);
   const int way = kQuarter + (uv.x == 1.0f ? 1 : 0) + (uv.y == 1.0f ? 2 : 0);
   SDL_Texture* turned = Scaled(texture, to.w, to.h, way, clip);
   if (!turned) return false;
@@ -174,6 +239,7 @@ bool ScaledCopies::Draw(SDL_Texture* texture, const SDL_Vertex* v, const SDL_Rec
   auto line = [](float f) { return static_cast<int>(std::floor(f + 0.5f)); };
   const SDL_Rect to{line(left), line(top), line(right) - line(left), line(bottom) - line(top)};
   if (to.w <= 0 || to.h <= 0) return false;
+  if (IsPlain(texture)) return Fill(to, c);
   int textureWidth = 0, textureHeight = 0;
   if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return false;
   // At its own size and the right way round the texture itself is copied.

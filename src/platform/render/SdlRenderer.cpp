@@ -217,7 +217,8 @@ struct SdlRenderer::Impl {
     w.rgba.assign(4 * 4 * 4, 255);
     white = MakeTexture(renderer, w);
     placeholder = MakeTexture(renderer, SpriteRasterizer::Placeholder());
-    scaled = std::make_unique<ScaledCopies>(renderer);
+    scaled = std::make_unique<ScaledCopies>(renderer, surface);
+    scaled->SetPlainWhite(white);
     meshes = std::make_unique<MeshCopies>(renderer, surface);
     if (!white || !placeholder) {
       core::Log::Error(std::string("Renderer: cannot make textures: ") + SDL_GetError());
@@ -313,6 +314,7 @@ struct SdlRenderer::Impl {
         st.width = bitmap->width;
         st.height = bitmap->height;
         st.border = border;
+        if (ScaledCopies::IsPlainWhite(bitmap->rgba.data(), bitmap->rgba.size())) scaled->SetPlainWhite(st.texture);
       }
       if (runtime) runtimeNames.push_back(name);
     } else if (const std::size_t cut = name.rfind('/'); cut != std::string::npos && cut > 0) {

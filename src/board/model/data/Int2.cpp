@@ -1,6 +1,7 @@
 #include "board/model/data/Int2.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -96,10 +97,13 @@ Int2 Int2::Parse(std::string_view raw) {
 }
 
 std::size_t Int2Hash::operator()(const Int2& c) const noexcept {
-  // Hash of the text "x,y" without building a string.
+  // Hash of the text "x,y" without building a string. The maps keyed by cells are walked in the order these
+  // values give, so the text stays the one it has always been.
   char buffer[32];
-  const int n = std::snprintf(buffer, sizeof buffer, "%d,%d", static_cast<int>(c.x), static_cast<int>(c.y));
-  return std::hash<std::string_view>{}(std::string_view(buffer, n > 0 ? static_cast<std::size_t>(n) : 0));
+  char* end = std::to_chars(buffer, buffer + 12, c.x).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, buffer + sizeof buffer, c.y).ptr;
+  return std::hash<std::string_view>{}(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 }  // namespace tilvane::board

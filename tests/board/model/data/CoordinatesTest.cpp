@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -74,6 +76,11 @@ TEST(Int2Test, EqualCoordinatesHashEqually) {
   std::unordered_set<Int2> set{a, {5, 2}, Int2::invalid};
   EXPECT_TRUE(set.contains(b));
   EXPECT_EQ(set.size(), 3u);
+  // Maps keyed by cells are walked in the order of these values, which recorded games depend on: a cell
+  // hashes as its text "x,y" always has.
+  for (const auto& [cell, text] : std::vector<std::pair<Int2, std::string>>{
+           {{0, 0}, "0,0"}, {{-3, 12}, "-3,12"}, {Int2::Null, "2147483647,2147483647"}, {{-2147483647 - 1, -1}, "-2147483648,-1"}})
+    EXPECT_EQ(std::hash<Int2>{}(cell), std::hash<std::string_view>{}(text)) << text;
 }
 
 TEST(SideUtilTest, RotateAndMirror) {
