@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MetaSceneVisit.h"
+#include "app/states/GameStateManager.h"
 #include "live_events/season_pass/IPassTaskModel.h"
 #include "live_events/ticket_leaderboard/NLMetaManager.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
