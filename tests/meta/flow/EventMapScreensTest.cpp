@@ -17,6 +17,8 @@
 #include "meta/flow/NameInputPopupController.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/PopupManager.h"
+#include "meta/flow/TaskStepManager.h"
+#include "meta/map/objects/ObjectFacade.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -109,6 +111,15 @@ TEST_F(EventMapScreensTest, ThePassTasksAreTheMapsOwnAndTheirDecorationIsPreview
   screens.PreviewTasks({}, "nothing", -1, [&] { ++finished; });
   EXPECT_EQ(finished, 2) << "nothing to show finishes at once";
   EXPECT_FALSE(preview.IsPreviewing());
+
+  // Claiming the card plays the scenario: the statue appears and the task counts as done.
+  bool played = false;
+  screens.DoSeasonPassTask(801, [&] { played = true; });
+  EXPECT_TRUE(TapThrough(30, [&] { return played; }));
+  EXPECT_TRUE(screens.IsTaskDone(801));
+  ObjectFacade* statue = TaskStepManager::GetObjectFacade("Map0_Statue");
+  ASSERT_NE(statue, nullptr);
+  EXPECT_TRUE(statue->newObject) << "the statue stands on the map";
 }
 
 }  // namespace
