@@ -38,6 +38,7 @@
 #include "live_events/medal_race/MedalRaceManager.h"
 #include "live_events/medal_race/MedalRaceTournamentHandler.h"
 #include "live_events/season_pass/IPassMap.h"
+#include "live_events/season_pass/IPassTaskModel.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/ticket_leaderboard/NLManager.h"
@@ -225,6 +226,11 @@ struct CanvasMap final : IPassMap {
   void DoSeasonPassTask(int, std::function<void()> onComplete) override { onComplete(); }
   bool IsTaskDone(int) const override { return false; }
   void MarkSeasonPassTaskDone(int) override {}
+  const IPassTaskModel* GetSeasonPassTaskModel(int) override { return nullptr; }
+  void PreviewTasks(const std::vector<const IPassTaskModel*>&, const std::string&, int,
+                    std::function<void()> onFinish) override {
+    onFinish();
+  }
   void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClose) override {
     shown = items.size();
     close = std::move(onClose);

@@ -29,6 +29,7 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/MissionLeagueDriver.h"
+#include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
 #include "driver/OfferDriver.h"
 #include "platform/services/LocalNotificationService.h"
@@ -527,6 +528,8 @@ class Loop {
     AddMissionLeagueState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddRivalEventsState(driver,
+                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSettingsCommands(driver);
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });

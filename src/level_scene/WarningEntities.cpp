@@ -95,17 +95,20 @@ bool SuperBallWarningEntity::HasMeetCondition(app::CoreLevelContext context, con
 
 void MultipleWarningEntity::Inject(di::Injector& in) {
   WarningEntityBase::Inject(in);
-  in(_events)(_config).Optional(_uiHelper);
+  in(_events)(_config).Optional(_uiHelper).Optional(_sessionDataContainer);
 }
 
-bool MultipleWarningEntity::HasMeetCondition(app::CoreLevelContext context, const board::LevelEndingData&) {
+bool MultipleWarningEntity::HasMeetCondition(app::CoreLevelContext context, const board::LevelEndingData& ending) {
   _items.clear();
-  for (const LiveEventsCollection::Event& event : _events->Events()) {
-    if (!event.IsActiveInCoreGame(context)) continue;
-    WarningItemData item = event.warningData;
-    if (item.iconSprite.empty() && _uiHelper != nullptr) item.iconSprite = _uiHelper->GetLiveEventIcon(event.type);
+  live_events::LeaveWarningLevel level{.numberOfCollectedSeasonPassItems = ending.NumberOfCollectedSeasonPassItems,
+                                       .numberOfCollectedRewardPassItems = ending.NumberOfCollectedRewardPassItems};
+  if (_sessionDataContainer != nullptr)
+    level.collectedExplosives =
+        ByNumber(_sessionDataContainer->GetData<board::CollectiveItemsData>().NumberOfCollectedExplosives);
+  for (auto& [type, item] : _events->GetWarningItems(context, level)) {
+    if (item.iconSprite.empty() && _uiHelper != nullptr) item.iconSprite = _uiHelper->GetLiveEventIcon(type);
     // An event without a configured text still counts and shows its icon.
-    if (item.multipleText.empty()) item.multipleText = _config->WarningTextOf(static_cast<std::int32_t>(event.type));
+    if (item.multipleText.empty()) item.multipleText = _config->WarningTextOf(static_cast<std::int32_t>(type));
     if (IsShownInMultipleWarning(item)) _items.push_back(std::move(item));
   }
   return !_items.empty();

@@ -124,6 +124,7 @@ class MultipleWarningEntity final : public WarningEntityBase {
  private:
   LiveEventsCollection* _events = nullptr;
   ui::UIHelper* _uiHelper = nullptr;
+  board::SessionDataContainer* _sessionDataContainer = nullptr;
   const app::WarningConfig* _config = nullptr;
   std::vector<WarningItemData> _items;
 };

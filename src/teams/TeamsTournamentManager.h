@@ -86,6 +86,7 @@ class TeamsTournamentManager : public live_events::LiveEventManager<TeamsTournam
     return context == app::CoreLevelContext::Main;
   }
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool) const override { return IsEventActiveInContext(context); }
+  using BaseLiveEventManager::GetWarningData;
   TeamsTournamentWarningData GetWarningData() const { return {}; }
   // A record with no startTime or endTime (below 1) is ignored; otherwise it is stored and Initialize runs.
   void SaveLiveEventData(const TeamsTournamentLiveEventServerData& data) override;

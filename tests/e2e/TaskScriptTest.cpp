@@ -87,5 +87,18 @@ TEST(TaskScriptTest, AFastForwardedTaskPlaysWithoutATapAndEndsItsFastForward) {
   EXPECT_EQ(after["map"]["tasks"]["outOfOrder"], nlohmann::json::array({3}));
 }
 
+TEST(TaskScriptTest, APassPreviewShowsItsScenarioDecorationOnTheMap) {
+  const Answers run = Play(
+      "{\"cmd\":\"passPreview\",\"pass\":\"seasonPass\"}\n"
+      "{\"cmd\":\"frames\",\"n\":120}\n"
+      "{\"cmd\":\"state\"}\n"
+      "{\"cmd\":\"passPreview\",\"pass\":\"nothing\"}\n"
+      "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(run.states.size(), 1u);
+  EXPECT_EQ(run.states[0]["preview"]["running"], true) << run.states[0]["preview"];
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_EQ(run.errors[0]["error"], "\"passPreview\" needs a \"pass\": seasonPass or rewardPass");
+}
+
 }  // namespace
 }  // namespace tilvane::testing

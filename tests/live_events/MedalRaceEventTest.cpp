@@ -374,6 +374,30 @@ TEST_F(MedalRaceEventTest, SixTimesTheShownTopLinesAreFetchedInPagesOfAHundred) 
   }
 }
 
+TEST_F(MedalRaceEventTest, TheTopFetchOf180IsAHundredThenEightyFromTheCursor) {
+  ActivateAndJoin();
+  // 200 peers above the player; the best 160 are banned, so only the fetch's places 161 to 180 can be shown.
+  std::string banned;
+  for (int i = 0; i < 200; ++i) {
+    const backend::Session peer = Peer(i, 10000 - i);
+    if (i < 160) banned += (banned.empty() ? "\"" : ",\"") + peer.UserId + "\"";
+  }
+  c.Resolve<MedalRaceTournamentHandler>().SetBannedUsers(BannedUsers::Parse(R"({"bannedUsersIds":[)" + banned + "]}"));
+  config.tournamentSpecs.topRecords = 30;  // 6 x 30 = 180 fetched for 30 shown
+  bool done = false;
+  race->InitializeData([&] { done = true; });
+  ASSERT_TRUE(harness.RunUntil([&] { return done; }, 3000));
+  ASSERT_TRUE(tournaments.MedalRaceLeaderboardTopPlayerRecords.has_value());
+  // A second page read from the start would bring back only banned players; one of a hundred would reach
+  // past 180 and fill all 30 lines.
+  const std::vector<LeaderboardUserData>& top = *tournaments.MedalRaceLeaderboardTopPlayerRecords;
+  std::vector<int> places;
+  for (const LeaderboardUserData& line : top) places.push_back(line.Ranking);
+  std::vector<int> expected(20);
+  for (int i = 0; i < 20; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(places, expected) << "places 161 to 180, moved up past the banned";
+}
+
 TEST_F(MedalRaceEventTest, TicketsWonOfflineAreWrittenOnceAndTicketsWonDuringAWriteStayCached) {
   ActivateAndJoin();
   client->Faults().Refuse("tournament/write");

@@ -222,10 +222,10 @@ class NLEventTest : public testing::PlayerPrefsFixture {
     c->Bind<economy::ResourceManager>().AsSingle();
     c->Bind<economy::RewardManager>().AsSingle();
     c->Bind<NLLevelSelectionManager>().AsSingle();
-    c->Bind<INLMapScreens>().FromInstance(map);
     c->Bind<NLMetaManager>().AsSingle();
     c->Bind<NLManager>().AsSingle();
     nl = &c->Resolve<NLManager>();
+    c->Resolve<NLMetaManager>().AttachMap(&map);  // as the map scene does
   }
 
   void Start() {

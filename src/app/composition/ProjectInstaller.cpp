@@ -476,7 +476,6 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<MedalRaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLLevelSource>().AsSingle();
-  Container.BindInterfacesAndSelfTo<NLMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<RaceScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<economy::ResourceHelper>().AsSingle();
   // The shop: its shared state, its state machine (which grants at start what a crash kept from the

@@ -56,38 +56,6 @@ void NLScreens::ShowRewards(const std::vector<ShopItem>& items, std::function<vo
   ShowRewardsCanvas(_rewardsCanvas, items, std::move(onClose));
 }
 
-void NLMapScreens::Inject(di::Injector& in) { in.Optional(_messages).Optional(_uiEventManager); }
-
-void NLMapScreens::ShowNLPreActive() {
-  if (_messages) _messages->Show(ui::UIMessage::ShowNLPreActive, std::function<void()>{});
-}
-
-void NLMapScreens::ShowNLError(std::function<void()> retry) {
-  if (_messages) _messages->Show(ui::UIMessage::ShowNLError, std::function<void()>{}, std::move(retry));
-}
-
-void NLMapScreens::ShowNameInput(std::function<void()> onClose) {
-  // Opening again from the close must not loop while no prompt exists.
-  if (_nameInputPending) return;
-  _nameInputPending = true;
-  if (onClose) onClose();
-  _nameInputPending = false;
-}
-
-void NLMapScreens::ShowLoading() {
-  if (_uiEventManager) _uiEventManager->StartLoading();
-}
-
-void NLMapScreens::HideLoading() {
-  if (_uiEventManager) _uiEventManager->FinishLoading(false);
-}
-
-void NLMapScreens::MoveCamera(engine::Vector2 position, float zoom, float duration) {
-  (void)position;
-  (void)zoom;
-  (void)duration;
-}
-
 void NLLevelSource::Inject(di::Injector& in) { in.Optional(_levelModelManager); }
 
 std::vector<live_events::NLLevelCandidate> NLLevelSource::GetLevels(int lastLevelLimit) {

@@ -4,7 +4,6 @@
 #pragma once
 #include "live_events/medal_race/IMedalRaceScreens.h"
 #include "live_events/ticket_leaderboard/INLLevelSource.h"
-#include "live_events/ticket_leaderboard/INLMapScreens.h"
 #include "live_events/ticket_leaderboard/INLScreens.h"
 #include "platform/di/Interfaces.h"
 #include "ui/kit/RewardsCanvasController.h"
@@ -48,28 +47,6 @@ class NLScreens final : public live_events::INLScreens {
 
  private:
   ui::RewardsCanvasController::Factory* _rewardsCanvas = nullptr;
-};
-
-// The map's part of opening NL: the UI kit's messages and loading overlay. The NL main popup and the name
-// prompt arrive with the event's screens; until then the prompt counts as closed at once.
-class NLMapScreens final : public live_events::INLMapScreens {
- public:
-  using Interfaces = di::Interfaces<live_events::INLMapScreens>;
-  void Inject(di::Injector& in);
-  void ShowNLPreActive() override;
-  void ShowNLError(std::function<void()> retry) override;
-  void ShowNameInput(std::function<void()> onClose) override;
-  bool IsLiveEventPopupOnScreen() const override { return false; }
-  void ShowNLMainPopup() override {}
-  bool IsNLPopupShown() const override { return false; }
-  void ShowLoading() override;
-  void HideLoading() override;
-  void MoveCamera(engine::Vector2 position, float zoom, float duration) override;
-
- private:
-  ui::UIMessageManager* _messages = nullptr;
-  ui::UIEventManager* _uiEventManager = nullptr;
-  bool _nameInputPending = false;
 };
 
 class NLLevelSource final : public live_events::INLLevelSource {

@@ -6,6 +6,7 @@
 #include "board/model/data/CoreGamePrefabs.h"
 #include "level_scene/BoosterUIHandler.h"
 #include "level_scene/CoreMessageExhibitionsManager.h"
+#include "level_scene/InstantShowDownLevelExplosives.h"
 #include "level_scene/CoreSceneData.h"
 #include "level_scene/CoreSceneStateManager.h"
 #include "level_scene/LevelSceneBindings.h"
@@ -151,6 +152,8 @@ void CoreSceneInstaller::InstallFactories() {
   }
   // The live-event warnings a loss or an exit asks for, in the order they are weighed.
   InstallWarnings(Container, *_uiTemplates, _coreGameCanvas);
+  // The duel's warnings ask the level for the bombs it has collected so far.
+  Container.BindInterfacesAndSelfTo<InstantShowDownLevelExplosives>().AsSingle();
   Container.BindFactory<PiggyBankRewardController::Factory>()
       .FromComponentInNewTemplate(_uiTemplates->piggyBankCoreGame)
       .UnderTransform(_coreGameCanvas);

@@ -17,6 +17,7 @@
 
 #include "app/config/CoreLevelContext.h"
 #include "live_events/framework/LiveEventType.h"
+#include "live_events/framework/LiveEventWarningData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "platform/di/Lifecycle.h"
@@ -67,6 +68,13 @@ class BaseLiveEventManager : public di::IInitializable, public di::ITickable {
   virtual LiveEventType GetEventType() const = 0;
   virtual bool IsEventActiveInContext(app::CoreLevelContext context) const = 0;
   virtual bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const = 0;
+  // The event's line in the leave-level warning; asked only while IsActiveInCoreGame, IsEventActive and
+  // IsEventActiveInContext all hold. An empty line (the default) adds nothing.
+  virtual LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const {
+    (void)context;
+    (void)level;
+    return {};
+  }
 
   void ActiveEvent(bool ignoreConditions);
   void PreActiveEvent();

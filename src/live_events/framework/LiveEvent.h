@@ -19,6 +19,7 @@
 
 #include "app/config/CoreLevelContext.h"
 #include "live_events/framework/LiveEventType.h"
+#include "live_events/framework/LiveEventWarningData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "storage/EventState.h"
@@ -61,6 +62,12 @@ class LiveEvent {
   virtual bool IsActiveInCoreGame(app::CoreLevelContext context, bool value) {
     (void)value;
     return IsActive() && IsEventActiveInContext(context);
+  }
+  // The event's line in the leave-level warning, asked while IsActiveInCoreGame holds; empty by default.
+  virtual LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) {
+    (void)context;
+    (void)level;
+    return {};
   }
   virtual LiveEventType GetEventType() const = 0;
 

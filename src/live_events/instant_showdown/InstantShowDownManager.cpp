@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/config/Sprites.h"
+#include "app/services/IGameStateManager.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "live_events/framework/LiveOpsBotManager.h"
 #include "live_events/races/IRaceScreens.h"
@@ -43,6 +45,7 @@ void InstantShowDownManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
   in.Optional(_playerPrefsManager).Optional(_config).Optional(_knightRaceNetwork).Optional(_cohortManager);
   in.Optional(_screens).Optional(_liveOpsBotManager).Optional(_receivers).Optional(_random);
+  in.Optional(_gameStateManager).Optional(_sprites);
 }
 
 core::RandomGenerator& InstantShowDownManager::Random() const { return _random ? *_random : core::Random::Shared(); }
@@ -101,6 +104,10 @@ void InstantShowDownManager::Initialize() {
       CheckOpeningPopupConditions();
       CheckTimerStateOnSessionBegin();
     });
+    // A popup the map should show may be due once the game is back on the map.
+    if (_gameStateManager)
+      _gameStateSubscription =
+          _gameStateManager->CurrentState().SubscribeToChanges([this](const app::GameState&) { CheckOpeningPopupConditions(); });
   }
   if (GetGameState() == Mode::InCompetition) {
     GetBotScore(nullptr, nullptr, false, false);
@@ -132,15 +139,28 @@ bool InstantShowDownManager::CanActiveEvent() { return CurrentLevel() >= Current
 
 void InstantShowDownManager::OnEventFinished() {
   UnregisterMatchTimer();
+  ShouldShowMainPopup = false;
+  if (_map) _map->CloseInstantShowDownPopup();
   if (_subscribed) {
     OnGameStateChanged.Remove(_stateSubscription);
+    _gameStateSubscription.Dispose();
     _subscribed = false;
   }
 }
 
 bool InstantShowDownManager::IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const {
   (void)value1;
-  return context == app::CoreLevelContext::Main && IsEventActive() && GetGameState() == Mode::InCompetition;
+  return context == app::CoreLevelContext::Main && IsEventActive() && GetGameState() == Mode::InCompetition &&
+         _level && GetCollectedExplosivesCount(_level->CollectedExplosives()) > 0;
+}
+
+LiveEventWarningData InstantShowDownManager::GetWarningData(app::CoreLevelContext context,
+                                                            const LeaveWarningLevel& level) const {
+  (void)context;
+  return {.shouldShowInMultipleWarning = true,
+          .count = GetCollectedExplosivesCount(level.collectedExplosives),
+          .multipleWarningType = LiveEventWarningType::Position,
+          .iconSprite = _sprites ? _sprites->Bomb : std::string()};
 }
 
 int InstantShowDownManager::GetCollectedExplosivesCount(const CollectedPieces& collectedExplosives) {

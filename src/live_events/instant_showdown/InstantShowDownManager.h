@@ -22,14 +22,20 @@
 #include "app/config/InstantShowDownConfig.h"
 #include "live_events/CollectedPieces.h"
 #include "live_events/framework/LiveEventManager.h"
+#include "live_events/instant_showdown/IInstantShowDownScenes.h"
 #include "live_events/races/GetRandomAccountsRecords.h"
 #include "platform/core/Event.h"
 #include "platform/rx/ReactiveProperty.h"
+#include "platform/rx/Subscription.h"
 #include "storage/InstantShowDownDataModel.h"
 
 namespace tilvane::di {
 class Injector;
 }
+namespace tilvane::app {
+class IGameStateManager;
+struct Sprites;
+}  // namespace tilvane::app
 namespace tilvane::core {
 class RandomGenerator;
 }
@@ -69,8 +75,20 @@ class InstantShowDownManager final : public LiveEventManager<LiveEventServerData
   bool IsEventActiveInContext(app::CoreLevelContext context) const override {
     return context == app::CoreLevelContext::Main;
   }
-  // A main level during a running duel (the leave-level warning also needs a bomb collected).
+  // A main level during a running duel in which a bomb has been collected so far.
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override;
+  // The duel's position line: the bombs collected so far, with the bomb's icon.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const override;
+
+  // The scenes attach themselves for their lifetime; detaching another one than the attached does nothing.
+  void AttachMap(IInstantShowDownMap* map) { _map = map; }
+  void DetachMap(IInstantShowDownMap* map) {
+    if (_map == map) _map = nullptr;
+  }
+  void AttachLevel(IInstantShowDownLevel* level) { _level = level; }
+  void DetachLevel(IInstantShowDownLevel* level) {
+    if (_level == level) _level = nullptr;
+  }
 
   void StartMatch();
   void OnLevelWin(app::CoreLevelContext context, const CollectedPieces& collectedExplosives);
@@ -128,6 +146,11 @@ class InstantShowDownManager final : public LiveEventManager<LiveEventServerData
   LiveOpsBotManager* _liveOpsBotManager = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
   core::RandomGenerator* _random = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
+  const app::Sprites* _sprites = nullptr;
+  IInstantShowDownMap* _map = nullptr;
+  IInstantShowDownLevel* _level = nullptr;
+  rx::Subscription _gameStateSubscription;
   std::optional<app::InstantShowDownCohort> _cohort;
   std::optional<ActionId> _matchTimer;
   bool _isMatchTimerRegistered = false;

@@ -159,6 +159,15 @@ bool LavaQuestManager::IsActiveInCoreGame(app::CoreLevelContext context, bool va
   return IsEventActiveInContext(context) && GetGameState() == State::InCompetition;
 }
 
+LiveEventWarningData LavaQuestManager::GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) {
+  (void)context;
+  (void)level;
+  return {.shouldShowInMultipleWarning = GetGameState() == State::InCompetition,
+          .count = 1,
+          .hasCross = true,
+          .multipleWarningType = LiveEventWarningType::Position};
+}
+
 void LavaQuestManager::OnModulesListUpdated() {
   if (auto* popup = GetModule<LiveEventPopupModule>()) {
     popup->precondition = [this] { return IsUnlocked(); };

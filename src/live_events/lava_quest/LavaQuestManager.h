@@ -71,6 +71,8 @@ class LavaQuestManager : public GeneralLiveEvent<LavaQuestLiveEventServerData>,
   void OnStateChange(EventState state) override;
   bool IsEventActiveInContext(app::CoreLevelContext context) override;
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) override;
+  // A lost level knocks the player out of the match: one crossed position line while InCompetition.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) override;
   LiveEventType GetEventType() const override { return LiveEventType::LavaQuest; }
   void OnModulesListUpdated() override;
   const LocalData& GetLocalData() override;

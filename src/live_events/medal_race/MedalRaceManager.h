@@ -98,6 +98,12 @@ class MedalRaceManager : public LiveEventManager<server::MedalRaceLiveEventServe
     (void)value1;
     return IsEventActiveInContext(context);
   }
+  // Leaving a medal race level warns of nothing for this event.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const override {
+    (void)context;
+    (void)level;
+    return {};
+  }
 
   // --- Levels and tickets ---
   // A won medal-race level with its ticket total: the chain moves on, the tickets are cached, then the

@@ -26,6 +26,17 @@ storage::KnightRaceData* RaceEventManager::Data() {
   return _playerPrefsManager ? RecordOf(*_playerPrefsManager) : nullptr;
 }
 
+LiveEventWarningData RaceEventManager::GetWarningData(app::CoreLevelContext context,
+                                                     const LeaveWarningLevel& level) const {
+  (void)context;
+  (void)level;
+  const storage::KnightRaceData* data = _playerPrefsManager ? RecordOf(*_playerPrefsManager) : nullptr;
+  return {.shouldShowInMultipleWarning = data && data->ContestStatus() == storage::ContestStatus::InCompetition,
+          .count = 1,
+          .hasCross = true,
+          .multipleWarningType = LiveEventWarningType::Position};
+}
+
 const app::KnightRaceConfig& RaceEventManager::Config() const {
   static const app::KnightRaceConfig defaults;
   const app::KnightRaceConfig* bound = BoundConfig();

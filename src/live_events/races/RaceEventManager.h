@@ -66,6 +66,9 @@ class RaceEventManager : public LiveEventManager<LiveEventServerData> {
     return context == app::CoreLevelContext::Main;
   }
   bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override;
+  // Leaving a level during a race costs the place: one crossed position line while the stored status is
+  // InCompetition.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const override;
 
   // The record's status, after settling a race whose end holds. A saved value out of range reads as
   // OutOfContest (logged and stored).

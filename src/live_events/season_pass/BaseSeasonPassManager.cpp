@@ -15,6 +15,7 @@
 #include "live_events/season_pass/IPassAnalytics.h"
 #include "live_events/season_pass/IPassChatGift.h"
 #include "live_events/season_pass/IPassMap.h"
+#include "live_events/season_pass/IPassTaskModel.h"
 #include "social/ProfileAvatarManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
@@ -385,6 +386,30 @@ int BaseSeasonPassManager::GetCurrentPackIndex() {
   const auto* data = GetData();
   if (data && data->IsSeasonPassGoldenTicketPurchased()) return data->SeasPassPackNumber();
   return GetUserPackIndex();
+}
+
+const IPassTaskModel* BaseSeasonPassManager::GetTaskModel(int taskNumber) const {
+  return _map ? _map->GetSeasonPassTaskModel(taskNumber) : nullptr;
+}
+
+std::vector<const IPassTaskModel*> BaseSeasonPassManager::GetAllTaskModels() const {
+  std::vector<const IPassTaskModel*> models;
+  const auto* config = GetConfig();
+  if (!config || !_map) return models;
+  for (const app::ScenarioDetail& scenario : config->scenarioDetails) {
+    if (const IPassTaskModel* model = GetTaskModel(scenario.scenarioNumber)) models.push_back(model);
+  }
+  return models;
+}
+
+void BaseSeasonPassManager::PreviewMapObjects(const std::string& title, int blinkTaskNumber,
+                                              std::function<void()> onFinish) {
+  std::vector<const IPassTaskModel*> models = GetAllTaskModels();
+  if (models.empty()) {
+    if (onFinish) onFinish();
+    return;
+  }
+  _map->PreviewTasks(models, title, blinkTaskNumber, std::move(onFinish));
 }
 
 void BaseSeasonPassManager::ResetTutorial() {

@@ -68,6 +68,7 @@ namespace tilvane::live_events {
 class IPassAnalytics;
 class IPassChatGift;
 class IPassMap;
+class IPassTaskModel;
 class SquidGameMissionsManager;
 class NewSquidGameMissionsManager;
 
@@ -154,6 +155,14 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   int GetUserPackIndex();
   // The bought pack with the golden ticket, else the player's pack.
   int GetCurrentPackIndex();
+  // The map task of that number in task context SeasonPass; null off the map or when the map has none.
+  const IPassTaskModel* GetTaskModel(int taskNumber) const;
+  // The map tasks of every scenarioDetails entry, in list order; those the map lacks are left out.
+  std::vector<const IPassTaskModel*> GetAllTaskModels() const;
+  // The map's preview of the scenarios' decorations (the purchase popup's and the step cards' preview), titled
+  // `title`, with the objects of task `blinkTaskNumber` blinking (none when negative). Off the map, or without
+  // a task to show, `onFinish` runs at once.
+  void PreviewMapObjects(const std::string& title, int blinkTaskNumber, std::function<void()> onFinish);
   // Clears both tutorial flags.
   void ResetTutorial();
   // The pass's mini popup in the lose view: everywhere but the medal race.

@@ -4,12 +4,15 @@
 // on the map: nothing is queued or shown and no task is played.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/config/ShopItem.h"
 #include "live_events/framework/LiveEventType.h"
 
 namespace tilvane::live_events {
+
+class IPassTaskModel;
 
 class IPassMap {
  public:
@@ -24,6 +27,12 @@ class IPassMap {
   virtual bool IsTaskDone(int taskNumber) const = 0;
   // Marks the map task of the scenario done without playing it (a reward given after its event).
   virtual void MarkSeasonPassTaskDone(int taskNumber) = 0;
+  // The map task of that number in task context SeasonPass; null when the map has none.
+  virtual const IPassTaskModel* GetSeasonPassTaskModel(int taskNumber) = 0;
+  // The map's item preview of the tasks' decorations under `title`; the objects of `blinkTaskNumber` blink
+  // when it is not negative. `onFinish` runs once when the preview ends, at once when nothing can be shown.
+  virtual void PreviewTasks(const std::vector<const IPassTaskModel*>& tasks, const std::string& title,
+                            int blinkTaskNumber, std::function<void()> onFinish) = 0;
   // Shows the items in the rewards canvas; `onClose` runs once when the player closes it.
   virtual void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClose) = 0;
 };

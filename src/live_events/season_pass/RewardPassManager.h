@@ -19,6 +19,13 @@ class RewardPassManager : public BaseSeasonPassManager {
   storage::SeasonPassBaseData* GetData() const override;
   const app::SeasonPassBaseConfigs* GetConfig() const override;
   LiveEventType GetEventType() const override { return LiveEventType::RewardPass; }
+  // A progression line counting the reward pass items the level collected, without a cross.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const override {
+    (void)context;
+    return {.shouldShowInMultipleWarning = true,
+            .count = level.numberOfCollectedRewardPassItems,
+            .multipleWarningType = LiveEventWarningType::Progression};
+  }
   void InvokeUpdateCollectableRewardsNumber() override { OnCollectableRewardsNumberChanged.Invoke(); }
   void OnOnMainPopupClosed() override { OnMainPopupClosed.Invoke(); }
 

@@ -12,13 +12,6 @@ struct SeasonPassConfigs;
 
 namespace tilvane::live_events {
 
-// What the leave warning shows of a running pass: a progression line with the level's pass items.
-struct PassWarningData {
-  bool shouldShowInMultipleWarning = true;
-  int count = 0;
-  bool hasCross = false;
-};
-
 class SeasonPassManager : public BaseSeasonPassManager {
  public:
   void Inject(di::Injector& in);
@@ -27,8 +20,11 @@ class SeasonPassManager : public BaseSeasonPassManager {
   const app::SeasonPassBaseConfigs* GetConfig() const override;
   LiveEventType GetEventType() const override { return LiveEventType::SeasonPass; }
   // A progression line counting the season pass items the level collected, without a cross.
-  PassWarningData GetWarningData(int numberOfCollectedSeasonPassItems) const {
-    return {true, numberOfCollectedSeasonPassItems, false};
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) const override {
+    (void)context;
+    return {.shouldShowInMultipleWarning = true,
+            .count = level.numberOfCollectedSeasonPassItems,
+            .multipleWarningType = LiveEventWarningType::Progression};
   }
   void InvokeUpdateCollectableRewardsNumber() override { OnCollectableRewardsNumberChanged.Invoke(); }
   void OnOnMainPopupClosed() override { OnMainPopupClosed.Invoke(); }

@@ -1,6 +1,6 @@
 // What opening the NL event asks of the map above it: its messages, the name prompt, the live-event popup,
-// the NL main popup, the loading overlay and the camera. Bound in the composition; without a binding nothing
-// is shown, the name prompt counts as closed at once and the map shows no popup.
+// the NL main popup, the loading overlay and the camera. The map scene attaches its side to NLMetaManager for
+// its lifetime; without one nothing is shown, the name prompt counts as closed at once and no popup shows.
 #pragma once
 #include <functional>
 

@@ -86,6 +86,12 @@ class NLManager : public GeneralLiveEvent<NLLiveEventServerData>,
     (void)value;
     return IsEventActiveInContext(context);
   }
+  // Leaving an NL level warns of nothing for this event.
+  LiveEventWarningData GetWarningData(app::CoreLevelContext context, const LeaveWarningLevel& level) override {
+    (void)context;
+    (void)level;
+    return {};
+  }
   LiveEventType GetEventType() const override { return LiveEventType::NL; }
   void OnModulesListUpdated() override;
   void OnModuleActionStart(LiveEventModule& module) override;

@@ -17,8 +17,7 @@ void NLMetaManager::Inject(di::Injector& in) {
       .Optional(_playerPrefsManager)
       .Optional(_configs)
       .Optional(_coreMetaData)
-      .Optional(_livePopups)
-      .Optional(_screens);
+      .Optional(_livePopups);
 }
 
 void NLMetaManager::OpenNL() {

@@ -36,6 +36,12 @@ class NLMetaManager {
   // The activation popup's button: refresh behind the loading overlay, then open.
   void OnActivationScenarioDone();
   void MoveCameraToNLStage();
+  // The map scene attaches its screens for its lifetime; detaching other screens than the attached does
+  // nothing. Without any, nothing of the map is shown and the name prompt counts as closed at once.
+  void AttachMap(INLMapScreens* map) { _screens = map; }
+  void DetachMap(INLMapScreens* map) {
+    if (_screens == map) _screens = nullptr;
+  }
 
  private:
   void RefreshAndOpen();

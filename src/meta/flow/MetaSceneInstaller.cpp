@@ -58,6 +58,8 @@
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
+#include "meta/flow/InstantShowDownMapScreens.h"
+#include "meta/flow/NLMapScreens.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
 #include "meta/flow/LiveEventPopupHandler.h"
@@ -304,6 +306,8 @@ void MetaSceneInstaller::InstallStates() {
   BindPopupHandler<LiveEventInfoPopupHandler>(Container);  // 83
   Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<PassMapScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<InstantShowDownMapScreens>().AsSingle();
+  Container.BindInterfacesAndSelfTo<NLMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<ReferralMapScreens>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20

@@ -14,12 +14,14 @@
 #include "board/model/data/LevelModel.h"
 #include "board/testing/BoardTestScope.h"
 #include "level_scene/BaseWarningController.h"
+#include "level_scene/InstantShowDownLevelExplosives.h"
 #include "level_scene/LiveEventsCollection.h"
 #include "level_scene/MultipleWarningController.h"
 #include "level_scene/WarningSystemManager.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/new_mission/NewMissionRig.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/races/KnightRaceManager.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/PassRig.h"
 #include "live_events/season_pass/SeasonPassManager.h"
@@ -30,6 +32,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "storage/InstantShowDownData.h"
+#include "storage/KnightRaceData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "support/HarnessTest.h"
 #include "support/TestSecurity.h"
@@ -77,6 +80,17 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
     Manager().CurrentDisplayingWarning()->button->onClick.Invoke();
     harness.RunFor(0.3);
   }
+  // The level's side of the duel, attached for the test, with the bombs the level has collected so far.
+  void BombsSoFar(int bombs) {
+    if (!_levelExplosives) {
+      container.Bind<InstantShowDownLevelExplosives>().AsSingle();
+      _levelExplosives = &container.Resolve<InstantShowDownLevelExplosives>();
+      _levelExplosives->Initialize();
+    }
+    auto& collected = container.Resolve<board::SessionDataContainer>().GetData<board::CollectiveItemsData>();
+    collected.NumberOfCollectedExplosives.clear();
+    if (bombs > 0) collected.AddCollectedExplosive(board::ExplosionType::Bomb, bombs);
+  }
   void Report(LiveEventType type, WarningItemData item) {
     LiveEventsCollection::Event& event = *events.Find(type);
     event.isEventActive = true;
@@ -97,14 +111,17 @@ class WarningCardsTest : public tilvane::testing::HarnessTest {
   app::WarningConfig config;
   app::DesignConfigs design;
   app::Sprites sprites = app::ConfigAssets::Load<app::Sprites>();
+  InstantShowDownLevelExplosives* _levelExplosives = nullptr;
 };
 
 TEST_F(WarningCardsTest, TheCapKeepsTheSuperBallAheadOfTheDuelAndTheCombinedCardFollows) {
   design.customWarningCount = 1;
-  // A duel runs.
+  // A duel runs and the level has collected a bomb.
   instantShowDown.SetPlayerPrefs(&prefs);
   instantShowDown.liveEventClientData.isActive = true;
   prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
+  BombsSoFar(1);
+  ASSERT_TRUE(instantShowDown.IsActiveInCoreGame(CoreLevelContext::Main, false));
   superBall.SetEventState(true, {CoreLevelContext::Main}, 0, 0);
   Report(LiveEventType::KnightRace, {.count = 3, .multipleWarningType = MultipleWarningType::Position});
   ASSERT_TRUE(Manager().FindAndDisplayWarnings(CoreLevelContext::Main, ending));
@@ -190,6 +207,66 @@ TEST_F(WarningCardsTest, TheCombinedCardShowsFiveLinesCrossedFirstAndWordsThem) 
   // The team chest's text comes from the configuration; the rocket cannon has none and shows its icon alone.
   EXPECT_EQ(card->descriptionText->GetText(),
             "You lose reward, pass, your team chest points and fall from your knight race place");
+}
+
+TEST_F(WarningCardsTest, TheCollectionAsksTheRunningEventsThemselvesForTheirLines) {
+  // Both passes count pieces; a duel runs and the level has collected two bombs; a knight race runs.
+  live_events::testing::PassRig<live_events::SeasonPassManager> seasonRig{seasonPass, {CoreLevelContext::Main}};
+  live_events::testing::PassRig<live_events::RewardPassManager> rewardRig{rewardPass, {CoreLevelContext::Main}};
+  seasonRig.config.listOfStepLists = {{app::StepProgressionType::CollectiveItems, {4, 10}}};
+  rewardRig.config.listOfStepLists = {{app::StepProgressionType::CollectiveItems, {4, 10}}};
+  ASSERT_TRUE(seasonRig.Start());
+  ASSERT_TRUE(rewardRig.Start());
+  instantShowDown.SetPlayerPrefs(&prefs);
+  instantShowDown.liveEventClientData.isActive = true;
+  prefs.InstantShowDownData->SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
+  BombsSoFar(2);
+  live_events::KnightRaceManager knightRace;
+  knightRace.SetPlayerPrefs(&prefs);
+  knightRace.liveEventClientData.isActive = true;
+  prefs.KnightRaceData->SetContestStatus(storage::ContestStatus::InCompetition);
+  di::DiContainer wired(&container);
+  wired.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
+  wired.Bind<LiveEventsCollection>().AsSingle();
+  LiveEventsCollection& collection = wired.Resolve<LiveEventsCollection>();
+
+  live_events::LeaveWarningLevel left{.numberOfCollectedSeasonPassItems = 3,
+                                      .numberOfCollectedRewardPassItems = 0,
+                                      .collectedExplosives = {{2, 2}}};
+  struct Line {
+    LiveEventType type;
+    int count;
+    bool crossed;
+    MultipleWarningType kind;
+  };
+  auto lines = [&] {
+    std::vector<Line> shown;
+    for (const auto& [type, item] : collection.GetWarningItems(CoreLevelContext::Main, left))
+      if (IsShownInMultipleWarning(item)) shown.push_back({type, item.count, item.hasCross, item.multipleWarningType});
+    return shown;
+  };
+  const std::vector<Line> expected = {
+      {LiveEventType::SeasonPass, 3, false, MultipleWarningType::Progression},
+      {LiveEventType::InstantShowDown, 2, false, MultipleWarningType::Position},
+      {LiveEventType::KnightRace, 1, true, MultipleWarningType::Position},
+  };
+  const std::vector<Line> got = lines();
+  ASSERT_EQ(got.size(), expected.size()) << "the reward pass's line of 0 items is left out";
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(got[i].type, expected[i].type);
+    EXPECT_EQ(got[i].count, expected[i].count);
+    EXPECT_EQ(got[i].crossed, expected[i].crossed);
+    EXPECT_EQ(got[i].kind, expected[i].kind);
+  }
+
+  // A race that has ended for the player and a duel of a level without bombs say nothing; no event runs in NL.
+  prefs.KnightRaceData->SetContestStatus(storage::ContestStatus::RewardMode);
+  BombsSoFar(0);
+  left.collectedExplosives.clear();
+  ASSERT_EQ(lines().size(), 1u);
+  EXPECT_EQ(lines()[0].type, LiveEventType::SeasonPass);
+  EXPECT_TRUE(collection.GetWarningItems(CoreLevelContext::NL, left).empty());
 }
 
 }  // namespace

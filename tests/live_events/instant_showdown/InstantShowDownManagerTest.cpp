@@ -6,6 +6,8 @@
 
 #include "../races/RaceRig.h"
 #include "app/config/InstantShowDownConfig.h"
+#include "app/config/Sprites.h"
+#include "app/services/IGameStateManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "platform/core/Random.h"
 #include "storage/InstantShowDownData.h"
@@ -15,6 +17,26 @@ namespace {
 
 using app::CoreLevelContext;
 using Mode = storage::InstantShowDownGameMode;
+
+class FixedGameState final : public app::IGameStateManager {
+ public:
+  void ChangeState(app::GameState value, CoreLevelContext) override { state.SetValue(value); }
+  const rx::ReadOnlyReactiveProperty<app::GameState>& CurrentState() const override { return state; }
+  const rx::ReadOnlyReactiveProperty<app::GameState>& PreviousState() const override { return state; }
+  bool IsFirstEntranceInMeta() const override { return false; }
+  void SetIsFirstEntranceInMeta(bool) override {}
+  rx::ReactiveProperty<app::GameState> state{app::GameState::Map};
+};
+
+struct RecordingDuelMap final : IInstantShowDownMap {
+  void CloseInstantShowDownPopup() override { ++closes; }
+  int closes = 0;
+};
+
+struct LevelSoFar final : IInstantShowDownLevel {
+  CollectedPieces CollectedExplosives() const override { return explosives; }
+  CollectedPieces explosives;
+};
 
 class InstantShowDownManagerTest : public testing::RaceTest {
  protected:
@@ -35,6 +57,8 @@ class InstantShowDownManagerTest : public testing::RaceTest {
   void BindShowdown() {
     run->container.Bind<app::InstantShowDownConfig>().FromInstance(config);
     run->container.Bind<core::RandomGenerator>().FromInstance(random);
+    run->container.Bind<app::IGameStateManager>().FromInstance(gameState);
+    run->container.Bind<app::Sprites>().FromInstance(sprites);
     run->container.Bind<InstantShowDownManager>().AsSingle();
   }
   void RestartShowdown() {
@@ -72,6 +96,12 @@ class InstantShowDownManagerTest : public testing::RaceTest {
 
   app::InstantShowDownConfig config;
   core::RandomGenerator random{7};
+  FixedGameState gameState;
+  app::Sprites sprites = [] {
+    app::Sprites s;
+    s.Bomb = "bomb";
+    return s;
+  }();
 };
 
 TEST_F(InstantShowDownManagerTest, BombsScoreAtOnceAndTheRivalMovesWhenTheServerAnswers) {
@@ -163,6 +193,64 @@ TEST_F(InstantShowDownManagerTest, NoAccountShowsTheMessageAndStaysOutOfCompetit
   EXPECT_EQ(screens.messages, std::vector<std::string>{"opponent not found"});
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Showdown().GetGameState(), Mode::OutOfCompetition);
+}
+
+TEST_F(InstantShowDownManagerTest, TheDuelTakesPartInAMainLevelOnceItHasCollectedABomb) {
+  StartDuel(Period());
+  LevelSoFar level;
+  EXPECT_FALSE(Showdown().IsActiveInCoreGame(CoreLevelContext::Main, false)) << "no level is being played";
+  Showdown().AttachLevel(&level);
+  struct Case {
+    const char* name;
+    CollectedPieces explosives;
+    CoreLevelContext context;
+    bool takesPart;
+  };
+  const std::vector<Case> cases = {
+      {"nothing collected", {}, CoreLevelContext::Main, false},
+      {"rockets only", {{5, 3}}, CoreLevelContext::Main, false},
+      {"one bomb", {{2, 1}, {5, 3}}, CoreLevelContext::Main, true},
+      {"a bomb outside the main context", {{2, 4}}, CoreLevelContext::NL, false},
+  };
+  for (const Case& c : cases) {
+    level.explosives = c.explosives;
+    EXPECT_EQ(Showdown().IsActiveInCoreGame(c.context, false), c.takesPart) << c.name;
+  }
+
+  const LiveEventWarningData line =
+      Showdown().GetWarningData(CoreLevelContext::Main, {.collectedExplosives = {{2, 3}, {5, 1}}});
+  EXPECT_TRUE(line.shouldShowInMultipleWarning);
+  EXPECT_EQ(line.count, 3) << "the bombs so far";
+  EXPECT_FALSE(line.hasCross);
+  EXPECT_EQ(line.multipleWarningType, LiveEventWarningType::Position);
+  EXPECT_EQ(line.iconSprite, "bomb");
+
+  level.explosives = {{2, 1}};
+  Play(3 * 60.0 + 1.0);
+  ASSERT_EQ(Showdown().GetGameState(), Mode::ResultMode);
+  EXPECT_FALSE(Showdown().IsActiveInCoreGame(CoreLevelContext::Main, false)) << "the match is over";
+  Showdown().DetachLevel(&level);
+}
+
+TEST_F(InstantShowDownManagerTest, ItsPopupIsAskedForOnEachGameStateChangeAndClosedWhenTheEventEnds) {
+  RecordingDuelMap map;
+  Showdown().AttachMap(&map);
+  Showdown().Initialize();
+  Showdown().SaveLiveEventData(Period());
+  ASSERT_TRUE(Showdown().CheckEventActivation());
+  Play(1.0);
+  ASSERT_TRUE(Showdown().ShouldShowMainPopup) << "an event without a duel invites the player";
+
+  Showdown().ShouldShowMainPopup = false;  // the map's handler showed it
+  gameState.state.SetValue(app::GameState::CoreGame);
+  Play(1.0);
+  EXPECT_TRUE(Showdown().ShouldShowMainPopup) << "asked again when the game state changed";
+
+  EXPECT_EQ(map.closes, 0);
+  Showdown().FinishEvent();
+  EXPECT_EQ(map.closes, 1) << "the event's end closes its popup";
+  EXPECT_FALSE(Showdown().ShouldShowMainPopup);
+  Showdown().DetachMap(&map);
 }
 
 }  // namespace

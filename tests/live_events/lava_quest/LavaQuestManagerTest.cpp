@@ -108,6 +108,23 @@ TEST_F(LavaQuestManagerTest, ALostMainLevelMovesTheGroupOnDropsThePlayerAndThenN
   EXPECT_EQ(Quest().GetGameState(), State::LoseMode);
 }
 
+TEST_F(LavaQuestManagerTest, LeavingALevelInAMatchWarnsOfTheLostPlaceOnly) {
+  struct Case {
+    const char* name;
+    State state;
+    bool shown;
+  };
+  for (const Case c : {Case{"in a match", State::InCompetition, true}, Case{"matching", State::MatchMake, false},
+                       Case{"after a match", State::LoseMode, false}}) {
+    Data().SetLavaQuestState(c.state);
+    const LiveEventWarningData line = Quest().GetWarningData(CoreLevelContext::Main, {});
+    EXPECT_EQ(line.shouldShowInMultipleWarning, c.shown) << c.name;
+    EXPECT_EQ(line.count, 1) << c.name;
+    EXPECT_TRUE(line.hasCross) << c.name;
+    EXPECT_EQ(line.multipleWarningType, LiveEventWarningType::Position) << c.name;
+  }
+}
+
 TEST_F(LavaQuestManagerTest, OneDrawDecidesAnOpponentsAvatarAndItsGoldFrame) {
   // Replays the draws: a from 0 to 3 (the last of five avatars is never drawn), then b from 0 to 99.
   core::RandomGenerator replay{random};

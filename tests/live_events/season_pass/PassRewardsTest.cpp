@@ -3,6 +3,8 @@
 // the kept rewards, with time from a manual clock and the map as a recording double.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "live_events/season_pass/IPassAnalytics.h"
 #include "live_events/season_pass/IPassChatGift.h"
 #include "live_events/season_pass/IPassMap.h"
+#include "live_events/season_pass/IPassTaskModel.h"
 #include "live_events/season_pass/PassRig.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +55,22 @@ struct RecordingMap final : IPassMap {
   }
   bool IsTaskDone(int taskNumber) const override { return std::find(done.begin(), done.end(), taskNumber) != done.end(); }
   void MarkSeasonPassTaskDone(int taskNumber) override { done.push_back(taskNumber); }
+  struct Task final : IPassTaskModel {
+    explicit Task(int number) : number(number) {}
+    int TaskNumber() const override { return number; }
+    int number;
+  };
+  const IPassTaskModel* GetSeasonPassTaskModel(int taskNumber) override {
+    for (const Task& task : tasks)
+      if (task.number == taskNumber) return &task;
+    return nullptr;
+  }
+  void PreviewTasks(const std::vector<const IPassTaskModel*>& shown, const std::string& title, int blinkTaskNumber,
+                    std::function<void()> onFinish) override {
+    previews.push_back({{}, title, blinkTaskNumber});
+    for (const IPassTaskModel* task : shown) previews.back().tasks.push_back(task->TaskNumber());
+    finishPreview = std::move(onFinish);
+  }
   void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClose) override {
     shown.push_back(items);
     close = std::move(onClose);
@@ -63,7 +82,15 @@ struct RecordingMap final : IPassMap {
     if (action) action();
   }
 
+  struct Preview {
+    std::vector<int> tasks;
+    std::string title;
+    int blink;
+  };
   bool defaultState = true;
+  std::deque<Task> tasks;  // the map's pass tasks
+  std::vector<Preview> previews;
+  std::function<void()> finishPreview;
   std::vector<LiveEventType> queued;
   std::vector<int> played, done;
   std::vector<std::vector<app::ShopItem>> shown;
@@ -389,6 +416,35 @@ TEST_F(PassRewardsTest, CardsFollowTheStepTheTicketAndWhatWasTaken) {
   EXPECT_EQ(map.played, (std::vector<int>{900}));
   EXPECT_EQ(SeasonData().SeasonPassTotalClaimedNormalRewards(), (std::vector<int>{3, 0}));
   EXPECT_EQ(SeasonData().SeasonPassClaimedNormalRewards(), (std::vector<int>{2, 3})) << "a scenario grants nothing";
+}
+
+TEST_F(PassRewardsTest, TheScenarioTasksAreTheMapsInListOrderAndThePreviewShowsThem) {
+  seasonRig.config.scenarioDetails = {{902, {}}, {900, {}}, {901, {}}};
+  map.tasks = {RecordingMap::Task(900), RecordingMap::Task(902)};  // 901 is not on this map
+  ASSERT_TRUE(seasonRig.Start(1));
+  int finished = 0;
+  season.PreviewMapObjects("prizes", -1, [&] { ++finished; });
+  EXPECT_TRUE(season.GetAllTaskModels().empty()) << "off the map";
+  EXPECT_EQ(season.GetTaskModel(900), nullptr);
+  EXPECT_EQ(finished, 1) << "nothing to preview finishes at once";
+  EXPECT_TRUE(map.previews.empty());
+
+  season.AttachMap(&map);
+  ASSERT_NE(season.GetTaskModel(900), nullptr);
+  EXPECT_EQ(season.GetTaskModel(900)->TaskNumber(), 900);
+  EXPECT_EQ(season.GetTaskModel(901), nullptr);
+  std::vector<int> numbers;
+  for (const IPassTaskModel* task : season.GetAllTaskModels()) numbers.push_back(task->TaskNumber());
+  EXPECT_EQ(numbers, (std::vector<int>{902, 900})) << "scenarioDetails order, the missing one left out";
+
+  season.PreviewMapObjects("prizes", 902, [&] { ++finished; });
+  ASSERT_EQ(map.previews.size(), 1u);
+  EXPECT_EQ(map.previews[0].tasks, (std::vector<int>{902, 900}));
+  EXPECT_EQ(map.previews[0].title, "prizes");
+  EXPECT_EQ(map.previews[0].blink, 902);
+  EXPECT_EQ(finished, 1) << "the preview is still on";
+  map.finishPreview();
+  EXPECT_EQ(finished, 2);
 }
 
 TEST_F(PassRewardsTest, TheLifeLimitPerkFillsTheLivesAndCountsOnlyWhileTheEventRuns) {

@@ -226,7 +226,8 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     EXPECT_EQ(handler->GetPriority(), c.priority);
     EXPECT_EQ(handler->ShouldRunMoreThanOncePerSession(), c.again);
     EXPECT_TRUE(Manager().RunAction(typeid(*handler), false));
-    EXPECT_TRUE(c.done());
+    // An action that plays a task (the passes' scenarios) is done once the task has played through.
+    EXPECT_TRUE(TapThrough(30, c.done));
     EXPECT_TRUE(Manager().IsActionShownInSession(*handler));
     // Back to a fresh player for the next row.
     Scene<TutorialManager>().FinishTutorial();

@@ -500,7 +500,7 @@ TEST_F(MetaSceneInstallerTest, TheStoryMapsObjectsArePlacedAndShowTheirLooksFrom
     names.push_back(facade->ObjectName());
     if (facade->ObjectName() == "Map0_Fence") fence = facade;
   }
-  EXPECT_EQ(names.size(), 10u);
+  EXPECT_EQ(names.size(), 11u) << "ten of the story and the season's statue";
   ASSERT_NE(fence, nullptr);
   ASSERT_TRUE(fence->oldObject) << "a fresh player's fence is not renovated yet";
   EXPECT_EQ(fence->oldObject->Name(), "Map0_Fence_Before(Clone)");

@@ -3,13 +3,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "app/composition/GameRootFixture.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/tutorials/DialogPanelController.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/gui/Button.h"
 #include "storage/CoreGameData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -43,6 +46,17 @@ class MetaSceneVisit : public app::GameRootFixture {
   }
 
   MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
+
+  // Runs up to `seconds` in half-second steps, tapping on through the conversations of a task as it plays
+  // (the pass scenarios, for one), until `done`.
+  bool TapThrough(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds && !done(); t += 0.5) {
+      harness.RunFor(0.5);
+      if (auto* panel = harness.Engine().FindObjectOfType<DialogPanelController>())
+        if (panel->overlay != nullptr) panel->overlay->onClick.Invoke();
+    }
+    return done();
+  }
 
   std::unique_ptr<di::Context> scene;
 };

@@ -391,7 +391,7 @@ TEST_F(PopupCatalogueTest, AfterAWonLevelTheTaskListShowsByItselfThenTheRatingPo
   // The season pass runs from the backend's seeding day and this level on: its activation scenario, an action
   // of the rating popup's priority that goes first, starts it and ends in the pass's activation popup, the
   // event popup of this visit (the missions event's waits).
-  ASSERT_TRUE(harness.RunUntil([&] { return Shown() == "SeasonPassActivationPopupHandler"; }, 600)) << "then " << Shown();
+  ASSERT_TRUE(TapThrough(40, [&] { return Shown() == "SeasonPassActivationPopupHandler"; })) << "then " << Shown();
   EXPECT_TRUE(App<live_events::SeasonPassManager>().IsEventActive());
   EXPECT_TRUE(Prefs().SeasonPassData->IsSeasonPassActivationScenarioShown());
   Popups().CloseCurrentPopup();

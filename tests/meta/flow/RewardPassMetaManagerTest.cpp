@@ -104,7 +104,9 @@ TEST_F(RewardPassMetaManagerTest, WhileActiveTheScenarioPlaysOnceThenThePopupOpe
   int shown = 0;
   const auto id = Meta().PopupShown.Add([&] { ++shown; });
   Tap();
-  EXPECT_TRUE(Data().IsSeasonPassActivationScenarioShown()) << "the scenario's task played (none is authored)";
+  EXPECT_FALSE(Opened(typeid(RewardPassActivationPopupHandler))) << "the scenario plays first";
+  EXPECT_TRUE(TapThrough(30, [&] { return Data().IsSeasonPassActivationScenarioShown(); }))
+      << "the scenario's task played";
   EXPECT_TRUE(Opened(typeid(RewardPassActivationPopupHandler)));
   EXPECT_FALSE(Opened(typeid(RewardPassPopupHandler)));
   EXPECT_EQ(shown, 0);

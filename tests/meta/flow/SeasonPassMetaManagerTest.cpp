@@ -103,7 +103,9 @@ TEST_F(SeasonPassMetaManagerTest, WhileActiveTheScenarioPlaysOnceThenThePopupOpe
   int shown = 0;
   const auto id = Meta().PopupShown.Add([&] { ++shown; });
   Tap();
-  EXPECT_TRUE(Data().IsSeasonPassActivationScenarioShown()) << "the scenario's task played (none is authored)";
+  EXPECT_FALSE(Opened(typeid(SeasonPassActivationPopupHandler))) << "the scenario plays first";
+  EXPECT_TRUE(TapThrough(30, [&] { return Data().IsSeasonPassActivationScenarioShown(); }))
+      << "the scenario's task played";
   EXPECT_TRUE(Opened(typeid(SeasonPassActivationPopupHandler)));
   EXPECT_FALSE(Opened(typeid(SeasonPassPopupHandler)));
   EXPECT_EQ(shown, 0);

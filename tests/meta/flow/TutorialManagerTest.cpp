@@ -103,15 +103,6 @@ class TutorialManagerTest : public fixtures::MetaSceneVisit {
     Visit();
   }
   const TutorialConfigs& Configs() { return Scene<TutorialConfigs>(); }
-  // Runs `seconds` in half-second steps, tapping on through any conversation of a task, until `done`.
-  bool TapThrough(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds && !done(); t += 0.5) {
-      harness.RunFor(0.5);
-      if (auto* panel = harness.Engine().FindObjectOfType<DialogPanelController>())
-        if (panel->overlay != nullptr) panel->overlay->onClick.Invoke();
-    }
-    return done();
-  }
   // The records as authored, before a visit.
   static TutorialConfigs Authored() { return MetaConfigAssets::Load<TutorialConfigs>(); }
 };

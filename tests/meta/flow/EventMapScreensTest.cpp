@@ -1,0 +1,126 @@
+// The map scene's sides of the live events: the NL event's screens (the forced name prompt, the main popup
+// through the map's queue, the camera's move to the NL stage) and the passes' handles of their scenario tasks
+// and the item preview of them, on the shipped map; each lets go of its event when the visit ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MetaSceneVisit.h"
+#include "app/states/GameStateManager.h"
+#include "live_events/season_pass/IPassTaskModel.h"
+#include "live_events/ticket_leaderboard/NLMetaManager.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
+#include "meta/flow/MapItemPreviewManager.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/NLMapScreens.h"
+#include "meta/flow/NameInputPopupController.h"
+#include "meta/flow/PassMapScreens.h"
+#include "meta/flow/PopupManager.h"
+#include "meta/flow/TaskStepManager.h"
+#include "meta/map/objects/ObjectFacade.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace tilvane::meta {
+namespace {
+
+class EventMapScreensTest : public fixtures::MetaSceneVisit {
+ protected:
+  void SetUp() override {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    Visit();
+    harness.RunFor(0.3);
+    InScene<PopupManager>().ClosePopups(true);
+    harness.RunFor(1.0);
+    // Nothing of the map's own shows up meanwhile.
+    InScene<MetaSceneData>().SetIsInTutorial(true);
+  }
+  template <class T>
+  T& InScene() {
+    return scene->Container().Resolve<T>();
+  }
+  engine::Vector3 CameraAt() { return engine::Camera::Main()->transform().Position(); }
+  NameInputPopupController* NamePrompt() {
+    for (NameInputPopupController* popup : harness.Engine().FindObjectsOfType<NameInputPopupController>())
+      if (!popup->gameObject().IsDestroying()) return popup;
+    return nullptr;
+  }
+};
+
+TEST_F(EventMapScreensTest, NLOpensItsNamePromptMainPopupAndCameraMoveOnTheMap) {
+  auto& nl = root.Container().Resolve<live_events::NLMetaManager>();
+  auto& screens = InScene<NLMapScreens>();
+
+  int closed = 0;
+  screens.ShowNameInput([&] { ++closed; });
+  harness.RunFrames(2);
+  NameInputPopupController* prompt = NamePrompt();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->IsForce()) << "the event needs a name";
+  EXPECT_FALSE(prompt->IsInTask());
+  EXPECT_EQ(closed, 0);
+  prompt->SetName("Shirin");
+  prompt->Confirm();
+  EXPECT_EQ(closed, 1) << "the close goes on opening the event";
+
+  // The NL stage lies up and to the right of the map's start; the camera stops on the box's edge.
+  const engine::Vector3 before = CameraAt();
+  nl.MoveCameraToNLStage();
+  harness.RunFor(2.0);
+  EXPECT_GT(CameraAt().x, before.x);
+  EXPECT_GT(CameraAt().y, before.y);
+
+  EXPECT_FALSE(screens.IsNLPopupShown());
+  EXPECT_FALSE(screens.IsLiveEventPopupOnScreen());
+  screens.ShowNLMainPopup();
+  harness.RunFor(0.5);
+  EXPECT_NE(dynamic_cast<NLMainPopupHandler*>(InScene<PopupManager>().GetCurrentPopup()), nullptr);
+  EXPECT_TRUE(screens.IsNLPopupShown());
+
+  // The next visit's screens take over; the old ones are not asked.
+  Visit();
+  harness.RunFor(0.3);
+  EXPECT_FALSE(InScene<NLMapScreens>().IsNLPopupShown()) << "a new visit starts without the flag";
+  const engine::Vector3 start = CameraAt();
+  nl.MoveCameraToNLStage();
+  harness.RunFor(2.0);
+  EXPECT_GT(CameraAt().y, start.y);
+}
+
+TEST_F(EventMapScreensTest, ThePassTasksAreTheMapsOwnAndTheirDecorationIsPreviewed) {
+  auto& screens = InScene<PassMapScreens>();
+  const live_events::IPassTaskModel* reward = screens.GetSeasonPassTaskModel(801);
+  ASSERT_NE(reward, nullptr) << "the shipped reward scenario";
+  EXPECT_EQ(reward->TaskNumber(), 801);
+  EXPECT_EQ(screens.GetSeasonPassTaskModel(801), reward) << "one handle per task";
+  EXPECT_EQ(screens.GetSeasonPassTaskModel(800), nullptr) << "the initial scenario plays in the scenario context";
+  EXPECT_EQ(screens.GetSeasonPassTaskModel(2), nullptr) << "a story task";
+
+  int finished = 0;
+  screens.PreviewTasks({reward}, "The garden statue", -1, [&] { ++finished; });
+  harness.RunFor(1.0);
+  auto& preview = InScene<MapItemPreviewManager>();
+  ASSERT_TRUE(preview.IsPreviewing());
+  EXPECT_EQ(preview.Title(), "The garden statue");
+  EXPECT_EQ(finished, 0);
+  preview.Close(false);
+  EXPECT_EQ(finished, 1);
+
+  screens.PreviewTasks({}, "nothing", -1, [&] { ++finished; });
+  EXPECT_EQ(finished, 2) << "nothing to show finishes at once";
+  EXPECT_FALSE(preview.IsPreviewing());
+
+  // Claiming the card plays the scenario: the statue appears and the task counts as done.
+  bool played = false;
+  screens.DoSeasonPassTask(801, [&] { played = true; });
+  EXPECT_TRUE(TapThrough(30, [&] { return played; }));
+  EXPECT_TRUE(screens.IsTaskDone(801));
+  ObjectFacade* statue = TaskStepManager::GetObjectFacade("Map0_Statue");
+  ASSERT_NE(statue, nullptr);
+  EXPECT_TRUE(statue->newObject) << "the statue stands on the map";
+}
+
+}  // namespace
+}  // namespace tilvane::meta
