@@ -35,7 +35,7 @@ void BuildPreJoinPopup(engine::GameObject& root) {
 
 void TeamPreJoinPopupController::RegisterTemplate(std::string_view path) {
   if (path.empty() || engine::Resources::HasTemplate(path)) return;
-  engine::Resources::RegisterTemplate(path, BuildPreJoinPopup, "Join a team");
+  engine::Resources::RegisterTemplate(path, BuildPreJoinPopup, "TeamPreJoinPopup");
 }
 
 void TeamPreJoinPopupController::Inject(di::Injector& in) { in(_uiEventManager)(_teamPanelManager); }
