@@ -23,6 +23,7 @@
 #include "teams/screens/TeamPanelManager.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
+#include "teams/state/TeamStorageManager.h"
 
 namespace tilvane::meta {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(TeamPanelTest, TheMapsQueueShowsThePanelOnceTheVisitsMembershipCheckHasFi
   App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.minLevelTeamEntry + 1);
   auto& general = App<teams::TeamGeneralData>();
   general.IsTeamFeatureInitialized = false;
-  general.HasFetchedTeamData = true;
+  auto& storage = App<teams::TeamStorageManager>();
+  ASSERT_TRUE(harness.RunUntil([&] { return storage.HasFetchedTeamData(); }, 600)) << "the start-up read of the team record";
   auto& server = App<server::ServerData>();
   const auto signedIn = server.Session;  // the game's own guest session on the embedded backend
   server.Session.reset();
