@@ -2,7 +2,7 @@
 // the process (payload written, RPC, envelope read, reply record read); the membership check of a map session
 // (the player's group listing, then "get team" of that group, silently, up to the filtered record); starring
 // one chat message against a long bad-word list, which the chat does for every row it shows; and one change
-// of the team panel's page.
+// of the team panel's page; and the team panel opened by a member of a full team, to its member rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -29,7 +29,19 @@
 #include "teams/network/TeamWireJson.h"
 #include "teams/network/requests/GeneralTeamNetworkManager.h"
 #include "teams/network/requests/JoinedTeamNetwork.h"
+#include "app/splash/ShellTemplates.h"
+#include "platform/backend/BackendTypes.h"
+#include "platform/di/Context.h"
+#include "platform/di/Installer.h"
+#include "platform/engine/Transform.h"
+#include "storage/CoreGameData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/TabStateMachine.h"
+#include "teams/screens/TeamInstaller.h"
+#include "teams/screens/TeamPanelController.h"
+#include "teams/screens/TeamPanelManager.h"
+#include "teams/state/ITeamPanelPopups.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/state/ITeamLoadingOverlay.h"
 #include "teams/state/PlayerTeamCurrentData.h"
@@ -257,5 +269,93 @@ void TeamsTournamentStandingsPopup(benchmark::State& state) {
 }
 BENCHMARK(TeamsTournamentStandingsPopup)->Unit(benchmark::kMillisecond);
 
+// A member of a team of 50 (at most 50) opens the team panel on My team: from the opening through the
+// membership check, "get team", the panel's scope and "get team members" to the 50 member rows, on the
+// game's own context and its embedded backend in the process, frames pumped on the test clock.
+void TeamsOpenThePanelOfAFullTeam(benchmark::State& state) {
+  // The map's queue as the panel uses it: the panel is made and handed to its manager at once.
+  struct Popups final : teams::ITeamPanelPopups {
+    di::DiContainer* scene = nullptr;
+    void ShowTeamPanel() override {
+      auto* panel = scene->Resolve<teams::TeamPanelController::Factory>().Create(teams::TeamTab::None);
+      scene->Resolve<teams::TeamPanelManager>().OnTeamPopupShow(*panel);
+    }
+    void ShowTeamPanelInfo() override {}
+    void ShowInboxFromTeam() override {}
+  };
+  struct MapScope final : di::Installer {
+    MapScope(di::DiContainer& container, Popups* popups) : Installer(container), popups(popups) {}
+    void InstallBindings() override { Container.Bind<teams::ITeamPanelPopups>().FromInstance(*popups); }
+    Popups* popups;
+  };
+
+  testing::Harness harness;
+  app::RegisterShellTemplates();
+  app::GameRoot::RegisterTemplates();
+  app::GameRoot root{harness.Engine()};
+  root.Start();
+  auto& data = root.Container().Resolve<server::ServerData>();
+  if (!harness.RunUntil([&] { return data.Session.has_value(); }, 6000)) {
+    state.SkipWithError("the player never signed in");
+    root.Shutdown();
+    return;
+  }
+  // The team on the game's own backend: the player, a leader and 48 more, each with a level.
+  backend::EmbeddedBackend& embedded = static_cast<backend::EmbeddedClient&>(*data.Client).Backend();
+  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-panel-leader", "sara", true);
+  const backend::Group team = embedded.CreateGroupAsServer(
+      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "3", true, 50}, R"({"minLevelToJoin":10})");
+  embedded.SetGroupMemberAsServer(team.Id, data.Session->UserId, backend::GroupMemberState::Member);
+  for (int i = 0; i < 48; ++i) {
+    const backend::Session member =
+        embedded.AuthenticateCustom("Guest-bench-panel-" + std::to_string(i), "player" + std::to_string(i), true);
+    embedded.SetUserMetadata(member.UserId, R"({"level":)" + std::to_string(10 + i) + "}", std::nullopt);
+    embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+  }
+  auto& config = root.Container().Resolve<teams::TeamConfig>();
+  config.defaultPostJoinTeamTab = teams::TeamTab::MyTeam;
+  config.maxTeamMemberCount = 50;
+  root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.minLevelTeamEntry + 10);
+
+  Popups popups;
+  auto scene = std::make_unique<di::Context>(&root.RootContext());
+  scene->AddInstaller<MapScope>(&popups);
+  scene->AddInstaller<teams::TeamInstaller>();
+  scene->Start();
+  popups.scene = &scene->Container();
+  auto& manager = scene->Container().Resolve<teams::TeamPanelManager>();
+  auto& general = root.Container().Resolve<teams::TeamGeneralData>();
+  if (!harness.RunUntil([&] { return general.IsTeamFeatureInitialized; }, 6000)) state.SkipWithError("no membership check");
+  auto rowsShown = [&]() -> int {
+    teams::TeamPanelController* panel = manager.OpenPanel();
+    auto* page = panel != nullptr ? panel->gameObject().GetComponentInChildren<teams::MyTeamTabController>(true) : nullptr;
+    if (page == nullptr) return 0;
+    int rows = 0;
+    engine::Transform& list = page->GetContainer();
+    for (int i = 0; i < list.ChildCount(); ++i) rows += list.GetChild(i)->gameObject().IsDestroying() ? 0 : 1;
+    return rows;
+  };
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    if (state.error_occurred()) break;
+    manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
+    int frames = 0;
+    while (rowsShown() < 50 && ++frames < 10000) harness.Frame(0.0f);
+    if (frames >= 10000) state.SkipWithError("the rows never came");
+    rows += static_cast<std::size_t>(rowsShown());
+    state.PauseTiming();
+    if (teams::TeamPanelController* panel = manager.OpenPanel()) engine::Destroy(panel->gameObject());
+    harness.Frame(0.0f);
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(rows);
+  // The scene's objects go before the services they were given.
+  for (engine::GameObject* object : harness.Engine().AllGameObjects())
+    if (object->transform().Parent() == nullptr && object != root.RootObject()) engine::Destroy(*object);
+  harness.Frame(0.0f);
+  scene.reset();
+  root.Shutdown();
+}
+BENCHMARK(TeamsOpenThePanelOfAFullTeam)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The meta-game progress family of analytics events: each event goes to every registered meta-progress
-// sink, in binding order.
+// sink, in binding order; a sink that fails stops the pass there, logged, and the game never sees it.
 #pragma once
 #include <vector>
 
+#include "analytics/ForwardToAll.h"
 #include "analytics/IMetaProgressEventEmitter.h"
 
 namespace tilvane::di {
@@ -18,18 +19,20 @@ class MetaProgressEventEmitter {
   void Inject(di::Injector& in);
 
   void TaskReady(const TaskProgressEvent& task) {
-    for (IMetaProgressEventEmitter* sink : _sinks) sink->TaskReady(task);
+    ForwardToAll(_sinks, "MetaProgress.TaskReady", [&](IMetaProgressEventEmitter& sink) { sink.TaskReady(task); });
   }
   void TaskDone(const TaskProgressEvent& task) {
-    for (IMetaProgressEventEmitter* sink : _sinks) sink->TaskDone(task);
+    ForwardToAll(_sinks, "MetaProgress.TaskDone", [&](IMetaProgressEventEmitter& sink) { sink.TaskDone(task); });
   }
   void DialogueSkip(int dialogueNumber, const std::string& characterName, int taskNum, bool isTaskFirstPart,
                     int stepNum, bool skipAll, bool isMandatory) {
-    for (IMetaProgressEventEmitter* sink : _sinks)
-      sink->DialogueSkip(dialogueNumber, characterName, taskNum, isTaskFirstPart, stepNum, skipAll, isMandatory);
+    ForwardToAll(_sinks, "MetaProgress.DialogueSkip", [&](IMetaProgressEventEmitter& sink) {
+      sink.DialogueSkip(dialogueNumber, characterName, taskNum, isTaskFirstPart, stepNum, skipAll, isMandatory);
+    });
   }
   void ObjectVariation(const std::string& objectName, int variationIndex, int taskNumber) {
-    for (IMetaProgressEventEmitter* sink : _sinks) sink->ObjectVariation(objectName, variationIndex, taskNumber);
+    ForwardToAll(_sinks, "MetaProgress.ObjectVariation",
+                 [&](IMetaProgressEventEmitter& sink) { sink.ObjectVariation(objectName, variationIndex, taskNumber); });
   }
 
  private:

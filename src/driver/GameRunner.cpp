@@ -19,6 +19,8 @@
 #include "driver/BoardScene.h"
 #include "driver/CommandLine.h"
 #include "driver/DirectMessageDriver.h"
+#include "driver/SocialDriver.h"
+#include "economy/shop/ResourceManager.h"
 #include "driver/LevelSceneDriver.h"
 #include "driver/LuckyWheelDriver.h"
 #include "driver/FashionDriver.h"
@@ -437,6 +439,7 @@ class Loop {
     AddLuckyWheel(driver, [&root]() { return root.get(); });
     AddFashionScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
+    AddSocialCommands(driver, [&root]() { return root.get(); });
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
@@ -565,6 +568,23 @@ class Loop {
       return {{"userId", session->UserId()},
               {"guest", session->IsAuthenticatedGuest()},
               {"user", session->IsAuthenticatedUser()}};
+    });
+    // Scripts that start a player past the first levels: the current main level and the coin balance.
+    driver.RegisterCommand("player", [&](const nlohmann::json& command) -> std::optional<std::string> {
+      if (!root) return "\"player\" needs the game started";
+      const auto level = command.find("level");
+      const auto coins = command.find("coins");
+      if (level != command.end() && (!level->is_number_integer() || *level < 1 || *level > 100000))
+        return "\"player\": \"level\" is a main level from 1 to 100000";
+      if (coins != command.end() && (!coins->is_number_integer() || *coins < 0 || *coins > 100000000))
+        return "\"player\": \"coins\" is a balance from 0 to 100000000";
+      auto& prefs = root->Container().Resolve<storage::PlayerPrefsManager>();
+      if (level != command.end()) prefs.CoreGameData->SetCurrentLevel(level->get<int>());
+      if (coins != command.end()) {
+        auto& resources = root->Container().Resolve<economy::ResourceManager>();
+        resources.ChangeGemAmount(coins->get<int>() - resources.CurrentPlayerCoin());
+      }
+      return std::nullopt;
     });
     driver.AddStateSection("balances", [&]() -> nlohmann::json {
       if (!root) return nullptr;

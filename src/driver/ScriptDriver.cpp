@@ -13,6 +13,9 @@
 #include "platform/engine/Screen.h"
 #include "platform/gui/InputField.h"
 #include "platform/gui/PointerSimulation.h"
+#include "platform/engine/Transform.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/json/JsonUtility.h"
@@ -141,7 +144,17 @@ std::optional<std::string> ScriptDriver::Click(const Json& c) {
     // Widgets are pressed through the event system, so whatever lies on top of them gets the press.
     const gui::ClickResult result = gui::Click(*target);
     if (result == gui::ClickResult::Clicked) return std::nullopt;
-    return "click on \"" + path->get<std::string>() + "\": " + gui::ToString(result);
+    std::string under;
+    if (result == gui::ClickResult::Blocked) {
+      // Says what lies on top, so a script can tell which popup or overlay took the press.
+      const auto centre = gui::ScreenCenterOf(*target);
+      gui::EventSystem* events = gui::EventSystem::Current();
+      const gui::RaycastResult hit = centre && events ? events->Raycast(*centre) : gui::RaycastResult{};
+      for (engine::Transform* t = hit.graphic ? &hit.graphic->transform() : nullptr; t != nullptr; t = t->Parent())
+        under = t->gameObject().Name() + (under.empty() ? "" : "/" + under);
+    }
+    return "click on \"" + path->get<std::string>() + "\": " + gui::ToString(result) +
+           (under.empty() ? "" : " by \"" + under + "\"");
   }
   engine::PointerEventData data;
   for (auto* h : target->GetComponents<engine::IPointerDownHandler>()) h->OnPointerDown(data);

@@ -10,7 +10,10 @@
 #include "platform/di/Context.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "teams/screens/AvatarsSelection.h"
 #include "teams/screens/EditTeamPopUpController.h"
+#include "teams/screens/TeamInfoPopUpController.h"
+#include "teams/screens/TeamPreJoinPopupController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamAboutPopUpController.h"
 #include "teams/screens/TeamDetailsPopUpController.h"
@@ -143,6 +146,9 @@ void AddTeamCommands(ScriptDriver& driver, engine::Engine& engine, std::function
     AddOpen<teams::TeamAboutPopUpController>(engine, "TeamAbout", popups);
     AddOpen<teams::TeamsTournamentMainPopupController>(engine, "TeamsTournamentMain", popups);
     AddOpen<teams::EditTeamPopUpController>(engine, "TeamEdit", popups);
+    AddOpen<teams::AvatarsSelectionPopupController>(engine, "AvatarsSelection", popups);
+    AddOpen<teams::TeamPreJoinPopupController>(engine, "TeamPreJoin", popups);
+    AddOpen<teams::TeamInfoPopUpController>(engine, "TeamInfo", popups);
     team["openPopups"] = std::move(popups);
     return team;
   });

@@ -12,6 +12,7 @@
 #include "analytics/DesignEventEmitter.h"
 #include "analytics/IAdNetworkEventEmitter.h"
 #include "analytics/IDesignEventEmitter.h"
+#include "analytics/MetaProgressEventEmitter.h"
 #include "analytics/ISponsoringEventEmitter.h"
 #include "analytics/ProgressiveDiscountEventEmitter.h"
 #include "analytics/SponsoringEventEmitter.h"
@@ -198,6 +199,36 @@ TEST_F(AnalyticsFacadeTest, AFailingServiceSkipsTheServicesAfterItAndTheCallerSe
   journal.clear();
   Get<AdNetworkEventEmitter>().OnAdShow(AdZone::FreeGem, AdNetwork::AdMob);
   EXPECT_EQ(journal.size(), 3u) << "the next call reaches everyone again";
+}
+
+// The meta-progress family holds its sinks itself: a failing one is caught there too, for every operation.
+TEST(MetaProgressFamilyTest, AFailingSinkStopsThePassAndTheGameSeesOneLoggedError) {
+  struct Sink final : IMetaProgressEventEmitter {
+    Sink(std::string name, Journal& journal, bool throws) : name(std::move(name)), journal(journal), throws(throws) {}
+    void Hear(const std::string& what) {
+      if (throws) throw std::runtime_error("service down");
+      journal.push_back(name + " " + what);
+    }
+    void TaskReady(const TaskProgressEvent& t) override { Hear("TaskReady " + std::to_string(t.taskNumber)); }
+    void TaskDone(const TaskProgressEvent& t) override { Hear("TaskDone " + std::to_string(t.taskNumber)); }
+    void DialogueSkip(int d, const std::string&, int, bool, int, bool, bool) override { Hear("DialogueSkip " + std::to_string(d)); }
+    void ObjectVariation(const std::string& o, int, int) override { Hear("ObjectVariation " + o); }
+    std::string name;
+    Journal& journal;
+    bool throws;
+  };
+  Journal journal;
+  Sink a("A", journal, false), b("B", journal, true), c("C", journal, false);
+  MetaProgressEventEmitter family({&a, &b, &c});
+  core::LogCapture log;
+  EXPECT_NO_THROW(family.TaskReady({.taskNumber = 4}));
+  EXPECT_NO_THROW(family.TaskDone({.taskNumber = 4}));
+  EXPECT_NO_THROW(family.DialogueSkip(2, "Nana", 4, true, 1, false, true));
+  EXPECT_NO_THROW(family.ObjectVariation("Sofa", 1, 4));
+  EXPECT_EQ(journal, (Journal{"A TaskReady 4", "A TaskDone 4", "A DialogueSkip 2", "A ObjectVariation Sofa"}))
+      << "the sinks after the failing one are skipped";
+  EXPECT_EQ(log.Count(core::LogLevel::Error), 4u) << "one error per call";
+  EXPECT_TRUE(log.Contains("MetaProgress.DialogueSkip"));
 }
 
 }  // namespace

@@ -140,5 +140,82 @@ TEST(SharedServerTest, ADirectMessageFromOneGameReachesTheOtherGamesSocket) {
   EXPECT_EQ(server.Stop(), 0);
 }
 
+// The driver's friends and notifications: A asks for B by user name; B is told (code -2) and lists A as a
+// request received, A lists B as a request sent; B's acceptance by id makes them friends on both sides and
+// tells A (code -3); clearing a notification removes it from B's next reading.
+TEST(SharedServerTest, AFriendRequestByNameIsNotifiedListedOnBothSidesAndAcceptedById) {
+  TempDir serverData, dataA, dataB;
+  ServerProcess server(serverData.Path());
+  GameSession gameA(GameArgs(dataA, server));
+  GameSession gameB(GameArgs(dataB, server));
+  ASSERT_TRUE(SignedIn(gameA).is_object() && SignedIn(gameB).is_object()) << gameA.Finish().err << gameB.Finish().err;
+  auto done = [](const char* section, std::size_t count) {
+    return [section, count](const nlohmann::json& state) {
+      return state[section].is_object() && (state[section]["done"].size() >= count || !state[section]["failed"].empty());
+    };
+  };
+  const nlohmann::json a = StateWhen(gameA, [](const nlohmann::json& s) { return s["friends"].is_object(); });
+  const nlohmann::json b = StateWhen(gameB, [](const nlohmann::json& s) { return s["friends"].is_object(); });
+  ASSERT_TRUE(a.is_object() && b.is_object());
+  const std::string userA = a["server"]["userId"], userB = b["server"]["userId"];
+  const std::string nameB = b["friends"]["username"];
+  ASSERT_FALSE(nameB.empty());
+
+  // Each operation runs on its own; the next is sent once the last is done.
+  gameA.Send(nlohmann::json{{"cmd", "friends"}, {"op", "add"}, {"username", nameB}}.dump());
+  ASSERT_TRUE(StateWhen(gameA, done("friends", 1)).is_object());
+  gameA.Send(R"({"cmd":"friends","op":"refresh"})");
+  const nlohmann::json asked = StateWhen(gameA, done("friends", 2));
+  ASSERT_TRUE(asked.is_object());
+  ASSERT_EQ(asked["friends"]["failed"], nlohmann::json::array()) << asked["friends"].dump();
+  EXPECT_EQ(asked["friends"]["list"], (nlohmann::json::array({{{"userId", userB}, {"username", nameB}, {"state", 1}}})));
+
+  gameB.Send(R"({"cmd":"notifications","op":"refresh"})");
+  ASSERT_TRUE(StateWhen(gameB, done("notifications", 1)).is_object());
+  gameB.Send(R"({"cmd":"friends","op":"refresh"})");
+  const nlohmann::json told = StateWhen(gameB, [&](const nlohmann::json& s) {
+    return done("notifications", 1)(s) && done("friends", 1)(s);
+  });
+  ASSERT_TRUE(told.is_object());
+  ASSERT_EQ(told["notifications"]["failed"], nlohmann::json::array()) << told["notifications"].dump();
+  const nlohmann::json& cached = told["notifications"]["cached"];
+  ASSERT_EQ(cached.size(), 1u) << cached.dump();
+  EXPECT_EQ(cached[0]["code"], -2);
+  EXPECT_EQ(cached[0]["senderId"], userA);
+  ASSERT_EQ(told["friends"]["list"].size(), 1u) << told["friends"].dump();
+  EXPECT_EQ(told["friends"]["list"][0]["userId"], userA);
+  EXPECT_EQ(told["friends"]["list"][0]["state"], 2);
+
+  gameB.Send(nlohmann::json{{"cmd", "friends"}, {"op", "add"}, {"userId", userA}}.dump());
+  ASSERT_TRUE(StateWhen(gameB, done("friends", 2)).is_object());
+  gameB.Send(nlohmann::json{{"cmd", "notifications"}, {"op", "clear"}, {"ids", {cached[0]["id"]}}}.dump());
+  gameB.Send(R"({"cmd":"friends","op":"refresh"})");
+  const nlohmann::json accepted = StateWhen(gameB, [&](const nlohmann::json& s) {
+    return done("notifications", 2)(s) && done("friends", 3)(s);
+  });
+  ASSERT_TRUE(accepted.is_object());
+  EXPECT_EQ(accepted["friends"]["failed"], nlohmann::json::array()) << accepted["friends"].dump();
+  EXPECT_EQ(accepted["notifications"]["cached"], nlohmann::json::array()) << "cleared, then read again";
+  ASSERT_EQ(accepted["friends"]["list"].size(), 1u);
+  EXPECT_EQ(accepted["friends"]["list"][0]["state"], 0);
+
+  gameA.Send(R"({"cmd":"notifications","op":"refresh"})");
+  ASSERT_TRUE(StateWhen(gameA, done("notifications", 1)).is_object());
+  gameA.Send(R"({"cmd":"friends","op":"refresh"})");
+  const nlohmann::json friends = StateWhen(gameA, [&](const nlohmann::json& s) {
+    return done("notifications", 1)(s) && done("friends", 3)(s);
+  });
+  ASSERT_TRUE(friends.is_object());
+  ASSERT_EQ(friends["notifications"]["cached"].size(), 1u) << friends["notifications"].dump();
+  EXPECT_EQ(friends["notifications"]["cached"][0]["code"], -3);
+  EXPECT_EQ(friends["friends"]["list"][0]["state"], 0);
+
+  gameA.Send(R"({"cmd":"quit"})");
+  gameB.Send(R"({"cmd":"quit"})");
+  EXPECT_EQ(gameA.Finish().exitCode, 0);
+  EXPECT_EQ(gameB.Finish().exitCode, 0);
+  EXPECT_EQ(server.Stop(), 0);
+}
+
 }  // namespace
 }  // namespace tilvane::testing

@@ -16,6 +16,8 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
+#include "teams/screens/TeamInfoPopUpController.h"
+#include "teams/screens/TeamPreJoinPopupController.h"
 #include "ui/kit/PopupController.h"
 
 namespace tilvane::meta {
@@ -179,15 +181,9 @@ class ReferralEnterCodePopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<ReferralEnterCodePopupController*> {};
 };
 
-class TeamInfoPopUpController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamInfoPopUpController*> {};
-};
+using teams::TeamInfoPopUpController;  // the team screens' own popup, bound with them
 
-class TeamPreJoinPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamPreJoinPopupController*> {};
-};
+using teams::TeamPreJoinPopupController;  // the team screens' own popup
 
 class KnightRaceActivationPopupController final : public TitledPopupController {
  public:

@@ -501,8 +501,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
-  BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
-  BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "popup.joinATeam", "Join a team");
+  teams::TeamPreJoinPopupController::RegisterTemplate(p.teamPreJoinPopup);
+  Container.BindFactory<TeamPreJoinPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("teamPreJoinPopup", p.teamPreJoinPopup));
   BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");
   BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "popup.knightRace", "Knight race");
   BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "popup.aboutTheKnightRace", "About the knight race");

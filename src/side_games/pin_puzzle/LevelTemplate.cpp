@@ -106,6 +106,7 @@ LevelTemplate ParseLevelTemplate(std::string_view text, const std::string& sourc
     if (s.action != "click" && s.action != "drag") throw TemplateError(source, at + ".action", "unknown action \"" + s.action + "\"");
     if (!kindsByName.count(s.target)) throw TemplateError(source, at + ".target", "names no piece (\"" + s.target + "\")");
   }
+  if (level.tutorialHand.handAction > 6) throw TemplateError(source, "tutorialHand.handAction", "not a hand gesture (0 to 6)");
   return level;
 }
 

@@ -210,15 +210,28 @@ TILVANE_JSON_RECORD(SolutionStep) {
   f("delta", r.delta);
 }
 
+// The hand that shows a new player what to do until the first pin is touched: the gesture it plays (0 none,
+// 1 click, 2 double click, 3 to 6 swipes left, right, down and up) and where, in level units.
+struct TutorialHandRecord {
+  int handAction = 0;
+  engine::Vector2 position;
+};
+TILVANE_JSON_RECORD(TutorialHandRecord) {
+  f("handAction", r.handAction, json::Check::NonNegative);
+  f("position", r.position);
+}
+
 struct LevelTemplate {
   std::string name;
   std::vector<PieceRecord> pieces;
   std::vector<SolutionStep> solution;
+  TutorialHandRecord tutorialHand;
 };
 TILVANE_JSON_RECORD(LevelTemplate) {
   f("name", r.name);
   f("pieces", r.pieces);
   f("solution", r.solution);
+  f("tutorialHand", r.tutorialHand);
 }
 
 struct ItemStateRecord {

@@ -29,7 +29,7 @@ void CreateTeamTabController::BuildPage(GameObject& page) {
   Label(page, "DescriptionTitle", 36, {760, 50}, {0, 320}).SetText("Description");
   descriptionInput = &teamwidgets::TextInput(page, "DescriptionInput", {760, 96}, {0, 250}, "Description");
   Label(page, "BadgeTitle", 36, {300, 50}, {-230, 160}).SetText("Badge");
-  avatar = &teamwidgets::Badge(page, "Badge", 130, {-230, 70});
+  avatar = &teamwidgets::Badge(page, "Badge", 130, {-230, 70}, true);
   teamAvatarsSelectionOpenButton = &teamwidgets::CaptionButton(page, "BadgeButton", "button_blue", "Change", {220, 80}, {-230, -40}, 32);
   Label(page, "TypeTitle", 36, {360, 50}, {200, 160}).SetText("Type");
   changeTeamTypeButton1 = &teamwidgets::CaptionButton(page, "TypeLeft", "button_blue", "<", {80, 80}, {40, 80}, 40);

@@ -29,7 +29,7 @@ void BuildEditPopup(GameObject& root) {
   popup.teamName->richText = false;
   Label(panel, "DescriptionTitle", 34, {760, 50}, {0, 350}).SetText("Description");
   popup.descriptionInput = &teamwidgets::TextInput(panel, "DescriptionInput", {760, 96}, {0, 280}, "Description");
-  popup.teamBadgePreviewController = &teamwidgets::Badge(panel, "Badge", 130, {-230, 120});
+  popup.teamBadgePreviewController = &teamwidgets::Badge(panel, "Badge", 130, {-230, 120}, true);
   popup.teamAvatarsSelectionOpenButton =
       &teamwidgets::CaptionButton(panel, "BadgeButton", "button_blue", "Change", {220, 80}, {-230, -10}, 32);
   popup.changeTeamTypeButton1 = &teamwidgets::CaptionButton(panel, "TypeLeft", "button_blue", "<", {80, 80}, {40, 120}, 40);

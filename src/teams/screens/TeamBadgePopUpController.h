@@ -1,4 +1,5 @@
-// The badge view of the team screens: a team badge drawn as its background sprite with its icon on top.
+// The badge view of the team screens: a team badge drawn as its background sprite with its icon on top. The
+// preview variant (the create and edit pages' badge) is the one a confirmed badge choice changes.
 #pragma once
 #include <string>
 
@@ -17,7 +18,7 @@ struct TeamBadgeModel {
   bool operator==(const TeamBadgeModel&) const = default;
 };
 
-class TeamBadgePopUpController final : public engine::Component {
+class TeamBadgePopUpController : public engine::Component {
  public:
   // Set with the template.
   gui::Image* background = nullptr;
@@ -29,5 +30,8 @@ class TeamBadgePopUpController final : public engine::Component {
  private:
   TeamBadgeModel _model;
 };
+
+// A badge that previews the badge being chosen; it draws like any badge.
+class TeamBadgePreviewController final : public TeamBadgePopUpController {};
 
 }  // namespace tilvane::teams

@@ -57,6 +57,9 @@
 #include "teams/state/TeamBlackBoardEvents.h"
 #include "teams/state/TeamLoadingManager.h"
 #include "teams/state/TeamMetaWorldManager.h"
+#include "teams/screens/AvatarsSelection.h"
+#include "teams/screens/LeaveConfirmationPopupController.h"
+#include "teams/screens/TeamInfoPopUpController.h"
 #include "teams/state/TeamPrefabs.h"
 #include "teams/state/TeamSignals.h"
 
@@ -110,6 +113,14 @@ void TeamInstaller::InstallFactories() {
       Template<TeamAboutPopUpController>(prefabs.TeamAboutPopUpPath()));
   Container.BindFactory<EditTeamPopUpController::Factory>().FromComponentInNewTemplate(
       Template<EditTeamPopUpController>(prefabs.TeamEditPopUpPath()));
+  Container.BindFactory<AvatarsSelectionPopupController::Factory>().FromComponentInNewTemplate(
+      Template<AvatarsSelectionPopupController>(prefabs.AvatarSelectionPopUpPath()));
+  Container.BindFactory<AvatarPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<AvatarPopUpController>(prefabs.AvatarPopUpPath()));
+  Container.BindFactory<TeamInfoPopUpController::Factory>().FromComponentInNewTemplate(
+      Template<TeamInfoPopUpController>(prefabs.TeamInfoPopupPath()));
+  Container.BindFactory<LeaveConfirmationPopupController::Factory>().FromComponentInNewTemplate(
+      Template<LeaveConfirmationPopupController>(LeaveConfirmationPopupController::TemplatePath));
 }
 
 // The teams tournament's popups are bound with their screens.

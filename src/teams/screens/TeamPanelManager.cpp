@@ -140,7 +140,6 @@ void TeamPanelManager::UpdateTeamInfo(Team team) {
   _teamHUDButtonController->SetActivationState(true);
   _teamGeneralData->IsTeamLeader = team.leader.has_value() && team.leader->username == _nakamaUtils->GetNakamaUserName();
   _teamGeneralData->SetCurrentTeam(team);
-  _teamGeneralData->HasTeamData = true;
   _teamGeneralData->IsTeamFeatureInitialized = true;
 }
 
@@ -153,12 +152,11 @@ void TeamPanelManager::CheckAndOpenTeamPanel(TeamTab pre, TeamTab post) {
     Keep(OpenTeamPanel(pre, post));
     return;
   }
-  if (_teamGeneralData->HasFetchedTeamData) {
+  if (_teamStorageManager->HasFetchedTeamData()) {
     _uiMessageManager->Show(ui::UIMessage::ShowGroupConnectionError);
     Keep(WaitForConnectionThenCheck());
     return;
   }
-  _teamGeneralData->FetchTeamData();
   _teamStorageManager->FetchTeamData();
   _uiMessageManager->Show(ui::UIMessage::ShowGroupConnectionError);
 }

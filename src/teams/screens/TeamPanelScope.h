@@ -1,7 +1,10 @@
 // The team panel's own scope, made with the panel and ended with it: the tab machine with its six page
 // states, the manager that turns tab presses and the panel's signals into page changes, and the managers of
-// the pages and of the panel's popups. It resolves what it needs from the map scene's container (through a
-// child container that adds the panel and its pages) and ends before the panel's objects go.
+// the pages, of the panel's popups and of its badges. It resolves what it needs from the map scene's
+// container (through a child container that adds the panel and its pages) and ends before the panel's
+// objects go. Four installers fill it, in this order: the panel's views (TeamControllersInstaller), the page
+// states (TeamStatesInstaller), the tab machine (TeamStateMachinesInstaller) and the managers
+// (TeamManagersInstaller); the managers are then initialised in that order and disposed in reverse.
 #pragma once
 #include <memory>
 #include <vector>
@@ -31,6 +34,15 @@ class TeamChatTabState;
 class MyTeamState;
 class RatingState;
 class FriendsTeamTabState;
+class CreateTeamTabController;
+class JoinTeamTabController;
+class TeamChatTabController;
+class MyTeamTabController;
+class RatingTabController;
+class FriendsTeamTabController;
+
+class AvatarsSelectionPanelManager;
+class TeamBadgePopUpManager;
 
 class TeamPanelScope {
  public:
@@ -48,8 +60,15 @@ class TeamPanelScope {
   TeamDetailsManager& Details() { return *_teamDetailsManager; }
   TeamAboutInfoManager& About() { return *_teamAboutInfoManager; }
   EditTeamPopUpManager& Edit() { return *_editTeamPopUpManager; }
+  TeamBadgePopUpManager& Badges() { return *_teamBadgePopUpManager; }
+  AvatarsSelectionPanelManager& AvatarsSelection() { return *_avatarsSelectionPanelManager; }
 
  private:
+  friend class TeamControllersInstaller;
+  friend class TeamStatesInstaller;
+  friend class TeamStateMachinesInstaller;
+  friend class TeamManagersInstaller;
+
   std::unique_ptr<di::DiContainer> _container;
   std::unique_ptr<TabsStateMachine> _stateMachine;
   std::unique_ptr<CreateTeamTabState> _createState;
@@ -68,6 +87,15 @@ class TeamPanelScope {
   std::unique_ptr<TeamDetailsManager> _teamDetailsManager;
   std::unique_ptr<TeamAboutInfoManager> _teamAboutInfoManager;
   std::unique_ptr<EditTeamPopUpManager> _editTeamPopUpManager;
+  std::unique_ptr<TeamBadgePopUpManager> _teamBadgePopUpManager;
+  std::unique_ptr<AvatarsSelectionPanelManager> _avatarsSelectionPanelManager;
+  // The page views found in the panel (null when the template lacks one).
+  CreateTeamTabController* _createView = nullptr;
+  JoinTeamTabController* _joinView = nullptr;
+  TeamChatTabController* _chatView = nullptr;
+  MyTeamTabController* _myTeamView = nullptr;
+  RatingTabController* _ratingView = nullptr;
+  FriendsTeamTabController* _friendsView = nullptr;
   // In the order they were initialised; disposed in reverse.
   std::vector<TabManagerBase*> _tabManagers;
 };

@@ -15,6 +15,7 @@
 #include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/PointerDownHandler.h"
 #include "teams/screens/TabViews.h"
+#include "teams/screens/TeamAvatarViews.h"
 #include "teams/screens/TeamNameController.h"
 #include "teams/screens/TeamPanelController.h"
 #include "teams/screens/TeamWidgets.h"
@@ -66,6 +67,19 @@ void BuildPanel(GameObject& root) {
   Place(header, {PanelSize.x - 40, 150}, {0, PanelSize.y / 2 - 100});
   Picture(header, "header");
   controller.teamBadgePopUpController = &teamwidgets::Badge(header, "Badge", 110, {-380, 0});
+  // While the rating page is open the header shows a cup in place of the badge.
+  auto& badgeView = header.AddComponent<TeamAvatarController>();
+  badgeView.teamBadge = &controller.teamBadgePopUpController->gameObject();
+  GameObject& emptyBadge = Child(header, "EmptyBadge");
+  Place(emptyBadge, {110, 110}, {-380, 0});
+  Picture(emptyBadge, "circle", Color{0.7f, 0.7f, 0.72f, 1});
+  emptyBadge.SetActive(false);
+  badgeView.emptyTeamBadge = &emptyBadge;
+  GameObject& cup = Child(header, "Cup");
+  Place(cup, {110, 110}, {-380, 0});
+  Picture(cup, "league_prize");
+  cup.SetActive(false);
+  badgeView.cup = &cup;
   GameObject& nameObject = Child(header, "TeamName");
   Place(nameObject, {520, 90}, {-40, 0});
   auto& name = nameObject.AddComponent<TeamNameController>();
@@ -101,6 +115,7 @@ void BuildPanel(GameObject& root) {
   Label(*rating.parent, "Empty", 40, {800, 100}, {0, 200}, Color{0.45f, 0.4f, 0.35f, 1}).SetText("Team ratings are coming soon.");
   Page<FriendsTeamTabController>(panel, "FriendsPage", nullptr);
   name.ratingTab = &rating;
+  badgeView.ratingTab = &rating;
 
   controller.preJoinTeamGameObjects = {&pre};
   controller.postJoinTeamObjects = {&post};

@@ -42,10 +42,11 @@ GameObject& PopupFrame(GameObject& root, Vector2 size, bool cornerClose) {
   return panel;
 }
 
-TeamBadgePopUpController& Badge(GameObject& parent, const char* name, float size, Vector2 at) {
+TeamBadgePopUpController& Badge(GameObject& parent, const char* name, float size, Vector2 at, bool preview) {
   GameObject& go = Child(parent, name);
   Place(go, {size, size}, at);
-  auto& badge = go.AddComponent<TeamBadgePopUpController>();
+  TeamBadgePopUpController& badge = preview ? static_cast<TeamBadgePopUpController&>(go.AddComponent<TeamBadgePreviewController>())
+                                            : go.AddComponent<TeamBadgePopUpController>();
   GameObject& background = Child(go, "Background");
   Place(background, {size, size});
   badge.background = &Picture(background, "circle", Color{0.22f, 0.45f, 0.78f, 1});

@@ -26,7 +26,9 @@ inline constexpr int PopupSortingOrder = 500;
 // A full-screen popup root (canvas, group, PopupUIController, dark backdrop) with a light panel of `size`;
 // with `cornerClose` the panel gets the corner close button the PopupUIController closes on.
 engine::GameObject& PopupFrame(engine::GameObject& root, engine::Vector2 size, bool cornerClose = true);
-TeamBadgePopUpController& Badge(engine::GameObject& parent, const char* name, float size, engine::Vector2 at);
+// A badge view; a preview badge is one that shows the badge being chosen.
+TeamBadgePopUpController& Badge(engine::GameObject& parent, const char* name, float size, engine::Vector2 at,
+                                bool preview = false);
 // A text input on a light field; its label shows the text as written (no markup).
 gui::InputField& TextInput(engine::GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at,
                            std::string_view placeholder);

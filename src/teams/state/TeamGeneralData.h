@@ -55,12 +55,6 @@ class TeamGeneralData : public di::IInitializable {
   // Run when the player leaves the team; listeners add and remove themselves.
   core::Event<> OnExitTeam;
 
-  // Whether the player's team data has arrived, and whether it was ever asked for: the panel's gate until its
-  // membership check arrives. Asking only records that it was asked.
-  bool HasTeamData = false;
-  bool HasFetchedTeamData = false;
-  void FetchTeamData() { HasFetchedTeamData = true; }
-
  private:
   TeamTab DefaultPreJoin() const;
   TeamTab DefaultPostJoin() const;

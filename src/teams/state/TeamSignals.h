@@ -2,6 +2,7 @@
 // in the order of TeamSignalList. A signal raised with no listener does nothing; `AvatarTeamSelected` is
 // declared and never raised.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -22,9 +23,13 @@ struct AvatarID {
   bool operator==(const AvatarID&) const = default;
 };
 
-// One member as a team's details list it.
+// One player as the offline doubles and a team row's details describe one.
 struct PlayerInfo {
-  User user;
+  std::string Name;
+  std::string ID;
+  std::string Avatar;
+  std::int32_t Level = 0;
+  std::string UserName;
 };
 
 struct TeamRowClicked {

@@ -41,10 +41,10 @@ class TeamStorageManager : public di::IInitializable {
   void Inject(di::Injector& in);
   void Initialize() override;
 
-  void FetchTeamData();
+  virtual void FetchTeamData();
   void WriteTeamData(TeamGeneralServerData teamGeneralServerData, std::function<void()> onSuccess,
                      std::function<void()> onFail);
-  bool HasFetchedTeamData() const { return _hasFetchedTeamData; }
+  virtual bool HasFetchedTeamData() const { return _hasFetchedTeamData; }
   // The record as last read or written; the default record before the first read.
   TeamGeneralServerData& GetTeamGeneralServerData() { return _teamGeneralServerData; }
   void AddBannedTeam(const std::string& teamId);

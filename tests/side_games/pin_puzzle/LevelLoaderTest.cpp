@@ -96,6 +96,7 @@ TEST_F(LevelLoaderTest, UnusableLevelsLogWhyAndReturnToTheMap) {
   Write("MiniGame/Levels/BadItem.json", R"({"pieces": [{"kind": "Item", "template": "MiniGame/Items/Bad"}]})");
   Write("MiniGame/Items/Bad.json", R"({"itemType": "Coin", "state": 3, "states": [{}]})");
   Write("MiniGame/Levels/EscapingItem.json", R"({"pieces": [{"kind": "Item", "template": "../../secret"}]})");
+  Write("MiniGame/Levels/NoSuchGesture.json", R"({"pieces": [], "tutorialHand": {"handAction": 7}})");
   struct Case {
     const char* path;
     std::optional<int> index;
@@ -120,6 +121,7 @@ TEST_F(LevelLoaderTest, UnusableLevelsLogWhyAndReturnToTheMap) {
       {"MiniGame/Levels/NoSuchPin", 0, true, LevelLoader::ConfigIssueMessage, "blockingPins.fadeAwayPins[0]: names no piece"},
       {"MiniGame/Levels/BadItem", 0, true, LevelLoader::ConfigIssueMessage, "MiniGame/Items/Bad: state"},
       {"MiniGame/Levels/EscapingItem", 0, true, LevelLoader::ConfigIssueMessage, "pieces[0].template: path leaves"},
+      {"MiniGame/Levels/NoSuchGesture", 0, true, LevelLoader::ConfigIssueMessage, "tutorialHand.handAction: not a hand gesture"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

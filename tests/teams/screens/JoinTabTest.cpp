@@ -204,5 +204,21 @@ TEST_F(JoinTabTest, TheRandomTeamOpensItsDetailsWithoutHelpsOrScore) {
   Scene<di::SignalBus>().Unsubscribe<TeamRowClicked>(subscription);
 }
 
+// A team name is the player's own text: the join and search rows show it exactly, never read as markup.
+TEST_F(JoinTabTest, TheJoinAndSearchRowsShowATeamsNameExactlyAsWritten) {
+  const std::string written = "<color=#f00>Oak</color>";
+  OpenPanelWithoutTeam();
+  joinable.onSuccess(RecommendTeamsReponseDTO{{MakeTeam("a", written)}});
+  harness.RunFrames(2);
+  EXPECT_EQ(RowNames(Page().GetTeamEntityParent()), std::vector<std::string>{written});
+  TeamSearchPopUpController& popup = OpenSearch();
+  popup.inputField->SetText("oak");
+  Press(popup.searchButton);
+  searcher.onSuccess(TeamSearchResponeDTO{std::vector<Team>{MakeTeam("o", written)}});
+  harness.RunFrames(2);
+  EXPECT_EQ(RowNames(popup.GetTeamEntityParent()), std::vector<std::string>{written});
+  for (auto* row : Live<TeamEntityController>()) EXPECT_FALSE(row->teamNameText->ReadsMarkup());
+}
+
 }  // namespace
 }  // namespace tilvane::teams::testing

@@ -6,12 +6,15 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "app/config/BadWordsData.h"
+#include "teams/filters/BadWordsFilterManager.h"
 #include "teams/screens/MyTeamManager.h"
 #include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/MyTeamUserRowController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamAboutInfoManager.h"
 #include "teams/screens/TeamNameController.h"
+#include "teams/screens/TeamAboutPopUpController.h"
 #include "teams/screens/TeamDetailsManager.h"
 #include "teams/screens/TeamDetailsPopUpController.h"
 #include "teams/screens/UserEntityController.h"
@@ -265,6 +268,33 @@ TEST_F(MyTeamAndDetailsTest, PlayerWrittenNamesShowExactlyAsWritten) {
   EXPECT_EQ(Scope().Details().OpenPopup()->teamNameText->GetText(), teamName);
   EXPECT_FALSE(Scope().Details().OpenPopup()->teamNameText->ReadsMarkup());
   EXPECT_EQ(Live<UserEntityController>().front()->userNameText->GetText(), "<b>Ana</b>");
+}
+
+// With "Oak" in the word list the header and the member rows star it (they filter what they show), and the
+// about popup shows the team's name as the team records hold it, as plain text.
+TEST_F(MyTeamAndDetailsTest, ABadWordIsStarredInTheHeaderAndTheMemberRowsAndMarkupStaysText) {
+  auto& words = App<app::BadWordsData>();
+  words.domesticBadWords = words.foreignBadWords = {"Oak"};
+  App<BadWordsFilterManager>().Initialize();
+  const std::string written = "<color=#f00>Oak</color>";
+  OpenAsMember(false, written);
+  EXPECT_EQ(Panel()->teamNameController->_teamName->GetText(), "<color=#f00>***</color>");
+  members.onSuccess(TeamMembersResponseDTO{std::vector<TeamMember>{Member("u1", "a", "<b>Ana</b> of Oak", 30)}});
+  harness.RunFrames(2);
+  ASSERT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(Rows()[0]->userNameText->GetText(), "<b>Ana</b> of ***");
+  EXPECT_FALSE(Rows()[0]->userNameText->ReadsMarkup());
+  harness.RunFrames(40);
+  Press(Page().aboutButton);
+  harness.RunFrames(40);
+  TeamAboutPopUpController* about = Scope().About().OpenPopup();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->teamNameText->GetText(), App<TeamGeneralData>().CurrentTeam()->name);
+  EXPECT_EQ(about->teamNameText->GetText().find("Oak"), std::string::npos) << about->teamNameText->GetText();
+  EXPECT_FALSE(about->teamNameText->ReadsMarkup());
+  words.domesticBadWords.clear();
+  words.foreignBadWords.clear();
+  App<BadWordsFilterManager>().Initialize();
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(TeamPanelManagerTest, WithoutAConnectionTheErrorShowsAndTheCheckOrTheFetc
     harness.RunFrames(5);  // whatever the scene's own start-up check does happens before the count
     Connect(false);
     auto& general = App<TeamGeneralData>();
-    general.HasFetchedTeamData = c.fetched;
+    storage.fetched = c.fetched;
+    storage.fetches = 0;
     general.IsTeamFeatureInitialized = false;
     joined.questions = 0;
     TakeMessages();
@@ -78,9 +79,7 @@ TEST_F(TeamPanelManagerTest, WithoutAConnectionTheErrorShowsAndTheCheckOrTheFetc
     harness.RunFrames(3);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"groupConnectionError"});
     EXPECT_EQ(joined.questions, c.questions);
-    if (c.fetches > 0) {
-      EXPECT_TRUE(general.HasFetchedTeamData) << "the team data was asked for";
-    }
+    EXPECT_EQ(storage.fetches, c.fetches) << "the team record is read when no read has completed";
     EXPECT_EQ(popups.panels, 0);
   }
 }

@@ -26,6 +26,7 @@ void TeamScreensTest::Doubles::InstallBindings() {
   Container.Bind<TeamChestManager>().FromInstance(static_cast<TeamChestManager&>(*t.chest));
   Container.Bind<economy::ShopStateManager>().FromInstance(static_cast<economy::ShopStateManager&>(t.shop));
   Container.Bind<ITeamPanelPopups>().FromInstance(static_cast<ITeamPanelPopups&>(t.popups));
+  Container.Bind<TeamStorageManager>().FromInstance(static_cast<TeamStorageManager&>(t.storage));
 }
 
 TeamScreensTest::TeamScreensTest()

@@ -50,6 +50,7 @@
 #include "teams/state/ITeamPanelPopups.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
+#include "teams/state/TeamStorageManager.h"
 #include "ui/kit/ConfirmationPopupController.h"
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/UIEventManager.h"
@@ -246,6 +247,15 @@ struct RecordingShop final : economy::ShopStateManager {
   std::vector<economy::ShopOpenSource> opened;
 };
 
+// The team record's storage as the panel's gate asks it: whether a read has completed, and the reads asked for.
+struct FakeStorage final : TeamStorageManager {
+  bool fetched = false;
+  int fetches = 0;
+  void Initialize() override {}
+  void FetchTeamData() override { ++fetches; }
+  bool HasFetchedTeamData() const override { return fetched; }
+};
+
 // The map's queue as the team panel uses it: the panel is made and handed to its manager at once, as the
 // map's team popup handler does.
 struct FakePopups final : ITeamPanelPopups {
@@ -318,6 +328,7 @@ class TeamScreensTest : public app::GameRootFixture {
   FakeKick kick;
   FakeReport report;
   FakePopups popups;
+  FakeStorage storage;
   RecordingShop shop;
   std::unique_ptr<RecordingLeaveChat> leaveChat;
   NoChatJoiner chatJoiner;

@@ -12,6 +12,7 @@
 #include "app/services/IGameStateManager.h"
 #include "level_scene/MiniGameManager.h"
 #include "level_scene/popups/WinPopupController.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/di/Context.h"
@@ -197,6 +198,39 @@ class ZonePercentages final : public engine::Component {
   }
 };
 
+// Places the tutorial hand where each level built asks for it, with that level's gesture, hidden until the
+// level's first tutorial signal and again once the player touches a pin.
+class TutorialHandPlacement final : public engine::Component {
+ public:
+  HandTutorialController* hand = nullptr;
+  LevelData* levelData = nullptr;
+
+ protected:
+  void Start() override {
+    if (levelData != nullptr) _interaction = levelData->OnPinInteraction.Add([this] { Hide(); });
+  }
+  void OnDestroy() override {
+    if (levelData != nullptr && _interaction != 0) levelData->OnPinInteraction.Remove(_interaction);
+  }
+  void Update() override {
+    LevelLoader* loader = MiniGameScene::RunningLoader();
+    GameObject* level = loader != nullptr ? loader->Level() : nullptr;
+    if (hand == nullptr || level == _placedFor.Get()) return;
+    _placedFor = level;
+    const TutorialHandRecord record = loader != nullptr && loader->Template() ? loader->Template()->tutorialHand : TutorialHandRecord{};
+    hand->handAction = static_cast<HandAction>(record.handAction);
+    hand->transform().SetPosition({record.position.x, record.position.y, 0.0f});
+    Hide();
+  }
+
+ private:
+  void Hide() {
+    if (hand != nullptr && hand->skeletonAnimation != nullptr) hand->skeletonAnimation->gameObject().SetActive(false);
+  }
+  engine::Ref<GameObject> _placedFor;
+  std::uint64_t _interaction = 0;
+};
+
 gui::Button& HudButton(GameObject& parent, const char* name, const char* label, engine::Vector2 at) {
   using namespace gui::widgets;
   gui::Button& button = PressButton(parent, name, "button_blue", {200, 110}, at);
@@ -285,7 +319,16 @@ void MiniGameScene::Build(di::Context& application) {
   auto& skip = top.AddComponent<SkipButtonController>();
   skip.skipButton = &HudButton(top, "SkipButton", "Skip", {400, 0});
   hud.AddComponent<ZonePercentages>().label = &Label(hud, "Zones", 56, {900, 100}, {0, 660}, engine::Color::White());
-  auto& hand = hud.AddComponent<HandTutorialController>();
+  GameObject& handObject = GameObject::Create("TutorialHand");
+  auto& hand = handObject.AddComponent<HandTutorialController>();
+  GameObject& handSkeleton = GameObject::Create("Hand", &handObject.transform());
+  hand.skeletonAnimation = &handSkeleton.AddComponent<anim::SkeletonAnimation>();
+  hand.skeletonAnimation->skeletonDataName = "MiniGame/TutorialHand";
+  hand.skeletonAnimation->sortingOrder = 50;
+  handSkeleton.SetActive(false);
+  auto& handPlacement = handObject.AddComponent<TutorialHandPlacement>();
+  handPlacement.hand = &hand;
+  handPlacement.levelData = &s.levelData;
   auto& presenter = hud.AddComponent<GameOverObjectActivator>();
   GameObject& wonBanner = Child(hud, "WonBanner");
   Place(wonBanner, {900, 160}, {0, 480});
@@ -293,7 +336,7 @@ void MiniGameScene::Build(di::Context& application) {
   wonBanner.SetActive(false);
   presenter.winActivationTarget = &wonBanner;
 
-  const engine::Ref<GameObject> made[] = {&cameraObject, &eventSystem, &sceneObject, &resolver.gameObject(), &loader.gameObject(), &hud};
+  const engine::Ref<GameObject> made[] = {&cameraObject, &eventSystem, &sceneObject, &resolver.gameObject(), &loader.gameObject(), &hud, &handObject};
   try {
     services->scene = std::make_unique<di::Context>(&application);
     services->scene->AddInstaller<MiniGameInstaller>(&s, &loader, &hud.transform());

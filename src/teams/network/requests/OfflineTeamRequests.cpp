@@ -49,11 +49,11 @@ async::Task<> FakeJoinableTeamsNetwork::GetJoinableTeams(std::function<void(std:
   std::vector<PlayerInfo> players;
   for (int i = 0; i < 9; ++i) {
     PlayerInfo player;
-    player.user.displayName = kPlayers[i];
-    player.user.username = kPlayers[i];
-    player.user.userId = std::to_string(100 + i);
-    player.user.avatarUrl = std::to_string(i % 5);
-    player.user.metadata.level = 20 + 5 * i;
+    player.Name = kPlayers[i];
+    player.UserName = kPlayers[i];
+    player.ID = std::to_string(100 + i);
+    player.Avatar = std::to_string(i % 5);
+    player.Level = 20 + 5 * i;
     players.push_back(player);
   }
   std::vector<TeamInfo> teams;
@@ -61,7 +61,7 @@ async::Task<> FakeJoinableTeamsNetwork::GetJoinableTeams(std::function<void(std:
     TeamInfo team;
     team.TeamName = "Team " + std::to_string(i);
     team.TeamID = std::to_string(i);
-    team.AdminID = players.front().user.userId;
+    team.AdminID = players.front().ID;
     team.IsTeamPublic = i % 2 == 1;
     team.MinLevelEntry = 20;
     team.WeeklyHelps = i;
@@ -100,10 +100,10 @@ void FakeJoinedTeamNetwork::Dispose() {
 void FakeJoinedTeamNetwork::OnTeamCreated(const TeamDTO& team) {
   _isTeamCreated = true;
   PlayerInfo me;
-  me.user.username = _playerPrefsManager->UserData ? _playerPrefsManager->UserData->Username() : "";
-  me.user.displayName = me.user.username;
-  me.user.userId = "0";
-  me.user.metadata.level = _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
+  me.UserName = _playerPrefsManager->UserData ? _playerPrefsManager->UserData->Username() : "";
+  me.Name = me.UserName;
+  me.ID = "0";
+  me.Level = _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
   CurrentPlayerTeamInfo info;
   info.IsTeamCreatedByPlayer = true;
   info.TeamInfo.TeamName = team.name;
