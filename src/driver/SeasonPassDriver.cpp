@@ -135,11 +135,12 @@ std::optional<std::string> StagePass(di::DiContainer& container, const nlohmann:
     if (auto error = ReadInt(command, key, min, *out)) return error;
   storage::SeasonPassBaseData& data = *pass->GetData();
   if (level) container.Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(*level);
+  // An activation resets the run's points: the staged ones come after it.
+  pass->CheckEventActivation();
   if (step) data.SetSeasonPassStep(*step);
   if (collected) data.SetSeasonPassCollectedItems(*collected);
   if (submitted) data.SetSeasonPassLastSubmittedCollectedItems(*submitted);
   data.SetIsSeasonPassActivationScenarioShown(true);
-  pass->CheckEventActivation();
   pass->InvokeOnActivationStateChange();
   return std::nullopt;
 }

@@ -122,7 +122,7 @@ void BuildCard(GameObject& root, bool golden, bool special, bool rewardPass) {
   card.extraMoveBoosterText = &Hidden(extraMove);
   (void)special;
   // The state's marks over the content.
-  GameObject& collect = PictureChild(back, "CollectTitle", "button_green", {190, 64}, {0, -110});
+  GameObject& collect = PictureChild(back, "CollectTitle", "button_green", {190, 56}, {0, -128});
   collect.GetComponent<gui::Image>()->raycastTarget = true;
   card.collectButton = &collect.AddComponent<gui::Button>();
   Localized(collect, "Text", 32, {180, 56}, {}, "pass.collect", "Collect", Color::White());
@@ -153,10 +153,14 @@ void BuildCard(GameObject& root, bool golden, bool special, bool rewardPass) {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   hint.itemsContainer = &chestItems;
   Hidden(chest);
-  gui::Button& preview = PressButton(hints, "PreviewButton", "button_blue", {160, 56}, {0, golden ? -100.0f : 100.0f});
-  Localized(preview.gameObject(), "Text", 26, {150, 50}, {}, "pass.preview", "Preview", Color::White());
-  Hidden(preview.gameObject());
-  hint.previewButtons.push_back(&preview);
+  // A map reward's preview, from inside the locked and ticket-needed bubbles.
+  for (gui::CanvasGroup* bubble : {hint.ticketNeededHintCanvasGroup, hint.lockedHintCanvasGroup}) {
+    bubble->blocksRaycasts = true;
+    gui::Button& preview = PressButton(bubble->gameObject(), "PreviewButton", "button_blue", {160, 50}, {0, -85});
+    Localized(preview.gameObject(), "Text", 24, {150, 46}, {}, "pass.preview", "Preview", Color::White());
+    Hidden(preview.gameObject());
+    hint.previewButtons.push_back(&preview);
+  }
   card.hintController = &hint;
 }
 
@@ -190,16 +194,16 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   popup.fadeAnimation.Duration = 0.25f;
 
   // Timer, or the finished note after the event.
-  GameObject& timerPanel = PictureChild(panel, "TimerPanel", "panel", {360, 70}, {0, 580});
+  GameObject& timerPanel = PictureChild(panel, "TimerPanel", "panel", {360, 70}, {0, 590});
   auto& timer = timerPanel.AddComponent<ui::TimerController>();
   timer.remainedTimeText = &Label(timerPanel, "Time", 32, {340, 60}, {}, Color::White());
-  timer.remainedDaysText = timer.remainedTimeText;
+  timer.remainedDaysText = &Label(timerPanel, "Days", 32, {340, 60}, {}, Color::White());
   timer.remainedDaysLabel.tableEntryReference.key = "timer.days";
   timer.remainedDaysLabel.defaultValue = "{0} days";
   popup.timerController = &timer;
   popup.timerPanel = &timerPanel;
   GameObject& finished = Child(panel, "FinishedPanel");
-  Place(finished, {700, 70}, {0, 580});
+  Place(finished, {700, 70}, {0, 590});
   Localized(finished, "Text", 32, {700, 60}, {}, "pass.finished", "The season is over: collect your rewards!");
   popup.finishedPanel = &Hidden(finished);
   popup.infoButton = &PressButton(panel, "InfoButton", "button_blue", {90, 90}, {-440, 690});
@@ -207,7 +211,7 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
 
   // The bar of the current step.
   GameObject& bar = Child(panel, "ProgressBar");
-  Place(bar, {900, 110}, {0, 470});
+  Place(bar, {900, 110}, {0, 495});
   auto& progress = bar.AddComponent<SeasonPassProgressbarController>();
   GameObject& stepBadge = PictureChild(bar, "Step", "pass_checkpoint_done", {110, 110}, {-400, 0});
   stepBadge.GetComponent<gui::Image>()->raycastTarget = true;
@@ -218,12 +222,14 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   auto& slider = sliderObject.AddComponent<gui::Slider>();
   GameObject& fill = Child(sliderObject, "Fill");
   slider.fillRect = &fill.AddComponent<gui::RectTransform>();
+  slider.fillRect->StretchToParent();
   Picture(fill, "white", Gold);
   slider.interactable = false;
   auto& sliderSteps = sliderObject.AddComponent<ui::SliderProgressionStepController>();
   sliderSteps.slider = &slider;
-  sliderSteps.currentStepText = &Label(sliderObject, "Current", 30, {200, 44}, {-60, 0}, Color::White());
-  sliderSteps.totalStepsText = &Label(sliderObject, "Total", 30, {200, 44}, {60, 0}, Color::White());
+  sliderSteps.currentStepText = &Label(sliderObject, "Current", 30, {100, 44}, {-60, 0}, Color::White());
+  Label(sliderObject, "Slash", 30, {40, 44}, {0, 0}, Color::White()).SetText("/");
+  sliderSteps.totalStepsText = &Label(sliderObject, "Total", 30, {100, 44}, {60, 0}, Color::White());
   progress.sliderProgressionStepController = &sliderSteps;
   progress.fillAnimation.Duration = 0.6f;
   progress.popupController = &popup;
@@ -256,7 +262,7 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   items.goldenCardsContainer = &row("GoldenCards", 230, 300);
   items.checkPointsContainer = &row("CheckPoints", 0, 90);
   items.normalCardsContainer = &row("NormalCards", -230, 300);
-  Localized(panel, "GoldenLabel", 30, {400, 40}, {-280, 418}, "pass.goldenTrack", "Golden ticket", Gold);
+  Localized(panel, "GoldenLabel", 28, {300, 36}, {-330, 420}, "pass.goldenTrack", "Golden ticket", Ink);
   // The lock takes no width in the golden row: it marks the border after the current step's card.
   GameObject& lock = Child(items.goldenCardsContainer->gameObject(), "Lock");
   Place(lock, {0, 300});
@@ -306,7 +312,7 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   Localized(chest.purchaseGoldenTicketButton->gameObject(), "Text", 26, {170, 50}, {}, "pass.unlock", "Unlock", Color::White());
   GameObject& description = Child(chestCard, "Description");
   Place(description, {220, 40}, {0, 130});
-  Localized(description, "Text", 24, {220, 40}, {}, "pass.finalChest", "Final chest", Color::White());
+  Localized(description, "Text", 26, {220, 40}, {}, "pass.finalChest", "Final chest");
   chest.description = &description;
   GameObject& chestHints = Child(chestCard, "Hints");
   Place(chestHints, {320, 140}, {-60, 200});
@@ -371,6 +377,14 @@ economy::PurchaseButtonController& PurchaseButton(GameObject& parent, const char
   button.discountCurrentPriceText = &Label(button.discountButton->gameObject(), "Price", 40, {250, 100}, {70, 0}, Color::White());
   button.discountOriginalPriceText = &Label(button.discountButton->gameObject(), "Original", 28, {150, 60}, {-120, 0}, Color::White());
   Hidden(button.discountButton->gameObject());
+  GameObject& free = Child(go, "Free");
+  Place(free, {400, 100});
+  Localized(free, "Text", 38, {400, 90}, {}, "pass.free", "Free", Color::White());
+  button.freeLabel = &Hidden(free);
+  GameObject& unavailable = Child(go, "Unavailable");
+  Place(unavailable, {400, 100});
+  Localized(unavailable, "Text", 30, {400, 90}, {}, "pass.unavailable", "Not for sale now");
+  button.unavailableLabel = &Hidden(unavailable);
   return button;
 }
 
@@ -415,9 +429,8 @@ void BuildPurchasePopup(GameObject& root, bool rewardPass, const char* titleKey,
   auto& purchase = buttons.AddComponent<TButtons>();
   purchase.purchaseButtonController = &PurchaseButton(buttons, "FirstPackage", {-220, 0});
   purchase.secondPackagePurchaseButton = &PurchaseButton(buttons, "SecondPackage", {220, 0});
-  purchase.secondPackStepsText = &Label(buttons, "SecondPackageSteps", 26, {420, 50}, {220, 90}, Color::White());
+  purchase.secondPackStepsText = &Label(buttons, "SecondPackageSteps", 28, {420, 50}, {220, 90});
   purchase.secondPackStepsLocalizedString = "pass.secondPackageSteps";
-  Hidden(purchase.secondPackagePurchaseButton->gameObject());
 }
 
 // --- Ready rewards ---

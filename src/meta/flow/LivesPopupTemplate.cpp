@@ -101,7 +101,7 @@ void LivesPopup(GameObject& root, bool level) {
   Place(timer, {150, 50}, {150, 0});
   auto& passTimer = timer.AddComponent<ui::TimerController>();
   passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
-  passTimer.remainedDaysText = passTimer.remainedTimeText;
+  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
   passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
   passTimer.remainedDaysLabel.defaultValue = "{0} days";
   mini.eventTimer = &passTimer;

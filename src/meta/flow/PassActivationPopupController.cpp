@@ -107,7 +107,7 @@ void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey, co
   Picture(timer, "panel");
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "Time", 30, {340, 56}, {}, Color::White());
-  countdown.remainedDaysText = countdown.remainedTimeText;
+  countdown.remainedDaysText = &Label(timer, "Days", 30, {340, 56}, {}, Color::White());
   countdown.remainedDaysLabel.tableEntryReference.key = "timer.days";
   countdown.remainedDaysLabel.defaultValue = "{0} days";
   popup.timerController = &countdown;

@@ -12,6 +12,7 @@
 #include "../season_pass/PassRig.h"
 #include "app/config/ShopPackage.h"
 #include "app/config/UIPrefabs.h"
+#include "app/services/Utils.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassStepCardController.h"
 #include "live_events/season_pass/IPassPopupHost.h"
@@ -29,7 +30,12 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
 #include "storage/SeasonPassBaseData.h"
+#include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
+#include "live_events/screens/SeasonPassMiniPopupController.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/kit/BaseSeasonPassPurchasePopupController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/TitledPopupFrame.h"
 #include "ui/kit/UIKitFixture.h"
 
 namespace tilvane::live_events {
@@ -361,6 +367,135 @@ TEST_F(PassPopupTest, ALifeLimitCardClaimsTheMomentTheTicketIsBought) {
   EXPECT_TRUE(Data().IsSeasonPassLifeLimitIncreased());
   EXPECT_EQ(perk.GetCardState(), Card::Claimed);
   EXPECT_EQ(Data().SeasonPassTotalClaimedGoldenRewards(), (std::vector<int>{1}));
+}
+
+app::RewardContent Reward(RewardType type, ResourceType resource, int amount) {
+  app::RewardContent reward;
+  reward.rewardType = type;
+  reward.resourceType = resource;
+  reward.amount = amount;
+  return reward;
+}
+
+// The side popups, each made as its template makes it: a titled frame, its views, injected before it wakes.
+class PassSidePopupsTest : public PassPopupTest {
+ protected:
+  template <class T>
+  T& MakePopup(const char* name) {
+    if (!bound) {
+      bound = true;
+      container.Bind<SeasonPassManager>().FromInstance(pass);
+      Initialize();
+    }
+    engine::GameObject& root = engine::GameObject::Create(name);
+    root.SetActive(false);
+    ui::BuildTitledPopupFrame(root, "popup.seasonPass", "Season pass");
+    auto& popup = root.AddComponent<T>();
+    container.Inject(popup);
+    for (auto* ui : root.GetComponents<ui::PopupUIController>()) container.Inject(*ui);
+    return popup;
+  }
+  gui::Text& Text(engine::GameObject& parent, const char* name) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
+    go.AddComponent<gui::RectTransform>();
+    return go.AddComponent<gui::Text>();
+  }
+  engine::GameObject& Row(engine::GameObject& parent, const char* name) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
+    go.AddComponent<gui::RectTransform>();
+    return go;
+  }
+};
+
+TEST_F(PassSidePopupsTest, ThePurchasePopupSumsTheGoldenTrackOfThePack) {
+  using R = ResourceType;
+  std::vector<app::StepReward> rewards(6, {Coins(10), {}});
+  rewards[0].goldenRewards = {Reward(RewardType::Chest, R::None, 0)};
+  rewards[1].goldenRewards = {Reward(RewardType::Chest, R::None, 0)};
+  rewards[2].goldenRewards = {Reward(RewardType::Chest, R::None, 0)};
+  rewards[3].goldenRewards = {Reward(RewardType::Resource, R::Coin, 100)};
+  rewards[4].goldenRewards = {Reward(RewardType::Resource, R::InfiniteLife, 90)};
+  rewards[5].goldenRewards = {Reward(RewardType::Resource, R::InfiniteRainbow, 30)};
+  UseTrack(std::vector<int>(6, 10), rewards);
+  auto& popup = MakePopup<ui::BaseSeasonPassPurchasePopupController>("Purchase");
+  engine::GameObject& root = popup.gameObject();
+  popup.numberOfChestText = &Text(root, "Chests");
+  popup.coinsRow = &Row(root, "CoinsRow");
+  popup.numberOfCoinsText = &Text(*popup.coinsRow, "Coins");
+  popup.starsRow = &Row(root, "StarsRow");
+  popup.numberOfStarsText = &Text(*popup.starsRow, "Stars");
+  popup.extraMoveRow = &Row(root, "ExtraMoveRow");
+  popup.totalInfiniteMinutesText = &Text(root, "Infinite");
+  popup.numberOfMaxLivesText = &Text(root, "MaxLives");
+  root.SetActive(true);
+  harness.Frame();
+  EXPECT_EQ(popup.numberOfChestText->GetText(), "x3");
+  EXPECT_EQ(popup.numberOfCoinsText->GetText(), "x100");
+  EXPECT_TRUE(popup.coinsRow->ActiveSelf());
+  EXPECT_FALSE(popup.starsRow->ActiveSelf()) << "no stars";
+  EXPECT_FALSE(popup.extraMoveRow->ActiveSelf()) << "no extra moves";
+  EXPECT_EQ(popup.TotalInfiniteMinutes(), 120);
+  EXPECT_EQ(popup.totalInfiniteMinutesText->GetText(), app::Utils::GetInfiniteAmountText(120));
+  EXPECT_EQ(popup.numberOfMaxLivesText->GetText(), "8");
+  EXPECT_EQ(popup.TotalLivesCount(), 5);
+}
+
+TEST_F(PassSidePopupsTest, ReadyRewardsSumThePassedGoldenResourcesAndBuyingTheTicketClosesBothPopups) {
+  using R = ResourceType;
+  std::vector<app::StepReward> rewards(30, {Coins(10), {Reward(RewardType::Resource, R::Coin, 50)}});
+  rewards[1].goldenRewards = {Reward(RewardType::Resource, R::HammerBooster, 2)};
+  rewards[4].goldenRewards = {Reward(RewardType::Chest, R::None, 0)};
+  rewards[7].goldenRewards = {Reward(RewardType::Resource, R::HammerBooster, 1)};
+  rewards[12].goldenRewards = {Reward(RewardType::Resource, R::Star, 9)};
+  UseTrack(std::vector<int>(30, 10), rewards);
+  Data().SetSeasonPassStep(12);
+  const std::vector<app::ShopItem> ready = BaseSeasonPassReadyRewardsPopupController::ReadyRewards(pass);
+  const std::vector<app::ShopItem> expected{{R::Coin, 50 * 9}, {R::HammerBooster, 3}};
+  EXPECT_EQ(ready, expected) << "steps 0 to 11, per type in first-seen order; chests and step 12 left out";
+  struct Picture {
+    int step, index;
+  };
+  for (auto [step, index] : {Picture{8, 0}, Picture{9, 1}, Picture{12, 1}, Picture{18, 2}, Picture{28, 3}})
+    EXPECT_EQ(BaseSeasonPassReadyRewardsPopupController::PictureIndex(step), index) << "step " << step;
+
+  auto& readyPopup = MakePopup<SeasonPassReadyRewardsPopupController>("Ready");
+  engine::GameObject& picture = Row(readyPopup.gameObject(), "Pictures");
+  for (int i = 0; i < 4; ++i) readyPopup.items.push_back(&Row(picture, "Picture"));
+  readyPopup.gameObject().SetActive(true);
+  auto& purchase = MakePopup<ui::BaseSeasonPassPurchasePopupController>("Purchase");
+  purchase.gameObject().SetActive(true);
+  harness.RunFrames(60);
+  EXPECT_TRUE(readyPopup.items[1]->ActiveSelf());
+  EXPECT_FALSE(readyPopup.items[0]->ActiveSelf());
+
+  app::ShopPackage ticket;
+  ticket.UniqueId = "ticket";
+  pass.OnPurchaseGoldenTicket(ticket);
+  EXPECT_TRUE(purchase.GetPopupUIController()->IsClosing());
+  EXPECT_TRUE(readyPopup.GetPopupUIController()->IsClosing());
+}
+
+TEST_F(PassSidePopupsTest, TheMiniPopupGoesWhenTheEventLeavesItsActivePhase) {
+  UseTrack({10, 10});
+  if (!bound) {
+    bound = true;
+    container.Bind<SeasonPassManager>().FromInstance(pass);
+    Initialize();
+  }
+  engine::GameObject& host = engine::GameObject::Create("Advert");
+  host.SetActive(false);
+  host.AddComponent<gui::RectTransform>();
+  auto& mini = host.AddComponent<SeasonPassMiniPopupController>();
+  container.Inject(mini);
+  host.SetActive(true);
+  harness.Frame();
+  pass.InvokeOnActivationStateChange();
+  EXPECT_TRUE(host.ActiveSelf()) << "still active and without the ticket";
+  pass.liveEventClientData.isActive = false;
+  pass.liveEventClientData.isPostActive = true;
+  pass.InvokeOnActivationStateChange();
+  EXPECT_FALSE(host.ActiveSelf());
+  harness.Engine().DestroyImmediate(host);
 }
 
 }  // namespace
