@@ -7,7 +7,8 @@
 // and 4 static ones), saves included. Then the events against simulated rivals: the idle tick of each of
 // the four managers, and one race score update of 4 bots applying 10 cached wins, saves included. Last the
 // medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
-// ban removal over 180 top and 24 around lines. Last the pass screens to their first frame.
+// ban removal over 180 top and 24 around lines. Last the pass screens to their first frame, and a frame of
+// the pass's map button playing its points.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -22,7 +23,13 @@
 #include "app/config/SecurityConfig.h"
 #include "app/config/UIAnimationsConfig.h"
 #include "app/config/UIPrefabs.h"
+#include "live_events/screens/BaseSeasonPassButtonController.h"
+#include "live_events/screens/BaseSeasonPassFacade.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
+#include "live_events/screens/SliderProgressionCircularController.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
 #include "live_events/screens/PassScreenTemplates.h"
 #include "live_events/screens/SeasonPassPopupItemsController.h"
@@ -613,6 +620,51 @@ void BM_PassReadyRewardsPopupFirstFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(cards) + " reward cards");
 }
 BENCHMARK(BM_PassReadyRewardsPopupFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the season pass's map button while its points animation plays (the won points fading in,
+// the shake, the ring filling step by step); the animation starts again whenever it has run out.
+void BM_PassMapButtonPointsFrame(benchmark::State& state) {
+  PassScreensBench bench;
+  auto& data = *bench.prefs.SeasonPassData;
+  engine::GameObject& root = engine::GameObject::Create("SeasonPassButton");
+  root.AddComponent<gui::RectTransform>();
+  root.SetActive(false);
+  auto& facade = root.AddComponent<SeasonPassFacade>();
+  bench.c.Inject(facade);
+  engine::GameObject& ringObject = engine::GameObject::Create("Ring", &root.transform());
+  ringObject.AddComponent<gui::RectTransform>();
+  auto& ring = ringObject.AddComponent<SliderProgressionCircularController>();
+  ring.facade = &facade;
+  ring.circularProgressImage = &ringObject.AddComponent<gui::Image>();
+  ring.animationConfig.Duration = 0.3f;
+  engine::GameObject& collected = engine::GameObject::Create("Collected", &root.transform());
+  collected.AddComponent<gui::RectTransform>();
+  auto& button = root.AddComponent<SeasonPassButtonController>();
+  button.collectedItemsCanvasGroup = &collected.AddComponent<gui::CanvasGroup>();
+  button.collectedItemsAmountText = &collected.AddComponent<gui::Text>();
+  button.collectedItemsAnimation.Duration = 0.2f;
+  button.sliderProgressionCircularController = &ring;
+  bench.c.Inject(button);
+  root.SetActive(true);
+  button.Bind();
+  auto restart = [&] {
+    data.SetSeasonPassStepHud(0);
+    data.SetSeasonPassLastSubmittedHUDCollectedItems(0);
+    data.SetSeasonPassCollectedItems(60);
+    data.SetCollectiveItemNumberToShow(60);
+    ring.SetupProgressBar();
+    button.ShowCollectedItems();
+  };
+  restart();
+  int frames = 0;
+  for (auto _ : state) {
+    bench.harness.Frame();
+    if (++frames % 120 == 0) restart();
+  }
+  state.SetLabel("ring at step " + std::to_string(ring.CurrentStep()));
+  bench.harness.Engine().DestroyImmediate(root);
+}
+BENCHMARK(BM_PassMapButtonPointsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events
