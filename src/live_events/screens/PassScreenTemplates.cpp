@@ -259,9 +259,10 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   };
   auto& items = scrollView.AddComponent<SeasonPassPopupItemsController>();
   items.scrollRect = &scroll;
-  items.goldenCardsContainer = &row("GoldenCards", 230, 300);
+  // Drawn in this order, so that a card's hint bubble, over the checkpoints, stays on top.
   items.checkPointsContainer = &row("CheckPoints", 0, 90);
   items.normalCardsContainer = &row("NormalCards", -230, 300);
+  items.goldenCardsContainer = &row("GoldenCards", 230, 300);
   Localized(panel, "GoldenLabel", 28, {300, 36}, {-330, 420}, "pass.goldenTrack", "Golden ticket", Ink);
   // The lock takes no width in the golden row: it marks the border after the current step's card.
   GameObject& lock = Child(items.goldenCardsContainer->gameObject(), "Lock");
