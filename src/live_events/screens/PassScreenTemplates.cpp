@@ -10,6 +10,8 @@
 #include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
 #include "live_events/screens/SeasonPassRewardCardController.h"
 #include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/SeasonPassExtraMoveBoosterPopupController.h"
+#include "ui/kit/SeasonPassLifeLimitIncreasePopupController.h"
 #include "live_events/screens/BaseSeasonPassHintPageController.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassStepCardController.h"
@@ -118,7 +120,7 @@ void BuildCard(GameObject& root, bool golden, bool special, bool rewardPass) {
   card.lifeLimitText = &Label(life, "Text", 48, {120, 70}, {0, 0}, Color::White());
   GameObject& extraMove = Child(contents, "ExtraMove");
   Place(extraMove, {120, 40}, {0, 100});
-  Localized(extraMove, "Text", 26, {120, 40}, {}, "pass.extraMove", "+5 moves", golden ? Ink : Color::White());
+  Localized(extraMove, "Text", 26, {120, 40}, {}, "pass.extraMove", "Extra moves", golden ? Ink : Color::White());
   card.extraMoveBoosterText = &Hidden(extraMove);
   (void)special;
   // The state's marks over the content.
@@ -449,7 +451,7 @@ void BuildRewardCard(GameObject& root) {
   card.infiniteRibbon = &Hidden(ribbon);
   GameObject& extra = Child(root, "ExtraMove");
   Place(extra, {120, 40}, {0, 95});
-  Localized(extra, "Text", 24, {120, 40}, {}, "pass.extraMove", "+5 moves");
+  Localized(extra, "Text", 24, {120, 40}, {}, "pass.extraMove", "Extra moves");
   card.extraMoveNumber = &Hidden(extra);
 }
 
@@ -469,6 +471,18 @@ void BuildReadyRewardsPopup(GameObject& root) {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   popup.container = cards.GetComponent<gui::RectTransform>();
   popup.cardSprite = "pass_card_golden";
+}
+
+// The two perks' information popups: a picture, a line and a button that closes them.
+template <class TPopup>
+void BuildPerkPopup(GameObject& root, const char* sprite, const char* key, const char* english) {
+  ui::BuildTitledPopupFrame(root, "popup.seasonPass", "Season pass");
+  auto& popup = root.AddComponent<TPopup>();
+  GameObject& panel = Panel(root, {860, 760});
+  PictureChild(panel, "Picture", sprite, {200, 200}, {0, 130});
+  Localized(panel, "Text", 34, {760, 140}, {0, -50}, key, english);
+  popup.button = &PressButton(panel, "Button", "button_green", {360, 120}, {0, -250});
+  Localized(popup.button->gameObject(), "Text", 42, {340, 100}, {}, "pass.ok", "OK", Color::White());
 }
 
 }  // namespace
@@ -506,6 +520,14 @@ void RegisterPassScreenTemplates(const app::UIPrefabs& p) {
     BuildPurchasePopup<RewardPassPurchaseButtonsController, RewardPassFacade>(root, true, "popup.rewardPass", "Reward pass");
   });
   Resources::RegisterTemplate(p.seasonPassRewardCard, BuildRewardCard);
+  Resources::RegisterTemplate(p.seasonPassExtraMoveBoosterPopup, [](GameObject& root) {
+    BuildPerkPopup<ui::SeasonPassExtraMoveBoosterPopupController>(
+        root, "pass_extra_moves", "pass.extraMovePerk", "With the golden ticket, every level starts with extra moves.");
+  });
+  Resources::RegisterTemplate(p.seasonPassLifeLimitIncreasePopup, [](GameObject& root) {
+    BuildPerkPopup<ui::SeasonPassLifeLimitIncreasePopupController>(
+        root, "icon_heart", "pass.lifeLimitPerk", "With the golden ticket, you can hold more lives at once.");
+  });
   Resources::RegisterTemplate(p.seasonPassReadyRewardsPopup, BuildReadyRewardsPopup<SeasonPassReadyRewardsPopupController>);
   Resources::RegisterTemplate(p.rewardPassReadyRewardsPopup, BuildReadyRewardsPopup<RewardPassReadyRewardsPopupController>);
 }
