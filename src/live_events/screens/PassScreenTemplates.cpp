@@ -229,9 +229,11 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   slider.interactable = false;
   auto& sliderSteps = sliderObject.AddComponent<ui::SliderProgressionStepController>();
   sliderSteps.slider = &slider;
-  sliderSteps.currentStepText = &Label(sliderObject, "Current", 30, {100, 44}, {-60, 0}, Color::White());
-  Label(sliderObject, "Slash", 30, {40, 44}, {0, 0}, Color::White()).SetText("/");
-  sliderSteps.totalStepsText = &Label(sliderObject, "Total", 30, {100, 44}, {60, 0}, Color::White());
+  // The counts on a dark plate of their own, readable over the fill and the empty bar alike.
+  GameObject& counts = PictureChild(sliderObject, "Counts", "panel", {200, 40});
+  sliderSteps.currentStepText = &Label(counts, "Current", 28, {90, 40}, {-50, 0}, Color::White());
+  Label(counts, "Slash", 28, {30, 40}, {0, 0}, Color::White()).SetText("/");
+  sliderSteps.totalStepsText = &Label(counts, "Total", 28, {90, 40}, {50, 0}, Color::White());
   progress.sliderProgressionStepController = &sliderSteps;
   progress.fillAnimation.Duration = 0.6f;
   progress.popupController = &popup;
@@ -311,8 +313,8 @@ void BuildPopup(GameObject& root, const char* titleKey, const char* title) {
   chest.collectButton = &PressButton(chestCard, "Collect", "button_green", {180, 60}, {0, -80});
   Localized(chest.collectButton->gameObject(), "Text", 30, {170, 56}, {}, "pass.collect", "Collect", Color::White());
   Hidden(chest.collectButton->gameObject());
-  chest.purchaseGoldenTicketButton = &PressButton(chestCard, "Purchase", "button_orange", {180, 56}, {0, -80});
-  Localized(chest.purchaseGoldenTicketButton->gameObject(), "Text", 26, {170, 50}, {}, "pass.unlock", "Unlock", Color::White());
+  chest.purchaseGoldenTicketButton = &PressButton(chestCard, "Purchase", "panel", {180, 56}, {0, -80});
+  Localized(chest.purchaseGoldenTicketButton->gameObject(), "Text", 28, {170, 50}, {}, "pass.unlock", "Unlock", Color::White());
   GameObject& description = Child(chestCard, "Description");
   Place(description, {220, 40}, {0, 130});
   Localized(description, "Text", 26, {220, 40}, {}, "pass.finalChest", "Final chest");
@@ -417,8 +419,7 @@ void BuildPurchasePopup(GameObject& root, bool rewardPass, const char* titleKey,
   popup.numberOfLivesText = &TotalRow(panel, "Lives", "icon_heart", {-140, -100});
   GameObject& maxLives = Child(panel, "MaxLives");
   Place(maxLives, {360, 90}, {160, -100});
-  GameObject& heart = PictureChild(maxLives, "Icon", "icon_heart", {80, 76}, {-120, 0});
-  popup.numberOfMaxLivesTextIcon = &Label(heart, "Count", 30, {70, 50}, {}, Color::White());
+  PictureChild(maxLives, "Icon", "icon_heart", {80, 76}, {-120, 0});
   Localized(maxLives, "Label", 28, {200, 80}, {20, 0}, "pass.maxLives", "Lives up to");
   popup.numberOfMaxLivesText = &Label(maxLives, "Count", 36, {80, 70}, {150, 0});
   GameObject& badge = PictureChild(panel, "DiscountBadge", "button_red", {160, 80}, {340, 470});
