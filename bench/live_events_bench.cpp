@@ -7,7 +7,8 @@
 // and 4 static ones), saves included. Then the events against simulated rivals: the idle tick of each of
 // the four managers, and one race score update of 4 bots applying 10 cached wins, saves included. Last the
 // medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
-// ban removal over 180 top and 24 around lines.
+// ban removal over 180 top and 24 around lines. Last the pass screens to their first frame, and a frame of
+// the pass's map button playing its points.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -20,6 +21,25 @@
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "app/config/SecurityConfig.h"
+#include "app/config/UIAnimationsConfig.h"
+#include "app/config/UIPrefabs.h"
+#include "live_events/screens/BaseSeasonPassButtonController.h"
+#include "live_events/screens/BaseSeasonPassFacade.h"
+#include "live_events/screens/BaseSeasonPassPopupController.h"
+#include "live_events/screens/SliderProgressionCircularController.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
+#include "live_events/screens/PassScreenTemplates.h"
+#include "live_events/screens/SeasonPassPopupItemsController.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Text.h"
+#include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/PopupUIController.h"
+#include "ui/kit/UIEffectManager.h"
+#include "ui/kit/UIEventManager.h"
 #include "live_events/MissionLeagueKey.h"
 #include "live_events/NewSquidGameManager.h"
 #include "live_events/NewSquidGameMissionsManager.h"
@@ -494,6 +514,163 @@ void BM_MedalRaceBanRemoval(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MedalRaceBanRemoval)->Unit(benchmark::kMicrosecond);
+
+// The pass screens to their first frame, each made, laid out and started, then destroyed: the season pass
+// popup over a track of 30 steps (60 cards and 30 checkpoints), the reward pass popup over its shipped 30
+// steps, the golden ticket purchase popup's totals and the ready-rewards popup at step 28. The popups'
+// entrance is left out (it waits on the interface's effects); everything they make and start is in.
+struct PassScreensBench {
+  PassScreensBench() {
+    // The season pass's shipped track, stretched to 30 steps.
+    auto& steps = seasonConfig.listOfStepLists[0].stepsToReceiveReward;
+    auto& rewards = seasonConfig.listOfRewardLists[0].reward;
+    for (std::size_t i = 0; steps.size() < 30; ++i) steps.push_back(steps[i]);
+    for (std::size_t i = 0; rewards.size() < 30; ++i) rewards.push_back(rewards[i]);
+    c.Bind<storage::PlayerPrefsManager>().FromInstance(prefs);
+    c.Bind<app::SeasonPassConfigs>().FromInstance(seasonConfig);
+    c.Bind<app::RewardPassConfigs>().FromInstance(rewardConfig);
+    c.Bind<app::UIPrefabs>().FromInstance(prefabs);
+    c.Bind<app::UIAnimationsConfig>().FromInstance(animations);
+    c.Bind<ui::UIEventManager>().FromInstance(events);
+    c.Bind<ui::UIEffectManager>().FromInstance(effects);
+    c.Bind<server::LiveEventConfigReceivers>().AsSingle();
+    c.Bind<SeasonPassManager>().AsSingle();
+    c.Bind<RewardPassManager>().AsSingle();
+    c.BindFactory<BaseSeasonPassStepCardController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+    for (auto [id, path] : {std::pair{BaseSeasonPassPopupController::SeasonPassCheckpointId, prefabs.seasonPassCheckpoint},
+                            std::pair{BaseSeasonPassPopupController::RewardPassCheckpointId, prefabs.rewardPassCheckpoint}})
+      c.BindFactory<BaseSeasonPassCheckpointController::Factory>().WithId(id).FromComponentInNewTemplate(path);
+    c.BindFactory<SeasonPassPopupController::Factory>().FromComponentInNewTemplate(prefabs.seasonPassPopup);
+    c.BindFactory<RewardPassPopupController::Factory>().FromComponentInNewTemplate(prefabs.rewardPassPopup);
+    c.BindFactory<SeasonPassReadyRewardsPopupController::Factory>().FromComponentInNewTemplate(
+        prefabs.seasonPassReadyRewardsPopup);
+    c.BindFactory<SeasonPassRewardCardController::Factory>().FromComponentInNewTemplate(prefabs.seasonPassRewardCard);
+    RegisterPassScreenTemplates(prefabs);
+    prefs.CoreGameData->SetCurrentLevel(seasonConfig.seasonPassUnlockLevelNumber + 1);
+    const std::int64_t now = ToUnixSeconds(clock.UtcNow());
+    server::SeasonPassServerBlock block;
+    block.number = 1;
+    block.preStartTime = now - 60;
+    block.startTime = now - 30;
+    block.endTime = block.deadline = now + 10 * 86400;
+    block.duration = 240;
+    auto& receivers = c.Resolve<server::LiveEventConfigReceivers>();
+    for (BaseSeasonPassManager* pass : {static_cast<BaseSeasonPassManager*>(&c.Resolve<SeasonPassManager>()),
+                                        static_cast<BaseSeasonPassManager*>(&c.Resolve<RewardPassManager>())})
+      pass->Initialize();
+    receivers.seasonPass.SaveLiveEventData(block);
+    receivers.rewardPass.SaveLiveEventData(block);
+    c.Resolve<SeasonPassManager>().CheckEventActivation();
+    c.Resolve<RewardPassManager>().CheckEventActivation();
+  }
+  tilvane::testing::Harness harness;
+  core::ManualClock clock;
+  core::ScopedClock scoped{clock};
+  app::SecurityConfig security = app::ConfigAssets::LoadSecurityConfig();
+  storage::PlayerPrefsManager prefs{security, nullptr};
+  app::SeasonPassConfigs seasonConfig = app::ConfigAssets::Load<app::SeasonPassConfigs>();
+  app::RewardPassConfigs rewardConfig = app::ConfigAssets::Load<app::RewardPassConfigs>();
+  app::UIPrefabs prefabs = app::ConfigAssets::Load<app::UIPrefabs>();
+  app::UIAnimationsConfig animations = app::ConfigAssets::Load<app::UIAnimationsConfig>();
+  ui::UIEventManager events;
+  ui::UIEffectManager effects;
+  di::DiContainer c;
+};
+
+void BM_PassPopupFirstFrame(benchmark::State& state) {
+  PassScreensBench bench;
+  const bool reward = state.range(0) == 1;
+  std::size_t cards = 0;
+  for (auto _ : state) {
+    BaseSeasonPassPopupController* popup =
+        reward ? static_cast<BaseSeasonPassPopupController*>(bench.c.Resolve<RewardPassPopupController::Factory>().Create())
+               : static_cast<BaseSeasonPassPopupController*>(bench.c.Resolve<SeasonPassPopupController::Factory>().Create());
+    if (auto* ui = popup->GetPopupUIController()) ui->CanvasGroup = nullptr;
+    bench.harness.Frame();
+    cards = popup->itemsController->NormalCards().size() + popup->itemsController->GoldenCards().size();
+    bench.harness.Engine().DestroyImmediate(popup->gameObject());
+  }
+  state.SetLabel((reward ? std::string("reward pass, ") : std::string("season pass, ")) + std::to_string(cards) + " cards");
+}
+BENCHMARK(BM_PassPopupFirstFrame)->Arg(0)->Arg(1)->ArgNames({"reward"})->Unit(benchmark::kMillisecond);
+
+void BM_PassPurchasePopupFirstFrame(benchmark::State& state) {
+  PassScreensBench bench;
+  for (auto _ : state) {
+    engine::GameObject& root = engine::GameObject::Create("Purchase");
+    root.SetActive(false);
+    auto& popup = root.AddComponent<ui::BaseSeasonPassPurchasePopupController>();
+    for (gui::Text** text : {&popup.numberOfChestText, &popup.numberOfCoinsText, &popup.numberOfStarsText,
+                             &popup.numberOfItemsText, &popup.totalInfiniteMinutesText, &popup.numberOfLivesText})
+      *text = &engine::GameObject::Create("Text", &root.transform()).AddComponent<gui::Text>();
+    bench.c.Inject(popup);
+    root.SetActive(true);
+    bench.harness.Frame();
+    benchmark::DoNotOptimize(popup.TotalCoins());
+    bench.harness.Engine().DestroyImmediate(root);
+  }
+}
+BENCHMARK(BM_PassPurchasePopupFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PassReadyRewardsPopupFirstFrame(benchmark::State& state) {
+  PassScreensBench bench;
+  bench.prefs.SeasonPassData->SetSeasonPassStep(28);
+  std::size_t cards = 0;
+  for (auto _ : state) {
+    auto* popup = bench.c.Resolve<SeasonPassReadyRewardsPopupController::Factory>().Create();
+    if (auto* ui = popup->GetPopupUIController()) ui->CanvasGroup = nullptr;
+    bench.harness.Frame();
+    cards = popup->Cards().size();
+    bench.harness.Engine().DestroyImmediate(popup->gameObject());
+  }
+  state.SetLabel(std::to_string(cards) + " reward cards");
+}
+BENCHMARK(BM_PassReadyRewardsPopupFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the season pass's map button while its points animation plays (the won points fading in,
+// the shake, the ring filling step by step); the animation starts again whenever it has run out.
+void BM_PassMapButtonPointsFrame(benchmark::State& state) {
+  PassScreensBench bench;
+  auto& data = *bench.prefs.SeasonPassData;
+  engine::GameObject& root = engine::GameObject::Create("SeasonPassButton");
+  root.AddComponent<gui::RectTransform>();
+  root.SetActive(false);
+  auto& facade = root.AddComponent<SeasonPassFacade>();
+  bench.c.Inject(facade);
+  engine::GameObject& ringObject = engine::GameObject::Create("Ring", &root.transform());
+  ringObject.AddComponent<gui::RectTransform>();
+  auto& ring = ringObject.AddComponent<SliderProgressionCircularController>();
+  ring.facade = &facade;
+  ring.circularProgressImage = &ringObject.AddComponent<gui::Image>();
+  ring.animationConfig.Duration = 0.3f;
+  engine::GameObject& collected = engine::GameObject::Create("Collected", &root.transform());
+  collected.AddComponent<gui::RectTransform>();
+  auto& button = root.AddComponent<SeasonPassButtonController>();
+  button.collectedItemsCanvasGroup = &collected.AddComponent<gui::CanvasGroup>();
+  button.collectedItemsAmountText = &collected.AddComponent<gui::Text>();
+  button.collectedItemsAnimation.Duration = 0.2f;
+  button.sliderProgressionCircularController = &ring;
+  bench.c.Inject(button);
+  root.SetActive(true);
+  button.Bind();
+  auto restart = [&] {
+    data.SetSeasonPassStepHud(0);
+    data.SetSeasonPassLastSubmittedHUDCollectedItems(0);
+    data.SetSeasonPassCollectedItems(60);
+    data.SetCollectiveItemNumberToShow(60);
+    ring.SetupProgressBar();
+    button.ShowCollectedItems();
+  };
+  restart();
+  int frames = 0;
+  for (auto _ : state) {
+    bench.harness.Frame();
+    if (++frames % 120 == 0) restart();
+  }
+  state.SetLabel("ring at step " + std::to_string(ring.CurrentStep()));
+  bench.harness.Engine().DestroyImmediate(root);
+}
+BENCHMARK(BM_PassMapButtonPointsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -109,6 +109,11 @@ void ScriptDriver::RegisterCommand(const std::string& name, Command command) { _
 
 void ScriptDriver::AddStateSection(const std::string& key, std::function<Json()> section) { _sections[key] = std::move(section); }
 
+std::function<Json()> ScriptDriver::StateSection(const std::string& key) const {
+  auto found = _sections.find(key);
+  return found == _sections.end() ? nullptr : found->second;
+}
+
 void ScriptDriver::Error(long lineNumber, const std::string& message) {
   _out << Json{{"error", message}, {"line", lineNumber}}.dump() << std::endl;
 }

@@ -41,6 +41,8 @@ class ScriptDriver {
 
   void RegisterCommand(const std::string& name, Command command);
   void AddStateSection(const std::string& key, std::function<Json()> section);
+  // The section under `key` so far (empty when none), for a section that extends another.
+  std::function<Json()> StateSection(const std::string& key) const;
   // How the snapshot reads an object's text (set by the widget layer).
   void SetTextReader(TextReader reader) { _textReader = std::move(reader); }
 

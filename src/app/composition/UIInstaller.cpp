@@ -44,6 +44,7 @@
 #include "ui/kit/ParrotPopupController.h"
 #include "ui/kit/PurchaseRewardController.h"
 #include "ui/kit/ResourceItemController.h"
+#include "live_events/screens/PassScreenTemplates.h"
 #include "ui/kit/RewardBoxBadgeController.h"
 #include "ui/kit/RewardBoxController.h"
 #include "ui/kit/RewardItemController.h"
@@ -114,6 +115,7 @@ void UIInstaller::InstallBindings() {
   SceneLoadingController::RegisterTemplate(_uiPrefabs->SceneLoading);
   live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
   live_events::RegisterMissionLeagueScreenTemplates(*_uiPrefabs);
+  live_events::RegisterPassScreenTemplates(*_uiPrefabs);
   live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 

@@ -114,6 +114,15 @@ struct SeasonPassBaseConfigs {
       reader.FailAt(field, "no entry of scenarioDetails has this index");
   }
 
+  // A resource reward is one of the kinds a card can show and the analytics can name (Star 0 to
+  // ExtraMoveBooster 13).
+  template <class Reader>
+  static void CheckResource(Reader& reader, const RewardContent& reward, const std::string& field) {
+    const int type = static_cast<int>(reward.resourceType);
+    if (reward.rewardType == RewardType::Resource && (type < 0 || type > 13))
+      reader.FailAt(field, "a resource reward takes a resource type from 0 to 13");
+  }
+
   template <class Reader>
   friend void CheckRecord(Reader& reader, const SeasonPassBaseConfigs& configs) {
     if (configs.packs.empty()) reader.FailAt("packs", "the list is empty");
@@ -140,9 +149,12 @@ struct SeasonPassBaseConfigs {
       for (std::size_t s = 0; s < rewards.size(); ++s) {
         const std::string step = field + "[" + std::to_string(s) + "]";
         CheckScenario(reader, configs, rewards[s].normalReward, step + ".normalReward.scenarioNumber");
-        for (std::size_t g = 0; g < rewards[s].goldenRewards.size(); ++g)
-          CheckScenario(reader, configs, rewards[s].goldenRewards[g],
-                        step + ".goldenRewards[" + std::to_string(g) + "].scenarioNumber");
+        CheckResource(reader, rewards[s].normalReward, step + ".normalReward.resourceType");
+        for (std::size_t g = 0; g < rewards[s].goldenRewards.size(); ++g) {
+          const std::string golden = step + ".goldenRewards[" + std::to_string(g) + "]";
+          CheckScenario(reader, configs, rewards[s].goldenRewards[g], golden + ".scenarioNumber");
+          CheckResource(reader, rewards[s].goldenRewards[g], golden + ".resourceType");
+        }
       }
     }
   }

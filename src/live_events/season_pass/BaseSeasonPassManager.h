@@ -198,6 +198,9 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   // first entry of a total list reschedules the notifications. `onClaimed` runs once the card is complete.
   // A card that is not ready to claim is left alone.
   void ClaimStepReward(int step, bool golden, std::function<void()> onClaimed = {});
+  // Records a card as complete in its track's total list; its first entry reschedules the notifications.
+  // True when it was not there before.
+  bool OnAnyClaimDone(int step, bool golden) { return GetData() && AddToTotal(step, golden); }
   // Starts the shop's purchase of a pack's package (the purchase buttons pass the plain or discounted id).
   void OnPurchaseClick(const std::string& packageId);
   // The shop's successful purchase of the pass's golden ticket package: the ticket, its pack, the extra

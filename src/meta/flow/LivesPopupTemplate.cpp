@@ -1,5 +1,8 @@
 #include "meta/flow/LivesPopupTemplate.h"
 
+#include "live_events/screens/SeasonPassMiniPopupController.h"
+#include "ui/kit/TimerController.h"
+
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/LivesPopupView.h"
 #include "platform/engine/GameObject.h"
@@ -88,9 +91,24 @@ void LivesPopup(GameObject& root, bool level) {
   view.buyButton = &buy;
   view.playButton = &TextButton(panel, "PlayButton", "button_blue", {340, 110}, {190, -230}, "lives.play", "Play");
 
+  // The season pass's golden ticket advert: its time left and a button to its purchase popup.
   GameObject& pass = Child(panel, "SeasonPassAddition");
-  Place(pass, {700, 50}, {0, -170});
-  Localized(pass, "Text", 28, {700, 50}, {}, "lives.seasonPass", "The season pass keeps your lives topped up.");
+  Place(pass, {760, 70}, {0, -170});
+  Picture(pass, "panel_light");
+  auto& mini = pass.AddComponent<live_events::SeasonPassMiniPopupController>();
+  Localized(pass, "Text", 26, {420, 60}, {-150, 0}, "pass.goldenTicketAdvert", "Get the golden ticket before the season ends!");
+  GameObject& timer = Child(pass, "Timer");
+  Place(timer, {150, 50}, {150, 0});
+  auto& passTimer = timer.AddComponent<ui::TimerController>();
+  passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
+  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
+  passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
+  passTimer.remainedDaysLabel.defaultValue = "{0} days";
+  mini.eventTimer = &passTimer;
+  mini.button = &PressButton(pass, "Button", "button_green", {120, 60}, {310, 0});
+  GameObject& ticket = Child(mini.button->gameObject(), "Ticket");
+  Place(ticket, {70, 52});
+  Picture(ticket, "pass_ticket");
   view.seasonPassPopupAddition = &pass;
   // What the running promotions show beside the lives (an event's teaser, an offer's banner), in a row
   // under the popup.

@@ -101,7 +101,7 @@ void LivesPopupView::Start() {
   Show(defaultLifeTimer, !infinite && lives < max);
   if (buyButton != nullptr) buyButton->gameObject().SetActive(!infinite && lives == 0);
   Show(fullLivesText, IsLevelView() ? !infinite && lives >= max : !infinite && lives > 0);
-  Show(seasonPassPopupAddition, _seasonPassManager != nullptr && _seasonPassManager->IsEventActiveInContext(app::CoreLevelContext::Main));
+  Show(seasonPassPopupAddition, _seasonPassManager != nullptr && _seasonPassManager->CanShowPurchasePopups());
 
   const engine::Ref<LivesPopupView> self(this);
   if (_playerPrefsManager != nullptr && _playerPrefsManager->ResourcesData != nullptr)

@@ -12,7 +12,10 @@
 #include "app/config/ResourceType.h"
 #include "economy/screens/MonetizationEventPopups.h"
 #include "economy/screens/OfferPopupController.h"
+#include "live_events/screens/BaseSeasonPassPopupController.h"
+#include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "meta/flow/PassActivationPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -42,35 +45,12 @@ class CatSagaCanvasController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<CatSagaCanvasController*> {};
 };
 
-class SeasonPassActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SeasonPassActivationPopupController*> {};
-};
 
-class RewardPassActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RewardPassActivationPopupController*> {};
-};
+using live_events::RewardPassPopupController;  // the passes' own views
+using live_events::SeasonPassPopupController;
 
-class SeasonPassPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SeasonPassPopupController*> {};
-};
-
-class RewardPassPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RewardPassPopupController*> {};
-};
-
-class SeasonPassReadyRewardsPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SeasonPassReadyRewardsPopupController*> {};
-};
-
-class RewardPassReadyRewardsPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<RewardPassReadyRewardsPopupController*> {};
-};
+using live_events::RewardPassReadyRewardsPopupController;
+using live_events::SeasonPassReadyRewardsPopupController;
 
 class BaseSeasonPassFinishPopupController final : public TitledPopupController {
  public:

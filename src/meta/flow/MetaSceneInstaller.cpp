@@ -21,6 +21,8 @@
 #include "meta/flow/DefaultStatePersistentJobAction.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "meta/flow/PassButtonHost.h"
+#include "meta/flow/PassPopupHost.h"
+#include "live_events/screens/PassScreenTemplates.h"
 #include "meta/flow/DoubleCoinActivationScenarioActionHandler.h"
 #include "meta/flow/MapOfferPresenter.h"
 #include "meta/flow/FashionGameActivationScenarioActionHandler.h"
@@ -462,12 +464,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
   BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
   BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga", "Cat saga");
-  BindTitledPopup<SeasonPassActivationPopupController>("seasonPassActivationPopup", p.seasonPassActivationPopup, "popup.seasonPass", "Season pass");
-  BindTitledPopup<RewardPassActivationPopupController>("rewardPassActivationPopup", p.rewardPassActivationPopup, "popup.rewardPass", "Reward pass");
-  BindTitledPopup<SeasonPassPopupController>("seasonPassPopup", p.seasonPassPopup, "popup.seasonPass", "Season pass");
-  BindTitledPopup<RewardPassPopupController>("rewardPassPopup", p.rewardPassPopup, "popup.rewardPass", "Reward pass");
-  BindTitledPopup<SeasonPassReadyRewardsPopupController>("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
-  BindTitledPopup<RewardPassReadyRewardsPopupController>("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup, "popup.rewardsReady", "Rewards ready");
+  InstallPassScreens(p);
   BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
   BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
   RegisterWelcomeBackPopupTemplate(p.welcomeBackPopup);
@@ -525,6 +522,54 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+}
+
+void MetaSceneInstaller::InstallPassScreens(const app::UIPrefabs& p) {
+  // The templates are the passes' own (registered with the application's screens; again here for a map scene
+  // made on its own).
+  live_events::RegisterPassScreenTemplates(p);
+  namespace le = live_events;
+  Container.BindFactory<le::SeasonPassPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("seasonPassPopup", p.seasonPassPopup));
+  Container.BindFactory<le::RewardPassPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("rewardPassPopup", p.rewardPassPopup));
+  Container.BindFactory<le::BaseSeasonPassStepCardController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+  Container.BindFactory<le::BaseSeasonPassCheckpointController::Factory>()
+      .WithId(le::BaseSeasonPassPopupController::SeasonPassCheckpointId)
+      .FromComponentInNewTemplate(TemplatePath("seasonPassCheckpoint", p.seasonPassCheckpoint));
+  Container.BindFactory<le::BaseSeasonPassCheckpointController::Factory>()
+      .WithId(le::BaseSeasonPassPopupController::RewardPassCheckpointId)
+      .FromComponentInNewTemplate(TemplatePath("rewardPassCheckpoint", p.rewardPassCheckpoint));
+  Container.BindFactory<le::BaseSeasonPassHintPageController::Factory>()
+      .WithId(le::BaseSeasonPassHintPageController::SeasonPassId)
+      .FromComponentInNewTemplate(TemplatePath("seasonPassHintPage", p.seasonPassHintPage));
+  Container.BindFactory<le::BaseSeasonPassHintPageController::Factory>()
+      .WithId(le::BaseSeasonPassHintPageController::RewardPassId)
+      .FromComponentInNewTemplate(TemplatePath("rewardPassHintPage", p.rewardPassHintPage));
+  Container.BindFactory<le::SeasonPassReadyRewardsPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("seasonPassReadyRewardsPopup", p.seasonPassReadyRewardsPopup));
+  Container.BindFactory<le::RewardPassReadyRewardsPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("rewardPassReadyRewardsPopup", p.rewardPassReadyRewardsPopup));
+  Container.BindFactory<le::SeasonPassRewardCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("seasonPassRewardCard", p.seasonPassRewardCard));
+  // The purchase popups again on the map, where they reach its preview of the pass's rewards.
+  Container.BindFactory<ui::BaseSeasonPassPurchasePopupController::Factory>()
+      .WithId(ui::BaseSeasonPassPurchasePopupController::SeasonPassId)
+      .FromComponentInNewTemplate(TemplatePath("seasonPassPurchasePopup", p.seasonPassPurchasePopup));
+  Container.BindFactory<ui::BaseSeasonPassPurchasePopupController::Factory>()
+      .WithId(ui::BaseSeasonPassPurchasePopupController::RewardPassId)
+      .FromComponentInNewTemplate(TemplatePath("rewardPassPurchasePopup", p.rewardPassPurchasePopup));
+  engine::Resources::RegisterTemplate(p.seasonPassActivationPopup, [](engine::GameObject& root) {
+    BuildPassActivationPopup<SeasonPassActivationPopupController>(root, "popup.seasonPass", "Season pass");
+  });
+  engine::Resources::RegisterTemplate(p.rewardPassActivationPopup, [](engine::GameObject& root) {
+    BuildPassActivationPopup<RewardPassActivationPopupController>(root, "popup.rewardPass", "Reward pass");
+  });
+  Container.BindFactory<SeasonPassActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("seasonPassActivationPopup", p.seasonPassActivationPopup));
+  Container.BindFactory<RewardPassActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("rewardPassActivationPopup", p.rewardPassActivationPopup));
+  Container.Bind<le::IPassPopupHost>().To<PassPopupHost>().AsSingle();
 }
 
 void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {

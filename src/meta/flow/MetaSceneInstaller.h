@@ -44,6 +44,7 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallCataloguePopups();
   template <class TPopup>
   void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
+  void InstallPassScreens(const app::UIPrefabs& p);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
   void InstallSplashActions();
   void InstallApplicationStandIns();

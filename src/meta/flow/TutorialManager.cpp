@@ -109,6 +109,16 @@ bool TutorialManager::HasSeasonPassTutorialPartOne() { return seasonPassTutorial
 bool TutorialManager::HasSeasonPassTutorialPartTwo() { return seasonPassTutorialPartTwo->HasCondition(); }
 bool TutorialManager::HasRewardPassTutorialPartOne() { return rewardPassTutorialPartOne->HasCondition(); }
 bool TutorialManager::HasRewardPassTutorialPartTwo() { return rewardPassTutorialPartTwo->HasCondition(); }
+void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete) {
+  flow::tutorials::ITutorial* tutorial =
+      rewardPass ? (partTwo ? static_cast<flow::tutorials::ITutorial*>(rewardPassTutorialPartTwo) : rewardPassTutorialPartOne)
+                 : (partTwo ? static_cast<flow::tutorials::ITutorial*>(seasonPassTutorialPartTwo) : seasonPassTutorialPartOne);
+  metaSceneData->SetIsInTutorial(true);
+  _running = tutorial;
+  _runningName = rewardPass ? (partTwo ? "RewardPassTutorialPartTwo" : "RewardPassTutorialPartOne")
+                            : (partTwo ? "SeasonPassTutorialPartTwo" : "SeasonPassTutorialPartOne");
+  tutorial->StartTutorial(std::move(onComplete));
+}
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }

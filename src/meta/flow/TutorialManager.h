@@ -109,6 +109,9 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasSeasonPassTutorialPartTwo();
   [[nodiscard]] bool HasRewardPassTutorialPartOne();
   [[nodiscard]] bool HasRewardPassTutorialPartTwo();
+  // The pass popups' tutorials (part one or two of the season pass or the reward pass); `onComplete` runs
+  // when the tutorial ends.
+  void StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete);
   [[nodiscard]] bool HasLuckyWheelTutorial();
   [[nodiscard]] bool HasTeamsTournamentTutorial();
   [[nodiscard]] bool HasKnightRaceTutorial();

@@ -599,6 +599,10 @@ TEST(SeasonPassConfigsTest, AnUnusableTrackFailsTheLoadNamingTheField) {
          j["listOfRewardLists"][0]["reward"][3]["goldenRewards"][1]["rewardType"] = 1;
          j["listOfRewardLists"][0]["reward"][3]["goldenRewards"][1]["scenarioNumber"] = -1;
        }},
+      {"listOfRewardLists[0].reward[0].normalReward.resourceType",
+       [](json::Json& j) { j["listOfRewardLists"][0]["reward"][0]["normalReward"]["resourceType"] = 14; }},
+      {"listOfRewardLists[0].reward[1].goldenRewards[0].resourceType",
+       [](json::Json& j) { j["listOfRewardLists"][0]["reward"][1]["goldenRewards"][0]["resourceType"] = -1; }},
   };
   for (const Case& c : cases) {
     json::Json edited = shipped;

@@ -17,6 +17,8 @@
 #include "meta/flow/MetaSceneState.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/RewardPassMetaManager.h"
+#include "live_events/screens/SeasonPassPopupItemsController.h"
+#include "platform/gui/Button.h"
 #include "live_events/screens/BaseSeasonPassButtonController.h"
 #include "platform/core/Clock.h"
 #include "server/LiveEventConfigReceivers.h"
@@ -154,6 +156,37 @@ TEST_F(RewardPassMetaManagerTest, TheHudButtonFollowsTheEventAndItsTapOpensThePr
   button.OnClick();
   harness.RunFrames(2);
   EXPECT_TRUE(Opened(typeid(RewardPassPopupHandler)));
+}
+
+// The activation popup's button opens the real reward pass popup; once it showed in the session, neither
+// it nor the activation popup comes back by itself.
+TEST_F(RewardPassMetaManagerTest, TheActivationPopupsButtonOpensThePassPopupWhichThenStaysAwayByItself) {
+  Visit();
+  AtLevel(11);
+  Schedule(true);
+  ASSERT_TRUE(Pass().CheckEventActivation());
+  Tap();
+  ASSERT_TRUE(Opened(typeid(RewardPassActivationPopupHandler)));
+  harness.RunFrames(120);
+  auto activation = harness.Engine().FindObjectsOfType<RewardPassActivationPopupController>();
+  ASSERT_EQ(activation.size(), 1u);
+  EXPECT_TRUE(activation[0]->activeModeButton->gameObject().ActiveSelf()) << "active mode";
+  EXPECT_FALSE(activation[0]->preActiveModeDescription->ActiveSelf());
+  activation[0]->activeModeButton->onClick.Invoke();
+  harness.RunFrames(120);
+  auto popups = harness.Engine().FindObjectsOfType<live_events::RewardPassPopupController>();
+  ASSERT_EQ(popups.size(), 1u) << "the reward pass popup followed";
+  EXPECT_FALSE(popups[0]->itemsController->GoldenCards().empty());
+  Popups().ClosePopups(true);
+  harness.RunFrames(60);
+  int asked = 0;
+  for (PopupHandler* handler : scene->Container().ResolveAll<PopupHandler>()) {
+    if (typeid(*handler) != typeid(RewardPassPopupHandler) && typeid(*handler) != typeid(RewardPassActivationPopupHandler))
+      continue;
+    ++asked;
+    EXPECT_FALSE(handler->ShouldShowAutomatically()) << typeid(*handler).name();
+  }
+  EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The pass events' screens at their view paths: both passes' main popups with their track, the step cards of
+// each track, the checkpoints, the info pages, the purchase popups, the ready-rewards popups with their cards,
+// and the activation and finish popups. Registered with the application's screens and again by a map scene
+// made on its own.
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+
+namespace tilvane::live_events {
+
+void RegisterPassScreenTemplates(const app::UIPrefabs& prefabs);
+
+}  // namespace tilvane::live_events
