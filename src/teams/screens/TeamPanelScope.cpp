@@ -15,6 +15,8 @@
 #include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TabViews.h"
+#include "teams/screens/TeamChatManager.h"
+#include "teams/screens/TeamChatTabController.h"
 #include "teams/screens/TeamAboutInfoManager.h"
 #include "teams/screens/TeamDetailsManager.h"
 #include "teams/screens/TeamPanelController.h"
@@ -57,7 +59,7 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
   // services.
   if (createView != nullptr) c.Inject(*createView);
   if (joinView != nullptr) c.Inject(*joinView);
-  if (chatView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*chatView));
+  if (chatView != nullptr) c.Inject(*chatView);
   if (myTeamView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*myTeamView));
   if (ratingView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*ratingView));
   if (friendsView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*friendsView));
@@ -78,6 +80,7 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
   c.Bind<TabsStateMachine>().FromInstance(*_stateMachine);
   if (createView != nullptr) c.Bind<ICreateTeamTabController>().FromInstance(static_cast<ICreateTeamTabController&>(*createView));
   if (joinView != nullptr) c.Bind<IJoinTeamTabController>().FromInstance(static_cast<IJoinTeamTabController&>(*joinView));
+  if (chatView != nullptr) c.Bind<ITeamChatTabController>().FromInstance(static_cast<ITeamChatTabController&>(*chatView));
   if (myTeamView != nullptr) c.Bind<IMyTeamTabController>().FromInstance(static_cast<IMyTeamTabController&>(*myTeamView));
   _editCreateTeamManager = c.Instantiate<EditCreateTeamManager>();
   c.Bind<EditCreateTeamManager>().FromInstance(*_editCreateTeamManager);
@@ -100,6 +103,11 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
     c.Inject(*_joinTeamTabManager);
     _tabManagers.push_back(_joinTeamTabManager.get());
     _teamSearchPopUpManager = c.Instantiate<TeamSearchPopUpManager>();
+  }
+  if (chatView != nullptr) {
+    _teamChatManager = std::make_unique<TeamChatManager>(blackBoard);
+    c.Inject(*_teamChatManager);
+    _tabManagers.push_back(_teamChatManager.get());
   }
   if (myTeamView != nullptr) {
     _myTeamManager = std::make_unique<MyTeamManager>(blackBoard);

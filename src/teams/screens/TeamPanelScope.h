@@ -16,6 +16,7 @@ class CreateTeamTabManager;
 class EditCreateTeamManager;
 class JoinTeamTabManager;
 class MyTeamManager;
+class TeamChatManager;
 class EditTeamPopUpManager;
 class TabManagerBase;
 class TabsManager;
@@ -44,6 +45,7 @@ class TeamPanelScope {
   CreateTeamTabManager& CreateTab() { return *_createTeamTabManager; }
   JoinTeamTabManager& JoinTab() { return *_joinTeamTabManager; }
   MyTeamManager& MyTeam() { return *_myTeamManager; }
+  TeamChatManager& Chat() { return *_teamChatManager; }
   TeamSearchPopUpManager& Search() { return *_teamSearchPopUpManager; }
   TeamDetailsManager& Details() { return *_teamDetailsManager; }
   TeamAboutInfoManager& About() { return *_teamAboutInfoManager; }
@@ -64,6 +66,7 @@ class TeamPanelScope {
   std::unique_ptr<CreateTeamTabManager> _createTeamTabManager;
   std::unique_ptr<JoinTeamTabManager> _joinTeamTabManager;
   std::unique_ptr<MyTeamManager> _myTeamManager;
+  std::unique_ptr<TeamChatManager> _teamChatManager;
   std::unique_ptr<TeamSearchPopUpManager> _teamSearchPopUpManager;
   std::unique_ptr<TeamDetailsManager> _teamDetailsManager;
   std::unique_ptr<TeamAboutInfoManager> _teamAboutInfoManager;
