@@ -33,6 +33,7 @@
 #include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/InboxDriver.h"
+#include "driver/TeamChatDriver.h"
 #include "driver/TeamDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
@@ -530,6 +531,7 @@ class Loop {
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddTeamCommands(driver, engine, [&]() -> di::Context* { return mapScene.get(); });
+    AddTeamChatCommands(driver, [&]() -> di::Context* { return mapScene.get(); });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};
