@@ -22,7 +22,7 @@ void BuildJoinRequest(GameObject& root) {
   row.guestUserLocalizedString = ChatText("chat.guest", "Guest");
   row.youLocalizedString = ChatText("chat.you", "You");
   row.titleLocalizedString = ChatText("chat.joinRequest", "{0} wants to join the team");
-  Picture(root, "panel", Color{1, 0.95f, 0.82f, 1});
+  Picture(root, "panel_light", Color{1, 0.95f, 0.85f, 1});
   GameObject& avatar = Child(root, "Avatar");
   Place(avatar, {100, 100}, {-370, 0});
   row.avatarControllers.push_back(&Picture(avatar, "circle", Color{0.85f, 0.8f, 0.75f, 1}));

@@ -49,7 +49,7 @@ void BuildLifeRequest(GameObject& root) {
   row.youLocalizedString = ChatText("chat.you", "You");
   row.lifeDonatedAnimationConfig.Duration = 0.5f;
   row.lifeDonatedAnimationConfig.Delay = 0.2f;
-  Picture(root, "panel", Color{1, 0.9f, 0.9f, 1});
+  Picture(root, "panel_light", Color{1, 0.92f, 0.92f, 1});
   GameObject& avatar = Child(root, "Avatar");
   Place(avatar, {100, 100}, {-370, 0});
   row.avatarControllers.push_back(&Picture(avatar, "circle", Color{0.85f, 0.8f, 0.75f, 1}));
@@ -89,7 +89,7 @@ void BuildLifeRequest(GameObject& root) {
 
   GameObject& bubble = Child(root, "Bubble");
   Place(bubble, {300, 150}, {250, 0});
-  Picture(bubble, "panel", Color::White(), true);
+  Picture(bubble, "panel_light", Color::White(), true);
   Label(bubble, "Text", 24, {280, 60}, {0, 36}).SetText("Donated lives wait in the inbox.");
   row.goButton = &teamwidgets::CaptionButton(bubble, "GoButton", "button_blue", "Inbox", {200, 64}, {0, -36}, 30);
   row.bubbleObject = &bubble;

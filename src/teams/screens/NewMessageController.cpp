@@ -53,7 +53,7 @@ void BuildNormalMessage(GameObject& root) {
 
   GameObject& bubble = Child(root, "Bubble");
   Place(bubble, {240, 96}, {300, 0});
-  Picture(bubble, "panel", Color::White(), true);
+  Picture(bubble, "panel_light", Color::White(), true);
   row.reportButton = &teamwidgets::CaptionButton(bubble, "ReportButton", "button_red", "Report", {200, 76}, {}, 32);
   row.bubbleObject = &bubble;
 }

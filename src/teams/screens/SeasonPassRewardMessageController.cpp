@@ -23,7 +23,7 @@ void BuildRewardMessage(GameObject& root, const char* key, const char* title, Co
   row.guestUserLocalizedString = ChatText("chat.guest", "Guest");
   row.youLocalizedString = ChatText("chat.you", "You");
   row.titleLocalizedString = ChatText(key, title);
-  Picture(root, "panel", tint);
+  Picture(root, "panel_light", tint);
   GameObject& avatar = Child(root, "Avatar");
   Place(avatar, {100, 100}, {-370, 0});
   row.avatarControllers.push_back(&Picture(avatar, "circle", Color{0.85f, 0.8f, 0.75f, 1}));

@@ -91,7 +91,7 @@ void TeamChatTabController::BuildPage(GameObject& page) {
   chatListParent = &list;
   messagesListScrollView = &scroll;
 
-  writeMessageButton = &teamwidgets::CaptionButton(page, "WriteMessageButton", "panel", "Write a message...", {600, 110},
+  writeMessageButton = &teamwidgets::CaptionButton(page, "WriteMessageButton", "panel_light", "Write a message...", {600, 110},
                                                    {-160, -535}, 34);
   if (auto* caption = writeMessageButton->gameObject().GetComponentInChildren<gui::Text>())
     caption->color = Color{0.5f, 0.47f, 0.42f, 1};

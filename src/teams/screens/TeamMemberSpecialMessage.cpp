@@ -32,7 +32,7 @@ void BuildMemberMessage(GameObject& root) {
   row.leaveLocalizedString = ChatText("chat.left", "{0} left the team");
   row.kickLocalizedString = ChatText("chat.kicked", "{0} was removed from the team");
   row.joinBgSprite = "panel_light";
-  row.leaveBgSprite = "panel";
+  row.leaveBgSprite = "panel_blue";
   row.bGImage = &Picture(root, "panel_light");
   GameObject& avatar = Child(root, "Avatar");
   Place(avatar, {80, 80}, {-380, 0});
