@@ -93,7 +93,7 @@ void TeamChatTabController::BuildPage(GameObject& page) {
 
   writeMessageButton = &teamwidgets::CaptionButton(page, "WriteMessageButton", "panel_light", "Write a message...", {600, 110},
                                                    {-160, -535}, 34);
-  if (auto* caption = writeMessageButton->gameObject().GetComponentInChildren<gui::Text>())
+  if (auto* caption = writeMessageButton->gameObject().GetComponentInChildren<gui::Text>(true))
     caption->color = Color{0.5f, 0.47f, 0.42f, 1};
 
   GameObject& life = Child(page, "SendLifeRequestButton");
