@@ -61,6 +61,11 @@ void TeamChatManager::SetupLifeRequestButtonUi() {
 }
 
 void TeamChatManager::OnTargetStateReached() {
+  if (_subscribed) {
+    // The page reloaded: it is filled again over the channel it holds.
+    RemoveHandlers();
+    _view->ClearMessages();
+  }
   SetupLifeRequestButtonUi();
   _teamLoadingManager->StartInPopupLoading();
   _opening = true;
@@ -313,13 +318,17 @@ void TeamChatManager::OnDispose() {
   Unsubscribe();
 }
 
-void TeamChatManager::Unsubscribe() {
-  if (!_subscribed) return;
+void TeamChatManager::RemoveHandlers() {
   _subscribed = false;
   for (const auto& remove : _viewHandlers) remove();
   _viewHandlers.clear();
   if (_receiverHandler != 0) _messageReceiver->MessageReceived.Remove(_receiverHandler);
   _receiverHandler = 0;
+}
+
+void TeamChatManager::Unsubscribe() {
+  if (!_subscribed) return;
+  RemoveHandlers();
   _leaveChatNetwork->LeaveTeamChat();
 }
 

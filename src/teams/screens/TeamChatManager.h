@@ -81,6 +81,8 @@ class TeamChatManager final : public TabManagerBase {
   void SetupLifeRequestButtonUi();
   void Subscribe();
   void Unsubscribe();
+  // Unsubscribed, the channel still held.
+  void RemoveHandlers();
 
   void OnKeyboardClosed(const std::string& text);
   async::Task<> SendTypedMessage(std::string text);

@@ -2,6 +2,7 @@
 // recording doubles: opening, pages, live rows, writing, the row kinds and their buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "TeamScreensFixture.h"
@@ -133,6 +134,22 @@ TEST_F(TeamChatTest, TheFirstPageReadsOldestFirstAnOlderPageGoesOnTopAndLiveRows
   Tab().OnScrollerReachedToTop.Invoke();
   harness.RunFrames(6);
   EXPECT_EQ(chatHistory.reads, reads) << "every page has been read";
+}
+
+TEST_F(TeamChatTest, AReloadedPageIsFilledAgainOnceAndKeepsTheChannel) {
+  chatHistory.pages.push_back({{Envelope(Record(MessageType::Normal, "a", T))}, "", ""});
+  OpenChat();
+  Scope().StateMachine().ReloadCurrentState();
+  harness.RunFrames(6);
+  EXPECT_EQ(RowIds(), std::vector<std::string>{"a"});
+  EXPECT_TRUE(std::find(journal.begin(), journal.end(), "LeaveTeamChat") == journal.end());
+  Live(Record(MessageType::Normal, "b", T + 1));
+  EXPECT_EQ(RowIds(), (std::vector<std::string>{"a", "b"}));
+  Press(Tab().writeMessageButton);
+  gui::TouchScreenKeyboard::SetText("once");
+  gui::TouchScreenKeyboard::Done();
+  harness.RunFrames(2);
+  EXPECT_EQ(chatSender.sent.size(), 1u) << "one handler per event after the reload";
 }
 
 TEST_F(TeamChatTest, RowsAreMadeOnlyForKindsWithARowAndJoinRequestsOnlyForTheLeader) {
