@@ -38,6 +38,7 @@
 #include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/InboxDriver.h"
+#include "driver/TeamChatDriver.h"
 #include "driver/TeamDriver.h"
 #include "driver/TaskListDriver.h"
 #include "driver/UIKitDriver.h"
@@ -538,6 +539,7 @@ class Loop {
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddTeamCommands(driver, engine, [&]() -> di::Context* { return mapScene.get(); });
+    AddTeamChatCommands(driver, [&]() -> di::Context* { return mapScene.get(); });
     // The device's pending local notifications, in the order they were posted.
     driver.AddStateSection("localNotifications", []() -> nlohmann::json {
       nlohmann::json pending = nlohmann::json::array();

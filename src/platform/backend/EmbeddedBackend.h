@@ -230,6 +230,16 @@ class EmbeddedBackend {
   // Removes a message of a channel the socket joined; only its sender may (403), an unknown one is a 404.
   ChannelMessageAck RemoveChatMessage(const std::string& socketSessionId, const std::string& channelId,
                                       const std::string& messageId);
+  // The server's own posts in a channel: stored as sent by `senderId` (a user the post is about; empty for the
+  // server itself) and relayed to the channel's sockets. Pass no write filter.
+  ChannelMessage WriteChannelMessageAsServer(const std::string& channelId, const std::string& senderId,
+                                             const std::string& content);
+  std::optional<ChannelMessage> ReadChannelMessageAsServer(const std::string& channelId, const std::string& messageId);
+  // Replaces a stored message's content; false when the channel holds no such message.
+  bool UpdateChannelMessageAsServer(const std::string& channelId, const std::string& messageId,
+                                    const std::string& content);
+  // The id of a group's chat channel.
+  static std::string GroupChannelId(const std::string& groupId) { return "3." + groupId + ".."; }
   // Closes every socket as if the network had dropped them.
   void DropSockets();
 

@@ -280,6 +280,7 @@ std::string JoinTeam(const Context& context, const std::string& payload) {
   }
   context.Backend.SetGroupMemberAsServer(team->Id, context.UserId, GroupMemberState::Member);
   DropOtherRequests(context.Backend, context.UserId, team->Id);
+  TeamChatServerFunctions::PostMemberMessage(context.Backend, team->Id, context.UserId, TeamChatServerFunctions::Joined);
   return Success({{"team", TeamJson(context, *context.Backend.ReadGroupAsServer(team->Id))}});
 }
 
@@ -315,6 +316,7 @@ std::string AnswerJoinRequest(const Context& context, const std::string& payload
   context.Backend.SetGroupMemberAsServer(team->Id, *userId, GroupMemberState::Member);
   DropJoinRequestEntry(context.Backend, *context.Backend.ReadGroupAsServer(team->Id), *userId);
   DropOtherRequests(context.Backend, *userId, team->Id);
+  TeamChatServerFunctions::PostMemberMessage(context.Backend, team->Id, *userId, TeamChatServerFunctions::Joined);
   return Success({{"messageId", messageId}});
 }
 
@@ -325,6 +327,7 @@ std::string LeaveTeam(const Context& context, const std::string&) {
   if (!membership) return Failure("4");
   const std::string teamId = membership->team.Id;
   context.Backend.RemoveGroupMemberAsServer(teamId, context.UserId);
+  TeamChatServerFunctions::PostMemberMessage(context.Backend, teamId, context.UserId, TeamChatServerFunctions::Left);
   std::optional<GroupUser> heir;
   for (const GroupUser& member : context.Backend.GroupUsersAsServer(teamId)) {
     if (member.State == GroupMemberState::Superadmin) return Success();  // another leader stays
@@ -349,6 +352,7 @@ std::string KickMember(const Context& context, const std::string& payload) {
   const auto state = StateIn(context.Backend, team->Id, *userId);
   if (*userId == context.UserId || !state || *state == GroupMemberState::JoinRequest) return Failure("5");
   context.Backend.RemoveGroupMemberAsServer(team->Id, *userId);
+  TeamChatServerFunctions::PostMemberMessage(context.Backend, team->Id, *userId, TeamChatServerFunctions::Kick);
   return Success();
 }
 
@@ -486,6 +490,12 @@ std::string ReadTeamMembers(const Context& context, const std::string& payload) 
 }
 
 }  // namespace
+
+std::optional<std::string> TeamServerFunctions::TeamIdOf(EmbeddedBackend& backend, const std::string& userId) {
+  const auto membership = TeamOf(backend, userId);
+  if (!membership) return std::nullopt;
+  return membership->team.Id;
+}
 
 void TeamServerFunctions::Install(EmbeddedBackend& backend) {
   TeamChatServerFunctions::Install(backend);

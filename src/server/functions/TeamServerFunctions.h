@@ -34,8 +34,11 @@
 //     caller's own; "4" none.
 //   "report team" {teamId}: {} the caller's user name added once to `metaData.reportedList`; "1" no team.
 //   "edit level" {level}: {} `level` (0 or more) into the caller's account metadata.
+// A join (or an accepted request), a leave and a kick are announced in the team's chat (TeamChatServerFunctions).
 #pragma once
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace tilvane::backend {
 class EmbeddedBackend;
@@ -66,6 +69,8 @@ class TeamServerFunctions {
   static constexpr std::size_t MaxReporters = 1000;
 
   static void Install(backend::EmbeddedBackend& backend);
+  // The team the user belongs to (a pending request is no membership).
+  static std::optional<std::string> TeamIdOf(backend::EmbeddedBackend& backend, const std::string& userId);
 };
 
 }  // namespace tilvane::server

@@ -37,7 +37,14 @@
 #include "teams/network/requests/TeamSearcherNetwork.h"
 #include "platform/engine/Resources.h"
 #include "teams/screens/EditTeamPopUpController.h"
+#include "teams/screens/JoinRequestSpecialMessage.h"
+#include "teams/screens/LifeDonatedRecordController.h"
+#include "teams/screens/LifeRequestMessage.h"
 #include "teams/screens/MyTeamUserRowController.h"
+#include "teams/screens/NewMessageController.h"
+#include "teams/screens/SeasonPassRewardMessageController.h"
+#include "teams/screens/TeamChatTabController.h"
+#include "teams/screens/TeamMemberSpecialMessage.h"
 #include "teams/screens/TeamAboutPopUpController.h"
 #include "teams/screens/TeamDetailsPopUpController.h"
 #include "teams/screens/TeamEntityController.h"
@@ -121,6 +128,29 @@ void TeamInstaller::InstallFactories() {
       Template<TeamInfoPopUpController>(prefabs.TeamInfoPopupPath()));
   Container.BindFactory<LeaveConfirmationPopupController::Factory>().FromComponentInNewTemplate(
       Template<LeaveConfirmationPopupController>(LeaveConfirmationPopupController::TemplatePath));
+  InstallChatFactories();
+}
+
+// The chat's rows, one factory per kind; the pass gifts share one row class with two templates.
+void TeamInstaller::InstallChatFactories() {
+  const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
+  Container.BindFactory<NewMessageController::Factory>().FromComponentInNewTemplate(
+      Template<NewMessageController>(prefabs.NormalMessagePath()));
+  Container.BindFactory<TeamMemberSpecialMessage::Factory>().FromComponentInNewTemplate(
+      Template<TeamMemberSpecialMessage>(prefabs.TeamMemberSpecialMessagePath()));
+  Container.BindFactory<JoinRequestSpecialMessage::Factory>().FromComponentInNewTemplate(
+      Template<JoinRequestSpecialMessage>(prefabs.JoinRequestMessagePath()));
+  Container.BindFactory<LifeRequestMessage::Factory>().FromComponentInNewTemplate(
+      Template<LifeRequestMessage>(prefabs.LifeRequestMessagePath()));
+  SeasonPassRewardMessageController::RegisterSeasonPassTemplate(prefabs.SeasonPassRewardMessagePath());
+  Container.BindFactory<SeasonPassRewardMessageController::Factory>().FromComponentInNewTemplate(
+      prefabs.SeasonPassRewardMessagePath());
+  SeasonPassRewardMessageController::RegisterRewardPassTemplate(prefabs.RewardPassRewardMessagePath());
+  Container.BindFactory<SeasonPassRewardMessageController::Factory>()
+      .WithId(TeamChatTabController::RewardPassFactoryId)
+      .FromComponentInNewTemplate(prefabs.RewardPassRewardMessagePath());
+  Container.BindFactory<LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(
+      Template<LifeDonatedRecordController>(prefabs.LifeDonatedRecordPath()));
 }
 
 // The teams tournament's popups are bound with their screens.

@@ -4,7 +4,7 @@
 // wide objects keep their own.
 //
 // The views of the panel's pages and popups are made by factories from their TeamPrefabs paths; the views
-// of the chat, rating, badge, tournament and chest screens are bound with those screens.
+// of the rating, badge, tournament and chest screens are bound with those screens.
 #pragma once
 #include "platform/di/Installer.h"
 
@@ -22,6 +22,7 @@ class TeamInstaller final : public di::Installer {
   Requests _requests;
   void InstallTeamHud();
   void InstallFactories();
+  void InstallChatFactories();
   void InstallTeamsTournamentUi();
   void InstallManagers();
   void InstallData();

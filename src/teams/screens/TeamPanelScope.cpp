@@ -17,6 +17,8 @@
 #include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TabViews.h"
+#include "teams/screens/TeamChatManager.h"
+#include "teams/screens/TeamChatTabController.h"
 #include "teams/screens/TeamAboutInfoManager.h"
 #include "teams/screens/TeamBadgePopUpController.h"
 #include "teams/screens/TeamBadgePopUpManager.h"
@@ -75,7 +77,7 @@ class TeamControllersInstaller final : public di::Installer {
     // services.
     if (s._createView != nullptr) Container.Inject(*s._createView);
     if (s._joinView != nullptr) Container.Inject(*s._joinView);
-    if (s._chatView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._chatView));
+    if (s._chatView != nullptr) Container.Inject(*s._chatView);
     if (s._myTeamView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._myTeamView));
     if (s._ratingView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._ratingView));
     if (s._friendsView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._friendsView));
@@ -85,6 +87,8 @@ class TeamControllersInstaller final : public di::Installer {
       Container.Bind<ICreateTeamTabController>().FromInstance(static_cast<ICreateTeamTabController&>(*s._createView));
     if (s._joinView != nullptr)
       Container.Bind<IJoinTeamTabController>().FromInstance(static_cast<IJoinTeamTabController&>(*s._joinView));
+    if (s._chatView != nullptr)
+      Container.Bind<ITeamChatTabController>().FromInstance(static_cast<ITeamChatTabController&>(*s._chatView));
     if (s._myTeamView != nullptr)
       Container.Bind<IMyTeamTabController>().FromInstance(static_cast<IMyTeamTabController&>(*s._myTeamView));
   }
@@ -165,6 +169,11 @@ class TeamManagersInstaller final : public di::Installer {
       c.Bind<JoinTeamTabManager>().FromInstance(*s._joinTeamTabManager);
       s._teamSearchPopUpManager = c.Instantiate<TeamSearchPopUpManager>();
       c.Bind<TeamSearchPopUpManager>().FromInstance(*s._teamSearchPopUpManager);
+    }
+    if (s._chatView != nullptr) {
+      s._teamChatManager = std::make_unique<TeamChatManager>(blackBoard);
+      c.Inject(*s._teamChatManager);
+      s._tabManagers.push_back(s._teamChatManager.get());
     }
     if (s._myTeamView != nullptr) {
       s._myTeamManager = std::make_unique<MyTeamManager>(blackBoard);

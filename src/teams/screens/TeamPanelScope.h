@@ -19,6 +19,7 @@ class CreateTeamTabManager;
 class EditCreateTeamManager;
 class JoinTeamTabManager;
 class MyTeamManager;
+class TeamChatManager;
 class EditTeamPopUpManager;
 class TabManagerBase;
 class TabsManager;
@@ -56,6 +57,7 @@ class TeamPanelScope {
   CreateTeamTabManager& CreateTab() { return *_createTeamTabManager; }
   JoinTeamTabManager& JoinTab() { return *_joinTeamTabManager; }
   MyTeamManager& MyTeam() { return *_myTeamManager; }
+  TeamChatManager& Chat() { return *_teamChatManager; }
   TeamSearchPopUpManager& Search() { return *_teamSearchPopUpManager; }
   TeamDetailsManager& Details() { return *_teamDetailsManager; }
   TeamAboutInfoManager& About() { return *_teamAboutInfoManager; }
@@ -83,6 +85,7 @@ class TeamPanelScope {
   std::unique_ptr<CreateTeamTabManager> _createTeamTabManager;
   std::unique_ptr<JoinTeamTabManager> _joinTeamTabManager;
   std::unique_ptr<MyTeamManager> _myTeamManager;
+  std::unique_ptr<TeamChatManager> _teamChatManager;
   std::unique_ptr<TeamSearchPopUpManager> _teamSearchPopUpManager;
   std::unique_ptr<TeamDetailsManager> _teamDetailsManager;
   std::unique_ptr<TeamAboutInfoManager> _teamAboutInfoManager;

@@ -14,6 +14,7 @@
 #include "teams/screens/JoinTeamTabController.h"
 #include "teams/screens/MyTeamTabController.h"
 #include "teams/screens/PointerDownHandler.h"
+#include "teams/screens/TeamChatTabController.h"
 #include "teams/screens/TabViews.h"
 #include "teams/screens/TeamAvatarViews.h"
 #include "teams/screens/TeamNameController.h"
@@ -108,7 +109,7 @@ void BuildPanel(GameObject& root) {
   TabButtonController& myTeamButton = TabButton(postBar, "MyTeamTab", "My team", TeamTab::MyTeam, 0, 300);
   TabButtonController& ratingButton = TabButton(postBar, "RatingTab", "Rating", TeamTab::Rating, 310, 300);
   auto& chat = Page<TeamChatTabController>(post, "ChatPage", &chatButton);
-  Label(*chat.parent, "Empty", 40, {800, 100}, {0, 200}, Color{0.45f, 0.4f, 0.35f, 1}).SetText("The team chat is coming soon.");
+  chat.BuildPage(*chat.parent);
   auto& myTeam = Page<MyTeamTabController>(post, "MyTeamPage", &myTeamButton);
   myTeam.BuildPage(*myTeam.parent);
   auto& rating = Page<RatingTabController>(post, "RatingPage", &ratingButton);

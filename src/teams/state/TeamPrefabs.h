@@ -28,6 +28,7 @@ struct TeamPrefabs {
   std::string seasonPassRewardMessagePath;
   std::string rewardPassRewardMessagePath;
   std::string lifeRequestMessagePath;
+  std::string lifeDonatedRecordPath;
   std::string teamsTournamentActivationPopupPath;
   std::string teamsTournamentMainPopup;
   std::string teamsTournamentInfoPopup;
@@ -61,6 +62,7 @@ struct TeamPrefabs {
   const std::string& SeasonPassRewardMessagePath() const { return seasonPassRewardMessagePath; }
   const std::string& RewardPassRewardMessagePath() const { return rewardPassRewardMessagePath; }
   const std::string& LifeRequestMessagePath() const { return lifeRequestMessagePath; }
+  const std::string& LifeDonatedRecordPath() const { return lifeDonatedRecordPath; }
   const std::string& TeamsTournamentActivationPopupPath() const { return teamsTournamentActivationPopupPath; }
   const std::string& TeamsTournamentMainPopup() const { return teamsTournamentMainPopup; }
   const std::string& TeamsTournamentInfoPopup() const { return teamsTournamentInfoPopup; }
@@ -76,6 +78,6 @@ struct TeamPrefabs {
   const std::string& TeamChestBox() const { return teamChestBox; }
 };
 
-TILVANE_JSON_FIELDS(TeamPrefabs, teamPopUpPath, teamInfoPopupPath, teamEditPopUpPath, teamDetailsPath, avatarPopUpPath, avatarSelectionPopUpPath, teamAboutPopUpPath, teamSearchPopPath, teamEntityPath, userEntityPath, ratingTeamEntityPath, ratingUserEntityPath, myTeamUserEntityPath, teamMemberSpecialMessagePath, normalMessagePath, joinRequestMessagePath, seasonPassRewardMessagePath, rewardPassRewardMessagePath, lifeRequestMessagePath, teamsTournamentActivationPopupPath, teamsTournamentMainPopup, teamsTournamentInfoPopup, teamsTournamentPlayerRecord, teamsTournamentTeamRecord, teamsTournamentJoinPopup, teamsTournamentReminderPopup, teamChestActivationPopupPath, teamChestJoinTeamPopupPath, teamChestMainPopupPath, teamChestPlayerRecord, teamChestInfoPopup, teamChestBox)
+TILVANE_JSON_FIELDS(TeamPrefabs, teamPopUpPath, teamInfoPopupPath, teamEditPopUpPath, teamDetailsPath, avatarPopUpPath, avatarSelectionPopUpPath, teamAboutPopUpPath, teamSearchPopPath, teamEntityPath, userEntityPath, ratingTeamEntityPath, ratingUserEntityPath, myTeamUserEntityPath, teamMemberSpecialMessagePath, normalMessagePath, joinRequestMessagePath, seasonPassRewardMessagePath, rewardPassRewardMessagePath, lifeRequestMessagePath, lifeDonatedRecordPath, teamsTournamentActivationPopupPath, teamsTournamentMainPopup, teamsTournamentInfoPopup, teamsTournamentPlayerRecord, teamsTournamentTeamRecord, teamsTournamentJoinPopup, teamsTournamentReminderPopup, teamChestActivationPopupPath, teamChestJoinTeamPopupPath, teamChestMainPopupPath, teamChestPlayerRecord, teamChestInfoPopup, teamChestBox)
 
 }  // namespace tilvane::teams

@@ -1,6 +1,7 @@
 #include "TeamScreensFixture.h"
 
 #include "platform/di/SignalBus.h"
+#include "teams/chat/ChatFilterManager.h"
 #include "teams/state/TeamSignals.h"
 
 namespace tilvane::teams::testing {
@@ -22,6 +23,14 @@ void TeamScreensTest::Doubles::InstallBindings() {
   Container.Bind<ILeaveChatNetwork>().FromInstance(static_cast<ILeaveChatNetwork&>(*t.leaveChat));
   Container.Bind<IChatJoinerNetwork>().FromInstance(static_cast<IChatJoinerNetwork&>(t.chatJoiner));
   Container.Bind<IMessageSender>().FromInstance(static_cast<IMessageSender&>(t.chatSender));
+  Container.Bind<IChatHistoryNetwork>().FromInstance(static_cast<IChatHistoryNetwork&>(t.chatHistory));
+  Container.Bind<IMessageReceiver>().FromInstance(static_cast<IMessageReceiver&>(t.chatReceiver));
+  Container.Bind<IOnlineUsersInChatNetwork>().FromInstance(static_cast<IOnlineUsersInChatNetwork&>(t.onlineUsers));
+  Container.Bind<LifeDonationNetwork>().FromInstance(static_cast<LifeDonationNetwork&>(t.lifeDonation));
+  Container.Bind<MessageEditNetwork>().FromInstance(static_cast<MessageEditNetwork&>(t.messageEdit));
+  Container.Bind<IJoinRequestNetwork>().FromInstance(static_cast<IJoinRequestNetwork&>(t.joinRequests));
+  Container.Bind<IReportMessageNetwork>().FromInstance(static_cast<IReportMessageNetwork&>(t.reportMessage));
+  Container.Bind<ChatFilterManager>().AsSingle();
   Container.Bind<TeamsTournamentManager>().FromInstance(static_cast<TeamsTournamentManager&>(*t.tournament));
   Container.Bind<TeamChestManager>().FromInstance(static_cast<TeamChestManager&>(*t.chest));
   Container.Bind<economy::ShopStateManager>().FromInstance(static_cast<economy::ShopStateManager&>(t.shop));

@@ -36,7 +36,14 @@
 #include "teams/screens/TeamRequestPorts.h"
 #include "teams/chat/IChatJoinerNetwork.h"
 #include "teams/chat/ILeaveChatNetwork.h"
+#include "teams/chat/IChatHistoryNetwork.h"
+#include "teams/chat/MessageReceiverNetwork.h"
 #include "teams/chat/MessageSenderNetwork.h"
+#include "teams/chat/OnlineUsersInChatNetwork.h"
+#include "teams/network/requests/JoinRequestNetwork.h"
+#include "teams/network/requests/LifeDonationNetwork.h"
+#include "teams/network/requests/MessageEditNetwork.h"
+#include "teams/network/requests/ReportMessageNetwork.h"
 #include "teams/network/requests/LeaveTeamNetwork.h"
 #include "teams/network/requests/RandomJoinTeamNetwork.h"
 #include "teams/screens/TeamRequestPorts.h"
@@ -63,11 +70,16 @@ struct FakeJoined final : IJoinedTeamNetwork {
   std::optional<bool> inTeam = false;  // nothing: the membership question fails
   std::optional<Team> team;            // the record "get team" answers at once; nothing: it waits
   bool teamFails = false;
+  bool listFails = false;  // the player's groups cannot be listed: no record is asked for
   int questions = 0, teamInfoCalls = 0;
   std::function<void(TeamDataResponse)> onSuccess;
   async::Task<bool> GetTeamInfo(std::function<void(TeamDataResponse)> success, std::function<void(ErrorCode)> failure,
                                 bool, Loading, Loading) override {
     ++teamInfoCalls;
+    if (listFails) {
+      failure(ErrorCode{"0"});
+      co_return false;
+    }
     onSuccess = success;
     if (teamFails) failure(ErrorCode{"3"});
     else if (team) success(TeamDataResponse{*team});
@@ -216,11 +228,114 @@ struct FakeReport final : IReportTeamNetwork {
   }
 };
 
-// The team chat is not opened by these screens: its join never succeeds.
-struct NoChatJoiner final : IChatJoinerNetwork {
-  async::Task<> JoinTeamChat(std::function<void()>, std::function<void()> onFailure) override {
-    if (onFailure) onFailure();
+// The team chat's channel: joined at once unless `succeeds` is off.
+struct FakeChatJoiner final : IChatJoinerNetwork {
+  bool succeeds = true;
+  int joins = 0;
+  async::Task<> JoinTeamChat(std::function<void()> onSuccess, std::function<void()> onFailure) override {
+    ++joins;
+    if (succeeds && onSuccess) onSuccess();
+    if (!succeeds && onFailure) onFailure();
     return async::CompletedTask();
+  }
+};
+
+// The channel's stored messages, newest first, a page per read; an empty page once they are all read.
+struct FakeChatHistory final : IChatHistoryNetwork {
+  std::vector<backend::ChannelMessageList> pages;
+  std::size_t next = 0;
+  int reads = 0;
+  async::Task<std::optional<backend::ChannelMessageList>> GetHistory(bool reset) override {
+    ++reads;
+    if (reset) next = 0;
+    if (next < pages.size()) return async::FromResult(std::optional<backend::ChannelMessageList>(pages[next++]));
+    return async::FromResult(std::optional<backend::ChannelMessageList>(backend::ChannelMessageList{}));
+  }
+};
+
+// Keeps what is written to the channel; `fails` answers each write with onFail.
+struct RecordingChatSender final : IMessageSender {
+  std::vector<ChatMessage> sent;
+  bool fails = false;
+  async::Task<> SendMessage(ChatMessage message, std::function<void(const ChatMessage&)>,
+                            std::function<void()> onFail) override {
+    sent.push_back(std::move(message));
+    if (fails && onFail) onFail();
+    co_return;
+  }
+};
+
+struct FakeLifeDonation final : LifeDonationNetwork {
+  int requests = 0;
+  std::vector<std::string> donated;
+  std::function<void(SendLifeRequestResponseDTO)> onRequested;
+  std::function<void(ErrorCode)> onRequestFailed;
+  std::function<void(DonateLifeResponseDTO)> onDonated;
+  std::function<void(ErrorCode)> onDonateFailed;
+  async::Task<> SendLifeRequest(std::function<void(SendLifeRequestResponseDTO)> success,
+                                std::function<void(ErrorCode)> failure) override {
+    ++requests;
+    onRequested = success;
+    onRequestFailed = failure;
+    co_return;
+  }
+  async::Task<> DonateLife(std::string messageId, std::string, std::function<void(DonateLifeResponseDTO)> success,
+                           std::function<void(ErrorCode)> failure) override {
+    donated.push_back(messageId);
+    onDonated = success;
+    onDonateFailed = failure;
+    co_return;
+  }
+  async::Task<> DonateRequestExpired(std::string, std::string, std::function<void(LifeRequestExpiredResponseDTO)>,
+                                     std::function<void(ErrorCode)>) override {
+    co_return;
+  }
+};
+
+struct FakeMessageEdit final : MessageEditNetwork {
+  std::vector<ChatMessage> edits;
+  std::function<void(ChatMessage)> onSuccess;
+  std::function<void(ErrorCode)> onFailure;
+  async::Task<> EditChatMessage(std::function<void(ChatMessage)> success, std::function<void(ErrorCode)> failure,
+                                std::string, std::string, std::string, std::string, ChatMessage message) override {
+    edits.push_back(message);
+    onSuccess = success;
+    onFailure = failure;
+    co_return;
+  }
+};
+
+struct FakeJoinRequests final : IJoinRequestNetwork {
+  std::vector<std::string> accepted, denied;
+  std::function<void(std::string)> onAccepted, onDenied;
+  std::function<void(AcceptJoinRequestErrorResponse, std::string)> onAcceptFailed;
+  std::function<void(DenyJoinRequestErrorResponse)> onDenyFailed;
+  async::Task<> AcceptJoinRequest(std::string userId, std::string, std::function<void(std::string)> success,
+                                  std::function<void(AcceptJoinRequestErrorResponse, std::string)> failure) override {
+    accepted.push_back(userId);
+    onAccepted = success;
+    onAcceptFailed = failure;
+    co_return;
+  }
+  async::Task<> DenyJoinRequest(std::string userId, std::string, std::function<void(std::string)> success,
+                                std::function<void(DenyJoinRequestErrorResponse)> failure) override {
+    denied.push_back(userId);
+    onDenied = success;
+    onDenyFailed = failure;
+    co_return;
+  }
+};
+
+struct FakeReportMessage final : IReportMessageNetwork {
+  std::vector<std::string> reported;
+  std::function<void(std::string)> onSuccess;
+  std::function<void(ReportMessageErrorResponse)> onFailure;
+  async::Task<> ReportMessage(std::string, std::string messageId, std::function<void(std::string)> success,
+                              std::function<void(ReportMessageErrorResponse)> failure) override {
+    reported.push_back(messageId);
+    onSuccess = success;
+    onFailure = failure;
+    co_return;
   }
 };
 
@@ -331,8 +446,15 @@ class TeamScreensTest : public app::GameRootFixture {
   FakeStorage storage;
   RecordingShop shop;
   std::unique_ptr<RecordingLeaveChat> leaveChat;
-  NoChatJoiner chatJoiner;
-  FakeMessageSender chatSender;
+  FakeChatJoiner chatJoiner;
+  RecordingChatSender chatSender;
+  FakeChatHistory chatHistory;
+  FakeMessageReceiver chatReceiver;
+  FakeOnlineUsersInChatNetwork onlineUsers;
+  FakeLifeDonation lifeDonation;
+  FakeMessageEdit messageEdit;
+  FakeJoinRequests joinRequests;
+  FakeReportMessage reportMessage;
   std::unique_ptr<RecordingTournament> tournament;
   std::unique_ptr<RecordingChest> chest;
   std::unique_ptr<di::Context> scene;
