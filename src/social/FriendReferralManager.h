@@ -138,6 +138,11 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   bool ShowPopupOnDemand = false;
   // For tests and tools: the referral state counts as ready.
   bool IsReferralStateReady = false;
+  // For the cheat panel and tests: a code-1 notification waits to be paid, as a check would have found it.
+  void AddWaitingNotificationId(std::string id) {
+    _cachedNotificationIds.push_back(std::move(id));
+    _hasNewNotif = true;
+  }
   const std::vector<std::string>& CachedNotificationIds() const { return _cachedNotificationIds; }
   const ShareData& LastShareData() const { return _shareData; }
   const ShareTarget& LastShareTarget() const { return _shareTarget; }

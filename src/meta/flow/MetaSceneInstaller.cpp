@@ -60,6 +60,14 @@
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
+#include "social/SocialViewPaths.h"
+#include "social/screens/AddFriendPopup.h"
+#include "social/screens/FriendInvitationDetailsController.h"
+#include "social/screens/LifeDonatedRecordController.h"
+#include "social/screens/ReceiveLifeFromFriendRowController.h"
+#include "social/screens/ReferralRewardEntityController.h"
+#include "social/screens/ReferralSharePopupController.h"
+#include "social/screens/SocialScreenTemplates.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
@@ -305,6 +313,7 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<LiveEventMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<PassMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<ReferralMapScreens>().AsSingle();
+  Container.BindInterfacesTo<ReferralPopups>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
 }
@@ -475,7 +484,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame", "Fashion game");
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
-  BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
+  InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("bannedPopup", p.bannedPopup));
   RegisterLetterPopupTemplate(p.letterPopup);
@@ -493,8 +502,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "popup.teamChest", "Team chest");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
-  BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "popup.inviteFriends", "Invite friends");
-  BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
@@ -520,6 +527,25 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   RegisterCataloguePopupTemplates(p, _offersConfig);
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
+}
+
+void MetaSceneInstaller::InstallSocialScreens(const app::UIPrefabs& p) {
+  // The friends, inbox, referral and avatar views; the team panel's friends page and the task list's inbox
+  // page carry theirs inside their own templates.
+  social::RegisterSocialScreenTemplates(p);
+  namespace so = social;
+  Container.BindFactory<so::ReferralController::Factory>().FromComponentInNewTemplate(TemplatePath("ReferralPopup", p.ReferralPopup));
+  Container.BindFactory<so::ReferralEnterCodePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("EnterReferralCodePopup", p.EnterReferralCodePopup));
+  Container.BindFactory<so::NewProfileAvatarUnlockedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup));
+  Container.BindFactory<so::ReferralSharePopupController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::ReferralSharePopup);
+  Container.BindFactory<so::ReferralRewardEntityController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::ReferralRewardEntity);
+  Container.BindFactory<so::AddFriendPopup::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::AddFriendPopup);
+  Container.BindFactory<so::FriendInvitationDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendInvitationRow);
+  Container.BindFactory<so::LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::LifeDonatedRecord);
+  Container.BindFactory<so::ReceiveLifeFromFriendRowController::Factory>().FromComponentInNewTemplate(
+      so::SocialViewPaths::ReceiveLifeFromFriendRow);
 }
 
 void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {

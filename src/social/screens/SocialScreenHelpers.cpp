@@ -1,0 +1,43 @@
+#include "social/screens/SocialScreenHelpers.h"
+
+#include "app/config/LocalizationEntry.h"
+#include "app/config/UIMessageContent.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/WidgetTweens.h"
+#include "ui/kit/UIEventManager.h"
+#include "ui/kit/UIMessageText.h"
+
+namespace tilvane::social {
+
+void BindPress(ui::UIEventManager* events, gui::Button* button, std::function<void()> action) {
+  if (button == nullptr) return;
+  if (events != nullptr) events->SetButtonListener(button, std::move(action), true, 0.5f);
+  else button->onClick.Add(std::move(action));
+}
+
+std::string MessageText(const app::StringDatabase* strings, const app::UIMessageContent& content) {
+  if (strings != nullptr) {
+    if (auto text = ui::UIMessageText::Localize(*strings, content.localizedMessage, {}, ui::UIMessageText::KeyOf(content)))
+      return *text;
+  }
+  return content.localizedMessage.defaultValue;
+}
+
+std::string EntryText(const app::StringDatabase* strings, const app::LocalizationEntry& entry) {
+  if (strings != nullptr) {
+    if (auto text = ui::UIMessageText::Localize(*strings, entry)) return *text;
+  }
+  return entry.defaultValue;
+}
+
+void ShrinkAndDestroy(engine::GameObject& row) {
+  const engine::Ref<engine::GameObject> alive(&row);
+  gui::DOScale(row.transform(), 0.0f, 0.5f).OnComplete([alive] {
+    if (engine::GameObject* go = alive.Get()) engine::Destroy(go);
+  });
+}
+
+}  // namespace tilvane::social

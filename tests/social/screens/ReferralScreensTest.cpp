@@ -1,0 +1,178 @@
+// The referral popup's ladder and payments, its share popup, and the friends page's empty state.
+#include <string>
+#include <vector>
+
+#include "SocialScreensFixture.h"
+#include "app/config/GroupFeatureConfig.h"
+#include "app/config/ReferralConfig.h"
+#include "app/services/IShareSheet.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
+#include "social/FriendReferralManager.h"
+#include "social/SocialViewPaths.h"
+#include "social/screens/ClanFriendsStateController.h"
+#include "social/screens/ReferralController.h"
+#include "social/screens/ReferralRewardEntityController.h"
+#include "social/screens/ReferralRewardHintController.h"
+#include "social/screens/ReferralSharePopupController.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ReferralData.h"
+#include "storage/ResourcesData.h"
+
+namespace tilvane::social::testing {
+namespace {
+
+class ReferralScreensTest : public SocialScreensTest {
+ protected:
+  storage::PlayerPrefsManager& Prefs() { return App<storage::PlayerPrefsManager>(); }
+  storage::ReferralData& Referral() { return *Prefs().ReferralData; }
+  FriendReferralManager& Manager() { return App<FriendReferralManager>(); }
+  int Coins() { return Prefs().ResourcesData->Coins(); }
+  const std::vector<app::RewardContent>& Ladder() { return App<app::GroupFeatureConfig>().referralRewards; }
+
+  ReferralController* Open() {
+    ReferralController* popup = Scene<ReferralController::Factory>().Create();
+    harness.RunFrames(2);
+    return popup;
+  }
+};
+
+TEST_F(ReferralScreensTest, AtStepZeroTheBarSitsBelowItsFirstMarkAndTheFirstStepIsPaidAtOnce) {
+  VisitIdleMap();
+  ASSERT_GE(Ladder().size(), 2u);
+  Referral().SetReferralRewardStep(0);
+  Referral().SetNumberOfInvites(0);
+  Manager().AddWaitingNotificationId("code-claimed-1");
+  const int coins = Coins();
+
+  ReferralController* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->RewardEntities().size(), Ladder().size());
+  EXPECT_EQ(popup->progressBar->maxValue, static_cast<float>(Ladder().size() - 1));
+  EXPECT_EQ(popup->progressBar->Value(), 0.0f) << "the value -1 rests at the bar's start";
+  EXPECT_FALSE(popup->IsAnimating()) << "no mark before the first: paid without the bar's run";
+  EXPECT_EQ(Referral().ReferralRewardStep(), 1);
+  EXPECT_EQ(Referral().NumberOfInvites(), 1);
+  EXPECT_EQ(Coins() - coins, Ladder()[0].amount);
+  EXPECT_TRUE(Manager().CachedNotificationIds().empty());
+  EXPECT_TRUE(popup->RewardEntities()[0]->tick->ActiveSelf());
+  EXPECT_FALSE(popup->RewardEntities()[1]->tick->ActiveSelf());
+}
+
+TEST_F(ReferralScreensTest, ALaterStepRunsTheBarFirstAndClosingMidRunKeepsTheNotificationForNextTime) {
+  VisitIdleMap();
+  Referral().SetReferralRewardStep(1);
+  Referral().SetNumberOfInvites(1);
+  Manager().AddWaitingNotificationId("code-claimed-2");
+  const int coins = Coins();
+
+  ReferralController* popup = Open();
+  EXPECT_TRUE(popup->IsAnimating());
+  harness.RunFrames(50);
+  EXPECT_NEAR(popup->progressBar->Value(), 0.5f, 0.03f) << "0.01 a frame from the previous mark";
+  EXPECT_EQ(Coins(), coins) << "nothing paid while the bar runs";
+  popup->ClosePopUp();
+  harness.RunFor(1.0);
+  EXPECT_EQ(Manager().CachedNotificationIds().size(), 1u);
+  EXPECT_EQ(Referral().ReferralRewardStep(), 1);
+
+  popup = Open();
+  harness.RunFrames(110);
+  EXPECT_FALSE(popup->IsAnimating());
+  EXPECT_EQ(Referral().ReferralRewardStep(), 2);
+  EXPECT_EQ(Coins() - coins, Ladder()[1].amount);
+}
+
+TEST_F(ReferralScreensTest, AtTheInvitationLimitEachWaitingNotificationShowsTheLimitMessageAndNothingIsPaid) {
+  VisitIdleMap();
+  const int limit = App<app::ReferralConfig>().maxNumberOfInvites;
+  Referral().SetReferralRewardStep(0);
+  Referral().SetNumberOfInvites(limit);
+  Manager().AddWaitingNotificationId("code-claimed-3");
+  Manager().AddWaitingNotificationId("code-claimed-4");
+  const int coins = Coins();
+  const int errors = OpenErrorPopups();
+
+  Open();
+  EXPECT_EQ(OpenErrorPopups() - errors, 2) << "one limit message per check";
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Referral().ReferralRewardStep(), 0);
+  EXPECT_TRUE(Manager().CachedNotificationIds().empty());
+  EXPECT_FALSE(Manager().HasNewNotif());
+}
+
+TEST_F(ReferralScreensTest, AStepsPressShowsItsDescriptionAndTheHintClosesOnItsButton) {
+  VisitIdleMap();
+  Referral().SetReferralRewardStep(0);
+  ReferralController* popup = Open();
+  ASSERT_NE(popup->hint, nullptr);
+  EXPECT_FALSE(popup->hint->IsOpen());
+  ReferralRewardEntityController* second = popup->RewardEntities()[1];
+  EXPECT_EQ(second->numberText->GetText(), "2");
+  harness.RunFor(0.6);
+  second->_btn->onClick.Invoke();
+  EXPECT_TRUE(popup->hint->IsOpen());
+  EXPECT_FALSE(popup->hint->description->GetText().empty()) << "the step's text of the ladder's descriptions";
+  EXPECT_TRUE(popup->hint->blurBackground->ActiveSelf());
+  harness.RunFor(0.6);
+  popup->hint->closeButton->onClick.Invoke();
+  EXPECT_FALSE(popup->hint->IsOpen());
+  EXPECT_FALSE(popup->hint->blurBackground->ActiveSelf());
+}
+
+TEST_F(ReferralScreensTest, TheSharePopupSendsToEachAppAloneAndARefusedSheetShowsTheShareError) {
+  VisitIdleMap();
+  auto* sheet = dynamic_cast<app::RecordedShareSheet*>(&App<app::IShareSheet>());
+  ASSERT_NE(sheet, nullptr);
+  auto* share = Scene<ReferralSharePopupController::Factory>().Create();
+  harness.RunFrames(2);
+  const std::size_t before = sheet->Requests().size();
+  const struct {
+    gui::Button* button;
+    const char* package;
+    const char* activity;
+  } apps[] = {{share->whatsappBtn, "com.whatsapp", ""},
+              {share->telegramBtn, "org.telegram.messenger", "org.telegram.ui.LaunchActivity"},
+              {share->instagramBtn, "com.instagram.android", ""}};
+  for (const auto& app : apps) {
+    SCOPED_TRACE(app.package);
+    harness.RunFor(0.6);
+    app.button->onClick.Invoke();
+    ASSERT_GT(sheet->Requests().size(), before);
+    const auto& request = sheet->Requests().back();
+    EXPECT_EQ(request.target.packageName, app.package);
+    EXPECT_EQ(request.target.className, app.activity);
+    EXPECT_EQ(request.subject, "") << "an app share passes only the text";
+  }
+  sheet->result = app::ShareResult::NotShared;
+  const int errors = OpenErrorPopups();
+  harness.RunFor(0.6);
+  share->moreOptionsBtn->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_TRUE(sheet->Requests().back().target.packageName.empty()) << "the whole sheet";
+  EXPECT_EQ(OpenErrorPopups() - errors, 1) << "codeShareFailureError";
+  sheet->result = app::ShareResult::Shared;
+}
+
+TEST_F(ReferralScreensTest, WithoutAcceptedFriendsTheFriendsPageShowsOnlyItsEmptyState) {
+  VisitIdleMap();
+  ASSERT_TRUE(engine::Resources::HasTemplate(SocialViewPaths::ClanFriendsState));
+  // The page as the team panel carries it, injected from the map scene.
+  engine::GameObject& page = engine::Resources::Instantiate(SocialViewPaths::ClanFriendsState);
+  page.SetActive(false);
+  for (engine::Component* component : page.GetComponentsInChildren<engine::Component>(true))
+    if (auto* view = dynamic_cast<di::IInjectable*>(component)) scene->Container().Inject(*view);
+  page.SetActive(true);
+  harness.RunFrames(30);
+  auto* tab = page.GetComponent<ClanFriendsStateController>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_TRUE(tab->noFriendStateParent->ActiveSelf());
+  EXPECT_FALSE(tab->normalState->ActiveSelf());
+  EXPECT_EQ(tab->addFriendBtnText->GetText(), "Enter a referral code")
+      << "enterReferralCode while no friend is accepted";
+}
+
+}  // namespace
+}  // namespace tilvane::social::testing
