@@ -1,5 +1,5 @@
 // The template paths of the friends views that other screens carry inside their own templates (the team
-// panel's friends page, the task list's inbox page) and of the rows and popups the friends views make.
+// panel's friends page, the task list's inbox page, the lives popup's part for friends) and of the rows and popups the friends views make.
 #pragma once
 
 namespace tilvane::social {
@@ -13,6 +13,8 @@ struct SocialViewPaths {
   static constexpr const char* ReceiveLifeFromFriendRow = "UI/Social/ReceiveLifeFromFriendRow";
   static constexpr const char* ReferralRewardEntity = "UI/Social/ReferralRewardEntity";
   static constexpr const char* ReferralSharePopup = "UI/Social/ReferralSharePopup";
+  static constexpr const char* LivesSendAndReceiveSection = "UI/Social/LivesSendAndReceiveSection";
+  static constexpr const char* SendOrReceiveLiveFriend = "UI/Social/SendOrReceiveLiveFriend";
 };
 
 }  // namespace tilvane::social

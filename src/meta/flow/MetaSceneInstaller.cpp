@@ -67,6 +67,7 @@
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralSharePopupController.h"
+#include "social/screens/SendOrReceiveLiveFriendPresenter.h"
 #include "social/screens/SocialScreenTemplates.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
@@ -546,6 +547,8 @@ void MetaSceneInstaller::InstallSocialScreens(const app::UIPrefabs& p) {
   Container.BindFactory<so::LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::LifeDonatedRecord);
   Container.BindFactory<so::ReceiveLifeFromFriendRowController::Factory>().FromComponentInNewTemplate(
       so::SocialViewPaths::ReceiveLifeFromFriendRow);
+  Container.BindFactory<so::SendOrReceiveLiveFriendPresenter::Factory>().FromComponentInNewTemplate(
+      so::SocialViewPaths::SendOrReceiveLiveFriend);
 }
 
 void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {

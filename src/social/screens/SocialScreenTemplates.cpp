@@ -24,6 +24,7 @@
 #include "social/screens/FriendInvitationDetailsController.h"
 #include "social/screens/InboxStateController.h"
 #include "social/screens/LifeDonatedRecordController.h"
+#include "social/screens/LivesPopupSendAndReceiveSection.h"
 #include "social/screens/NewProfileAvatarUnlockedPopupController.h"
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
 #include "social/screens/ReferralController.h"
@@ -32,6 +33,7 @@
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralRewardHintController.h"
 #include "social/screens/ReferralSharePopupController.h"
+#include "social/screens/SendOrReceiveLiveFriendPresenter.h"
 #include "social/screens/ShareReferralCodeBtnController.h"
 #include "social/screens/ShareReferralCodeButtonController.h"
 #include "ui/kit/AvatarController.h"
@@ -330,6 +332,44 @@ void NewAvatarPopup(GameObject& root) {
   popup.button = &Captioned(panel, "OkButton", "button_green", {320, 110}, {0, -260}, "popup.ok", "Great!");
 }
 
+void LivesSendAndReceiveSection(GameObject& root) {
+  Place(root, {880, 400});
+  Picture(root, "popup_bg", Color::White(), true);
+  auto& section = root.AddComponent<LivesPopupSendAndReceiveSection>();
+  Text(root, "Title", 40, {800, 70}, {0, 150}, "lives.friendsTitle", "Lives with friends");
+  GameObject& list = Child(root, "Friends");
+  Place(list, {840, 150}, {0, 30});
+  auto& row = list.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 16;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  section.friendsParent = &list;
+  GameObject& none = Child(root, "NoFriends");
+  Place(none, {800, 120}, {0, 30});
+  Text(none, "Text", 32, {800, 120}, {}, "lives.noFriends", "Add friends on the friends page to send each other lives.", Muted);
+  section.noFriendsText = &Hidden(none);
+  section.sendLifeBtn = &Captioned(root, "SendLifeButton", "button_green", {360, 100}, {-200, -130}, "lives.sendLife", "Send lives");
+  section.requestLifeBtn = &Captioned(root, "RequestLifeButton", "button_blue", {360, 100}, {200, -130}, "lives.requestLife", "Ask for lives");
+}
+
+void SendOrReceiveLiveFriend(GameObject& root) {
+  Place(root, {150, 150});
+  auto& row = root.AddComponent<SendOrReceiveLiveFriendPresenter>();
+  row.backgroundImage = &Picture(root, "panel_light", Color::White(), true);
+  row.selectFriendButton = &root.AddComponent<gui::Button>();
+  GameObject& avatar = Child(root, "Avatar");
+  Place(avatar, {80, 80}, {0, 22});
+  row.friendAvatar = &Picture(avatar, "Avatar/0");
+  row.friendName = &Label(root, "Name", 24, {140, 36}, {0, -50});
+  row.friendName->richText = false;
+  GameObject& box = Child(root, "TickBox");
+  Place(box, {40, 40}, {50, 50});
+  row.tickBoxImage = &Picture(box, "white", Color{1, 1, 1, 0.9f});
+  GameObject& tick = Child(box, "Tick");
+  Place(tick, {40, 40});
+  row.tickImage = &Picture(tick, "goal_tick");
+  row.tickObject = &tick;
+}
+
 void Register(const std::string& path, void (*build)(GameObject&), const char* name) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, build, name);
 }
@@ -345,6 +385,8 @@ void RegisterSocialScreenTemplates(const app::UIPrefabs& prefabs) {
   Register(SocialViewPaths::ReceiveLifeFromFriendRow, ReceiveLifeRow, "ReceiveLifeFromFriendRow");
   Register(SocialViewPaths::ReferralRewardEntity, ReferralRewardEntity, "ReferralRewardEntity");
   Register(SocialViewPaths::ReferralSharePopup, SharePopup, "ReferralSharePopup");
+  Register(SocialViewPaths::LivesSendAndReceiveSection, LivesSendAndReceiveSection, "LivesSendAndReceiveSection");
+  Register(SocialViewPaths::SendOrReceiveLiveFriend, SendOrReceiveLiveFriend, "SendOrReceiveLiveFriend");
   Register(prefabs.ReferralPopup, ReferralPopup, "ReferralPopup");
   Register(prefabs.EnterReferralCodePopup, EnterCodePopup, "EnterReferralCodePopup");
   Register(prefabs.newProfileAvatarUnlockedPopup, NewAvatarPopup, "NewProfileAvatarUnlockedPopup");
