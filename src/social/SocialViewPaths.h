@@ -8,6 +8,7 @@ struct SocialViewPaths {
   static constexpr const char* ClanFriendsState = "UI/Social/ClanFriendsState";
   static constexpr const char* AddFriendPopup = "UI/Social/AddFriendPopup";
   static constexpr const char* FriendInvitationRow = "UI/Social/FriendInvitationRow";
+  static constexpr const char* FriendDetails = "UI/Social/FriendDetails";
   static constexpr const char* InboxState = "UI/Social/InboxState";
   static constexpr const char* LifeDonatedRecord = "UI/Social/LifeDonatedRecord";
   static constexpr const char* ReceiveLifeFromFriendRow = "UI/Social/ReceiveLifeFromFriendRow";

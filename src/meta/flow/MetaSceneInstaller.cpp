@@ -62,6 +62,7 @@
 #include "meta/flow/ReferralMapScreens.h"
 #include "social/SocialViewPaths.h"
 #include "social/screens/AddFriendPopup.h"
+#include "social/screens/FriendDetailsController.h"
 #include "social/screens/FriendInvitationDetailsController.h"
 #include "social/screens/LifeDonatedRecordController.h"
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
@@ -544,6 +545,7 @@ void MetaSceneInstaller::InstallSocialScreens(const app::UIPrefabs& p) {
   Container.BindFactory<so::ReferralRewardEntityController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::ReferralRewardEntity);
   Container.BindFactory<so::AddFriendPopup::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::AddFriendPopup);
   Container.BindFactory<so::FriendInvitationDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendInvitationRow);
+  Container.BindFactory<so::FriendDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendDetails);
   Container.BindFactory<so::LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::LifeDonatedRecord);
   Container.BindFactory<so::ReceiveLifeFromFriendRowController::Factory>().FromComponentInNewTemplate(
       so::SocialViewPaths::ReceiveLifeFromFriendRow);

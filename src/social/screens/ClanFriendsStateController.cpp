@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/text/StringDatabase.h"
 #include "app/config/Messages.h"
 #include "platform/di/Injector.h"
@@ -23,13 +25,35 @@ namespace tilvane::social {
 void ClanFriendsStateController::Inject(di::Injector& in) {
   in.Optional(_friendManager).Optional(_referralManager).Optional(_uiEventManager);
   in.Optional(_addFriendPopupFactory).Optional(_invitationRowFactory).Optional(_messages).Optional(_strings);
+  in.Optional(_detailsFactory);
+}
+
+namespace {
+
+void ClearRows(engine::GameObject* parent) {
+  if (parent == nullptr) return;
+  const std::vector<engine::Transform*> rows = parent->transform().Children();
+  for (engine::Transform* row : rows) engine::Destroy(&row->gameObject());
+}
+
+void Adopt(engine::Component& row, engine::GameObject& parent) {
+  row.transform().SetParent(&parent.transform(), false);
+  row.transform().SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
+int ClanFriendsStateController::LevelOf(const backend::User& user) {
+  // The public record is a peer's: anything but a whole number is no level.
+  const nlohmann::json metadata = nlohmann::json::parse(user.Metadata, nullptr, false);
+  if (!metadata.is_object()) return 0;
+  const auto level = metadata.find("level");
+  return level != metadata.end() && level->is_number_integer() ? level->get<int>() : 0;
 }
 
 void ClanFriendsStateController::Setup() {
-  if (friendListParent != nullptr) {
-    const std::vector<engine::Transform*> rows = friendListParent->transform().Children();
-    for (engine::Transform* row : rows) engine::Destroy(&row->gameObject());
-  }
+  ClearRows(friendListParent);
+  ClearRows(friendDetailsParent);
   if (noFriendStateParent != nullptr) noFriendStateParent->SetActive(false);
   if (normalState != nullptr) normalState->SetActive(false);
   const int generation = ++_generation;
@@ -38,10 +62,9 @@ void ClanFriendsStateController::Setup() {
     _friendManager->GetAcceptedFriendsFromCachedList([self, generation](std::vector<backend::User> friends) {
       ClanFriendsStateController* me = self.Get();
       if (me == nullptr || me->_generation != generation) return;
-      const std::size_t count = friends.size();
-      me->_friendManager->OpenChannelWithAllAcceptedFriendsAndCacheInvitationsList([self, generation, count] {
+      me->_friendManager->OpenChannelWithAllAcceptedFriendsAndCacheInvitationsList([self, generation, friends] {
         ClanFriendsStateController* view = self.Get();
-        if (view != nullptr && view->_generation == generation) view->ShowStates(count);
+        if (view != nullptr && view->_generation == generation) view->ShowStates(friends);
       });
     });
   }
@@ -56,8 +79,8 @@ void ClanFriendsStateController::Setup() {
   }
 }
 
-void ClanFriendsStateController::ShowStates(std::size_t acceptedFriends) {
-  const bool any = acceptedFriends > 0;
+void ClanFriendsStateController::ShowStates(const std::vector<backend::User>& acceptedFriends) {
+  const bool any = !acceptedFriends.empty();
   if (noFriendStateParent != nullptr) noFriendStateParent->SetActive(!any);
   if (!any) {
     if (noFriendShareCodeController != nullptr) noFriendShareCodeController->Setup();
@@ -67,12 +90,19 @@ void ClanFriendsStateController::ShowStates(std::size_t acceptedFriends) {
   if (shareCodeCodeBtnController != nullptr) shareCodeCodeBtnController->Setup();
   if (addFriendBtnText != nullptr && _messages != nullptr)
     addFriendBtnText->SetText(MessageText(_strings, any ? _messages->enterFriendCode : _messages->enterReferralCode));
-  if (!any || _friendManager == nullptr || _invitationRowFactory == nullptr || friendListParent == nullptr) return;
-  for (const FriendManager::Pair& invitation : _friendManager->GetInvitationsSentForMe()) {
-    FriendInvitationDetailsController* row = _invitationRowFactory->Create();
-    row->transform().SetParent(&friendListParent->transform(), false);
-    row->transform().SetLocalScale({1, 1, 1});
-    row->Setup(invitation);
+  if (!any || _friendManager == nullptr) return;
+  if (_invitationRowFactory != nullptr && friendListParent != nullptr) {
+    for (const FriendManager::Pair& invitation : _friendManager->GetInvitationsSentForMe()) {
+      FriendInvitationDetailsController* row = _invitationRowFactory->Create();
+      Adopt(*row, *friendListParent);
+      row->Setup(invitation);
+    }
+  }
+  if (_detailsFactory == nullptr || friendDetailsParent == nullptr) return;
+  for (const backend::User& user : acceptedFriends) {
+    FriendDetailsController* details = _detailsFactory->Create();
+    Adopt(*details, *friendDetailsParent);
+    details->Setup(user.DisplayName.empty() ? user.Username : user.DisplayName, LevelOf(user), user.Id);
   }
 }
 

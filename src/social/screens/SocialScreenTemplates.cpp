@@ -21,6 +21,7 @@
 #include "social/screens/AddFriendCodeController.h"
 #include "social/screens/AddFriendPopup.h"
 #include "social/screens/ClanFriendsStateController.h"
+#include "social/screens/FriendDetailsController.h"
 #include "social/screens/FriendInvitationDetailsController.h"
 #include "social/screens/InboxStateController.h"
 #include "social/screens/LifeDonatedRecordController.h"
@@ -140,7 +141,9 @@ void ClanFriendsState(GameObject& root) {
                                 "Add a friend", &tab.addFriendBtnText);
   tab.shareCodeCodeBtnController = &ShareButton(normal, "ShareCodeButton", {220, 520});
   Text(normal, "InvitationsTitle", 40, {860, 70}, {0, 410}, "friends.invitations", "Team invitations from friends");
-  tab.friendListParent = &List(normal, "FriendList", {900, 800}, {0, -60}, 16);
+  tab.friendListParent = &List(normal, "FriendList", {900, 420}, {0, 160}, 16);
+  Text(normal, "FriendsTitle", 40, {860, 70}, {0, -90}, "friends.yourFriends", "Your friends");
+  tab.friendDetailsParent = &List(normal, "FriendDetails", {900, 420}, {0, -340}, 12);
   gui::Button& exchange = PressButton(normal, "LifeExchangeButton", "white", {10, 10}, {0, -560});
   exchange.gameObject().GetComponent<gui::Image>()->color = Color{0, 0, 0, 0};
   tab.lifeExchangeBtn = &exchange;
@@ -162,6 +165,23 @@ void FriendInvitationRow(GameObject& root) {
                              "{0} invites you to their team");
   row.acceptBtn = &Captioned(root, "AcceptButton", "button_green", {150, 90}, {200, 0}, "friends.accept", "Join");
   row.rejectBtn = &Captioned(root, "RejectButton", "button_red", {150, 90}, {360, 0}, "friends.reject", "No");
+}
+
+void FriendDetails(GameObject& root) {
+  Place(root, {880, 120});
+  Picture(root, "panel_light");
+  auto& row = root.AddComponent<FriendDetailsController>();
+  row.herName = &Label(root, "Name", 36, {360, 60}, {-230, 20});
+  row.herName->richText = false;
+  row.herClanName = &Label(root, "TeamName", 28, {360, 44}, {-230, -30}, Muted);
+  GameObject& level = Child(root, "Level");
+  Place(level, {110, 90}, {40, 0});
+  Picture(level, "button_orange");
+  row.herLevel = &Label(level, "Text", 36, {110, 90}, {}, Color::White());
+  row.inviteBtn = &Captioned(root, "InviteButton", "button_green", {230, 90}, {310, 0}, "friends.invite", "Invite");
+  row.deactivatedInviteBtn = &Captioned(root, "TeamFullButton", "button_grey", {230, 90}, {310, 0}, "friends.teamFull", "Team full");
+  row.waitingButton = &Captioned(root, "WaitingButton", "button_grey", {230, 90}, {310, 0}, "friends.waiting", "Invited");
+  for (gui::Button* button : {row.inviteBtn, row.deactivatedInviteBtn, row.waitingButton}) Hidden(button->gameObject());
 }
 
 void InboxState(GameObject& root) {
@@ -380,6 +400,7 @@ void RegisterSocialScreenTemplates(const app::UIPrefabs& prefabs) {
   Register(SocialViewPaths::ClanFriendsState, ClanFriendsState, "ClanFriendsState");
   Register(SocialViewPaths::AddFriendPopup, AddFriendPopupView, "AddFriendPopup");
   Register(SocialViewPaths::FriendInvitationRow, FriendInvitationRow, "FriendInvitationRow");
+  Register(SocialViewPaths::FriendDetails, FriendDetails, "FriendDetails");
   Register(SocialViewPaths::InboxState, InboxState, "InboxState");
   Register(SocialViewPaths::LifeDonatedRecord, LifeDonatedRecord, "LifeDonatedRecord");
   Register(SocialViewPaths::ReceiveLifeFromFriendRow, ReceiveLifeRow, "ReceiveLifeFromFriendRow");

@@ -12,7 +12,12 @@
 #include "platform/gui/Text.h"
 #include "social/FriendReferralManager.h"
 #include "social/SocialViewPaths.h"
+#include "platform/backend/BackendTypes.h"
+#include "platform/engine/Transform.h"
+#include "server/ServerData.h"
+#include "social/FriendManager.h"
 #include "social/screens/ClanFriendsStateController.h"
+#include "social/screens/FriendDetailsController.h"
 #include "social/screens/ReferralController.h"
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralRewardHintController.h"
@@ -156,18 +161,62 @@ TEST_F(ReferralScreensTest, TheSharePopupSendsToEachAppAloneAndARefusedSheetShow
   sheet->result = app::ShareResult::Shared;
 }
 
-TEST_F(ReferralScreensTest, WithoutAcceptedFriendsTheFriendsPageShowsOnlyItsEmptyState) {
-  VisitIdleMap();
-  ASSERT_TRUE(engine::Resources::HasTemplate(SocialViewPaths::ClanFriendsState));
-  // The page as the team panel carries it, injected from the map scene.
+// The friends page as the team panel carries it, injected from the map scene and shown.
+ClanFriendsStateController& ShowFriendsPage(di::Context& scene, tilvane::testing::Harness& harness) {
   engine::GameObject& page = engine::Resources::Instantiate(SocialViewPaths::ClanFriendsState);
   page.SetActive(false);
   for (engine::Component* component : page.GetComponentsInChildren<engine::Component>(true))
-    if (auto* view = dynamic_cast<di::IInjectable*>(component)) scene->Container().Inject(*view);
+    if (auto* view = dynamic_cast<di::IInjectable*>(component)) scene.Container().Inject(*view);
   page.SetActive(true);
   harness.RunFrames(30);
-  auto* tab = page.GetComponent<ClanFriendsStateController>();
-  ASSERT_NE(tab, nullptr);
+  return *page.GetComponent<ClanFriendsStateController>();
+}
+
+TEST_F(ReferralScreensTest, WithAcceptedFriendsTheFriendsPageShowsEachWithTheLevelItsRecordCarries) {
+  VisitIdleMap();
+  App<server::ServerData>().Session.reset();  // offline: the list read earlier stays
+  backend::User roya{.Id = "u-1", .DisplayName = "Roya", .Metadata = R"({"online":true,"level":42})"};
+  backend::User kian{.Id = "u-2", .Username = "kian", .Metadata = R"({"level":"high"})"};
+  backend::User asking{.Id = "u-3", .DisplayName = "Asking"};
+  App<FriendManager>().CachedFriendList = backend::FriendList{
+      {{roya, backend::FriendState::Friend, 0}, {asking, backend::FriendState::InviteReceived, 0}, {kian, backend::FriendState::Friend, 0}}, ""};
+  ClanFriendsStateController& tab = ShowFriendsPage(*scene, harness);
+  EXPECT_FALSE(tab.noFriendStateParent->ActiveSelf());
+  EXPECT_TRUE(tab.normalState->ActiveSelf());
+  EXPECT_EQ(tab.addFriendBtnText->GetText(), "Enter your friend's code") << "enterFriendCode once a friend is accepted";
+  std::vector<FriendDetailsController*> rows;
+  for (engine::Transform* child : tab.friendDetailsParent->transform().Children())
+    if (auto* row = child->gameObject().GetComponent<FriendDetailsController>()) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 2u) << "accepted friends only";
+  EXPECT_EQ(rows[0]->herName->GetText(), "Roya");
+  EXPECT_EQ(rows[0]->herLevel->GetText(), "42");
+  EXPECT_EQ(rows[0]->herClanName->GetText(), FriendDetailsController::UnknownTeamName);
+  EXPECT_EQ(rows[1]->herName->GetText(), "kian") << "the user name without a display name";
+  EXPECT_EQ(rows[1]->herLevel->GetText(), "0") << "a level that is no number";
+  EXPECT_FALSE(rows[0]->inviteBtn->gameObject().ActiveSelf()) << "no status, no button";
+  const struct {
+    InvitationStatus status;
+    bool invite, waiting, full;
+  } statuses[] = {{InvitationStatus::CanInvite, true, false, false},
+                  {InvitationStatus::Rejected, true, false, false},
+                  {InvitationStatus::InvitedAndWaiting, false, true, false},
+                  {InvitationStatus::CantInviteCauseYourGroupCapIsFull, false, false, true},
+                  {InvitationStatus::AlreadyInSameGroups, false, false, false}};
+  for (const auto& c : statuses) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    rows[0]->ShowStatus(c.status);
+    EXPECT_EQ(rows[0]->inviteBtn->gameObject().ActiveSelf(), c.invite);
+    EXPECT_EQ(rows[0]->waitingButton->gameObject().ActiveSelf(), c.waiting);
+    EXPECT_EQ(rows[0]->deactivatedInviteBtn->gameObject().ActiveSelf(), c.full);
+  }
+  rows[0]->OnGroupDetailsReady(std::string("Lions"));
+  EXPECT_EQ(rows[0]->herClanName->GetText(), "Lions");
+}
+
+TEST_F(ReferralScreensTest, WithoutAcceptedFriendsTheFriendsPageShowsOnlyItsEmptyState) {
+  VisitIdleMap();
+  ASSERT_TRUE(engine::Resources::HasTemplate(SocialViewPaths::ClanFriendsState));
+  ClanFriendsStateController* tab = &ShowFriendsPage(*scene, harness);
   EXPECT_TRUE(tab->noFriendStateParent->ActiveSelf());
   EXPECT_FALSE(tab->normalState->ActiveSelf());
   EXPECT_EQ(tab->addFriendBtnText->GetText(), "Enter a referral code")
