@@ -16,7 +16,10 @@
 #include "platform/engine/Transform.h"
 #include "server/ServerData.h"
 #include "social/FriendManager.h"
+#include "platform/gui/InputField.h"
+#include "social/screens/AddFriendCodeController.h"
 #include "social/screens/ClanFriendsStateController.h"
+#include "social/screens/ReferralEnterCodePopupController.h"
 #include "social/screens/FriendDetailsController.h"
 #include "social/screens/ReferralController.h"
 #include "social/screens/ReferralRewardEntityController.h"
@@ -221,6 +224,51 @@ TEST_F(ReferralScreensTest, WithoutAcceptedFriendsTheFriendsPageShowsOnlyItsEmpt
   EXPECT_FALSE(tab->normalState->ActiveSelf());
   EXPECT_EQ(tab->addFriendBtnText->GetText(), "Enter a referral code")
       << "enterReferralCode while no friend is accepted";
+}
+
+}  // namespace
+}  // namespace tilvane::social::testing
+
+namespace tilvane::social::testing {
+namespace {
+
+TEST_F(ReferralScreensTest, TheEnterCodePopupStaysOpenWithoutAConnection) {
+  VisitIdleMap();
+  App<server::ServerData>().Session.reset();
+  auto* popup = Scene<ReferralEnterCodePopupController::Factory>().Create();
+  harness.RunFrames(2);
+  const engine::Ref<ReferralEnterCodePopupController> alive(popup);
+  const int errors = OpenErrorPopups();
+  popup->code->SetText("friendly");
+  harness.RunFor(0.6);
+  popup->_EnterButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(OpenErrorPopups() - errors, 1) << "the no-connection message";
+  ASSERT_TRUE(alive.IsAlive());
+  EXPECT_FALSE(popup->gameObject().IsDestroying());
+}
+
+TEST_F(ReferralScreensTest, TheCodeFieldRefusesABlankCodeAndLocksOnceACodeIsUsed) {
+  VisitIdleMap();
+  Referral().SetIsCodeUsed(false);
+  ClanFriendsStateController& tab = ShowFriendsPage(*scene, harness);
+  AddFriendCodeController& field = *tab.addFriendCodeController;
+  TakeMessages();
+  field.codeInputField->SetText("   ");
+  EXPECT_TRUE(field.inputFieldPlaceHolder->gameObject().ActiveSelf()) << "a blank text shows the placeholder";
+  harness.RunFor(0.6);
+  field.addFriendBtn->onClick.Invoke();
+  harness.RunFrames(5);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"addFriendInvalidCodeError"});
+
+  field.codeInputField->SetText("roya");
+  Referral().SetIsCodeUsed(true);
+  EXPECT_TRUE(field.IsLocked());
+  EXPECT_FALSE(field.addFriendBtn->interactable);
+  EXPECT_FALSE(field.codeInputField->interactable);
+  EXPECT_EQ(field.codeInputField->GetText(), "roya");
+  EXPECT_FALSE(field.inputFieldPlaceHolder->gameObject().ActiveSelf());
+  EXPECT_EQ(field.buttonText->GetText(), "This code has already been used.") << "codeUsedBeforeText";
 }
 
 }  // namespace
