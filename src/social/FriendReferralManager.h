@@ -51,6 +51,8 @@ class PlayerPrefsManager;
 
 namespace tilvane::social {
 
+class ConfigTexts;
+
 // The map's referral popups, as the referral feature opens them.
 class IReferralPopups {
  public:
@@ -166,6 +168,7 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   analytics::DesignEventEmitter* _designEvents = nullptr;
   app::IShareSheet* _shareSheet = nullptr;
   IReferralScreens* _screens = nullptr;
+  const ConfigTexts* _texts = nullptr;
 
   std::uint64_t _connectHandler = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

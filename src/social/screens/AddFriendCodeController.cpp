@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/text/StringDatabase.h"
+#include "social/ConfigTexts.h"
 #include "app/config/Messages.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -29,7 +29,7 @@ bool IsBlank(const std::string& text) {
 
 void AddFriendCodeController::Inject(di::Injector& in) {
   in.Optional(_referralManager).Optional(_uiEventManager).Optional(_uiMessageManager).Optional(_messages);
-  in.Optional(_strings).Optional(_playerPrefsManager);
+  in.Optional(_texts).Optional(_playerPrefsManager);
 }
 
 void AddFriendCodeController::Start() {
@@ -57,7 +57,7 @@ void AddFriendCodeController::Setup(std::function<void()> shareCodeBtnExtraListe
   if (inputFieldPlaceHolder != nullptr && _messages != nullptr) {
     const bool usedBefore = _playerPrefsManager != nullptr && _playerPrefsManager->ReferralData &&
                             _playerPrefsManager->ReferralData->DidIUsedReferralBefore();
-    inputFieldPlaceHolder->SetText(MessageText(_strings, usedBefore ? _messages->enterFriendCode : _messages->enterReferralCode));
+    inputFieldPlaceHolder->SetText(MessageText(_texts, usedBefore ? _messages->enterFriendCode : _messages->enterReferralCode));
   }
   if (_bound) return;
   _bound = true;
@@ -86,7 +86,7 @@ void AddFriendCodeController::DisableAndSetTextToUsedCode(const std::string& use
     codeInputField->SetTextWithoutNotify(usedCode);
   }
   if (inputFieldPlaceHolder != nullptr) inputFieldPlaceHolder->gameObject().SetActive(false);
-  if (buttonText != nullptr && _messages != nullptr) buttonText->SetText(MessageText(_strings, _messages->codeUsedBeforeText));
+  if (buttonText != nullptr && _messages != nullptr) buttonText->SetText(MessageText(_texts, _messages->codeUsedBeforeText));
 }
 
 void AddFriendCodeController::AddFriendWithCode(const std::string& friendCode) {

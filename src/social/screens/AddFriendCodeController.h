@@ -12,8 +12,7 @@
 
 namespace tilvane::app {
 struct Messages;
-class StringDatabase;
-}  // namespace tilvane::app
+}
 namespace tilvane::gui {
 class Button;
 class InputField;
@@ -29,6 +28,7 @@ class UIMessageManager;
 
 namespace tilvane::social {
 
+class ConfigTexts;
 class ReferralManager;
 
 class AddFriendCodeController final : public engine::Component, public di::IInjectable {
@@ -60,7 +60,7 @@ class AddFriendCodeController final : public engine::Component, public di::IInje
   ui::UIEventManager* _uiEventManager = nullptr;
   ui::UIMessageManager* _uiMessageManager = nullptr;
   const app::Messages* _messages = nullptr;
-  const app::StringDatabase* _strings = nullptr;
+  const ConfigTexts* _texts = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   std::function<void()> _extra;
   bool _bound = false;

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/text/StringDatabase.h"
+#include "social/ConfigTexts.h"
 #include "app/config/Messages.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -24,7 +24,7 @@ namespace tilvane::social {
 
 void ClanFriendsStateController::Inject(di::Injector& in) {
   in.Optional(_friendManager).Optional(_referralManager).Optional(_uiEventManager);
-  in.Optional(_addFriendPopupFactory).Optional(_invitationRowFactory).Optional(_messages).Optional(_strings);
+  in.Optional(_addFriendPopupFactory).Optional(_invitationRowFactory).Optional(_messages).Optional(_texts);
   in.Optional(_detailsFactory);
 }
 
@@ -89,7 +89,7 @@ void ClanFriendsStateController::ShowStates(const std::vector<backend::User>& ac
   if (normalState != nullptr) normalState->SetActive(any);
   if (shareCodeCodeBtnController != nullptr) shareCodeCodeBtnController->Setup();
   if (addFriendBtnText != nullptr && _messages != nullptr)
-    addFriendBtnText->SetText(MessageText(_strings, any ? _messages->enterFriendCode : _messages->enterReferralCode));
+    addFriendBtnText->SetText(MessageText(_texts, any ? _messages->enterFriendCode : _messages->enterReferralCode));
   if (!any || _friendManager == nullptr) return;
   if (_invitationRowFactory != nullptr && friendListParent != nullptr) {
     for (const FriendManager::Pair& invitation : _friendManager->GetInvitationsSentForMe()) {

@@ -16,8 +16,7 @@
 
 namespace tilvane::app {
 struct Messages;
-class StringDatabase;
-}  // namespace tilvane::app
+}
 namespace tilvane::engine {
 class GameObject;
 }
@@ -31,6 +30,7 @@ class UIEventManager;
 
 namespace tilvane::social {
 
+class ConfigTexts;
 class AddFriendCodeController;
 class FriendManager;
 class ReferralManager;
@@ -68,7 +68,7 @@ class ClanFriendsStateController final : public engine::Component, public di::II
   FriendInvitationDetailsController::Factory* _invitationRowFactory = nullptr;
   FriendDetailsController::Factory* _detailsFactory = nullptr;
   const app::Messages* _messages = nullptr;
-  const app::StringDatabase* _strings = nullptr;
+  const ConfigTexts* _texts = nullptr;
   bool _bound = false;
   // Each Setup counts up; an older reading that completes late builds nothing.
   int _generation = 0;

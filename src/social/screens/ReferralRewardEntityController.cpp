@@ -1,6 +1,6 @@
 #include "social/screens/ReferralRewardEntityController.h"
 
-#include "app/text/StringDatabase.h"
+#include "social/ConfigTexts.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +17,7 @@
 namespace tilvane::social {
 
 void ReferralRewardEntityController::Inject(di::Injector& in) {
-  in.Optional(_groupFeatureConfig).Optional(_strings).Optional(_playerPrefsManager).Optional(_uiEventManager).Optional(_uiHelper);
+  in.Optional(_groupFeatureConfig).Optional(_texts).Optional(_playerPrefsManager).Optional(_uiEventManager).Optional(_uiHelper);
 }
 
 std::string ReferralRewardEntityController::IconOf(const app::RewardContent& reward) const {
@@ -35,7 +35,7 @@ void ReferralRewardEntityController::Setup(int num, const app::RewardContent& re
   if (numberText != nullptr) numberText->SetText(std::to_string(num));
   if (_groupFeatureConfig != nullptr && _index >= 0 &&
       _index < static_cast<int>(_groupFeatureConfig->referralRewardsInfo.size()))
-    desc = EntryText(_strings, _groupFeatureConfig->referralRewardsInfo[static_cast<std::size_t>(_index)]);
+    desc = TextOf(_texts, _groupFeatureConfig->referralRewardsInfo[static_cast<std::size_t>(_index)]);
   if (!_bound) {
     _bound = true;
     const engine::Ref<ReferralRewardEntityController> self(this);

@@ -10,8 +10,7 @@
 
 namespace tilvane::app {
 struct GroupFeatureConfig;
-class StringDatabase;
-}  // namespace tilvane::app
+}
 namespace tilvane::engine {
 class GameObject;
 }
@@ -30,6 +29,7 @@ class UIHelper;
 
 namespace tilvane::social {
 
+class ConfigTexts;
 class ReferralRewardHintController;
 
 class ReferralRewardEntityController final : public engine::Component, public di::IInjectable {
@@ -56,7 +56,7 @@ class ReferralRewardEntityController final : public engine::Component, public di
   std::string IconOf(const app::RewardContent& reward) const;
 
   const app::GroupFeatureConfig* _groupFeatureConfig = nullptr;
-  const app::StringDatabase* _strings = nullptr;
+  const ConfigTexts* _texts = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   const ui::UIHelper* _uiHelper = nullptr;

@@ -1,14 +1,13 @@
 #include "social/screens/SocialScreenHelpers.h"
 
-#include "app/config/LocalizationEntry.h"
 #include "app/config/UIMessageContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/WidgetTweens.h"
+#include "social/ConfigTexts.h"
 #include "ui/kit/UIEventManager.h"
-#include "ui/kit/UIMessageText.h"
 
 namespace tilvane::social {
 
@@ -18,19 +17,8 @@ void BindPress(ui::UIEventManager* events, gui::Button* button, std::function<vo
   else button->onClick.Add(std::move(action));
 }
 
-std::string MessageText(const app::StringDatabase* strings, const app::UIMessageContent& content) {
-  if (strings != nullptr) {
-    if (auto text = ui::UIMessageText::Localize(*strings, content.localizedMessage, {}, ui::UIMessageText::KeyOf(content)))
-      return *text;
-  }
-  return content.localizedMessage.defaultValue;
-}
-
-std::string EntryText(const app::StringDatabase* strings, const app::LocalizationEntry& entry) {
-  if (strings != nullptr) {
-    if (auto text = ui::UIMessageText::Localize(*strings, entry)) return *text;
-  }
-  return entry.defaultValue;
+std::string MessageText(const ConfigTexts* texts, const app::UIMessageContent& content) {
+  return TextOf(texts, content.localizedMessage);
 }
 
 void ShrinkAndDestroy(engine::GameObject& row) {

@@ -5,8 +5,6 @@
 #include <string>
 
 namespace tilvane::app {
-struct LocalizationEntry;
-class StringDatabase;
 struct UIMessageContent;
 }  // namespace tilvane::app
 namespace tilvane::engine {
@@ -25,12 +23,10 @@ namespace tilvane::social {
 // straight on the button. Nothing for a null button.
 void BindPress(ui::UIEventManager* events, gui::Button* button, std::function<void()> action);
 
-// The message's text in the selected language; the record's own default text without a string table, or when
-// the table has none.
-std::string MessageText(const app::StringDatabase* strings, const app::UIMessageContent& content);
+class ConfigTexts;
 
-// An entry of the messages' table in the selected language, else its default text.
-std::string EntryText(const app::StringDatabase* strings, const app::LocalizationEntry& entry);
+// The message's text as this edition shows it (ConfigTexts).
+std::string MessageText(const ConfigTexts* texts, const app::UIMessageContent& content);
 
 // Shrinks the row to nothing over 0.5 s, then destroys it.
 void ShrinkAndDestroy(engine::GameObject& row);

@@ -153,6 +153,8 @@ TEST_F(ReferralScreensTest, TheSharePopupSendsToEachAppAloneAndARefusedSheetShow
     EXPECT_EQ(request.target.packageName, app.package);
     EXPECT_EQ(request.target.className, app.activity);
     EXPECT_EQ(request.subject, "") << "an app share passes only the text";
+    EXPECT_EQ(request.text.rfind("Join me in Tilvane and get 200 coins", 0), 0u)
+        << "the selected language's text with the reward: " << request.text;
   }
   sheet->result = app::ShareResult::NotShared;
   const int errors = OpenErrorPopups();
