@@ -61,9 +61,9 @@ gui::Text& Text(GameObject& parent, const char* name, int size, Vector2 box, Vec
 }
 
 gui::Button& Captioned(GameObject& parent, const char* name, std::string_view sprite, Vector2 size, Vector2 at,
-                       const char* key, std::string_view english, gui::Text** label = nullptr) {
+                       const char* key, std::string_view english, gui::Text** label = nullptr, int textSize = 36) {
   gui::Button& button = PressButton(parent, name, sprite, size, at);
-  gui::Text& text = Text(button.gameObject(), "Label", 36, size, {}, key, english, Color::White());
+  gui::Text& text = Text(button.gameObject(), "Label", textSize, size, {}, key, english, Color::White());
   if (label != nullptr) *label = &text;
   return button;
 }
@@ -107,8 +107,9 @@ AddFriendCodeController& CodeRow(GameObject& parent, Vector2 at) {
   Place(row, {860, 120}, at);
   auto& code = row.AddComponent<AddFriendCodeController>();
   code.codeInputField = &CodeField(row, {540, 110}, {-150, 0}, &code.inputFieldPlaceHolder);
+  // Small enough for the longer label of a used code.
   code.addFriendBtn = &Captioned(row, "AddFriendButton", "button_green", {280, 110}, {290, 0}, "friends.add", "Add",
-                                 &code.buttonText);
+                                 &code.buttonText, 26);
   return code;
 }
 
