@@ -28,21 +28,6 @@ void ClanFriendsStateController::Inject(di::Injector& in) {
   in.Optional(_detailsFactory);
 }
 
-namespace {
-
-void ClearRows(engine::GameObject* parent) {
-  if (parent == nullptr) return;
-  const std::vector<engine::Transform*> rows = parent->transform().Children();
-  for (engine::Transform* row : rows) engine::Destroy(&row->gameObject());
-}
-
-void Adopt(engine::Component& row, engine::GameObject& parent) {
-  row.transform().SetParent(&parent.transform(), false);
-  row.transform().SetLocalScale({1, 1, 1});
-}
-
-}  // namespace
-
 int ClanFriendsStateController::LevelOf(const backend::User& user) {
   // The public record is a peer's: anything but a whole number is no level.
   const nlohmann::json metadata = nlohmann::json::parse(user.Metadata, nullptr, false);
@@ -94,14 +79,14 @@ void ClanFriendsStateController::ShowStates(const std::vector<backend::User>& ac
   if (_invitationRowFactory != nullptr && friendListParent != nullptr) {
     for (const FriendManager::Pair& invitation : _friendManager->GetInvitationsSentForMe()) {
       FriendInvitationDetailsController* row = _invitationRowFactory->Create();
-      Adopt(*row, *friendListParent);
+      AdoptRow(*row, *friendListParent);
       row->Setup(invitation);
     }
   }
   if (_detailsFactory == nullptr || friendDetailsParent == nullptr) return;
   for (const backend::User& user : acceptedFriends) {
     FriendDetailsController* details = _detailsFactory->Create();
-    Adopt(*details, *friendDetailsParent);
+    AdoptRow(*details, *friendDetailsParent);
     details->Setup(user.DisplayName.empty() ? user.Username : user.DisplayName, LevelOf(user), user.Id);
   }
 }

@@ -10,26 +10,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "social/FriendHeartExchangeManager.h"
+#include "social/screens/SocialScreenHelpers.h"
 #include "teams/state/TeamStorageManager.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageManager.h"
 
 namespace tilvane::social {
-namespace {
-
-void ClearRows(engine::GameObject* parent) {
-  if (parent == nullptr) return;
-  const std::vector<engine::Transform*> rows = parent->transform().Children();
-  for (engine::Transform* row : rows) engine::Destroy(&row->gameObject());
-}
-
-void Adopt(engine::Component& row, engine::GameObject& parent) {
-  row.transform().SetParent(&parent.transform(), false);
-  row.transform().SetLocalScale({1, 1, 1});
-}
-
-}  // namespace
-
 void InboxStateController::Inject(di::Injector& in) {
   in.Optional(_teamStorageManager).Optional(_lifeManager).Optional(_uiEventManager).Optional(_uiMessageManager);
   in.Optional(_recordFactory).Optional(_heartExchangeManager).Optional(_heartRowFactory);
@@ -51,7 +37,7 @@ void InboxStateController::Setup() {
             if (InboxStateController* me = self.Get()) me->OnAcceptButtonClicked(accepted, std::move(onSuccess));
           },
           record);
-      Adopt(*row, *helpedResourcesParent);
+      AdoptRow(*row, *helpedResourcesParent);
     }
   } else if (emptyText != nullptr) {
     emptyText->SetActive(true);
@@ -70,7 +56,7 @@ void InboxStateController::ShowFriendHearts() {
     for (const FriendHeartExchangeManager::Pair& heart : me->_heartExchangeManager->CachedClaimableHearts()) {
       if (!heart.channelMessage) continue;
       ReceiveLifeFromFriendRowController* row = me->_heartRowFactory->Create();
-      Adopt(*row, *me->friendHeartsParent);
+      AdoptRow(*row, *me->friendHeartsParent);
       row->Setup(heart.channelMessage->SenderId, heart.channelMessage->MessageId, heart.channelMessage->Username, "");
     }
   });

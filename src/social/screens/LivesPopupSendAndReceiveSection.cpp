@@ -105,8 +105,7 @@ void LivesPopupSendAndReceiveSection::ShowFriends() {
     if (me->_rowFactory == nullptr || me->friendsParent == nullptr) return;
     for (const backend::User& user : friends) {
       SendOrReceiveLiveFriendPresenter* row = me->_rowFactory->Create();
-      row->transform().SetParent(&me->friendsParent->transform(), false);
-      row->transform().SetLocalScale({1, 1, 1});
+      AdoptRow(*row, *me->friendsParent);
       row->friendUserId = user.Id;
       row->SetFriendName(user.DisplayName.empty() ? user.Username : user.DisplayName);
       if (me->_profileAvatarManager != nullptr && row->friendAvatar != nullptr)

@@ -50,8 +50,7 @@ void ReferralController::Start() {
     const auto& ladder = _groupFeatureConfig->referralRewards;
     for (std::size_t i = 0; i < ladder.size(); ++i) {
       ReferralRewardEntityController* step = _entityFactory->Create();
-      step->transform().SetParent(&rewardEntityParent->transform(), false);
-      step->transform().SetLocalScale({1, 1, 1});
+      AdoptRow(*step, *rewardEntityParent);
       step->hint = hint;
       _rewardEntityList.push_back(step);
       step->Setup(static_cast<int>(i) + 1, ladder[i]);

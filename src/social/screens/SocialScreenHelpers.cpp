@@ -1,9 +1,12 @@
 #include "social/screens/SocialScreenHelpers.h"
 
+#include <vector>
+
 #include "app/config/UIMessageContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/WidgetTweens.h"
 #include "social/ConfigTexts.h"
@@ -19,6 +22,17 @@ void BindPress(ui::UIEventManager* events, gui::Button* button, std::function<vo
 
 std::string MessageText(const ConfigTexts* texts, const app::UIMessageContent& content) {
   return TextOf(texts, content.localizedMessage);
+}
+
+void ClearRows(engine::GameObject* parent) {
+  if (parent == nullptr) return;
+  const std::vector<engine::Transform*> rows = parent->transform().Children();
+  for (engine::Transform* row : rows) engine::Destroy(&row->gameObject());
+}
+
+void AdoptRow(engine::Component& row, engine::GameObject& parent) {
+  row.transform().SetParent(&parent.transform(), false);
+  row.transform().SetLocalScale({1, 1, 1});
 }
 
 void ShrinkAndDestroy(engine::GameObject& row) {

@@ -8,6 +8,7 @@ namespace tilvane::app {
 struct UIMessageContent;
 }  // namespace tilvane::app
 namespace tilvane::engine {
+class Component;
 class GameObject;
 }
 namespace tilvane::gui {
@@ -27,6 +28,11 @@ class ConfigTexts;
 
 // The message's text as this edition shows it (ConfigTexts).
 std::string MessageText(const ConfigTexts* texts, const app::UIMessageContent& content);
+
+// Destroys every row under `parent` (nothing for a null parent).
+void ClearRows(engine::GameObject* parent);
+// Puts a row a factory made under `parent`, at scale one.
+void AdoptRow(engine::Component& row, engine::GameObject& parent);
 
 // Shrinks the row to nothing over 0.5 s, then destroys it.
 void ShrinkAndDestroy(engine::GameObject& row);

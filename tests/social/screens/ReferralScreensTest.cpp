@@ -93,6 +93,19 @@ TEST_F(ReferralScreensTest, ALaterStepRunsTheBarFirstAndClosingMidRunKeepsTheNot
   EXPECT_EQ(Coins() - coins, Ladder()[1].amount);
 }
 
+TEST_F(ReferralScreensTest, PastTheLastStepAWaitingNotificationPaysTheLastStepAgainAtOnce) {
+  VisitIdleMap();
+  const int steps = static_cast<int>(Ladder().size());
+  Referral().SetReferralRewardStep(steps);
+  Referral().SetNumberOfInvites(steps);
+  Manager().AddWaitingNotificationId("code-claimed-5");
+  const int coins = Coins();
+  ReferralController* popup = Open();
+  EXPECT_FALSE(popup->IsAnimating());
+  EXPECT_EQ(Coins() - coins, Ladder().back().amount);
+  EXPECT_EQ(Referral().ReferralRewardStep(), steps);
+}
+
 TEST_F(ReferralScreensTest, AtTheInvitationLimitEachWaitingNotificationShowsTheLimitMessageAndNothingIsPaid) {
   VisitIdleMap();
   const int limit = App<app::ReferralConfig>().maxNumberOfInvites;
