@@ -10,12 +10,14 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
+#include "social/HelpTeammateEventManager.h"
 
 namespace tilvane::level {
 
 using live_events::LiveEventType;
 
 bool LiveEventsCollection::Event::IsActiveInCoreGame(app::CoreLevelContext context) const {
+  if (activeInCoreGame) return activeInCoreGame(context);
   if (manager)
     return manager->IsActiveInCoreGame(context, false) && manager->IsEventActive() &&
            manager->IsEventActiveInContext(context);
@@ -28,7 +30,7 @@ WarningItemData LiveEventsCollection::Event::GetWarningData(app::CoreLevelContex
 }
 
 LiveEventsCollection::LiveEventsCollection() {
-  for (LiveEventType type : {LiveEventType::SeasonPass, LiveEventType::RewardPass, LiveEventType::Parrot,
+  for (LiveEventType type : {LiveEventType::HelpTeammate, LiveEventType::SeasonPass, LiveEventType::RewardPass, LiveEventType::Parrot,
                              LiveEventType::InstantShowDown, LiveEventType::NewMission, LiveEventType::TeamChest,
                              LiveEventType::TeamsTournament, LiveEventType::KnightRace, LiveEventType::RocketCannon,
                              LiveEventType::SpaceRace}) {
@@ -56,6 +58,12 @@ void LiveEventsCollection::Inject(di::Injector& in) {
   wire(LiveEventType::InstantShowDown, instantShowDown);
   wire(LiveEventType::KnightRace, knightRace);
   wire(LiveEventType::SpaceRace, spaceRace);
+  social::HelpTeammateEventManager* helpTeammate = nullptr;
+  in.Optional(helpTeammate);
+  if (helpTeammate == nullptr) return;
+  Find(LiveEventType::HelpTeammate)->activeInCoreGame = [helpTeammate](app::CoreLevelContext context) {
+    return helpTeammate->IsActiveInCoreGame(context, false);
+  };
 }
 
 LiveEventsCollection::Event* LiveEventsCollection::Find(LiveEventType type) {

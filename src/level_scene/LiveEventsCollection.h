@@ -1,9 +1,11 @@
 // Application-wide object of the level scene: the live events the combined leave warning asks, in its order
-// (season pass, reward pass, parrot, instant showdown, new mission, team chest, teams tournament, knight
-// race, rocket cannon, space race), then the second-generation events of the live-event centre. An entry
-// whose manager is bound asks it; until each event's manager is wired here, its entry stands for it:
-// inactive unless a test, tool or adapter turns it on, with the warning line it would report.
+// (help teammate, season pass, reward pass, parrot, instant showdown, new mission, team chest, teams
+// tournament, knight race, rocket cannon, space race), then the second-generation events of the live-event
+// centre. An entry whose manager is bound asks it; until each event's manager is wired here, its entry stands
+// for it: inactive unless a test, tool or adapter turns it on, with the warning line it would report. The
+// help-teammate event answers for the levels played for a teammate, with a warning line of nothing.
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,10 @@ class BaseLiveEventManager;
 class LiveEventCenter;
 }  // namespace tilvane::live_events
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::level {
 
 class LiveEventsCollection {
@@ -31,6 +37,8 @@ class LiveEventsCollection {
     WarningItemData warningData;
     // The real event; the stand-in fields above are not read while it is set.
     const live_events::BaseLiveEventManager* manager = nullptr;
+    // The event's own answer to whether it takes part, for an event outside the live-event base.
+    std::function<bool(app::CoreLevelContext)> activeInCoreGame;
 
     // The event takes part in a level of the context: in it, running, and running in that context.
     bool IsActiveInCoreGame(app::CoreLevelContext context) const;

@@ -25,6 +25,7 @@
 #include "storage/FileTime.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ReferralData.h"
+#include "social/ConfigTexts.h"
 
 namespace tilvane::social {
 
@@ -47,6 +48,7 @@ FriendReferralManager::~FriendReferralManager() { Dispose(); }
 
 void FriendReferralManager::Inject(di::Injector& in) {
   in(_serverData)(_playerPrefsManager)
+      .Optional(_texts)
       .Optional(_referralConfig)
       .Optional(_groupFeatureConfig)
       .Optional(_coreMetaData)
@@ -151,7 +153,7 @@ async::Task<> FriendReferralManager::ClaimCode(std::string code) {
   // The server has taken the claim: its reward is paid whatever the friend request does.
   const app::ShopItem coins{app::ResourceType::Coin, CodeEnteredCoins};
   if (_rewardManager) _rewardManager->GrantRewards({coins});
-  if (_screens) _screens->ShowReward({coins}, _referralConfig ? _referralConfig->codeEntered.defaultValue : "", {});
+  if (_screens) _screens->ShowReward({coins}, _referralConfig ? TextOf(_texts, _referralConfig->codeEntered) : "", {});
   if (_designEvents) _designEvents->OnEnterInvitationCode();
   if (!requested && _screens) _screens->ShowAddFriendError(UseRefCodeFailureCause::None);
 }
@@ -247,7 +249,7 @@ void FriendReferralManager::GetReward(const std::vector<app::RewardContent>& rew
   const int steps = static_cast<int>(rewards.size());
   if (data.ReferralRewardStep() >= steps) data.SetReferralRewardStep(steps - 1);
   const app::RewardContent& step = rewards[static_cast<std::size_t>(std::max(0, data.ReferralRewardStep()))];
-  const std::string codeUsed = _referralConfig ? _referralConfig->codeUsed.defaultValue : std::string();
+  const std::string codeUsed = _referralConfig ? TextOf(_texts, _referralConfig->codeUsed) : std::string();
   bool paid = true;
   switch (step.rewardType) {
     case app::RewardType::Resource: {
@@ -290,8 +292,8 @@ void FriendReferralManager::GetReward(const std::vector<app::RewardContent>& rew
 
 std::string FriendReferralManager::ShareBody() const {
   if (!_referralConfig) return {};
-  return text::Format(_referralConfig->shareText.defaultValue, _referralConfig->inviteReward.Count, Username(),
-                      _referralConfig->shareUrl.defaultValue);
+  return text::Format(TextOf(_texts, _referralConfig->shareText), _referralConfig->inviteReward.Count, Username(),
+                      TextOf(_texts, _referralConfig->shareUrl));
 }
 
 void FriendReferralManager::ShareCodeWithApp(const ShareTarget& shareTarget) {
@@ -318,7 +320,7 @@ void FriendReferralManager::ShareWithOtherOptions(std::function<void()> onFailur
     Call(onFailure);
     return;
   }
-  const std::string subject = _referralConfig ? _referralConfig->shareSubject.defaultValue : std::string();
+  const std::string subject = _referralConfig ? TextOf(_texts, _referralConfig->shareSubject) : std::string();
   _shareSheet->Share(subject, ShareBody(), "",
                      [onFailure = std::move(onFailure), onComplete = std::move(onComplete)](app::ShareResult result,
                                                                                             const std::string&) {

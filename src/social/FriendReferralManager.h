@@ -51,6 +51,8 @@ class PlayerPrefsManager;
 
 namespace tilvane::social {
 
+class ConfigTexts;
+
 // The map's referral popups, as the referral feature opens them.
 class IReferralPopups {
  public:
@@ -138,6 +140,11 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   bool ShowPopupOnDemand = false;
   // For tests and tools: the referral state counts as ready.
   bool IsReferralStateReady = false;
+  // For the cheat panel and tests: a code-1 notification waits to be paid, as a check would have found it.
+  void AddWaitingNotificationId(std::string id) {
+    _cachedNotificationIds.push_back(std::move(id));
+    _hasNewNotif = true;
+  }
   const std::vector<std::string>& CachedNotificationIds() const { return _cachedNotificationIds; }
   const ShareData& LastShareData() const { return _shareData; }
   const ShareTarget& LastShareTarget() const { return _shareTarget; }
@@ -161,6 +168,7 @@ class FriendReferralManager : public di::IInitializable, public di::IDisposable 
   analytics::DesignEventEmitter* _designEvents = nullptr;
   app::IShareSheet* _shareSheet = nullptr;
   IReferralScreens* _screens = nullptr;
+  const ConfigTexts* _texts = nullptr;
 
   std::uint64_t _connectHandler = 0;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -13,6 +13,7 @@
 #include "platform/di/Injector.h"
 #include "platform/text/Format.h"
 #include "server/ServerData.h"
+#include "social/ConfigTexts.h"
 #include "social/ChatMessageManager.h"
 #include "social/FriendManager.h"
 #include "social/NakamaNotificationManager.h"
@@ -40,6 +41,7 @@ ReferralManager::~ReferralManager() = default;
 
 void ReferralManager::Inject(di::Injector& in) {
   in(_playerPrefsManager)
+      .Optional(_texts)
       .Optional(_serverData)
       .Optional(_chatMessageManager)
       .Optional(_friendManager)
@@ -253,9 +255,9 @@ void ReferralManager::ShareReferralCode(std::function<void()> onFailure, std::fu
   const std::string code = _serverData && _serverData->Session ? _serverData->Session->Username : std::string();
   std::string subject, body, link;
   if (_referralConfig) {
-    subject = _referralConfig->shareSubject.defaultValue;
-    body = text::Format(_referralConfig->shareText.defaultValue, _referralConfig->inviteReward.Count, code);
-    link = _referralConfig->shareUrl.defaultValue;
+    subject = TextOf(_texts, _referralConfig->shareSubject);
+    body = text::Format(TextOf(_texts, _referralConfig->shareText), _referralConfig->inviteReward.Count, code);
+    link = TextOf(_texts, _referralConfig->shareUrl);
   }
   _shareSheet->Share(subject, body, link,
                      [onFailure = std::move(onFailure), onComplete = std::move(onComplete)](app::ShareResult result,

@@ -37,6 +37,7 @@ class PlayerPrefsManager;
 namespace tilvane::social {
 
 class ChatMessageManager;
+class ConfigTexts;
 class FriendManager;
 class NakamaNotificationManager;
 
@@ -87,6 +88,7 @@ class ReferralManager {
   economy::RewardManager* _rewardManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::IShareSheet* _shareSheet = nullptr;
+  const ConfigTexts* _texts = nullptr;
   std::vector<storage::ReferralClaimableReward> _claimableRewards;
   bool _tookSavedRewards = false;
 };

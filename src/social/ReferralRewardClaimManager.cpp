@@ -5,13 +5,14 @@
 #include "app/services/TilvaneGameEvents.h"
 #include "platform/di/Injector.h"
 #include "platform/text/Format.h"
+#include "social/ConfigTexts.h"
 #include "social/FriendReferralManager.h"
 #include "social/ReferralManager.h"
 
 namespace tilvane::social {
 
 void ReferralRewardClaimManager::Inject(di::Injector& in) {
-  in(_referralManager).Optional(_screens).Optional(_messages).Optional(_eventSystem);
+  in(_referralManager).Optional(_screens).Optional(_messages).Optional(_eventSystem).Optional(_texts);
 }
 
 void ReferralRewardClaimManager::TryClaimOneReward(std::function<void()> doneAction) {
@@ -40,9 +41,9 @@ std::string ReferralRewardClaimManager::GetDescription(storage::ReferralRewardCa
   if (_messages == nullptr) return "...";
   switch (cause) {
     case storage::ReferralRewardCause::MyReferralIsUsed:
-      return text::Format(_messages->someOneUsedMyReferral.localizedMessage.defaultValue, userDisplayName);
+      return text::Format(TextOf(_texts, _messages->someOneUsedMyReferral.localizedMessage), userDisplayName);
     case storage::ReferralRewardCause::SomeOneAcceptedMyRequest:
-      return text::Format(_messages->iUsedSomeonesReferral.localizedMessage.defaultValue, userDisplayName);
+      return text::Format(TextOf(_texts, _messages->iUsedSomeonesReferral.localizedMessage), userDisplayName);
     default:
       return "...";
   }

@@ -17,6 +17,7 @@ class Injector;
 
 namespace tilvane::social {
 
+class ConfigTexts;
 class IReferralScreens;
 class ReferralManager;
 
@@ -39,6 +40,7 @@ class ReferralRewardClaimManager {
   ReferralManager* _referralManager = nullptr;
   IReferralScreens* _screens = nullptr;
   const app::Messages* _messages = nullptr;
+  const ConfigTexts* _texts = nullptr;
   app::TilvaneEventSystemManager* _eventSystem = nullptr;
   std::function<void()> _doneAction;
 };

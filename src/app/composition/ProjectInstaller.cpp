@@ -304,6 +304,7 @@
 #include "social/FriendHeartExchangeManager.h"
 #include "social/FriendManager.h"
 #include "social/FriendReferralManager.h"
+#include "social/ConfigTexts.h"
 #include "social/HelpTeammateEventManager.h"
 #include "social/NakamaNotificationManager.h"
 #include "social/ProfileAvatarManager.h"
@@ -601,6 +602,7 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<server::ProfileManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ChatMessageManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::BadWordsFilteringManager>().AsSingle();
+  Container.Bind<social::ConfigTexts>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::FriendManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::NakamaNotificationManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<social::ReferralManager>().AsSingle();

@@ -14,6 +14,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "social/SocialViewPaths.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/TitledPopupFrame.h"
 #include "ui/kit/UIPlacementSlots.h"
@@ -122,6 +123,12 @@ void LivesPopup(GameObject& root, bool level) {
   slot.contentContainer = &placements.transform();
 
   if (!level) {
+    // The friends feature registers its part with the map's screens: above the lives, where the panel
+    // leaves room.
+    if (engine::Resources::HasTemplate(social::SocialViewPaths::LivesSendAndReceiveSection)) {
+      GameObject& friends = engine::Resources::Instantiate(social::SocialViewPaths::LivesSendAndReceiveSection, &root.transform());
+      gui::RectTransform::Of(friends).anchoredPosition = {0, 560};
+    }
     view.getFreeLivesButton = &TextButton(root, "GetFreeLivesButton", "button_orange", {420, 110}, {0, -420}, "lives.freeLives",
                                           "Get free lives");
     view.getFreeLivesButtonDownPage =

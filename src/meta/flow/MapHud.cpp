@@ -304,11 +304,16 @@ void MapHud::Initialize() {
   Place(updateHolder, {150, 150}, {110, 380});
   Anchor(updateHolder, left);
   gui::Button& update = SideButton(updateHolder, "UpdateButton", "Hud/Update", "Update", {0.5f, 0.5f}, {});
-  auto& inbox = SideButton(root, "InboxButton", "Hud/Inbox", "Inbox", left, {110, 180})
-                    .gameObject().AddComponent<InboxButtonController>();
+  gui::Button& inboxButton = SideButton(root, "InboxButton", "Hud/Inbox", "Inbox", left, {110, 180});
+  auto& inbox = inboxButton.gameObject().AddComponent<InboxButtonController>();
+  inbox.button = &inboxButton;
+  GameObject& unread = Badge(inboxButton.gameObject(), "UnreadBadge", "button_orange", {50, 50}, 50);
+  inbox.unreadLetterText = &Label(unread, "Count", 30, {50, 50}, {}, Color::White());
   InjectInto(c, inbox);
-  auto& referral = SideButton(root, "ReferralButton", "Hud/Referral", "Friends", left, {110, -20})
-                       .gameObject().AddComponent<ReferralButtonController>();
+  gui::Button& referralButton = SideButton(root, "ReferralButton", "Hud/Referral", "Friends", left, {110, -20});
+  auto& referral = referralButton.gameObject().AddComponent<ReferralButtonController>();
+  referral.button = &referralButton;
+  InjectInto(c, referral);
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
   InjectInto(c, wardrobe);

@@ -19,6 +19,9 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
+#include "social/screens/NewProfileAvatarUnlockedPopupController.h"
+#include "social/screens/ReferralController.h"
+#include "social/screens/ReferralEnterCodePopupController.h"
 #include "teams/screens/TeamInfoPopUpController.h"
 #include "teams/screens/TeamPreJoinPopupController.h"
 #include "ui/kit/PopupController.h"
@@ -34,6 +37,10 @@ class TitledPopupController : public ui::PopupController {
 };
 
 using economy::ChainOfferPopupController;  // the event's own view
+// The friends feature's own views.
+using social::NewProfileAvatarUnlockedPopupController;
+using social::ReferralController;
+using social::ReferralEnterCodePopupController;
 
 class CatProgressionEventController final : public TitledPopupController {
  public:
@@ -96,11 +103,6 @@ class ProgressiveDiscountPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<ProgressiveDiscountPopupController*> {};
 };
 
-class NewProfileAvatarUnlockedPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<NewProfileAvatarUnlockedPopupController*> {};
-};
-
 class WardrobePopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<WardrobePopupController*> {};
@@ -149,16 +151,6 @@ class TeamChestMainPopupController final : public TitledPopupController {
 class DecorativeItemsOfferPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};
-};
-
-class ReferralController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<ReferralController*> {};
-};
-
-class ReferralEnterCodePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<ReferralEnterCodePopupController*> {};
 };
 
 using teams::TeamInfoPopUpController;  // the team screens' own popup, bound with them

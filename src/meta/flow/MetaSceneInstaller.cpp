@@ -64,6 +64,16 @@
 #include "meta/flow/NLMapScreens.h"
 #include "meta/flow/PassMapScreens.h"
 #include "meta/flow/ReferralMapScreens.h"
+#include "social/SocialViewPaths.h"
+#include "social/screens/AddFriendPopup.h"
+#include "social/screens/FriendDetailsController.h"
+#include "social/screens/FriendInvitationDetailsController.h"
+#include "social/screens/LifeDonatedRecordController.h"
+#include "social/screens/ReceiveLifeFromFriendRowController.h"
+#include "social/screens/ReferralRewardEntityController.h"
+#include "social/screens/ReferralSharePopupController.h"
+#include "social/screens/SendOrReceiveLiveFriendPresenter.h"
+#include "social/screens/SocialScreenTemplates.h"
 #include "meta/flow/LiveEventPopupHandler.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "meta/flow/MapAreaManager.h"
@@ -311,6 +321,7 @@ void MetaSceneInstaller::InstallStates() {
   Container.BindInterfacesAndSelfTo<InstantShowDownMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<NLMapScreens>().AsSingle();
   Container.BindInterfacesAndSelfTo<ReferralMapScreens>().AsSingle();
+  Container.BindInterfacesTo<ReferralPopups>().AsSingle();
   // The season and reward passes' own action comes with their factories, so it is the last of the list.
   BindAction<RewardPassActivationScenraioActionHandler>(Container);  // 20
 }
@@ -476,7 +487,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame", "Fashion game");
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
-  BindTitledPopup<NewProfileAvatarUnlockedPopupController>("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup, "popup.newAvatar", "New avatar");
+  InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("bannedPopup", p.bannedPopup));
   RegisterLetterPopupTemplate(p.letterPopup);
@@ -494,8 +505,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestMainPopupController>("TeamChestMain", CataloguePopupPaths::TeamChestMain, "popup.teamChest", "Team chest");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
-  BindTitledPopup<ReferralController>("ReferralPopup", p.ReferralPopup, "popup.inviteFriends", "Invite friends");
-  BindTitledPopup<ReferralEnterCodePopupController>("EnterReferralCodePopup", p.EnterReferralCodePopup, "popup.enterACode", "Enter a code");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   teams::TeamPreJoinPopupController::RegisterTemplate(p.teamPreJoinPopup);
@@ -570,6 +579,28 @@ void MetaSceneInstaller::InstallPassScreens(const app::UIPrefabs& p) {
   Container.BindFactory<RewardPassActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("rewardPassActivationPopup", p.rewardPassActivationPopup));
   Container.Bind<le::IPassPopupHost>().To<PassPopupHost>().AsSingle();
+}
+
+void MetaSceneInstaller::InstallSocialScreens(const app::UIPrefabs& p) {
+  // The friends, inbox, referral and avatar views; the team panel's friends page and the task list's inbox
+  // page carry theirs inside their own templates.
+  social::RegisterSocialScreenTemplates(p);
+  namespace so = social;
+  Container.BindFactory<so::ReferralController::Factory>().FromComponentInNewTemplate(TemplatePath("ReferralPopup", p.ReferralPopup));
+  Container.BindFactory<so::ReferralEnterCodePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("EnterReferralCodePopup", p.EnterReferralCodePopup));
+  Container.BindFactory<so::NewProfileAvatarUnlockedPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newProfileAvatarUnlockedPopup", p.newProfileAvatarUnlockedPopup));
+  Container.BindFactory<so::ReferralSharePopupController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::ReferralSharePopup);
+  Container.BindFactory<so::ReferralRewardEntityController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::ReferralRewardEntity);
+  Container.BindFactory<so::AddFriendPopup::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::AddFriendPopup);
+  Container.BindFactory<so::FriendInvitationDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendInvitationRow);
+  Container.BindFactory<so::FriendDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendDetails);
+  Container.BindFactory<so::LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::LifeDonatedRecord);
+  Container.BindFactory<so::ReceiveLifeFromFriendRowController::Factory>().FromComponentInNewTemplate(
+      so::SocialViewPaths::ReceiveLifeFromFriendRow);
+  Container.BindFactory<so::SendOrReceiveLiveFriendPresenter::Factory>().FromComponentInNewTemplate(
+      so::SocialViewPaths::SendOrReceiveLiveFriend);
 }
 
 void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {

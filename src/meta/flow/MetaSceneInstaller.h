@@ -46,6 +46,7 @@ class MetaSceneInstaller final : public di::Installer {
   void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
   void InstallPassScreens(const app::UIPrefabs& p);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
+  void InstallSocialScreens(const app::UIPrefabs& p);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();

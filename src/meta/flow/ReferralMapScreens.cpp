@@ -1,5 +1,6 @@
 #include "meta/flow/ReferralMapScreens.h"
 
+#include "meta/flow/TutorialManager.h"
 #include "meta/map/tasks/TaskManager.h"
 #include "platform/di/Injector.h"
 #include "social/ReferralRewardClaimManager.h"
@@ -14,7 +15,14 @@ void ReferralMapScreens::Inject(di::Injector& in) {
       .Optional(_messages)
       .Optional(_uiEventManager)
       .Optional(_rewardsCanvasFactory)
-      .Optional(_taskManager);
+      .Optional(_taskManager)
+      .Optional(_tutorialManager);
+}
+
+bool ReferralMapScreens::HasReferralTutorial() { return _tutorialManager != nullptr && _tutorialManager->HasReferralTutorial(); }
+
+void ReferralMapScreens::StartReferralTutorial() {
+  if (_tutorialManager != nullptr) _tutorialManager->StartReferralTutorial();
 }
 
 void ReferralMapScreens::Initialize() {

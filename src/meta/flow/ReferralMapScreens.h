@@ -8,6 +8,7 @@
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 #include "social/FriendReferralManager.h"
+#include "social/screens/IReferralTutorial.h"
 #include "ui/kit/RewardsCanvasController.h"
 
 namespace tilvane::di {
@@ -24,10 +25,14 @@ class UIMessageManager;
 namespace tilvane::meta {
 
 class TaskManager;
+class TutorialManager;
 
-class ReferralMapScreens final : public social::IReferralScreens, public di::IInitializable, public di::IDisposable {
+class ReferralMapScreens final : public social::IReferralScreens,
+                                 public social::IReferralTutorial,
+                                 public di::IInitializable,
+                                 public di::IDisposable {
  public:
-  using Interfaces = di::Interfaces<social::IReferralScreens>;
+  using Interfaces = di::Interfaces<social::IReferralScreens, social::IReferralTutorial>;
 
   void Inject(di::Injector& in);
   void Initialize() override;
@@ -39,6 +44,9 @@ class ReferralMapScreens final : public social::IReferralScreens, public di::IIn
                   std::function<void()> onClosed) override;
   void ShowReferralCodeDemand(std::function<void()> onConfirm) override;
   void StartReferralScenario(int taskNumber) override;
+  // The referral popup's tutorial, run by the map's tutorials.
+  bool HasReferralTutorial() override;
+  void StartReferralTutorial() override;
 
  private:
   social::FriendReferralManager* _friendReferralManager = nullptr;
@@ -47,6 +55,7 @@ class ReferralMapScreens final : public social::IReferralScreens, public di::IIn
   ui::UIEventManager* _uiEventManager = nullptr;
   ui::RewardsCanvasController::Factory* _rewardsCanvasFactory = nullptr;
   TaskManager* _taskManager = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace tilvane::meta

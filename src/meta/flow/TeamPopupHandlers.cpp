@@ -108,6 +108,10 @@ void ReferralPopupHandler::ShowReferralEnterCodePopup() {
   _popupManager->ShowPopupNext<ReferralEnterCodePopupHandler>();
 }
 
+void ReferralPopups::Inject(di::Injector& in) { in(_popupManager); }
+void ReferralPopups::ShowReferralPopup() { _popupManager->ShowPopup<ReferralPopupHandler>(); }
+void ReferralPopups::ShowReferralEnterCodePopup() { _popupManager->ShowPopup<ReferralEnterCodePopupHandler>(); }
+
 void TeamPopupHandler::Inject(di::Injector& in) {
   PopupHandlerViaFactory::Inject(in);
   in(_teamStorageManager)(_teamPanelManager);

@@ -176,6 +176,18 @@ class ReferralPopupHandler final : public PopupHandlerViaFactory<ReferralControl
 
 class ReferralEnterCodePopupHandler final : public OpenedPopupHandler<ReferralEnterCodePopupController> {};
 
+// The referral popups as the HUD's referral button opens them: at once, over the map.
+class ReferralPopups final : public social::IReferralPopups {
+ public:
+  using Interfaces = di::Interfaces<social::IReferralPopups>;
+  void Inject(di::Injector& in);
+  void ShowReferralPopup() override;
+  void ShowReferralEnterCodePopup() override;
+
+ private:
+  PopupManager* _popupManager = nullptr;
+};
+
 // The team panel, on its first tab; the team panel manager learns of the panel made, and its close reads the
 // player's team again.
 class TeamPopupHandler final

@@ -9,6 +9,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "social/SocialViewPaths.h"
 #include "teams/screens/CreateTeamTabController.h"
 #include "teams/screens/EmptyTabControllers.h"
 #include "teams/screens/JoinTeamTabController.h"
@@ -114,7 +115,10 @@ void BuildPanel(GameObject& root) {
   myTeam.BuildPage(*myTeam.parent);
   auto& rating = Page<RatingTabController>(post, "RatingPage", &ratingButton);
   Label(*rating.parent, "Empty", 40, {800, 100}, {0, 200}, Color{0.45f, 0.4f, 0.35f, 1}).SetText("Team ratings are coming soon.");
-  Page<FriendsTeamTabController>(panel, "FriendsPage", nullptr);
+  auto& friends = Page<FriendsTeamTabController>(panel, "FriendsPage", nullptr);
+  // The friends feature registers its page with the map's screens.
+  if (engine::Resources::HasTemplate(social::SocialViewPaths::ClanFriendsState))
+    engine::Resources::Instantiate(social::SocialViewPaths::ClanFriendsState, &friends.parent->transform());
   name.ratingTab = &rating;
   badgeView.ratingTab = &rating;
 

@@ -1,7 +1,13 @@
-// One avatar of the player's profile: its picture ("Avatar/<id>"), the new-avatar badge, a lock while it is
-// not earned, and a frame while it is the chosen one. A tap runs the action with the avatar's id and this view.
+// The avatar view of every list, row and popup that shows a player: the avatar's picture, a white or gold
+// frame, the check mark of the chosen avatar, a lock on one not yet earned and the new-avatar badge.
+//
+// A list's view is made by its factory and then given the avatar, its control data and the press action
+// (Setup); a view inside another template is set up by its owner, or by itself with `selfSetupAutomatically`
+// (the player's own avatar with the white frame). A press on a locked avatar hides the button for 3 s; locked or not, the press
+// action then gets the avatar id and the view.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "app/config/ProfileAvatarsConfig.h"
 #include "platform/di/IInjectable.h"
@@ -16,6 +22,12 @@ namespace tilvane::gui {
 class Button;
 class Image;
 }  // namespace tilvane::gui
+namespace tilvane::social {
+class ProfileAvatarManager;
+}
+namespace tilvane::storage {
+class PlayerPrefsManager;
+}
 
 namespace tilvane::ui {
 
@@ -23,31 +35,52 @@ class UIEventManager;
 
 class AvatarController : public engine::Component, public di::IInjectable {
  public:
-  class Factory : public di::PlaceholderFactory<AvatarController*, AvatarControlData, std::function<void(int, AvatarController*)>, app::Avatar> {};
+  using OnClickAction = std::function<void(int, AvatarController*)>;
+  class Factory : public di::PlaceholderFactory<AvatarController*> {};
 
-  // Set by the template; each may be missing.
-  gui::Image* image = nullptr;
+  // How much a chosen avatar dips when it is picked, and for how long each way.
+  static constexpr float SelectedPunchScale = 0.94f;
+  static constexpr float SelectedPunchSeconds = 0.1f;
+  static constexpr float LockedButtonHiddenSeconds = 3.0f;
+
+  // Set by the template; each may be missing (goldFrame often is).
+  gui::Image* profileImage = nullptr;
   gui::Button* button = nullptr;
-  engine::GameObject* selectedFrame = nullptr;
-  engine::GameObject* lockIcon = nullptr;
+  engine::GameObject* checkMark = nullptr;
+  engine::GameObject* whiteFrame = nullptr;
+  engine::GameObject* goldFrame = nullptr;
+  engine::GameObject* lockImage = nullptr;
   engine::GameObject* notifBadge = nullptr;
+  bool selfSetupAutomatically = false;
 
   void Inject(di::Injector& in) override;
+  // A list's avatar: shows it with its lock and badge, and binds the press to `onClick`.
+  void Setup(AvatarControlData controlData, OnClickAction onClick, const app::Avatar& avatar);
 
-  const AvatarControlData& ControlData() const { return _controlData; }
-  const std::function<void(int, AvatarController*)>& OnClick() const { return _onClick; }
-  const app::Avatar& Avatar() const { return _avatar; }
-
+  void SetupAvatar(int avatarId);
+  void SetupAsSelfAvatar();
+  void ActivateGoldenFrame();
+  void ActivateWhiteFrame();
   void SetAsSelectedAvatar(bool performAnimation);
   void SetAsUnselectAvatar();
+
+  const std::optional<AvatarControlData>& ControlData() const { return _avatarControlData; }
+  const std::optional<app::Avatar>& Avatar() const { return _avatarData; }
   bool IsSelected() const { return _selected; }
-  // Shows the lock of a view made with one (AvatarControlData::hasLock) while `locked`.
-  void SetLocked(bool locked);
+  void OnPressed();
+
+ protected:
+  void Start() override;
 
  private:
-  AvatarControlData _controlData;
+  bool IsLocked() const;
+
+  std::optional<app::Avatar> _avatarData;
+  std::optional<AvatarControlData> _avatarControlData;
   std::function<void(int, AvatarController*)> _onClick;
-  app::Avatar _avatar;
+  social::ProfileAvatarManager* _profileAvatarManager = nullptr;
+  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
+  const app::ProfileAvatarsConfig* _profileAvatarsConfig = nullptr;
   UIEventManager* _uiEventManager = nullptr;
   bool _selected = false;
 };

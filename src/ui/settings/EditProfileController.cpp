@@ -63,11 +63,10 @@ void EditProfileController::MakeProfileAvatars() {
     AvatarControlData data;
     data.hasNotif = settings.HasNewAvatarUnlockedNotifBadge() && avatar.avatarId == settings.NewUnlockedAvatarId();
     data.hasLock = true;
-    AvatarController* view = _avatarFactory->Create(
-        data, [this](int id, AvatarController* clicked) { OnAvatarProfileClick(id, clicked, true); }, avatar);
+    AvatarController* view = _avatarFactory->Create();
     if (view == nullptr) continue;
+    view->Setup(data, [this](int id, AvatarController* clicked) { OnAvatarProfileClick(id, clicked, true); }, avatar);
     if (profileAvatarsContainer != nullptr) view->transform().SetParent(profileAvatarsContainer, false);
-    view->SetLocked(!_profileAvatarManager->IsAvatarUnlocked(avatar.avatarId));
     _avatars.push_back(view);
     if (avatar.avatarId == current) OnAvatarProfileClick(avatar.avatarId, view, false);
   }

@@ -199,23 +199,35 @@ void BuildEditProfilePopup(GameObject& root) {
 void BuildProfileAvatarView(GameObject& root) {
   Place(root, {150, 150});
   auto& view = root.AddComponent<AvatarController>();
-  GameObject& frame = Child(root, "SelectedFrame");
+  GameObject& frame = Child(root, "WhiteFrame");
   Place(frame, {150, 150});
   Picture(frame, "Settings/TabSelected");
-  view.selectedFrame = &Hidden(frame);
+  view.whiteFrame = &Hidden(frame);
+  GameObject& gold = Child(root, "GoldFrame");
+  Place(gold, {150, 150});
+  Picture(gold, "Map/VariationGoldenFrame");
+  view.goldFrame = &Hidden(gold);
   GameObject& picture = Child(root, "Picture");
   Place(picture, {120, 120});
-  view.image = &Picture(picture, "Avatar/0", Color::White(), true);
-  view.button = &picture.AddComponent<gui::Button>();
+  view.profileImage = &Picture(picture, "Avatar/0");
+  GameObject& check = Child(root, "CheckMark");
+  Place(check, {44, 44}, {50, -50});
+  Picture(check, "goal_tick");
+  view.checkMark = &Hidden(check);
   GameObject& lock = Child(root, "Lock");
   Place(lock, {150, 150});
   Picture(lock, "white", Color{0, 0, 0, 0.55f});
   Localized(Label(lock, "Label", 30, {140, 60}, {}, Color::White()), "settings.profile.lockedShort", "Locked");
-  view.lockIcon = &Hidden(lock);
+  view.lockImage = &Hidden(lock);
   GameObject& badge = Child(root, "NotifBadge");
   Place(badge, {36, 36}, {55, 55});
   Picture(badge, "white", BadgeRed);
   view.notifBadge = &Hidden(badge);
+  // The press target lies over the picture, so a locked avatar can rest its button and keep its picture.
+  GameObject& press = Child(root, "Button");
+  Place(press, {150, 150});
+  Picture(press, "white", Color{0, 0, 0, 0}, true);
+  view.button = &press.AddComponent<gui::Button>();
 }
 
 void BuildRatingPopup(GameObject& root) {

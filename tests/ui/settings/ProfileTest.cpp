@@ -24,7 +24,7 @@ class ProfileTest : public SettingsFixture {
   }
   AvatarController* View(EditProfileController& popup, int id) {
     for (AvatarController* view : popup.Avatars())
-      if (view->Avatar().avatarId == id) return view;
+      if (view->Avatar()->avatarId == id) return view;
     return nullptr;
   }
   const std::string& Stored() { return prefs->SettingsData->AvatarUrl(); }
@@ -60,7 +60,7 @@ TEST_F(ProfileTest, TheCurrentAvatarIsSelectedSilentlyAndAnUnreadableOneFallsBac
     prefs->SettingsData->SetAvatarUrl(stored);
     EditProfileController& popup = OpenProfile();
     ASSERT_NE(popup.SelectedAvatar(), nullptr);
-    EXPECT_EQ(popup.SelectedAvatar()->Avatar().avatarId, selected);
+    EXPECT_EQ(popup.SelectedAvatar()->Avatar()->avatarId, selected);
     EXPECT_FALSE(popup.textCopiedNotifier->gameObject().ActiveSelf());
     engine::Destroy(popup.gameObject());
     harness.RunFrames(1);
@@ -71,12 +71,13 @@ TEST_F(ProfileTest, ALockedAvatarShowsTheNoticeAndLeavesTheStoredOne) {
   prefs->SettingsData->SetAvatarUrl("12");
   EditProfileController& popup = OpenProfile();
   AvatarController* locked = View(popup, 7);
-  EXPECT_TRUE(locked->lockIcon->ActiveSelf());
-  EXPECT_FALSE(View(popup, 4)->lockIcon->ActiveSelf());
+  EXPECT_TRUE(locked->lockImage->ActiveSelf());
+  EXPECT_FALSE(View(popup, 4)->lockImage->ActiveSelf());
   harness.RunFor(0.6f);
   ASSERT_EQ(gui::Click(locked->button->gameObject()), gui::ClickResult::Clicked);
   EXPECT_EQ(Stored(), "12");
   EXPECT_FALSE(locked->IsSelected());
+  EXPECT_FALSE(locked->button->gameObject().ActiveSelf()) << "a locked avatar's button rests";
   gui::Text& notice = *popup.textCopiedNotifier;
   auto& rect = *notice.gameObject().GetComponent<gui::RectTransform>();
   EXPECT_TRUE(notice.gameObject().ActiveSelf());
@@ -88,6 +89,8 @@ TEST_F(ProfileTest, ALockedAvatarShowsTheNoticeAndLeavesTheStoredOne) {
   harness.RunFor(EditProfileController::NoticeOutSeconds + 0.2f);
   EXPECT_FALSE(notice.gameObject().ActiveSelf()) << "faded out and hidden";
   EXPECT_NEAR(rect.anchoredPosition.y, EditProfileController::NoticeHeight - 100.0f, 1.0f);
+  harness.RunFor(0.3);
+  EXPECT_TRUE(locked->button->gameObject().ActiveSelf()) << "back after three seconds";
 }
 
 TEST_F(ProfileTest, NamesShowWithTheirEditButtonsAndClosingClearsTheNewAvatarBadge) {

@@ -25,6 +25,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "social/SocialViewPaths.h"
 #include "ui/kit/ContentSizeFitterUpdater.h"
 #include "ui/kit/PopupUIController.h"
 
@@ -172,7 +173,11 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   tabs.newsTab = &news;
   GameObject& inbox = Child(panel, "InboxTab");
   Place(inbox, {800, 1100}, {0, -150});
-  Label(inbox, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
+  // The friends feature registers its inbox page with the map's screens.
+  if (engine::Resources::HasTemplate(social::SocialViewPaths::InboxState))
+    engine::Resources::Instantiate(social::SocialViewPaths::InboxState, &inbox.transform());
+  else
+    Label(inbox, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
   tabs.inboxTab = &inbox;
   GameObject& redesign = Child(panel, "RedesignTab");
   Place(redesign, {800, 1100}, {0, -150});
