@@ -13,6 +13,8 @@
 #include "teams/screens/LoadingPanelController.h"
 #include "teams/screens/MyTeamManager.h"
 #include "teams/screens/MyTeamTabController.h"
+#include "teams/screens/RatingTabController.h"
+#include "teams/screens/RatingTabManager.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TabViews.h"
 #include "teams/screens/TeamAboutInfoManager.h"
@@ -59,7 +61,7 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
   if (joinView != nullptr) c.Inject(*joinView);
   if (chatView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*chatView));
   if (myTeamView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*myTeamView));
-  if (ratingView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*ratingView));
+  if (ratingView != nullptr) c.Inject(*ratingView);
   if (friendsView != nullptr) c.Inject(static_cast<TeamTabBaseController&>(*friendsView));
   for (TabButtonController* button : panel.gameObject().GetComponentsInChildren<TabButtonController>(true)) c.Inject(*button);
 
@@ -79,6 +81,7 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
   if (createView != nullptr) c.Bind<ICreateTeamTabController>().FromInstance(static_cast<ICreateTeamTabController&>(*createView));
   if (joinView != nullptr) c.Bind<IJoinTeamTabController>().FromInstance(static_cast<IJoinTeamTabController&>(*joinView));
   if (myTeamView != nullptr) c.Bind<IMyTeamTabController>().FromInstance(static_cast<IMyTeamTabController&>(*myTeamView));
+  if (ratingView != nullptr) c.Bind<IRatingTabController>().FromInstance(static_cast<IRatingTabController&>(*ratingView));
   _editCreateTeamManager = c.Instantiate<EditCreateTeamManager>();
   c.Bind<EditCreateTeamManager>().FromInstance(*_editCreateTeamManager);
   _teamRowManager = c.Instantiate<TeamRowManager>();
@@ -106,6 +109,11 @@ TeamPanelScope::TeamPanelScope(di::DiContainer& parent, TeamPanelController& pan
     c.Inject(*_myTeamManager);
     _tabManagers.push_back(_myTeamManager.get());
     _teamAboutInfoManager = c.Instantiate<TeamAboutInfoManager>();
+  }
+  if (ratingView != nullptr) {
+    _ratingTabManager = std::make_unique<RatingTabManager>(blackBoard);
+    c.Inject(*_ratingTabManager);
+    _tabManagers.push_back(_ratingTabManager.get());
   }
   _teamDetailsManager = c.Instantiate<TeamDetailsManager>();
   _editTeamPopUpManager = c.Instantiate<EditTeamPopUpManager>();

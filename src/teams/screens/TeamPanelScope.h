@@ -16,6 +16,7 @@ class CreateTeamTabManager;
 class EditCreateTeamManager;
 class JoinTeamTabManager;
 class MyTeamManager;
+class RatingTabManager;
 class EditTeamPopUpManager;
 class TabManagerBase;
 class TabsManager;
@@ -48,6 +49,7 @@ class TeamPanelScope {
   TeamDetailsManager& Details() { return *_teamDetailsManager; }
   TeamAboutInfoManager& About() { return *_teamAboutInfoManager; }
   EditTeamPopUpManager& Edit() { return *_editTeamPopUpManager; }
+  RatingTabManager* Rating() { return _ratingTabManager.get(); }
 
  private:
   std::unique_ptr<di::DiContainer> _container;
@@ -64,6 +66,7 @@ class TeamPanelScope {
   std::unique_ptr<CreateTeamTabManager> _createTeamTabManager;
   std::unique_ptr<JoinTeamTabManager> _joinTeamTabManager;
   std::unique_ptr<MyTeamManager> _myTeamManager;
+  std::unique_ptr<RatingTabManager> _ratingTabManager;
   std::unique_ptr<TeamSearchPopUpManager> _teamSearchPopUpManager;
   std::unique_ptr<TeamDetailsManager> _teamDetailsManager;
   std::unique_ptr<TeamAboutInfoManager> _teamAboutInfoManager;
