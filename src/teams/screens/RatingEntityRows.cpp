@@ -43,7 +43,7 @@ RankMarkers BuildMarkers(GameObject& row, gui::Text*& rankText) {
     return &go;
   };
   RankMarkers markers{marker("GoldenRank", "medal_gold"), marker("BlueRank", "medal_silver"),
-                      marker("OrangeRank", "medal_bronze"), marker("NormalRank", "box_light"),
+                      marker("OrangeRank", "medal_bronze"), marker("NormalRank", "cell_light"),
                       marker("YouRank", RatingTeamEntityController::BlueBackgroundBox)};
   rankText = &Label(holder, "RankText", 34, {96, 96}, {0, 0});
   return markers;
@@ -86,11 +86,11 @@ void BuildTeamRow(GameObject& root) {
   row.teamNameText = &Label(root, "TeamName", 32, {330, 90}, {-40, 0});
   GameObject& members = Child(root, "MembersCount");
   Place(members, {140, 80}, {220, 0});
-  row.memberCountBackground = &Picture(members, "box_light");
+  row.memberCountBackground = &Picture(members, "cell_light");
   row.teamMembersCountText = &Label(members, "Text", 30, {140, 80}, {0, 0});
   GameObject& score = Child(root, "Score");
   Place(score, {140, 80}, {370, 0});
-  row.levelBackground = &Picture(score, "box_light");
+  row.levelBackground = &Picture(score, "cell_light");
   row.teamScoreCountText = &Label(score, "Text", 30, {140, 80}, {0, 0});
 }
 
@@ -107,13 +107,13 @@ void BuildUserRow(GameObject& root) {
   row.youRank = m.you;
   GameObject& avatar = Child(root, "PlayerAvatar");
   Place(avatar, {90, 90}, {-270, 0});
-  row.playerAvatar = &Picture(avatar, "avatar_frame_white");
+  row.playerAvatar = &Picture(avatar, "panel_blue");
   row.userNameText = &Label(root, "UserName", 32, {330, 50}, {-40, 20});
   row.badge = &teamwidgets::Badge(root, "Badge", 40, {-180, -28});
   row.teamName = &Label(root, "TeamName", 24, {290, 40}, {0, -28});
   GameObject& level = Child(root, "Level");
   Place(level, {160, 80}, {350, 0});
-  row.levelBackground = &Picture(level, "box_light");
+  row.levelBackground = &Picture(level, "cell_light");
   row.userLevelText = &Label(level, "Text", 30, {160, 80}, {0, 0});
 }
 

@@ -160,7 +160,7 @@ void RatingTabManager::CreateTeamRows() {
                           });
     });
     RatingTeamEntityController* row = _teamRows->Create(model, static_cast<int>(i) + 1, onClick);
-    row->transform().SetParent(&container, true);
+    row->transform().SetParent(&container, false);
   }
 }
 
@@ -178,7 +178,7 @@ void RatingTabManager::CreatePlayerRows() {
                           });
     });
     RatingUserEntityController* row = _userRows->Create(model, static_cast<int>(i) + 1, onClick);
-    row->transform().SetParent(&container, true);
+    row->transform().SetParent(&container, false);
   }
 }
 

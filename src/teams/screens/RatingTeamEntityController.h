@@ -28,8 +28,8 @@ class RatingTeamEntityController final : public engine::Component, public di::II
   class Factory
       : public di::PlaceholderFactory<RatingTeamEntityController*, TeamRatingEntityModel, int, std::function<void()>> {};
   static void RegisterTemplate(std::string_view path);
-  static constexpr const char* BlueBackground = "teams_tournament_row_blue";
-  static constexpr const char* BlueBackgroundBox = "teams_tournament_box_blue";
+  static constexpr const char* BlueBackground = "league_row_owner";
+  static constexpr const char* BlueBackgroundBox = "box_blue";
 
   void Inject(di::Injector& in) override;
 

@@ -46,7 +46,7 @@ void BuildBox(GameObject& root) {
   box.claimedMark = &claimed;
   GameObject& bubble = Child(root, "PrizeBubble");
   Place(bubble, {300, 130}, {0, 160});
-  Picture(bubble, "bubble");
+  Picture(bubble, "panel_light");
   bubble.AddComponent<gui::CanvasGroup>();
   GameObject& prizes = Child(bubble, "Prizes");
   Place(prizes, {280, 110});
@@ -55,7 +55,7 @@ void BuildBox(GameObject& root) {
   box.prizeBubble = &bubble;
   GameObject& none = Child(root, "NoParticipationBubble");
   Place(none, {320, 110}, {0, 160});
-  Picture(none, "bubble");
+  Picture(none, "panel_light");
   ui::LocalizedLabel::Attach(Label(none, "Text", 22, {300, 100}, {0, 0}), "teamChest.noParticipation");
   box.noParticipationBubble = &none;
 }

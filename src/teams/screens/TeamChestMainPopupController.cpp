@@ -51,7 +51,7 @@ using engine::GameObject;
 GameObject& Bubble(GameObject& parent, const char* name, engine::Vector2 at, const char* key) {
   GameObject& bubble = Child(parent, name);
   Place(bubble, {360, 110}, at);
-  Picture(bubble, "bubble");
+  Picture(bubble, "panel_light");
   ui::LocalizedLabel::Attach(Label(bubble, "Text", 24, {340, 100}, {0, 0}), key);
   bubble.SetActive(false);
   return bubble;
@@ -61,7 +61,7 @@ void BuildMainPopup(GameObject& root) {
   GameObject& panel = teamwidgets::PopupFrame(root, {980, 1560});
   auto& popup = root.AddComponent<TeamChestMainPopupController>();
   ui::LocalizedLabel::Attach(Label(panel, "Title", 50, {700, 80}, {0, 700}), "popup.teamChest");
-  popup.infoButton = &PressButton(panel, "InfoButton", "button_info", {80, 80}, {-400, 700});
+  popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {80, 80}, {-400, 700});
 
   // The team: badge and name.
   popup.teamBadge = &teamwidgets::Badge(panel, "TeamBadge", 110, {-330, 570});
@@ -79,11 +79,13 @@ void BuildMainPopup(GameObject& root) {
   // The bar, its boxes and the final chest at its end.
   GameObject& bar = Child(panel, "ProgressBar");
   Place(bar, {700, 40}, {-90, 250});
-  Picture(bar, "box_light");
+  Picture(bar, "cell_light");
   auto& step = bar.AddComponent<ui::SliderProgressionStepController>();
   step.slider = &bar.AddComponent<gui::Slider>();
   GameObject& fill = Child(bar, "Fill");
-  step.slider->fillRect = &fill.AddComponent<gui::RectTransform>();
+  auto& fillRect = fill.AddComponent<gui::RectTransform>();
+  fillRect.sizeDelta = {0.0f, 0.0f};
+  step.slider->fillRect = &fillRect;
   Picture(fill, "white", engine::Color{1.0f, 0.8f, 0.2f, 1.0f});
   step.slider->interactable = false;
   step.currentStepText = &Label(bar, "Current", 26, {200, 40}, {0, 0});
@@ -113,7 +115,7 @@ void BuildMainPopup(GameObject& root) {
   popup.openedState = &opened;
   GameObject& prizes = Child(finalChest, "PrizeBubble");
   Place(prizes, {320, 130}, {-60, 220});
-  Picture(prizes, "bubble");
+  Picture(prizes, "panel_light");
   prizes.AddComponent<gui::CanvasGroup>();
   GameObject& prizeRow = Child(prizes, "Prizes");
   Place(prizeRow, {300, 110});
@@ -125,12 +127,19 @@ void BuildMainPopup(GameObject& root) {
   popup.remainingKeysText = &Label(panel, "RemainingKeys", 32, {880, 60}, {0, 150});
 
   // The contributors.
-  GameObject& list = teamwidgets::VerticalList(panel, "Contributors", {920, 860}, {0, -330}, 8);
+  // The pinned copies sit beside the list, not in it, so the list's layout leaves them where they are.
+  GameObject& area = Child(panel, "ContributorsArea");
+  Place(area, {920, 720}, {0, -260});
+  GameObject& list = teamwidgets::VerticalList(area, "Contributors", {920, 720}, {0, 0}, 8);
   auto& sticky = list.AddComponent<ui::StickyScrollView>();
-  GameObject& top = Child(list, "TopPinned");
-  Place(top, {920, 120}, {0, 370});
-  GameObject& bottom = Child(list, "BottomPinned");
-  Place(bottom, {920, 120}, {0, -370});
+  sticky.scrollRect = list.GetComponentInParent<gui::ScrollRect>();
+  GameObject& top = Child(area, "TopPinned");
+  Place(top, {920, 120}, {0, 300});
+  GameObject& bottom = Child(area, "BottomPinned");
+  Place(bottom, {920, 120}, {0, -300});
+  // Shown by the sticky view once the own row scrolls out of sight.
+  top.SetActive(false);
+  bottom.SetActive(false);
   sticky.topPinnedRecordContainer = &top.transform();
   sticky.bottomPinnedRecordContainer = &bottom.transform();
   list.AddComponent<PopupInteractionHandler>();
@@ -287,7 +296,7 @@ void TeamChestMainPopupController::CreateLeaderBoard() {
     const PlayerTeamChestRecordModel model{meta.isLeader, record->Ranking, meta.displayName, record->Keys(), false,
                                            meta.avatarUrl};
     TeamChestPlayerRecordController* row = _rowFactory->Create(model);
-    row->gameObject().transform().SetParent(rowsContainer, true);
+    row->gameObject().transform().SetParent(rowsContainer, false);
     _rows.push_back(row);
     if (!record->IsOwnerRecord) continue;
     row->SetupAsOwnerRecord();

@@ -30,15 +30,15 @@ void BuildRow(GameObject& root) {
   row.bubbleButton = &root.AddComponent<gui::Button>();
   GameObject& rankBox = Child(root, "RankBox");
   Place(rankBox, {100, 90}, {-380, 0});
-  row.rankBox = &Picture(rankBox, "box_light");
+  row.rankBox = &Picture(rankBox, "cell_light");
   row.rankText = &Label(rankBox, "Rank", 36, {100, 90}, {0, 0});
   GameObject& avatar = Child(root, "ProfileAvatar");
   Place(avatar, {90, 90}, {-260, 0});
-  row.profileAvatar = &Picture(avatar, "avatar_frame_white");
+  row.profileAvatar = &Picture(avatar, "panel_blue");
   row.displayNameText = &Label(root, "DisplayName", 34, {330, 90}, {-40, 0});
   GameObject& leader = Child(root, "Leader");
   Place(leader, {50, 50}, {-180, 30});
-  Picture(leader, "icon_crown_leader");
+  Picture(leader, "Board/CrownPin");
   row.leaderObject = &leader;
   GameObject& reward = Child(root, "Reward");
   Place(reward, {150, 90}, {220, 0});
@@ -49,13 +49,13 @@ void BuildRow(GameObject& root) {
   row.rewardCountText = &Label(reward, "RewardCount", 28, {80, 60}, {40, 0});
   GameObject& bubble = Child(root, "HintBubble");
   Place(bubble, {420, 100}, {200, 100});
-  Picture(bubble, "bubble");
+  Picture(bubble, "panel_light");
   ui::LocalizedLabel::Attach(Label(bubble, "Text", 24, {400, 90}, {0, 0}), "teamChest.hint");
   bubble.SetActive(false);
   row.hintBubble = &bubble;
   GameObject& keys = Child(root, "KeysBox");
   Place(keys, {130, 90}, {380, 0});
-  row.keysBox = &Picture(keys, "box_light");
+  row.keysBox = &Picture(keys, "cell_light");
   row.keysText = &Label(keys, "Keys", 34, {130, 90}, {0, 0});
 }
 

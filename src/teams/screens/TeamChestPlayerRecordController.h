@@ -44,8 +44,8 @@ class TeamChestPlayerRecordController final : public engine::Component, public d
  public:
   class Factory : public di::PlaceholderFactory<TeamChestPlayerRecordController*, PlayerTeamChestRecordModel> {};
   static void RegisterTemplate(std::string_view path);
-  static constexpr const char* BlueBg = "teams_tournament_row_blue";
-  static constexpr const char* BlueBoxFrame = "teams_tournament_box_blue";
+  static constexpr const char* BlueBg = "league_row_owner";
+  static constexpr const char* BlueBoxFrame = "box_blue";
 
   void Inject(di::Injector& in) override;
 

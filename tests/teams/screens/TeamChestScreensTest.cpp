@@ -14,6 +14,7 @@
 #include "teams/screens/TeamChestHUDButtonController.h"
 #include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/screens/TeamChestPlayerRecordController.h"
+#include "ui/kit/StickyScrollView.h"
 
 namespace tilvane::teams {
 namespace {
@@ -102,7 +103,8 @@ TEST_F(TeamChestScreensTest, TheMainPopupClearsTheButtonsKeysAndRanksTheContribu
   EXPECT_EQ(popup.Rows()[1]->Model().DisplayName, "ana");
   EXPECT_EQ(popup.Rows()[2]->Model().Rank, 3);
   EXPECT_EQ(Data().SelfPlayerRecord()->Ranking, 3) << "the rank is written into the chest's data";
-  EXPECT_EQ(Live<TeamChestPlayerRecordController>().size(), 5u) << "the own row and its two pinned copies";
+  EXPECT_EQ(popup.stickyScrollView->topPinnedRecordContainer->ChildCount(), 1) << "the own row's pinned copies";
+  EXPECT_EQ(popup.stickyScrollView->bottomPinnedRecordContainer->ChildCount(), 1);
   ASSERT_EQ(popup.Boxes().size(), 2u);
   EXPECT_LT(popup.Boxes()[0]->transform().Position().x, popup.Boxes()[1]->transform().Position().x);
 }
