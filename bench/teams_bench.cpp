@@ -22,7 +22,14 @@
 #include "server/functions/GameServerFunctions.h"
 #include "support/Harness.h"
 #include "platform/engine/GameObject.h"
+#include "app/config/TeamChestConfig.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/TeamData.h"
+#include "teams/TeamChestData.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamChestNetwork.h"
 #include "teams/TeamsTournamentData.h"
+#include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/TeamRPCIDs.h"
@@ -357,5 +364,90 @@ void TeamsOpenThePanelOfAFullTeam(benchmark::State& state) {
   root.Shutdown();
 }
 BENCHMARK(TeamsOpenThePanelOfAFullTeam)->Unit(benchmark::kMillisecond);
+
+// The team chest's main popup made headless with 6 boxes along the bar and 50 contributors (the own row
+// pinned twice), then the popup goes again.
+void TeamsChestMainPopup(benchmark::State& state) {
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  app::GameRoot::RegisterTemplates();
+  root.Start();
+  di::DiContainer container(&root.Container());
+  teams::TeamChestMainPopupController::RegisterTemplate("Bench/TeamChestMainPopup");
+  teams::TeamChestBoxController::RegisterTemplate("Bench/TeamChestBox");
+  teams::TeamChestPlayerRecordController::RegisterTemplate("Bench/TeamChestPlayerRecord");
+  container.BindFactory<teams::TeamChestMainPopupController::Factory>().FromComponentInNewTemplate("Bench/TeamChestMainPopup");
+  container.BindFactory<teams::TeamChestBoxController::Factory>().FromComponentInNewTemplate("Bench/TeamChestBox");
+  container.BindFactory<teams::TeamChestPlayerRecordController::Factory>().FromComponentInNewTemplate(
+      "Bench/TeamChestPlayerRecord");
+  app::TeamChestConfig config;
+  config.maxKeysNeeded = 300;
+  for (int i = 0; i < 6; ++i) {
+    app::TeamChestPrizeBox box;
+    box.chestId = i + 1;
+    box.scoreToReceivePrize = 40 * (i + 1);
+    box.prizes = {{app::ResourceType::Coin, 100}, {app::ResourceType::Life, 1}};
+    config.chests.push_back(box);
+  }
+  config.finalChest.scoreToReceivePrize = 300;
+  config.finalChest.chestId = 7;
+  auto& data = container.Resolve<teams::TeamChestData>();
+  auto& manager = container.Resolve<teams::TeamChestManager>();
+  manager.Set(&container.Resolve<storage::PlayerPrefsManager>(), &config, &data);
+  manager.liveEventClientData.isActive = true;
+  for (int i = 0; i < 50; ++i)
+    data.PlayersRecords.emplace_back(i == 10, "0", std::to_string(i % 7), "player" + std::to_string(i),
+                                     R"({"isLeader":false,"displayName":"P","avatarUrl":""})", "id" + std::to_string(i), i);
+  data.TotalKeysCollected = 150;
+  auto& factory = container.Resolve<teams::TeamChestMainPopupController::Factory>();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    teams::TeamChestMainPopupController* popup = factory.Create();
+    harness.Frame(0.0f);
+    rows += popup->Rows().size() + popup->Boxes().size();
+    engine::Destroy(popup->gameObject());
+    harness.Frame(0.0f);
+  }
+  benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(TeamsChestMainPopup)->Unit(benchmark::kMillisecond);
+
+// One full fetch of the team chest against the embedded backend in the process, for a team of 20 with
+// records: "get team chest", "get team", "get team members", "update team chest", then the three again.
+void TeamsChestFullFetch(benchmark::State& state) {
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-leader-0001", "sara", true);
+  const backend::Group team = embedded.CreateGroupAsServer(
+      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "7", true, 20}, R"({"minLevelToJoin":50})");
+  backend::Session member;
+  for (int i = 0; i < 19; ++i) {
+    member = embedded.AuthenticateCustom("Guest-bench-member-" + std::to_string(1000 + i), "m" + std::to_string(i), true);
+    embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+    embedded.Rpc(member.AuthToken, "update team chest", R"({"id":"3","medals":2})");
+  }
+  // The game's own chest, connection and saved data, over this backend.
+  app::GameRoot root{harness.Engine()};
+  root.Start();
+  di::DiContainer& container = root.Container();
+  auto& data = container.Resolve<server::ServerData>();
+  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
+  data.Session = member;
+  auto& manager = container.Resolve<teams::TeamChestManager>();
+  manager.liveEventClientData.isActive = true;
+  container.Resolve<storage::PlayerPrefsManager>().TeamData->TeamChestLiveEventClientData().lastEventNumber = 3;
+  std::size_t members = 0;
+  for (auto _ : state) {
+    bool done = false;
+    manager.FetchTeamChestData([&] { state.SkipWithError("refused"); done = true; }, [&] { done = true; });
+    while (!done) harness.Frame(0.0f);
+    members += container.Resolve<teams::TeamChestData>().PlayersRecords.size();
+  }
+  benchmark::DoNotOptimize(members);
+}
+BENCHMARK(TeamsChestFullFetch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,8 +23,16 @@
 #include "teams/screens/TeamSearchPopUpController.h"
 #include "platform/core/Clock.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/RecordJson.h"
 #include "storage/TeamData.h"
+#include "live_events/framework/TournamentsData.h"
+#include "teams/TeamChestData.h"
+#include "teams/TeamChestManager.h"
+#include "teams/TeamTopPlayersLeaderboardManager.h"
+#include "teams/TeamTopTeamsLeaderboardManager.h"
 #include "teams/TeamsTournamentData.h"
+#include "teams/screens/ITeamChestPopups.h"
+#include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/TeamsTournamentManager.h"
 #include "teams/network/TeamWireJson.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
@@ -124,6 +132,93 @@ void AddTeamCommands(ScriptDriver& driver, engine::Engine& engine, std::function
     }
     return std::nullopt;
   });
+  // The team chest on the device, for screens and shots: "start":true runs an event from an hour ago for a day
+  // (whatever the level), "total" and "members" (rows {userId, userName, displayName, medals, own}) stand for
+  // a fetch, "seen" is the total last seen on the bar, and "open" opens the chest's "main", "activation" or
+  // "join" popup.
+  driver.RegisterCommand("teamChest", [mapScene](const nlohmann::json& command) -> std::optional<std::string> {
+    di::Context* scene = mapScene();
+    auto* manager = scene != nullptr ? scene->Container().TryResolve<teams::TeamChestManager>() : nullptr;
+    auto* data = scene != nullptr ? scene->Container().TryResolve<teams::TeamChestData>() : nullptr;
+    auto* popups = scene != nullptr ? scene->Container().TryResolve<teams::ITeamChestPopups>() : nullptr;
+    storage::TeamData* stored = manager != nullptr ? manager->Data() : nullptr;
+    if (manager == nullptr || data == nullptr || popups == nullptr || stored == nullptr) return "\"teamChest\" needs the map";
+    if (command.value("start", false)) {
+      const std::int64_t now = core::Clock::Current().UnixSeconds();
+      live_events::LiveEventServerData schedule;
+      schedule.number = manager->liveEventClientData.lastEventNumber + 1;
+      schedule.isLive = true;
+      schedule.preStartTime = now - 7200;
+      schedule.startTime = now - 3600;
+      schedule.duration = 24;
+      schedule.deadline = schedule.startTime + 24 * 3600;
+      schedule.endTime = schedule.deadline + 3600;
+      schedule.postActiveDuration = 12;
+      manager->SaveLiveEventData(schedule);
+      manager->ActiveEvent(true);
+      stored->SetHasEnteredTeamChest(true);
+    }
+    if (const auto total = command.find("total"); total != command.end()) {
+      if (!total->is_number_integer() || total->get<int>() < 0) return "\"total\" is a count of keys";
+      teams::TeamChestDataResponseDTO fetched;
+      fetched.totalMedals = total->get<int>();
+      fetched.teamName = command.value("teamName", std::string("Maple"));
+      fetched.teamAvatar = command.value("teamAvatar", std::string("1"));
+      data->SelfPlayerDataFetched.reset();
+      for (const nlohmann::json& row : command.value("members", nlohmann::json::array())) {
+        if (!row.is_object()) return "\"members\" rows are objects";
+        const int medals = row.value("medals", 0);
+        teams::TeamChestRecordMetaData meta{row.value("leader", false), row.value("displayName", std::string()), ""};
+        fetched.users.emplace_back(row.value("own", false), "0", std::to_string(medals), row.value("userName", std::string()),
+                                   storage::ToJsonText(meta), row.value("userId", std::string()), row.value("updated", 0));
+        if (row.value("own", false))
+          data->SelfPlayerDataFetched = teams::TeamChestUserData{row.value("userId", std::string()), medals, 0, {}, 0};
+      }
+      manager->SaveTeamChestLocalData(&fetched, nullptr);
+      data->HasSavedData = true;
+    }
+    if (const auto seen = command.find("seen"); seen != command.end() && seen->is_number_integer())
+      stored->SetLastSeenKeys(seen->get<int>());
+    if (const auto open = command.find("open"); open != command.end()) {
+      const std::string which = open->is_string() ? open->get<std::string>() : std::string();
+      if (which == "main") popups->ShowMainPopup();
+      else if (which == "activation") popups->ShowActivationPopup();
+      else if (which == "join") popups->ShowJoinTeamPopup();
+      else return "\"open\" is main, activation or join";
+    }
+    return std::nullopt;
+  });
+  // The two team leaderboards as fetched, for the rating tab: "teams" and "players" are lists of records
+  // {ownerId, username, score, metadata (an object)}.
+  driver.RegisterCommand("teamBoards", [mapScene](const nlohmann::json& command) -> std::optional<std::string> {
+    di::Context* scene = mapScene();
+    auto* boards = scene != nullptr ? scene->Container().TryResolve<live_events::TournamentsData>() : nullptr;
+    auto* teamsBoard = scene != nullptr ? scene->Container().TryResolve<teams::TeamTopTeamsLeaderboardManager>() : nullptr;
+    auto* playersBoard = scene != nullptr ? scene->Container().TryResolve<teams::TeamTopPlayersLeaderboardManager>() : nullptr;
+    if (boards == nullptr || teamsBoard == nullptr || playersBoard == nullptr) return "\"teamBoards\" needs the map";
+    auto read = [](const nlohmann::json& rows, std::vector<live_events::LeaderboardUserData>& into) -> bool {
+      if (!rows.is_array()) return false;
+      into.clear();
+      for (const nlohmann::json& row : rows) {
+        if (!row.is_object()) return false;
+        live_events::LeaderboardUserData line;
+        line.Id = row.value("ownerId", std::string());
+        line.UserName = row.value("username", std::string());
+        line.Ranking = static_cast<int>(into.size()) + 1;
+        line.MedalAmount = std::to_string(row.value("score", 0));
+        line.Metadata = row.contains("metadata") ? row["metadata"].dump() : "{}";
+        into.push_back(std::move(line));
+      }
+      return true;
+    };
+    if (command.contains("teams") && !read(command["teams"], boards->TeamTopTeamsLeaderboardTopPlayerRecords))
+      return "\"teams\" is a list of records";
+    if (command.contains("players") && !read(command["players"], boards->TeamTopPlayersLeaderboardTopPlayerRecords))
+      return "\"players\" is a list of records";
+    teamsBoard->IsLeaderboardDataFetched = true;
+    playersBoard->IsLeaderboardDataFetched = true;
+    return std::nullopt;
+  });
   driver.AddStateSection("team", [&engine, mapScene]() -> nlohmann::json {
     di::Context* scene = mapScene();
     if (scene == nullptr) return nullptr;
@@ -149,6 +244,7 @@ void AddTeamCommands(ScriptDriver& driver, engine::Engine& engine, std::function
     AddOpen<teams::AvatarsSelectionPopupController>(engine, "AvatarsSelection", popups);
     AddOpen<teams::TeamPreJoinPopupController>(engine, "TeamPreJoin", popups);
     AddOpen<teams::TeamInfoPopUpController>(engine, "TeamInfo", popups);
+    AddOpen<teams::TeamChestMainPopupController>(engine, "TeamChestMain", popups);
     team["openPopups"] = std::move(popups);
     return team;
   });

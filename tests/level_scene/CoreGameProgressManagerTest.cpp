@@ -24,7 +24,7 @@ class CoreGameProgressManagerTest : public testing::PlayerDataTest {
     c.Bind<storage::PlayerPrefsManager>().FromInstance(*prefs);
     c.Bind<server::DDADataManager>().FromInstance(ddaDataManager);
     c.Bind<teams::TeamsTournamentManager>().FromInstance(tournament);
-    c.Bind<teams::TeamTopTeamsLeaderboardManager>().FromInstance(leaderboard);
+    c.Bind<teams::TeamTopTeamsLeaderboardManager>().FromInstance(static_cast<teams::TeamTopTeamsLeaderboardManager&>(leaderboard));
     c.Bind<CoreGameProgressManager, board::ICoreGameProgressManager>().AsSingle();
     context.Start();
     manager = &c.Resolve<CoreGameProgressManager>();
@@ -34,7 +34,11 @@ class CoreGameProgressManagerTest : public testing::PlayerDataTest {
 
   server::DDADataManager ddaDataManager;
   teams::TeamsTournamentManager tournament;
-  teams::TeamTopTeamsLeaderboardManager leaderboard;
+  // Records the levels reported, as the refresh it would start is its own test's.
+  struct RecordingLeaderboard final : teams::TeamTopTeamsLeaderboardManager {
+    void OnLevelWin(int levelNumber, std::function<void()>) override { levels.push_back(levelNumber); }
+    std::vector<int> levels;
+  } leaderboard;
   di::Context context;
   CoreGameProgressManager* manager = nullptr;
 };
@@ -44,7 +48,7 @@ TEST_F(CoreGameProgressManagerTest, WinningTheCurrentLevelMovesOnAndStartsTheNex
   EXPECT_TRUE(manager->IncreaseUserLevel(12));
   EXPECT_EQ(prefs->CoreGameData->CurrentLevel(), 13);
   EXPECT_EQ(prefs->DDAData->GetDDaContextData(CoreLevelContext::Main).loseCountInCurrentLevel, 0);
-  EXPECT_EQ(leaderboard.CachedLevelScore(), 13);
+  EXPECT_EQ(leaderboard.levels, std::vector<int>{13});
 }
 
 TEST_F(CoreGameProgressManagerTest, AnyOtherLevelChangesNothing) {
@@ -53,7 +57,7 @@ TEST_F(CoreGameProgressManagerTest, AnyOtherLevelChangesNothing) {
     EXPECT_FALSE(manager->IncreaseUserLevel(level)) << level;
     EXPECT_EQ(prefs->CoreGameData->CurrentLevel(), 12);
     EXPECT_EQ(prefs->DDAData->GetDDaContextData(CoreLevelContext::Main).loseCountInCurrentLevel, 4);
-    EXPECT_EQ(leaderboard.CachedLevelScore(), 0);
+    EXPECT_TRUE(leaderboard.levels.empty());
   }
 }
 

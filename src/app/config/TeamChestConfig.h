@@ -38,6 +38,30 @@ struct TeamChestConfig {
   TeamChestPrizeBox finalChest;
   float bubbleYposition = 80.0f;
   float resourceItemsScale = 0.6f;
+
+  // The boxes stand along the bar in order: each threshold above the last and none past the bar's end; every
+  // box (the final chest too) is claimed on the server by its own chestId.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const TeamChestConfig& config) {
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < config.chests.size(); ++i) {
+      const TeamChestPrizeBox& box = config.chests[i];
+      const std::string at = "chests[" + std::to_string(i) + "]";
+      if (i > 0 && box.scoreToReceivePrize <= config.chests[i - 1].scoreToReceivePrize)
+        reader.FailAt(at + ".scoreToReceivePrize", "not above the box before it");
+      if (box.scoreToReceivePrize > config.maxKeysNeeded)
+        reader.FailAt(at + ".scoreToReceivePrize", "past maxKeysNeeded");
+      ids.push_back(box.chestId);
+    }
+    if (config.finalChest.scoreToReceivePrize > config.maxKeysNeeded)
+      reader.FailAt("finalChest.scoreToReceivePrize", "past maxKeysNeeded");
+    ids.push_back(config.finalChest.chestId);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      for (std::size_t j = 0; j < i; ++j)
+        if (ids[i] == ids[j])
+          reader.FailAt(i + 1 == ids.size() ? std::string("finalChest.chestId") : "chests[" + std::to_string(i) + "].chestId",
+                        "the chestId " + std::to_string(ids[i]) + " is used twice");
+  }
 };
 
 TILVANE_JSON_RECORD(TeamChestConfig) {

@@ -3,8 +3,10 @@
 // fetch or a reset).
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/config/TournamentSpecs.h"
 #include "live_events/framework/LeaderboardUserData.h"
 #include "live_events/framework/TournamentType.h"
 #include "platform/backend/TournamentTypes.h"
@@ -61,6 +63,20 @@ class TournamentsData {
   std::optional<std::vector<LeaderboardUserData>> MedalRaceLeaderboardTopPlayerRecords;
   std::optional<std::vector<LeaderboardUserData>> MedalRaceLeaderboardRecordsAroundOwner;
   int SelfMedalRaceTickets = 0;
+
+  // The team leaderboards: the tournament's id and specs once known ("joined"), then the fetched lists.
+  std::string TeamTopTeamsTournamentId;
+  app::TournamentSpecs TeamTopTeamsTournamentSpecs;
+  std::optional<backend::Tournament> TeamTopTeamsTournament;
+  std::vector<LeaderboardUserData> TeamTopTeamsLeaderboardTopPlayerRecords;
+  std::vector<LeaderboardUserData> TeamTopTeamsLeaderboardRecordsAroundOwner;
+  std::optional<LeaderboardUserData> TeamTopTeamsLeaderboardUserRecord;
+  std::string TeamTopPlayersTournamentId;
+  app::TournamentSpecs TeamTopPlayersTournamentSpecs;
+  std::optional<backend::Tournament> TeamTopPlayersTournament;
+  std::vector<LeaderboardUserData> TeamTopPlayersLeaderboardTopPlayerRecords;
+  std::vector<LeaderboardUserData> TeamTopPlayersLeaderboardRecordsAroundOwner;
+  std::optional<LeaderboardUserData> TeamTopPlayersLeaderboardUserRecord;
 };
 
 }  // namespace tilvane::live_events

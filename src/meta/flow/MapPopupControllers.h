@@ -133,21 +133,6 @@ class TeamsTournamentJoinPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
 };
 
-class TeamChestActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamChestActivationPopupController*> {};
-};
-
-class TeamChestJoinTeamPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamChestJoinTeamPopupController*> {};
-};
-
-class TeamChestMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamChestMainPopupController*> {};
-};
-
 class DecorativeItemsOfferPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};

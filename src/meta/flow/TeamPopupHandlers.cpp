@@ -4,6 +4,7 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/DateTime.h"
 #include "app/services/Utils.h"
+#include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/TaskListPopupHandler.h"
@@ -131,6 +132,15 @@ void TeamsTournamentPopups::Inject(di::Injector& in) { in(_popupManager); }
 void TeamsTournamentPopups::ShowMainPopup() { _popupManager->ShowPopup<TeamsTournamentMainPopupHandler>(); }
 void TeamsTournamentPopups::ShowActivationPopup() { _popupManager->ShowPopup<TeamsTournamentActivationPopupHandler>(); }
 void TeamsTournamentPopups::ShowJoinPopup() { _popupManager->ShowPopup<TeamsTournamentJoinTeamPopupHandler>(); }
+
+void TeamChestPopups::Inject(di::Injector& in) { in(_popupManager)(_metaSceneData).Optional(_metaGameStateManager); }
+void TeamChestPopups::ShowJoinTeamPopup() { _popupManager->ShowPopup<TeamChestJoinTeamPopupHandler>(); }
+void TeamChestPopups::ShowActivationPopup() { _popupManager->ShowPopup<TeamChestActivationPopupHandler>(); }
+void TeamChestPopups::ShowMainPopup() { _popupManager->ShowPopup<TeamChestMainPopupHandler>(); }
+void TeamChestPopups::SetMainPopupShown() { _metaSceneData->IsTeamChestMainPopupShown = true; }
+void TeamChestPopups::GoToLevelStatus() {
+  if (_metaGameStateManager) _metaGameStateManager->ChangeState(MetaSceneState::LevelStatus);
+}
 
 void TeamPanelPopups::Inject(di::Injector& in) { in(_popupManager)(_taskListData); }
 

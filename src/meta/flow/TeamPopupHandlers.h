@@ -7,7 +7,11 @@
 #include "teams/screens/TeamPanelController.h"
 #include "social/FriendReferralManager.h"
 #include "platform/di/Interfaces.h"
+#include "teams/screens/ITeamChestPopups.h"
 #include "teams/screens/ITeamsTournamentPopups.h"
+#include "teams/screens/TeamChestActivationPopupController.h"
+#include "teams/screens/TeamChestJoinTeamPopupController.h"
+#include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/screens/TeamsTournamentReminderPopupController.h"
@@ -35,6 +39,7 @@ class PlayerPrefsManager;
 
 namespace tilvane::meta {
 
+class MetaGameStateManager;
 class MetaSceneData;
 class PopupManager;
 class TaskListData;
@@ -50,6 +55,23 @@ class TeamsTournamentPopups final : public teams::ITeamsTournamentPopups {
 
  private:
   PopupManager* _popupManager = nullptr;
+};
+
+// The team chest's views' way to the map's popup queue and state.
+class TeamChestPopups final : public teams::ITeamChestPopups {
+ public:
+  using Interfaces = di::Interfaces<teams::ITeamChestPopups>;
+  void Inject(di::Injector& in);
+  void ShowJoinTeamPopup() override;
+  void ShowActivationPopup() override;
+  void ShowMainPopup() override;
+  void GoToLevelStatus() override;
+  void SetMainPopupShown() override;
+
+ private:
+  PopupManager* _popupManager = nullptr;
+  MetaSceneData* _metaSceneData = nullptr;
+  MetaGameStateManager* _metaGameStateManager = nullptr;
 };
 
 // The team panel's way to the map's popup queue.
@@ -121,7 +143,7 @@ class TeamsTournamentReminderPopupHandler final
 };
 
 class TeamChestActivationPopupHandler final
-    : public PopupHandlerViaFactory<TeamChestActivationPopupController, TeamChestActivationPopupController::Factory> {
+    : public PopupHandlerViaFactory<teams::TeamChestActivationPopupController, teams::TeamChestActivationPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 3;
   void Inject(di::Injector& in);
@@ -137,7 +159,7 @@ class TeamChestActivationPopupHandler final
 };
 
 class TeamChestJoinTeamPopupHandler final
-    : public PopupHandlerViaFactory<TeamChestJoinTeamPopupController, TeamChestJoinTeamPopupController::Factory> {
+    : public PopupHandlerViaFactory<teams::TeamChestJoinTeamPopupController, teams::TeamChestJoinTeamPopupController::Factory> {
  public:
   static constexpr std::int32_t Priority = 3;
   void Inject(di::Injector& in);
@@ -152,7 +174,7 @@ class TeamChestJoinTeamPopupHandler final
   server::ServerData* _serverData = nullptr;
 };
 
-class TeamChestMainPopupHandler final : public OpenedPopupHandler<TeamChestMainPopupController> {};
+class TeamChestMainPopupHandler final : public OpenedPopupHandler<teams::TeamChestMainPopupController> {};
 
 // Shown by itself it makes no popup: it closes at once and lets the referral feature open what its state
 // needs through the map's queue.

@@ -527,14 +527,22 @@ RpcResult EmbeddedBackend::RpcWithHttpKey(const std::string& id, const std::stri
   return RunRpc(id, payload, {"", "", {}, *this, true});
 }
 
+void EmbeddedBackend::SetRpcObserver(std::function<void(const std::string&, const std::string&)> observer) {
+  std::lock_guard lock(_mutex);
+  _rpcObserver = std::move(observer);
+}
+
 RpcResult EmbeddedBackend::RunRpc(const std::string& id, const std::string& payload, RpcContext context) {
   RpcFunction function;
+  std::function<void(const std::string&, const std::string&)> observer;
   {
     std::lock_guard lock(_mutex);
     const auto found = _rpcs.find(id);
     if (found == _rpcs.end()) Fail(404, NotFound, "RPC function not found");
     function = found->second;
+    observer = _rpcObserver;
   }
+  if (observer) observer(id, payload);
   if (payload.size() > MaxValueBytes) BadInput("RPC payload is too large");
   return {id, function(context, payload)};
 }

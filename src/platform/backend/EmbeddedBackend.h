@@ -81,6 +81,8 @@ class EmbeddedBackend {
   EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
   void RegisterRpc(std::string id, RpcFunction function);
+  // Sees every RPC call before it runs (its id and payload), for tests and tools; none by default.
+  void SetRpcObserver(std::function<void(const std::string& id, const std::string& payload)> observer);
 
   // A client's write into a chat channel, as the server's check sees it.
   struct ChannelWrite {
@@ -166,6 +168,12 @@ class EmbeddedBackend {
   // For server functions: make a tournament (its id must be new), and list every tournament whose id starts
   // with a prefix, oldest first.
   Tournament CreateTournamentAsServer(const Tournament& tournament);
+  // For server functions: write the record of any owner (a player or a team), also into an authoritative
+  // tournament (which refuses the players' own writes) and without the join check.
+  LeaderboardRecord WriteTournamentRecordAsServer(const std::string& tournamentId, const std::string& ownerId,
+                                                  const std::string& username, std::int64_t score,
+                                                  std::int64_t subscore, const std::string& metadata,
+                                                  TournamentOperator op = TournamentOperator::NoOverride);
   std::vector<Tournament> TournamentsWithPrefixAsServer(const std::string& idPrefix);
 
   // Groups (EmbeddedBackendGroups.cpp). The caller is always the session's user: a creator leads its new
@@ -291,6 +299,9 @@ class EmbeddedBackend {
   bool IsServerGroup(const std::string& id);                           // lock held
   std::optional<Tournament> ReadTournament(const std::string& id);     // lock held
   std::vector<LeaderboardRecord> RankedRecords(const Tournament& tournament);  // lock held
+  LeaderboardRecord WriteRecord(const Tournament& tournament, const std::string& ownerId, const std::string& username,
+                                std::int64_t score, std::int64_t subscore, const std::string& metadata,
+                                TournamentOperator op);  // lock held
   RpcResult RunRpc(const std::string& id, const std::string& payload, RpcContext context);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfUser(const std::string& userId);
   std::vector<std::shared_ptr<IRealtimeSink>> SinksOfChannel(const std::string& channelId);
@@ -299,6 +310,7 @@ class EmbeddedBackend {
   std::string _signingKey;
   std::unique_ptr<SqliteDatabase> _db;
   std::map<std::string, RpcFunction> _rpcs;
+  std::function<void(const std::string&, const std::string&)> _rpcObserver;
   std::map<std::string, ChannelWriteFilter> _channelWriteFilters;
   std::map<std::string, std::shared_ptr<SocketConnection>> _sockets;
   mutable std::recursive_mutex _mutex;

@@ -33,12 +33,14 @@ CREATE TABLE IF NOT EXISTS tournament_records (
   tournament_id TEXT NOT NULL, owner_id TEXT NOT NULL, username TEXT NOT NULL, score INTEGER NOT NULL,
   subscore INTEGER NOT NULL, num_score INTEGER NOT NULL, metadata TEXT NOT NULL, create_time INTEGER NOT NULL,
   update_time INTEGER NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY (tournament_id, owner_id));
+CREATE TABLE IF NOT EXISTS tournament_authoritative (tournament_id TEXT PRIMARY KEY);
 )";
 
 constexpr const char* kTournamentColumns =
     "SELECT id, title, description, category, sort_order, operator, max_size, max_num_score, join_required, "
     "metadata, start_time, end_time, duration, create_time, "
-    "(SELECT COUNT(*) FROM tournament_members m WHERE m.tournament_id = t.id) FROM tournaments t ";
+    "(SELECT COUNT(*) FROM tournament_members m WHERE m.tournament_id = t.id), "
+    "(SELECT COUNT(*) FROM tournament_authoritative a WHERE a.tournament_id = t.id) FROM tournaments t ";
 
 Tournament ReadTournamentRow(const SqliteStatement& row, std::int64_t now) {
   Tournament t;
@@ -57,6 +59,7 @@ Tournament ReadTournamentRow(const SqliteStatement& row, std::int64_t now) {
   t.Duration = static_cast<int>(row.Int(12));
   t.CreateTime = row.Int(13);
   t.Size = static_cast<int>(row.Int(14));
+  t.Authoritative = row.Int(15) != 0;
   const bool running = t.StartTime <= now && (t.EndTime == 0 || now < t.EndTime);
   t.CanEnter = running && (t.MaxSize == 0 || t.Size < t.MaxSize);
   return t;
@@ -186,22 +189,44 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
   std::lock_guard lock(_mutex);
   const Claims claims = Authorize(token);
   CheckTournamentId(tournamentId);
-  const std::string meta = CheckRecordMetadata(metadata);
   const auto tournament = ReadTournament(tournamentId);
   if (!tournament) throw ApiResponseException(404, "Tournament not found", NotFound);
-  const std::int64_t now = Now();
-  if (tournament->StartTime > now || (tournament->EndTime != 0 && now >= tournament->EndTime))
-    BadInput("Tournament not active");
+  if (tournament->Authoritative)
+    throw ApiResponseException(403, "Tournament only allows authoritative submissions", PermissionDenied);
   if (tournament->JoinRequired) {
     SqliteStatement member(*_db, "SELECT 1 FROM tournament_members WHERE tournament_id = ? AND user_id = ?");
     member.Bind(1, tournamentId).Bind(2, claims.userId);
     if (!member.Step()) throw ApiResponseException(400, "Must join tournament before attempting to write", PermissionDenied);
   }
-  if (op == TournamentOperator::NoOverride) op = tournament->Operator;
+  return WriteRecord(*tournament, claims.userId, claims.username, score, subscore, metadata, op);
+}
+
+LeaderboardRecord EmbeddedBackend::WriteTournamentRecordAsServer(const std::string& tournamentId,
+                                                                 const std::string& ownerId,
+                                                                 const std::string& username, std::int64_t score,
+                                                                 std::int64_t subscore, const std::string& metadata,
+                                                                 TournamentOperator op) {
+  std::lock_guard lock(_mutex);
+  CheckTournamentId(tournamentId);
+  if (ownerId.empty()) BadInput("Invalid owner ID");
+  const auto tournament = ReadTournament(tournamentId);
+  if (!tournament) throw ApiResponseException(404, "Tournament not found", NotFound);
+  return WriteRecord(*tournament, ownerId, username, score, subscore, metadata, op);
+}
+
+LeaderboardRecord EmbeddedBackend::WriteRecord(const Tournament& tournament, const std::string& ownerId,
+                                               const std::string& username, std::int64_t score, std::int64_t subscore,
+                                               const std::string& metadata, TournamentOperator op) {
+  const std::string meta = CheckRecordMetadata(metadata);
+  const std::string& tournamentId = tournament.Id;
+  const std::int64_t now = Now();
+  if (tournament.StartTime > now || (tournament.EndTime != 0 && now >= tournament.EndTime))
+    BadInput("Tournament not active");
+  if (op == TournamentOperator::NoOverride) op = tournament.Operator;
 
   SqliteStatement existing(*_db, "SELECT score, subscore, num_score FROM tournament_records WHERE tournament_id = ? "
                                  "AND owner_id = ?");
-  existing.Bind(1, tournamentId).Bind(2, claims.userId);
+  existing.Bind(1, tournamentId).Bind(2, ownerId);
   std::int64_t newScore = score;
   std::int64_t newSubscore = subscore;
   int numScore = 1;
@@ -209,7 +234,7 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
     const std::int64_t oldScore = existing.Int(0);
     const std::int64_t oldSubscore = existing.Int(1);
     numScore = static_cast<int>(existing.Int(2)) + 1;
-    if (tournament->MaxNumScore > 0 && numScore > tournament->MaxNumScore)
+    if (tournament.MaxNumScore > 0 && numScore > tournament.MaxNumScore)
       BadInput("Reached maximum number of score updates");
     switch (op) {
       case TournamentOperator::Increment:
@@ -223,7 +248,7 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
       case TournamentOperator::Set:
         break;
       default: {
-        const bool better = tournament->SortOrder == 0 ? score < oldScore || (score == oldScore && subscore < oldSubscore)
+        const bool better = tournament.SortOrder == 0 ? score < oldScore || (score == oldScore && subscore < oldSubscore)
                                                        : score > oldScore || (score == oldScore && subscore > oldSubscore);
         if (!better) {
           newScore = oldScore;
@@ -245,8 +270,8 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
                   "update_time = excluded.update_time, seq = CASE WHEN tournament_records.score = excluded.score "
                   "THEN tournament_records.seq ELSE excluded.seq END")
       .Bind(1, tournamentId)
-      .Bind(2, claims.userId)
-      .Bind(3, claims.username)
+      .Bind(2, ownerId)
+      .Bind(3, username)
       .Bind(4, newScore)
       .Bind(5, newSubscore)
       .Bind(6, std::int64_t{numScore})
@@ -255,8 +280,8 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
       .Bind(9, now)
       .Bind(10, seq.Int(0))
       .Run();
-  for (LeaderboardRecord& record : RankedRecords(*tournament))
-    if (record.OwnerId == claims.userId) return record;
+  for (LeaderboardRecord& record : RankedRecords(tournament))
+    if (record.OwnerId == ownerId) return record;
   throw ApiResponseException(500, "Tournament record was not stored", 13);
 }
 
@@ -340,6 +365,10 @@ Tournament EmbeddedBackend::CreateTournamentAsServer(const Tournament& tournamen
       .Bind(14, Now())
       .Bind(15, seq.Int(0))
       .Run();
+  if (tournament.Authoritative)
+    SqliteStatement(*_db, "INSERT OR IGNORE INTO tournament_authoritative (tournament_id) VALUES (?)")
+        .Bind(1, tournament.Id)
+        .Run();
   return *ReadTournament(tournament.Id);
 }
 

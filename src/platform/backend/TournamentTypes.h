@@ -27,6 +27,7 @@ struct Tournament {
   int Duration = 0;
   TournamentOperator Operator = TournamentOperator::Best;
   bool JoinRequired = false;
+  bool Authoritative = false;  // records are written by the server's functions only
 };
 
 struct TournamentList {

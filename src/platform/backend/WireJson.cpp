@@ -458,6 +458,7 @@ void Fields(V& v, R& o) {
   v.Time("end_time", o.EndTime);
   v.Int("duration", o.Duration);
   v.Bool("join_required", o.JoinRequired);
+  v.Bool("authoritative", o.Authoritative);
 }
 
 template <class V, RecordOf<LeaderboardRecord> R>

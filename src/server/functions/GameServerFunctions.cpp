@@ -18,6 +18,8 @@
 #include "server/functions/GiftCodeServerFunctions.h"
 #include "server/functions/MedalRaceServerFunctions.h"
 #include "server/functions/RaceServerFunctions.h"
+#include "server/functions/TeamChestServerFunctions.h"
+#include "server/functions/TeamLeaderboardServerFunctions.h"
 #include "server/functions/TeamServerFunctions.h"
 #include "server/functions/TeamsTournamentServerFunctions.h"
 #include "server/functions/TournamentServerFunctions.h"
@@ -259,6 +261,8 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   TournamentServerFunctions::Install(backend);
   TeamServerFunctions::Install(backend);
   TeamsTournamentServerFunctions::Install(backend);
+  TeamChestServerFunctions::Install(backend);
+  TeamLeaderboardServerFunctions::Install(backend);
   GiftCodeServerFunctions::Install(backend);
   MedalRaceServerFunctions::Install(backend);
   RaceServerFunctions::Install(backend);
@@ -289,6 +293,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
         SeedMissionLeagueTournaments(backend, dated);
     }
   }
+  TeamLeaderboardServerFunctions::EnsureTournaments(backend);
 }
 
 }  // namespace tilvane::server

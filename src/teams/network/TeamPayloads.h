@@ -162,4 +162,40 @@ struct FetchTeamChestDataPayloadDTO {
 };
 TILVANE_JSON_FIELDS(FetchTeamChestDataPayloadDTO, id)
 
+// One member's record of a team chest event on the server.
+struct TeamChestUserData {
+  std::string userId;
+  int medals = 0;  // the member's keys in this event
+  int seenMedals = 0;
+  std::vector<int> chestsClaimed;  // the chestIds the member has claimed
+  std::int64_t updateTime = 0;     // Unix seconds of the member's last update
+};
+TILVANE_JSON_FIELDS(TeamChestUserData, userId, medals, seenMedals, chestsClaimed, updateTime)
+
+// Reply of "get team chest".
+struct FetchTeamChestDataResponseDTO {
+  std::vector<TeamChestUserData> users;
+  int totalMedals = 0;
+  std::string teamAvatar;
+  std::string teamName;
+  std::string teamId;
+};
+TILVANE_JSON_FIELDS(FetchTeamChestDataResponseDTO, users, totalMedals, teamAvatar, teamName, teamId)
+
+// "update team chest" with a claimed box, and without one. `id` is the event number as text.
+struct SubmitTeamChestScoreDTO {
+  std::string id;
+  int medals = 0;
+  int seenMedals = 0;
+  int claimedChest = 0;
+};
+TILVANE_JSON_FIELDS(SubmitTeamChestScoreDTO, id, medals, seenMedals, claimedChest)
+
+struct SubmitTeamChestScoreChestLessDTO {
+  std::string id;
+  int medals = 0;
+  int seenMedals = 0;
+};
+TILVANE_JSON_FIELDS(SubmitTeamChestScoreChestLessDTO, id, medals, seenMedals)
+
 }  // namespace tilvane::teams

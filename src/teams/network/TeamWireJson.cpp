@@ -260,7 +260,8 @@ std::optional<T> FromWireText(std::string_view text, std::string* problem) {
   X(ReportTeamDTO) X(ReportMessageDTO) X(JoinRequestDTO) X(JoinRequestResponseDTO) X(SetTopTeamsScoreDTO)       \
   X(DonateLifeDTO) X(LifeRequestExpiredDTO) X(LifeRequestExpiredResponseDTO) X(SendLifeRequestResponseDTO)      \
   X(FetchTeamsTournamentDataPayloadDTO) X(FetchTeamsTournamentDataResponseDTO) X(SubmitTeamsTournamentScoreDTO) \
-  X(FetchTeamChestDataPayloadDTO) X(NakamaMessage) X(DonateLifeResponseDTO) X(EditChatMessageDTO)     \
+  X(FetchTeamChestDataPayloadDTO) X(TeamChestUserData) X(FetchTeamChestDataResponseDTO)               \
+  X(SubmitTeamChestScoreDTO) X(SubmitTeamChestScoreChestLessDTO) X(NakamaMessage) X(DonateLifeResponseDTO) X(EditChatMessageDTO)     \
   X(EditChatMessageResponseDTO)
 
 #define TILVANE_INSTANTIATE_TEAM_WIRE(T)      \

@@ -54,6 +54,12 @@
 #include "teams/screens/UserEntityController.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "teams/screens/TeamRequestPorts.h"
+#include "teams/screens/RatingTeamEntityController.h"
+#include "teams/screens/RatingUserEntityController.h"
+#include "teams/screens/TeamChestActivationPopupController.h"
+#include "teams/screens/TeamChestHUDButtonController.h"
+#include "teams/screens/TeamChestJoinTeamPopupController.h"
+#include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
@@ -128,6 +134,10 @@ void TeamInstaller::InstallFactories() {
       Template<TeamInfoPopUpController>(prefabs.TeamInfoPopupPath()));
   Container.BindFactory<LeaveConfirmationPopupController::Factory>().FromComponentInNewTemplate(
       Template<LeaveConfirmationPopupController>(LeaveConfirmationPopupController::TemplatePath));
+  Container.BindFactory<RatingTeamEntityController::Factory>().FromComponentInNewTemplate(
+      Template<RatingTeamEntityController>(prefabs.RatingTeamEntityPath()));
+  Container.BindFactory<RatingUserEntityController::Factory>().FromComponentInNewTemplate(
+      Template<RatingUserEntityController>(prefabs.RatingUserEntityPath()));
   InstallChatFactories();
 }
 
@@ -227,7 +237,22 @@ void TeamInstaller::InstallNetworkHandlers() {
   Container.BindInterfacesAndSelfTo<ChatFilterManager>().AsSingle();
 }
 
-// The team chest's popups are bound with their screens.
-void TeamInstaller::InstallTeamChestUI() {}
+// The team chest's map button, its popups, boxes and contributor rows, made from their TeamPrefabs paths.
+void TeamInstaller::InstallTeamChestUI() {
+  Container.Bind<TeamChestHUDButtonController>().FromNewComponentOnNewGameObject("TeamChestHUDButton").AsSingle().NonLazy();
+  const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
+  Container.BindFactory<TeamChestMainPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestMainPopupController>(prefabs.TeamChestMainPopupPath()));
+  Container.BindFactory<TeamChestActivationPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestActivationPopupController>(prefabs.TeamChestActivationPopupPath()));
+  Container.BindFactory<TeamChestJoinTeamPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestJoinTeamPopupController>(prefabs.TeamChestJoinTeamPopupPath()));
+  Container.BindFactory<TeamChestInfoPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestInfoPopupController>(prefabs.TeamChestInfoPopup()));
+  Container.BindFactory<TeamChestBoxController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestBoxController>(prefabs.TeamChestBox()));
+  Container.BindFactory<TeamChestPlayerRecordController::Factory>().FromComponentInNewTemplate(
+      Template<TeamChestPlayerRecordController>(prefabs.TeamChestPlayerRecord()));
+}
 
 }  // namespace tilvane::teams

@@ -9,7 +9,8 @@
 #include "teams/screens/CreateTeamTabManager.h"
 #include "teams/screens/EditCreateTeamManager.h"
 #include "teams/screens/EditTeamPopUpManager.h"
-#include "teams/screens/EmptyTabControllers.h"
+#include "teams/screens/RatingTabController.h"
+#include "teams/screens/RatingTabManager.h"
 #include "teams/screens/JoinTeamTabController.h"
 #include "teams/screens/JoinTeamTabManager.h"
 #include "teams/screens/LoadingPanelController.h"
@@ -79,7 +80,7 @@ class TeamControllersInstaller final : public di::Installer {
     if (s._joinView != nullptr) Container.Inject(*s._joinView);
     if (s._chatView != nullptr) Container.Inject(*s._chatView);
     if (s._myTeamView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._myTeamView));
-    if (s._ratingView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._ratingView));
+    if (s._ratingView != nullptr) Container.Inject(*s._ratingView);
     if (s._friendsView != nullptr) Container.Inject(static_cast<TeamTabBaseController&>(*s._friendsView));
     for (TabButtonController* button : _panel.gameObject().GetComponentsInChildren<TabButtonController>(true))
       Container.Inject(*button);
@@ -91,6 +92,8 @@ class TeamControllersInstaller final : public di::Installer {
       Container.Bind<ITeamChatTabController>().FromInstance(static_cast<ITeamChatTabController&>(*s._chatView));
     if (s._myTeamView != nullptr)
       Container.Bind<IMyTeamTabController>().FromInstance(static_cast<IMyTeamTabController&>(*s._myTeamView));
+    if (s._ratingView != nullptr)
+      Container.Bind<IRatingTabController>().FromInstance(static_cast<IRatingTabController&>(*s._ratingView));
   }
 
   TeamPanelScope& _scope;
@@ -182,6 +185,11 @@ class TeamManagersInstaller final : public di::Installer {
       c.Bind<MyTeamManager>().FromInstance(*s._myTeamManager);
       s._teamAboutInfoManager = c.Instantiate<TeamAboutInfoManager>();
       c.Bind<TeamAboutInfoManager>().FromInstance(*s._teamAboutInfoManager);
+    }
+    if (s._ratingView != nullptr) {
+      s._ratingTabManager = std::make_unique<RatingTabManager>(blackBoard);
+      c.Inject(*s._ratingTabManager);
+      s._tabManagers.push_back(s._ratingTabManager.get());
     }
     s._teamDetailsManager = c.Instantiate<TeamDetailsManager>();
     c.Bind<TeamDetailsManager>().FromInstance(*s._teamDetailsManager);

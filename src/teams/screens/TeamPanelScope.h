@@ -20,6 +20,7 @@ class EditCreateTeamManager;
 class JoinTeamTabManager;
 class MyTeamManager;
 class TeamChatManager;
+class RatingTabManager;
 class EditTeamPopUpManager;
 class TabManagerBase;
 class TabsManager;
@@ -64,6 +65,7 @@ class TeamPanelScope {
   EditTeamPopUpManager& Edit() { return *_editTeamPopUpManager; }
   TeamBadgePopUpManager& Badges() { return *_teamBadgePopUpManager; }
   AvatarsSelectionPanelManager& AvatarsSelection() { return *_avatarsSelectionPanelManager; }
+  RatingTabManager* Rating() { return _ratingTabManager.get(); }
 
  private:
   friend class TeamControllersInstaller;
@@ -86,6 +88,7 @@ class TeamPanelScope {
   std::unique_ptr<JoinTeamTabManager> _joinTeamTabManager;
   std::unique_ptr<MyTeamManager> _myTeamManager;
   std::unique_ptr<TeamChatManager> _teamChatManager;
+  std::unique_ptr<RatingTabManager> _ratingTabManager;
   std::unique_ptr<TeamSearchPopUpManager> _teamSearchPopUpManager;
   std::unique_ptr<TeamDetailsManager> _teamDetailsManager;
   std::unique_ptr<TeamAboutInfoManager> _teamAboutInfoManager;

@@ -11,9 +11,9 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "social/SocialViewPaths.h"
 #include "teams/screens/CreateTeamTabController.h"
-#include "teams/screens/EmptyTabControllers.h"
 #include "teams/screens/JoinTeamTabController.h"
 #include "teams/screens/MyTeamTabController.h"
+#include "teams/screens/RatingTabController.h"
 #include "teams/screens/PointerDownHandler.h"
 #include "teams/screens/TeamChatTabController.h"
 #include "teams/screens/TabViews.h"
@@ -114,7 +114,7 @@ void BuildPanel(GameObject& root) {
   auto& myTeam = Page<MyTeamTabController>(post, "MyTeamPage", &myTeamButton);
   myTeam.BuildPage(*myTeam.parent);
   auto& rating = Page<RatingTabController>(post, "RatingPage", &ratingButton);
-  Label(*rating.parent, "Empty", 40, {800, 100}, {0, 200}, Color{0.45f, 0.4f, 0.35f, 1}).SetText("Team ratings are coming soon.");
+  rating.BuildPage(*rating.parent);
   auto& friends = Page<FriendsTeamTabController>(panel, "FriendsPage", nullptr);
   // The friends feature registers its page with the map's screens.
   if (engine::Resources::HasTemplate(social::SocialViewPaths::ClanFriendsState))

@@ -137,6 +137,29 @@ TEST(RecordReader, ATeamsTournamentConfigThatCannotPayOrTeachIsRefusedNamingTheF
   EXPECT_EQ(ParseError<TeamsTournamentConfig>("{" + tutorial + "}"), "") << "a complete record loads";
 }
 
+TEST(RecordReader, ATeamChestWhoseBoxesDoNotStandAlongTheBarIsRefusedNamingTheField) {
+  auto chest = [](const std::string& chests, const std::string& rest = R"("finalChest": {"chestId": 9, "scoreToReceivePrize": 40})") {
+    return ParseError<TeamChestConfig>(R"({"maxKeysNeeded": 40, "activeContexts": [1, 3], "chests": [)" + chests + "], " + rest + "}");
+  };
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {chest(R"({"chestId": 1, "scoreToReceivePrize": 20}, {"chestId": 2, "scoreToReceivePrize": 20})"),
+       "config/app/Test.json: chests[1].scoreToReceivePrize: not above the box before it"},
+      {chest(R"({"chestId": 1, "scoreToReceivePrize": 45})"), "chests[0].scoreToReceivePrize: past maxKeysNeeded"},
+      {chest("", R"("finalChest": {"chestId": 9, "scoreToReceivePrize": 41})"), "finalChest.scoreToReceivePrize: past maxKeysNeeded"},
+      {chest(R"({"chestId": 1, "scoreToReceivePrize": 10}, {"chestId": 1, "scoreToReceivePrize": 20})"),
+       "chests[1].chestId: the chestId 1 is used twice"},
+      {chest(R"({"chestId": 9, "scoreToReceivePrize": 10})"), "finalChest.chestId: the chestId 9 is used twice"},
+      {ParseError<TeamChestConfig>(R"({"maxKeysNeeded": 0})"), "maxKeysNeeded"},
+      {ParseError<TeamChestConfig>(R"({"maxKeysNeeded": 40, "activeContexts": [7]})"), "activeContexts[0]"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  EXPECT_EQ(chest(R"({"chestId": 1, "scoreToReceivePrize": 10}, {"chestId": 2, "scoreToReceivePrize": 25})"), "");
+}
+
 TEST(RecordReader, AListThatALookupIndexesMustBeCompleteAtLoad) {
   EXPECT_NE(ParseError<ShopPackages>(R"({"ExtraMoveOffers": [{}]})").find("DailyRewards: 0 entries"), std::string::npos);
   EXPECT_NE(ParseError<ShopPackages>(R"({"DailyRewards": [{},{},{},{},{},{},{}]})").find("ExtraMoveOffers: the list is empty"),

@@ -102,7 +102,7 @@ struct WinStandIns {
     c.Bind<live_events::NewMissionManager>().FromInstance(newMission);
     c.Bind<economy::LuckyBetManager>().AsSingle();
     c.Bind<live_events::MissionsManager>().FromInstance(missions);
-    c.Bind<teams::TeamChestManager>().FromInstance(teamChest);
+    c.Bind<teams::TeamChestManager>().FromInstance(static_cast<teams::TeamChestManager&>(teamChest));
     c.Bind<teams::TeamsTournamentManager>().FromInstance(static_cast<teams::TeamsTournamentManager&>(tournament));
     c.Bind<live_events::KnightRaceManager>().FromInstance(knightRace);
     c.Bind<level::CoreGameProgressManager, board::ICoreGameProgressManager>().FromInstance(progress);
@@ -134,7 +134,11 @@ struct WinStandIns {
   live_events::NewSquidGameMissionsManager newSquid;
   live_events::NewMissionManager newMission;
   RecordingMissionsManager missions;
-  teams::TeamChestManager teamChest;
+  // Records the contexts of the wins the handlers report.
+  struct RecordingTeamChest final : teams::TeamChestManager {
+    void OnLevelWin(app::CoreLevelContext context) override { LevelWins.push_back(context); }
+    std::vector<app::CoreLevelContext> LevelWins;
+  } teamChest;
   // Counts the wins the handlers report; the tournament's own counting is tested with it.
   struct CountingTournament final : teams::TeamsTournamentManager {
     void OnLevelWin(const std::function<void()>&) override { ++LevelWins; }

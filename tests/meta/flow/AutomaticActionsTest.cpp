@@ -186,7 +186,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
        3, false, [this] { return !Scene<DoubleCoinMetaManager>().ShouldShowActivationScenario(); }},
       {"TeamChestMainPopupActionHandler",
        [this] {
-         App<teams::TeamChestManager>().IsActive = true;
+         App<teams::TeamChestManager>().liveEventClientData.isActive = true;
          App<teams::TeamGeneralData>().SetIsInTeam(true);
          App<teams::TeamChestData>().HasSavedData = true;
          App<storage::PlayerPrefsManager>().TeamData->SetHasEnteredTeamChest(true);
@@ -233,7 +233,7 @@ TEST_F(AutomaticActionsTest, EachActionWantsToRunWhenItsFeatureSaysAndDoesItsWor
     Scene<TutorialManager>().FinishTutorial();
     App<analytics::NotificationMessageManager>().DisposeNotifData();
     App<live_events::NLManager>().IsScenarioJustShown = false;
-    App<teams::TeamChestManager>().IsActive = false;
+    App<teams::TeamChestManager>().liveEventClientData.isActive = false;
     App<live_events::LiveEventScenariosManager>().RemoveScenario(lowEvent);
     App<live_events::LiveEventScenariosManager>().RemoveScenario(highEvent);
     App<live_events::SuperBallManager>().ResetData();

@@ -9,7 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "teams/screens/AvatarsSelection.h"
 #include "teams/screens/CreateTeamTabController.h"
-#include "teams/screens/EmptyTabControllers.h"
+#include "teams/screens/RatingTabController.h"
 #include "teams/screens/LeaveConfirmationPopupController.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamAvatarViews.h"
