@@ -83,6 +83,11 @@ struct RecordingMap final : IPassMap {
   }
   bool IsTaskDone(int task) const override { return std::find(done.begin(), done.end(), task) != done.end(); }
   void MarkSeasonPassTaskDone(int task) override { done.push_back(task); }
+  const IPassTaskModel* GetSeasonPassTaskModel(int) override { return nullptr; }
+  void PreviewTasks(const std::vector<const IPassTaskModel*>&, const std::string&, int,
+                    std::function<void()> onComplete) override {
+    if (onComplete) onComplete();
+  }
   void ShowRewards(const std::vector<app::ShopItem>&, std::function<void()> onClose) override {
     if (onClose) onClose();
   }

@@ -166,6 +166,8 @@ TEST_F(RewardPassMetaManagerTest, TheActivationPopupsButtonOpensThePassPopupWhic
   Schedule(true);
   ASSERT_TRUE(Pass().CheckEventActivation());
   Tap();
+  ASSERT_TRUE(TapThrough(30, [&] { return Data().IsSeasonPassActivationScenarioShown(); }))
+      << "the scenario's task played";
   ASSERT_TRUE(Opened(typeid(RewardPassActivationPopupHandler)));
   harness.RunFrames(120);
   auto activation = harness.Engine().FindObjectsOfType<RewardPassActivationPopupController>();

@@ -9,6 +9,8 @@
 #include "platform/engine/Resources.h"
 #include "teams/screens/AvatarsSelection.h"
 #include "teams/screens/CreateTeamTabController.h"
+#include "teams/TeamTopPlayersLeaderboardManager.h"
+#include "teams/TeamTopTeamsLeaderboardManager.h"
 #include "teams/screens/RatingTabController.h"
 #include "teams/screens/LeaveConfirmationPopupController.h"
 #include "teams/screens/TabStateMachine.h"
@@ -103,6 +105,9 @@ TEST_F(TeamBadgesTest, ACreatedTeamTurnsEveryBadgeAndLeavingTurnsThemToTheDefaul
 }
 
 TEST_F(TeamBadgesTest, TheRatingPageShowsACupAndGivesBackTheBadgeThatShowed) {
+  // The rating page stays open only over fetched boards.
+  App<TeamTopTeamsLeaderboardManager>().IsLeaderboardDataFetched = true;
+  App<TeamTopPlayersLeaderboardManager>().IsLeaderboardDataFetched = true;
   OpenPanelAsMember(MakeTeam("t1", "Oak"));
   auto* view = Panel()->gameObject().GetComponentInChildren<TeamAvatarController>(true);
   ASSERT_NE(view, nullptr);
