@@ -13,6 +13,7 @@
 #include "live_events/screens/LiveEventScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
@@ -115,6 +116,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterLiveEventScreenTemplates(*_uiPrefabs);
   live_events::RegisterMissionLeagueScreenTemplates(*_uiPrefabs);
   live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
+  live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

@@ -9,6 +9,7 @@
 #include "economy/screens/PreLevelPopupAdController.h"
 #include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/RopeTemplate.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"
@@ -186,6 +187,13 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
     Place(coin, {70, 70}, {-100, 0});
     Picture(coin, "icon_coin");
     view.nlRewardText = &Label(*view.nlRewardFrame, "Amount", 40, {180, 80}, {40, 0});
+  }
+
+  if (context == app::CoreLevelContext::MedalRace) {
+    const app::LevelDifficulty difficulty = layout.id.ends_with("SuperHard") ? app::LevelDifficulty::SuperHard
+                                            : layout.id.ends_with("Hard")    ? app::LevelDifficulty::Hard
+                                                                             : app::LevelDifficulty::Normal;
+    live_events::BuildMedalRacePreLevel(content, difficulty);
   }
 
   view.playButton = &PressButton(content, "PlayButton", "button_green", {460, 140}, {0, -500});

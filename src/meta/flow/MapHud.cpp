@@ -26,6 +26,7 @@
 #include "meta/flow/WardrobeButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
@@ -321,6 +322,17 @@ void MapHud::Initialize() {
   welcomeBack.button->gameObject().SetActive(false);
   InjectInto(c, welcomeBack);
 
+  // Under them on the left the medal race, shown while the race runs.
+  GameObject* medalRace = engine::Resources::TryInstantiate(live_events::MedalRaceButtonPath, &root.transform());
+  if (medalRace != nullptr) {
+    medalRace->SetName("MedalRaceButton");
+    Anchor(*medalRace, left).anchoredPosition = {110, -620};
+    for (di::IInjectable* component : medalRace->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
   // The passes' buttons on the right, under the offers: hidden until their event runs.
   PassButton<live_events::SeasonPassButtonController, live_events::SeasonPassFacade>(
       c, root, "SeasonPassButton", "seasonPassGoldenTicket", "Pass", right, {-110, -420});
@@ -354,6 +366,7 @@ void MapHud::Initialize() {
   for (GameObject* side :
        {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
+  if (medalRace != nullptr) canvas.leftSideObjects.emplace_back(medalRace->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;
   canvas.leftSideOffset = SideOffset;
   InjectInto(c, canvas);

@@ -13,6 +13,8 @@
 #include "economy/screens/MonetizationEventPopups.h"
 #include "economy/screens/OfferPopupController.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/MedalRacePopups.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -129,20 +131,10 @@ class WardrobeActivationPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<WardrobeActivationPopupController*> {};
 };
 
-class MedalRaceMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRaceMainPopupController*> {};
-};
-
-class MedalRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRaceActivationPopupController*> {};
-};
-
-class MedalRacePreActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRacePreActivationPopupController*> {};
-};
+// The medal race's own views.
+using live_events::MedalRaceActivationPopupController;
+using live_events::MedalRaceMainPopupController;
+using live_events::MedalRacePreActivationPopupController;
 
 class TeamsTournamentJoinPopupController final : public TitledPopupController {
  public:

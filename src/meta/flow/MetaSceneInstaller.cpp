@@ -53,7 +53,10 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
+#include "live_events/screens/MedalRaceHintController.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
@@ -484,10 +487,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");
   BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe", "Wardrobe");
-  BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "popup.medalRace", "Medal race");
-  BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "popup.medalRace", "Medal race");
-  BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "popup.medalRaceSoon", "Medal race soon");
   InstallMissionLeagueScreens(p);
+  InstallMedalRaceScreens(p);
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "popup.teamChest", "Team chest");
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
@@ -553,6 +554,28 @@ void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
   // The leagues' leaderboard rows (one look for both generations).
   Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
       TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
+}
+
+void MetaSceneInstaller::InstallMedalRaceScreens(const app::UIPrefabs& p) {
+  // The race's own templates (registered with the application's screens; again here for a map scene made on
+  // its own). Its leaderboard lines are the leagues' line views, bound with them.
+  live_events::RegisterMedalRaceScreenTemplates(p);
+  namespace le = live_events;
+  Container.BindInterfacesAndSelfTo<MedalRaceMapFlow>().AsSingle();
+  Container.BindFactory<le::MedalRaceMainPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceMainPopup", p.medalRaceMainPopup));
+  Container.BindFactory<le::MedalRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceActivationPopup", p.medalRaceActivationPopup));
+  Container.BindFactory<le::MedalRacePreActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRacePreActive", p.medalRacePreActive));
+  Container.BindFactory<le::MedalRaceStartPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceStartPopup", p.medalRaceStartPopup));
+  Container.BindFactory<le::MedalRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceInfoPopup", p.medalRaceInfoPopup));
+  Container.BindFactory<le::MedalRaceRestartPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceRestartPopup", p.medalRaceRestartPopup));
+  Container.BindFactory<le::MedalRaceHintController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceHint", p.medalRaceHint));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

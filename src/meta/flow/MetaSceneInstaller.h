@@ -45,6 +45,7 @@ class MetaSceneInstaller final : public di::Installer {
   template <class TPopup>
   void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
+  void InstallMedalRaceScreens(const app::UIPrefabs& p);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();
