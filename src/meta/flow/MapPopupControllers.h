@@ -15,6 +15,7 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/RacePopups.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
@@ -181,21 +182,6 @@ class TeamPreJoinPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<TeamPreJoinPopupController*> {};
 };
 
-class KnightRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceActivationPopupController*> {};
-};
-
-class KnightRaceMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceMainPopupController*> {};
-};
-
-class KnightRaceInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceInfoPopupController*> {};
-};
-
 class NewMissionActivationPopupController final : public TitledPopupController {
  public:
   class Factory : public di::PlaceholderFactory<NewMissionActivationPopupController*> {};
@@ -216,20 +202,13 @@ class InstantShowDownInfoPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<InstantShowDownInfoPopupController*> {};
 };
 
-class SpaceRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRaceActivationPopupController*> {};
-};
-
-class SpaceRacePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRacePopupController*> {};
-};
-
-class SpaceRaceInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
-};
+// The races' own views.
+using live_events::KnightRaceActivationPopupController;
+using live_events::KnightRaceInfoPopupController;
+using live_events::KnightRaceMainPopupController;
+using live_events::SpaceRaceActivationPopupController;
+using live_events::SpaceRaceInfoPopupController;
+using live_events::SpaceRacePopupController;
 
 // The personal offers' popups are the offers' own views, made from the template their offer names (their
 // factories take the path first).

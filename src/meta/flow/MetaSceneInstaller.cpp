@@ -54,6 +54,8 @@
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MedalRaceMapFlow.h"
+#include "meta/flow/RaceMapFlow.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
 #include "live_events/screens/MedalRaceHintController.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
@@ -489,6 +491,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe", "Wardrobe");
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
+  InstallRaceScreens(p);
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
   BindTitledPopup<TeamChestActivationPopupController>("TeamChestActivation", CataloguePopupPaths::TeamChestActivation, "popup.teamChest", "Team chest");
   BindTitledPopup<TeamChestJoinTeamPopupController>("TeamChestJoinTeam", CataloguePopupPaths::TeamChestJoinTeam, "popup.joinATeam", "Join a team");
@@ -500,16 +503,10 @@ void MetaSceneInstaller::InstallCataloguePopups() {
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   BindTitledPopup<TeamInfoPopUpController>("clanDetailsPopup", p.clanDetailsPopup, "popup.teamDetails", "Team details");
   BindTitledPopup<TeamPreJoinPopupController>("teamPreJoinPopup", p.teamPreJoinPopup, "popup.joinATeam", "Join a team");
-  BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");
-  BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "popup.knightRace", "Knight race");
-  BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "popup.aboutTheKnightRace", "About the knight race");
   BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission", "New mission");
   BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
   BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
   BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "popup.aboutTheShowdown", "About the showdown");
-  BindTitledPopup<SpaceRaceActivationPopupController>("spaceRaceActivationPopup", p.spaceRaceActivationPopup, "popup.spaceRace", "Space race");
-  BindTitledPopup<SpaceRacePopupController>("spaceRaceMainPopup", p.spaceRaceMainPopup, "popup.spaceRace", "Space race");
-  BindTitledPopup<SpaceRaceInfoPopupController>("spaceRaceInfoPopup", p.spaceRaceInfoPopup, "popup.aboutTheSpaceRace", "About the space race");
   // The passes' finish popup, one factory per pass.
   for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
                                  std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {
@@ -576,6 +573,30 @@ void MetaSceneInstaller::InstallMedalRaceScreens(const app::UIPrefabs& p) {
       TemplatePath("medalRaceRestartPopup", p.medalRaceRestartPopup));
   Container.BindFactory<le::MedalRaceHintController::Factory>().FromComponentInNewTemplate(
       TemplatePath("medalRaceHint", p.medalRaceHint));
+}
+
+void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
+  // The races' own templates (registered with the application's screens; again here for a map scene made on
+  // its own).
+  live_events::RegisterRaceScreenTemplates(p);
+  namespace le = live_events;
+  Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
+  Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));
+  Container.BindFactory<le::KnightRaceMainPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceMainPopup", p.knightRaceMainPopup));
+  Container.BindFactory<le::KnightRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceInfoPopup", p.knightRaceInfoPopup));
+  Container.BindFactory<le::KnightRaceChestController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceChest", p.knightRaceChest));
+  Container.BindFactory<le::SpaceRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceActivationPopup", p.spaceRaceActivationPopup));
+  Container.BindFactory<le::SpaceRacePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceMainPopup", p.spaceRaceMainPopup));
+  Container.BindFactory<le::SpaceRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceInfoPopup", p.spaceRaceInfoPopup));
+  Container.BindFactory<le::SpaceRaceChestController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceChest", p.spaceRaceChest));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

@@ -46,6 +46,7 @@ class MetaSceneInstaller final : public di::Installer {
   void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
   void InstallMedalRaceScreens(const app::UIPrefabs& p);
+  void InstallRaceScreens(const app::UIPrefabs& p);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();

@@ -1,0 +1,14 @@
+// The templates of the races' map popups and chests, twins for the knight race and the space race, built in
+// code and registered under their prefab paths (left as they are when a template is already registered
+// there): the track of the player and four rivals, each car riding the end of its lane's bar.
+#pragma once
+
+namespace tilvane::app {
+struct UIPrefabs;
+}
+
+namespace tilvane::live_events {
+
+void RegisterRaceScreenTemplates(const app::UIPrefabs& prefabs);
+
+}  // namespace tilvane::live_events
