@@ -4,6 +4,7 @@
 
 #include "app/config/UIPrefabs.h"
 #include "live_events/screens/LiveEventText.h"
+#include "live_events/screens/RaceButtonController.h"
 #include "live_events/screens/RacePopups.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -235,6 +236,41 @@ void BuildChest(GameObject& root) {
   Caption(chest.claimRewardButton->gameObject(), "Label", 30, {150, 60}, {}, "race.claim", "Claim");
 }
 
+template <class TButton>
+void BuildButton(GameObject& root, const Look& look) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {150, 150};
+  auto& button = root.AddComponent<TButton>();
+  Picture(root, "circle", Color{0.24f, 0.3f, 0.55f, 1.0f}, true);
+  button.button = &root.AddComponent<gui::Button>();
+  GameObject& icon = Child(root, "Icon");
+  Place(icon, {110, 110}, {0, 10});
+  Picture(icon, look.car);
+  GameObject& rank = Child(root, "Rank");
+  Place(rank, {56, 56}, {52, 52});
+  Picture(rank, "badge_red");
+  button.rankText = &Label(rank, "Text", 30, {56, 56}, {}, Color::White());
+  GameObject& claim = Child(root, "Claim");
+  Place(claim, {130, 44}, {0, -62});
+  Picture(claim, "button_green");
+  Caption(claim, "Text", 26, {120, 40}, {}, "race.claim", "Claim");
+  claim.SetActive(false);
+  button.claimObject = &claim;
+  GameObject& timer = Child(root, "Timer");
+  Place(timer, {150, 40}, {0, -70});
+  Picture(timer, "league_timer");
+  auto& controller = timer.AddComponent<ui::TimerController>();
+  controller.remainedTimeText = &Label(timer, "Time", 24, {150, 40}, {}, Color::White());
+  controller.remainedDaysText = &Label(timer, "Days", 24, {150, 40}, {}, Color::White());
+  controller.remainedDaysLabel = Entry("timer.days", "{0} days");
+  button.timerController = &controller;
+  GameObject& hint = Child(root, "ScoreHint");
+  Place(hint, {90, 50}, {-100, 30});
+  Picture(hint, "pill", Color{0.3f, 0.75f, 0.3f, 1.0f});
+  Label(hint, "Text", 30, {90, 50}, {}, Color::White()).SetText("+1");
+  button.scoreHintCanvasGroup = &hint.AddComponent<gui::CanvasGroup>();
+  hint.SetActive(false);
+}
+
 void Register(const std::string& path, engine::Resources::Builder builder) {
   if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, std::move(builder));
 }
@@ -250,6 +286,8 @@ void RegisterRaceScreenTemplates(const app::UIPrefabs& p) {
   Register(p.spaceRaceInfoPopup, [](GameObject& root) { BuildInfo<SpaceRaceInfoPopupController>(root, Space); });
   Register(p.knightRaceChest, BuildChest<KnightRaceChestController>);
   Register(p.spaceRaceChest, BuildChest<SpaceRaceChestController>);
+  Register(KnightRaceButtonPath, [](GameObject& root) { BuildButton<KnightRaceButtonController>(root, Knight); });
+  Register(SpaceRaceButtonPath, [](GameObject& root) { BuildButton<SpaceRaceButtonController>(root, Space); });
 }
 
 }  // namespace tilvane::live_events

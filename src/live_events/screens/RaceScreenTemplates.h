@@ -1,6 +1,7 @@
 // The templates of the races' map popups and chests, twins for the knight race and the space race, built in
 // code and registered under their prefab paths (left as they are when a template is already registered
-// there): the track of the player and four rivals, each car riding the end of its lane's bar.
+// there): the track of the player and four rivals, each car riding the end of its lane's bar. The map
+// buttons, which have no prefab field, live under their own paths.
 #pragma once
 
 namespace tilvane::app {
@@ -8,6 +9,9 @@ struct UIPrefabs;
 }
 
 namespace tilvane::live_events {
+
+inline constexpr const char* KnightRaceButtonPath = "UI/KnightRaceButton";
+inline constexpr const char* SpaceRaceButtonPath = "UI/SpaceRaceButton";
 
 void RegisterRaceScreenTemplates(const app::UIPrefabs& prefabs);
 

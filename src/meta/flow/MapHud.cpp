@@ -27,6 +27,7 @@
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
@@ -328,6 +329,23 @@ void MapHud::Initialize() {
     medalRace->SetName("MedalRaceButton");
     Anchor(*medalRace, left).anchoredPosition = {110, -620};
     for (di::IInjectable* component : medalRace->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Under the bars, the races' buttons, each shown while its race runs.
+  const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
+                                                       {live_events::SpaceRaceButtonPath, "SpaceRaceButton"}};
+  float raceX = -110;
+  for (const auto& [path, name] : races) {
+    const float x = raceX;
+    raceX += 220;
+    GameObject* race = engine::Resources::TryInstantiate(path, &root.transform());
+    if (race == nullptr) continue;
+    race->SetName(name);
+    Anchor(*race, {0.5f, 1.0f}).anchoredPosition = {x, -250};
+    for (di::IInjectable* component : race->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);
     }

@@ -14,6 +14,7 @@
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/IRaceMapFlow.h"
+#include "live_events/screens/RaceButtonController.h"
 #include "live_events/screens/RacePopups.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,7 @@
 #include "storage/SpaceRaceData.h"
 #include "ui/kit/ErrorPopupController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/TimerController.h"
 #include "ui/kit/UIKitFixture.h"
 
 namespace tilvane::live_events {
@@ -82,6 +84,7 @@ class RaceScreensTest : public ui::UIKitFixture {
     c.BindFactory<KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(prefabs.knightRaceActivationPopup);
     c.BindFactory<KnightRaceChestController::Factory>().FromComponentInNewTemplate(prefabs.knightRaceChest);
     c.BindFactory<SpaceRaceChestController::Factory>().FromComponentInNewTemplate(prefabs.spaceRaceChest);
+    c.BindFactory<KnightButtonFactory>().FromComponentInNewTemplate(KnightRaceButtonPath);
     Initialize();
   }
   ~RaceScreensTest() override {
@@ -89,6 +92,7 @@ class RaceScreensTest : public ui::UIKitFixture {
       harness.Engine().DestroyImmediate(popup->gameObject());
   }
   class SpacePopupFactory : public di::PlaceholderFactory<SpaceRacePopupController*> {};
+  class KnightButtonFactory : public di::PlaceholderFactory<KnightRaceButtonController*> {};
 
   storage::KnightRaceData& Knight() { return *prefs->KnightRaceData; }
   storage::KnightRaceData& Space() { return *prefs->SpaceRaceData; }
@@ -207,6 +211,37 @@ TEST_F(RaceScreensTest, TheActivationShowsTheMainPopupInARaceAndOtherwiseAFailed
   harness.RunFor(1.0);
   EXPECT_EQ(flow.shown.size(), 1u);
   EXPECT_FALSE(harness.Engine().FindObjectsOfType<ui::ErrorPopupController>().empty());
+}
+
+TEST_F(RaceScreensTest, TheButtonShowsTheRankInARaceAndAfterAWinTheClaimMarkAfterAWinAndNeitherOutside) {
+  auto& manager = container.Resolve<KnightRaceManager>();
+  Knight().SetBotData({Bot(3, 3, "Nilou"), Bot(0, 0, "Kian"), Bot(0, 0, "Mina"), Bot(0, 0, "Omid")});
+  Knight().SetUserScore(1);
+  manager.liveEventClientData.isActive = true;
+  KnightRaceButtonController* button = container.Resolve<KnightButtonFactory>().Create();
+  harness.RunFrames(2);
+  struct Case {
+    const char* label;
+    ContestStatus status;
+    bool rank, claim, timer;
+  };
+  const Case cases[] = {{"in a race", ContestStatus::InCompetition, true, false, true},
+                        {"after a won race", ContestStatus::RewardMode, true, true, false},
+                        {"outside a race", ContestStatus::OutOfContest, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Knight().SetContestStatus(c.status);
+    manager.OnRaceStatusChanged.Invoke();
+    EXPECT_TRUE(button->gameObject().ActiveSelf());
+    EXPECT_EQ(button->rankText->gameObject().ActiveSelf(), c.rank);
+    EXPECT_EQ(button->claimObject->ActiveSelf(), c.claim);
+    EXPECT_EQ(button->timerController->gameObject().ActiveSelf(), c.timer);
+  }
+  EXPECT_EQ(button->rankText->GetText(), "2");
+  manager.liveEventClientData.isActive = false;
+  manager.InvokeOnActivationStateChange();
+  EXPECT_FALSE(button->gameObject().ActiveSelf()) << "hidden while the event is not active";
+  harness.Engine().DestroyImmediate(button->gameObject());
 }
 
 }  // namespace
