@@ -8,7 +8,8 @@
 // the four managers, and one race score update of 4 bots applying 10 cached wins, saves included. Last the
 // medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
 // ban removal over 180 top and 24 around lines. Last the event screens on the map, each from its factory to its
-// first frame: the medal race's main popup with 120 top and 16 around lines.
+// first frame: the medal race's main popup with 120 top and 16 around lines, and the knight race's track with
+// four rivals on the move.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -59,6 +60,7 @@
 #include "app/states/GameStateManager.h"
 #include "live_events/framework/TournamentsData.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/RacePopups.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
@@ -562,6 +564,19 @@ void BM_MedalRaceMainPopupToItsFirstFrame(benchmark::State& state) {
   map.OpenToFirstFrame<MedalRaceMainPopupController>(state);
 }
 BENCHMARK(BM_MedalRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The knight race's main popup in a race: four rivals and the player with progress not yet seen.
+void BM_KnightRaceMainPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& prefs = map.root.Container().Resolve<storage::PlayerPrefsManager>();
+  std::vector<storage::BotData> bots;
+  for (int i = 0; i < 4; ++i) bots.emplace_back(11 + i, 1.0f + i, 0, false, "Racer", "3", 0, false);
+  prefs.KnightRaceData->SetBotData(bots);
+  prefs.KnightRaceData->SetUserScore(2);
+  prefs.KnightRaceData->SetContestStatus(storage::ContestStatus::InCompetition);
+  map.OpenToFirstFrame<KnightRaceMainPopupController>(state);
+}
+BENCHMARK(BM_KnightRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events
