@@ -5,6 +5,7 @@
 #include "app/config/UIPrefabs.h"
 #include "live_events/screens/LiveEventText.h"
 #include "live_events/screens/RaceButtonController.h"
+#include "live_events/screens/RaceMiniPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -276,6 +277,78 @@ void Register(const std::string& path, engine::Resources::Builder builder) {
 }
 
 }  // namespace
+
+GameObject& BuildRaceMiniPopup(GameObject& parent, RaceKind race, engine::Vector2 at) {
+  const bool space = race == RaceKind::Space;
+  GameObject& root = Child(parent, space ? "SpaceRaceMiniPopup" : "KnightRaceMiniPopup");
+  Place(root, {420, 300}, at);
+  Picture(root, "panel_light");
+  RaceMiniPopupController& view = space ? static_cast<RaceMiniPopupController&>(root.AddComponent<SpaceRaceMiniPopupController>())
+                                        : root.AddComponent<KnightRaceMiniPopupController>();
+  const Color ink{0.2f, 0.15f, 0.1f, 1.0f};
+  gui::Text& title = Label(root, "Title", 34, {400, 50}, {0, 120}, ink);
+  title.SetText(space ? "Space race" : "Knight race");
+  ui::LocalizedLabel::Attach(title, space ? "spaceRace.title" : "knightRace.title", LiveEventsTable);
+  // The standings: five places by rank, the first on the left.
+  GameObject& places = Child(root, "Standings");
+  Place(places, {400, 110}, {0, 45});
+  for (int rank = 1; rank <= Bots + 1; ++rank) {
+    KnightRaceMiniPopupPersonData person;
+    person.ranking = rank;
+    const std::string name = "Place" + std::to_string(rank);
+    GameObject& place = Child(places, name.c_str());
+    Place(place, {74, 104}, {-160.0f + 80.0f * (rank - 1), 0});
+    person.backGroundImage = &Picture(place, "league_row");
+    GameObject& avatar = Child(place, "Avatar");
+    Place(avatar, {56, 56}, {0, 16});
+    person.avatarController = &Picture(avatar, "Avatar/0");
+    person.scoreText = &Label(place, "Score", 24, {70, 30}, {0, -34}, Color::White());
+    GameObject& cross = Child(place, "Cross");
+    Place(cross, {50, 50}, {0, 16});
+    Picture(cross, "icon_close");
+    cross.SetActive(false);
+    person.crossImage = &cross;
+    view.personContainers.push_back(person);
+  }
+  const char* medals[] = {"medal_gold", "medal_silver", "medal_bronze"};
+  std::vector<GameObject*>* lists[] = {&view.firstRankObjects, &view.secondRankObjects, &view.thirdRankObjects};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& medal = Child(root, medals[i]);
+    Place(medal, {56, 56}, {170, 120});
+    Picture(medal, medals[i]);
+    medal.SetActive(false);
+    lists[i]->push_back(&medal);
+  }
+  auto mode = [&root](const char* name) -> GameObject& {
+    GameObject& object = Child(root, name);
+    Place(object, {400, 110}, {0, -85});
+    object.SetActive(false);
+    return object;
+  };
+  GameObject& inContest = mode("InContestMode");
+  GameObject& timerHolder = Child(inContest, "Timer");
+  Place(timerHolder, {220, 50}, {0, 0});
+  Picture(timerHolder, "league_timer");
+  auto& timer = timerHolder.AddComponent<ui::TimerController>();
+  timer.remainedTimeText = &Label(timerHolder, "Time", 26, {210, 44}, {}, Color::White());
+  timer.remainedDaysText = &Label(timerHolder, "Days", 26, {210, 44}, {}, Color::White());
+  timer.remainedDaysLabel = Entry("timer.days", "{0} days");
+  view.timerControllers.push_back(&timer);
+  view.inContestMode = &inContest;
+  GameObject& pre = mode("PreActiveMode");
+  view.startContestButton = &Green(pre, "StartButton", {240, 84}, {}, "race.start", "Start");
+  view.preActiveMode = &pre;
+  GameObject& reward = mode("RewardMode");
+  view.claimRewardButton = &Green(reward, "ClaimButton", {240, 84}, {}, "race.claim", "Claim");
+  view.rewardMode = &reward;
+  GameObject& offline = mode("NoConnectionMode");
+  gui::Text& note = Label(offline, "Text", 26, {380, 80}, {}, ink);
+  note.SetText("No connection. Try again later.");
+  ui::LocalizedLabel::Attach(note, "race.noConnection", LiveEventsTable);
+  view.noConnectionMode = &offline;
+  root.SetActive(false);
+  return root;
+}
 
 void RegisterRaceScreenTemplates(const app::UIPrefabs& p) {
   Register(p.knightRaceMainPopup, [](GameObject& root) { BuildMain<KnightRaceMainPopupController>(root, Knight); });

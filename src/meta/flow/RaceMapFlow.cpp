@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "live_events/screens/RaceMapFlowRelay.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneState.h"
@@ -29,7 +30,17 @@ const std::type_info* HandlerOf(RaceKind race, RaceMapPopup popup) {
 
 }  // namespace
 
-void RaceMapFlow::Inject(di::Injector& in) { in.Optional(_popupManager).Optional(_stateManager).Optional(_tutorialManager); }
+void RaceMapFlow::Inject(di::Injector& in) {
+  in.Optional(_popupManager).Optional(_stateManager).Optional(_tutorialManager).Optional(_relay);
+}
+
+void RaceMapFlow::Initialize() {
+  if (_relay) _relay->Attach(this);
+}
+
+void RaceMapFlow::Dispose() {
+  if (_relay) _relay->Detach(this);
+}
 
 void RaceMapFlow::ShowPopup(RaceKind race, RaceMapPopup popup) {
   if (_popupManager) _popupManager->ShowPopup(HandlerOf(race, popup), false);

@@ -3,9 +3,13 @@
 #pragma once
 #include "live_events/screens/IRaceMapFlow.h"
 #include "platform/di/Interfaces.h"
+#include "platform/di/Lifecycle.h"
 
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::live_events {
+class RaceMapFlowRelay;
 }
 
 namespace tilvane::meta {
@@ -14,10 +18,13 @@ class MetaGameStateManager;
 class PopupManager;
 class TutorialManager;
 
-class RaceMapFlow final : public live_events::IRaceMapFlow {
+// While the scene lives it is also the application's relay's flow, for the pre-level popup's mini popups.
+class RaceMapFlow final : public live_events::IRaceMapFlow, public di::IInitializable, public di::IDisposable {
  public:
   using Interfaces = di::Interfaces<live_events::IRaceMapFlow>;
   void Inject(di::Injector& in);
+  void Initialize() override;
+  void Dispose() override;
 
   void ShowPopup(live_events::RaceKind race, live_events::RaceMapPopup popup) override;
   void QueuePopupNext(live_events::RaceKind race, live_events::RaceMapPopup popup) override;
@@ -30,6 +37,7 @@ class RaceMapFlow final : public live_events::IRaceMapFlow {
   PopupManager* _popupManager = nullptr;
   MetaGameStateManager* _stateManager = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  live_events::RaceMapFlowRelay* _relay = nullptr;
 };
 
 }  // namespace tilvane::meta

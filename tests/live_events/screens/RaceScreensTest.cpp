@@ -2,6 +2,8 @@
 // recorded by a stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +17,13 @@
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/IRaceMapFlow.h"
 #include "live_events/screens/RaceButtonController.h"
+#include "live_events/screens/RaceMiniPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "storage/KnightRaceData.h"
@@ -242,6 +246,40 @@ TEST_F(RaceScreensTest, TheButtonShowsTheRankInARaceAndAfterAWinTheClaimMarkAfte
   manager.InvokeOnActivationStateChange();
   EXPECT_FALSE(button->gameObject().ActiveSelf()) << "hidden while the event is not active";
   harness.Engine().DestroyImmediate(button->gameObject());
+}
+
+TEST_F(RaceScreensTest, TheMiniPopupPlacesRacersByRankingAndWithoutAnAnswerShowsNoConnection) {
+  Space().SetBotData({Bot(4, 4, "Nilou"), Bot(3, 3, "Kian", true), Bot(1, 1, "Mina"), Bot(0, 0, "Omid")});
+  Space().SetUserScore(2);
+  Space().SetContestStatus(ContestStatus::InCompetition);
+  engine::GameObject& host = engine::GameObject::Create("PreLevel");
+  engine::GameObject& mini = BuildRaceMiniPopup(host, RaceKind::Space, {});
+  auto* view = mini.GetComponent<SpaceRaceMiniPopupController>();
+  ASSERT_NE(view, nullptr);
+  // The places in the reverse of their ranks: a place is found by its ranking, not its position.
+  std::reverse(view->personContainers.begin(), view->personContainers.end());
+  for (di::IInjectable* component : mini.GetComponentsInChildren<di::IInjectable>(true)) container.Inject(*component);
+  mini.SetActive(true);
+  harness.RunFrames(2);
+  auto place = [&](int rank) -> KnightRaceMiniPopupPersonData& {
+    for (auto& p : view->personContainers)
+      if (p.ranking == rank) return p;
+    throw std::out_of_range("rank");
+  };
+  // Ranks: Nilou 4, the player 2 -> second; Mina 1, Omid 0; Kian is knocked out and last.
+  EXPECT_EQ(place(2).scoreText->GetText(), "2");
+  EXPECT_EQ(place(2).backGroundImage->sprite, view->userPersonBG);
+  EXPECT_EQ(place(1).backGroundImage->sprite, view->botPersonBG);
+  EXPECT_EQ(place(5).scoreText->GetText(), "-") << "a knocked-out rival";
+  EXPECT_TRUE(place(5).crossImage->ActiveSelf());
+  EXPECT_FALSE(place(2).crossImage->ActiveSelf());
+  EXPECT_TRUE(view->secondRankObjects.front()->ActiveSelf());
+  EXPECT_FALSE(view->firstRankObjects.front()->ActiveSelf());
+  EXPECT_TRUE(view->noConnectionMode->ActiveSelf()) << "no connection test answered";
+  EXPECT_FALSE(view->inContestMode->ActiveSelf());
+  harness.RunFor(1.0);
+  EXPECT_EQ(mini.transform().LocalScale().x, 1.0f) << "grown in once the mode is known";
+  harness.Engine().DestroyImmediate(host);
 }
 
 }  // namespace
