@@ -9,6 +9,7 @@
 
 #include "driver/LiveEventStaging.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/RaceDriver.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
@@ -202,7 +203,8 @@ void AddMissionLeagueState(ScriptDriver& driver, std::function<di::DiContainer*(
       if (popup->gameObject().IsDestroying() || (ui && ui->IsClosing())) continue;
       return PopupState(*popup);
     }
-    return MedalRaceViewState();
+    if (Json medalRace = MedalRaceViewState(); !medalRace.is_null()) return medalRace;
+    return RaceViewState();
   });
 }
 
