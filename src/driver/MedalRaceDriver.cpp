@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/framework/TournamentsData.h"
@@ -28,28 +29,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string TextOf(const gui::Text* text) { return text ? std::string(text->GetText()) : std::string{}; }
+std::string TextOf(const gui::Text* text) { return ShownText(text); }
 bool Shown(const gui::Button* button) { return button && button->gameObject().ActiveInHierarchy(); }
-
-Json Rows(const std::vector<live_events::LeaderboardRecordController*>& rows) {
-  Json list = Json::array();
-  for (const auto* row : rows)
-    list.push_back({{"rank", TextOf(row->rankText)},
-                    {"name", row->ShownName()},
-                    {"score", TextOf(row->scoreText)},
-                    {"own", row->UserData().IsOwnerRecord}});
-  return list;
-}
-
-template <class T>
-T* OpenPopup() {
-  for (T* popup : engine::Engine::Current().FindObjectsOfType<T>()) {
-    ui::PopupUIController* ui = popup->GetPopupUIController();
-    if (popup->gameObject().IsDestroying() || (ui && ui->IsClosing())) continue;
-    return popup;
-  }
-  return nullptr;
-}
 
 Json MainState(live_events::MedalRaceMainPopupController& popup) {
   return {{"popup", "main"},
@@ -60,8 +41,8 @@ Json MainState(live_events::MedalRaceMainPopupController& popup) {
           {"restart", Shown(popup.restartButton)},
           {"claim", Shown(popup.claimButton)},
           {"aroundShown", popup.aroundPlayerSection && popup.aroundPlayerSection->ActiveInHierarchy()},
-          {"topRows", Rows(popup.TopRecords())},
-          {"aroundOwnerRows", Rows(popup.AroundRecords())},
+          {"topRows", LeaderboardRows(popup.TopRecords())},
+          {"aroundOwnerRows", LeaderboardRows(popup.AroundRecords())},
           {"openingBoxes", popup.OpeningSteps()},
           {"collect", Shown(popup.collectButton)}};
 }
@@ -122,12 +103,12 @@ std::optional<std::string> StageRace(di::DiContainer& c, const Json& command) {
 
 Json MedalRaceViewState() {
   if (!engine::Engine::HasCurrent()) return nullptr;
-  if (auto* main = OpenPopup<live_events::MedalRaceMainPopupController>()) return MainState(*main);
-  if (OpenPopup<live_events::MedalRaceActivationPopupController>()) return {{"popup", "activation"}};
-  if (OpenPopup<live_events::MedalRacePreActivationPopupController>()) return {{"popup", "preActivation"}};
-  if (OpenPopup<live_events::MedalRaceStartPopupController>()) return {{"popup", "start"}};
-  if (OpenPopup<live_events::MedalRaceInfoPopupController>()) return {{"popup", "info"}};
-  if (OpenPopup<live_events::MedalRaceRestartPopupController>()) return {{"popup", "restart"}};
+  if (auto* main = OpenEventPopup<live_events::MedalRaceMainPopupController>()) return MainState(*main);
+  if (OpenEventPopup<live_events::MedalRaceActivationPopupController>()) return {{"popup", "activation"}};
+  if (OpenEventPopup<live_events::MedalRacePreActivationPopupController>()) return {{"popup", "preActivation"}};
+  if (OpenEventPopup<live_events::MedalRaceStartPopupController>()) return {{"popup", "start"}};
+  if (OpenEventPopup<live_events::MedalRaceInfoPopupController>()) return {{"popup", "info"}};
+  if (OpenEventPopup<live_events::MedalRaceRestartPopupController>()) return {{"popup", "restart"}};
   return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/MedalRaceDriver.h"
 #include "driver/RaceDriver.h"
@@ -57,16 +58,6 @@ Json Cards(const std::vector<Card*>& cards) {
   return list;
 }
 
-Json Rows(const std::vector<live_events::LeaderboardRecordController*>& rows) {
-  Json list = Json::array();
-  for (const auto* row : rows)
-    list.push_back({{"rank", TextOf(row->rankText)},
-                    {"name", row->ShownName()},
-                    {"score", TextOf(row->scoreText)},
-                    {"own", row->UserData().IsOwnerRecord}});
-  return list;
-}
-
 Json Slider(const gui::Slider* slider) { return slider ? Json(slider->Value()) : Json(nullptr); }
 
 Json PopupState(live_events::MissionLeaguePopupController& popup) {
@@ -94,8 +85,8 @@ Json PopupState(live_events::MissionLeaguePopupController& popup) {
   }
   if (popup.leaderboardTab)
     if (auto* board = popup.leaderboardTab->GetComponent<live_events::MissionLeagueLeaderboardTabController>()) {
-      state["topRows"] = Rows(board->TopRecords());
-      state["aroundOwnerRows"] = Rows(board->AroundOwnerRecords());
+      state["topRows"] = LeaderboardRows(board->TopRecords());
+      state["aroundOwnerRows"] = LeaderboardRows(board->AroundOwnerRecords());
     }
   return state;
 }

@@ -1,5 +1,7 @@
 #include "driver/RaceDriver.h"
 
+#include "driver/EventViewParts.h"
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,18 +19,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string TextOf(const gui::Text* text) { return text ? std::string(text->GetText()) : std::string{}; }
+std::string TextOf(const gui::Text* text) { return ShownText(text); }
 bool Shown(const gui::Button* button) { return button && button->gameObject().ActiveInHierarchy(); }
-
-template <class T>
-T* OpenPopup() {
-  for (T* popup : engine::Engine::Current().FindObjectsOfType<T>()) {
-    ui::PopupUIController* ui = popup->GetPopupUIController();
-    if (popup->gameObject().IsDestroying() || (ui && ui->IsClosing())) continue;
-    return popup;
-  }
-  return nullptr;
-}
 
 Json Car(const live_events::RacerVisualData& car) {
   return {{"name", TextOf(car.avatarDisplayName)},
@@ -55,12 +47,12 @@ Json MainState(live_events::RaceMainPopupController& popup, const char* name) {
 
 Json RaceViewState() {
   if (!engine::Engine::HasCurrent()) return nullptr;
-  if (auto* main = OpenPopup<live_events::KnightRaceMainPopupController>()) return MainState(*main, "knightRaceMain");
-  if (auto* main = OpenPopup<live_events::SpaceRacePopupController>()) return MainState(*main, "spaceRaceMain");
-  if (OpenPopup<live_events::KnightRaceActivationPopupController>()) return {{"popup", "knightRaceActivation"}};
-  if (OpenPopup<live_events::SpaceRaceActivationPopupController>()) return {{"popup", "spaceRaceActivation"}};
-  if (OpenPopup<live_events::KnightRaceInfoPopupController>()) return {{"popup", "knightRaceInfo"}};
-  if (OpenPopup<live_events::SpaceRaceInfoPopupController>()) return {{"popup", "spaceRaceInfo"}};
+  if (auto* main = OpenEventPopup<live_events::KnightRaceMainPopupController>()) return MainState(*main, "knightRaceMain");
+  if (auto* main = OpenEventPopup<live_events::SpaceRacePopupController>()) return MainState(*main, "spaceRaceMain");
+  if (OpenEventPopup<live_events::KnightRaceActivationPopupController>()) return {{"popup", "knightRaceActivation"}};
+  if (OpenEventPopup<live_events::SpaceRaceActivationPopupController>()) return {{"popup", "spaceRaceActivation"}};
+  if (OpenEventPopup<live_events::KnightRaceInfoPopupController>()) return {{"popup", "knightRaceInfo"}};
+  if (OpenEventPopup<live_events::SpaceRaceInfoPopupController>()) return {{"popup", "spaceRaceInfo"}};
   return nullptr;
 }
 

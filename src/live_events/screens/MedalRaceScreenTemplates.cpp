@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/config/UIPrefabs.h"
-#include "live_events/screens/LiveEventText.h"
+#include "live_events/screens/EventTemplateParts.h"
 #include "live_events/screens/MedalRaceButtonController.h"
 #include "live_events/screens/MedalRaceDayCounterController.h"
 #include "live_events/screens/MedalRaceHintController.h"
@@ -40,53 +40,17 @@ using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 
-constexpr int SortingOrder = 500;
 const Color Gold{0.98f, 0.8f, 0.25f, 1.0f};
 
-app::LocalizationEntry Entry(const char* key, const char* fallback) {
-  app::LocalizationEntry entry;
-  entry.tableEntryReference.key = key;
-  entry.defaultValue = fallback;
-  return entry;
-}
-
-// A fixed text of the race's screens, written in the selected language when the table has it.
+app::LocalizationEntry Entry(const char* key, const char* fallback) { return EventTextEntry(key, fallback); }
 gui::Text& Caption(GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at, const char* key,
                    const char* text, Color color = Color::White()) {
-  gui::Text& label = Label(parent, name, size, box, at, color);
-  label.SetText(text);
-  ui::LocalizedLabel::Attach(label, key, LiveEventsTable);
-  return label;
+  return EventCaption(parent, name, size, box, at, key, text, color);
 }
-
-// Canvas, backdrop, panel and close button; returns the panel.
-GameObject& Popup(GameObject& root, ui::PopupUIController& ui, engine::Vector2 size) {
-  root.AddComponent<gui::RectTransform>();
-  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
-  root.AddComponent<gui::CanvasScaler>();
-  ui.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
-  GameObject& backdrop = Child(root, "BlurBackground");
-  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
-  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
-  backdrop.AddComponent<gui::Button>();
-  backdrop.AddComponent<ui::BlurBackgroundController>();
-  GameObject& panel = Child(root, "Panel");
-  Place(panel, size);
-  Picture(panel, "league_panel", Color::White(), true);
-  GameObject& close = Child(panel, "CloseButton");
-  auto& closeRect = Place(close, {100, 100});
-  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
-  closeRect.anchoredPosition = {-30, -30};
-  Picture(close, "icon_close", Color::White(), true);
-  ui._closeButton = &close.AddComponent<gui::Button>();
-  return panel;
-}
-
+GameObject& Popup(GameObject& root, ui::PopupUIController& ui, engine::Vector2 size) { return EventPopupFrame(root, ui, size); }
 gui::Button& Green(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at, const char* key,
                    const char* caption) {
-  gui::Button& button = PressButton(parent, name, "button_green", size, at);
-  Caption(button.gameObject(), "Label", 42, {size.x - 30, size.y - 20}, {}, key, caption);
-  return button;
+  return EventGreenButton(parent, name, size, at, key, caption);
 }
 
 gui::Image& PictureAt(GameObject& parent, const char* name, const char* sprite, engine::Vector2 size, engine::Vector2 at) {
@@ -95,17 +59,7 @@ gui::Image& PictureAt(GameObject& parent, const char* name, const char* sprite, 
   return Picture(object, sprite);
 }
 
-ui::TimerController& Timer(GameObject& parent, engine::Vector2 at) {
-  GameObject& timer = Child(parent, "Timer");
-  Place(timer, {300, 64}, at);
-  Picture(timer, "league_timer");
-  auto& controller = timer.AddComponent<ui::TimerController>();
-  // Two labels in one place: the controller shows the days or the time, hiding the other.
-  controller.remainedTimeText = &Label(timer, "Time", 30, {280, 56}, {}, Color::White());
-  controller.remainedDaysText = &Label(timer, "Days", 30, {280, 56}, {}, Color::White());
-  controller.remainedDaysLabel = Entry("timer.days", "{0} days");
-  return controller;
-}
+ui::TimerController& Timer(GameObject& parent, engine::Vector2 at) { return EventTimer(parent, {300, 64}, at, 30); }
 
 // The lottery's picture and the three places' pictures in a row, each with a caption under it.
 void PrizeRow(GameObject& panel, float y, gui::Image*& lottery, gui::Text** lotteryText, std::array<gui::Image*, 3>& places,
@@ -382,13 +336,7 @@ void BuildButton(GameObject& root) {
   Picture(badge, "badge_red");
   badge.SetActive(false);
   button.notifBadge = &badge;
-  GameObject& timer = Child(root, "Timer");
-  Place(timer, {150, 40}, {0, -70});
-  Picture(timer, "league_timer");
-  auto& controller = timer.AddComponent<ui::TimerController>();
-  controller.remainedTimeText = &Label(timer, "Time", 24, {150, 40}, {}, Color::White());
-  controller.remainedDaysText = &Label(timer, "Days", 24, {150, 40}, {}, Color::White());
-  controller.remainedDaysLabel = Entry("timer.days", "{0} days");
+  auto& controller = EventTimer(root, {150, 40}, {0, -70}, 24);
   button.timerController = &controller;
 }
 

@@ -4,6 +4,7 @@
 #include "live_events/races/KnightRaceHelper.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/races/SpaceRaceManager.h"
+#include "live_events/screens/RaceManagerInject.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -21,15 +22,7 @@ namespace tilvane::live_events {
 
 void RaceButtonController::Inject(di::Injector& in) {
   EventButtonController::Inject(in);
-  if (_race == RaceKind::Knight) {
-    KnightRaceManager* manager = nullptr;
-    in.Optional(manager);
-    _manager = manager;
-  } else {
-    SpaceRaceManager* manager = nullptr;
-    in.Optional(manager);
-    _manager = manager;
-  }
+  _manager = InjectRaceManager(in, _race);
   in.Optional(_flow).Optional(_messages).Optional(_strings);
 }
 

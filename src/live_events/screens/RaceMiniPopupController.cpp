@@ -8,6 +8,7 @@
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/races/KnightRaceNetwork.h"
 #include "live_events/races/SpaceRaceManager.h"
+#include "live_events/screens/RaceManagerInject.h"
 #include "live_events/screens/RaceMapFlowRelay.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -29,15 +30,7 @@
 namespace tilvane::live_events {
 
 void RaceMiniPopupController::Inject(di::Injector& in) {
-  if (_race == RaceKind::Knight) {
-    KnightRaceManager* manager = nullptr;
-    in.Optional(manager);
-    _manager = manager;
-  } else {
-    SpaceRaceManager* manager = nullptr;
-    in.Optional(manager);
-    _manager = manager;
-  }
+  _manager = InjectRaceManager(in, _race);
   RaceMapFlowRelay* relay = nullptr;
   in.Optional(_flow).Optional(relay);
   if (_flow == nullptr) _flow = relay;

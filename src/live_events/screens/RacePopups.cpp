@@ -11,6 +11,7 @@
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/MissionLeagueScreenText.h"
+#include "live_events/screens/RaceManagerInject.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -38,17 +39,6 @@ namespace tilvane::live_events {
 
 namespace {
 
-RaceEventManager* InjectManager(di::Injector& in, RaceKind race) {
-  if (race == RaceKind::Knight) {
-    KnightRaceManager* manager = nullptr;
-    in.Optional(manager);
-    return manager;
-  }
-  SpaceRaceManager* manager = nullptr;
-  in.Optional(manager);
-  return manager;
-}
-
 void Bind(ui::UIEventManager* events, gui::Button* button, std::function<void()> action) {
   if (button == nullptr) return;
   if (events != nullptr)
@@ -62,7 +52,7 @@ void Bind(ui::UIEventManager* events, gui::Button* button, std::function<void()>
 // ---- shared
 
 void RacePopupBase::Inject(di::Injector& in) {
-  _manager = InjectManager(in, _race);
+  _manager = InjectRaceManager(in, _race);
   in.Optional(_flow).Optional(_uiEventManager).Optional(_messages).Optional(_strings);
 }
 
@@ -83,7 +73,7 @@ void RacePopupBase::OnDestroy() { *_alive = false; }
 // ---- chest
 
 void RaceChestController::Inject(di::Injector& in) {
-  _manager = InjectManager(in, _race);
+  _manager = InjectRaceManager(in, _race);
   in.Arg(_onRewardClaimed).Arg(_rank).Optional(_uiEventManager).Optional(_itemFactory);
 }
 

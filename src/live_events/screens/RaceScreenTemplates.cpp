@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/config/UIPrefabs.h"
+#include "live_events/screens/EventTemplateParts.h"
 #include "live_events/screens/LiveEventText.h"
 #include "live_events/screens/RaceButtonController.h"
 #include "live_events/screens/RaceMiniPopupController.h"
@@ -32,63 +33,20 @@ using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 
-constexpr int SortingOrder = 500;
 constexpr int Bots = 4;
 
-app::LocalizationEntry Entry(const char* key, const char* fallback) {
-  app::LocalizationEntry entry;
-  entry.tableEntryReference.key = key;
-  entry.defaultValue = fallback;
-  return entry;
-}
-
+app::LocalizationEntry Entry(const char* key, const char* fallback) { return EventTextEntry(key, fallback); }
 gui::Text& Caption(GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at, const char* key,
                    const char* text) {
-  gui::Text& label = Label(parent, name, size, box, at, Color::White());
-  label.SetText(text);
-  ui::LocalizedLabel::Attach(label, key, LiveEventsTable);
-  return label;
+  return EventCaption(parent, name, size, box, at, key, text);
 }
-
 GameObject& Popup(GameObject& root, ui::PopupUIController& ui, engine::Vector2 size, const char* panelSprite) {
-  root.AddComponent<gui::RectTransform>();
-  root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
-  root.AddComponent<gui::CanvasScaler>();
-  ui.CanvasGroup = &root.AddComponent<gui::CanvasGroup>();
-  GameObject& backdrop = Child(root, "BlurBackground");
-  backdrop.AddComponent<gui::RectTransform>().StretchToParent();
-  Picture(backdrop, "white", Color{0, 0, 0, 0}, true);
-  backdrop.AddComponent<gui::Button>();
-  backdrop.AddComponent<ui::BlurBackgroundController>();
-  GameObject& panel = Child(root, "Panel");
-  Place(panel, size);
-  Picture(panel, panelSprite, Color::White(), true);
-  GameObject& close = Child(panel, "CloseButton");
-  auto& closeRect = Place(close, {100, 100});
-  closeRect.anchorMin = closeRect.anchorMax = {1, 1};
-  closeRect.anchoredPosition = {-30, -30};
-  Picture(close, "icon_close", Color::White(), true);
-  ui._closeButton = &close.AddComponent<gui::Button>();
-  return panel;
+  return EventPopupFrame(root, ui, size, panelSprite);
 }
-
-ui::TimerController& Timer(GameObject& parent, engine::Vector2 at) {
-  GameObject& timer = Child(parent, "Timer");
-  Place(timer, {300, 64}, at);
-  Picture(timer, "league_timer");
-  auto& controller = timer.AddComponent<ui::TimerController>();
-  // Two labels in one place: the controller shows the days or the time, hiding the other.
-  controller.remainedTimeText = &Label(timer, "Time", 30, {280, 56}, {}, Color::White());
-  controller.remainedDaysText = &Label(timer, "Days", 30, {280, 56}, {}, Color::White());
-  controller.remainedDaysLabel = Entry("timer.days", "{0} days");
-  return controller;
-}
-
+ui::TimerController& Timer(GameObject& parent, engine::Vector2 at) { return EventTimer(parent, {300, 64}, at, 30); }
 gui::Button& Green(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at, const char* key,
                    const char* caption) {
-  gui::Button& button = PressButton(parent, name, "button_green", size, at);
-  Caption(button.gameObject(), "Label", 42, {size.x - 30, size.y - 20}, {}, key, caption);
-  return button;
+  return EventGreenButton(parent, name, size, at, key, caption);
 }
 
 struct Look {
@@ -256,13 +214,7 @@ void BuildButton(GameObject& root, const Look& look) {
   Caption(claim, "Text", 26, {120, 40}, {}, "race.claim", "Claim");
   claim.SetActive(false);
   button.claimObject = &claim;
-  GameObject& timer = Child(root, "Timer");
-  Place(timer, {150, 40}, {0, -70});
-  Picture(timer, "league_timer");
-  auto& controller = timer.AddComponent<ui::TimerController>();
-  controller.remainedTimeText = &Label(timer, "Time", 24, {150, 40}, {}, Color::White());
-  controller.remainedDaysText = &Label(timer, "Days", 24, {150, 40}, {}, Color::White());
-  controller.remainedDaysLabel = Entry("timer.days", "{0} days");
+  auto& controller = EventTimer(root, {150, 40}, {0, -70}, 24);
   button.timerController = &controller;
   GameObject& hint = Child(root, "ScoreHint");
   Place(hint, {90, 50}, {-100, 30});
@@ -326,13 +278,7 @@ GameObject& BuildRaceMiniPopup(GameObject& parent, RaceKind race, engine::Vector
     return object;
   };
   GameObject& inContest = mode("InContestMode");
-  GameObject& timerHolder = Child(inContest, "Timer");
-  Place(timerHolder, {220, 50}, {0, 0});
-  Picture(timerHolder, "league_timer");
-  auto& timer = timerHolder.AddComponent<ui::TimerController>();
-  timer.remainedTimeText = &Label(timerHolder, "Time", 26, {210, 44}, {}, Color::White());
-  timer.remainedDaysText = &Label(timerHolder, "Days", 26, {210, 44}, {}, Color::White());
-  timer.remainedDaysLabel = Entry("timer.days", "{0} days");
+  auto& timer = EventTimer(inContest, {220, 50}, {0, 0}, 26);
   view.timerControllers.push_back(&timer);
   view.inContestMode = &inContest;
   GameObject& pre = mode("PreActiveMode");
