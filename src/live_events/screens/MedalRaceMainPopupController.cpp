@@ -137,7 +137,8 @@ void MedalRaceMainPopupController::SetTextsAndButtons() {
   const int total = _config ? _config->medalRaceSliderPrizes.totalFirstTryMedals : 0;
   if (firstTryMedalCounterText)
     firstTryMedalCounterText->SetText(std::to_string(data ? data->FirstTryMedals() : 0) + "/" + std::to_string(total));
-  if (titleText && _medalRaceManager) titleText->SetText(_medalRaceManager->GetTitle());
+  // The contest's title comes from the server: shown as written.
+  if (titleText && _medalRaceManager) titleText->SetPlainText(_medalRaceManager->GetTitle());
   auto show = [](auto* view, bool shown) {
     if (view == nullptr) return;
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*view)>, engine::GameObject>)

@@ -69,7 +69,7 @@ void MedalRacePopupBase::SetPrize(const app::MedalRaceLeaderboardReward* row, gu
 void MedalRacePreActivationPopupController::Start() {
   Bind(continueButton, [this] { ClosePopup(); });
   const std::string title = Title();
-  if (titleText != nullptr) titleText->SetText(title);
+  if (titleText != nullptr) titleText->SetPlainText(title);
   if (descriptionText == nullptr || _config == nullptr) return;
   const int level = _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
   if (level < _config->activationMinLevel) {

@@ -278,7 +278,8 @@ void RaceMainPopupController::ShowKnockedOut(RacerVisualData& car, bool knockedO
 void RaceMainPopupController::SetRacerVisualData(RacerVisualData& car, const std::string& name, const std::string& avatar,
                                                  int score, int lastSeen, std::function<void(int)> onEnd, bool knockedOut) {
   if (car.avatarController && _avatars) _avatars->SetupProfileAvatar(*car.avatarController, avatar);
-  if (car.avatarDisplayName) car.avatarDisplayName->SetText(name);
+  // Rivals' names come from other players: shown as written, never read as markup.
+  if (car.avatarDisplayName) car.avatarDisplayName->SetPlainText(name);
   if (car.scoreText) car.scoreText->SetText(std::to_string(score));
   if (car.slider) car.slider->SetValueWithoutNotify(Fraction(lastSeen));
   if (score == lastSeen || car.slider == nullptr) {

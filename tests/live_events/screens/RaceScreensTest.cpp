@@ -142,6 +142,7 @@ TEST_F(RaceScreensTest, AThirdPlaceFinishHasChestsAtItsCarAndTheTwoAheadAndClaim
   EXPECT_FLOAT_EQ(popup.userCarCanvasGroup->alpha, 0.0f) << "the car has faded at the win place";
   for (RaceChestController* chest : popup.BotChests()) EXPECT_FALSE(chest->IsClaimable()) << "a bot's chest is never claimed";
   EXPECT_EQ(popup.bots[0].avatarDisplayName->GetText(), "Nilou");
+  EXPECT_TRUE(popup.bots[0].avatarDisplayName->IsPlainText()) << "another player's name is never read as markup";
   EXPECT_EQ(popup.user.scoreText->GetText(), "5");
 }
 
