@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "analytics/NotificationManager.h"
 #include "app/composition/GameRoot.h"
+#include "app/config/NotificationsConfig.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/services/CacheManager.h"
 #include "app/services/ICacheKeyStore.h"
@@ -60,5 +62,35 @@ void BM_EncryptedCacheWriteAndRead1MB(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_EncryptedCacheWriteAndRead1MB)->Unit(benchmark::kMillisecond);
+
+
+// One plan of the local notifications over the composed game's 25 providers: 200 candidates, each a week
+// wide in hour windows of two ranges, into the shipped periods. Runs on the main thread during play. Target:
+// at most 4 ms.
+void BM_LocalNotificationsPlannedFrom200Candidates(benchmark::State& state) {
+  testing::Harness harness;
+  app::GameRoot::RegisterTemplates();
+  app::GameRoot root(harness.Engine());
+  root.Start();
+  auto& config = root.Container().Resolve<app::NotificationsConfig>();
+  app::NotificationGroupConfig& group = config.notifications.at(0).notificationGroups.at(0);
+  group.conditionlessNotifications.clear();
+  for (int i = 0; i < 200; ++i) {
+    app::NotificationConfig notification = group.testNotification;
+    notification.id = 10'000 + i;
+    notification.priority = i % 17;
+    notification.timeConstraints.timeRange = {app::NotificationTimeRangeMode::RelativeFromSessionStop,
+                                              {0, 0, 0, static_cast<float>(i % 24)},
+                                              {0, 0, 7, 0}};
+    notification.timeConstraints.hourRanges = {{app::NotificationTimeRangeMode::None, 9, 12},
+                                               {app::NotificationTimeRangeMode::None, 18, 22}};
+    group.conditionlessNotifications.push_back(notification);
+  }
+  auto& manager = root.Container().Resolve<analytics::NotificationManager>();
+  for (auto _ : state) manager.Dispose();
+  root.Shutdown();
+  harness.RunFrames(1);
+}
+BENCHMARK(BM_LocalNotificationsPlannedFrom200Candidates)->Unit(benchmark::kMillisecond);
 
 }  // namespace

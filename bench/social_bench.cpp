@@ -15,7 +15,6 @@
 #include "analytics/RecordedAdNetworkEventEmitter.h"
 #include "analytics/testing/NuvelaTestWorld.h"
 #include "board/model/data/LevelModel.h"
-#include "analytics/FirebaseAdNetworkEventEmitter.h"
 #include "analytics/GameAnalyticsAdEventEmitter.h"
 #include "platform/async/Scheduler.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -53,6 +52,9 @@ void BM_AnalyticsEventAppendedToTheFile(benchmark::State& state) {
 struct FirstAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
   FirstAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
 };
+struct ThirdAdNetwork final : analytics::RecordedAdNetworkEventEmitter {
+  ThirdAdNetwork() : RecordedAdNetworkEventEmitter("Firebase") {}
+};
 
 void BM_FamilyCallThroughThreeServices(benchmark::State& state) {
   testing::Harness harness;
@@ -63,7 +65,7 @@ void BM_FamilyCallThroughThreeServices(benchmark::State& state) {
   c.Bind<analytics::AdNetworkEventEmitter>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
   c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::GameAnalyticsAdEventEmitter>().AsSingle();
-  c.Bind<analytics::IAdNetworkEventEmitter>().To<analytics::FirebaseAdNetworkEventEmitter>().AsSingle();
+  c.Bind<analytics::IAdNetworkEventEmitter>().To<ThirdAdNetwork>().AsSingle();
   context.Start();
   auto& family = c.Resolve<analytics::AdNetworkEventEmitter>();
   for (auto _ : state) family.OnAdRequest(storage::AdZone::FreeGem, storage::AdNetwork::AdMob);

@@ -1,11 +1,23 @@
-// Application-wide object of analytics and notifications.
-// Its behaviour arrives with its feature.
+// The second attribution service's app-open events.
 #pragma once
 #include "analytics/ITechnicalEventEmitter.h"
 
+namespace tilvane::di {
+class Injector;
+}
+
 namespace tilvane::analytics {
 
-class AppsFlyerTechnicalEventEmitter : public ITechnicalEventEmitter {
+class AppsFlyerEventEmitter;
+
+class AppsFlyerTechnicalEventEmitter final : public ITechnicalEventEmitter {
+ public:
+  void Inject(di::Injector& in);
+  void OnAppOpen() override;
+  void OnFirstAppOpen() override;
+
+ private:
+  AppsFlyerEventEmitter* _appsFlyer = nullptr;
 };
 
 }  // namespace tilvane::analytics

@@ -1,12 +1,24 @@
-// AppsFlyer's tutorial events.
+// The second attribution service's tutorial event: the tutorial completed.
 #pragma once
-#include "analytics/RecordedTutorialEventEmitter.h"
+#include "analytics/ITutorialEventEmitter.h"
+
+namespace tilvane::di {
+class Injector;
+}
 
 namespace tilvane::analytics {
 
-class AppsFlyerTutorialEventEmitter final : public RecordedTutorialEventEmitter {
+class AppsFlyerEventEmitter;
+
+class AppsFlyerTutorialEventEmitter final : public ITutorialEventEmitter {
  public:
-  AppsFlyerTutorialEventEmitter() : RecordedTutorialEventEmitter("AppsFlyer") {}
+  void Inject(di::Injector& in);
+  void OnTutorialStart() override {}
+  void OnTutorialFinish() override;
+  void OnTutorialStep(const TutorialStepAnalyticData&) override {}
+
+ private:
+  AppsFlyerEventEmitter* _appsFlyer = nullptr;
 };
 
 }  // namespace tilvane::analytics

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,7 @@
 #include "driver/MissionLeagueDriver.h"
 #include "driver/SeasonPassDriver.h"
 #include "driver/OfferDriver.h"
+#include "platform/services/LocalNotificationService.h"
 #include "driver/SettingsDriver.h"
 #include "driver/ShopDriver.h"
 #include "driver/InboxDriver.h"
@@ -532,6 +534,22 @@ class Loop {
     AddTaskListState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddInboxState(driver, [&]() -> di::Context* { return mapScene.get(); });
     AddTeamCommands(driver, engine, [&]() -> di::Context* { return mapScene.get(); });
+    // The device's pending local notifications, in the order they were posted.
+    driver.AddStateSection("localNotifications", []() -> nlohmann::json {
+      nlohmann::json pending = nlohmann::json::array();
+      for (const services::PendingLocalNotification& entry : services::LocalNotificationService::Instance().Pending()) {
+        const std::time_t at = std::chrono::system_clock::to_time_t(entry.notification.fireTime);
+        std::tm fields{};
+        gmtime_r(&at, &fields);  // the fire time is already local
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields);
+        pending.push_back({{"id", entry.notification.id},
+                           {"title", entry.notification.title},
+                           {"body", entry.notification.body},
+                           {"at", text}});
+      }
+      return {{"pending", std::move(pending)}};
+    });
     driver.AddStateSection("saving", []() -> nlohmann::json {
       device::PlayerPrefsStore& store = device::PlayerPrefs::Store();
       if (store.IsSaving()) return {{"on", true}};

@@ -9,7 +9,6 @@
 #include "analytics/RecordedCoreGameEventEmitter.h"
 #include "analytics/RecordedMiniGameEventEmitter.h"
 #include "analytics/CoreGameEventEmitter.h"
-#include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/MiniGameEventEmitter.h"
 #include "board/model/data/LevelModel.h"
@@ -23,9 +22,12 @@ namespace {
 
 using services::AnalyticsEvent;
 
-// A first service that records each call as it comes, standing before the two real ones.
+// Services that record each call as it comes, around the real one.
 struct FirstCoreGame final : RecordedCoreGameEventEmitter {
   FirstCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+struct ThirdCoreGame final : RecordedCoreGameEventEmitter {
+  ThirdCoreGame() : RecordedCoreGameEventEmitter("Firebase") {}
 };
 struct FirstAdNetwork final : RecordedAdNetworkEventEmitter {
   FirstAdNetwork() : RecordedAdNetworkEventEmitter("Adjust") {}
@@ -44,7 +46,7 @@ class AnalyticsEmittersTest : public ::testing::Test {
     c.Bind<MiniGameEventEmitter>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<FirstCoreGame>().AsSingle();
     c.Bind<ICoreGameEventEmitter>().To<GameAnalyticsCoreProgressEventEmitter>().AsSingle();
-    c.Bind<ICoreGameEventEmitter>().To<FirebaseCoreProgressionEventEmitter>().AsSingle();
+    c.Bind<ICoreGameEventEmitter>().To<ThirdCoreGame>().AsSingle();
     c.Bind<IAdNetworkEventEmitter>().To<FirstAdNetwork>().AsSingle();
     c.Bind<IMiniGameEvenEmitter>().To<FirstMiniGame>().AsSingle();
     context.Start();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/LocalNotificationManager.h"
+#include "analytics/FirebaseServicesInitializer.h"
 #include "app/audio/AudioManagerItem.h"
 #include "app/composition/IlsabetPartialInstaller.h"
 #include "app/composition/LocalizationInstaller.h"
@@ -76,6 +77,13 @@ void GameRoot::AddSessionObjects(engine::Engine& engine, engine::GameObject& roo
   container.Inject(engine.CreateGameObject("SessionHandler", &root.transform()).AddComponent<SessionHandler>());
 }
 
+void GameRoot::AddOutsideServiceObjects() {
+  engine::Engine::ActivationBatch batch(_engine);
+  engine::GameObject& firebase = _engine.CreateGameObject("FirebaseServices", &_root->transform());
+  _context->Container().Inject(firebase.AddComponent<analytics::FirebaseServicesInitializer>());
+  firebase.AddComponent<analytics::CrashlyticsInit>();
+}
+
 void GameRoot::BuildContextObject() {
   // The components authored on the context's own object live as long as the context.
   engine::Engine::ActivationBatch batch(_engine);
@@ -114,6 +122,7 @@ void GameRoot::Start() {
     throw;
   }
   _context = std::move(context);
+  AddOutsideServiceObjects();
   _root->AddComponent<Ticker>().context = _context.get();
 }
 

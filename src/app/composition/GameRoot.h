@@ -69,6 +69,8 @@ class GameRoot {
   class Ticker;
 
   void BuildContextObject();
+  // The start-up of the outside analytics and push services, under the context's object.
+  void AddOutsideServiceObjects();
   void DestroyObjectsKeptAcrossScenes();
 
   engine::Engine& _engine;

@@ -29,15 +29,9 @@
 #include "analytics/AdjustTechnicalEventEmitter.h"
 #include "analytics/AdjustTutorialEventEmitter.h"
 #include "analytics/AnalyticsServiceHelper.h"
-#include "analytics/ChainOfferFinalScenarioNotificationProvider.h"
-#include "analytics/ChainOfferNotificationProvider.h"
-#include "analytics/ConditionlessNotificationProvider.h"
+#include "analytics/notifications/NotificationProviders.h"
 #include "analytics/CoreLevelAnalyticsData.h"
-#include "analytics/DailyRewardNotificationProvider.h"
-#include "analytics/DoubleCoinLiveEventNotificationProvider.h"
-#include "analytics/EndlessTreasureLiveEventNotificationProvider.h"
 #include "analytics/EventEmitterFamilies.h"
-#include "analytics/FashionGameNotificationProvider.h"
 #include "analytics/FirebaseAdNetworkEventEmitter.h"
 #include "analytics/FirebaseBusinessEventEmitter.h"
 #include "analytics/FirebaseCoreProgressionEventEmitter.h"
@@ -75,17 +69,7 @@
 #include "analytics/ISquidGameEventEmitter.h"
 #include "analytics/ITechnicalEventEmitter.h"
 #include "analytics/ITutorialEventEmitter.h"
-#include "analytics/InfiniteLifeNotificationProvider.h"
-#include "analytics/LevelBasedNotificationProvider.h"
-#include "analytics/LifeNotificationProvider.h"
 #include "analytics/LocalNotificationManager.h"
-#include "analytics/LuckyBetLiveEventNotificationProvider.h"
-#include "analytics/LuckyWheelNotificationProvider.h"
-#include "analytics/MagicBoxLiveEventNotificationProvider.h"
-#include "analytics/MedalRaceLiveEventNotificationProvider.h"
-#include "analytics/MissionsLiveEventNotificationProvider.h"
-#include "analytics/NLLiveEventNotificationProvider.h"
-#include "analytics/NewSquidGameLiveEventNotificationProvider.h"
 #include "analytics/NotificationAdapter.h"
 #include "analytics/NotificationManager.h"
 #include "analytics/NotificationMessageManager.h"
@@ -114,14 +98,6 @@
 #include "analytics/NuvelaSquidGameEvent.h"
 #include "analytics/NuvelaTechnicalEvent.h"
 #include "analytics/NuvelaTutorialEvent.h"
-#include "analytics/OfferNotificationProvider.h"
-#include "analytics/ParrotLiveEventNotificationProvider.h"
-#include "analytics/ProgressiveDiscountLiveEventNotificationProvider.h"
-#include "analytics/RocketCannonLiveEventNotificationProvider.h"
-#include "analytics/SeasonPassNotificationProvider.h"
-#include "analytics/SquidGameLiveEventNotificationProvider.h"
-#include "analytics/TaskBasedNotificationProvider.h"
-#include "analytics/TeamsTournamentLiveEventNotificationProvider.h"
 #include "analytics/TestNotificationProvider.h"
 #include "app/audio/AudioItemsInstaller.h"
 #include "app/composition/EconomyScreensBridge.h"
@@ -284,7 +260,6 @@
 #include "server/AccountManager.h"
 #include "server/AccountProvider.h"
 #include "server/AddressablesAdapter.h"
-#include "server/AnalyticsServiceRemoteConfigProvider.h"
 #include "server/CacheFileConfigCacheProvider.h"
 #include "server/CohortAdapter.h"
 #include "server/CohortManager.h"
@@ -585,9 +560,9 @@ void ProjectInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<analytics::NotificationManager>().AsSingle();
   Container.Bind<server::RemoteConfigProvider>().To<server::NakamaRemoteConfigProvider>().AsSingle();
   Container.Bind<server::ConfigCacheProvider>().To<server::CacheFileConfigCacheProvider>().AsSingle();
-  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
   Container.BindInterfacesAndSelfTo<server::RemoteConfigSelectionManager>().AsSingle();
-  Container.BindInterfacesAndSelfTo<server::AnalyticsServiceRemoteConfigProvider>().AsSingle();
+  // The game-analytics service's copy of the live configuration, the fallback of the choice above.
+  Container.BindInterfacesAndSelfTo<analytics::GameAnalyticsRemoteConfigProvider>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::PaymentsConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::ShopPackagesConfigContainer>().AsSingle();
   Container.Bind<server::ConfigContainer>().To<server::LiveEventsRemoteConfigContainer>().AsSingle();

@@ -25,7 +25,7 @@ TILVANE_JSON_RECORD(NotificationLimitPeriod) {
   f("periodStartHour", r.periodStartHour, json::Check::NonNegative);
   f("periodStopHour", r.periodStopHour, json::Check::NonNegative);
   f("minInterval", r.minInterval, json::Check::NonNegative);
-  f("sectionDurationHours", r.sectionDurationHours, json::Check::Positive);
+  f("sectionDurationHours", r.sectionDurationHours, json::Check::NonNegative);
   f("notificationsPerSection", r.notificationsPerSection, json::Check::NonNegative);
 }
 

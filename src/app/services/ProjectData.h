@@ -1,5 +1,8 @@
-// Application flags about updates, terms of use and the welcome-back reward, with their events. Never saved.
+// Application flags about updates, terms of use, the welcome-back reward and the push services, with their
+// events. Never saved.
 #pragma once
+#include <string>
+
 #include "app/services/SharedEvent.h"
 #include "platform/rx/ReactiveProperty.h"
 
@@ -12,6 +15,10 @@ class ProjectData {
   SharedEvent<> OnMapStateDisposed;
   SharedEvent<> OnTermsAccepted;
   bool ShouldReceiveUpdateReward = false;
+  // The push service's token for this device, once it has arrived.
+  std::string FCMToken;
+  // The analytics and push services have passed their dependency check.
+  bool IsFirebaseInitialized = false;
   bool CanReceiveWelcomeBackReward = false;
 
   bool IsNewVersionAvailable() const { return _isNewVersionAvailable; }

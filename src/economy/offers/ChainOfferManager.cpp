@@ -117,6 +117,7 @@ void ChainOfferManager::OnPurchase(const app::ShopPackage& package) {
     if (card.shopPackageId == package.UniqueId && CanPurchaseCard(card)) {
       _prefs->LiveOpsData->AddPurchasedChainOfferCardsTypes(Stored(card.cardType));
       if (_squidGameMissions) _squidGameMissions->CountChainOfferPurchase();
+      ScheduleNotificationsNow();
       InvokeOnActivationStateChange();
       return;
     }

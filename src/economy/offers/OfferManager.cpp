@@ -15,6 +15,7 @@
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
 #include "platform/core/Time.h"
+#include "analytics/NotificationManager.h"
 #include "platform/di/Injector.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonFields.h"
@@ -89,7 +90,8 @@ void OfferManager::Inject(di::Injector& in) {
       .Optional(_serverTime)
       .Optional(_serverStorage)
       .Optional(_buildConfigs)
-      .Optional(_gameStateManager);
+      .Optional(_gameStateManager)
+      .Optional(_notificationManager);
 }
 
 void OfferManager::Initialize() {
@@ -372,6 +374,7 @@ void OfferManager::NotifyIfChanged() {
   const std::vector<OT> active = GetActiveOfferTypes();
   if (active == _lastActive) return;
   _lastActive = active;
+  if (_notificationManager != nullptr) _notificationManager->ScheduleNotificationsNow();
   OnActiveOffersChange.Invoke();
 }
 

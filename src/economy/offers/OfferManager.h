@@ -41,6 +41,9 @@ class Injector;
 namespace tilvane::server {
 class ServerStorageManager;
 }
+namespace tilvane::analytics {
+class NotificationManager;
+}
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
@@ -114,6 +117,7 @@ class OfferManager : public di::IInitializable, public di::ITickable, public di:
   std::vector<OfferProvider*> _providers;
   const app::OffersConfig* _offersConfig = nullptr;
   storage::PlayerPrefsManager* _prefs = nullptr;
+  analytics::NotificationManager* _notificationManager = nullptr;
   ShopManager* _shopManager = nullptr;
   ShopData* _shopData = nullptr;
   app::CoreMetaData* _coreMetaData = nullptr;

@@ -2,7 +2,6 @@
 
 #include "analytics/CoreLevelAnalyticsData.h"
 #include "analytics/EventEmitterFamilies.h"
-#include "analytics/FirebaseCoreProgressionEventEmitter.h"
 #include "analytics/GameAnalyticsCoreProgressEventEmitter.h"
 #include "analytics/ICoreGameEventEmitter.h"
 #include "analytics/RecordedCoreGameEventEmitter.h"
@@ -67,6 +66,9 @@ namespace tilvane::level {
 namespace {
 struct RecordedAttributionCoreGame final : analytics::RecordedCoreGameEventEmitter {
   RecordedAttributionCoreGame() : RecordedCoreGameEventEmitter("Adjust") {}
+};
+struct RecordedAnalyticsServiceCoreGame final : analytics::RecordedCoreGameEventEmitter {
+  RecordedAnalyticsServiceCoreGame() : RecordedCoreGameEventEmitter("Firebase") {}
 };
 }  // namespace
 
@@ -192,11 +194,12 @@ class BoardApplicationInstaller final : public di::Installer {
   void InstallAnalytics() {
     Container.Bind<services::AnalyticsRecorder>().AsSingle();
     analytics::BindEventEmitterFamilies(Container);
-    // A level's start and end reach every analytics service; the attribution service's place is held by a
-    // recording service, the board-only scope having none of the features its in-house events read.
+    // A level's start and end reach every analytics service; the places of the attribution and analytics
+    // services are held by recording services, the board-only scope having none of the features their
+    // in-house events read.
     Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedAttributionCoreGame>().AsSingle();
     Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::GameAnalyticsCoreProgressEventEmitter>().AsSingle();
-    Container.Bind<analytics::ICoreGameEventEmitter>().To<analytics::FirebaseCoreProgressionEventEmitter>().AsSingle();
+    Container.Bind<analytics::ICoreGameEventEmitter>().To<RecordedAnalyticsServiceCoreGame>().AsSingle();
   }
 
   LevelScope& _scope;

@@ -73,7 +73,7 @@ const std::vector<std::string> kInitOrder = {
     "TeamTopTeamsLeaderboardManager", "BadWordsFilterManager", "TeamStorageManager", "TeamsTournamentManager",
     "TeamChestManager", "TeamsTournamentLeaveWarning", "WardrobeManager", "OfferManager", "CacheManager", "RemoteContentManager",
     "ServerTimeManager", "BannedUsersManager", "IAPManager", "NotificationAdapter", "NotificationManager",
-    "GameAnalyticsRemoteConfigProvider", "RemoteConfigSelectionManager", "AnalyticsServiceRemoteConfigProvider",
+    "RemoteConfigSelectionManager", "GameAnalyticsRemoteConfigProvider",
     "HybridConfigManager",
     "ParrotEventManager", "CatEventManager", "CatEventFlowersTimerManager", "SeasonPassManager",
     "RewardPassManager", "ChainOfferManager", "ProgressiveDiscountManager", "DecorativeItemsOfferManager",

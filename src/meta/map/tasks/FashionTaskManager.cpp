@@ -5,6 +5,7 @@
 #include "meta/map/tasks/TaskData.h"
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/core/Log.h"
+#include "analytics/NotificationManager.h"
 #include "platform/di/Injector.h"
 #include "side_games/fashion/FashionGameStateManager.h"
 #include "side_games/fashion/FashionHudController.h"
@@ -19,7 +20,7 @@ namespace tilvane::meta {
 void FashionTaskManager::Inject(di::Injector& in) {
   in(_taskData)(_taskModelManager)(_resourceManager)(_playerPrefsManager)(_fashionGameStateManager)(
       _fashionSceneData)(_fashionHudController)(_roomMenuController);
-  in.Optional(_redesignTabManager);
+  in.Optional(_redesignTabManager).Optional(_notificationManager);
 }
 
 void FashionTaskManager::InitializeTaskManager() {
@@ -92,6 +93,7 @@ void FashionTaskManager::DoOnTaskDoneContextSpecificBeforeCheckingDoublePart(con
     storage::FashionData& saved = *_playerPrefsManager->FashionData;
     saved.SetLastDoneTaskNumberInProgressBar(saved.LastDoneTaskNumberInProgressBar() + 1);
   }
+  if (_notificationManager != nullptr) _notificationManager->ScheduleNotificationsNow();
   _fashionSceneData->IsTutorialTask = false;
 }
 

@@ -7,6 +7,9 @@
 
 #include "meta/map/tasks/TaskManager.h"
 
+namespace tilvane::analytics {
+class NotificationManager;
+}
 namespace tilvane::di {
 class Injector;
 }
@@ -57,6 +60,7 @@ class FashionTaskManager : public TaskManager {
   side_games::FashionSceneData* _fashionSceneData = nullptr;
   side_games::FashionHudController* _fashionHudController = nullptr;
   side_games::RoomMenuController* _roomMenuController = nullptr;
+  analytics::NotificationManager* _notificationManager = nullptr;
 };
 
 }  // namespace tilvane::meta
