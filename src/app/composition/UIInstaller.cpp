@@ -14,6 +14,7 @@
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -119,6 +120,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
   live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
+  live_events::RegisterInstantShowDownScreenTemplates();
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

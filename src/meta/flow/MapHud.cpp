@@ -27,6 +27,7 @@
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
@@ -334,10 +335,11 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the bars, the races' buttons, each shown while its race runs.
+  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
   const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
-                                                       {live_events::SpaceRaceButtonPath, "SpaceRaceButton"}};
-  float raceX = -110;
+                                                       {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
+  float raceX = -220;
   for (const auto& [path, name] : races) {
     const float x = raceX;
     raceX += 220;

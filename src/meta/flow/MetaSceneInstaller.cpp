@@ -54,6 +54,7 @@
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MedalRaceMapFlow.h"
+#include "meta/flow/InstantShowDownMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
@@ -581,6 +582,7 @@ void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
   live_events::RegisterRaceScreenTemplates(p);
   namespace le = live_events;
   Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<InstantShowDownMapFlow>().AsSingle();
   Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));
   Container.BindFactory<le::KnightRaceMainPopupController::Factory>().FromComponentInNewTemplate(
