@@ -120,7 +120,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
   live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
-  live_events::RegisterInstantShowDownScreenTemplates();
+  live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

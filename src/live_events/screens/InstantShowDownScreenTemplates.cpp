@@ -1,7 +1,10 @@
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 
 #include "live_events/screens/EventTemplateParts.h"
+#include "app/config/UIPrefabs.h"
 #include "live_events/screens/InstantShowDownButtonController.h"
+#include "live_events/screens/InstantShowDownInfoPopupController.h"
+#include "ui/kit/PopupUIController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -52,11 +55,24 @@ void BuildButton(GameObject& root) {
   collected.SetActive(false);
 }
 
+void BuildInfo(GameObject& root) {
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  root.AddComponent<InstantShowDownInfoPopupController>();
+  GameObject& panel = EventPopupFrame(root, ui, {800, 860});
+  EventCaption(panel, "Title", 50, {640, 80}, {0, 350}, "instantShowdown.title", "Instant showdown");
+  EventCaption(panel, "Rule1", 32, {700, 120}, {0, 180}, "instantShowdown.rule1", "Start a duel against another player.");
+  EventCaption(panel, "Rule2", 32, {700, 120}, {0, 30}, "instantShowdown.rule2",
+               "Explosives made in your won levels score points until the duel's time runs out.");
+  EventCaption(panel, "Rule3", 32, {700, 120}, {0, -120}, "instantShowdown.rule3", "The higher score wins the chest.");
+}
+
 }  // namespace
 
-void RegisterInstantShowDownScreenTemplates() {
+void RegisterInstantShowDownScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(InstantShowDownButtonPath))
     engine::Resources::RegisterTemplate(InstantShowDownButtonPath, BuildButton);
+  if (!prefabs.instantShowDownInfoPopup.empty() && !engine::Resources::HasTemplate(prefabs.instantShowDownInfoPopup))
+    engine::Resources::RegisterTemplate(prefabs.instantShowDownInfoPopup, BuildInfo);
 }
 
 }  // namespace tilvane::live_events

@@ -15,6 +15,7 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/InstantShowDownInfoPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
@@ -197,10 +198,7 @@ class InstantShowDownPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<InstantShowDownPopupController*> {};
 };
 
-class InstantShowDownInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<InstantShowDownInfoPopupController*> {};
-};
+using live_events::InstantShowDownInfoPopupController;  // the rules' own view
 
 // The races' own views.
 using live_events::KnightRaceActivationPopupController;

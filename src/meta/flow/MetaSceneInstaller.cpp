@@ -56,6 +56,7 @@
 #include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/InstantShowDownMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
 #include "live_events/screens/MedalRaceHintController.h"
@@ -507,7 +508,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission", "New mission");
   BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
   BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
-  BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "popup.aboutTheShowdown", "About the showdown");
+  live_events::RegisterInstantShowDownScreenTemplates(p);
+  Container.BindFactory<InstantShowDownInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("instantShowDownInfoPopup", p.instantShowDownInfoPopup));
   // The passes' finish popup, one factory per pass.
   for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
                                  std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {

@@ -33,7 +33,7 @@ class InstantShowDownButtonTest : public ui::UIKitFixture {
  protected:
   class ButtonFactory : public di::PlaceholderFactory<InstantShowDownButtonController*> {};
   InstantShowDownButtonTest() {
-    RegisterInstantShowDownScreenTemplates();
+    RegisterInstantShowDownScreenTemplates(prefabs);
     container.Bind<IInstantShowDownMapFlow>().FromInstance(flow);
     container.Bind<InstantShowDownManager>().AsSingle();
     container.BindFactory<ButtonFactory>().FromComponentInNewTemplate(InstantShowDownButtonPath);
