@@ -7,8 +7,10 @@
 // and 4 static ones), saves included. Then the events against simulated rivals: the idle tick of each of
 // the four managers, and one race score update of 4 bots applying 10 cached wins, saves included. Last the
 // medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
-// ban removal over 180 top and 24 around lines. Last the pass screens to their first frame, and a frame of
-// the pass's map button playing its points.
+// ban removal over 180 top and 24 around lines. Then the pass screens to their first frame, and a frame of
+// the pass's map button playing its points. Last the event screens on the map, each from its factory to its
+// first frame: the medal race's main popup with 120 top and 16 around lines, and the knight race's track with
+// four rivals on the move.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -74,6 +76,17 @@
 #include "storage/SeasonPassData.h"
 #include "storage/SquidGameData.h"
 #include "support/Harness.h"
+#include "app/composition/GameRoot.h"
+#include "app/splash/ShellTemplates.h"
+#include "app/states/GameStateManager.h"
+#include "live_events/framework/TournamentsData.h"
+#include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/RacePopups.h"
+#include "meta/flow/MetaSceneInstaller.h"
+#include "platform/di/Context.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/EventSystem.h"
+#include "storage/MedalRaceData.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -671,6 +684,81 @@ void BM_PassMapButtonPointsFrame(benchmark::State& state) {
   bench.harness.Engine().DestroyImmediate(root);
 }
 BENCHMARK(BM_PassMapButtonPointsFrame)->Unit(benchmark::kMicrosecond);
+// ---- the event screens on the map
+
+// The game started and its map scene built, idle past the first levels.
+struct MapScene {
+  MapScene() {
+    app::GameRoot::RegisterTemplates();
+    app::RegisterShellTemplates();
+    engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+    root.Start();
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(40);
+    scene = std::make_unique<di::Context>(&root.RootContext());
+    scene->AddInstaller<meta::MetaSceneInstaller>();
+    scene->Start();
+    harness.RunFrames(120);
+  }
+  template <class Popup>
+  void OpenToFirstFrame(benchmark::State& state) {
+    auto& factory = scene->Container().Resolve<typename Popup::Factory>();
+    for (auto _ : state) {
+      Popup* popup = factory.Create();
+      harness.Frame();
+      state.PauseTiming();
+      harness.Engine().DestroyImmediate(popup->gameObject());
+      harness.Frame();
+      state.ResumeTiming();
+    }
+  }
+
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+  std::unique_ptr<di::Context> scene;
+};
+
+std::vector<LeaderboardUserData> Lines(int first, int count, int ownPlace) {
+  std::vector<LeaderboardUserData> lines;
+  for (int place = first; place < first + count; ++place) {
+    LeaderboardUserData line;
+    line.Ranking = place;
+    line.Id = place == ownPlace ? "me" : "peer" + std::to_string(place);
+    line.IsOwnerRecord = place == ownPlace;
+    line.MedalAmount = std::to_string(5000 - place * 10);
+    line.Metadata = R"({"nickname":"Racer","avatarUrl":"3"})";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// The medal race's main popup: 120 top lines and 16 around the player, far below them.
+void BM_MedalRaceMainPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& tournaments = map.root.Container().Resolve<TournamentsData>();
+  tournaments.MedalRaceLeaderboardTopPlayerRecords = Lines(1, 120, 0);
+  tournaments.MedalRaceLeaderboardRecordsAroundOwner = Lines(300, 16, 308);
+  tournaments.SelfMedalRaceTickets = 1920;
+  auto& prefs = map.root.Container().Resolve<storage::PlayerPrefsManager>();
+  prefs.MedalRaceData->SetTitle("Spring race");
+  prefs.MedalRaceData->SetTournamentId("MR_bench");
+  prefs.MedalRaceData->SetCurrentLevelNumber(6);
+  map.OpenToFirstFrame<MedalRaceMainPopupController>(state);
+}
+BENCHMARK(BM_MedalRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The knight race's main popup in a race: four rivals and the player with progress not yet seen.
+void BM_KnightRaceMainPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& prefs = map.root.Container().Resolve<storage::PlayerPrefsManager>();
+  std::vector<storage::BotData> bots;
+  for (int i = 0; i < 4; ++i) bots.emplace_back(11 + i, 1.0f + i, 0, false, "Racer", "3", 0, false);
+  prefs.KnightRaceData->SetBotData(bots);
+  prefs.KnightRaceData->SetUserScore(2);
+  prefs.KnightRaceData->SetContestStatus(storage::ContestStatus::InCompetition);
+  map.OpenToFirstFrame<KnightRaceMainPopupController>(state);
+}
+BENCHMARK(BM_KnightRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

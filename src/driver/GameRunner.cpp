@@ -30,6 +30,7 @@
 #include "driver/PlaceholderScenes.h"
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
+#include "driver/MedalRaceDriver.h"
 #include "driver/MissionLeagueDriver.h"
 #include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
@@ -530,6 +531,7 @@ class Loop {
     AddUIKitCommands(driver, [&]() -> di::DiContainer* { return root ? &root->Container() : nullptr; });
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMissionLeagueState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddMedalRaceCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddRivalEventsState(driver,

@@ -7,6 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/EventViewParts.h"
+#include "driver/LiveEventStaging.h"
+#include "driver/MedalRaceDriver.h"
+#include "driver/RaceDriver.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
@@ -22,8 +26,6 @@
 #include "live_events/framework/TournamentsData.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
-#include "platform/core/Clock.h"
-#include "storage/BinaryDate.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
@@ -56,16 +58,6 @@ Json Cards(const std::vector<Card*>& cards) {
   return list;
 }
 
-Json Rows(const std::vector<live_events::LeaderboardRecordController*>& rows) {
-  Json list = Json::array();
-  for (const auto* row : rows)
-    list.push_back({{"rank", TextOf(row->rankText)},
-                    {"name", row->ShownName()},
-                    {"score", TextOf(row->scoreText)},
-                    {"own", row->UserData().IsOwnerRecord}});
-  return list;
-}
-
 Json Slider(const gui::Slider* slider) { return slider ? Json(slider->Value()) : Json(nullptr); }
 
 Json PopupState(live_events::MissionLeaguePopupController& popup) {
@@ -93,8 +85,8 @@ Json PopupState(live_events::MissionLeaguePopupController& popup) {
   }
   if (popup.leaderboardTab)
     if (auto* board = popup.leaderboardTab->GetComponent<live_events::MissionLeagueLeaderboardTabController>()) {
-      state["topRows"] = Rows(board->TopRecords());
-      state["aroundOwnerRows"] = Rows(board->AroundOwnerRecords());
+      state["topRows"] = LeaderboardRows(board->TopRecords());
+      state["aroundOwnerRows"] = LeaderboardRows(board->AroundOwnerRecords());
     }
   return state;
 }
@@ -131,35 +123,11 @@ std::vector<live_events::LeaderboardUserData> StagedRows(int count) {
   return rows;
 }
 
-// A schedule around now that keeps the phase for two days, so that the manager's timer keeps it.
-template <class Manager>
-void StagePhase(Manager& manager, const std::string& phase) {
-  using namespace std::chrono;
-  const std::int64_t now = duration_cast<seconds>(core::Clock::Current().UtcNow().time_since_epoch()).count();
-  live_events::LiveEventServerData server = manager.liveEventServerData;
-  server.number = std::max(server.number, 1);
-  server.preStartTime = now - 2 * 86400;
-  server.startTime = phase == "preActive" ? now + 2 * 86400 : now - 86400;
-  server.endTime = now + 2 * 86400;
-  server.deadline = server.endTime;
-  if (phase == "idle") server.preStartTime = server.startTime = server.endTime = server.deadline = 0;
-  live_events::LiveEventClientData client = manager.liveEventClientData;
-  client.isPreActive = phase == "preActive";
-  client.isActive = phase == "active";
-  client.isPostActive = phase == "postActive";
-  client.startTime = storage::BinaryDate::LocalNow(phase == "postActive" ? 2 * storage::BinaryDate::Day : 0);
-  client.duration = 48;
-  client.postActiveDuration = 48;
-  manager.Setup(server, client);
-  manager.HandleTimer();
-  manager.InvokeOnActivationStateChange();
-}
-
 std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) {
   const int generation = command.value("generation", 2);
   const std::string phase = command.value("phase", std::string("active"));
   const int rows = std::clamp(command.value("rows", 8), 0, 50);
-  if (phase != "preActive" && phase != "active" && phase != "postActive" && phase != "idle")
+  if (!IsStagedPhase(phase))
     return "\"phase\" is idle, preActive, active or postActive";
   auto* prefs = c.TryResolve<storage::PlayerPrefsManager>();
   auto* tournaments = c.TryResolve<live_events::TournamentsData>();
@@ -226,7 +194,8 @@ void AddMissionLeagueState(ScriptDriver& driver, std::function<di::DiContainer*(
       if (popup->gameObject().IsDestroying() || (ui && ui->IsClosing())) continue;
       return PopupState(*popup);
     }
-    return nullptr;
+    if (Json medalRace = MedalRaceViewState(); !medalRace.is_null()) return medalRace;
+    return RaceViewState();
   });
 }
 

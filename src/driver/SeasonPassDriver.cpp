@@ -173,6 +173,7 @@ void AddSeasonPassState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     if (pass == "seasonPass") return PreviewPass(container->TryResolve<live_events::SeasonPassManager>(), strings);
     if (pass == "rewardPass") return PreviewPass(container->TryResolve<live_events::RewardPassManager>(), strings);
     return "\"passPreview\" needs a \"pass\": seasonPass or rewardPass";
+  });
   driver.RegisterCommand("seasonPass", [root](const nlohmann::json& command) -> std::optional<std::string> {
     di::DiContainer* container = root();
     if (container == nullptr) return "the game has not started";

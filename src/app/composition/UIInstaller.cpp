@@ -13,6 +13,9 @@
 #include "live_events/screens/LiveEventScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
 #include "meta/flow/LivesPopupController.h"
@@ -117,6 +120,9 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterMissionLeagueScreenTemplates(*_uiPrefabs);
   live_events::RegisterPassScreenTemplates(*_uiPrefabs);
   live_events::RegisterLuckyWheelScreenTemplates(*_uiPrefabs);
+  live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
+  live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
+  live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

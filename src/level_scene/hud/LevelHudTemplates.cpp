@@ -115,6 +115,7 @@ void RegisterLevelHudTemplates(const app::UIPrefabs& prefabs) {
     });
   }
   Register(prefabs.ItemBadge, BuildItemBadge);
+  Register(prefabs.instantShowDownMessage, BuildInstantShowDownMessage);
 }
 
 }  // namespace tilvane::level

@@ -9,6 +9,8 @@
 #include "economy/screens/PreLevelPopupAdController.h"
 #include "economy/screens/BuyItemPopupController.h"
 #include "level_scene/popups/HintUsePowerUpPopupController.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "live_events/screens/RopeTemplate.h"
 #include "level_scene/popups/PopupLayoutIds.h"
 #include "level_scene/popups/PowerUpButtonController.h"
@@ -188,6 +190,13 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
     view.nlRewardText = &Label(*view.nlRewardFrame, "Amount", 40, {180, 80}, {40, 0});
   }
 
+  if (context == app::CoreLevelContext::MedalRace) {
+    const app::LevelDifficulty difficulty = layout.id.ends_with("SuperHard") ? app::LevelDifficulty::SuperHard
+                                            : layout.id.ends_with("Hard")    ? app::LevelDifficulty::Hard
+                                                                             : app::LevelDifficulty::Normal;
+    live_events::BuildMedalRacePreLevel(content, difficulty);
+  }
+
   view.playButton = &PressButton(content, "PlayButton", "button_green", {460, 140}, {0, -500});
   auto& lostHeart = content.AddComponent<PreLevelLostHeartController>();
   popup.lostHeart = &lostHeart;
@@ -215,31 +224,9 @@ void BuildPreLevelPopup(GameObject& root, const PreLevelPopupLayout& layout, app
   Label(*lostHeart.loseHeartBubble, "Text", 30, {280, 110}, {40, 0}, Color::White()).SetText("You lost a life!");
 
   if (layout.hasRaceMiniPopups) {
-    // The race's name and what the race asks of the player, in the character's place.
-    struct MiniPopup {
-      const char* name;
-      GameObject** slot;
-      const char* titleKey;
-      const char* title;
-      const char* textKey;
-      const char* text;
-    };
-    for (const MiniPopup& race :
-         {MiniPopup{"KnightRaceMiniPopup", &popup.knightRaceMiniPopup, "popup.knightRace", "Knight race",
-                    "popup.knightRaceMiniText", "Win levels to race the knights to the finish!"},
-          MiniPopup{"SpaceRaceMiniPopup", &popup.spaceRaceMiniPopup, "popup.spaceRace", "Space race",
-                    "popup.spaceRaceMiniText", "Win levels to fly ahead of the other ships!"}}) {
-      GameObject& mini = Hidden(Child(content, race.name));
-      Place(mini, {420, 260}, {-230, -300});
-      Picture(mini, "panel_light");
-      gui::Text& title = Label(mini, "Title", 40, {400, 70}, {0, 85});
-      title.SetText(race.title);
-      ui::LocalizedLabel::Attach(title, race.titleKey);
-      gui::Text& text = Label(mini, "Text", 30, {380, 150}, {0, -25});
-      text.SetText(race.text);
-      ui::LocalizedLabel::Attach(text, race.textKey);
-      *race.slot = &mini;
-    }
+    // The race's standings and what it offers, in the character's place.
+    popup.knightRaceMiniPopup = &live_events::BuildRaceMiniPopup(content, live_events::RaceKind::Knight, {-230, -300});
+    popup.spaceRaceMiniPopup = &live_events::BuildRaceMiniPopup(content, live_events::RaceKind::Space, {-230, -300});
   }
 }
 

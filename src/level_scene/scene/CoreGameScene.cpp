@@ -12,6 +12,7 @@
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/BoardConfigLoader.h"
 #include "board/model/data/CoreGamePrefabs.h"
+#include "board/model/data/LevelModel.h"
 #include "board/model/data/GeneralConfig.h"
 #include "board/model/entities/Items.h"
 #include "board/model/entities/Slot.h"
@@ -25,6 +26,7 @@
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
+#include "live_events/screens/MedalRaceTicketCoreHudController.h"
 #include "level_scene/hud/RemainingMovesController.h"
 #include "level_scene/scene/CoreGameInstaller.h"
 #include "level_scene/scene/CoreSceneInstaller.h"
@@ -192,6 +194,7 @@ struct Hud {
   RemainingMovesController* moves = nullptr;
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
+  live_events::MedalRaceTicketCoreHudController* medalTickets = nullptr;
   board_view::BonusTimeHeadsUp bonusTime;
 };
 
@@ -288,6 +291,12 @@ Hud BuildHud() {
   hud.medalBanner->startPos = {0.0f, 1200.0f, 0.0f};
   hud.medalBanner->endPos = {0.0f, 600.0f, 0.0f};
   hud.medalBanner->animationConfig = {0.5f, 0.3f, 0.0f, tween::Ease::OutBack};
+
+  // Under the moves, the tickets a win of a medal-race level pays.
+  GameObject& tickets = Pinned(Panel(canvas, "MedalRaceTickets", "panel_light", {220, 80}, {-360, -290}), 1.0f);
+  Panel(tickets, "Ticket", "medal_race_ticket", {70, 52}, {-60, 0});
+  hud.medalTickets = &tickets.AddComponent<live_events::MedalRaceTicketCoreHudController>();
+  hud.medalTickets->ticketText = &Label(tickets, "Count", 44, {120, 70}, {40, 0});
   return hud;
 }
 
@@ -414,6 +423,8 @@ di::Context& CoreGameScene::Build(di::Context& application) {
     container.Inject(*hud.canvasController);
     container.Inject(*hud.movesPanel);
     container.Inject(*hud.medalBanner);
+    container.Inject(*hud.medalTickets);
+    hud.medalTickets->Setup(static_cast<app::LevelDifficulty>(container.Resolve<board::LevelModel>().difficulty));
     owner.context = std::move(context);
     owner.clients = {hud.canvas, &manager.gameObject(), &effects};
     return *owner.context;

@@ -17,6 +17,8 @@
 #include "level_scene/flow/LevelPopups.h"
 #include "level_scene/flow/LevelTargetPopup.h"
 #include "level_scene/hud/ItemBadgeController.h"
+#include "level_scene/hud/InstantShowDownCoreMessageHandler.h"
+#include "level_scene/hud/InstantShowDownMessageController.h"
 #include "level_scene/hud/LevelHudTemplates.h"
 #include "level_scene/hud/TargetItemView.h"
 #include "level_scene/popups/CoreRainbowAdPopupController.h"
@@ -162,7 +164,11 @@ void CoreSceneInstaller::InstallFactories() {
 void CoreSceneInstaller::InstallHandlers() {
   Container.BindInterfacesAndSelfTo<BoosterUIHandler>().AsSingle();
   Container.BindInterfacesAndSelfTo<CoreSceneBackController>().AsSingle();
-  // The level's messages of each stage; no live event binds one yet.
+  // The level's messages of each stage: the instant showdown's duel message after the goals.
+  Container.BindFactory<InstantShowDownMessageController::Factory>()
+      .FromComponentInNewTemplate(_uiTemplates->instantShowDownMessage)
+      .UnderTransform(_coreGameCanvas);
+  Container.BindInterfacesAndSelfTo<InstantShowDownCoreMessageHandler>().AsSingle();
   Container.Bind<CoreMessageExhibitionsManager>().AsSingle();
   Container.Install<BoosterBarInstaller>(_coreGameCanvas);
 }

@@ -26,6 +26,9 @@
 #include "meta/flow/WardrobeButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
 #include "platform/di/DiContainer.h"
@@ -326,6 +329,35 @@ void MapHud::Initialize() {
   welcomeBack.button->gameObject().SetActive(false);
   InjectInto(c, welcomeBack);
 
+  // Under them on the left the medal race, shown while the race runs.
+  GameObject* medalRace = engine::Resources::TryInstantiate(live_events::MedalRaceButtonPath, &root.transform());
+  if (medalRace != nullptr) {
+    medalRace->SetName("MedalRaceButton");
+    Anchor(*medalRace, left).anchoredPosition = {110, -620};
+    for (di::IInjectable* component : medalRace->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
+  const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
+                                                       {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
+  float raceX = -220;
+  for (const auto& [path, name] : races) {
+    const float x = raceX;
+    raceX += 220;
+    GameObject* race = engine::Resources::TryInstantiate(path, &root.transform());
+    if (race == nullptr) continue;
+    race->SetName(name);
+    Anchor(*race, {0.5f, 1.0f}).anchoredPosition = {x, -250};
+    for (di::IInjectable* component : race->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
   // The passes' buttons on the right, under the offers: hidden until their event runs.
   PassButton<live_events::SeasonPassButtonController, live_events::SeasonPassFacade>(
       c, root, "SeasonPassButton", "seasonPassGoldenTicket", "Pass", right, {-110, -420});
@@ -359,6 +391,7 @@ void MapHud::Initialize() {
   for (GameObject* side :
        {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
+  if (medalRace != nullptr) canvas.leftSideObjects.emplace_back(medalRace->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;
   canvas.leftSideOffset = SideOffset;
   InjectInto(c, canvas);

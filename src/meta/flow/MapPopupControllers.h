@@ -15,6 +15,10 @@
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassReadyRewardsPopupController.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/InstantShowDownInfoPopupController.h"
+#include "live_events/screens/RacePopups.h"
 #include "meta/flow/PassActivationPopupController.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
@@ -113,20 +117,10 @@ class WardrobeActivationPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<WardrobeActivationPopupController*> {};
 };
 
-class MedalRaceMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRaceMainPopupController*> {};
-};
-
-class MedalRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRaceActivationPopupController*> {};
-};
-
-class MedalRacePreActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<MedalRacePreActivationPopupController*> {};
-};
+// The medal race's own views.
+using live_events::MedalRaceActivationPopupController;
+using live_events::MedalRaceMainPopupController;
+using live_events::MedalRacePreActivationPopupController;
 
 class TeamsTournamentJoinPopupController final : public TitledPopupController {
  public:
@@ -141,21 +135,6 @@ class DecorativeItemsOfferPopupController final : public TitledPopupController {
 using teams::TeamInfoPopUpController;  // the team screens' own popup, bound with them
 
 using teams::TeamPreJoinPopupController;  // the team screens' own popup
-
-class KnightRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceActivationPopupController*> {};
-};
-
-class KnightRaceMainPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceMainPopupController*> {};
-};
-
-class KnightRaceInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<KnightRaceInfoPopupController*> {};
-};
 
 class NewMissionActivationPopupController final : public TitledPopupController {
  public:
@@ -172,25 +151,15 @@ class InstantShowDownPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<InstantShowDownPopupController*> {};
 };
 
-class InstantShowDownInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<InstantShowDownInfoPopupController*> {};
-};
+using live_events::InstantShowDownInfoPopupController;  // the rules' own view
 
-class SpaceRaceActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRaceActivationPopupController*> {};
-};
-
-class SpaceRacePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRacePopupController*> {};
-};
-
-class SpaceRaceInfoPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<SpaceRaceInfoPopupController*> {};
-};
+// The races' own views.
+using live_events::KnightRaceActivationPopupController;
+using live_events::KnightRaceInfoPopupController;
+using live_events::KnightRaceMainPopupController;
+using live_events::SpaceRaceActivationPopupController;
+using live_events::SpaceRaceInfoPopupController;
+using live_events::SpaceRacePopupController;
 
 // The personal offers' popups are the offers' own views, made from the template their offer names (their
 // factories take the path first).

@@ -55,7 +55,14 @@
 #include "meta/flow/LevelStatusState.h"
 #include "meta/flow/LevelsComingSoonPopupHandler.h"
 #include "meta/flow/LiveEventMapScreens.h"
+#include "meta/flow/MedalRaceMapFlow.h"
+#include "meta/flow/InstantShowDownMapFlow.h"
+#include "meta/flow/RaceMapFlow.h"
+#include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
+#include "live_events/screens/MedalRaceHintController.h"
+#include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
@@ -497,10 +504,9 @@ void MetaSceneInstaller::InstallCataloguePopups() {
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
   BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");
   BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe", "Wardrobe");
-  BindTitledPopup<MedalRaceMainPopupController>("medalRaceMainPopup", p.medalRaceMainPopup, "popup.medalRace", "Medal race");
-  BindTitledPopup<MedalRaceActivationPopupController>("medalRaceActivationPopup", p.medalRaceActivationPopup, "popup.medalRace", "Medal race");
-  BindTitledPopup<MedalRacePreActivationPopupController>("medalRacePreActive", p.medalRacePreActive, "popup.medalRaceSoon", "Medal race soon");
   InstallMissionLeagueScreens(p);
+  InstallMedalRaceScreens(p);
+  InstallRaceScreens(p);
   BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
@@ -508,16 +514,12 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   teams::TeamPreJoinPopupController::RegisterTemplate(p.teamPreJoinPopup);
   Container.BindFactory<TeamPreJoinPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("teamPreJoinPopup", p.teamPreJoinPopup));
-  BindTitledPopup<KnightRaceActivationPopupController>("knightRaceActivationPopup", p.knightRaceActivationPopup, "popup.knightRace", "Knight race");
-  BindTitledPopup<KnightRaceMainPopupController>("knightRaceMainPopup", p.knightRaceMainPopup, "popup.knightRace", "Knight race");
-  BindTitledPopup<KnightRaceInfoPopupController>("knightRaceInfoPopup", p.knightRaceInfoPopup, "popup.aboutTheKnightRace", "About the knight race");
   BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission", "New mission");
   BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
   BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
-  BindTitledPopup<InstantShowDownInfoPopupController>("instantShowDownInfoPopup", p.instantShowDownInfoPopup, "popup.aboutTheShowdown", "About the showdown");
-  BindTitledPopup<SpaceRaceActivationPopupController>("spaceRaceActivationPopup", p.spaceRaceActivationPopup, "popup.spaceRace", "Space race");
-  BindTitledPopup<SpaceRacePopupController>("spaceRaceMainPopup", p.spaceRaceMainPopup, "popup.spaceRace", "Space race");
-  BindTitledPopup<SpaceRaceInfoPopupController>("spaceRaceInfoPopup", p.spaceRaceInfoPopup, "popup.aboutTheSpaceRace", "About the space race");
+  live_events::RegisterInstantShowDownScreenTemplates(p);
+  Container.BindFactory<InstantShowDownInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("instantShowDownInfoPopup", p.instantShowDownInfoPopup));
   // The passes' finish popup, one factory per pass.
   for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
                                  std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {
@@ -632,6 +634,53 @@ void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
   // The leagues' leaderboard rows (one look for both generations).
   Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
       TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
+}
+
+void MetaSceneInstaller::InstallMedalRaceScreens(const app::UIPrefabs& p) {
+  // The race's own templates (registered with the application's screens; again here for a map scene made on
+  // its own). Its leaderboard lines are the leagues' line views, bound with them.
+  live_events::RegisterMedalRaceScreenTemplates(p);
+  namespace le = live_events;
+  Container.BindInterfacesAndSelfTo<MedalRaceMapFlow>().AsSingle();
+  Container.BindFactory<le::MedalRaceMainPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceMainPopup", p.medalRaceMainPopup));
+  Container.BindFactory<le::MedalRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceActivationPopup", p.medalRaceActivationPopup));
+  Container.BindFactory<le::MedalRacePreActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRacePreActive", p.medalRacePreActive));
+  Container.BindFactory<le::MedalRaceStartPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceStartPopup", p.medalRaceStartPopup));
+  Container.BindFactory<le::MedalRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceInfoPopup", p.medalRaceInfoPopup));
+  Container.BindFactory<le::MedalRaceRestartPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceRestartPopup", p.medalRaceRestartPopup));
+  Container.BindFactory<le::MedalRaceHintController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("medalRaceHint", p.medalRaceHint));
+}
+
+void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
+  // The races' own templates (registered with the application's screens; again here for a map scene made on
+  // its own).
+  live_events::RegisterRaceScreenTemplates(p);
+  namespace le = live_events;
+  Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<InstantShowDownMapFlow>().AsSingle();
+  Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));
+  Container.BindFactory<le::KnightRaceMainPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceMainPopup", p.knightRaceMainPopup));
+  Container.BindFactory<le::KnightRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceInfoPopup", p.knightRaceInfoPopup));
+  Container.BindFactory<le::KnightRaceChestController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("knightRaceChest", p.knightRaceChest));
+  Container.BindFactory<le::SpaceRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceActivationPopup", p.spaceRaceActivationPopup));
+  Container.BindFactory<le::SpaceRacePopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceMainPopup", p.spaceRaceMainPopup));
+  Container.BindFactory<le::SpaceRaceInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceInfoPopup", p.spaceRaceInfoPopup));
+  Container.BindFactory<le::SpaceRaceChestController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("spaceRaceChest", p.spaceRaceChest));
 }
 
 void MetaSceneInstaller::InstallSplashActions() {

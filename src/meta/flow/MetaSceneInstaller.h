@@ -47,6 +47,8 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallPassScreens(const app::UIPrefabs& p);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
   void InstallSocialScreens(const app::UIPrefabs& p);
+  void InstallMedalRaceScreens(const app::UIPrefabs& p);
+  void InstallRaceScreens(const app::UIPrefabs& p);
   void InstallSplashActions();
   void InstallApplicationStandIns();
   void InstallTeamPanel();
