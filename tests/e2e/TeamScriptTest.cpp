@@ -86,6 +86,29 @@ class Player {
     Send({{"cmd", "click"}, {"path", path}});
     Frames(40);  // past the buttons' tap lock
   }
+  // Taps through what the map plays when it is back in its default state at this level: a pass's activation
+  // scenario (its story dialogue), then the pass's activation popup, closed.
+  void TapThroughTheMapsOwnPopups() {
+    // The scenario starts a moment after the map is back; quiet for 8 looks (4 s) means it is over.
+    for (int looks = 0, quiet = 0; looks < 60 && quiet < 8; ++looks) {
+      Frames(30);
+      const Json state = State();
+      std::string next;
+      for (const Json& object : state["objects"]) {
+        const std::string path = object["path"];
+        for (const std::string suffix : {"DialogPanel(Clone)/Overlay", "ActivationPopup(Clone)/Panel/CloseButton"})
+          if (object["active"].get<bool>() && path.size() >= suffix.size() &&
+              path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            next = path;
+      }
+      if (next.empty()) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      Send({{"cmd", "click"}, {"path", next}});
+    }
+  }
   void Type(const std::string& suffix, const std::string& text) {
     const std::string path = PathOf(suffix);
     ASSERT_FALSE(path.empty()) << "no active " << suffix;
@@ -161,6 +184,7 @@ TEST(TeamScriptTest, ATeamIsCreatedFoundJoinedAndLeftThroughThePanelByTwoGames) 
 
   // A, on a fresh opening, sees two members; then leaves from the about popup.
   a.Click("TeamPanel(Clone)/Panel/CloseButton");
+  a.TapThroughTheMapsOwnPopups();
   a.Send({{"cmd", "teamPanel"}});
   const Json two = a.When([](const Json& s) { return PanelOpen(s) && s["team"].value("members", Json()) == "2"; });
   ASSERT_TRUE(two.is_object()) << "A never saw B in the team";
@@ -169,7 +193,7 @@ TEST(TeamScriptTest, ATeamIsCreatedFoundJoinedAndLeftThroughThePanelByTwoGames) 
   a.Click("TeamAboutPopUp(Clone)/Panel/LeaveButton");
   a.Click("ConfirmationPopupCanvas(Clone)/Panel/ConfirmButton");
   const Json left = a.When([](const Json& s) { return !InTeam(s) && PanelOpen(s); });
-  ASSERT_TRUE(left.is_object()) << "A never left";
+  ASSERT_TRUE(left.is_object()) << "A never left: " << a.errors;
   EXPECT_EQ(left["team"]["shownTab"], "Join") << "the default pre-join page";
 
   EXPECT_EQ(a.Quit().exitCode, 0);
