@@ -36,7 +36,7 @@ struct SocialLog {
 };
 using LogPtr = std::shared_ptr<SocialLog>;
 
-async::Task<> Guarded(Outcomes& outcomes, LogPtr keep, std::string op, std::function<async::Task<>()> run) {
+async::Task<> Guarded(Outcomes& outcomes, [[maybe_unused]] LogPtr keep, std::string op, std::function<async::Task<>()> run) {
   try {
     co_await run();
     outcomes.Done(op);

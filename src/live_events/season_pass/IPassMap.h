@@ -33,6 +33,9 @@ class IPassMap {
   // when it is not negative. `onFinish` runs once when the preview ends, at once when nothing can be shown.
   virtual void PreviewTasks(const std::vector<const IPassTaskModel*>& tasks, const std::string& title,
                             int blinkTaskNumber, std::function<void()> onFinish) = 0;
+  // Resets the map tasks of task context SeasonPass: the pass's decorations leave the map. A map without
+  // pass tasks has nothing to reset.
+  virtual void ResetSeasonPassTasks() {}
   // Shows the items in the rewards canvas; `onClose` runs once when the player closes it.
   virtual void ShowRewards(const std::vector<app::ShopItem>& items, std::function<void()> onClose) = 0;
 };

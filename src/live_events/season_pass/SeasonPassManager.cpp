@@ -1,6 +1,9 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 
+#include <exception>
+
 #include "app/config/SeasonPassConfigs.h"
+#include "live_events/season_pass/IPassMap.h"
 #include "app/config/SquidGameConfig.h"
 #include "platform/di/Injector.h"
 #include "storage/ChatMessage.h"
@@ -13,6 +16,14 @@ namespace tilvane::live_events {
 void SeasonPassManager::Inject(di::Injector& in) {
   BaseSeasonPassManager::Inject(in);
   in.Optional(_config);
+}
+
+void SeasonPassManager::ResetDecorationItems() {
+  try {
+    if (IPassMap* map = Map()) map->ResetSeasonPassTasks();
+  } catch (const std::exception&) {
+    // Left as it is: the decorations stay until the next reset.
+  }
 }
 
 storage::SeasonPassBaseData* SeasonPassManager::GetData() const {

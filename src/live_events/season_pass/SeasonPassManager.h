@@ -34,6 +34,9 @@ class SeasonPassManager : public BaseSeasonPassManager {
   }
   void UnSubscribeToOnGoldenRewardPurchased(std::uint64_t id) override { OnSPGoldenTicketPurchased.Remove(id); }
 
+  // The pass's decorations leave the map: its map tasks are reset; a failure is ignored.
+  void ResetDecorationItems();
+
   // Raised once the golden ticket is bought (after its perks are given).
   core::Event<> OnSPGoldenTicketPurchased;
   core::Event<> OnCollectableRewardsNumberChanged;

@@ -87,6 +87,10 @@ void PassMapScreens::DoSeasonPassTask(int taskNumber, std::function<void()> onCo
 
 bool PassMapScreens::IsTaskDone(int taskNumber) const { return _taskManager && _taskManager->IsTaskDone(taskNumber); }
 
+void PassMapScreens::ResetSeasonPassTasks() {
+  if (_taskManager) _taskManager->ResetTasks(TaskContext::SeasonPass);
+}
+
 void PassMapScreens::MarkSeasonPassTaskDone(int taskNumber) {
   if (!_taskManager) return;
   try {

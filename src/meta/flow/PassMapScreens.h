@@ -40,6 +40,7 @@ class PassMapScreens final : public live_events::IPassMap, public di::IInitializ
   void DoSeasonPassTask(int taskNumber, std::function<void()> onComplete) override;
   bool IsTaskDone(int taskNumber) const override;
   void MarkSeasonPassTaskDone(int taskNumber) override;
+  void ResetSeasonPassTasks() override;
   // Handles made on first request and kept for the scene's lifetime.
   const live_events::IPassTaskModel* GetSeasonPassTaskModel(int taskNumber) override;
   void PreviewTasks(const std::vector<const live_events::IPassTaskModel*>& tasks, const std::string& title,

@@ -75,6 +75,10 @@ struct RecordingMap final : IPassMap {
     shown.push_back(items);
     close = std::move(onClose);
   }
+  void ResetSeasonPassTasks() override {
+    ++resets;
+    if (resetFails) throw std::runtime_error("the map's tasks are busy");
+  }
   // The player closes the canvas.
   void Close() {
     auto action = std::move(close);
@@ -88,6 +92,8 @@ struct RecordingMap final : IPassMap {
     int blink;
   };
   bool defaultState = true;
+  int resets = 0;
+  bool resetFails = false;
   std::deque<Task> tasks;  // the map's pass tasks
   std::vector<Preview> previews;
   std::function<void()> finishPreview;
@@ -445,6 +451,17 @@ TEST_F(PassRewardsTest, TheScenarioTasksAreTheMapsInListOrderAndThePreviewShowsT
   EXPECT_EQ(finished, 1) << "the preview is still on";
   map.finishPreview();
   EXPECT_EQ(finished, 2);
+}
+
+TEST_F(PassRewardsTest, ResettingTheDecorationsResetsThePassTasksOnTheMapAndIgnoresAFailure) {
+  season.ResetDecorationItems();
+  EXPECT_EQ(map.resets, 0) << "off the map";
+  season.AttachMap(&map);
+  season.ResetDecorationItems();
+  EXPECT_EQ(map.resets, 1);
+  map.resetFails = true;
+  EXPECT_NO_THROW(season.ResetDecorationItems());
+  EXPECT_EQ(map.resets, 2);
 }
 
 TEST_F(PassRewardsTest, TheLifeLimitPerkFillsTheLivesAndCountsOnlyWhileTheEventRuns) {
