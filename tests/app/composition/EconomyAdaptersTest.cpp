@@ -116,8 +116,11 @@ TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheFamiliesAndCoinsSpentTheRe
   ASSERT_EQ(recorder.Events().size(), 1u);
   EXPECT_EQ(recorder.Events()[0].service + "/" + recorder.Events()[0].name, "Resource/sink");
   EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[0].Parameter("amount")), 40);
-  for (const auto& [key, value] : recorder.Events()[0].parameters)
-    if (const auto* text = std::get_if<std::string>(&value)) EXPECT_EQ(text->find("secret-token"), std::string::npos) << key;
+  for (const auto& [key, value] : recorder.Events()[0].parameters) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      EXPECT_EQ(text->find("secret-token"), std::string::npos) << key;
+    }
+  }
 }
 
 }  // namespace
