@@ -509,7 +509,10 @@ TEST_F(MedalRaceScreensTest, TheLevelsTicketDisplayShowsAWinsTicketsOnlyInAnActi
     view.ticketText = &engine::GameObject::Create("Count", &root.transform()).AddComponent<gui::Text>();
     container.Inject(view);
     EXPECT_EQ(view.Setup(app::LevelDifficulty::Normal), c.shown);
-    if (c.shown) EXPECT_EQ(view.ticketText->GetText(), std::to_string(manager->CalculateMedalRaceTickets(app::LevelDifficulty::Normal, false, true)));
+    if (c.shown) {
+      EXPECT_EQ(view.ticketText->GetText(),
+                std::to_string(manager->CalculateMedalRaceTickets(app::LevelDifficulty::Normal, false, true)));
+    }
     harness.Frame();
     if (c.shown) {
       EXPECT_FALSE(root.IsDestroying());
