@@ -23,8 +23,10 @@ std::string Topic(app::Market market) { return std::string("/topics/") + app::To
 
 }  // namespace
 
+// The terms' handler is not removed here: at shutdown the project's data goes before this object. The
+// handler does nothing once this object is gone.
 FirebaseServicesInitializer::~FirebaseServicesInitializer() {
-  Unsubscribe();
+  *_alive = false;
   // Messages stop reaching the game with the start-up that routed them.
   if (_dependenciesHandled) PushServices::Instance().SetMessageReceivedHandler(nullptr);
 }
@@ -33,16 +35,13 @@ void FirebaseServicesInitializer::Inject(di::Injector& in) {
   in(_projectData)(_playerPrefsManager)(_buildConfigs)(_notificationMessageManager)(_firebaseEventHelper);
 }
 
-void FirebaseServicesInitializer::Unsubscribe() {
-  if (_termsSubscription && _projectData != nullptr) _projectData->OnTermsAccepted.Remove(*_termsSubscription);
-  _termsSubscription.reset();
-}
-
 void FirebaseServicesInitializer::Start() {
   if (_playerPrefsManager->SettingsData->IsTermsShown()) {
     Initialize();
   } else if (!_termsSubscription) {
-    _termsSubscription = _projectData->OnTermsAccepted.Add([this] { Initialize(); });
+    _termsSubscription = _projectData->OnTermsAccepted.Add([this, alive = _alive] {
+      if (*alive) Initialize();
+    });
   }
 }
 

@@ -47,7 +47,6 @@ class FirebaseServicesInitializer : public engine::Component {
   void Initialize();
   void StartServices();
   void UpdateTopics();
-  void Unsubscribe();
 
   app::ProjectData* _projectData = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
@@ -56,6 +55,7 @@ class FirebaseServicesInitializer : public engine::Component {
   FirebaseEventHelper* _firebaseEventHelper = nullptr;
   std::shared_ptr<Answers> _answers = std::make_shared<Answers>();
   std::optional<std::uint64_t> _termsSubscription;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _initialized = false;
   bool _dependenciesHandled = false;
 };

@@ -2,6 +2,7 @@
 // dimension 1 and the build's store number as dimension 2. Runs once per process, from its object under the
 // application's context.
 #pragma once
+#include <memory>
 #include <cstdint>
 #include <optional>
 
@@ -36,7 +37,6 @@ class GAInitializer : public engine::Component {
 
  private:
   void Initialize();
-  void Unsubscribe();
 
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::ProjectData* _projectData = nullptr;
@@ -44,6 +44,7 @@ class GAInitializer : public engine::Component {
   const app::BuildConfigs* _buildConfigs = nullptr;
   GameAnalyticsHelper* _helper = nullptr;
   std::optional<std::uint64_t> _termsSubscription;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   bool _initialized = false;
 };
 

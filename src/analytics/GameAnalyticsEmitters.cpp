@@ -75,22 +75,21 @@ int GameAnalyticsHelper::GetUserPurchase() const {
   return _playerPrefsManager->AnalyticsData->GetPurchaseAmount(_buildConfigs->isForeign);
 }
 
-GAInitializer::~GAInitializer() { Unsubscribe(); }
+// The terms' handler is not removed here: at shutdown the project's data goes before this object. The
+// handler does nothing once this object is gone.
+GAInitializer::~GAInitializer() { *_alive = false; }
 
 void GAInitializer::Inject(di::Injector& in) {
   in(_playerPrefsManager)(_projectData)(_cohortManager)(_buildConfigs)(_helper);
-}
-
-void GAInitializer::Unsubscribe() {
-  if (_termsSubscription && _projectData != nullptr) _projectData->OnTermsAccepted.Remove(*_termsSubscription);
-  _termsSubscription.reset();
 }
 
 void GAInitializer::Awake() {
   if (_playerPrefsManager->SettingsData->IsTermsShown()) {
     Initialize();
   } else if (!_termsSubscription) {
-    _termsSubscription = _projectData->OnTermsAccepted.Add([this] { Initialize(); });
+    _termsSubscription = _projectData->OnTermsAccepted.Add([this, alive = _alive] {
+      if (*alive) Initialize();
+    });
   }
 }
 

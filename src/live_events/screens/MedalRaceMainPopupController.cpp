@@ -371,14 +371,25 @@ void MedalRaceMainPopupController::CollectOpenedBoxes() {
     if (group) _fades.push_back(gui::DOFade(*group, 0.0f, CollectFadeDuration));
   _arrivalsPending = static_cast<int>(_openingSteps.size());
   const engine::Ref<MedalRaceMainPopupController> self(this);
-  for (int step : std::vector<int>(_openingSteps)) {
+  // The boxes are taken first: a step that arrives at once may finish the collect, which rebuilds the boxes.
+  std::vector<std::pair<int, engine::Ref<ui::RewardBoxController>>> boxes;
+  for (int step : _openingSteps) {
+    ui::RewardBoxController* box = static_cast<std::size_t>(step) < _rewardBoxes.size() ? _rewardBoxes[step] : nullptr;
+    boxes.emplace_back(step, engine::Ref<ui::RewardBoxController>(box));
+  }
+  for (const auto& [step, ref] : boxes) {
     auto arrived = [self, step] {
       MedalRaceMainPopupController* popup = self.Get();
       if (popup == nullptr) return;
       popup->GrantStep(step);
-      if (--popup->_arrivalsPending == 0) popup->FinishCollect();
+      // The collect ends after the box that reported has returned: ending it rebuilds the boxes.
+      if (--popup->_arrivalsPending == 0) {
+        tween::DelayedCall(0.0f, [self] {
+          if (MedalRaceMainPopupController* done = self.Get()) done->FinishCollect();
+        });
+      }
     };
-    ui::RewardBoxController* box = static_cast<std::size_t>(step) < _rewardBoxes.size() ? _rewardBoxes[step] : nullptr;
+    ui::RewardBoxController* box = ref.Get();
     if (box && !box->RewardBadges().empty())
       box->MoveItemsToTarget(arrived);
     else
