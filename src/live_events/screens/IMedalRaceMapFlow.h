@@ -27,8 +27,8 @@ class IMedalRaceMapFlow {
   virtual bool HasTutorial() = 0;
   virtual void StartTutorial(std::function<void()> playAction, gui::RectTransform* playButton) = 0;
   // A show of the heads-up display held until the map is idle; `job` runs then and holds the display for
-  // the spec's duration.
-  virtual void RegisterConsecutiveJob(std::function<void()> job, app::JobSpec spec) = 0;
+  // the duration its job settings give.
+  virtual void RegisterConsecutiveJob(std::function<void()> job, app::JobSpec settings) = 0;
   // The map's "the race's hint was shown in this visit" flag.
   virtual bool IsHintShown() const = 0;
   virtual void SetHintShown() = 0;
