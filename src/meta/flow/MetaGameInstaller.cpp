@@ -31,6 +31,7 @@
 #include "meta/flow/PlayButtonTutorial.h"
 #include "meta/flow/PowerupTutorialLevel7.h"
 #include "meta/flow/RaceTutorials.h"
+#include "meta/flow/ReferralTutorials.h"
 #include "meta/flow/TaskListButtonTutorial.h"
 #include "meta/flow/TutorialManager.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
