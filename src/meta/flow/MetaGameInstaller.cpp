@@ -30,6 +30,7 @@
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
 #include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/EventTutorials.h"
 #include "meta/flow/RaceTutorials.h"
 #include "meta/flow/ReferralTutorials.h"
 #include "meta/flow/TaskListButtonTutorial.h"

@@ -20,6 +20,7 @@
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
 #include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/EventTutorials.h"
 #include "meta/flow/RaceTutorials.h"
 #include "meta/flow/ReferralTutorials.h"
 #include "meta/flow/TaskListButtonTutorial.h"
@@ -130,6 +131,12 @@ void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, std::func
   tutorial->StartTutorial(std::move(onComplete));
 }
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
+void TutorialManager::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = luckyWheelTutorial;
+  _runningName = "LuckyWheelTutorial";
+  luckyWheelTutorial->StartTutorial(popup);
+}
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
 void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,

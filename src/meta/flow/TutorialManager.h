@@ -26,6 +26,7 @@ class Transform;
 }
 namespace tilvane::live_events {
 class LeaderboardRecordController;
+class LuckyWheelPopUpController;
 }
 namespace tilvane::gui {
 class Button;
@@ -114,6 +115,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   // when the tutorial ends.
   void StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete);
   [[nodiscard]] bool HasLuckyWheelTutorial();
+  void StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup);
   [[nodiscard]] bool HasTeamsTournamentTutorial();
   [[nodiscard]] bool HasKnightRaceTutorial();
   void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,

@@ -59,6 +59,9 @@
 #include "storage/ReferralData.h"
 #include "social/screens/ReferralController.h"
 #include "storage/ResourcesData.h"
+#include "storage/RewardData.h"
+#include "live_events/screens/LuckyWheelPopUpController.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
 #include "storage/TasksData.h"
 
 namespace tilvane::meta {
@@ -1109,6 +1112,63 @@ TEST_F(TutorialManagerTest, TheMedalRaceTutorialNamesItsPrizeAndRunsThePlayActio
   EXPECT_FALSE(handle.IsAlive());
   EXPECT_FALSE(Manager().HasMedalRaceTutorial());
   engine::Engine::Current().Destroy(play);
+}
+
+// The lucky wheel's tutorial: three texts, with the stop button hidden and the close button covered; then the
+// demonstration spin with the overlay out of the way; the collected prize brings the last text, whose tap saves
+// the flag, uncovers the close button and hands the wheel back. Closing the popup mid-way ends it, unsaved.
+TEST_F(TutorialManagerTest, TheLuckyWheelTutorialLetsThePlayerSpinOnceAndHandsTheWheelBack) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& reward = *Prefs().RewardData;
+  const auto& config = Configs().luckyWheelTutorialConfig;
+  for (const bool closeMidway : {true, false}) {
+    SCOPED_TRACE(closeMidway ? "closed mid-way" : "played through");
+    reward.SetIsLuckyWheelTutorialDone(false);
+    Scene<PopupManager>().ShowPopup<LuckyWheelPopupHandler>();
+    ASSERT_TRUE(harness.RunUntil([&] { return !Overlays().empty(); }, 120));
+    auto* popup = harness.Engine().FindObjectOfType<live_events::LuckyWheelPopUpController>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Manager().RunningTutorialName(), "LuckyWheelTutorial");
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_TRUE(popup->closeBlocker->gameObject().ActiveSelf()) << "the close button is covered";
+    if (closeMidway) {
+      popup->ClosePopup();
+      harness.RunFor(1.0);
+      EXPECT_FALSE(handle.IsAlive());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(reward.IsLuckyWheelTutorialDone());
+      continue;
+    }
+    for (const auto* text : {&config.step1Text, &config.step2Text, &config.step3Text}) {
+      SCOPED_TRACE(text->tableEntryReference.key);
+      EXPECT_TRUE(overlay.IsBlurOverlayOn());
+      EXPECT_EQ(overlay.TextKey(), text->tableEntryReference.key);
+      EXPECT_EQ(popup->stopButton->transform().LocalScale().x, 0.0f) << "no stopping while the wheel is explained";
+      ASSERT_TRUE(overlay.IsScreenTapArmed());
+      overlay.screenButton->onClick.Invoke();
+    }
+    EXPECT_FALSE(overlay.IsBlurOverlayOn()) << "the demonstration spin is the player's";
+    EXPECT_FALSE(overlay.IsScreenTapArmed());
+    harness.RunFor(1.0);
+    EXPECT_GT(popup->stopButton->transform().LocalScale().x, 0.0f) << "the stop button comes back for the spin";
+    popup->OnTutorialPrizeCollected.Invoke();
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), config.step5Text.tableEntryReference.key);
+    EXPECT_FALSE(reward.IsLuckyWheelTutorialDone());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_TRUE(reward.IsLuckyWheelTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(popup->closeBlocker->gameObject().ActiveSelf());
+    popup->OnTutorialPrizeCollected.Invoke();  // a late event of the popup reaches nothing
+    EXPECT_FALSE(Manager().HasLuckyWheelTutorial());
+    popup->ClosePopup();
+    harness.RunFor(1.0);
+  }
 }
 
 }  // namespace
