@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "app/config/TeamsTournamentConfig.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
+#include "platform/gui/RectTransform.h"
+#include "storage/TeamData.h"
 #include "meta/map/tasks/MetaConfigs.h"
 #include "platform/core/Log.h"
 #include "platform/di/Injector.h"
@@ -14,6 +17,112 @@
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta::flow::tutorials {
+
+void TeamsTournamentTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in.Optional(_config);
+}
+
+bool TeamsTournamentTutorial::HasCondition() { return !_playerPrefsManager->TeamData->IsTeamsTournamentTutorialDone(); }
+
+void TeamsTournamentTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  core::Log::Warning("[TeamsTournamentTutorial]: ends early, started without the popup's parts");
+  EndEarly();
+}
+
+void TeamsTournamentTutorial::Lift(engine::Ref<engine::Transform>& lifted, engine::Transform* transform) {
+  if (transform == nullptr || Canvas() == nullptr) return;
+  Canvas()->HighlightObject(*transform);
+  lifted = engine::Ref<engine::Transform>(transform);
+}
+
+void TeamsTournamentTutorial::PutBack(engine::Ref<engine::Transform>& lifted) {
+  if (engine::Transform* transform = lifted.Get(); transform != nullptr && Canvas() != nullptr)
+    Canvas()->ResetObjectHighlight(*transform, false);
+  lifted.Reset();
+}
+
+void TeamsTournamentTutorial::StartTutorial(engine::Transform& crownsContainer, engine::Transform& topTeams,
+                                            std::function<void()> changeTabAction, engine::Transform& myTeams,
+                                            engine::Transform& /*mainPopup*/, std::function<void()> openInfoPopup,
+                                            engine::Transform& infoButton) {
+  _script.Stop();
+  _onComplete = nullptr;
+  _crowns = engine::Ref<engine::Transform>(crownsContainer);
+  _topTeams = engine::Ref<engine::Transform>(topTeams);
+  _myTeams = engine::Ref<engine::Transform>(myTeams);
+  _infoButton = engine::Ref<engine::Transform>(infoButton);
+  _changeTabAction = std::move(changeTabAction);
+  _openInfoPopup = std::move(openInfoPopup);
+  TutorialCanvasController& canvas = CreateCanvas();
+  if (_config == nullptr) {
+    core::Log::Warning("[TeamsTournamentTutorial]: ends early, no tournament record");
+    return EndEarly();
+  }
+  const app::TeamsTournamentTutorialConfig& config = _config->tutorialConfig;
+  const auto rect = [](engine::Ref<engine::Transform>& ref) -> gui::RectTransform* {
+    engine::Transform* transform = ref.Get();
+    return transform != nullptr ? transform->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+  };
+  _script.Run(
+      {{[this, &config] {
+          Canvas()->ShowBlurOverlay();
+          ShowText(config.step1.text, config.step1.textPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config, rect] {
+          if (gui::RectTransform* crowns = rect(_crowns))
+            Canvas()->ShowTargetedBlurOverlay(*crowns, {35, 5}, {0, 0}, {3, -30}, false, false, nullptr);
+          ShowText(config.step2.text, config.step2.textPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config] {
+          Canvas()->HideTargetedBlurOverlay();
+          Lift(_lifted, _topTeams.Get());
+          ShowText(config.step3.text, config.step3.textPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config] {
+          PutBack(_lifted);
+          if (_changeTabAction) _changeTabAction();
+          Canvas()->ShowTargetedBlurOverlay(config.step4.targetPosition, config.step4.targetSize, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            false, false, nullptr);
+          Lift(_lifted, _myTeams.Get());
+          ShowText(config.step4.text, config.step4.textPosition);
+        },
+        TutorialStepScript::Tap(canvas)},
+       {[this, &config, rect] {
+          TutorialCanvasController* canvas = Canvas();
+          canvas->HideTargetedBlurOverlay();
+          PutBack(_lifted);
+          ShowText(config.step5.text, config.step5.textPosition);
+          canvas->HideBlurOverlay();
+          if (gui::RectTransform* info = rect(_infoButton)) {
+            canvas->ShowTargetedBlurOverlay(*info, config.step5InfoPadding, {0, 0}, config.step5TargetOffset, false, true,
+                                            nullptr);
+            canvas->ShowArrowOnTarget(*info, {0, 0}, config.step5ArrowOffset, config.step5ArrowAngle, 1);
+          }
+        },
+        TutorialStepScript::Tap(canvas)}},
+      [this] { FinishTutorial(); });
+}
+
+void TeamsTournamentTutorial::FinishTutorial() {
+  _script.Stop();
+  PutBack(_lifted);
+  _playerPrefsManager->TeamData->SetIsTeamsTournamentTutorialDone(true);
+  if (auto open = std::exchange(_openInfoPopup, nullptr)) open();
+  _changeTabAction = nullptr;
+  if (TutorialCanvasController* canvas = Canvas()) {
+    canvas->HideBlurOverlay();
+    canvas->HideTargetedBlurOverlay();
+    canvas->HideArrow(1);
+    canvas->HideTextPanel();
+  }
+  DestroyCanvas();
+  EndThroughManager();
+}
 
 void LuckyWheelTutorial::Inject(di::Injector& in) { InjectCommon(in); }
 

@@ -1,4 +1,6 @@
-// The tutorials of the small events' screens. The lucky wheel's explains the wheel in three taps, lets the
+// The tutorials of the event screens. The teams tournament's walks through the crowns of the first team, the
+// top teams, the player's own team (the popup switches its tab) and at last the info button, one tap each;
+// each lifted group is put back before the next is lifted. The lucky wheel's explains the wheel in three taps, lets the
 // player play one free demonstration spin (the cover over the close button stays until the end), then
 // congratulates and hands the wheel back, which goes on as after any collect. A host screen that closes
 // mid-way ends its tutorial, not done. Each is a short table of steps (TutorialStepScript). Main thread only.
@@ -9,11 +11,44 @@
 #include "meta/flow/MapTutorial.h"
 #include "meta/flow/TutorialStepScript.h"
 
+namespace tilvane::app {
+struct TeamsTournamentConfig;
+}
+namespace tilvane::engine {
+class Transform;
+}
 namespace tilvane::live_events {
 class LuckyWheelPopUpController;
 }
 
 namespace tilvane::meta::flow::tutorials {
+
+class TeamsTournamentTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the popup's parts: started without them it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(engine::Transform& crownsContainer, engine::Transform& topTeams, std::function<void()> changeTabAction,
+                     engine::Transform& myTeams, engine::Transform& mainPopup, std::function<void()> openInfoPopup,
+                     engine::Transform& infoButton);
+  void FinishTutorial() override;
+
+ private:
+  void Lift(engine::Ref<engine::Transform>& lifted, engine::Transform* transform);
+  void PutBack(engine::Ref<engine::Transform>& lifted);
+
+  const app::TeamsTournamentConfig* _config = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<engine::Transform> _crowns;
+  engine::Ref<engine::Transform> _topTeams;
+  engine::Ref<engine::Transform> _myTeams;
+  engine::Ref<engine::Transform> _infoButton;
+  engine::Ref<engine::Transform> _lifted;
+  std::function<void()> _changeTabAction;
+  std::function<void()> _openInfoPopup;
+};
 
 class LuckyWheelTutorial final : public MapTutorial {
  public:

@@ -27,7 +27,6 @@ class RewardPassTutorialPartTwo final : public FeatureTutorial {};
 class SquidGameTutorial final : public FeatureTutorial {};
 class NewSquidGameTutorial final : public FeatureTutorial {};
 class FashionGameMetaTutorial final : public FeatureTutorial {};
-class TeamsTournamentTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};
 class WardrobeTutorial final : public FeatureTutorial {};
 class WardrobePreActivationTutorial final : public FeatureTutorial {};

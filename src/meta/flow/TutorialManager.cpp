@@ -138,6 +138,16 @@ void TutorialManager::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpContro
   luckyWheelTutorial->StartTutorial(popup);
 }
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
+void TutorialManager::StartTeamsTournamentTutorial(engine::Transform& crownsContainer, engine::Transform& topTeamsTransforms,
+                                                   std::function<void()> changeTabAction,
+                                                   engine::Transform& myTeamsTransforms, engine::Transform& mainPopup,
+                                                   std::function<void()> openInfoPopup, engine::Transform& infoButtonRect) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = teamsTournamentTutorial;
+  _runningName = "TeamsTournamentTutorial";
+  teamsTournamentTutorial->StartTutorial(crownsContainer, topTeamsTransforms, std::move(changeTabAction), myTeamsTransforms,
+                                         mainPopup, std::move(openInfoPopup), infoButtonRect);
+}
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
 void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                               std::function<void()> step2EndAction) {

@@ -59,6 +59,9 @@
 #include "storage/ReferralData.h"
 #include "social/screens/ReferralController.h"
 #include "storage/ResourcesData.h"
+#include "storage/TeamData.h"
+#include "app/config/TeamsTournamentConfig.h"
+#include "teams/screens/ITeamsTournamentTutorial.h"
 #include "storage/RewardData.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
@@ -1169,6 +1172,71 @@ TEST_F(TutorialManagerTest, TheLuckyWheelTutorialLetsThePlayerSpinOnceAndHandsTh
     popup->ClosePopup();
     harness.RunFor(1.0);
   }
+}
+
+// The teams tournament's popup reaches the tutorial through the interface the map binds. Five taps: the crowns,
+// the top teams lifted, then (the popup on its own-team tab) the player's team lifted after the top teams are
+// back, and the info button; the end saves the flag and opens the information once.
+TEST_F(TutorialManagerTest, TheTeamsTournamentTutorialPutsEachLiftedGroupBackBeforeTheNext) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& team = *Prefs().TeamData;
+  team.SetIsTeamsTournamentTutorialDone(false);
+  auto& tutorial = Scene<teams::ITeamsTournamentTutorial>();
+  ASSERT_TRUE(tutorial.HasTeamsTournamentTutorial());
+  engine::GameObject& popup = engine::GameObject::Create("TournamentPopup");
+  popup.AddComponent<gui::RectTransform>().sizeDelta = {900, 1400};
+  const auto part = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& holder = engine::GameObject::Create(std::string(name) + "Holder");
+    holder.AddComponent<gui::RectTransform>();
+    holder.transform().SetParent(&popup.transform(), false);
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.AddComponent<gui::RectTransform>().sizeDelta = {200, 100};
+    object.transform().SetParent(&holder.transform(), false);
+    return object;
+  };
+  engine::GameObject& crowns = part("Crowns");
+  engine::GameObject& topTeams = part("TopTeams");
+  engine::GameObject& myTeam = part("MyTeam");
+  engine::GameObject& info = part("InfoButton");
+  engine::Transform* topHome = topTeams.transform().Parent();
+  engine::Transform* myHome = myTeam.transform().Parent();
+  int tabChanges = 0;
+  int infoOpened = 0;
+  tutorial.StartTeamsTournamentTutorial(crowns.transform(), topTeams.transform(), [&] { ++tabChanges; }, myTeam.transform(),
+                                        popup.transform(), [&] { ++infoOpened; }, info.transform());
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  engine::Transform* lifted = &overlay.highlightContainer->transform();
+  const auto& config = App<app::TeamsTournamentConfig>().tutorialConfig;
+  struct Step {
+    const app::TutorialStepConfig* step;
+    bool hole, topLifted, myLifted, arrow;
+    int tabChanges;
+  };
+  for (const Step& s : {Step{&config.step1, false, false, false, false, 0}, Step{&config.step2, true, false, false, false, 0},
+                        Step{&config.step3, false, true, false, false, 0}, Step{&config.step4, true, false, true, false, 1},
+                        Step{&config.step5, true, false, false, true, 1}}) {
+    SCOPED_TRACE(s.step->text.tableEntryReference.key);
+    EXPECT_EQ(overlay.TextKey(), s.step->text.tableEntryReference.key);
+    EXPECT_EQ(overlay.IsTargetedBlurOverlayOn(), s.hole);
+    EXPECT_EQ(topTeams.transform().Parent(), s.topLifted ? lifted : topHome);
+    EXPECT_EQ(myTeam.transform().Parent(), s.myLifted ? lifted : myHome);
+    EXPECT_EQ(overlay.arrow1->gameObject().ActiveSelf(), s.arrow);
+    EXPECT_EQ(tabChanges, s.tabChanges);
+    EXPECT_EQ(infoOpened, 0);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+  }
+  harness.RunFrames(1);
+  EXPECT_EQ(infoOpened, 1);
+  EXPECT_TRUE(team.IsTeamsTournamentTutorialDone());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(tutorial.HasTeamsTournamentTutorial());
+  engine::Engine::Current().Destroy(popup);
 }
 
 }  // namespace
