@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "app/config/TeamsTournamentConfig.h"
+#include "app/services/CoroutineHandler.h"
+#include "app/services/IGameStateManager.h"
+#include "live_events/WardrobeManager.h"
+#include "meta/flow/WardrobeButtonController.h"
+#include "platform/engine/Engine.h"
+#include "storage/WardrobeData.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/TeamData.h"
@@ -122,6 +128,77 @@ void TeamsTournamentTutorial::FinishTutorial() {
   }
   DestroyCanvas();
   EndThroughManager();
+}
+
+void WardrobePreActivationTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_coroutineHandler);
+  in.Optional(_wardrobeManager).Optional(_gameStateManager);
+}
+
+bool WardrobePreActivationTutorial::HasCondition() {
+  return _wardrobeManager != nullptr && _gameStateManager != nullptr && _wardrobeManager->IsInPreActivationPhase() &&
+         !_playerPrefsManager->WardrobeData->IsPreActivationTutorialShown() &&
+         _gameStateManager->CurrentState().Value() == app::GameState::Map;
+}
+
+void WardrobePreActivationTutorial::StartTutorial(std::function<void()> onComplete) {
+  if (_isTutorialRunning) return;
+  _isTutorialRunning = true;
+  _onComplete = std::move(onComplete);
+  TutorialCanvasController& canvas = CreateCanvas();
+  const meta::tutorials::WardrobePreActivationTutorialConfig& config = _tutorialConfigs->wardrobePreActivationTutorialConfig;
+  canvas.ShowBlurOverlay();
+  _script.Run(
+      {{nullptr, TutorialStepScript::Delay(*_coroutineHandler, config.step1Delay)},
+       {[this, &config] {
+          auto* button = engine::Engine::Current().FindObjectOfType<WardrobeButtonController>();
+          // The button's picture is the button itself: the hole and the arrow go on it.
+          auto* rect = button != nullptr ? button->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+          if (rect == nullptr) {
+            core::Log::Warning("[WardrobePreActivationTutorial]: ends early, no wardrobe button in the scene");
+            _script.Stop();
+            return Finish(false);
+          }
+          _button = engine::Ref<WardrobeButtonController>(button);
+          TutorialCanvasController* canvas = Canvas();
+          canvas->ShowTargetedBlurOverlay(*rect, false, false, nullptr);
+          ShowText(config.step1Text, config.step1TextPosition);
+          canvas->ShowArrowOnTarget(*rect, {0, 0}, config.step1ArrowOffset, config.step1ArrowAngle, 1);
+          button->SetForceDisableClickAction(true);
+        },
+        [this](std::function<void()> next) -> std::function<void()> {
+          WardrobeButtonController* button = _button.Get();
+          if (button == nullptr) return nullptr;
+          const auto id = button->Clicked.Add(std::move(next));
+          return [handle = _button, id]() mutable {
+            if (WardrobeButtonController* button = handle.Get()) button->Clicked.Remove(id);
+          };
+        }},
+       {[this] {
+          Canvas()->HideArrow(1);
+          Canvas()->HideTextPanel();
+        },
+        TutorialStepScript::Delay(*_coroutineHandler, config.step2Delay)},
+       {[this, &config] { ShowText(config.step2Text, config.step2TextPosition); }, TutorialStepScript::Tap(canvas)},
+       {[this] {
+          Canvas()->HideTextPanel();
+          if (WardrobeButtonController* button = _button.Get()) button->SetForceDisableClickAction(false);
+          Canvas()->HideTargetedBlurOverlay();
+        },
+        nullptr}},
+      [this] { Finish(true); });
+}
+
+void WardrobePreActivationTutorial::Finish(bool success) {
+  _script.Stop();
+  if (WardrobeButtonController* button = _button.Get()) button->SetForceDisableClickAction(false);
+  _button.Reset();
+  if (success) _playerPrefsManager->WardrobeData->SetIsPreActivationTutorialShown(true);
+  DestroyCanvas();
+  _isTutorialRunning = false;
+  EndThroughManager();
+  RunOnComplete();
 }
 
 void LuckyWheelTutorial::Inject(di::Injector& in) { InjectCommon(in); }

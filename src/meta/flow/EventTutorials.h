@@ -2,7 +2,9 @@
 // top teams, the player's own team (the popup switches its tab) and at last the info button, one tap each;
 // each lifted group is put back before the next is lifted. The lucky wheel's explains the wheel in three taps, lets the
 // player play one free demonstration spin (the cover over the close button stays until the end), then
-// congratulates and hands the wheel back, which goes on as after any collect. A host screen that closes
+// congratulates and hands the wheel back, which goes on as after any collect. The wardrobe's pre-activation
+// one points at the map's wardrobe button, whose click then only moves the tutorial on (no message), and says
+// when the wardrobe opens; without the button it ends at once, not done. A host screen that closes
 // mid-way ends its tutorial, not done. Each is a short table of steps (TutorialStepScript). Main thread only.
 #pragma once
 #include <cstdint>
@@ -12,13 +14,24 @@
 #include "meta/flow/TutorialStepScript.h"
 
 namespace tilvane::app {
+class IGameStateManager;
 struct TeamsTournamentConfig;
+}
+namespace tilvane::live_events {
+class WardrobeManager;
 }
 namespace tilvane::engine {
 class Transform;
 }
 namespace tilvane::live_events {
 class LuckyWheelPopUpController;
+}
+
+namespace tilvane::app {
+class CoroutineHandler;
+}
+namespace tilvane::meta {
+class WardrobeButtonController;
 }
 
 namespace tilvane::meta::flow::tutorials {
@@ -48,6 +61,27 @@ class TeamsTournamentTutorial final : public MapTutorial {
   engine::Ref<engine::Transform> _lifted;
   std::function<void()> _changeTabAction;
   std::function<void()> _openInfoPopup;
+};
+
+class WardrobePreActivationTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The wardrobe is in its pre-activation phase, the tutorial was not shown and the game is on the map.
+  [[nodiscard]] bool HasCondition() override;
+  // A start while it runs does nothing.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void FinishTutorial() override { Finish(true); }
+
+ private:
+  void Finish(bool success);
+
+  live_events::WardrobeManager* _wardrobeManager = nullptr;
+  app::IGameStateManager* _gameStateManager = nullptr;
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<WardrobeButtonController> _button;
+  bool _isTutorialRunning = false;
 };
 
 class LuckyWheelTutorial final : public MapTutorial {

@@ -29,7 +29,6 @@ class NewSquidGameTutorial final : public FeatureTutorial {};
 class FashionGameMetaTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};
 class WardrobeTutorial final : public FeatureTutorial {};
-class WardrobePreActivationTutorial final : public FeatureTutorial {};
 class ClanTournamentTutorial final : public FeatureTutorial {};
 
 }  // namespace tilvane::meta::flow::tutorials

@@ -59,6 +59,9 @@
 #include "storage/ReferralData.h"
 #include "social/screens/ReferralController.h"
 #include "storage/ResourcesData.h"
+#include "storage/WardrobeData.h"
+#include "app/config/WardrobeConfig.h"
+#include "meta/flow/WardrobeButtonController.h"
 #include "storage/TeamData.h"
 #include "app/config/TeamsTournamentConfig.h"
 #include "teams/screens/ITeamsTournamentTutorial.h"
@@ -1237,6 +1240,67 @@ TEST_F(TutorialManagerTest, TheTeamsTournamentTutorialPutsEachLiftedGroupBackBef
   EXPECT_FALSE(handle.IsAlive());
   EXPECT_FALSE(tutorial.HasTeamsTournamentTutorial());
   engine::Engine::Current().Destroy(popup);
+}
+
+// In the wardrobe's pre-activation phase the map points at the wardrobe button; its click moves the tutorial on
+// without the pre-activation message, and the last tap saves the flag and gives the button its action back.
+// Without the button the tutorial ends at once, unsaved. A second start while it runs does nothing.
+TEST_F(TutorialManagerTest, TheWardrobePreActivationTutorialTakesTheButtonsClickWithoutItsMessage) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& wardrobe = App<app::WardrobeConfig>();
+  auto& data = *Prefs().WardrobeData;
+  struct Case {
+    int level;
+    bool shown;
+    bool due;
+  };
+  for (const Case& c : {Case{wardrobe.preActivationLevel - 1, false, false}, Case{wardrobe.preActivationLevel, false, true},
+                        Case{wardrobe.activationLevel - 1, true, false}, Case{wardrobe.activationLevel, false, false}}) {
+    SCOPED_TRACE(c.level);
+    Prefs().CoreGameData->SetCurrentLevel(c.level);
+    data.SetIsPreActivationTutorialShown(c.shown);
+    EXPECT_EQ(Manager().HasAnyTutorial(true), c.due);
+  }
+  Prefs().CoreGameData->SetCurrentLevel(wardrobe.preActivationLevel);
+  data.SetIsPreActivationTutorialShown(false);
+  auto* button = harness.Engine().FindObjectOfType<WardrobeButtonController>(true);
+  ASSERT_NE(button, nullptr);
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "with the button" : "without the button");
+    button->gameObject().SetActive(present);
+    Manager().StartTutorial();
+    ASSERT_EQ(Manager().RunningTutorialName(), "WardrobePreActivationTutorial");
+    harness.RunFor(Configs().wardrobePreActivationTutorialConfig.step1Delay + 0.2);
+    if (!present) {
+      EXPECT_TRUE(Overlays().empty());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(data.IsPreActivationTutorialShown());
+      continue;
+    }
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+    EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+    EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the button goes on";
+    Manager().StartTutorial();  // a second start while it runs
+    EXPECT_EQ(Overlays().size(), 1u);
+    const auto messages = Scene<PopupManager>().GetCurrentPopup();
+    button->OnClick();
+    harness.RunFrames(2);
+    EXPECT_EQ(Scene<PopupManager>().GetCurrentPopup(), messages) << "no pre-activation message";
+    EXPECT_FALSE(overlay.arrow1->gameObject().ActiveSelf());
+    harness.RunFor(Configs().wardrobePreActivationTutorialConfig.step2Delay + 0.2);
+    EXPECT_EQ(overlay.TextKey(), Configs().wardrobePreActivationTutorialConfig.step2Text.tableEntryReference.key);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_TRUE(data.IsPreActivationTutorialShown());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(Manager().HasAnyTutorial(true));
+  }
 }
 
 }  // namespace
