@@ -8,6 +8,7 @@
 #include "live_events/WardrobeManager.h"
 #include "meta/flow/WardrobeButtonController.h"
 #include "platform/engine/Engine.h"
+#include "storage/FashionData.h"
 #include "storage/WardrobeData.h"
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "platform/gui/RectTransform.h"
@@ -197,6 +198,54 @@ void WardrobePreActivationTutorial::Finish(bool success) {
   if (success) _playerPrefsManager->WardrobeData->SetIsPreActivationTutorialShown(true);
   DestroyCanvas();
   _isTutorialRunning = false;
+  EndThroughManager();
+  RunOnComplete();
+}
+
+void FashionGameMetaTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_coroutineHandler);
+}
+
+bool FashionGameMetaTutorial::HasCondition() {
+  const storage::FashionData& data = *_playerPrefsManager->FashionData;
+  return data.IsThirdTutorialDone() && !data.IsMetaTutorialDone();
+}
+
+void FashionGameMetaTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  _script.Stop();
+  TutorialCanvasController& canvas = CreateCanvas();
+  canvas.ShowBlurOverlay();
+  const meta::tutorials::FashionGameMetaTutorialConfig& config = _tutorialConfigs->fashionGameMetaTutorialConfig;
+  const meta::tutorials::PlayButtonTutorialConfig& play = _tutorialConfigs->playButtonTutorialConfig;
+  _script.Run({{nullptr, TutorialStepScript::Delay(*_coroutineHandler, play.initialDelay)},
+               {[this, &config, &play] {
+                  gui::Button* button = ButtonOfObject(FindNamed("FashionGameMetaTutorial", "PlayButton"));
+                  gui::RectTransform* rect = button != nullptr ? RectOfObject(&button->gameObject()) : nullptr;
+                  if (rect == nullptr) {
+                    _script.Stop();
+                    return EndEarly();
+                  }
+                  TutorialCanvasController* canvas = Canvas();
+                  ShowText(config.step2Text, config.step2TextPosition);
+                  canvas->ShowArrow(play.playButtonArrowPosition, {1, 0}, {1, 0}, play.playButtonArrowAngle, 1);
+                  canvas->ShowTargetedBlurOverlay(*rect, {7, 7}, {0, 0}, {-10, 0}, false, true, nullptr);
+                },
+                TutorialStepScript::Tap(canvas)}},
+              [this] { FinishTutorial(); });
+}
+
+void FashionGameMetaTutorial::FinishTutorial() {
+  _script.Stop();
+  if (TutorialCanvasController* canvas = Canvas()) {
+    canvas->HideBlurOverlay();
+    canvas->HideArrow(1);
+    canvas->HideTextPanel();
+    canvas->HideTargetedBlurOverlay();
+  }
+  _playerPrefsManager->FashionData->SetIsMetaTutorialDone(true);
+  DestroyCanvas();
   EndThroughManager();
   RunOnComplete();
 }

@@ -4,7 +4,8 @@
 // player play one free demonstration spin (the cover over the close button stays until the end), then
 // congratulates and hands the wheel back, which goes on as after any collect. The wardrobe's pre-activation
 // one points at the map's wardrobe button, whose click then only moves the tutorial on (no message), and says
-// when the wardrobe opens; without the button it ends at once, not done. A host screen that closes
+// when the wardrobe opens; without the button it ends at once, not done. The fashion game's map tutorial, once
+// the fashion game's own tutorials are done, brings the player back to the map's play button. A host screen that closes
 // mid-way ends its tutorial, not done. Each is a short table of steps (TutorialStepScript). Main thread only.
 #pragma once
 #include <cstdint>
@@ -82,6 +83,20 @@ class WardrobePreActivationTutorial final : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<WardrobeButtonController> _button;
   bool _isTutorialRunning = false;
+};
+
+class FashionGameMetaTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The fashion game's third tutorial is done and this one is not.
+  [[nodiscard]] bool HasCondition() override;
+  void StartTutorial(std::function<void()> onComplete) override;
+  void FinishTutorial() override;
+
+ private:
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  TutorialStepScript _script;
 };
 
 class LuckyWheelTutorial final : public MapTutorial {

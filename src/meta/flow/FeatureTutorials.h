@@ -26,7 +26,6 @@ class RewardPassTutorialPartOne final : public FeatureTutorial {};
 class RewardPassTutorialPartTwo final : public FeatureTutorial {};
 class SquidGameTutorial final : public FeatureTutorial {};
 class NewSquidGameTutorial final : public FeatureTutorial {};
-class FashionGameMetaTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};
 class WardrobeTutorial final : public FeatureTutorial {};
 class ClanTournamentTutorial final : public FeatureTutorial {};

@@ -59,6 +59,7 @@
 #include "storage/ReferralData.h"
 #include "social/screens/ReferralController.h"
 #include "storage/ResourcesData.h"
+#include "storage/FashionData.h"
 #include "storage/WardrobeData.h"
 #include "app/config/WardrobeConfig.h"
 #include "meta/flow/WardrobeButtonController.h"
@@ -1301,6 +1302,45 @@ TEST_F(TutorialManagerTest, TheWardrobePreActivationTutorialTakesTheButtonsClick
     EXPECT_FALSE(handle.IsAlive());
     EXPECT_FALSE(Manager().HasAnyTutorial(true));
   }
+}
+
+// Back from the fashion game with its third tutorial done, the map points at its play button once; the tap
+// saves the flag.
+TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceItsThirdTutorialIsDone) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& fashion = *Prefs().FashionData;
+  struct Case {
+    bool thirdDone;
+    bool metaDone;
+    bool due;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.thirdDone << c.metaDone);
+    fashion.SetIsThirdTutorialDone(c.thirdDone);
+    fashion.SetIsMetaTutorialDone(c.metaDone);
+    EXPECT_EQ(Manager().HasAnyTutorial(true), c.due);
+  }
+  fashion.SetIsThirdTutorialDone(true);
+  fashion.SetIsMetaTutorialDone(false);
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "FashionGameMetaTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn()) << "not before its delay";
+  harness.RunFor(Configs().playButtonTutorialConfig.initialDelay + 0.2);
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsFollowingTarget());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), Configs().fashionGameMetaTutorialConfig.step2Text.tableEntryReference.key);
+  ASSERT_TRUE(overlay.IsScreenTapArmed());
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(fashion.IsMetaTutorialDone());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 }  // namespace
