@@ -1,5 +1,6 @@
 // The makers' other games listed in the settings, with their store pages.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,25 @@ TILVANE_JSON_RECORD(OtherGame) {
 struct OtherGamesConfig {
   std::vector<OtherGame> otherGames;
   std::string shoppingButtonUrl;
+
+  // The settings open these addresses in the device's browser: each is a web address, and each game has its
+  // picture and its text.
+  template <class Reader>
+  friend void CheckRecord(Reader& reader, const OtherGamesConfig& config) {
+    const auto web = [](const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); };
+    for (std::size_t i = 0; i < config.otherGames.size(); ++i) {
+      const OtherGame& game = config.otherGames[i];
+      const std::string field = "otherGames[" + std::to_string(i) + "]";
+      if (!web(game.url)) reader.FailAt(field + ".url", "not a web address");
+      if (game.picture.empty()) reader.FailAt(field + ".picture", "no picture");
+      if (game.otherGameText.empty()) reader.FailAt(field + ".otherGameText", "no text");
+      for (std::size_t j = 0; j < game.otherGameLinks.size(); ++j)
+        if (!web(game.otherGameLinks[j].url))
+          reader.FailAt(field + ".otherGameLinks[" + std::to_string(j) + "].url", "not a web address");
+    }
+    if (!config.shoppingButtonUrl.empty() && !web(config.shoppingButtonUrl))
+      reader.FailAt("shoppingButtonUrl", "not a web address");
+  }
 };
 
 TILVANE_JSON_RECORD(OtherGamesConfig) {

@@ -10,6 +10,8 @@
 #include "app/config/ConfigAssets.h"
 #include "app/config/ConfigInstallers.h"
 #include "app/config/ConfigLoadError.h"
+#include "app/config/ProfileAvatarsConfig.h"
+#include "app/config/OtherGamesConfig.h"
 #include "app/config/ConfigRecords.h"
 #include "app/config/TeamsTournamentConfig.h"
 #include "platform/engine/Resources.h"
@@ -194,6 +196,36 @@ TEST(RecordReader, AWheelOrPrizeBoxThatCouldNotBePlayedIsRefusedNamingTheField) 
        "anotherRoundCost: the list is empty"},
   };
   for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+}
+
+// The settings' avatar grid and other-games list: a stored avatar id must name one avatar, and every address
+// the settings open must be a web address.
+TEST(RecordReader, AvatarsAndOtherGamesThatTheSettingsCouldNotShowAreRefusedNamingTheField) {
+  const std::string two = R"({"avatarId": 1, "avatarImage": "a"}, {"avatarId": 2, "avatarImage": "b"})";
+  const std::string game = R"("picture": "p", "otherGameText": "t")";
+  struct Case {
+    std::string error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {ParseError<ProfileAvatarsConfig>(R"({"defaultAvatarIndex": 2, "profileAvatars": [)" + two + "]}"),
+       "defaultAvatarIndex: is not one of the 2 avatars"},
+      {ParseError<ProfileAvatarsConfig>(R"({"profileAvatars": [)" + two + R"(, {"avatarId": 1, "avatarImage": "c"}]})"),
+       "profileAvatars[2].avatarId: the id of profileAvatars[0] again"},
+      {ParseError<ProfileAvatarsConfig>(R"({"profileAvatars": [)" + two + R"(, {"avatarId": 3}]})"),
+       "profileAvatars[2].avatarImage: no picture"},
+      {ParseError<OtherGamesConfig>(R"({"otherGames": [{"url": "javascript:void", )" + game + "}]}"),
+       "otherGames[0].url: not a web address"},
+      {ParseError<OtherGamesConfig>(R"({"otherGames": [{"url": "https://a.example", )" + game +
+                                    R"(, "otherGameLinks": [{"url": "file:///etc/passwd"}]}]})"),
+       "otherGames[0].otherGameLinks[0].url: not a web address"},
+      {ParseError<OtherGamesConfig>(R"({"otherGames": [{"url": "https://a.example", "otherGameText": "t"}]})"),
+       "otherGames[0].picture: no picture"},
+      {ParseError<OtherGamesConfig>(R"({"shoppingButtonUrl": "ftp://a.example"})"), "shoppingButtonUrl: not a web address"},
+  };
+  for (const Case& c : cases) EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  EXPECT_EQ(ParseError<ProfileAvatarsConfig>(R"({"profileAvatars": [)" + two + "]}"), "");
+  EXPECT_EQ(ParseError<OtherGamesConfig>(R"({"otherGames": [{"url": "https://a.example", )" + game + "}]}"), "");
 }
 
 TEST(RecordReader, TicketAndPrizeSettingsThatCannotWorkAreRefusedNamingTheField) {
