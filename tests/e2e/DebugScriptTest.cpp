@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 const std::vector<std::string> kDeveloperBuild = {"TILVANE_DEVELOPER_BUILD=1"};
 
-std::vector<Json> Run(const std::string& script, const std::vector<std::string>& environment) {
+std::vector<Json> RunScript(const std::string& script, const std::vector<std::string>& environment) {
   TempDir data;
   const ProcessResult run =
       RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"}, script, environment);
@@ -30,7 +30,7 @@ std::vector<Json> Run(const std::string& script, const std::vector<std::string>&
 std::string ErrorOf(const Json& line) { return line.contains("error") ? line["error"].get<std::string>() : ""; }
 
 TEST(DebugScriptTest, AShippedBuildRefusesEveryDebugLine) {
-  const auto lines = Run(
+  const auto lines = RunScript(
       "{\"cmd\":\"frames\",\"n\":450}\n"
       "{\"debug\":\"LoadLevel\",\"args\":[12,\"Main\"]}\n"
       "{\"cmd\":\"frames\",\"n\":60}\n"
@@ -62,7 +62,7 @@ TEST(DebugScriptTest, BadLinesAreAnsweredNamingTheCommandAndArgumentAndRunNothin
   std::string script = "{\"cmd\":\"frames\",\"n\":450}\n";
   for (const Case& c : cases) script += std::string(c.line) + "\n";
   script += "{\"cmd\":\"frames\",\"n\":60}\n{\"cmd\":\"state\"}\n";
-  const auto lines = Run(script, kDeveloperBuild);
+  const auto lines = RunScript(script, kDeveloperBuild);
   ASSERT_EQ(lines.size(), std::size(cases) + 1);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].line);
@@ -73,7 +73,7 @@ TEST(DebugScriptTest, BadLinesAreAnsweredNamingTheCommandAndArgumentAndRunNothin
 }
 
 TEST(DebugScriptTest, ADeveloperJumpsToAMainLevelAndSetsItsMoves) {
-  const auto lines = Run(
+  const auto lines = RunScript(
       "{\"cmd\":\"frames\",\"n\":450}\n"
       "{\"debug\":\"GetRemainingMoves\"}\n"
       "{\"debug\":\"WinLevel\"}\n"
@@ -99,6 +99,51 @@ TEST(DebugScriptTest, ADeveloperJumpsToAMainLevelAndSetsItsMoves) {
   EXPECT_EQ(level["game"]["state"], "CoreGame");
   EXPECT_EQ(level["level"]["levelNumber"], 12) << "main level 12, not a cat-event level";
   EXPECT_EQ(level["level"]["moves"], 0);
+  std::string shown;
+  for (const auto& object : level["objects"])
+    if (object["path"] == "CoreGameCanvas/MovesPanel/MovesText") shown = object.value("text", "");
+  EXPECT_EQ(shown, "0") << "the moves display follows";
+}
+
+
+TEST(DebugScriptTest, TheDueMiniGameLevelIsWonOnceWhetherThePuzzleIsOpenOrNot) {
+  const std::string toTheMap =
+      "{\"cmd\":\"frames\",\"n\":450}\n"
+      "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+      "{\"cmd\":\"frames\",\"n\":240}\n";
+  const auto open = RunScript(toTheMap +
+                                  "{\"cmd\":\"miniGame\",\"mainLevel\":20}\n"
+                                  "{\"cmd\":\"frames\",\"n\":120}\n"
+                                  "{\"cmd\":\"state\"}\n"
+                                  "{\"debug\":\"WinCurrentMiniGameLevel\"}\n"
+                                  "{\"debug\":\"WinCurrentMiniGameLevel\"}\n"
+                                  "{\"cmd\":\"frames\",\"n\":240}\n"
+                                  "{\"cmd\":\"state\"}\n"
+                                  "{\"cmd\":\"click\",\"path\":\"HUD/MiniGameWinPopup(Clone)/Panel/ContinueButton\"}\n"
+                                  "{\"cmd\":\"frames\",\"n\":240}\n"
+                                  "{\"cmd\":\"state\"}\n",
+                              kDeveloperBuild);
+  ASSERT_EQ(open.size(), 5u);
+  ASSERT_EQ(open[0]["game"]["state"], "MiniGame");
+  const int coins = open[0]["balances"]["coins"];
+  EXPECT_EQ(open[3]["miniGame"]["won"], true);
+  EXPECT_EQ(open[3]["miniGame"]["isGameOver"], true);
+  EXPECT_EQ(open[4]["game"]["state"], "Map");
+  EXPECT_EQ(open[4]["balances"]["coins"], coins + 60) << "the first puzzle level's reward, once";
+
+  const auto onTheMap = RunScript(toTheMap +
+                                      "{\"cmd\":\"player\",\"level\":20}\n"
+                                      "{\"cmd\":\"state\"}\n"
+                                      "{\"debug\":\"WinCurrentMiniGameLevel\"}\n"
+                                      "{\"cmd\":\"frames\",\"n\":120}\n"
+                                      "{\"cmd\":\"state\"}\n"
+                                      "{\"cmd\":\"miniGame\"}\n",
+                                  kDeveloperBuild);
+  ASSERT_EQ(onTheMap.size(), 4u);
+  const int before = onTheMap[0]["balances"]["coins"];
+  EXPECT_EQ(onTheMap[2]["balances"]["coins"], before + 60) << "paid without playing";
+  EXPECT_EQ(onTheMap[2]["game"]["state"], "Map");
+  EXPECT_EQ(ErrorOf(onTheMap[3]), "no mini-game level is due") << "won for this main level";
 }
 
 }  // namespace
