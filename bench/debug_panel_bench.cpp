@@ -6,6 +6,7 @@
 
 #include "app/composition/GameRoot.h"
 #include "debug_panel/DebuggerManager.h"
+#include "platform/di/DiContainer.h"
 #include "platform/device/PlayerPrefs.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"

@@ -30,6 +30,7 @@
 #include "platform/device/PlayerPrefs.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/backend/ISocket.h"
 #include "server/ServerData.h"
 #include "storage/AdNetworkData.h"
 #include "storage/CoreGameData.h"
@@ -117,6 +118,53 @@ TEST(DebuggerLiveEventTest, APreActiveRunStartsAfterItsMinutesUnlessItsStartPass
     fresh.harness.RunFrames(3);
     EXPECT_EQ(fashion.CheckEventActivation(), c.activeAfterTheDelay);
   }
+}
+
+// A socket whose connection the test sets; it counts the closes asked of it.
+class CountingSocket final : public backend::ISocket {
+ public:
+  explicit CountingSocket(bool connected) : connected(connected) {}
+  bool IsConnected() const override { return connected; }
+  async::Task<> ConnectAsync(backend::Session, bool, int) override { co_return; }
+  async::Task<> CloseAsync() override {
+    ++closes;
+    co_return;
+  }
+  async::Task<backend::Channel> JoinChatAsync(std::string, backend::ChannelType, bool, bool) override {
+    co_return backend::Channel{};
+  }
+  async::Task<> LeaveChatAsync(std::string) override { co_return; }
+  async::Task<backend::ChannelMessageAck> WriteChatMessageAsync(std::string, std::string) override {
+    co_return backend::ChannelMessageAck{};
+  }
+  async::Task<backend::ChannelMessageAck> RemoveChatMessageAsync(std::string, std::string) override {
+    co_return backend::ChannelMessageAck{};
+  }
+  bool connected;
+  int closes = 0;
+};
+
+TEST(DebuggerSocketTest, ClosingAClosedSocketWaitsForTheNextConnectedOneAndClosesThat) {
+  testing::Harness harness;
+  di::DiContainer container;
+  container.Bind<server::ServerData>().AsSingle();
+  container.Bind<DebuggerManager>().AsSingle();
+  auto& serverData = container.Resolve<server::ServerData>();
+  auto dropped = std::make_unique<CountingSocket>(false);
+  CountingSocket& first = *dropped;
+  serverData.socket = std::move(dropped);
+
+  container.Resolve<DebuggerManager>().CloseSocket();
+  harness.RunFor(3.0);
+  EXPECT_EQ(first.closes, 0) << "no connected socket yet: it waits, however long";
+
+  auto reconnected = std::make_unique<CountingSocket>(true);
+  CountingSocket& second = *reconnected;
+  serverData.socket = std::move(reconnected);  // the connection layer's new socket
+  harness.RunFor(0.6);
+  EXPECT_EQ(second.closes, 1);
+  harness.RunFor(2.0);
+  EXPECT_EQ(second.closes, 1) << "closed once";
 }
 
 class DebuggerManagerTest : public ::testing::Test {
