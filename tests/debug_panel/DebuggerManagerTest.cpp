@@ -15,6 +15,7 @@
 #include "app/services/DateTime.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LogHelper.h"
+#include "app/services/ProjectData.h"
 #include "app/services/TilvaneEventSystemManager.h"
 #include "app/states/GameStateManager.h"
 #include "debug_panel/DebuggerManager.h"
@@ -408,6 +409,16 @@ TEST_F(DebuggerManagerTest, LevelCommandsDoNothingWithoutALevel) {
   Debugger().SetRemainingMoves(0);
   game.harness.RunFrames(5);
   EXPECT_EQ(game.root.CurrentState(), app::GameState::Map);
+}
+
+
+TEST_F(DebuggerManagerTest, AWelcomeBackSetWithinAWeekOfTheServersTimeEndsWithoutAReward) {
+  auto& project = game.Get<app::ProjectData>();
+  const app::DateTime yesterday = app::DateTime::FromUnixSeconds(
+      static_cast<double>(game.harness.Clock().UnixSeconds() - 86'400), app::DateTimeKind::Utc);
+  Debugger().SetWelcomeBackData(yesterday.ToBinary());
+  EXPECT_TRUE(project.CanReceiveWelcomeBackReward) << "until the check has run";
+  EXPECT_TRUE(game.harness.RunUntil([&] { return !project.CanReceiveWelcomeBackReward; }, 600));
 }
 
 }  // namespace
