@@ -39,6 +39,8 @@
 #include "storage/MonetizationEventsData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
+#include "storage/RewardPassData.h"
+#include "storage/SeasonPassData.h"
 #include "storage/TasksData.h"
 #include "support/Harness.h"
 #include "support/WinCounter.h"
@@ -419,6 +421,26 @@ TEST_F(DebuggerManagerTest, AWelcomeBackSetWithinAWeekOfTheServersTimeEndsWithou
   Debugger().SetWelcomeBackData(yesterday.ToBinary());
   EXPECT_TRUE(project.CanReceiveWelcomeBackReward) << "until the check has run";
   EXPECT_TRUE(game.harness.RunUntil([&] { return !project.CanReceiveWelcomeBackReward; }, 600));
+}
+
+
+TEST_F(DebuggerManagerTest, BothPassesTakeTheirStepItemsAndGoldenTicketWhenForced) {
+  struct Case {
+    const char* pass;
+    void (DebuggerManager::*command)(bool, int, int, int, bool);
+    storage::SeasonPassBaseData* data;
+  } cases[] = {
+      {"season pass", &DebuggerManager::SetSeasonPassActivationData, game.Prefs().SeasonPassData},
+      {"reward pass", &DebuggerManager::SetRewardPassActivationData, game.Prefs().RewardPassData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pass);
+    (Debugger().*c.command)(false, 24, 3, 40, true);
+    EXPECT_EQ(c.data->SeasonPassStep(), 3);
+    EXPECT_EQ(c.data->SeasonPassCollectedItems(), 40);
+    EXPECT_EQ(c.data->SeasonPassLastSubmittedCollectedItems(), 40);
+    EXPECT_TRUE(c.data->IsSeasonPassGoldenTicketPurchased()) << "\"True\" reads as purchased";
+  }
 }
 
 }  // namespace
