@@ -36,6 +36,7 @@
 #include "storage/AdNetworkData.h"
 #include "storage/CoreGameData.h"
 #include "storage/FashionData.h"
+#include "storage/MetaGameData.h"
 #include "storage/MonetizationEventsData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ProgressionEventsData.h"
@@ -441,6 +442,19 @@ TEST_F(DebuggerManagerTest, BothPassesTakeTheirStepItemsAndGoldenTicketWhenForce
     EXPECT_EQ(c.data->SeasonPassLastSubmittedCollectedItems(), 40);
     EXPECT_TRUE(c.data->IsSeasonPassGoldenTicketPurchased()) << "\"True\" reads as purchased";
   }
+}
+
+
+TEST_F(DebuggerManagerTest, AnExtraVariationIsUnlockedOnTheMapOnly) {
+  auto& unlocked = game.Prefs().MetaGameData->UnlockedExtraVariations();
+  const std::size_t before = unlocked.size();
+  Debugger().UnlockExtraVariation("Bench", "Golden");
+  EXPECT_EQ(unlocked.size(), before) << "no map";
+  MapVisit map(game);
+  Debugger().UnlockExtraVariation("Bench", "Golden");
+  Debugger().UnlockExtraVariation("Bench", "Golden");
+  ASSERT_EQ(unlocked.size(), before + 1);
+  EXPECT_EQ(unlocked.back().unlockedIds, std::vector<std::string>{"Golden"}) << "once";
 }
 
 }  // namespace
