@@ -12,6 +12,7 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/config/BuildConfigs.h"
 #include "app/config/ShopPackages.h"
+#include "app/services/CoreMetaData.h"
 #include "app/services/DateTime.h"
 #include "app/services/IsolateModeManager.h"
 #include "app/services/LogHelper.h"
@@ -169,6 +170,27 @@ TEST(DebuggerSocketTest, ClosingAClosedSocketWaitsForTheNextConnectedOneAndClose
   EXPECT_EQ(second.closes, 1);
   harness.RunFor(2.0);
   EXPECT_EQ(second.closes, 1) << "closed once";
+}
+
+TEST(DebuggerLevelJumpTest, OnlyTheMedalRaceJumpsInItsOwnContextAndNoLevelPastTheLastIsEntered) {
+  struct Case {
+    int level;
+    app::CoreLevelContext asked;
+    app::GameState state;
+    app::CoreLevelContext entered;
+  } cases[] = {
+      {12, app::CoreLevelContext::CatEvent, app::GameState::CoreGame, app::CoreLevelContext::Main},
+      {12, app::CoreLevelContext::HelpTeamMate, app::GameState::CoreGame, app::CoreLevelContext::Main},
+      {1, app::CoreLevelContext::MedalRace, app::GameState::CoreGame, app::CoreLevelContext::MedalRace},
+      {101, app::CoreLevelContext::Main, app::GameState::Map, app::CoreLevelContext::Main},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " asked in context " + std::to_string(static_cast<int>(c.asked)));
+    GameWithPanel game(true);
+    DebuggerManager::GetInstance()->LoadLevel(c.level, c.asked);
+    EXPECT_EQ(game.root.CurrentState(), c.state);
+    EXPECT_EQ(game.Get<app::CoreMetaData>().CoreLevelContext, c.entered);
+  }
 }
 
 class DebuggerManagerTest : public ::testing::Test {
