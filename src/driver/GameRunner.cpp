@@ -18,6 +18,7 @@
 #include "app/states/GameStateManager.h"
 #include "driver/BoardScene.h"
 #include "driver/CommandLine.h"
+#include "driver/DebugCommands.h"
 #include "driver/DirectMessageDriver.h"
 #include "driver/SocialDriver.h"
 #include "economy/shop/ResourceManager.h"
@@ -442,6 +443,7 @@ class Loop {
     AddFashionScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     AddSocialCommands(driver, [&root]() { return root.get(); });
+    AddDebugCommands(driver);
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
