@@ -223,7 +223,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterTermsPopups(prefabs);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
-  Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
+  RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
   LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);

@@ -1,4 +1,5 @@
-// The small events' views: the super ball's popup texts and bar lines, and the rocket cannon's rope icon.
+// The small events' views: the super ball's popup texts, bar lines, HUD button and activation canvas, and the
+// rocket cannon's rope icon.
 #include <gtest/gtest.h>
 
 #include "../PlayerPrefsFixture.h"
@@ -10,6 +11,9 @@
 #include "live_events/screens/ParrotMessageController.h"
 #include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
+#include "live_events/screens/ISmallEventMapFlow.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
+#include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/screens/SuperBallPopupController.h"
 #include "live_events/screens/SuperBallProgressbarInstantiator.h"
 #include "live_events/super_ball/SuperBallManager.h"
@@ -21,7 +25,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "storage/ProgressionEventsData.h"
+#include "ui/kit/SuperBallActivationController.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -38,6 +47,19 @@ class FixedGameState final : public app::IGameStateManager {
   rx::ReactiveProperty<app::GameState> state{app::GameState::Map};
 };
 
+// The map's queue of shows: the jobs wait until the test runs them.
+struct Jobs final : ISmallEventMapFlow {
+  void RegisterNonConsecutiveJob(std::function<void()> job) override { waiting.push_back(std::move(job)); }
+  void JobDone() override { ++done; }
+  void RunAll() {
+    auto jobs = std::move(waiting);
+    waiting.clear();
+    for (auto& job : jobs) job();
+  }
+  std::vector<std::function<void()>> waiting;
+  int done = 0;
+};
+
 class SmallEventViewsTest : public testing::PlayerPrefsFixture {
  protected:
   SmallEventViewsTest() {
@@ -45,6 +67,7 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     c.Bind<SuperBallManager>().FromInstance(superBall);
     c.Bind<RocketCannonManager>().FromInstance(cannon);
     c.Bind<app::IGameStateManager>().FromInstance(gameState);
+    c.Bind<ISmallEventMapFlow>().FromInstance(jobs);
     parrotConfig.cohorts.resize(1);
     parrotConfig.cohorts[0].useInDefaultCohort = true;
     parrotConfig.cohorts[0].steps.resize(5);
@@ -102,7 +125,17 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     return {current->AnimationName(), current->Next() ? current->Next()->AnimationName() : ""};
   }
 
+  // A view made from its template, its services given as the map gives them.
+  template <class T>
+  T& FromTemplate(const std::string& path) {
+    engine::GameObject& object = engine::Resources::Instantiate(path);
+    made.push_back(&object);
+    for (di::IInjectable* component : object.GetComponentsInChildren<di::IInjectable>(true)) c.Inject(*component);
+    return *object.GetComponent<T>();
+  }
+
   app::ParrotConfig parrotConfig;
+  Jobs jobs;
   SuperBallManager superBall;
   RocketCannonManager cannon;
   FixedGameState gameState;
@@ -138,6 +171,82 @@ TEST_F(SmallEventViewsTest, TheBarsLinesSplitItIntoTheWinsNeeded) {
   harness.Frame();
   ASSERT_EQ(bar.Lines().size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(bar.Lines()[i]->transform().LocalPosition().x, 2.0f * (i + 1));
+}
+
+TEST_F(SmallEventViewsTest, TheSuperBallButtonShowsNewWinsOnceWhenTheMapIsIdle) {
+  RegisterSmallEventScreenTemplates();
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 2);
+  superBall.SetHudCollectiveItemCache(2);
+  superBall.SetHudLastSeenCollectiveItem(0);
+  auto& button = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  ASSERT_TRUE(button.gameObject().ActiveSelf());
+  EXPECT_EQ(button.currentAmountText->GetText(), "0") << "the old count until the map is idle";
+  EXPECT_EQ(button.totalAmountText->GetText(), "3");
+  ASSERT_EQ(jobs.waiting.size(), 1u);
+  superBall.IncreaseScore.Invoke();
+  EXPECT_EQ(jobs.waiting.size(), 1u) << "one job at a time";
+
+  jobs.RunAll();
+  EXPECT_EQ(button.collectiveItemCountText->GetText(), "2");
+  EXPECT_EQ(superBall.HudCollectiveItemCache(), 0);
+  EXPECT_TRUE(button.collectedItemsCanvasGroup->gameObject().ActiveSelf());
+  harness.RunFor(3.0);
+  EXPECT_EQ(jobs.done, 1);
+  EXPECT_FALSE(button.collectedItemsCanvasGroup->gameObject().ActiveSelf());
+  EXPECT_EQ(superBall.HudLastSeenCollectiveItem(), 2);
+  EXPECT_EQ(button.currentAmountText->GetText(), "2");
+  EXPECT_NEAR(button.slider->fillAmount, 2.0f / 3.0f, 1e-4f);
+  superBall.IncreaseScore.Invoke();
+  EXPECT_TRUE(jobs.waiting.empty()) << "nothing new to show";
+  EXPECT_EQ(jobs.done, 1);
+}
+
+TEST_F(SmallEventViewsTest, TheSuperBallButtonHidesOutsideTheRunAndAJobOfAButtonGoneStillEnds) {
+  RegisterSmallEventScreenTemplates();
+  superBall.SetEventState(false, {CoreLevelContext::Main}, 3, 1);
+  auto& idle = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  EXPECT_FALSE(idle.gameObject().ActiveSelf());
+
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 1);
+  superBall.SetHudCollectiveItemCache(1);
+  auto& button = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  ASSERT_EQ(jobs.waiting.size(), 1u);
+  harness.Engine().DestroyImmediate(button.gameObject());
+  made.pop_back();
+  jobs.RunAll();
+  EXPECT_EQ(jobs.done, 1) << "the map's queue does not wait for a button that has gone";
+}
+
+TEST_F(SmallEventViewsTest, TheActivationCanvasRevealsOnArrivalAndLeavesAfterTheFirstContinue) {
+  ui::RegisterSuperBallActivationCanvas("UI/TestSuperBallActivation");
+  auto& canvas = FromTemplate<ui::SuperBallActivationController>("UI/TestSuperBallActivation");
+  engine::Ref<engine::GameObject> object(canvas.gameObject());
+  made.pop_back();  // it removes itself
+  EXPECT_FALSE(canvas.continueButton->interactable);
+  EXPECT_FLOAT_EQ(canvas.title->LocalScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(canvas.descriptionText->color.a, 0.0f);
+  harness.Frame();
+  EXPECT_TRUE(canvas.trail->ActiveSelf());
+  canvas.OnContinue();  // before it has arrived: nothing
+  const auto& a = canvas.curveAnimationConfig;
+  harness.RunFor(a.Duration + 0.1);
+  ASSERT_TRUE(canvas.HasArrived());
+  EXPECT_TRUE(canvas.VFX->ActiveSelf());
+  EXPECT_TRUE(canvas.continueButton->interactable);
+  EXPECT_NEAR(canvas.superBall->Position().x, canvas.middleScreenPosition->Position().x, 1e-3f);
+  EXPECT_NEAR(canvas.superBall->LocalScale().x, a.Degree, 1e-3f);
+  harness.RunFor(a.Delay + canvas.revealDuration + a.Duration);
+  EXPECT_NEAR(canvas.descriptionText->color.a, 1.0f, 1e-3f);
+  EXPECT_NEAR(canvas.title->LocalScale().x, 1.0f, 1e-3f);
+
+  canvas.OnContinue();
+  canvas.OnContinue();
+  EXPECT_FALSE(canvas.VFX->ActiveSelf());
+  harness.RunFor(a.Duration + a.Delay + canvas.revealDuration + 0.2);
+  EXPECT_FALSE(object.IsAlive());
 }
 
 TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel) {
