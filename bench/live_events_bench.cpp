@@ -40,6 +40,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Text.h"
 #include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/PopupController.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEffectManager.h"
 #include "ui/kit/UIEventManager.h"
@@ -82,11 +83,15 @@
 #include "app/states/GameStateManager.h"
 #include "live_events/framework/TournamentsData.h"
 #include "app/config/NewSquidGameConfig.h"
+#include "driver/LiveEventStaging.h"
 #include "app/config/SquidGameConfig.h"
 #include "live_events/NewSquidGameTournamentManager.h"
 #include "live_events/SquidGameTournamentManager.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
+#include "live_events/screens/NewSquidGameMissionsTab.h"
+#include "live_events/screens/SquidGameMissionsTab.h"
 #include "storage/SquidGameMissionState.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/MetaSceneInstaller.h"
@@ -707,6 +712,11 @@ struct MapScene {
     scene->Start();
     harness.RunFrames(120);
   }
+  // The popups the map opened by itself go while the services they hold are still there.
+  ~MapScene() {
+    for (auto* popup : harness.Engine().FindObjectsOfType<ui::PopupController>())
+      if (!popup->gameObject().IsDestroying()) harness.Engine().DestroyImmediate(popup->gameObject());
+  }
   template <class Popup>
   void OpenToFirstFrame(benchmark::State& state) {
     auto& factory = scene->Container().Resolve<typename Popup::Factory>();
@@ -805,7 +815,7 @@ void StageLeague(MapScene& map, bool second) {
     data.SetMissionsState(states);
     data.SetIsTutorialDone(true);
     data.SetIsActivationPopupShown(true);
-    c.Resolve<SquidGameManager>().liveEventClientData.isActive = true;
+    driver::StagePhase(c.Resolve<SquidGameManager>(), "active");
     c.Resolve<SquidGameTournamentManager>().IsLeaderboardDataFetched = true;
     return;
   }
@@ -819,7 +829,7 @@ void StageLeague(MapScene& map, bool second) {
   data.SetDailyMissionsStates({storage::DailyMissionsState{states}});
   data.SetIsTutorialDone(true);
   data.SetIsActivationPopupShown(true);
-  c.Resolve<NewSquidGameManager>().liveEventClientData.isActive = true;
+  driver::StagePhase(c.Resolve<NewSquidGameManager>(), "active");
   c.Resolve<NewSquidGameTournamentManager>().IsLeaderboardDataFetched = true;
 }
 
@@ -832,6 +842,19 @@ void BM_MissionLeagueMainPopupToItsFirstFrame(benchmark::State& state) {
   } else {
     map.OpenToFirstFrame<SquidGamePopupController>(state);
   }
+  // What one opening shows.
+  auto& factories = map.scene->Container();
+  MissionLeaguePopupController* popup =
+      second ? static_cast<MissionLeaguePopupController*>(factories.Resolve<NewSquidGamePopupController::Factory>().Create())
+             : static_cast<MissionLeaguePopupController*>(factories.Resolve<SquidGamePopupController::Factory>().Create());
+  map.harness.Frame();
+  std::size_t cards = 0;
+  if (auto* tab = popup->gameTab ? popup->gameTab->GetComponent<SquidGamePopupMainTabController>() : nullptr)
+    cards = tab->Cards().size();
+  if (auto* tab = popup->gameTab ? popup->gameTab->GetComponent<NewSquidGamePopupMainTabController>() : nullptr)
+    cards = tab->Cards().size();
+  state.SetLabel(std::to_string(cards) + " cards");
+  map.harness.Engine().DestroyImmediate(popup->gameObject());
 }
 BENCHMARK(BM_MissionLeagueMainPopupToItsFirstFrame)->Arg(1)->Arg(2)->ArgNames({"generation"})->Unit(benchmark::kMillisecond);
 
@@ -845,13 +868,20 @@ void BM_MissionLeagueTabSwitch(benchmark::State& state) {
       second ? static_cast<MissionLeaguePopupController*>(map.scene->Container().Resolve<NewSquidGamePopupController::Factory>().Create())
              : static_cast<MissionLeaguePopupController*>(map.scene->Container().Resolve<SquidGamePopupController::Factory>().Create());
   map.harness.RunFrames(3);
+  const engine::Ref<engine::GameObject> open(popup->gameObject());
   bool game = true;
   for (auto _ : state) {
+    if (!open.IsAlive()) {
+      state.SkipWithError("the popup closed");
+      break;
+    }
     game = !game;
     popup->OnTabButtonClicked(game);
     map.harness.Frame();
   }
-  state.SetLabel(popup->IsLeaderboardTabShown() || popup->IsGameTabShown() ? "tabs switch" : "no tab shown");
+  if (!open.IsAlive()) return;
+  auto* board = popup->leaderboardTab ? popup->leaderboardTab->GetComponent<MissionLeagueLeaderboardTabController>() : nullptr;
+  state.SetLabel(std::to_string(board ? board->TopRecords().size() + board->AroundOwnerRecords().size() : 0) + " rows");
   map.harness.Engine().DestroyImmediate(popup->gameObject());
 }
 BENCHMARK(BM_MissionLeagueTabSwitch)->Arg(1)->Arg(2)->ArgNames({"generation"})->Unit(benchmark::kMicrosecond);
