@@ -225,7 +225,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
-  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
+  RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");

@@ -11,7 +11,10 @@
 #include "live_events/screens/ParrotMessageController.h"
 #include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
+#include "app/config/ShopPackages.h"
+#include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/screens/ISmallEventMapFlow.h"
+#include "live_events/screens/IslandTreasureChestController.h"
 #include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/screens/SuperBallPopupController.h"
@@ -30,7 +33,14 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "storage/ProgressionEventsData.h"
+#include "storage/CoreGameData.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/di/FactoryBuilder.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/kit/IslandTreasurePopupController.h"
+#include "ui/kit/ResourceItemController.h"
 #include "ui/kit/SuperBallActivationController.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -247,6 +257,113 @@ TEST_F(SmallEventViewsTest, TheActivationCanvasRevealsOnArrivalAndLeavesAfterThe
   EXPECT_FALSE(canvas.VFX->ActiveSelf());
   harness.RunFor(a.Duration + a.Delay + canvas.revealDuration + 0.2);
   EXPECT_FALSE(object.IsAlive());
+}
+
+// The treasure chest on a rope: levels 100 to 110, the player at 104 (the win popup shows level 104 just won).
+class TreasureChestTest : public SmallEventViewsTest {
+ protected:
+  TreasureChestTest() {
+    packages.IslandTreasures = {{"first", 100, 10, {}}};
+    c.Bind<app::ShopPackages>().FromInstance(packages);
+    c.Bind<IslandTreasureManager>().AsSingle();
+    if (!engine::Resources::HasTemplate(ItemPath))
+      engine::Resources::RegisterTemplate(ItemPath, [](engine::GameObject& root) {
+        root.AddComponent<gui::RectTransform>();
+        root.AddComponent<ui::ResourceItemController>();
+      });
+    c.BindFactory<ui::ResourceItemController::Factory>().FromComponentInNewTemplate(ItemPath);
+    c.Bind<ui::UIEventManager>().FromInstance(uiEvents);
+    // The popup's own part (its frame needs the whole interface kit).
+    if (!engine::Resources::HasTemplate(PopupPath))
+      engine::Resources::RegisterTemplate(PopupPath, [](engine::GameObject& root) {
+        root.AddComponent<gui::RectTransform>();
+        auto& popup = root.AddComponent<ui::IslandTreasurePopupController>();
+        popup._remainedLevelsNumber = &engine::GameObject::Create("Levels", &root.transform()).AddComponent<gui::Text>();
+      });
+    c.BindFactory<ui::IslandTreasurePopupController::Factory>().FromComponentInNewTemplate(PopupPath);
+    prefs->CoreGameData->SetCurrentLevel(104);
+  }
+  IslandTreasureChestController& Chest(app::GameState state, std::size_t rewards) {
+    packages.IslandTreasures[0].RewardItems.assign(rewards, app::ShopItem{app::ResourceType::Coin, 50});
+    gameState.state.SetValue(state);
+    auto& chest = Make<IslandTreasureChestController>("Chest");
+    chest.chest = &chest.gameObject().AddComponent<anim::SkeletonAnimation>();
+    chest.chest->skeletonDataName = "island_chest";
+    chest.chest->Initialize(true);
+    chest.slider = &engine::GameObject::Create("Bar", &chest.transform()).AddComponent<gui::Slider>();
+    chest.currentStepText = &engine::GameObject::Create("Current", &chest.transform()).AddComponent<gui::Text>();
+    chest.totalStepsText = &engine::GameObject::Create("Total", &chest.transform()).AddComponent<gui::Text>();
+    chest.button = &chest.gameObject().AddComponent<gui::Button>();
+    for (int i = 0; i < 5; ++i) chest.badgeBones.push_back(&engine::GameObject::Create("Anchor", &chest.transform()).transform());
+    return chest;
+  }
+  std::pair<std::string, std::string> Badge(IslandTreasureChestController& chest) {
+    const anim::TrackEntry* entry = chest.chest->GetAnimationState().GetCurrent(IslandTreasureChestController::BadgeTrack);
+    if (!entry) return {"", ""};
+    return {entry->AnimationName(), entry->Next() ? entry->Next()->AnimationName() : ""};
+  }
+  static constexpr const char* ItemPath = "UI/TestTreasureRewardItem";
+  static constexpr const char* PopupPath = "UI/TestIslandTreasurePopup";
+  app::ShopPackages packages;
+  ui::UIEventManager uiEvents;
+};
+
+TEST_F(TreasureChestTest, TheWinFillsTheBarByTheLevelJustWon) {
+  auto& won = Chest(app::GameState::CoreGame, 3);
+  harness.Frame();
+  EXPECT_EQ(won.ProgressCurrentStep(), 3);
+  EXPECT_NEAR(won.slider->Value(), 0.3f, 1e-4f);
+  EXPECT_EQ(won.totalStepsText->GetText(), "10");
+  harness.RunFor(1.0);
+  EXPECT_EQ(won.currentStepText->GetText(), "3") << "the bar waits a moment";
+  harness.RunFor(1.2);
+  EXPECT_EQ(won.ProgressCurrentStep(), 4);
+  EXPECT_EQ(won.currentStepText->GetText(), "4");
+  EXPECT_NEAR(won.slider->Value(), 0.4f, 1e-4f);
+
+  auto& map = Chest(app::GameState::Map, 3);
+  harness.RunFor(2.5);
+  EXPECT_EQ(map.ProgressCurrentStep(), 4) << "the map shows the levels played at once";
+}
+
+TEST_F(TreasureChestTest, OpeningShowsABadgeOfUpToFiveRewardsOnTheirAnchors) {
+  struct Case {
+    std::size_t rewards;
+    const char* opening;
+    const char* idle;
+  } cases[] = {{3, "badge_opening_3", "badges_idle_3"}, {5, "badge_opening_5", "badges_idle_5"}, {6, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewards);
+    auto& chest = Chest(app::GameState::CoreGame, c.rewards);
+    harness.Frame();
+    int opened = 0;
+    chest.OpenChest([&] { ++opened; });
+    harness.RunFor(IslandTreasureChestController::MoveDuration + 0.1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Badge(chest), (std::pair<std::string, std::string>{c.opening, c.idle}));
+    harness.RunFor(chest.badgeDelay + 0.1);
+    const std::size_t shown = c.rewards <= 5 ? c.rewards : 0;
+    ASSERT_EQ(chest.BadgeItems().size(), shown);
+    for (std::size_t i = 0; i < shown; ++i)
+      EXPECT_EQ(chest.BadgeItems()[i]->transform().Parent(), chest.badgeBones[i]) << "reward " << i;
+  }
+}
+
+TEST_F(TreasureChestTest, ItsButtonTellsTheLevelsLeftUnlessTheTreasureOpensNow) {
+  auto& chest = Chest(app::GameState::Map, 2);
+  harness.Frame();
+  auto& treasure = c.Resolve<IslandTreasureManager>();
+  treasure.ShouldUnlockCurrentTreasure = true;
+  chest.OnButtonClick();
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<ui::IslandTreasurePopupController>().empty());
+  treasure.ShouldUnlockCurrentTreasure = false;
+  chest.OnButtonClick();
+  auto popups = harness.Engine().FindObjectsOfType<ui::IslandTreasurePopupController>();
+  ASSERT_EQ(popups.size(), 1u);
+  made.push_back(&popups.front()->gameObject());
+  EXPECT_EQ(popups.front()->RemainedLevels(), 6);
+  harness.Frame();
+  EXPECT_EQ(popups.front()->_remainedLevelsNumber->GetText(), "6");
 }
 
 TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel) {
