@@ -35,6 +35,7 @@
 #include "driver/MissionLeagueDriver.h"
 #include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
+#include "driver/SmallEventDriver.h"
 #include "driver/OfferDriver.h"
 #include "platform/services/LocalNotificationService.h"
 #include "driver/SettingsDriver.h"
@@ -536,6 +537,7 @@ class Loop {
     AddMedalRaceCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSmallEventState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddRivalEventsState(driver,
                         [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });

@@ -28,6 +28,7 @@
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
@@ -353,6 +354,16 @@ void MapHud::Initialize() {
     race->SetName(name);
     Anchor(*race, {0.5f, 1.0f}).anchoredPosition = {x, -250};
     for (di::IInjectable* component : race->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Under the races' row, the super ball's button, shown while its event runs.
+  if (GameObject* superBall = engine::Resources::TryInstantiate(live_events::SuperBallButtonPath, &root.transform())) {
+    superBall->SetName("SuperBallButton");
+    Anchor(*superBall, {0.5f, 1.0f}).anchoredPosition = {-220, -420};
+    for (di::IInjectable* component : superBall->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);
     }

@@ -57,14 +57,17 @@
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/InstantShowDownMapFlow.h"
+#include "meta/flow/SmallEventMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
 #include "live_events/screens/MedalRaceHintController.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/InstantShowDownMapScreens.h"
@@ -518,6 +521,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
   BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
   live_events::RegisterInstantShowDownScreenTemplates(p);
+  live_events::RegisterSmallEventScreenTemplates();
   Container.BindFactory<InstantShowDownInfoPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("instantShowDownInfoPopup", p.instantShowDownInfoPopup));
   // The passes' finish popup, one factory per pass.
@@ -631,6 +635,10 @@ void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
       TemplatePath("squidGameMissionCard", p.squidGameMissionCard));
   Container.BindFactory<le::NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(
       TemplatePath("newSquidGameMissionCard", p.newSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameStaticMissionCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newStaticSquidGameMissionCard", p.newStaticSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameHintPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameHintPopup", p.newSquidGameHintPopup));
   // The leagues' leaderboard rows (one look for both generations).
   Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
       TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
@@ -665,6 +673,7 @@ void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
   namespace le = live_events;
   Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
   Container.BindInterfacesAndSelfTo<InstantShowDownMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<SmallEventMapFlow>().AsSingle();
   Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));
   Container.BindFactory<le::KnightRaceMainPopupController::Factory>().FromComponentInNewTemplate(

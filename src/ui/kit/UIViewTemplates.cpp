@@ -223,9 +223,9 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterTermsPopups(prefabs);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
-  Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
+  RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
-  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
+  RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
   Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
