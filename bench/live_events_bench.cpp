@@ -80,13 +80,17 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "live_events/framework/TournamentsData.h"
+#include "live_events/screens/InstantShowDownPopupController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/EventSystem.h"
+#include "storage/InstantShowDownData.h"
 #include "storage/MedalRaceData.h"
+#include "storage/MonetizationEventsData.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -759,6 +763,30 @@ void BM_KnightRaceMainPopupToItsFirstFrame(benchmark::State& state) {
   map.OpenToFirstFrame<KnightRaceMainPopupController>(state);
 }
 BENCHMARK(BM_KnightRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The instant showdown's main popup in a duel whose new points move the bar.
+void BM_InstantShowDownPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().InstantShowDownData;
+  data.SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
+  data.SetHasOpponent(true);
+  data.SetPlayerScore(6);
+  data.SetOpponentScore(4);
+  storage::BotData bot;
+  bot.displayName = "Racer";
+  bot.avatarUrl = "3";
+  data.SetInstantShowDownBotData(bot);
+  map.OpenToFirstFrame<InstantShowDownPopupController>(state);
+}
+BENCHMARK(BM_InstantShowDownPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The prize in box's game popup waiting for a round, its free round due.
+void BM_PrizeInBoxPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  map.root.Container().Resolve<storage::PlayerPrefsManager>().MonetizationEventsData->SetHasFreePrizeInBox(true);
+  map.OpenToFirstFrame<PrizeInBoxPopupController>(state);
+}
+BENCHMARK(BM_PrizeInBoxPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -10,6 +10,7 @@
 #include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/RaceDriver.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
@@ -195,6 +196,7 @@ void AddMissionLeagueState(ScriptDriver& driver, std::function<di::DiContainer*(
       return PopupState(*popup);
     }
     if (Json medalRace = MedalRaceViewState(); !medalRace.is_null()) return medalRace;
+    if (Json small = SmallEventViewState(); !small.is_null()) return small;
     return RaceViewState();
   });
 }

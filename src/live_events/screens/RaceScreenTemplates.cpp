@@ -8,6 +8,7 @@
 #include "live_events/screens/RaceButtonController.h"
 #include "live_events/screens/RaceMiniPopupController.h"
 #include "live_events/screens/RacePopups.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -34,6 +35,7 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr int Bots = 4;
+constexpr const char* FloatingClip = "floating";
 
 app::LocalizationEntry Entry(const char* key, const char* fallback) { return EventTextEntry(key, fallback); }
 gui::Text& Caption(GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at, const char* key,
@@ -139,6 +141,16 @@ void BuildMain(GameObject& root, const Look& look) {
   GameObject& win = Child(own, "WinPlace");
   Place(win, {1, 1}, {look.space ? 0.0f : 240.0f, look.space ? 520.0f : 0.0f});
   popup.userWinPlace = &win.transform();
+  if (look.space) {
+    // The craft's bob: a looping clip on the craft itself.
+    engine::Transform* craft = own.transform().Find("Track/Fill/Car");
+    if (craft != nullptr) {
+      auto& floating = craft->gameObject().AddComponent<anim::ClipPlayer>();
+      floating.AddClip(FloatingClip, 1.6f, true);
+      floating.clip = FloatingClip;
+      popup.floatingAnimation = &floating;
+    }
+  }
   popup.playButton = &Green(panel, "PlayButton", {400, 130}, {0, -560}, "race.play", "Play");
   popup.startNewGameButton = &Green(panel, "StartNewGameButton", {400, 130}, {0, -560}, "race.startNew", "New race");
   popup.startNewGameButton->gameObject().SetActive(false);
