@@ -272,7 +272,7 @@ void PrizeInBoxPopupController::OpenBox(int boxIndex) {
   if (roll <= level->jesterChance && !_manager->IsJester) {
     if (_sfx) _sfx->PlayJokerOpenedSfx();
     _manager->IsJester = true;
-    opened.isJester = true;
+    opened.ShowJester(true);
     opened.Play(OpeningJester);
     StartJester(opened);
     return;
@@ -352,7 +352,7 @@ void PrizeInBoxPopupController::OnContinueClicked() {
   if (_selectedBox >= 0 && _selectedBox < static_cast<int>(boxes.size())) {
     PrizeInBoxRewardBoxController* jester = boxes[static_cast<std::size_t>(_selectedBox)];
     jester->disabled = true;
-    jester->isJester = false;
+    jester->ShowJester(false);
     jester->DropReward();
     const engine::Ref<PrizeInBoxPopupController> self(this);
     jester->Play(Closing, false, [self, jester] {
@@ -401,7 +401,7 @@ void PrizeInBoxPopupController::FinishLevel(PrizeInBoxRewardBoxController& box) 
   Later(CloseDelay, [this] {
     _closing = 0;
     for (PrizeInBoxRewardBoxController* other : boxes) {
-      other->isJester = false;
+      if (other->isJester) other->ShowJester(false);
       if (other->disabled) continue;
       other->DropReward();
       ++_closing;

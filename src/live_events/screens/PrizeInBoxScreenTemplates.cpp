@@ -130,7 +130,7 @@ void BuildPopup(GameObject& root) {
   popup.character = &Skeleton(host, "prizeInBoxCharacter");
   popup.nextStageText = &EventCaption(panel, "NextStageText", 54, {600, 90}, {60, 170}, "prizeInBox.newStage", "New stage!", Gold)
                              .gameObject();
-  popup.jesterText = &EventCaption(panel, "JesterText", 34, {760, 90}, {0, -240}, "prizeInBox.jester",
+  popup.jesterText = &EventCaption(panel, "JesterText", 32, {760, 80}, {0, -195}, "prizeInBox.jester",
                                    "The jester! Pay to go on, or leave with nothing.", Gold)
                           .gameObject();
   GameObject& center = Child(panel, "JesterCenter");
@@ -141,8 +141,11 @@ void BuildPopup(GameObject& root) {
   for (int i = 0; i < BoxCount; ++i) {
     GameObject& box = Child(panel, ("Box" + std::to_string(i + 1)).c_str());
     Place(box, {150, 150}, {-320.0f + 160.0f * static_cast<float>(i), -60});
-    Picture(box, "PrizeInBox/Box");
+    gui::Image& picture = Picture(box, "PrizeInBox/Box");
     auto& view = box.AddComponent<PrizeInBoxRewardBoxController>();
+    view.image = &picture;
+    view.closedSprite = "PrizeInBox/Box";
+    view.jesterSprite = "PrizeInBox/Jester";
     view.skeleton = &Skeleton(box, "prizeInBoxBox");
     view.skeleton->initialSkinName = "Level 1";
     view.index = i;

@@ -47,6 +47,11 @@ void PrizeInBoxRewardBoxController::DropReward() {
   reward = nullptr;
 }
 
+void PrizeInBoxRewardBoxController::ShowJester(bool shown) {
+  isJester = shown;
+  if (image && !(shown ? jesterSprite : closedSprite).empty()) image->sprite = shown ? jesterSprite : closedSprite;
+}
+
 void PrizeInBoxRewardContainerController::Take(const app::ShopItem& item) {
   resourceType = item;
   isActive = true;

@@ -4,6 +4,7 @@
 // (stay, or leave with the round's rewards). Main thread only.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/config/ShopItem.h"
@@ -32,6 +33,9 @@ class PrizeInBoxRewardBoxController final : public engine::Component {
   anim::SkeletonAnimation* skeleton = nullptr;
   engine::Transform* rewardContainer = nullptr;
   gui::Button* _boxButton = nullptr;
+  gui::Image* image = nullptr;
+  std::string closedSprite;
+  std::string jesterSprite;
   int index = 0;
   // Set by the popup.
   bool disabled = false;
@@ -43,6 +47,8 @@ class PrizeInBoxRewardBoxController final : public engine::Component {
   // Plays `animation` once (looping when asked) on track 0 and runs `onComplete` at its end.
   void Play(const char* animation, bool loop = false, std::function<void()> onComplete = {});
   void DropReward();
+  // The box shows the jester, or its closed self again.
+  void ShowJester(bool shown);
 };
 
 class PrizeInBoxRewardContainerController final : public engine::Component {

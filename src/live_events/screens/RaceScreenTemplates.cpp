@@ -72,7 +72,7 @@ GameObject& Lane(GameObject& track, const char* name, float y, const Look& look,
   GameObject& avatar = Child(lane, "Avatar");
   Place(avatar, {80, 80}, {-360, 8});
   car.avatarController = &Picture(avatar, "Avatar/0");
-  car.avatarDisplayName = &Label(lane, "Name", 22, {200, 30}, {-150, 38}, Color::White());
+  car.avatarDisplayName = &Label(lane, "Name", 22, {200, 30}, {-150, 46}, Color::White());
   car.scoreText = &Label(lane, "Score", 24, {80, 30}, {-360, -44}, Color::White());
   GameObject& bar = Child(lane, "Track");
   Place(bar, {520, 18}, {-30, -12});
@@ -86,15 +86,15 @@ GameObject& Lane(GameObject& track, const char* name, float y, const Look& look,
   slider.interactable = false;
   car.slider = &slider;
   GameObject& racer = Child(fill, "Car");
-  auto& racerRect = Place(racer, {72, 72}, {0, 24});
+  auto& racerRect = Place(racer, {60, 60}, {0, 10});
   racerRect.anchorMin = racerRect.anchorMax = {1, 0.5f};
   if (carGroup) *carGroup = &racer.AddComponent<gui::CanvasGroup>();
   if (look.space) {
     GameObject& on = Child(racer, "Activated");
-    Place(on, {72, 72});
+    Place(on, {60, 60});
     Picture(on, look.car);
     GameObject& off = Child(racer, "KnockedOut");
-    Place(off, {72, 72});
+    Place(off, {60, 60});
     Picture(off, look.car, Color{0.35f, 0.35f, 0.4f, 0.8f});
     GameObject& cross = Child(off, "Cross");
     Place(cross, {56, 56});
