@@ -32,6 +32,7 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/MissionLeagueDriver.h"
 #include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
@@ -535,6 +536,7 @@ class Loop {
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMissionLeagueState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMedalRaceCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddPrizeInBoxCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSmallEventState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });

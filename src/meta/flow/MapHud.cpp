@@ -27,6 +27,7 @@
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxButtonController.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
@@ -341,11 +342,13 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
+  // Under the bars, the races', the instant showdown's and the prize in box's buttons, each shown while its
+  // event runs.
   const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
                                                        {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
-                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
-  float raceX = -220;
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"},
+                                                       {live_events::PrizeInBoxButtonPath, "PrizeInBoxButton"}};
+  float raceX = -330;
   for (const auto& [path, name] : races) {
     const float x = raceX;
     raceX += 220;
