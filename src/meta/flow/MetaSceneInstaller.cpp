@@ -391,6 +391,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
   Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentTutorialStarter>().AsSingle();
   Container.BindInterfacesTo<TeamChestPopups>().AsSingle();
 }
 
@@ -507,7 +508,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);
-  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));

@@ -121,6 +121,11 @@ void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, std::func
 }
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
+void TutorialManager::StartTeamsTournamentTutorial(engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&) {
+  Start(*teamsTournamentTutorial, "TeamsTournamentTutorial");
+}
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
 void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                               std::function<void()> step2EndAction) {
