@@ -396,6 +396,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
   Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentTutorialStarter>().AsSingle();
   Container.BindInterfacesTo<TeamChestPopups>().AsSingle();
 }
 
@@ -513,7 +514,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);
-  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));

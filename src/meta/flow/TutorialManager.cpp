@@ -138,6 +138,11 @@ void TutorialManager::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpContro
   luckyWheelTutorial->StartTutorial(popup);
 }
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
+void TutorialManager::StartTeamsTournamentTutorial(engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&) {
+  Start(*teamsTournamentTutorial, "TeamsTournamentTutorial");
+}
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
 void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                               std::function<void()> step2EndAction) {

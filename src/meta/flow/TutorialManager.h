@@ -117,6 +117,11 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasLuckyWheelTutorial();
   void StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup);
   [[nodiscard]] bool HasTeamsTournamentTutorial();
+  // The standings popup's tutorial, with the views it points at and the popup's actions it runs.
+  void StartTeamsTournamentTutorial(engine::Transform& firstRowCrowns, engine::Transform& topTeamsTransforms,
+                                    std::function<void()> switchToPlayers, engine::Transform& myTeamsTransforms,
+                                    engine::Transform& mainPopup, std::function<void()> openInfoPopup,
+                                    engine::Transform& infoPopupRect);
   [[nodiscard]] bool HasKnightRaceTutorial();
   void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                std::function<void()> step2EndAction);  // leaves the running flag
