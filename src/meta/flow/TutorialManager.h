@@ -13,7 +13,6 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
-#include "teams/screens/ITeamsTournamentTutorial.h"
 
 namespace tilvane::app {
 struct KnightRaceConfig;
@@ -81,11 +80,8 @@ struct TutorialConfigs;
 
 class MapManager;
 
-class TutorialManager : public di::IInjectable, public di::IInitializable, public teams::ITeamsTournamentTutorial {
+class TutorialManager : public di::IInjectable, public di::IInitializable {
  public:
-  // The teams tournament's popup starts its tutorial through this.
-  using Interfaces = di::Interfaces<teams::ITeamsTournamentTutorial>;
-
   void Inject(di::Injector& in) override;
   // Checks the authored tutorial records (TutorialConfigsCheck.h) when the map's strings and maps are there.
   void Initialize() override;
@@ -120,11 +116,12 @@ class TutorialManager : public di::IInjectable, public di::IInitializable, publi
   void StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete);
   [[nodiscard]] bool HasLuckyWheelTutorial();
   void StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup);
-  [[nodiscard]] bool HasTeamsTournamentTutorial() override;
+  [[nodiscard]] bool HasTeamsTournamentTutorial();
+  // The standings popup's tutorial, with the views it points at and the popup's actions it runs.
   void StartTeamsTournamentTutorial(engine::Transform& crownsContainer, engine::Transform& topTeamsTransforms,
                                     std::function<void()> changeTabAction, engine::Transform& myTeamsTransforms,
                                     engine::Transform& mainPopup, std::function<void()> openInfoPopup,
-                                    engine::Transform& infoButtonRect) override;
+                                    engine::Transform& infoButtonRect);
   [[nodiscard]] bool HasKnightRaceTutorial();
   void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                std::function<void()> step2EndAction);  // leaves the running flag
