@@ -9,6 +9,8 @@
 #include "server/ServerData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/SettingsData.h"
+#include "social/ProfileAvatarManager.h"
+#include "ui/kit/AvatarController.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIMessageManager.h"
 #include "ui/settings/ICurrentPopupCloser.h"
@@ -25,7 +27,8 @@ void SettingsTabController::Inject(di::Injector& in) {
       .Optional(_saveProgressPopupFactory)
       .Optional(_editProfileFactory)
       .Optional(_aboutPopupFactory)
-      .Optional(_supportPopups);
+      .Optional(_supportPopups)
+      .Optional(_profileAvatarManager);
   _uiEventManager->SetButtonListener(musicButton, [this] { OnMusicClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(supportMailButton, [this] { OnSupportMailClick(); }, true, 0.5f);
   _uiEventManager->SetButtonListener(soundButton, [this] { OnSoundClick(); }, true, 0.5f);
@@ -38,6 +41,15 @@ void SettingsTabController::Inject(di::Injector& in) {
     editProfileButtonNotifBadge->SetActive(_playerPrefsManager->SettingsData->HasNewAvatarUnlockedNotifBadge());
   if (languageButton != nullptr) languageButton->interactable = _buildConfigs != nullptr && _buildConfigs->isForeign;
   UpdateUI();
+  ShowProfileAvatar();
+}
+
+void SettingsTabController::ShowProfileAvatar() {
+  if (profileAvatar == nullptr || _playerPrefsManager == nullptr) return;
+  profileAvatar->SetupAsSelfAvatar();
+  if (profileAvatar->goldFrame != nullptr) profileAvatar->goldFrame->SetActive(false);
+  if (_profileAvatarManager != nullptr && _profileAvatarManager->IsGoldenAvatar(_playerPrefsManager->SettingsData->AvatarUrl()))
+    profileAvatar->ActivateGoldenFrame();
 }
 
 void SettingsTabController::UpdateUI() {

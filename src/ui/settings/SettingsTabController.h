@@ -31,9 +31,13 @@ class ServerData;
 namespace tilvane::storage {
 class PlayerPrefsManager;
 }
+namespace tilvane::social {
+class ProfileAvatarManager;
+}
 
 namespace tilvane::ui {
 
+class AvatarController;
 class ICurrentPopupCloser;
 class UIEventManager;
 class UIMessageManager;
@@ -51,6 +55,8 @@ class SettingsTabController final : public engine::Component, public di::IInject
   gui::Button* helpButton = nullptr;
   gui::Button* languageButton = nullptr;
   engine::GameObject* editProfileButtonNotifBadge = nullptr;
+  // The player's own avatar on the profile button; may be missing.
+  AvatarController* profileAvatar = nullptr;
   gui::Image* musicButtonImage = nullptr;
   gui::Image* soundButtonImage = nullptr;
   std::string musicOnSprite;
@@ -61,6 +67,8 @@ class SettingsTabController final : public engine::Component, public di::IInject
   void Inject(di::Injector& in) override;
 
   void UpdateUI();
+  // Each time the tab shows: the profile button's avatar is the player's own, golden while it is.
+  void ShowProfileAvatar();
   void OnMusicClick();
   void OnSoundClick();
   void OnEditProfileClicked();
@@ -70,7 +78,11 @@ class SettingsTabController final : public engine::Component, public di::IInject
   void OnHelpButtonClicked();
   void OnLanguageClicked();
 
+ protected:
+  void OnEnable() override { ShowProfileAvatar(); }
+
  private:
+  social::ProfileAvatarManager* _profileAvatarManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   UIEventManager* _uiEventManager = nullptr;
   UIMessageManager* _uiMessageManager = nullptr;

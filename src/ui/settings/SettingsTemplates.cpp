@@ -76,6 +76,9 @@ gui::Button& WideButton(GameObject& parent, const char* name, const char* sprite
   return button;
 }
 
+// The avatar view of the profile popup's grid, also on the main tab's profile button.
+void BuildProfileAvatarView(GameObject& root);
+
 void BuildMainTab(GameObject& content) {
   auto& tab = content.AddComponent<SettingsTabController>();
   tab.musicOnSprite = "Settings/SoundOn";
@@ -98,6 +101,12 @@ void BuildMainTab(GameObject& content) {
   Place(badge, {44, 44}, {290, 40});
   Picture(badge, "white", BadgeRed);
   tab.editProfileButtonNotifBadge = &Hidden(badge);
+  // The player's own avatar, with its golden frame while it has one, at the button's start.
+  GameObject& avatar = Child(tab.editProfileButton->gameObject(), "Avatar");
+  BuildProfileAvatarView(avatar);
+  avatar.GetComponent<gui::RectTransform>()->anchoredPosition = {-250, 0};
+  avatar.transform().SetLocalScale({0.6f, 0.6f, 1});
+  tab.profileAvatar = avatar.GetComponent<AvatarController>();
   tab.saveProgressButton =
       &WideButton(content, "SaveProgressButton", "button_green", {0, 40}, "settings.saveProgress", "Save progress");
   tab.languageButton = &WideButton(content, "LanguageButton", "button_blue", {0, -90}, "settings.language", "Language");

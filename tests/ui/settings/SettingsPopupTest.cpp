@@ -7,6 +7,10 @@
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/SettingsGiftCodeTabController.h"
 #include "ui/settings/SettingsTabController.h"
+#include "ui/kit/AvatarController.h"
+#include "social/IPassEventsActivity.h"
+#include "app/config/ProfileAvatarsConfig.h"
+#include "storage/SettingsData.h"
 
 namespace tilvane::ui::testing {
 namespace {
@@ -97,6 +101,40 @@ TEST_F(SettingsPopupTest, APendingGiftCodeNotificationOpensTheGiftCodeTabWithIts
   SettingsController& again = OpenSettings();
   EXPECT_EQ(again.OpenTab(), SettingsTab::Main);
   EXPECT_EQ(Find<SettingsGiftCodeTabController>(again)->GiftCodeText(), "");
+}
+
+// The profile button shows the player's own avatar, in its golden frame only while it is a golden one and a
+// pass runs.
+TEST_F(SettingsPopupTest, TheProfileButtonShowsThePlayersOwnAvatarGoldenWhileItIs) {
+  struct Passes final : social::IPassEventsActivity {
+    bool active = false;
+    bool IsAnyPassActive() const override { return active; }
+  } passes;
+  container.Bind<social::IPassEventsActivity>().FromInstance(passes);
+  const auto& avatars = container.Resolve<app::ProfileAvatarsConfig>().profileAvatars;
+  ASSERT_GE(avatars.size(), 2u);
+  struct Case {
+    std::string url;
+    bool passActive;
+    const app::Avatar* shown;
+    bool golden;
+  };
+  const Case cases[] = {{std::to_string(avatars[1].avatarId) + "_N_x", true, &avatars[1], false},
+                        {std::to_string(avatars[1].avatarId) + "_G_x", true, &avatars[1], true},
+                        {std::to_string(avatars[1].avatarId) + "_G_x", false, &avatars[1], false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url + (c.passActive ? " with a pass" : " without a pass"));
+    prefs->SettingsData->SetAvatarUrl(c.url);
+    passes.active = c.passActive;
+    SettingsController& popup = OpenSettings();
+    harness.RunFrames(1);
+    AvatarController* avatar = Find<SettingsTabController>(popup)->profileAvatar;
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->profileImage->sprite, "Avatar/" + std::to_string(c.shown->avatarId)) << "the avatar's picture";
+    EXPECT_EQ(avatar->goldFrame->ActiveSelf(), c.golden);
+    engine::Destroy(popup.gameObject());
+    harness.RunFrames(1);
+  }
 }
 
 TEST_F(SettingsPopupTest, TheMusicAndSoundSwitchesFlipTheirSettingAndShowItsLook) {
