@@ -7,7 +7,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/RectTransform.h"
+#include "app/services/IsolateModeManager.h"
+#include "economy/shop/ShopManager.h"
+#include "platform/engine/Object.h"
+#include "platform/gui/Button.h"
+#include "server/HybridConfigManager.h"
+#include "storage/GameData.h"
 #include "ui/kit/BubbleCloseBehaviour.h"
+#include "ui/kit/EmailReceiptCheckboxController.h"
 #include "ui/kit/ForeignAndDomesticContainerController.h"
 #include "ui/kit/ObjectAnimator.h"
 
@@ -78,6 +85,49 @@ TEST_F(SmallComponentsTest, ABubbleClosesAtTheNextTouchAnywhere) {
   harness.RunFor(close.fadeAnimation.Duration + 0.1f);
   EXPECT_FALSE(bubble.ActiveSelf());
   EXPECT_NEAR(group.alpha, 0.0f, 0.01f);
+}
+
+// The receipt check box shows only where the shop offers receipts (the foreign edition in the isolate mode);
+// there its tick shows the saved choice and each click turns it over and saves it.
+TEST_F(SmallComponentsTest, TheReceiptCheckBoxShowsTheSavedChoiceOnlyWhereTheShopOffersReceipts) {
+  app::BuildConfigs build;
+  server::HybridConfigManager hybrid;
+  app::IsolateModeManager isolate;
+  container.Bind<app::BuildConfigs>().FromInstance(build);
+  container.Bind<server::HybridConfigManager>().FromInstance(hybrid);
+  container.Bind<app::IsolateModeManager>().FromInstance(isolate);
+  container.Bind<economy::ShopManager>().AsSingle();
+  struct Case {
+    bool foreign;
+    bool isolate;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    SCOPED_TRACE(::testing::Message() << "foreign " << c.foreign << ", isolate " << c.isolate);
+    build.isForeign = c.foreign;
+    isolate.IsIsolateModeActive = c.isolate;
+    prefs->GameData->SetGetReceiptEmail(true);
+    auto& root = engine::GameObject::Create("ReceiptCheckBox");
+    auto& tick = engine::GameObject::Create("Tick", &root.transform());
+    tick.SetActive(false);
+    auto& box = root.AddComponent<EmailReceiptCheckboxController>();
+    box.tickObject = &tick;
+    box.button = &root.AddComponent<gui::Button>();
+    const engine::Ref<EmailReceiptCheckboxController> handle(box);
+    container.Inject(box);
+    harness.RunFrames(1);
+    ASSERT_EQ(handle.IsAlive(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_TRUE(tick.ActiveSelf()) << "the saved choice";
+    box.button->onClick.Invoke();
+    EXPECT_FALSE(prefs->GameData->GetReceiptEmail());
+    EXPECT_FALSE(tick.ActiveSelf());
+    box.button->onClick.Invoke();
+    EXPECT_TRUE(prefs->GameData->GetReceiptEmail());
+    EXPECT_TRUE(tick.ActiveSelf());
+    engine::Destroy(root);
+    harness.RunFrames(1);
+  }
 }
 
 }  // namespace
