@@ -93,12 +93,17 @@
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "storage/SquidGameMissionState.h"
+#include "live_events/screens/InstantShowDownPopupController.h"
+#include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/EventSystem.h"
+#include "storage/InstantShowDownData.h"
 #include "storage/MedalRaceData.h"
+#include "storage/MonetizationEventsData.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -885,6 +890,29 @@ void BM_MissionLeagueTabSwitch(benchmark::State& state) {
   map.harness.Engine().DestroyImmediate(popup->gameObject());
 }
 BENCHMARK(BM_MissionLeagueTabSwitch)->Arg(1)->Arg(2)->ArgNames({"generation"})->Unit(benchmark::kMicrosecond);
+// The instant showdown's main popup in a duel whose new points move the bar.
+void BM_InstantShowDownPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().InstantShowDownData;
+  data.SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
+  data.SetHasOpponent(true);
+  data.SetPlayerScore(6);
+  data.SetOpponentScore(4);
+  storage::BotData bot;
+  bot.displayName = "Racer";
+  bot.avatarUrl = "3";
+  data.SetInstantShowDownBotData(bot);
+  map.OpenToFirstFrame<InstantShowDownPopupController>(state);
+}
+BENCHMARK(BM_InstantShowDownPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The prize in box's game popup waiting for a round, its free round due.
+void BM_PrizeInBoxPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  map.root.Container().Resolve<storage::PlayerPrefsManager>().MonetizationEventsData->SetHasFreePrizeInBox(true);
+  map.OpenToFirstFrame<PrizeInBoxPopupController>(state);
+}
+BENCHMARK(BM_PrizeInBoxPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -10,6 +10,7 @@
 #include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/RaceDriver.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
@@ -220,6 +221,7 @@ void AddMissionLeagueState(ScriptDriver& driver, std::function<di::DiContainer*(
     if (auto* hint = OpenEventPopup<live_events::NewSquidGameHintPopupController>())
       return {{"generation", 2}, {"popup", "hint"}, {"description", TextOf(hint->descriptionText)}, {"cards", Cards(hint->Cards())}};
     if (Json medalRace = MedalRaceViewState(); !medalRace.is_null()) return medalRace;
+    if (Json small = SmallEventViewState(); !small.is_null()) return small;
     return RaceViewState();
   });
 }

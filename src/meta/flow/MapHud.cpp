@@ -23,10 +23,13 @@
 #include "meta/flow/StarBarController.h"
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/VideoButtonController.h"
+#include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/WardrobeButtonController.h"
+#include "side_games/fashion/FashionGameButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxButtonController.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
@@ -117,6 +120,7 @@ constexpr FixedLabel FixedLabels[] = {
     {"InboxButton/Caption", "hud.inbox"},
     {"ReferralButton/Caption", "hud.friends"},
     {"WardrobeButton/Caption", "hud.wardrobe"},
+    {"FashionGameButton/Caption", "hud.fashion"},
     {"MapButton/Button/Caption", "hud.maps"},
     {"WelcomeBackButtonHolder/WelcomeBackButton/Caption", "hud.welcomeBack"},
 };
@@ -321,6 +325,23 @@ void MapHud::Initialize() {
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
   InjectInto(c, wardrobe);
+  // Under the wardrobe the fashion game, with its countdown and the cash a won level earned.
+  gui::Button& fashionPress = SideButton(root, "FashionGameButton", "Board/RingBox", "Fashion", left, {110, -820});
+  auto& fashion = fashionPress.gameObject().AddComponent<side_games::FashionGameButtonController>();
+  fashion.button = &fashionPress;
+  GameObject& fashionTimer = Child(fashionPress.gameObject(), "Timer");
+  Place(fashionTimer, {200, 40}, {0, 92});
+  fashion.timerController = &fashionTimer.AddComponent<ui::TimerController>();
+  fashion.timerController->remainedTimeText = &Label(fashionTimer, "Time", 26, {200, 40}, {}, Color::White());
+  GameObject& fashionCash = Child(fashionPress.gameObject(), "CollectedItems");
+  Place(fashionCash, {140, 50}, {150, 0});
+  fashion.collectedItemsCanvasGroup = &fashionCash.AddComponent<gui::CanvasGroup>();
+  fashion.collectedItemsAmountText = &Label(fashionCash, "Amount", 40, {140, 50}, {}, Gold);
+  fashionCash.SetActive(false);
+  if (auto* fashionMeta = c.TryResolve<FashionGameMetaManager>())
+    fashion.SetOnClick([fashionMeta] { fashionMeta->OnFashionButtonClicked(); });
+  InjectInto(c, fashion);
+  fashion.Bind();
   // Below them the welcome-back gift, shown while one waits.
   GameObject& welcomeBackHolder = Child(root, "WelcomeBackButtonHolder");
   Place(welcomeBackHolder, {150, 150}, {110, -420});
@@ -341,11 +362,13 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
+  // Under the bars, the races', the instant showdown's and the prize in box's buttons, each shown while its
+  // event runs.
   const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
                                                        {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
-                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
-  float raceX = -220;
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"},
+                                                       {live_events::PrizeInBoxButtonPath, "PrizeInBoxButton"}};
+  float raceX = -330;
   for (const auto& [path, name] : races) {
     const float x = raceX;
     raceX += 220;
@@ -400,7 +423,8 @@ void MapHud::Initialize() {
                            &luckyWheel.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   for (GameObject* side :
-       {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
+       {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder,
+        &fashion.gameObject()})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   if (medalRace != nullptr) canvas.leftSideObjects.emplace_back(medalRace->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;

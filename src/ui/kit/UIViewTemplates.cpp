@@ -224,9 +224,8 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
   RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
-  Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
+  InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);
   RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
-  Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
   RegisterRocketCannonPopup(prefabs.rocketCannonPopup);
