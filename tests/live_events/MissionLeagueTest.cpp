@@ -2,6 +2,9 @@
 // events with their leagues, and the tournaments with their kept points on the embedded backend.
 #include <gtest/gtest.h>
 
+#include "app/config/ConfigAssets.h"
+#include "app/config/ReferralConfig.h"
+
 #include <chrono>
 
 #include "PlayerPrefsFixture.h"
@@ -117,6 +120,7 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
     c->Bind<ParrotEventManager>().AsSingle();
     c->Bind<app::BuildConfigs>().FromInstance(build);
     c->Bind<app::IShareSheet>().FromInstance(shareSheet);
+    c->Bind<app::ReferralConfig>().FromInstance(referral);
     c->Bind<social::ReferralManager>().AsSingle();
     c->Bind<TournamentsData>().AsSingle();
     c->Bind<TournamentHandler>().AsSingle();
@@ -236,6 +240,7 @@ class MissionLeagueTest : public testing::PlayerPrefsFixture {
   app::ParrotConfig parrotConfig;
   app::BuildConfigs build;
   app::RecordedShareSheet shareSheet;
+  app::ReferralConfig referral = app::ConfigAssets::Load<app::ReferralConfig>();
   std::unique_ptr<di::DiContainer> c;
   SquidGameMissionsManager* missions = nullptr;
   SquidGameTournamentManager* tournament = nullptr;
@@ -758,6 +763,11 @@ TEST_F(MissionLeagueTest, StaticMissionsAreThePlayersActions) {
   bool shared = false;
   missions->HandleInvitationCodeMission([&] { shared = true; });
   EXPECT_TRUE(shared);
+  const auto& invitation = shareSheet.Requests().back();
+  EXPECT_NE(invitation.text.find(serverData.Session->Username), std::string::npos)
+      << "the shipped invitation carries the player's code: " << invitation.text;
+  EXPECT_FALSE(invitation.subject.empty());
+  EXPECT_FALSE(invitation.url.empty());
   EXPECT_EQ(data.MissionsState()[2].customTotal, 1);
   bus.FireEvent(app::ReferralCodeUsedByAnotherUserEvent{});
   EXPECT_EQ(data.MissionsState()[2].value, 1);

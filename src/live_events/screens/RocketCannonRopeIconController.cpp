@@ -17,7 +17,7 @@ namespace tilvane::live_events {
 using Names = RocketCannonAnimationNames;
 
 void RocketCannonRopeIconController::Inject(di::Injector& in) {
-  in(_rocketCannonManager).Optional(_playerPrefsManager).Optional(_gameStateManager);
+  in.Optional(_rocketCannonManager).Optional(_playerPrefsManager).Optional(_gameStateManager).Optional(_popupFactory);
 }
 
 const char* RocketCannonRopeIconController::IdleFor(int streak) {
@@ -40,9 +40,13 @@ const char* RocketCannonRopeIconController::AnimationFor(int streak, bool rocket
 void RocketCannonRopeIconController::Start() {
   if (button != nullptr)
     button->onClick.Add([this] {
-      if (onOpenInformation) onOpenInformation();
+      if (onOpenInformation) {
+        onOpenInformation();
+      } else if (_popupFactory) {
+        _popupFactory->Create({});
+      }
     });
-  if (timerController != nullptr)
+  if (timerController != nullptr && _rocketCannonManager != nullptr)
     _timer = _rocketCannonManager->RemainingTime.Subscribe(
         [this](const auto& remaining) { timerController->SetText(LiveEventTimerText(remaining)); });
   if (icon == nullptr) return;

@@ -10,6 +10,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
 #include "platform/rx/Subscription.h"
+#include "ui/kit/RocketCannonPopupController.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -38,7 +39,7 @@ class RocketCannonRopeIconController : public engine::Component, public di::IInj
   anim::SkeletonAnimation* icon = nullptr;
   gui::Text* timerController = nullptr;
 
-  // What the button does (the composition opens the information popup).
+  // What the button does instead of opening the information popup, when set.
   std::function<void()> onOpenInformation;
 
   // The animation for a streak: the transition into it in a level, else its idle (see the header).
@@ -53,6 +54,7 @@ class RocketCannonRopeIconController : public engine::Component, public di::IInj
   RocketCannonManager* _rocketCannonManager = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   app::IGameStateManager* _gameStateManager = nullptr;
+  ui::RocketCannonPopupController::Factory* _popupFactory = nullptr;
   rx::Subscription _timer;
 };
 

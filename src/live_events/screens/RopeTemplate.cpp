@@ -5,6 +5,7 @@
 
 #include "live_events/screens/IslandTreasureChestController.h"
 #include "live_events/screens/RopeController.h"
+#include "live_events/screens/RocketCannonRopeIconController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -96,7 +97,15 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   GameObject& jarBar = Child(parrot.gameObject(), "ProgressBar");
   Place(jarBar, {100, 16}, {0, -66});
   Picture(jarBar, "pill", Color::FromHex("#F2C14E"));
-  rope.rocketCannonController = &Item(skeletonObject, "RocketCannonIcon", "dot", Color::FromHex("#E8743B"));
+  RopeItemController& cannon = Item(skeletonObject, "RocketCannonIcon", "dot", Color::FromHex("#E8743B"));
+  rope.rocketCannonController = &cannon;
+  // The cannon's icon shows the streak; a tap opens its information popup.
+  auto& cannonIcon = cannon.gameObject().AddComponent<RocketCannonRopeIconController>();
+  cannonIcon.button = &cannon.gameObject().AddComponent<gui::Button>();
+  GameObject& cannonSkeleton = Child(cannon.gameObject(), "Icon");
+  Place(cannonSkeleton, {70, 70});
+  cannonIcon.icon = &cannonSkeleton.AddComponent<anim::SkeletonAnimation>();
+  cannonIcon.icon->skeletonDataName = "rocket_cannon_icon";
   rope.missionsIconController = &Item(skeletonObject, "MissionsIcon", "icon_star", Color::White());
 
   // The lucky-bet icon shows itself; it sits at the rope's knot, above the hanging items.

@@ -38,7 +38,7 @@ void BuildSuperBallButton(GameObject& root) {
   Picture(bar, "pill", Color{0.15f, 0.1f, 0.3f, 1.0f});
   GameObject& fill = Child(bar, "Fill");
   Place(fill, {136, 26});
-  gui::Image& fillImage = Picture(fill, "pill", Color{0.95f, 0.75f, 0.2f, 1.0f});
+  gui::Image& fillImage = Picture(fill, "pill", Color::FromHex("#C7680A"));
   fillImage.type = gui::Image::Type::Filled;
   fillImage.fillMethod = gui::Image::FillMethod::Horizontal;
   fillImage.fillAmount = 0.0f;

@@ -149,7 +149,7 @@ void RegisterSuperBallActivationCanvas(const std::string& path) {
     canvas.playButtonPosition = point("PlayButtonPosition", {0, -560});
     GameObject& vfx = Child(root, "VFX");
     Place(vfx, {420, 420}, {0, 80});
-    Picture(vfx, "white", Color{1.0f, 0.9f, 0.4f, 0.25f});
+    Picture(vfx, "circle", Color{1.0f, 0.85f, 0.35f, 0.35f});
     vfx.SetActive(false);
     canvas.VFX = &vfx;
     GameObject& ball = Child(root, "SuperBall");
@@ -158,11 +158,11 @@ void RegisterSuperBallActivationCanvas(const std::string& path) {
     canvas.superBall = &ball.transform();
     GameObject& trailObject = Child(ball, "Trail");
     Place(trailObject, {60, 60}, {-50, -50});
-    Picture(trailObject, "white", Color{1.0f, 0.9f, 0.5f, 0.5f});
+    Picture(trailObject, "circle", Color{1.0f, 0.9f, 0.5f, 0.5f});
     canvas.trail = &trailObject;
     GameObject& shiny = Child(ball, "Shiny");
     Place(shiny, {160, 160});
-    Picture(shiny, "white", Color{1, 1, 1, 0.2f});
+    Picture(shiny, "circle", Color{1, 1, 1, 0.25f});
     shiny.SetActive(false);
     canvas.uiShiny = &shiny;
     canvas.continueButton = &PressButton(root, "ContinueButton", "button_green", {380, 120}, {0, -420});

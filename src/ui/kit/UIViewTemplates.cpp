@@ -228,7 +228,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
-  LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "popup.rocketCannon", "Rocket Cannon");
+  RegisterRocketCannonPopup(prefabs.rocketCannonPopup);
   LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "popup.missions", "Missions");
   Least<AvatarController>(prefabs.profileAvatar, false);
   Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);

@@ -38,6 +38,7 @@
 #include "platform/di/FactoryBuilder.h"
 #include "platform/gui/RectTransform.h"
 #include "ui/kit/IslandTreasurePopupController.h"
+#include "ui/kit/RocketCannonPopupController.h"
 #include "ui/kit/ResourceItemController.h"
 #include "ui/kit/SuperBallActivationController.h"
 #include "ui/kit/UIEventManager.h"
@@ -364,6 +365,49 @@ TEST_F(TreasureChestTest, ItsButtonTellsTheLevelsLeftUnlessTheTreasureOpensNow) 
   EXPECT_EQ(popups.front()->RemainedLevels(), 6);
   harness.Frame();
   EXPECT_EQ(popups.front()->_remainedLevelsNumber->GetText(), "6");
+}
+
+TEST_F(SmallEventViewsTest, TheRopeIconOpensTheCannonsInformationWhoseButtonSaysWhereItLeads) {
+  // The popup's own part (its frame needs the whole interface kit).
+  constexpr const char* path = "UI/TestRocketCannonPopup";
+  if (!engine::Resources::HasTemplate(path))
+    engine::Resources::RegisterTemplate(path, [](engine::GameObject& root) {
+      root.AddComponent<gui::RectTransform>();
+      auto& popup = root.AddComponent<ui::RocketCannonPopupController>();
+      popup.greenButton = &engine::GameObject::Create("Green", &root.transform()).AddComponent<gui::Button>();
+      popup.greenButtonMetaText = &engine::GameObject::Create("Meta", &root.transform()).AddComponent<gui::Text>();
+      popup.greenButtonCoreText = &engine::GameObject::Create("Core", &root.transform()).AddComponent<gui::Text>();
+    });
+  c.BindFactory<ui::RocketCannonPopupController::Factory>().FromComponentInNewTemplate(path);
+  auto opened = [this] {
+    auto popups = harness.Engine().FindObjectsOfType<ui::RocketCannonPopupController>();
+    for (auto* popup : popups) made.push_back(&popup->gameObject());
+    return popups;
+  };
+
+  gameState.state.SetValue(app::GameState::Map);
+  auto& icon = Make<RocketCannonRopeIconController>("RocketCannonIcon");
+  icon.button = &icon.gameObject().AddComponent<gui::Button>();
+  harness.Frame();
+  icon.button->onClick.Invoke();
+  auto fromMap = opened();
+  ASSERT_EQ(fromMap.size(), 1u) << "the icon's tap opens the information";
+  harness.Frame();
+  EXPECT_TRUE(fromMap[0]->greenButtonMetaText->gameObject().ActiveSelf());
+  EXPECT_FALSE(fromMap[0]->greenButtonCoreText->gameObject().ActiveSelf());
+  harness.Engine().DestroyImmediate(fromMap[0]->gameObject());
+  made.pop_back();
+
+  gameState.state.SetValue(app::GameState::CoreGame);
+  int ran = 0;
+  auto* inLevel = c.Resolve<ui::RocketCannonPopupController::Factory>().Create([&ran] { ++ran; });
+  made.push_back(&inLevel->gameObject());
+  harness.Frame();
+  EXPECT_FALSE(inLevel->greenButtonMetaText->gameObject().ActiveSelf());
+  EXPECT_TRUE(inLevel->greenButtonCoreText->gameObject().ActiveSelf());
+  inLevel->OnGreenButtonClick();
+  inLevel->OnGreenButtonClick();
+  EXPECT_EQ(ran, 1) << "the opener's action runs once";
 }
 
 TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel) {

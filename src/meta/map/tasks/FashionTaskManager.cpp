@@ -6,6 +6,8 @@
 #include "meta/map/tasks/TaskModelManager.h"
 #include "platform/core/Log.h"
 #include "analytics/NotificationManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/SquidGameMissionsManager.h"
 #include "platform/di/Injector.h"
 #include "side_games/fashion/FashionGameStateManager.h"
 #include "side_games/fashion/FashionHudController.h"
@@ -20,7 +22,10 @@ namespace tilvane::meta {
 void FashionTaskManager::Inject(di::Injector& in) {
   in(_taskData)(_taskModelManager)(_resourceManager)(_playerPrefsManager)(_fashionGameStateManager)(
       _fashionSceneData)(_fashionHudController)(_roomMenuController);
-  in.Optional(_redesignTabManager).Optional(_notificationManager);
+  in.Optional(_redesignTabManager)
+      .Optional(_notificationManager)
+      .Optional(_squidGameMissionsManager)
+      .Optional(_newSquidGameMissionsManager);
 }
 
 void FashionTaskManager::InitializeTaskManager() {
@@ -33,7 +38,8 @@ void FashionTaskManager::OnTaskDone(const TaskModel* taskModel, bool showTaskLis
   TaskManager::OnTaskDone(taskModel, false);
   if (taskModel != nullptr) {
     SetTaskFinishData(*taskModel);
-    // The squid-game missions count fashion tasks once their managers are on this scene.
+    if (_squidGameMissionsManager) _squidGameMissionsManager->HandleFashionMission(taskModel->number);
+    if (_newSquidGameMissionsManager) _newSquidGameMissionsManager->HandleFashionMission(taskModel->number);
   } else {
     const int number = _taskData->TaskModel != nullptr ? _taskData->TaskModel->number : 0;
     core::Log::Error("Task model: " + std::to_string(number) + " is null!");

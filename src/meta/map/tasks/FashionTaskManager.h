@@ -1,6 +1,7 @@
 // The fashion side game's task manager: context FashionGame, paid with cash, progress kept in the saved
 // FashionData. A started task puts the fashion scene in its Task state and opens the task's room; the end
-// of a part records it and returns to the task list or the fashion scene's idle state.
+// of a part records it and returns to the task list or the fashion scene's idle state. A done task counts for
+// both mission leagues' fashion missions of its number.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ class NotificationManager;
 namespace tilvane::di {
 class Injector;
 }
+namespace tilvane::live_events {
+class NewSquidGameMissionsManager;
+class SquidGameMissionsManager;
+}  // namespace tilvane::live_events
 namespace tilvane::side_games {
 class FashionGameStateManager;
 class FashionHudController;
@@ -61,6 +66,8 @@ class FashionTaskManager : public TaskManager {
   side_games::FashionHudController* _fashionHudController = nullptr;
   side_games::RoomMenuController* _roomMenuController = nullptr;
   analytics::NotificationManager* _notificationManager = nullptr;
+  live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
+  live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -3,6 +3,14 @@
 #include <vector>
 
 #include "app/config/BuildConfigs.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "app/config/SquidGameConfig.h"
+#include "live_events/NewSquidGameManager.h"
+#include "live_events/NewSquidGameMissionsManager.h"
+#include "live_events/SquidGameManager.h"
+#include "live_events/SquidGameMissionsManager.h"
+#include "storage/SquidGameData.h"
+#include "storage/SquidGameMissionState.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopStateManager.h"
 #include "level_scene/testing/PlayerDataTest.h"
@@ -59,6 +67,13 @@ class FashionTaskManagerTest : public level::testing::PlayerDataTest {
     c.Bind<side_games::FashionSceneData>().FromInstance(sceneData);
     c.Bind<side_games::FashionHudController>().FromInstance(hud);
     c.Bind<side_games::RoomMenuController>().FromInstance(rooms);
+    // The mission leagues, idle until a test runs one.
+    c.Bind<app::SquidGameConfig>().FromInstance(first);
+    c.Bind<app::NewSquidGameConfig>().FromInstance(second);
+    c.Bind<live_events::SquidGameManager>().AsSingle();
+    c.Bind<live_events::SquidGameMissionsManager>().AsSingle();
+    c.Bind<live_events::NewSquidGameManager>().AsSingle();
+    c.Bind<live_events::NewSquidGameMissionsManager>().AsSingle();
     c.Bind<FashionTaskManager>().AsSingle();
     context.Start();
     manager = &c.Resolve<FashionTaskManager>();
@@ -66,6 +81,8 @@ class FashionTaskManagerTest : public level::testing::PlayerDataTest {
 
   TaskContainer container;
   app::BuildConfigs build;
+  app::SquidGameConfig first;
+  app::NewSquidGameConfig second;
   TaskModelManager models{&container, &build, [] { return std::string(); }};
   TaskData taskData;
   server::DDADataManager ddaDataManager;
@@ -103,6 +120,34 @@ TEST_F(FashionTaskManagerTest, AFashionTaskIsPaidInCashOpensItsRoomAndReturnsToT
   EXPECT_EQ(states.CurrentState, side_games::FashionState::Default);
   EXPECT_EQ(saved.LastDoneTaskNumberInProgressBar(), bar + 1) << "a tutorial task leaves the bar";
   EXPECT_FALSE(sceneData.IsTutorialTask);
+}
+
+TEST_F(FashionTaskManagerTest, ADoneTaskCountsForTheLeaguesFashionMissionOfItsNumberOnly) {
+  app::SquidGameMission fashion;
+  fashion.type = app::SquidGameMissionType::FashionGameTask;
+  fashion.targetNumber = 30001;
+  fashion.targetAmount = 2;
+  fashion.rewardPoints = 10;
+  first.missions = {fashion};
+  first.numberOfSimultaneousMissions = 1;
+  auto& league = *prefs->SquidGameData;
+  storage::SquidGameMissionState state;
+  state.type = fashion.type;
+  state.targetNumber = fashion.targetNumber;
+  league.SetMissions({0});
+  league.SetMissionsState({state});
+  league.LiveEventClientData().isActive = true;
+  context.Container().Resolve<live_events::SquidGameManager>().liveEventClientData.isActive = true;
+  prefs->FashionData->SetLastDoneTaskNumber(30000);
+  prefs->ResourcesData->SetCash(100);
+  manager->InitializeTaskManager();
+
+  manager->DoTask(30001, TaskContext::FashionGame, {});
+  manager->OnTaskDone(taskData.TaskModel, true);
+  EXPECT_EQ(league.MissionsState()[0].value, 1);
+  manager->DoTask(30002, TaskContext::FashionGame, {});
+  manager->OnTaskDone(taskData.TaskModel, true);
+  EXPECT_EQ(league.MissionsState()[0].value, 1) << "another task's number counts nothing";
 }
 
 }  // namespace
