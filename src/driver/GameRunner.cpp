@@ -32,9 +32,11 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/MissionLeagueDriver.h"
 #include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
+#include "driver/SmallEventDriver.h"
 #include "driver/OfferDriver.h"
 #include "platform/services/LocalNotificationService.h"
 #include "driver/SettingsDriver.h"
@@ -534,8 +536,10 @@ class Loop {
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMissionLeagueState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMedalRaceCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddPrizeInBoxCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSmallEventState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddRivalEventsState(driver,
                         [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });

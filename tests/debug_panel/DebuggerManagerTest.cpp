@@ -250,6 +250,15 @@ class MapVisit {
   di::Context _map;
 };
 
+// Leaves only the story's tasks in the map's task list.
+void DropFashionTasks(meta::TaskContainer& container) {
+  std::erase_if(container.taskModelVersions, [](const meta::TaskModelVersions& task) {
+    return std::any_of(task.taskModelVersions.begin(), task.taskModelVersions.end(), [](const meta::TaskModelData& version) {
+      return version.taskModel.context == meta::TaskContext::FashionGame;
+    });
+  });
+}
+
 TEST_F(DebuggerManagerTest, AFashionTaskJumpCountsTheBarFromTheFirstFashionTaskAndNeedsFashionTasks) {
   storage::FashionData& fashion = *game.Prefs().FashionData;
   fashion.SetLastDoneTaskNumber(3);
@@ -258,6 +267,7 @@ TEST_F(DebuggerManagerTest, AFashionTaskJumpCountsTheBarFromTheFirstFashionTaskA
   EXPECT_EQ(fashion.LastDoneTaskNumberInProgressBar(), 4) << "no map: nothing changes";
   {
     MapVisit map(game);
+    DropFashionTasks(map.Container().Resolve<meta::TaskContainer>());
     Debugger().LoadFashionTask(5);
     EXPECT_EQ(fashion.LastDoneTaskNumber(), 3) << "a map without fashion tasks: nothing changes";
     EXPECT_EQ(fashion.LastDoneTaskNumberInProgressBar(), 4);
@@ -266,6 +276,7 @@ TEST_F(DebuggerManagerTest, AFashionTaskJumpCountsTheBarFromTheFirstFashionTaskA
   // Two fashion tasks, numbered after the story's.
   MapVisit map(game);
   auto& container = map.Container().Resolve<meta::TaskContainer>();
+  DropFashionTasks(container);
   for (int number : {121, 120}) {
     meta::TaskModelData version;
     version.taskModel.number = number;
