@@ -282,7 +282,7 @@ std::optional<std::string> RunDebugLine(ScriptDriver& driver, const Json& line) 
     return prefix + "takes " + std::to_string(arity) + " argument" + (arity == 1 ? "" : "s") + ", not " +
            std::to_string(args.size());
   DebuggerManager* manager = DebuggerManager::GetInstance();
-  if (manager == nullptr) return prefix + "the cheat panel exists only in a developer build";
+  if (manager == nullptr) return prefix + "the cheat panel exists only in a developer build, once the game has started";
   try {
     const Json result = found->second.invoke(*manager, args);
     driver.Print(Json{{"debug", command}, {"result", result}});

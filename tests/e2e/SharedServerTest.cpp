@@ -280,6 +280,18 @@ TEST(SharedServerTest, TheCheatPanelsSocialDiagnosticsLogWhatTheyFindBetweenTwoF
   EXPECT_FALSE(has(logged, "AddFriend successfully done!"));
   for (const auto& line : logged["debugLog"])
     EXPECT_NE(line.get<std::string>().rfind("[InvitationSentForMe]", 0), 0u) << line;
+
+  // Deleting every friend ends the friendship on the server: a later read lists nobody.
+  debug({{"debug", "DeleteAllFriends"}});
+  bool gone = false;
+  for (std::size_t reads = 3; reads < 13 && !gone; ++reads) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    gameA.Send(R"({"cmd":"friends","op":"refresh"})");
+    const nlohmann::json read = StateWhen(gameA, done(reads));
+    ASSERT_TRUE(read.is_object());
+    gone = read["friends"]["list"].empty();
+  }
+  EXPECT_TRUE(gone) << "no friends left after DeleteAllFriends";
   RunOnAndQuit(gameA);
   RunOnAndQuit(gameB);
   EXPECT_EQ(server.Stop(), 0);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "CompositionFixture.h"
 #include "analytics/AnalyticsEventEmitter.h"
@@ -162,6 +163,28 @@ TEST_F(GameRootTest, ContextStartsThenTicksItsObjectsInBindingOrder) {
   expected.insert(expected.end(), kSponsoringAndOtherInstallers.begin(), kSponsoringAndOtherInstallers.end());
   EXPECT_EQ(RootsWith(container, false), expected);
   EXPECT_EQ(RootsWith(container, true), kTickOrder);
+}
+
+// Only a developer build holds the testers' command object, started after the controllers and before the
+// helpers.
+class DeveloperBuildRootTest : public CompositionFixture {
+ protected:
+  DeveloperBuildRootTest() {
+    ::setenv("TILVANE_DEVELOPER_BUILD", "1", 1);
+    root.Start();
+  }
+  ~DeveloperBuildRootTest() override {
+    root.Shutdown();
+    ::unsetenv("TILVANE_DEVELOPER_BUILD");
+  }
+  GameRoot root{harness.Engine()};
+};
+
+TEST_F(DeveloperBuildRootTest, TheCheatPanelStartsAfterTheControllersAndBeforeTheHelpers) {
+  std::vector<std::string> expected = kInitOrder;
+  expected.insert(std::find(expected.begin(), expected.end(), "AdjustEventEmitter"), "DebuggerManager");
+  expected.insert(expected.end(), kSponsoringAndOtherInstallers.begin(), kSponsoringAndOtherInstallers.end());
+  EXPECT_EQ(RootsWith(root.Container(), false), expected);
 }
 
 TEST_F(GameRootTest, ContractListsArriveInBindingOrder) {
