@@ -16,6 +16,8 @@
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxScreenTemplates.h"
+#include "live_events/screens/LavaQuestScreenTemplates.h"
+#include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -125,6 +127,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
   live_events::RegisterPrizeInBoxScreenTemplates(*_uiPrefabs);
+  live_events::RegisterLavaQuestScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);
@@ -153,6 +156,10 @@ void UIInstaller::InstallBindings() {
   Container.BindFactory<economy::LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
       economy::LuckyWheelCustomRewardCanvasController::TemplatePath);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
+  Container.BindFactory<live_events::LiveEventPopupController::Factory>()
+      .WithId(live_events::LavaQuestPopupController::FactoryId)
+      .FromComponentInNewTemplate(live_events::LavaQuestPopupPath);
+  BindView<live_events::LavaQuestUserController>(&UIPrefabs::lavaQuestUser);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);
