@@ -17,6 +17,7 @@
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxScreenTemplates.h"
 #include "live_events/screens/LavaQuestScreenTemplates.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
@@ -160,6 +161,9 @@ void UIInstaller::InstallBindings() {
       .WithId(live_events::LavaQuestPopupController::FactoryId)
       .FromComponentInNewTemplate(live_events::LavaQuestPopupPath);
   BindView<live_events::LavaQuestUserController>(&UIPrefabs::lavaQuestUser);
+  Container.BindFactory<live_events::LiveEventInfoPopupController::Factory>()
+      .WithId(live_events::LavaQuestInfoPopupController::FactoryId)
+      .FromComponentInNewTemplate(live_events::LavaQuestInfoPopupPath);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);

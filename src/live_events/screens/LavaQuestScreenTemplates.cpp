@@ -4,6 +4,7 @@
 
 #include "app/config/UIPrefabs.h"
 #include "live_events/screens/EventTemplateParts.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LavaQuestViews.h"
 #include "platform/anim/ParticleSystem.h"
@@ -189,10 +190,29 @@ void BuildPopup(GameObject& root) {
   block.SetActive(false);
 }
 
+void BuildInfo(GameObject& root) {
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  auto& popup = root.AddComponent<LavaQuestInfoPopupController>();
+  GameObject& panel = EventPopupFrame(root, ui, {800, 1000});
+  EventCaption(panel, "Title", 50, {640, 80}, {0, 420}, "lavaQuest.title", "Lava quest");
+  GameObject& picture = Child(panel, "Picture");
+  Place(picture, {260, 260}, {0, 230});
+  popup.imageSpriteRenderer = &Picture(picture, "sprites/lavaQuestIcon");
+  popup.playerNumberText = &Label(panel, "PlayerNumber", 34, {700, 60}, {0, 60}, Color::White());
+  popup.playerNumberLocalizedString = EventTextEntry("lavaQuest.infoPlayers", "{0} players start on the first platform.");
+  popup.textRTLTMP = &Label(panel, "Text", 30, {700, 140}, {0, -40}, Color::White());
+  popup.rewardTextDesc = &Label(panel, "RewardDescription", 32, {700, 90}, {0, -150}, Color::White());
+  popup.rewardLocalizedString = EventTextEntry("lavaQuest.infoReward", "Those who reach the top share {0} coins!");
+  popup.rewardAmountText = &PrizeBanner(panel, {0, -250});
+  popup.button = &PressButton(panel, "Button", "button_green", {380, 120}, {0, -390});
+  popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 44, {340, 100}, {}, Color::White());
+}
+
 }  // namespace
 
 void RegisterLavaQuestScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(LavaQuestPopupPath)) engine::Resources::RegisterTemplate(LavaQuestPopupPath, BuildPopup);
+  if (!engine::Resources::HasTemplate(LavaQuestInfoPopupPath)) engine::Resources::RegisterTemplate(LavaQuestInfoPopupPath, BuildInfo);
   if (!prefabs.lavaQuestUser.empty() && !engine::Resources::HasTemplate(prefabs.lavaQuestUser))
     engine::Resources::RegisterTemplate(prefabs.lavaQuestUser, BuildUser);
 }

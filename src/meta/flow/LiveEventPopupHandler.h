@@ -6,6 +6,7 @@
 
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
@@ -52,7 +53,14 @@ class LiveEventInfoPopupHandler final
  public:
   void Inject(di::Injector& in) {
     PopupHandlerViaFactory::Inject(in);
-    in(_popups);
+    in(_popups).OptionalWithId(live_events::LavaQuestInfoPopupController::FactoryId, _lavaQuestFactory);
+  }
+
+  live_events::LiveEventInfoPopupController::Factory* GetPopupFactory() override {
+    if (dynamic_cast<live_events::LavaQuestManager*>(_popups->GetInfoPopupToShow()) != nullptr && _lavaQuestFactory &&
+        _lavaQuestFactory->CanCreate())
+      return _lavaQuestFactory;
+    return _popupFactory;
   }
 
   bool ShouldShowAutomatically() override { return false; }
@@ -65,6 +73,7 @@ class LiveEventInfoPopupHandler final
 
  private:
   live_events::LiveEventPopupsManager* _popups = nullptr;
+  live_events::LiveEventInfoPopupController::Factory* _lavaQuestFactory = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -10,6 +10,7 @@
 #include "economy/shop/RewardManager.h"
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LavaQuestScreenTemplates.h"
 #include "platform/core/Log.h"
@@ -163,6 +164,16 @@ TEST_F(LavaQuestPopupTest, ATemplateWithTooFewPlatformsForTheQuestIsLoggedNaming
   core::Log::SetSink(previous);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors.front().find("platforms need levelsCount + 1"), std::string::npos) << errors.front();
+}
+
+TEST_F(LavaQuestPopupTest, TheRulesTellThePlayersOfAMatchAndThePoolWithSeparators) {
+  RegisterLavaQuestScreenTemplates(prefabs);
+  container.BindFactory<LiveEventInfoPopupController::Factory>().FromComponentInNewTemplate(LavaQuestInfoPopupPath);
+  auto* popup = static_cast<LavaQuestInfoPopupController*>(container.Resolve<LiveEventInfoPopupController::Factory>().Create());
+  harness.RunFrames(2);
+  EXPECT_NE(popup->playerNumberText->GetText().find("31"), std::string::npos) << popup->playerNumberText->GetText();
+  EXPECT_EQ(popup->rewardAmountText->GetText(), "25,000");
+  EXPECT_NE(popup->rewardTextDesc->GetText().find("25,000"), std::string::npos);
 }
 
 }  // namespace
