@@ -15,6 +15,7 @@
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxScreenTemplates.h"
 #include "live_events/screens/LavaQuestScreenTemplates.h"
 #include "live_events/screens/LavaQuestInfoPopupController.h"
@@ -127,6 +128,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
+  live_events::RegisterSmallEventScreenTemplates();
   live_events::RegisterPrizeInBoxScreenTemplates(*_uiPrefabs);
   live_events::RegisterLavaQuestScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);

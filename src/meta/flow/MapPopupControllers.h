@@ -30,6 +30,7 @@
 #include "social/screens/ReferralEnterCodePopupController.h"
 #include "teams/screens/TeamInfoPopUpController.h"
 #include "teams/screens/TeamPreJoinPopupController.h"
+#include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "ui/kit/PopupController.h"
 
 namespace tilvane::meta {
@@ -121,10 +122,7 @@ using live_events::MedalRaceActivationPopupController;
 using live_events::MedalRaceMainPopupController;
 using live_events::MedalRacePreActivationPopupController;
 
-class TeamsTournamentJoinPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
-};
+using teams::TeamsTournamentJoinPopupController;  // the tournament screens' own popup
 
 class DecorativeItemsOfferPopupController final : public TitledPopupController {
  public:

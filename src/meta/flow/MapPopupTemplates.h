@@ -18,7 +18,6 @@ namespace tilvane::meta {
 
 struct CataloguePopupPaths {
   static constexpr const char* TeamsTournamentActivation = "UI/TeamsTournamentActivationPopup";
-  static constexpr const char* TeamsTournamentJoin = "UI/TeamsTournamentJoinPopup";
   static constexpr const char* TeamsTournamentMain = "UI/TeamsTournamentMainPopup";
   static constexpr const char* TeamsTournamentReminder = "UI/TeamsTournamentReminderPopup";
   static constexpr const char* TeamChestActivation = "UI/TeamChestActivationPopup";

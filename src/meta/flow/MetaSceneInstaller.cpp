@@ -57,9 +57,11 @@
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/InstantShowDownMapFlow.h"
+#include "meta/flow/SmallEventMapFlow.h"
 #include "meta/flow/PrizeInBoxMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
@@ -67,6 +69,7 @@
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/InstantShowDownMapScreens.h"
@@ -393,6 +396,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
   Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentTutorialStarter>().AsSingle();
   Container.BindInterfacesTo<TeamChestPopups>().AsSingle();
 }
 
@@ -510,7 +514,6 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);
-  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam");
   BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
@@ -520,6 +523,7 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission");
   BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards");
   live_events::RegisterInstantShowDownScreenTemplates(p);
+  live_events::RegisterSmallEventScreenTemplates();
   Container.BindFactory<InstantShowDownPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("instantShowDownMainPopup", p.instantShowDownMainPopup));
   Container.BindFactory<InstantShowDownInfoPopupController::Factory>().FromComponentInNewTemplate(
@@ -635,6 +639,10 @@ void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
       TemplatePath("squidGameMissionCard", p.squidGameMissionCard));
   Container.BindFactory<le::NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(
       TemplatePath("newSquidGameMissionCard", p.newSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameStaticMissionCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newStaticSquidGameMissionCard", p.newStaticSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameHintPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameHintPopup", p.newSquidGameHintPopup));
   // The leagues' leaderboard rows (one look for both generations).
   Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
       TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
@@ -669,6 +677,7 @@ void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
   namespace le = live_events;
   Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
   Container.BindInterfacesAndSelfTo<InstantShowDownMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<SmallEventMapFlow>().AsSingle();
   Container.BindInterfacesAndSelfTo<PrizeInBoxMapFlow>().AsSingle();
   Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));

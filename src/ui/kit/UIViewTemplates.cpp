@@ -223,9 +223,9 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterTermsPopups(prefabs);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
-  Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
+  RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);
-  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
+  RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
   LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "popup.rocketCannon", "Rocket Cannon");
