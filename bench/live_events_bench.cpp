@@ -51,6 +51,7 @@
 #include "live_events/SquidGameManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/races/KnightRaceHelper.h"
 #include "live_events/races/KnightRaceManager.h"
@@ -94,6 +95,8 @@
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "storage/SquidGameMissionState.h"
 #include "live_events/screens/InstantShowDownPopupController.h"
+#include "live_events/screens/LavaQuestPopupController.h"
+#include "storage/LavaQuestData.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/RacePopups.h"
@@ -913,6 +916,37 @@ void BM_PrizeInBoxPopupToItsFirstFrame(benchmark::State& state) {
   map.OpenToFirstFrame<PrizeInBoxPopupController>(state);
 }
 BENCHMARK(BM_PrizeInBoxPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The lava quest's popup with 30 opponents and a step to play, opened as the map's event popup opens it.
+void BM_LavaQuestPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& manager = map.root.Container().Resolve<LavaQuestManager>();
+  auto& popups = map.root.Container().Resolve<LiveEventPopupsManager>();
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().LavaQuestData;
+  std::vector<LavaQuestBotData> bots;
+  for (int i = 0; i < 30; ++i) bots.push_back({10 + i % 20, i % 9 == 0, i < 6 ? 3 : 0, i < 6});
+  data.SetBots(bots);
+  data.SetLevel(3);
+  data.SetLastSeenLevel(2);
+  data.SetCurrentPlayersCount(25);
+  data.SetLastSeenPlayersCount(31);
+  data.SetLavaQuestState(storage::LavaQuestState::InCompetition);
+  auto& factory = map.root.Container().ResolveId<LiveEventPopupController::Factory>(LavaQuestPopupController::FactoryId);
+  std::size_t figures = 0;
+  for (auto _ : state) {
+    popups.RegisterPopup(manager, {}, 5);
+    LiveEventPopupController* popup = factory.Create();
+    map.harness.Frame();
+    state.PauseTiming();
+    if (auto* lava = dynamic_cast<LavaQuestPopupController*>(popup)) figures = lava->Opponents().size();
+    data.SetLastSeenLevel(2);
+    map.harness.Engine().DestroyImmediate(popup->gameObject());
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+  state.SetLabel(std::to_string(figures) + " opponent figures");
+}
+BENCHMARK(BM_LavaQuestPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

@@ -8,14 +8,17 @@
 #include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/ScriptDriver.h"
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/PrizeInBoxManager.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "live_events/instant_showdown/InstantShowDownManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/races/KnightRaceManager.h"
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/DualProgressionViewController.h"
 #include "live_events/screens/InstantShowDownPopupController.h"
 #include "live_events/screens/InstantShowDownWinnerController.h"
+#include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/PrizeInBoxViews.h"
 #include "platform/core/Clock.h"
@@ -25,6 +28,7 @@
 #include "platform/gui/Slider.h"
 #include "storage/InstantShowDownData.h"
 #include "storage/KnightRaceData.h"
+#include "storage/LavaQuestData.h"
 #include "storage/MonetizationEventsData.h"
 #include "storage/PlayerPrefsManager.h"
 
@@ -132,12 +136,48 @@ std::optional<std::string> StageShowDown(di::DiContainer& container, const Json&
   return std::nullopt;
 }
 
+// A lava quest match at `level` with the quest's opponents, `fallen` of them dropped at this level, shown
+// through the map's event popup.
+std::optional<std::string> StageLavaQuest(di::DiContainer& container, const Json& command) {
+  auto* manager = container.TryResolve<live_events::LavaQuestManager>();
+  auto* popups = container.TryResolve<live_events::LiveEventPopupsManager>();
+  if (manager == nullptr || manager->Data() == nullptr || popups == nullptr) return "the lava quest is not bound";
+  const int level = command.value("level", 1);
+  const int fallen = command.value("fallen", 0);
+  if (level < 0 || level > manager->Config().levelsCount) return "\"level\" is 0 to the quest's levels";
+  const int opponents = manager->Config().botsCount;
+  if (fallen < 0 || fallen > opponents) return "\"fallen\" is 0 to the quest's opponents";
+  storage::LavaQuestData& data = *manager->Data();
+  std::vector<live_events::LavaQuestBotData> bots;
+  for (int i = 0; i < opponents; ++i) bots.push_back({10 + i % 20, i % 9 == 0, i < fallen ? level : 0, i < fallen});
+  data.SetIsTutorialDone(true);
+  data.SetBots(bots);
+  data.SetLevel(level);
+  data.SetLastSeenLevel(std::max(0, level - 1));
+  data.SetLastSeenPlayersCount(opponents + 1);
+  data.SetCurrentPlayersCount(opponents + 1 - fallen);
+  data.SetLavaQuestState(storage::LavaQuestState::InCompetition);
+  popups->RegisterPopup(*manager, {}, manager->GetPopupPriority());
+  popups->ShowPopup(*manager);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Json SmallEventViewState() {
   if (!engine::Engine::HasCurrent()) return nullptr;
   if (auto* popup = OpenEventPopup<live_events::PrizeInBoxPopupController>()) return PrizeInBoxState(*popup);
   if (auto* popup = OpenEventPopup<live_events::InstantShowDownPopupController>()) return ShowDownState(*popup);
+  if (auto* popup = OpenEventPopup<live_events::LavaQuestPopupController>()) {
+    int falling = 0;
+    for (const auto& opponent : popup->Opponents()) falling += opponent.bot.hasLost;
+    return {{"popup", "lavaQuest"},
+            {"level", ShownText(popup->level)},
+            {"players", ShownText(popup->players)},
+            {"opponents", popup->Opponents().size()},
+            {"falling", falling},
+            {"animating", popup->IsAnimating()}};
+  }
   return nullptr;
 }
 
@@ -154,6 +194,12 @@ void AddPrizeInBoxCommands(ScriptDriver& driver, std::function<di::DiContainer*(
     StagePhase(*manager, phase);
     prefs->MonetizationEventsData->SetHasFreePrizeInBox(command.value("free", true));
     return std::nullopt;
+  });
+  // {"cmd":"lavaQuest","level":2,"fallen":4}: a lava quest match, its popup opened.
+  driver.RegisterCommand("lavaQuest", [root](const Json& command) -> std::optional<std::string> {
+    di::DiContainer* container = root();
+    if (container == nullptr) return "the game has not started";
+    return StageLavaQuest(*container, command);
   });
   // {"cmd":"race","race":"space","score":3}: a race under way with four rivals.
   driver.RegisterCommand("race", [root](const Json& command) -> std::optional<std::string> {

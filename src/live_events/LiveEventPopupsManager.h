@@ -37,6 +37,12 @@ class LiveEventPopupsManager final : public ILiveEventPopups {
   const Entry* GetAutomaticPopupToShow() const;
   // The popup asked for (ShowPopup), else the next automatic one, which leaves the automatic list.
   std::optional<Entry> GetPopupToShow();
+  // The popup GetPopupToShow would give, left where it is.
+  const Entry* PeekPopupToShow() const {
+    if (_requested)
+      if (const Entry* entry = PopupOf(*_requested)) return entry;
+    return GetAutomaticPopupToShow();
+  }
   // A popup is asked for or waits in the automatic list.
   bool HasPopupToShow() const { return (_requested && PopupOf(*_requested)) || GetAutomaticPopupToShow(); }
   LiveEvent* GetInfoPopupToShow() const { return _infoPopupEvent; }

@@ -17,6 +17,9 @@
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
 #include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxScreenTemplates.h"
+#include "live_events/screens/LavaQuestScreenTemplates.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
+#include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -127,6 +130,7 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
   live_events::RegisterSmallEventScreenTemplates();
   live_events::RegisterPrizeInBoxScreenTemplates(*_uiPrefabs);
+  live_events::RegisterLavaQuestScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);
@@ -155,6 +159,13 @@ void UIInstaller::InstallBindings() {
   Container.BindFactory<economy::LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
       economy::LuckyWheelCustomRewardCanvasController::TemplatePath);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
+  Container.BindFactory<live_events::LiveEventPopupController::Factory>()
+      .WithId(live_events::LavaQuestPopupController::FactoryId)
+      .FromComponentInNewTemplate(live_events::LavaQuestPopupPath);
+  BindView<live_events::LavaQuestUserController>(&UIPrefabs::lavaQuestUser);
+  Container.BindFactory<live_events::LiveEventInfoPopupController::Factory>()
+      .WithId(live_events::LavaQuestInfoPopupController::FactoryId)
+      .FromComponentInNewTemplate(live_events::LavaQuestInfoPopupPath);
   BindView<live_events::LiveEventInfoPopupController>(&UIPrefabs::liveEventInfoPopup);
   BindView<live_events::LeaderboardRecordController>(&UIPrefabs::liveEventLeaderboardRecord);
   BindView<TermsAndConditionsController>(&UIPrefabs::termsAndConditionPopup);

@@ -59,11 +59,7 @@ class LiveEventPopupController : public ui::PopupController, public di::IInjecta
 
  protected:
   void Awake() override;
-
- private:
   void Update() override;
-
- protected:
   virtual void OnButtonClick() {}
 
  private:

@@ -1,10 +1,13 @@
 // Opens a second-generation event's popup through the map's popup queue: by itself when an event's popup
 // waits in the automatic list (at its priority, more than once a session), or when an event's button asks
-// for it. It shows only while a popup is asked for or waiting.
+// for it. It shows only while a popup is asked for or waiting; the lava quest's is its own view.
 #pragma once
 #include <cstdint>
 
 #include "live_events/LiveEventPopupsManager.h"
+#include "live_events/lava_quest/LavaQuestManager.h"
+#include "live_events/screens/LavaQuestInfoPopupController.h"
+#include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "meta/flow/PopupHandlerViaFactory.h"
@@ -16,7 +19,16 @@ class LiveEventPopupHandler final
  public:
   void Inject(di::Injector& in) {
     PopupHandlerViaFactory::Inject(in);
-    in(_popups);
+    in(_popups).OptionalWithId(live_events::LavaQuestPopupController::FactoryId, _lavaQuestFactory);
+  }
+
+  // An event with a popup of its own (the lava quest) opens that one; the others the shared popup.
+  live_events::LiveEventPopupController::Factory* GetPopupFactory() override {
+    const auto* entry = _popups->PeekPopupToShow();
+    if (entry && dynamic_cast<live_events::LavaQuestManager*>(entry->liveEvent) != nullptr && _lavaQuestFactory &&
+        _lavaQuestFactory->CanCreate())
+      return _lavaQuestFactory;
+    return _popupFactory;
   }
 
   bool ShouldShowAutomatically() override { return _popups->GetAutomaticPopupToShow() != nullptr; }
@@ -30,6 +42,7 @@ class LiveEventPopupHandler final
 
  private:
   live_events::LiveEventPopupsManager* _popups = nullptr;
+  live_events::LiveEventPopupController::Factory* _lavaQuestFactory = nullptr;
 };
 
 // Opens an event's info popup when its popup or button asks; never by itself. Once it shows, the event's
@@ -40,7 +53,14 @@ class LiveEventInfoPopupHandler final
  public:
   void Inject(di::Injector& in) {
     PopupHandlerViaFactory::Inject(in);
-    in(_popups);
+    in(_popups).OptionalWithId(live_events::LavaQuestInfoPopupController::FactoryId, _lavaQuestFactory);
+  }
+
+  live_events::LiveEventInfoPopupController::Factory* GetPopupFactory() override {
+    if (dynamic_cast<live_events::LavaQuestManager*>(_popups->GetInfoPopupToShow()) != nullptr && _lavaQuestFactory &&
+        _lavaQuestFactory->CanCreate())
+      return _lavaQuestFactory;
+    return _popupFactory;
   }
 
   bool ShouldShowAutomatically() override { return false; }
@@ -53,6 +73,7 @@ class LiveEventInfoPopupHandler final
 
  private:
   live_events::LiveEventPopupsManager* _popups = nullptr;
+  live_events::LiveEventInfoPopupController::Factory* _lavaQuestFactory = nullptr;
 };
 
 }  // namespace tilvane::meta

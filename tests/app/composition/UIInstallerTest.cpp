@@ -56,6 +56,7 @@ const std::vector<Row> kViewFactories = {
     {"BuyItemPopupController", "", "BuyItemPopup"},
     {"ShopCanvasController", "", "ShopCanvas"},
     {"LiveEventPopupController", "", "liveEventPopup"},
+    {"LavaQuestUserController", "", "lavaQuestUser"},
     {"LiveEventInfoPopupController", "", "liveEventInfoPopup"},
     {"LeaderboardRecordController", "", "liveEventLeaderboardRecord"},
     {"TermsAndConditionsController", "", "termsAndConditionPopup"},
