@@ -241,6 +241,14 @@ void TeamChestMainPopupController::OnDestroy() { _alive.reset(); }
 
 void TeamChestMainPopupController::Start() { SetupUI(); }
 
+// The pinned copies follow the laid-out list, once its rows have had a frame to take their sizes.
+void TeamChestMainPopupController::LateUpdate() {
+  if (_pinnedRowsPlaced || !_isSetup) return;
+  _pinnedRowsPlaced = true;
+  gui::Canvas::ForceUpdateCanvases();
+  if (stickyScrollView) stickyScrollView->OnScrollChanged();
+}
+
 void TeamChestMainPopupController::CloseSelf() {
   if (ui::PopupUIController* popup = GetPopupUIController()) {
     if (!popup->IsClosing()) popup->OnClose();
@@ -254,9 +262,6 @@ void TeamChestMainPopupController::SetupUI() {
   gui::Canvas::ForceUpdateCanvases();
   CreateChests();
   CreateLeaderBoard();
-  // The pinned copies follow the laid-out list.
-  gui::Canvas::ForceUpdateCanvases();
-  if (stickyScrollView) stickyScrollView->OnScrollChanged();
   SetupProgressSeen();
   SetupTeamInfo();
   _isSetup = true;

@@ -130,6 +130,7 @@ class TeamChestMainPopupController final : public ui::PopupController, public di
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -171,6 +172,7 @@ class TeamChestMainPopupController final : public ui::PopupController, public di
   core::Event<>::Id _pointerDownSubscription = 0;
   bool _isActive = false;
   bool _isSetup = false;
+  bool _pinnedRowsPlaced = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -109,11 +109,13 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   void StartTutorial();
   void RefreshPinnedRows();
+  int _pinnedRowsWait = 2;  // frames until the pinned copies are placed
   static void Sort(std::vector<Record*>& list);
 
   TeamsTournamentManager* _manager = nullptr;
