@@ -17,7 +17,9 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/InstantShowDownInfoPopupController.h"
+#include "live_events/screens/InstantShowDownPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/PassActivationPopupController.h"
 #include "platform/di/IInjectable.h"
@@ -81,10 +83,7 @@ class PiggyBankInfoPopupController final : public TitledPopupController {
 
 using live_events::LuckyWheelPopUpController;  // the wheel's own view
 
-class PrizeInBoxPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
-};
+using live_events::PrizeInBoxPopupController;  // the event's own game popup
 
 using economy::DoubleCoinPopUpController;  // the event's own view
 
@@ -144,12 +143,9 @@ class NewMissionRewardsPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<NewMissionRewardsPopupController*> {};
 };
 
-class InstantShowDownPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<InstantShowDownPopupController*> {};
-};
-
-using live_events::InstantShowDownInfoPopupController;  // the rules' own view
+// The instant showdown's own views.
+using live_events::InstantShowDownInfoPopupController;
+using live_events::InstantShowDownPopupController;
 
 // The races' own views.
 using live_events::KnightRaceActivationPopupController;

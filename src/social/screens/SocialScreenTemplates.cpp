@@ -287,7 +287,8 @@ void ReferralPopup(GameObject& root) {
   Text(panel, "Description", 36, {840, 150}, {0, 420}, "referral.description",
        "Every friend who enters your code brings you a reward. Your friend gets 200 coins!", Muted);
   Text(panel, "CodeTitle", 34, {600, 60}, {0, 300}, "referral.yourCode", "Your code");
-  GameObject& codeBox = Child(panel, "CodeBox");
+  // The referral tutorial finds the bar, the code and the share button by these names.
+  GameObject& codeBox = Child(panel, "CodeText");
   Place(codeBox, {600, 110}, {0, 220});
   Picture(codeBox, "panel_light", Color::White(), true);
   popup.codeText = &Label(codeBox, "Code", 48, {560, 100}, {});
@@ -297,7 +298,7 @@ void ReferralPopup(GameObject& root) {
   shareCode.referralCode = popup.codeText;
   shareCode.btn = &codeBox.AddComponent<gui::Button>();
 
-  GameObject& ladder = Child(panel, "Ladder");
+  GameObject& ladder = Child(panel, "RewardsBar");
   Place(ladder, {880, 360}, {0, -30});
   GameObject& bar = Child(ladder, "ProgressBar");
   Place(bar, {720, 30}, {0, 120});
@@ -316,7 +317,7 @@ void ReferralPopup(GameObject& root) {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   popup.rewardEntityParent = &steps;
 
-  popup.shareCodeBtn = &Captioned(panel, "ShareCodeButton", "button_blue", {400, 120}, {-220, -380}, "referral.share",
+  popup.shareCodeBtn = &Captioned(panel, "ShareButton", "button_blue", {400, 120}, {-220, -380}, "referral.share",
                                   "Share my code");
   gui::Button& enter = Captioned(panel, "EnterCodeButton", "button_green", {400, 120}, {220, -380}, "referral.enter",
                                  "Enter a code");
