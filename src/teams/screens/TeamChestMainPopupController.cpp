@@ -241,12 +241,10 @@ void TeamChestMainPopupController::OnDestroy() { _alive.reset(); }
 
 void TeamChestMainPopupController::Start() { SetupUI(); }
 
-// The pinned copies follow the laid-out list, once its rows have had a frame to take their sizes.
+// The pinned copies follow the laid-out list. The scroll view reports a change while the layout is still
+// moving the rows, so the copies are placed again after each frame's layout.
 void TeamChestMainPopupController::LateUpdate() {
-  if (_pinnedRowsPlaced || !_isSetup) return;
-  _pinnedRowsPlaced = true;
-  gui::Canvas::ForceUpdateCanvases();
-  if (stickyScrollView) stickyScrollView->OnScrollChanged();
+  if (_isSetup && stickyScrollView) stickyScrollView->OnScrollChanged();
 }
 
 void TeamChestMainPopupController::CloseSelf() {

@@ -172,7 +172,6 @@ class TeamChestMainPopupController final : public ui::PopupController, public di
   core::Event<>::Id _pointerDownSubscription = 0;
   bool _isActive = false;
   bool _isSetup = false;
-  bool _pinnedRowsPlaced = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -8,7 +8,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/Canvas.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
@@ -305,19 +304,13 @@ void TeamsTournamentMainPopupController::ChangeTabs(TeamTournamentsTab tab) {
     throw std::out_of_range("tab: not a tab of the teams tournament (" + std::to_string(static_cast<int>(tab)) + ")");
   if (playersTab) playersTab->SetActive(tab == TeamTournamentsTab::Players);
   if (teamsTab) teamsTab->SetActive(tab == TeamTournamentsTab::Teams);
-  _pinnedRowsWait = 2;
 }
 
-// The pinned copies follow the laid-out lists, once a tab's rows have been shown and laid out (two frames
-// after the tab opened).
+// The pinned copies follow the laid-out list of the tab shown. The scroll view reports a change while the
+// layout is still moving the rows, so the copies are placed again after each frame's layout.
 void TeamsTournamentMainPopupController::LateUpdate() {
-  if (_pinnedRowsWait > 0 && --_pinnedRowsWait == 0) RefreshPinnedRows();
-}
-
-void TeamsTournamentMainPopupController::RefreshPinnedRows() {
-  gui::Canvas::ForceUpdateCanvases();
-  if (teamsStickyScrollView) teamsStickyScrollView->OnScrollChanged();
-  if (playersStickyScrollView) playersStickyScrollView->OnScrollChanged();
+  if (teamsTab && teamsTab->ActiveSelf() && teamsStickyScrollView) teamsStickyScrollView->OnScrollChanged();
+  if (playersTab && playersTab->ActiveSelf() && playersStickyScrollView) playersStickyScrollView->OnScrollChanged();
 }
 
 void TeamsTournamentMainPopupController::SetupTimer() {

@@ -114,8 +114,6 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
 
  private:
   void StartTutorial();
-  void RefreshPinnedRows();
-  int _pinnedRowsWait = 2;  // frames until the pinned copies are placed
   static void Sort(std::vector<Record*>& list);
 
   TeamsTournamentManager* _manager = nullptr;
