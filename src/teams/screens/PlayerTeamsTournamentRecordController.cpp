@@ -34,7 +34,7 @@ void BuildPlayerRow(GameObject& root) {
   row.displayNameText = &Label(root, "DisplayName", 34, {330, 90}, {-40, 0});
   GameObject& leader = Child(root, "Leader");
   Place(leader, {50, 50}, {-180, 30});
-  Picture(leader, "icon_crown_leader");
+  Picture(leader, "Board/CrownPin");
   row.leaderObject = &leader;
   GameObject& reward = Child(root, "Reward");
   Place(reward, {150, 90}, {220, 0});

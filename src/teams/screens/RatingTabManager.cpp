@@ -200,19 +200,7 @@ void RatingTabManager::GetTeamDetailsModel(const std::string& teamId, const std:
   const bool inTeam = _teamGeneralData && _teamGeneralData->IsInTeam();
   async::Forget(_getAnyTeamInfoNetwork->GetTeamInfo(
       _guard([onSuccess, inTeam](TeamDataResponse reply) {
-        const Team& team = reply.team;
-        TeamDetailsModel model;
-        model.IsPublicTeam = team.open;
-        model.TeamName = team.name;
-        model.MinLevel = team.metaData ? std::to_string(team.metaData->minLevelToJoin) : "0";
-        model.MembersCount = team.edgeCount;
-        model.TeamID = team.id;
-        model.AdminID = team.leader ? team.leader->userId : team.creatorId;
-        model.AvatarID = team.avatarUrl;
-        model.Description = team.description;
-        model.Score = team.metaData && team.metaData->score ? *team.metaData->score : "";
-        model.IsJoinButtonPending = team.hasRequested;
-        model.IsJoinButtonNotActive = inTeam;
+        TeamDetailsModel model = TeamDetailsModelOf(reply.team, inTeam);
         if (onSuccess) onSuccess(std::move(model));
       }),
       [failed](ErrorCode) { failed(); }, teamId, teamName));

@@ -241,6 +241,12 @@ void TeamChestMainPopupController::OnDestroy() { _alive.reset(); }
 
 void TeamChestMainPopupController::Start() { SetupUI(); }
 
+// The pinned copies follow the laid-out list. The scroll view reports a change while the layout is still
+// moving the rows, so the copies are placed again after each frame's layout.
+void TeamChestMainPopupController::LateUpdate() {
+  if (_isSetup && stickyScrollView) stickyScrollView->OnScrollChanged();
+}
+
 void TeamChestMainPopupController::CloseSelf() {
   if (ui::PopupUIController* popup = GetPopupUIController()) {
     if (!popup->IsClosing()) popup->OnClose();
@@ -254,9 +260,6 @@ void TeamChestMainPopupController::SetupUI() {
   gui::Canvas::ForceUpdateCanvases();
   CreateChests();
   CreateLeaderBoard();
-  // The pinned copies follow the laid-out list.
-  gui::Canvas::ForceUpdateCanvases();
-  if (stickyScrollView) stickyScrollView->OnScrollChanged();
   SetupProgressSeen();
   SetupTeamInfo();
   _isSetup = true;

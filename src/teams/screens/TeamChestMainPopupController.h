@@ -130,6 +130,7 @@ class TeamChestMainPopupController final : public ui::PopupController, public di
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

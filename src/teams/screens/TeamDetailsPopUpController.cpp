@@ -11,6 +11,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "teams/network/TeamRecords.h"
 #include "teams/screens/CreateTeamTabController.h"
 #include "teams/screens/TeamBadges.h"
 #include "teams/screens/TeamWidgets.h"
@@ -134,6 +135,22 @@ void TeamDetailsPopUpController::MakeUserEntities(const std::vector<TeamUserEnti
   for (std::size_t i = 0; i < models.size(); ++i)
     if (UserEntityController* row = _userEntityFactory->Create(models[i], static_cast<int>(i) + 1))
       app::Utils::ChangeItemParent(row->transform(), container->transform());
+}
+
+TeamDetailsModel TeamDetailsModelOf(const Team& team, bool isJoinButtonNotActive) {
+  TeamDetailsModel model;
+  model.IsPublicTeam = team.open;
+  model.TeamName = team.name;
+  model.MinLevel = std::to_string(team.metaData ? team.metaData->minLevelToJoin : 0);
+  model.MembersCount = team.edgeCount;
+  model.TeamID = team.id;
+  model.AdminID = team.leader ? team.leader->userId : team.creatorId;
+  model.AvatarID = team.avatarUrl;
+  model.Description = team.description;
+  model.Score = team.metaData && team.metaData->score ? *team.metaData->score : "";
+  model.IsJoinButtonPending = team.hasRequested;
+  model.IsJoinButtonNotActive = isJoinButtonNotActive;
+  return model;
 }
 
 }  // namespace tilvane::teams

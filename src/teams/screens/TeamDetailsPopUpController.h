@@ -49,6 +49,11 @@ struct TeamDetailsModel {
   bool IsJoinButtonNotActive = false;
 };
 
+struct Team;
+// The details model of a team record as "get team" and the random team give it; `isJoinButtonNotActive`
+// greys the join button out.
+TeamDetailsModel TeamDetailsModelOf(const Team& team, bool isJoinButtonNotActive);
+
 class ITeamDetailsPopUpController {
  public:
   virtual ~ITeamDetailsPopUpController() = default;

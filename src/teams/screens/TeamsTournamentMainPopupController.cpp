@@ -8,7 +8,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/Canvas.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
@@ -46,9 +45,8 @@ ui::StickyScrollView& StickyList(GameObject& parent, const char* name, engine::V
   Place(top, {size.x, 110}, {0, size.y / 2 - 55});
   GameObject& bottom = Child(holder, "BottomPinned");
   Place(bottom, {size.x, 110}, {0, -size.y / 2 + 55});
-  // Shown by the sticky view once the own row scrolls out of sight.
-  top.SetActive(false);
-  bottom.SetActive(false);
+  // Empty (and so unseen) until the own row's copies come; the sticky view then shows one while the row is
+  // out of sight. They stay active until then so that the layout places them.
   sticky.topPinnedRecordContainer = &top.transform();
   sticky.bottomPinnedRecordContainer = &bottom.transform();
   content = &list.transform();
@@ -60,7 +58,7 @@ void BuildMainPopup(GameObject& root) {
   auto& popup = root.AddComponent<TeamsTournamentMainPopupController>();
   popup.mainPopup = &panel.transform();
   Label(panel, "Title", 50, {700, 80}, {0, 700}).SetText("Teams tournament");
-  popup.infoButton = &PressButton(panel, "InfoButton", "button_info", {80, 80}, {-400, 700});
+  popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {80, 80}, {-400, 700});
   popup.infoPopupRect = &popup.infoButton->gameObject().transform();
   popup.teamsTabButton = &teamwidgets::CaptionButton(panel, "TeamsTabButton", "button_blue", "Teams", {300, 90}, {-160, 590}, 36);
   popup.playersTabButton =
@@ -129,7 +127,6 @@ void TeamsTournamentMainPopupController::Awake() {
 }
 
 void TeamsTournamentMainPopupController::Start() {
-  RefreshPinnedRows();
   _manager->OnMainPopupOpened(
       [this, alive = std::weak_ptr<bool>(_alive)] {
         if (!alive.expired()) StartTutorial();
@@ -292,7 +289,8 @@ TeamTeamsTournamentRecordController* TeamsTournamentMainPopupController::CreateT
   };
   TeamTeamsTournamentRecordController* row = make();
   row->gameObject().transform().SetParent(&container, true);
-  if (record.IsOwnerRecord && teamsStickyScrollView) {
+  // Pinned only while the own team is in the scrolling top list; the around section shows it anyway.
+  if (record.IsOwnerRecord && teamsStickyScrollView && &container == topTeamsContainer) {
     TeamTeamsTournamentRecordController* top = make();
     TeamTeamsTournamentRecordController* bottom = make();
     teamsStickyScrollView->Setup(row->gameObject().transform(), top->gameObject().transform(),
@@ -306,14 +304,13 @@ void TeamsTournamentMainPopupController::ChangeTabs(TeamTournamentsTab tab) {
     throw std::out_of_range("tab: not a tab of the teams tournament (" + std::to_string(static_cast<int>(tab)) + ")");
   if (playersTab) playersTab->SetActive(tab == TeamTournamentsTab::Players);
   if (teamsTab) teamsTab->SetActive(tab == TeamTournamentsTab::Teams);
-  RefreshPinnedRows();
 }
 
-// The pinned copies follow the laid-out lists: a tab that was hidden has only now been laid out.
-void TeamsTournamentMainPopupController::RefreshPinnedRows() {
-  gui::Canvas::ForceUpdateCanvases();
-  if (teamsStickyScrollView) teamsStickyScrollView->OnScrollChanged();
-  if (playersStickyScrollView) playersStickyScrollView->OnScrollChanged();
+// The pinned copies follow the laid-out list of the tab shown. The scroll view reports a change while the
+// layout is still moving the rows, so the copies are placed again after each frame's layout.
+void TeamsTournamentMainPopupController::LateUpdate() {
+  if (teamsTab && teamsTab->ActiveSelf() && teamsStickyScrollView) teamsStickyScrollView->OnScrollChanged();
+  if (playersTab && playersTab->ActiveSelf() && playersStickyScrollView) playersStickyScrollView->OnScrollChanged();
 }
 
 void TeamsTournamentMainPopupController::SetupTimer() {

@@ -109,11 +109,11 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   void StartTutorial();
-  void RefreshPinnedRows();
   static void Sort(std::vector<Record*>& list);
 
   TeamsTournamentManager* _manager = nullptr;

@@ -38,22 +38,6 @@ void TeamsTournamentTeamDetails::Inject(di::Injector& in) {
       .Optional(_loadingOverlay);
 }
 
-TeamDetailsModel TeamsTournamentTeamDetails::DetailsModel(const Team& team, bool isJoinButtonNotActive) {
-  TeamDetailsModel model;
-  model.IsPublicTeam = team.open;
-  model.TeamName = team.name;
-  model.MinLevel = std::to_string(team.metaData ? team.metaData->minLevelToJoin : 0);
-  model.MembersCount = team.edgeCount;
-  model.TeamID = team.id;
-  model.AdminID = team.leader ? team.leader->userId : team.creatorId;
-  model.AvatarID = team.avatarUrl;
-  model.Description = team.description;
-  model.Score = team.metaData && team.metaData->score ? *team.metaData->score : "";
-  model.IsJoinButtonPending = team.hasRequested;
-  model.IsJoinButtonNotActive = isJoinButtonNotActive;
-  return model;
-}
-
 std::vector<TeamUserEntityModel> TeamsTournamentTeamDetails::MemberModels(const Team& team,
                                                                           const TeamMembersResponseDTO& reply) const {
   const TeamBadgeModel badge = BadgeOfText(*_teamAvatarsConfig, team.avatarUrl);
@@ -118,7 +102,7 @@ void TeamsTournamentTeamDetails::OpenDetails(const Team& team, bool fromStanding
         FinishLoading();
         const bool hasTeam = _teamGeneralData && (_teamGeneralData->CurrentTeam() || _teamGeneralData->IsInTeam());
         TeamDetailsPopUpController* popup = _detailsFactory->Create(
-            DetailsModel(team, fromStandings && hasTeam), std::function<void()>(),
+            TeamDetailsModelOf(team, fromStandings && hasTeam), std::function<void()>(),
             DetailsTeamAction(_guard([this, fromStandings](const std::string& id, TeamDetailsPopUpController& p) {
               OnJoinButtonClicked(id, p, fromStandings);
             })),

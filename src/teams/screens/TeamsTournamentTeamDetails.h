@@ -49,7 +49,6 @@ class TeamsTournamentTeamDetails {
   // A standings row's team; nothing without an id.
   void OpenTeam(const std::string& teamId, const std::string& teamName);
 
-  static TeamDetailsModel DetailsModel(const Team& team, bool isJoinButtonNotActive);
   std::vector<TeamUserEntityModel> MemberModels(const Team& team, const TeamMembersResponseDTO& reply) const;
 
  private:

@@ -22,6 +22,9 @@
 #include "teams/screens/TeamPanelController.h"
 #include "teams/screens/TeamPreJoinPopupController.h"
 #include "teams/screens/TeamPanelManager.h"
+#include "teams/screens/ITeamsTournamentPopups.h"
+#include "teams/screens/ITeamsTournamentTutorial.h"
+#include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "teams/state/TeamConfig.h"
 #include "teams/state/TeamGeneralData.h"
 #include "teams/state/TeamStorageManager.h"
@@ -115,6 +118,27 @@ TEST_F(TeamPanelTest, ThePreJoinInvitationShowsByItselfAndItsJoinButtonOpensTheJ
   EXPECT_TRUE(join->parent->ActiveSelf()) << "the Join page shows";
   panel.ClosePopup();
   harness.RunFrames(60);
+}
+
+// The teams tournament's views reach the map: its join popup through the map's queue is the tournament's
+// own (random search and the team panel), and its standings reach the map's tutorial manager.
+TEST_F(TeamPanelTest, TheTournamentsJoinPopupAndTutorialAreTheMapsOwn) {
+  Visit();
+  harness.RunFor(0.3);
+  scene->Container().Resolve<PopupManager>().ClosePopups(true);
+  harness.RunFor(1.0);
+  scene->Container().Resolve<teams::ITeamsTournamentPopups>().ShowJoinPopup();
+  harness.RunFor(1.0);
+  teams::TeamsTournamentJoinPopupController* popup = nullptr;
+  for (engine::GameObject* object : harness.Engine().AllGameObjects())
+    if (!object->IsDestroying())
+      if (auto* found = object->GetComponent<teams::TeamsTournamentJoinPopupController>()) popup = found;
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(popup->randomSearchButton, nullptr);
+  EXPECT_NE(popup->continueButton, nullptr);
+  auto* tutorial = scene->Container().TryResolve<teams::ITeamsTournamentTutorial>();
+  ASSERT_NE(tutorial, nullptr) << "the standings start the tournament tutorial through the map";
+  EXPECT_FALSE(tutorial->HasTeamsTournamentTutorial()) << "not before its tutorial's condition holds";
 }
 
 }  // namespace

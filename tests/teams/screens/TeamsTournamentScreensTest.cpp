@@ -17,6 +17,7 @@
 #include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/screens/UserEntityController.h"
+#include "ui/kit/StickyScrollView.h"
 #include "ui/kit/TimerController.h"
 
 namespace tilvane::teams {
@@ -115,6 +116,25 @@ TEST_F(TeamsTournamentScreensTest, OwnRowsShowUnsentCrownsWhileActiveAndTheFetch
     engine::Destroy(popup.gameObject());
     harness.RunFrames(1);
   }
+}
+
+TEST_F(TeamsTournamentScreensTest, AnOwnRowInSightIsNotPinnedOnEitherTab) {
+  TopFive();
+  Data().TopTeamsRecord[2].IsOwnerRecord = true;
+  for (int rank = 1; rank <= 5; ++rank)
+    Data().PlayersRecords.push_back(Record{.IsOwnerRecord = rank == 3,
+                                           .UserName = "p" + std::to_string(rank),
+                                           .Ranking = rank,
+                                           .MedalAmount = std::to_string(20 - rank),
+                                           .Metadata = R"({"displayName":"P"})",
+                                           .Id = "p" + std::to_string(rank)});
+  auto& popup = OpenPopup();
+  harness.RunFrames(3);
+  EXPECT_EQ(popup.teamsStickyScrollView->State(), ui::OwnerRecordPositionState::Inside);
+  popup.ChangeTabs(TeamTournamentsTab::Players);
+  harness.RunFrames(3);
+  EXPECT_EQ(popup.playersStickyScrollView->State(), ui::OwnerRecordPositionState::Inside)
+      << "a tab opened later places its pinned copies once laid out";
 }
 
 TEST_F(TeamsTournamentScreensTest, TabsSwitchTheirViewsAndAnUnknownTabIsAnError) {
