@@ -42,6 +42,30 @@ gui::Button& TextButton(GameObject& parent, const char* name, const char* sprite
   return button;
 }
 
+// A pass's golden ticket advert on the panel: the text, the pass's time left and a button to its purchase
+// popup.
+template <class TMini>
+GameObject& PassAdvert(GameObject& panel, const char* name, const char* key, const char* english) {
+  GameObject& pass = Child(panel, name);
+  Place(pass, {760, 70}, {0, -170});
+  Picture(pass, "panel_light");
+  auto& mini = pass.AddComponent<TMini>();
+  Localized(pass, "Text", 26, {420, 60}, {-150, 0}, key, english);
+  GameObject& timer = Child(pass, "Timer");
+  Place(timer, {150, 50}, {150, 0});
+  auto& passTimer = timer.AddComponent<ui::TimerController>();
+  passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
+  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
+  passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
+  passTimer.remainedDaysLabel.defaultValue = "{0} days";
+  mini.eventTimer = &passTimer;
+  mini.button = &PressButton(pass, "Button", "button_green", {120, 60}, {310, 0});
+  GameObject& ticket = Child(mini.button->gameObject(), "Ticket");
+  Place(ticket, {70, 52});
+  Picture(ticket, "pass_ticket");
+  return pass;
+}
+
 template <class TView>
 void LivesPopup(GameObject& root, bool level) {
   ui::BuildTitledPopupFrame(root, "popup.lives", "Lives");
@@ -92,25 +116,12 @@ void LivesPopup(GameObject& root, bool level) {
   view.buyButton = &buy;
   view.playButton = &TextButton(panel, "PlayButton", "button_blue", {340, 110}, {190, -230}, "lives.play", "Play");
 
-  // The season pass's golden ticket advert: its time left and a button to its purchase popup.
-  GameObject& pass = Child(panel, "SeasonPassAddition");
-  Place(pass, {760, 70}, {0, -170});
-  Picture(pass, "panel_light");
-  auto& mini = pass.AddComponent<live_events::SeasonPassMiniPopupController>();
-  Localized(pass, "Text", 26, {420, 60}, {-150, 0}, "pass.goldenTicketAdvert", "Get the golden ticket before the season ends!");
-  GameObject& timer = Child(pass, "Timer");
-  Place(timer, {150, 50}, {150, 0});
-  auto& passTimer = timer.AddComponent<ui::TimerController>();
-  passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
-  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
-  passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
-  passTimer.remainedDaysLabel.defaultValue = "{0} days";
-  mini.eventTimer = &passTimer;
-  mini.button = &PressButton(pass, "Button", "button_green", {120, 60}, {310, 0});
-  GameObject& ticket = Child(mini.button->gameObject(), "Ticket");
-  Place(ticket, {70, 52});
-  Picture(ticket, "pass_ticket");
-  view.seasonPassPopupAddition = &pass;
+  // The passes' golden ticket adverts, one place for both: the pass's time left and a button to its purchase
+  // popup.
+  view.seasonPassPopupAddition = &PassAdvert<live_events::SeasonPassMiniPopupController>(
+      panel, "SeasonPassAddition", "pass.goldenTicketAdvert", "Get the golden ticket before the season ends!");
+  view.rewardPassPopupAddition = &PassAdvert<live_events::RewardPassMiniPopupController>(
+      panel, "RewardPassAddition", "pass.rewardTicketAdvert", "Get the reward pass's golden ticket before it ends!");
   // What the running promotions show beside the lives (an event's teaser, an offer's banner), in a row
   // under the popup.
   GameObject& placements = Child(root, "Placements");
