@@ -20,7 +20,10 @@
 #include "economy/offers/OfferManager.h"
 #include "economy/screens/OfferPlacementCardController.h"
 #include "live_events/screens/UIPlacementSeasonPassOfferCardController.h"
+#include "live_events/framework/LiveEventTime.h"
 #include "live_events/season_pass/RewardPassManager.h"
+#include "platform/core/Clock.h"
+#include "server/LiveEventConfigReceivers.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "meta/flow/OfferPopupHandlers.h"
 #include "storage/SeasonPassBaseData.h"
@@ -240,9 +243,18 @@ TEST_F(LivesPopupTest, TheTicketAdvertIsTheSeasonPasssElseTheRewardPasss) {
   auto& season = App<live_events::SeasonPassManager>();
   auto& reward = App<live_events::RewardPassManager>();
   season.CheckEventActivation();
-  reward.CheckEventActivation();
   ASSERT_TRUE(season.IsEventActive()) << "the authored season runs";
-  ASSERT_TRUE(reward.IsEventActive()) << "the authored reward pass runs";
+  // The reward pass runs from a block of the live configuration, as the server hands it one.
+  server::SeasonPassServerBlock block;
+  const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+  block.number = 1;
+  block.preStartTime = now - 3600;
+  block.startTime = now - 60;
+  block.endTime = block.deadline = now + 86400;
+  block.duration = 24;
+  App<server::LiveEventConfigReceivers>().rewardPass.SaveLiveEventData(block);
+  reward.CheckEventActivation();
+  ASSERT_TRUE(reward.IsEventActive());
   struct Case {
     const char* name;
     bool seasonBought, rewardBought, seasonShown, rewardShown;
