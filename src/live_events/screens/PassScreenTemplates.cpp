@@ -504,9 +504,9 @@ void BuildTicketCard(GameObject& root) {
   auto& card = root.AddComponent<TCard>();
   Picture(root, "panel_light");
   PictureChild(root, "Ticket", "pass_ticket", {100, 74}, {-70, 30});
-  Localized(root, "Title", 26, {150, 40}, {50, 55}, "pass.goldenTicketCard", "Golden ticket");
+  Localized(root, "Title", 22, {150, 64}, {52, 50}, "pass.goldenTicketCard", "Golden ticket");
   GameObject& timerObject = Child(root, "Timer");
-  Place(timerObject, {150, 40}, {50, 15});
+  Place(timerObject, {150, 40}, {45, 5});
   auto& timer = timerObject.AddComponent<ui::TimerController>();
   timer.remainedTimeText = &Label(timerObject, "Time", 24, {150, 40}, {});
   timer.remainedDaysText = &Label(timerObject, "Days", 24, {150, 40}, {});
