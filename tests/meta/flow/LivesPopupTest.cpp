@@ -277,5 +277,23 @@ TEST_F(LivesPopupTest, TheTicketAdvertIsTheSeasonPasssElseTheRewardPasss) {
   }
 }
 
+// An offer's card leaves the slot's row once its offer has ended, while the popup stays open.
+TEST_F(LivesPopupTest, AnOffersCardHidesOnceItsOfferEnds) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  auto& offers = App<economy::OfferManager>();
+  ASSERT_TRUE(offers.DebugActivateOffer(app::OfferType::Special));
+  LivesPopupView& view = Open();
+  economy::OfferPlacementCardController* card = view.gameObject().GetComponentInChildren<economy::OfferPlacementCardController>(true);
+  ASSERT_NE(card, nullptr);
+  const engine::Ref<economy::OfferPlacementCardController> alive(card);
+  EXPECT_TRUE(card->gameObject().ActiveSelf());
+  offers.SetActiveOffers({});
+  harness.RunFor(1.5);
+  ASSERT_TRUE(alive) << "the lives popup is still open";
+  EXPECT_FALSE(card->gameObject().ActiveSelf());
+  EXPECT_FALSE(card->OnButtonClick()) << "an ended offer opens nothing";
+}
+
 }  // namespace
 }  // namespace tilvane::meta
