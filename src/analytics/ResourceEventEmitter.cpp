@@ -87,4 +87,8 @@ void ResourceEventEmitter::SourceLifeOnBuy(int count, int price) {
        [&] { Source(R::Life, count); });
 }
 
+void ResourceEventEmitter::SinkCoins(int amount) {
+  Pass("Resource.SinkCoins", [](IResourceEventEmitter&) {}, [&] { Sink(R::Coin, amount); });
+}
+
 }  // namespace tilvane::analytics

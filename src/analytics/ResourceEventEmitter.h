@@ -32,6 +32,8 @@ class ResourceEventEmitter {
   void SinkHeart(int count);
   void SourceLifeOnCharge(int count);
   void SourceLifeOnBuy(int count, int price);
+  // Coins paid for a price that has no operation of its own (a restart, a ticket, a spin).
+  void SinkCoins(int amount);
 
  private:
   template <class First, class Then>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/di/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -85,15 +86,14 @@ class TemplateObjectProvider final : public di::Provider {
   T* _component = nullptr;
 };
 
-// Makes a T from the object template at the resource path passed to Create; the view is injected.
+// Makes a T from the object template at the resource path passed to Create; the view and every injectable
+// component of its objects are injected before they wake.
 template <class T>
 class TemplatePathRecipe final : public di::IFactory<T*, std::string> {
  public:
   explicit TemplatePathRecipe(di::DiContainer& container) : _container(container) {}
   T* Create(std::string path) override {
-    T& component = engine::Resources::Instantiate<T>(path);
-    _container.Inject(component);
-    return &component;
+    return &di::detail::InstantiateInjected<T>(_container, path, di::Placement{});
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "analytics/BusinessEventEmitter.h"
 #include "analytics/ResourceEventEmitter.h"
+#include "analytics/SponsoringEventEmitter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,6 @@
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "platform/di/Injector.h"
-#include "platform/services/AnalyticsRecorder.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
@@ -74,7 +74,7 @@ void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
 }
 
 void EconomyAnalyticsAdapter::Inject(di::Injector& in) {
-  in.Optional(_recorder).Optional(_business).Optional(_resources);
+  in.Optional(_business).Optional(_resources).Optional(_sponsoring);
 }
 
 void EconomyAnalyticsAdapter::Purchase(const app::ShopPackage& package, const std::string& purchaseToken) {
@@ -89,11 +89,12 @@ void EconomyAnalyticsAdapter::SinkBoosterOrPowerUp(app::ResourceType type, int c
 }
 
 void EconomyAnalyticsAdapter::SinkCoins(int amount) {
-  if (_recorder == nullptr) return;
-  _recorder->Record({ResourceService,
-                     "sink",
-                     {{"resource", std::int64_t{static_cast<int>(app::ResourceType::Coin)}},
-                      {"amount", std::int64_t{amount}}}});
+  if (_resources != nullptr) _resources->SinkCoins(amount);
+}
+
+void EconomyAnalyticsAdapter::BuyBoosterOrPowerUp(app::ResourceType type, int count, int price, bool isPrepaid,
+                                                  app::CoreLevelContext context) {
+  if (_resources != nullptr) _resources->BuyBoosterOrPowerUp(type, count, price, isPrepaid, context);
 }
 
 void EconomyAnalyticsAdapter::LivesBought(int count, int price) {
@@ -104,6 +105,10 @@ void EconomyAnalyticsAdapter::LivesBought(int count, int price) {
 
 void EconomyAnalyticsAdapter::SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) {
   if (_resources != nullptr) _resources->SourceResourcesFromLuckyWheel(step, items);
+}
+
+void EconomyAnalyticsAdapter::SponsoredLuckyWheelRewardClaimed(int step, const std::vector<app::ShopItem>& items) {
+  if (_sponsoring != nullptr) _sponsoring->OnLuckyWheelRewardClaim(step, items);
 }
 
 }  // namespace tilvane::app

@@ -16,6 +16,7 @@
 namespace tilvane::analytics {
 class BusinessEventEmitter;
 class ResourceEventEmitter;
+class SponsoringEventEmitter;
 }  // namespace tilvane::analytics
 
 namespace tilvane::app {
@@ -31,9 +32,6 @@ class Injector;
 }
 namespace tilvane::economy {
 class LuckyBetManager;
-}
-namespace tilvane::services {
-class AnalyticsRecorder;
 }
 namespace tilvane::live_events {
 class NLTicketManager;
@@ -94,25 +92,25 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
 };
 
 // The economy's reports through the analytics families: a purchase to the business family (and its coins to
-// the resource family), boosters used, lives bought and the wheel's rewards to the resource family. Coins spent, which
-// the spending features report by their own operations, go to the services' recorder as one "sink" line
-// under the resource events. The purchase token is not written there (it stays between the store and the
-// server).
+// the resource family); boosters and power-ups bought and used, coins spent, lives bought and the wheel's
+// rewards to the resource family, a sponsor's wheel's rewards to the sponsoring family. The purchase token goes only to the business family, which keeps it out of
+// what it sends.
 class EconomyAnalyticsAdapter final : public economy::IEconomyAnalytics {
  public:
-  static constexpr const char* ResourceService = "Resource";
-
   void Inject(di::Injector& in);
   void Purchase(const app::ShopPackage& package, const std::string& purchaseToken) override;
   void SinkBoosterOrPowerUp(app::ResourceType type, int count, bool isPrepaid) override;
   void SinkCoins(int amount) override;
+  void BuyBoosterOrPowerUp(app::ResourceType type, int count, int price, bool isPrepaid,
+                           app::CoreLevelContext context) override;
   void LivesBought(int count, int price) override;
   void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override;
+  void SponsoredLuckyWheelRewardClaimed(int step, const std::vector<app::ShopItem>& items) override;
 
  private:
-  services::AnalyticsRecorder* _recorder = nullptr;
   analytics::BusinessEventEmitter* _business = nullptr;
   analytics::ResourceEventEmitter* _resources = nullptr;
+  analytics::SponsoringEventEmitter* _sponsoring = nullptr;
 };
 
 }  // namespace tilvane::app

@@ -50,9 +50,8 @@ bool BuyItemPopupController::OnBuyButtonClick() {
                          _resourceType == ResourceType::RainbowPowerUp ||
                          _resourceType == ResourceType::DoubleRocketPowerUp;
   const ShopOpenSource source = isPowerUp ? ShopOpenSource::PreMatch : ShopOpenSource::InMatch;
-  if (!_resourceManager->Buy(package.Price, source)) return false;
+  if (!_resourceManager->BuyBoosterOrPowerUp(package, _resourceType, _coreLevelContext, source)) return false;
   _bought = true;
-  _resourceManager->GrantItems(package.Items);
   ClosePopup();
   if (_onComplete) _onComplete();
   return true;

@@ -1,4 +1,4 @@
-// How an offer popup's card shines are timed across its cards: the screens above the offers own the shine
+// How the card shines of an offer or pass popup are timed across its cards: the screens above own the shine
 // timing, and the composition binds it. Without one the shines do not play.
 #pragma once
 #include <vector>

@@ -27,6 +27,8 @@
 #include "storage/IPlayerCohort.h"
 #include "app/services/PreLevelData.h"
 #include "platform/core/Random.h"
+#include "economy/shop/LifeManager.h"
+#include "economy/shop/ResourceManager.h"
 #include "platform/di/Injector.h"
 #include "storage/AdNetworkData.h"
 #include "storage/BinaryDate.h"
@@ -161,7 +163,9 @@ void AdNetworkManager::Inject(di::Injector& in) {
       .Optional(_remoteAdNetworksConfig)
       .Optional(_buildConfigs)
       .Optional(_serverStorageManager)
-      .Optional(_locationHelper);
+      .Optional(_locationHelper)
+      .Optional(_lifeManager)
+      .Optional(_resourceManager);
 }
 
 const app::AdZoneConfig& AdNetworkManager::GetAdZoneConfig(AdZone adZone) const {
@@ -442,6 +446,18 @@ void AdNetworkManager::ClaimReward(AdZone adZone) {
     case AdZone::ExtraGem:
       RecordUse(adZone, true);
       break;
+    case AdZone::FreeLife: {
+      RecordUse(adZone, true);
+      // Lives go through the life manager, so the charge clock and the limit stay right.
+      const app::ShopItem reward = GetAdReward(adZone);
+      if (reward.Count <= 0) break;
+      if (reward.ResourceType == app::ResourceType::Life && _lifeManager != nullptr) {
+        _lifeManager->ChangeLivesCount(reward.Count);
+      } else if (_resourceManager != nullptr) {
+        _resourceManager->GrantItem(reward);
+      }
+      break;
+    }
     case AdZone::FreeRainbow:
       if (_levelPresence->IsInLevel()) {
         RecordUse(adZone, false);

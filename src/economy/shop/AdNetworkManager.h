@@ -66,6 +66,8 @@ class PlayerPrefsManager;
 namespace tilvane::economy {
 
 class ILevelPresence;
+class LifeManager;
+class ResourceManager;
 
 class AdNetworkManager : public di::IInitializable, public di::ITickable {
  public:
@@ -154,6 +156,9 @@ class AdNetworkManager : public di::IInitializable, public di::ITickable {
   storage::IPlayerCohort* _playerCohort = nullptr;
   app::PreLevelData* _preLevelData = nullptr;
   ILevelPresence* _levelPresence = nullptr;
+  // Give the free-life advert's reward; absent in narrow tests.
+  LifeManager* _lifeManager = nullptr;
+  ResourceManager* _resourceManager = nullptr;
   analytics::AnalyticsEventEmitter* _analyticsEventEmitter = nullptr;
   std::vector<AdNetworkSdkManager*> _providers;
   // Absent in narrow tests: then the first network that serves rewarded adverts plays them.

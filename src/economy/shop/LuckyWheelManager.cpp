@@ -189,7 +189,12 @@ void LuckyWheelManager::GrantLuckyWheelReward(bool sponsored, const app::ShopIte
   if (!items.empty() && _rewardManager != nullptr) _rewardManager->GrantRewards(items);
   if (!items.empty() && _analytics != nullptr) {
     try {
-      _analytics->SourceResourcesFromLuckyWheel(stepBefore, items);
+      // A sponsor's wheel is reported to the sponsor's events, which carry the prize as their sources.
+      if (sponsored) {
+        _analytics->SponsoredLuckyWheelRewardClaimed(stepBefore, items);
+      } else {
+        _analytics->SourceResourcesFromLuckyWheel(stepBefore, items);
+      }
     } catch (const std::exception& e) {
       app::LogHelper::WriteError(std::string("[LuckyWheelManager]: the reward report failed: ") + e.what());
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/config/ShopPackage.h"
+#include "app/config/ShopPackages.h"
 #include "app/services/DateTime.h"
 #include "app/services/LogHelper.h"
 #include "economy/shop/IEconomyAnalytics.h"
@@ -73,15 +74,44 @@ void ResourceManager::ResetCash(int cash) { _playerPrefsManager->ResourcesData->
 
 int ResourceManager::CurrentPlayerCoin() const { return _playerPrefsManager->ResourcesData->Coins(); }
 
-bool ResourceManager::Buy(int coins) {
+bool ResourceManager::TakeCoins(int coins) {
   if (CurrentPlayerCoin() < coins) return false;
   ChangeGemAmount(-coins);
   return true;
 }
 
+bool ResourceManager::Buy(int coins) {
+  if (!TakeCoins(coins)) return false;
+  Report([coins](IEconomyAnalytics& analytics) { analytics.SinkCoins(coins); });
+  return true;
+}
+
+bool ResourceManager::BuyBoosterOrPowerUp(const app::PurchasableItem& package, app::ResourceType type,
+                                          app::CoreLevelContext context, ShopOpenSource shopOpenSource) {
+  if (CurrentPlayerCoin() < package.Price) {
+    _shopStateManager->OpenShopOnDemand(shopOpenSource);
+    return false;
+  }
+  {
+    // Held together: a process killed here has either paid and received the package or neither.
+    const auto hold = _playerPrefsManager->ResourcesData->HoldSaves();
+    TakeCoins(package.Price);
+    GrantItems(package.Items);
+  }
+  int count = 0;
+  for (const app::ShopItem& item : package.Items)
+    if (item.ResourceType == type) count += item.Count;
+  const bool isPrepaid = type == app::ResourceType::BombBlasterPowerUp || type == app::ResourceType::RainbowPowerUp ||
+                         type == app::ResourceType::DoubleRocketPowerUp;
+  const int price = package.Price;
+  Report([=](IEconomyAnalytics& analytics) { analytics.BuyBoosterOrPowerUp(type, count, price, isPrepaid, context); });
+  return true;
+}
+
 bool ResourceManager::BuyHeart(const app::ShopPackage& lifeOffer) {
   const int price = ListPrice(lifeOffer);
-  if (!Buy(price)) return false;
+  // The lives' own report says what the coins bought.
+  if (!TakeCoins(price)) return false;
   storage::ResourcesData& r = *_playerPrefsManager->ResourcesData;
   const int before = r.Lives();
   if (_lifeManager != nullptr) {
@@ -125,7 +155,6 @@ void ResourceManager::ChangeGemAmount(int amount) {
   if (amount < 0) {
     const int spent = _ddaDataManager->GetContextData(app::CoreLevelContext::Main).levelSinkCoins;
     _ddaDataManager->SetField(app::CoreLevelContext::Main, server::DDAFieldEnum::levelSinkCoins, spent - amount);
-    Report([amount](IEconomyAnalytics& analytics) { analytics.SinkCoins(-amount); });
   }
 }
 

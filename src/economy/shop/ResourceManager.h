@@ -9,9 +9,13 @@
 #include "app/config/ShopItem.h"
 #include "economy/shop/ShopOpenSource.h"
 
+#include "app/config/CoreLevelContext.h"
+#include "app/config/ResourceType.h"
+
 namespace tilvane::app {
+struct PurchasableItem;
 struct ShopPackage;
-}
+}  // namespace tilvane::app
 
 namespace tilvane::di {
 class Injector;
@@ -38,10 +42,18 @@ class ResourceManager {
 
   // The player's coin balance.
   int CurrentPlayerCoin() const;
-  // Takes the coins and returns true; with too few, changes nothing and returns false.
+  // Takes the coins, reports them spent and returns true; with too few, changes nothing and returns false.
   bool Buy(int coins);
   // The same, opening the shop for the source when the coins are short.
   bool Buy(int coins, ShopOpenSource shopOpenSource);
+  // Takes the coins like Buy but reports nothing: for a purchase its caller reports through its own
+  // operation (an extra move), so that the coins are not counted twice.
+  bool TakeCoins(int coins);
+  // A power-up (pre-level) or in-level booster package bought for its price in coins: the coins taken and the
+  // package's items given in one write of the balances, then reported as the purchase of `type` in `context`.
+  // With too few coins nothing changes, the shop opens for the source and the result is false.
+  bool BuyBoosterOrPowerUp(const app::PurchasableItem& package, app::ResourceType type,
+                           app::CoreLevelContext context, ShopOpenSource shopOpenSource);
   // The lives popup's refill: false when the coins are short of the offer's price (its discounted price while
   // it has a discount); otherwise spends the price, fills the lives to the maximum and returns true.
   bool BuyHeart(const app::ShopPackage& lifeOffer);
@@ -51,8 +63,8 @@ class ResourceManager {
   bool BuyNLLevelShuffle(int coins);
   // True when the player has the coins; otherwise opens the shop for the source and returns false.
   bool HasEnoughCoinsOrOpenShop(int coins, ShopOpenSource shopOpenSource);
-  // Changes the coin balance; coins taken count as spent on the main level being attempted and are reported
-  // as spent.
+  // Changes the coin balance; coins taken count as spent on the main level being attempted (the purchases
+  // above report them).
   virtual void ChangeGemAmount(int amount);
   void ChangePowerUpAmountOfType(app::PowerUpType powerUpType, int delta);
   // Takes one power-up of the type from the stock and reports it spent.

@@ -133,7 +133,8 @@ void LosePopupController::OnBuyMovesClick() {
     return;
   }
   if (resources.Coins() >= offer.Price) {
-    _resourceManager->Buy(offer.Price, economy::ShopOpenSource::PostMatch);
+    // The continue reports the coins as the extra move's price.
+    _resourceManager->TakeCoins(offer.Price);
     Continue(offer);
     return;
   }

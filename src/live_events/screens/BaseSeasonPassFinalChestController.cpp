@@ -91,12 +91,15 @@ void BaseSeasonPassFinalChestController::OnCollect() {
   }
   popup->SetBlocker(true);
   BaseSeasonPassManager* pass = &GetManager();
-  popup->FadePopup(0.0f, [self, popup, pass] {
-    pass->ClaimFinalChest();
+  // The popup stays faded out while the rewards canvas shows the chest, and comes back when it closes.
+  const auto fadeIn = [self, popup] {
     if (popup) popup->FadePopup(1.0f, [popup] {
       if (popup) popup->SetBlocker(false);
     });
     if (self) self->SetupCardState();
+  };
+  popup->FadePopup(0.0f, [pass, fadeIn] {
+    if (!pass->ClaimFinalChest(fadeIn)) fadeIn();
   });
 }
 

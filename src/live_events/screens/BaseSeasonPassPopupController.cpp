@@ -10,6 +10,7 @@
 #include "live_events/screens/SeasonPassProgressbarController.h"
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
+#include "economy/screens/IOfferShineTiming.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -27,6 +28,7 @@ void BaseSeasonPassPopupController::Inject(di::Injector& in) {
   in.Optional(_stepCardFactory)
       .Optional(_uiEventManager)
       .Optional(_shopData)
+      .Optional(_shineTiming)
       .Optional(_playerPrefsManager)
       .Optional(_host)
       .Optional(_uiPrefabs);

@@ -27,8 +27,9 @@ struct SeasonPassBaseConfigs;
 struct UIPrefabs;
 }  // namespace tilvane::app
 namespace tilvane::economy {
+class IOfferShineTiming;
 class ShopData;
-}
+}  // namespace tilvane::economy
 namespace tilvane::engine {
 class GameObject;
 }
@@ -85,6 +86,8 @@ class BaseSeasonPassPopupController : public ui::PopupController, public di::IIn
   static constexpr const char* SeasonPassCheckpointId = "SeasonPass";
   static constexpr const char* RewardPassCheckpointId = "RewardPass";
   BaseSeasonPassStepCardController::Factory* GetCardFactory() { return _stepCardFactory; }
+  // Times the card shines of the track; null where the screens above bind none (then they do not play).
+  economy::IOfferShineTiming* GetShineTiming() { return _shineTiming; }
   virtual void HandleProgressOrTutorial();
   virtual BaseSeasonPassHintPageController* CreateInfoPopup(std::function<void()> onClose) = 0;
   virtual ui::BaseSeasonPassPurchasePopupController::Factory* GetPurchaseFactory() = 0;
@@ -116,6 +119,7 @@ class BaseSeasonPassPopupController : public ui::PopupController, public di::IIn
 
   ui::UIEventManager* _uiEventManager = nullptr;
   economy::ShopData* _shopData = nullptr;
+  economy::IOfferShineTiming* _shineTiming = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   IPassPopupHost* _host = nullptr;
   const app::UIPrefabs* _uiPrefabs = nullptr;

@@ -21,6 +21,9 @@ namespace tilvane::app {
 struct SeasonPassBaseConfigs;
 class UiSfxManager;
 }  // namespace tilvane::app
+namespace tilvane::economy {
+class ShopShineEffect;
+}
 namespace tilvane::engine {
 class GameObject;
 }
@@ -94,6 +97,8 @@ class BaseSeasonPassStepCardController : public engine::Component, public di::II
   engine::GameObject* particleEffect = nullptr;
   LockAnimationController* seasonPassLockAnimationController = nullptr;
   engine::GameObject* decorationLabel = nullptr;
+  // The sweep over the card; the track staggers the cards' sweeps along its steps.
+  economy::ShopShineEffect* shine = nullptr;
 
   // The state from the data: only Locked, Claimed or ReadyToClaim.
   SeasonPassStepCardState GetCardState();

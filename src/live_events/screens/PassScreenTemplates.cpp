@@ -4,6 +4,10 @@
 
 #include "app/config/UIPrefabs.h"
 #include "economy/screens/PurchaseButtonController.h"
+#include "economy/screens/ShopShineEffect.h"
+#include "economy/screens/DiscountBadgeController.h"
+#include "live_events/screens/UIPlacementSeasonPassOfferCardController.h"
+#include "ui/UIPlacementElement.h"
 #include "live_events/screens/BaseSeasonPassFacade.h"
 #include "live_events/screens/BaseSeasonPassFinalChestController.h"
 #include "live_events/screens/BaseSeasonPassPurchaseButtonController.h"
@@ -123,6 +127,13 @@ void BuildCard(GameObject& root, bool golden, bool special, bool rewardPass) {
   Localized(extraMove, "Text", 26, {120, 40}, {}, "pass.extraMove", "Extra moves", golden ? Ink : Color::White());
   card.extraMoveBoosterText = &Hidden(extraMove);
   (void)special;
+  GameObject& shine = Child(back, "Shine");
+  Place(shine, {220, 290});
+  card.shine = &shine.AddComponent<economy::ShopShineEffect>();
+  GameObject& strip = Hidden(Child(shine, "Strip"));
+  card.shine->strip = &Place(strip, {50, 290});
+  Picture(strip, "white", Color{1, 1, 1, 0.3f});
+  card.shine->sweepWidth = 220;
   // The state's marks over the content.
   GameObject& collect = PictureChild(back, "CollectTitle", "button_green", {190, 56}, {0, -128});
   collect.GetComponent<gui::Image>()->raycastTarget = true;
@@ -486,7 +497,40 @@ void BuildPerkPopup(GameObject& root, const char* sprite, const char* key, const
   Localized(popup.button->gameObject(), "Text", 42, {340, 100}, {}, "pass.ok", "OK", Color::White());
 }
 
+template <class TCard>
+void BuildTicketCard(GameObject& root) {
+  Place(root, {260, 190});
+  root.AddComponent<ui::UIPlacementElement>();
+  auto& card = root.AddComponent<TCard>();
+  Picture(root, "panel_light");
+  PictureChild(root, "Ticket", "pass_ticket", {100, 74}, {-70, 30});
+  Localized(root, "Title", 22, {150, 64}, {52, 50}, "pass.goldenTicketCard", "Golden ticket");
+  GameObject& timerObject = Child(root, "Timer");
+  Place(timerObject, {150, 40}, {45, 5});
+  auto& timer = timerObject.AddComponent<ui::TimerController>();
+  timer.remainedTimeText = &Label(timerObject, "Time", 24, {150, 40}, {});
+  timer.remainedDaysText = &Label(timerObject, "Days", 24, {150, 40}, {});
+  timer.remainedDaysLabel.tableEntryReference.key = "timer.days";
+  timer.remainedDaysLabel.defaultValue = "{0} days";
+  card.timerController = &timer;
+  GameObject& badge = PictureChild(root, "DiscountBadge", "badge_red", {90, 44}, {90, 80});
+  auto& discount = badge.AddComponent<economy::DiscountBadgeController>();
+  discount.discountText = &Label(badge, "Text", 24, {86, 40}, {}, Color::White());
+  card.discountBadgeContainer = &badge;
+  card.discountBadgeController = &discount;
+  card.button = &PressButton(root, "Button", "button_green", {200, 56}, {0, -60});
+  Localized(card.button->gameObject(), "Text", 28, {190, 50}, {}, "pass.buyTicket", "Buy", Color::White());
+}
+
 }  // namespace
+
+void RegisterPassOfferCardTemplate(const std::string& path, bool rewardPass) {
+  if (rewardPass) {
+    engine::Resources::RegisterTemplate(path, BuildTicketCard<UIPlacementRewardPassOfferCardController>);
+  } else {
+    engine::Resources::RegisterTemplate(path, BuildTicketCard<UIPlacementSeasonPassOfferCardController>);
+  }
+}
 
 void RegisterPassScreenTemplates(const app::UIPrefabs& p) {
   using engine::Resources;

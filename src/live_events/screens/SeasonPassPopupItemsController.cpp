@@ -1,5 +1,8 @@
 #include "live_events/screens/SeasonPassPopupItemsController.h"
 
+#include "economy/screens/IOfferShineTiming.h"
+#include "economy/screens/ShopShineEffect.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -75,6 +78,14 @@ void SeasonPassPopupItemsController::Build() {
       checkpoint->SetCollectedState(step);
       _checkPointsList.push_back(checkpoint);
     }
+  }
+  // One shine group per step, free card then golden card, so the sweeps run along the track.
+  if (economy::IOfferShineTiming* timing = popup.GetShineTiming()) {
+    std::vector<std::vector<economy::ShopShineEffect*>> groups(static_cast<std::size_t>(count));
+    for (const auto* row : {&_normalStepCards, &_goldenStepCards})
+      for (std::size_t i = 0; i < row->size() && i < groups.size(); ++i)
+        if (economy::ShopShineEffect* shine = (*row)[i]->shine) groups[i].push_back(shine);
+    timing->SetupShineTimings(popup.gameObject(), groups);
   }
   PlaceLock(Step() + 1);
   if (lockContainer) lockContainer->gameObject().SetActive(!_data->IsAllSeasonPassItemsCollected());

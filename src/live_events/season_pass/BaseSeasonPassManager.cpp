@@ -652,20 +652,22 @@ SeasonPassStepCardState BaseSeasonPassManager::GetFinalChestState() const {
   return claimed ? SeasonPassStepCardState::Locked : SeasonPassStepCardState::Unlocked;
 }
 
-void BaseSeasonPassManager::ClaimFinalChest() {
+bool BaseSeasonPassManager::ClaimFinalChest(std::function<void()> onClosed) {
   const auto* config = GetConfig();
-  if (!config || !_map || GetFinalChestState() != SeasonPassStepCardState::ReadyToClaim) return;
+  if (!config || !_map || GetFinalChestState() != SeasonPassStepCardState::ReadyToClaim) return false;
   const int pack = GetCurrentPackIndex();
-  if (pack < 0 || pack >= static_cast<int>(config->packs.size())) return;
+  if (pack < 0 || pack >= static_cast<int>(config->packs.size())) return false;
   const std::vector<app::ShopItem> items = config->packs[static_cast<std::size_t>(pack)].finalChestItems;
-  _map->ShowRewards(items, [this, items] {
+  _map->ShowRewards(items, [this, items, onClosed = std::move(onClosed)] {
     auto* data = GetData();
     // Closed twice, or claimed meanwhile: the chest is granted once.
     if (!data || data->IsSeasonPassFinalChestClaimed()) return;
     if (_resourceManager) _resourceManager->GrantItems(items);
     data->SetIsSeasonPassFinalChestClaimed(true);
     if (_analytics) _analytics->OnClaimFinalChestReward(GetEventType(), items);
+    if (onClosed) onClosed();
   });
+  return true;
 }
 
 bool BaseSeasonPassManager::CheckReadyRewardPopupStepCondition() const {

@@ -223,8 +223,9 @@ class BaseSeasonPassManager : public LiveEventManager<server::SeasonPassServerBl
   // after, unlocked while the track runs; locked otherwise.
   SeasonPassStepCardState GetFinalChestState() const;
   // Shows the final chest of the current pack in the rewards canvas; on its close every item is granted,
-  // the chest marked claimed and reported. Only when ready to claim and on the map.
-  void ClaimFinalChest();
+  // the chest marked claimed and reported, then `onClosed` runs. Only when ready to claim and on the map:
+  // otherwise nothing shows, `onClosed` never runs and the result is false.
+  bool ClaimFinalChest(std::function<void()> onClosed = {});
   // Ready rewards: the step has reached readyRewardsPopupMinLevel; the milestone (5, 10, ... 30) the step
   // has reached and the popup has not shown yet, else -1.
   bool CheckReadyRewardPopupStepCondition() const;

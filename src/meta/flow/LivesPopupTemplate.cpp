@@ -42,6 +42,30 @@ gui::Button& TextButton(GameObject& parent, const char* name, const char* sprite
   return button;
 }
 
+// A pass's golden ticket advert on the panel: the text, the pass's time left and a button to its purchase
+// popup.
+template <class TMini>
+GameObject& PassAdvert(GameObject& panel, const char* name, const char* key, const char* english) {
+  GameObject& pass = Child(panel, name);
+  Place(pass, {760, 64}, {0, -142});
+  Picture(pass, "panel_light");
+  auto& mini = pass.AddComponent<TMini>();
+  Localized(pass, "Text", 22, {450, 60}, {-140, 0}, key, english);
+  GameObject& timer = Child(pass, "Timer");
+  Place(timer, {150, 50}, {150, 0});
+  auto& passTimer = timer.AddComponent<ui::TimerController>();
+  passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
+  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
+  passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
+  passTimer.remainedDaysLabel.defaultValue = "{0} days";
+  mini.eventTimer = &passTimer;
+  mini.button = &PressButton(pass, "Button", "button_green", {120, 60}, {310, 0});
+  GameObject& ticket = Child(mini.button->gameObject(), "Ticket");
+  Place(ticket, {70, 52});
+  Picture(ticket, "pass_ticket");
+  return pass;
+}
+
 template <class TView>
 void LivesPopup(GameObject& root, bool level) {
   ui::BuildTitledPopupFrame(root, "popup.lives", "Lives");
@@ -58,59 +82,46 @@ void LivesPopup(GameObject& root, bool level) {
 
   // The count beside the heart, in ink on the light panel, where it reads well.
   GameObject& heart = Child(panel, "LivesCount");
-  Place(heart, {360, 180}, {0, 60});
+  Place(heart, {360, 180}, {0, 90});
   GameObject& heartPicture = Child(heart, "Heart");
   Place(heartPicture, {180, 160}, {-80, 0});
   Picture(heartPicture, "sprites/normalLife");
   view.livesCount = &Label(heart, "Count", 80, {140, 160}, {100, 0});
   view.livesCountGameObject = &heart;
   GameObject& infinite = Child(panel, "InfiniteLifeIcon");
-  Place(infinite, {200, 180}, {0, 60});
+  Place(infinite, {200, 180}, {0, 90});
   Picture(infinite, "sprites/InfiniteLife");
   view.infiniteLifeIcon = &infinite;
 
   GameObject& countdown = Child(panel, "DefaultLifeTimer");
-  Place(countdown, {600, 60}, {0, -60});
+  Place(countdown, {600, 60}, {0, -20});
   Localized(countdown, "Caption", 32, {360, 60}, {-110, 0}, "lives.nextLifeIn", "Next life in");
   view.chargeRemainingTime = &Label(countdown, "Time", 36, {200, 60}, {180, 0});
   view.defaultLifeTimer = &countdown;
   GameObject& infiniteTimer = Child(panel, "InfiniteLifeTimer");
-  Place(infiniteTimer, {600, 60}, {0, -60});
+  Place(infiniteTimer, {600, 60}, {0, -20});
   Localized(infiniteTimer, "Caption", 32, {360, 60}, {-110, 0}, "lives.infiniteFor", "Unlimited for");
   view.infiniteLifeRemainingTime = &Label(infiniteTimer, "Time", 36, {200, 60}, {180, 0});
   view.infiniteLifeTimer = &infiniteTimer;
   GameObject& full = Child(panel, "FullLivesText");
-  Place(full, {700, 60}, {0, -120});
+  Place(full, {700, 60}, {0, -75});
   Localized(full, "Text", 32, {700, 60}, {}, "lives.full", "Your lives are full!");
   view.fullLivesText = &full;
 
-  gui::Button& buy = TextButton(panel, "BuyButton", "button_green", {340, 110}, {-190, -230}, "lives.refill", "Refill");
+  gui::Button& buy = TextButton(panel, "BuyButton", "button_green", {340, 110}, {-190, -240}, "lives.refill", "Refill");
   GameObject& coin = Child(buy.gameObject(), "Coin");
   Place(coin, {56, 56}, {-120, 0});
   Picture(coin, "icon_coin");
   view.price = &Label(buy.gameObject(), "Price", 34, {120, 50}, {110, 0}, Color::White());
   view.buyButton = &buy;
-  view.playButton = &TextButton(panel, "PlayButton", "button_blue", {340, 110}, {190, -230}, "lives.play", "Play");
+  view.playButton = &TextButton(panel, "PlayButton", "button_blue", {340, 110}, {190, -240}, "lives.play", "Play");
 
-  // The season pass's golden ticket advert: its time left and a button to its purchase popup.
-  GameObject& pass = Child(panel, "SeasonPassAddition");
-  Place(pass, {760, 70}, {0, -170});
-  Picture(pass, "panel_light");
-  auto& mini = pass.AddComponent<live_events::SeasonPassMiniPopupController>();
-  Localized(pass, "Text", 26, {420, 60}, {-150, 0}, "pass.goldenTicketAdvert", "Get the golden ticket before the season ends!");
-  GameObject& timer = Child(pass, "Timer");
-  Place(timer, {150, 50}, {150, 0});
-  auto& passTimer = timer.AddComponent<ui::TimerController>();
-  passTimer.remainedTimeText = &Label(timer, "Time", 26, {150, 50}, {});
-  passTimer.remainedDaysText = &Label(timer, "Days", 26, {150, 50}, {});
-  passTimer.remainedDaysLabel.tableEntryReference.key = "timer.days";
-  passTimer.remainedDaysLabel.defaultValue = "{0} days";
-  mini.eventTimer = &passTimer;
-  mini.button = &PressButton(pass, "Button", "button_green", {120, 60}, {310, 0});
-  GameObject& ticket = Child(mini.button->gameObject(), "Ticket");
-  Place(ticket, {70, 52});
-  Picture(ticket, "pass_ticket");
-  view.seasonPassPopupAddition = &pass;
+  // The passes' golden ticket adverts, one place for both: the pass's time left and a button to its purchase
+  // popup.
+  view.seasonPassPopupAddition = &PassAdvert<live_events::SeasonPassMiniPopupController>(
+      panel, "SeasonPassAddition", "pass.goldenTicketAdvert", "Get the golden ticket before the season ends!");
+  view.rewardPassPopupAddition = &PassAdvert<live_events::RewardPassMiniPopupController>(
+      panel, "RewardPassAddition", "pass.rewardTicketAdvert", "Get the reward pass's golden ticket before it ends!");
   // What the running promotions show beside the lives (an event's teaser, an offer's banner), in a row
   // under the popup.
   GameObject& placements = Child(root, "Placements");

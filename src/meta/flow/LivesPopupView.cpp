@@ -5,6 +5,7 @@
 #include "app/services/IsolateModeManager.h"
 #include "economy/shop/LifeManager.h"
 #include "app/config/CoreLevelContext.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/PopupManager.h"
@@ -37,6 +38,7 @@ void LivesPopupView::Inject(di::Injector& in) {
       .Optional(_playerPrefsManager)
       .Optional(_lifeManager)
       .Optional(_seasonPassManager)
+      .Optional(_rewardPassManager)
       .Optional(_popupManager)
       .Optional(_taskListData)
       .Optional(_teamGeneralData)
@@ -101,7 +103,10 @@ void LivesPopupView::Start() {
   Show(defaultLifeTimer, !infinite && lives < max);
   if (buyButton != nullptr) buyButton->gameObject().SetActive(!infinite && lives == 0);
   Show(fullLivesText, IsLevelView() ? !infinite && lives >= max : !infinite && lives > 0);
-  Show(seasonPassPopupAddition, _seasonPassManager != nullptr && _seasonPassManager->CanShowPurchasePopups());
+  const bool seasonPassSells = _seasonPassManager != nullptr && _seasonPassManager->CanShowPurchasePopups();
+  Show(seasonPassPopupAddition, seasonPassSells);
+  Show(rewardPassPopupAddition,
+       !seasonPassSells && _rewardPassManager != nullptr && _rewardPassManager->CanShowPurchasePopups());
 
   const engine::Ref<LivesPopupView> self(this);
   if (_playerPrefsManager != nullptr && _playerPrefsManager->ResourcesData != nullptr)

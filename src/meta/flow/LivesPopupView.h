@@ -25,6 +25,7 @@ class Button;
 class Text;
 }  // namespace tilvane::gui
 namespace tilvane::live_events {
+class RewardPassManager;
 class SeasonPassManager;
 }
 namespace tilvane::storage {
@@ -61,6 +62,8 @@ class LivesPopupView : public engine::Component, public di::IInjectable {
   gui::Button* getFreeLivesButton = nullptr;
   gui::Button* getFreeLivesButtonDownPage = nullptr;
   engine::GameObject* seasonPassPopupAddition = nullptr;
+  // The reward pass's golden ticket advert, in the same place: shown only while the season pass's is not.
+  engine::GameObject* rewardPassPopupAddition = nullptr;
   engine::GameObject* fullLivesText = nullptr;
 
   void Inject(di::Injector& in) override;
@@ -85,6 +88,7 @@ class LivesPopupView : public engine::Component, public di::IInjectable {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   economy::LifeManager* _lifeManager = nullptr;
   live_events::SeasonPassManager* _seasonPassManager = nullptr;
+  live_events::RewardPassManager* _rewardPassManager = nullptr;
   PopupManager* _popupManager = nullptr;
   TaskListData* _taskListData = nullptr;
   teams::TeamGeneralData* _teamGeneralData = nullptr;

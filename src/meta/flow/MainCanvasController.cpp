@@ -10,7 +10,7 @@
 #include "meta/flow/InboxButtonController.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/MetaSceneData.h"
-#include "meta/flow/OfferButtonControllers.h"
+#include "economy/screens/OfferButtonControllers.h"
 #include "meta/flow/PopupManager.h"
 #include "meta/flow/ReferralButtonController.h"
 #include "meta/flow/CorePopupHandlers.h"

@@ -29,8 +29,11 @@ namespace tilvane::di {
 class Injector;
 }
 namespace tilvane::economy {
+class DecorativeDoubleOfferButtonController;
+class DoubleOfferButtonController;
 class OfferManager;
-}
+class SpecialOfferButtonController;
+}  // namespace tilvane::economy
 namespace tilvane::gui {
 class Button;
 class CanvasGroup;
@@ -52,15 +55,12 @@ class UIEventManager;
 
 namespace tilvane::meta {
 
-class DecorativeDoubleOfferButtonController;
-class DoubleOfferButtonController;
 class EventButtonController;
 class InboxButtonController;
 class LetterManager;
 class MetaSceneData;
 class PopupManager;
 class ReferralButtonController;
-class SpecialOfferButtonController;
 class WardrobeButtonController;
 
 class MainCanvasController final : public engine::Component {
@@ -74,9 +74,9 @@ class MainCanvasController final : public engine::Component {
   gui::CanvasGroup* canvasGroup = nullptr;
   gui::Button* updateButton = nullptr;
   std::vector<EventButtonController*> buttonControllers;
-  SpecialOfferButtonController* specialOfferButtonController = nullptr;
-  DoubleOfferButtonController* doubleOfferButtonController = nullptr;
-  DecorativeDoubleOfferButtonController* decorativeDoubleOfferButtonController = nullptr;
+  economy::SpecialOfferButtonController* specialOfferButtonController = nullptr;
+  economy::DoubleOfferButtonController* doubleOfferButtonController = nullptr;
+  economy::DecorativeDoubleOfferButtonController* decorativeDoubleOfferButtonController = nullptr;
   InboxButtonController* mainWorldInboxButton = nullptr;
   ReferralButtonController* referralButtonController = nullptr;
   WardrobeButtonController* wardrobeButtonController = nullptr;

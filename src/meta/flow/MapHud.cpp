@@ -16,7 +16,7 @@
 #include "meta/flow/MainCanvasController.h"
 #include "meta/flow/MainCanvasIsolateModeController.h"
 #include "meta/flow/MetaSceneBackController.h"
-#include "meta/flow/OfferButtonControllers.h"
+#include "economy/screens/OfferButtonControllers.h"
 #include "meta/flow/PlayButtonController.h"
 #include "meta/flow/ReferralButtonController.h"
 #include "meta/flow/SettingsButtonController.h"
@@ -284,11 +284,11 @@ void MapHud::Initialize() {
   videoButton.chargedText->SetText("Watch");
   InjectInto(c, videoButton);
   auto& special = SideButton(root, "SpecialOfferButton", "Hud/Offer", "Offer", right, {-110, 180})
-                      .gameObject().AddComponent<SpecialOfferButtonController>();
+                      .gameObject().AddComponent<economy::SpecialOfferButtonController>();
   auto& doubleOffer = SideButton(root, "DoubleOfferButton", "Hud/Offer", "Double", right, {-110, -20})
-                          .gameObject().AddComponent<DoubleOfferButtonController>();
+                          .gameObject().AddComponent<economy::DoubleOfferButtonController>();
   auto& decorative = SideButton(root, "DecorativeDoubleOfferButton", "Hud/Offer", "Decor", right, {-110, -220})
-                         .gameObject().AddComponent<DecorativeDoubleOfferButtonController>();
+                         .gameObject().AddComponent<economy::DecorativeDoubleOfferButtonController>();
   InjectInto(c, special);
   InjectInto(c, doubleOffer);
   InjectInto(c, decorative);

@@ -11,6 +11,8 @@
 
 namespace tilvane::app {
 struct OffersConfig;
+struct RewardPassConfigs;
+struct SeasonPassConfigs;
 struct UIPrefabs;
 }  // namespace tilvane::app
 
@@ -37,5 +39,11 @@ void RegisterTitledPopupTemplate(const std::string& path, const std::string& tit
 }
 
 void RegisterCataloguePopupTemplates(const app::UIPrefabs& prefabs, const app::OffersConfig* offers);
+
+// The cards the placement slots make: one under each path an offer's placements name (its offer's card), and
+// one under each path of the passes' golden-ticket placements (that pass's ticket card). Refused paths are
+// skipped, with a log line; a path registered already keeps its card.
+void RegisterPlacementCardTemplates(const app::OffersConfig* offers, const app::SeasonPassConfigs* seasonPass,
+                                    const app::RewardPassConfigs* rewardPass);
 
 }  // namespace tilvane::meta

@@ -1,5 +1,10 @@
 #include "meta/flow/MetaSceneInstaller.h"
 
+#include "app/config/RewardPassConfigs.h"
+#include "app/config/SeasonPassConfigs.h"
+#include "ui/UIPlacementElement.h"
+#include "ui/UIPlacementManager.h"
+
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -209,7 +214,9 @@ class UnavailableLuckyBetPopupFactory final : public level::LuckyBetPopupFactory
 
 }  // namespace
 
-void MetaSceneInstaller::Inject(di::Injector& in) { in(_uiPrefabs)(_mapSplashInstaller).Optional(_offersConfig); }
+void MetaSceneInstaller::Inject(di::Injector& in) {
+  in(_uiPrefabs)(_mapSplashInstaller).Optional(_offersConfig).Optional(_seasonPassConfigs).Optional(_rewardPassConfigs);
+}
 
 void MetaSceneInstaller::InstallBindings() {
   RegisterMetaSceneTemplates(*_uiPrefabs);
@@ -537,6 +544,11 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   }
   // The popups made from a template their offer names (the factory takes the path first).
   RegisterCataloguePopupTemplates(p, _offersConfig);
+  // The cards of the map's placement slots are made here, so that they reach the map's popups (a ticket
+  // card opens the pass's purchase popup).
+  RegisterPlacementCardTemplates(_offersConfig, _seasonPassConfigs, _rewardPassConfigs);
+  Container.Bind<ui::UIPlacementManager>().AsSingle();
+  Container.BindFactory<ui::UIPlacementElement::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<SpecialOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
   Container.BindFactory<DoubleOfferPopupController::Factory>().FromComponentInNewTemplateAtFirstArgument();
 }

@@ -23,6 +23,8 @@
 
 namespace tilvane::app {
 struct OffersConfig;
+struct RewardPassConfigs;
+struct SeasonPassConfigs;
 struct UIPrefabs;
 }
 
@@ -60,6 +62,8 @@ class MetaSceneInstaller final : public di::Installer {
 
   app::UIPrefabs* _uiPrefabs = nullptr;
   const app::OffersConfig* _offersConfig = nullptr;
+  const app::SeasonPassConfigs* _seasonPassConfigs = nullptr;
+  const app::RewardPassConfigs* _rewardPassConfigs = nullptr;
   IMapSplashInstaller* _mapSplashInstaller = nullptr;
 };
 

@@ -8,6 +8,8 @@
 #include "CompositionFixture.h"
 #include "analytics/IResourceEventEmitter.h"
 #include "analytics/ResourceEventEmitter.h"
+#include "analytics/ISponsoringEventEmitter.h"
+#include "analytics/SponsoringEventEmitter.h"
 #include "app/composition/EconomyAdapters.h"
 #include "app/config/RewardPassConfigs.h"
 #include "app/config/SeasonPassConfigs.h"
@@ -70,14 +72,22 @@ TEST_F(EconomyAdaptersTest, APassRaisesTheLifeLimitOnlyWhileItRunsWithItsLimitRa
   }
 }
 
-// A purchase goes to the business events without its token; spending and the wheel's rewards to the resource
-// events.
+// A purchase goes to the business events without its token; buying and spending, lives bought and the
+// wheel's rewards to the resource events, each passed to the services as the operation, then its sinks and
+// sources.
 // What the resource family's services hear, by operation.
 class HeardResources final : public analytics::IResourceEventEmitter {
  public:
   void InventoryFailed(const std::string&, int, int) override {}
+  void Sink(ResourceType type, int amount) override { Note("Sink", type, amount); }
+  void Source(ResourceType type, int amount) override { Note("Source", type, amount); }
   void SourceGemFromShopPurchase(const std::string& sku, int amount) override {
     heard.push_back("SourceGemFromShopPurchase " + sku + " " + std::to_string(amount));
+  }
+  void BuyBoosterOrPowerUp(ResourceType type, int count, int price, bool isPrepaid, CoreLevelContext context) override {
+    heard.push_back("BuyBoosterOrPowerUp " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count) +
+                    " for " + std::to_string(price) + (isPrepaid ? " prepaid" : "") + " in " +
+                    std::to_string(static_cast<int>(context)));
   }
   void SinkBoosterOrPowerUp(ResourceType type, int count, bool isPrepaid) override {
     heard.push_back("SinkBoosterOrPowerUp " + std::to_string(static_cast<int>(type)) + " " + std::to_string(count) +
@@ -88,13 +98,29 @@ class HeardResources final : public analytics::IResourceEventEmitter {
   void SourceResourcesFromLuckyWheel(int step, const std::vector<ShopItem>& items) override {
     heard.push_back("SourceResourcesFromLuckyWheel " + std::to_string(step) + " " + std::to_string(items.size()));
   }
+  void Note(const char* what, ResourceType type, int amount) {
+    heard.push_back(std::string(what) + " " + std::to_string(static_cast<int>(type)) + " " + std::to_string(amount));
+  }
   std::vector<std::string> heard;
 };
 
-TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheFamiliesAndCoinsSpentTheRecorderWithoutThePurchaseToken) {
+// The sponsor's wheel claims, as heard.
+class HeardSponsoring final : public analytics::ISponsoringEventEmitter {
+ public:
+  void OnRemoteTaskSeen(std::int32_t, bool) override {}
+  void OnLuckyWheelRewardClaim(std::int32_t step, const std::vector<ShopItem>& items) override {
+    heard.push_back("OnLuckyWheelRewardClaim " + std::to_string(step) + " " + std::to_string(items.size()));
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheResourceFamilyAsTheirOperationsWithoutThePurchaseToken) {
   services::AnalyticsRecorder recorder(harness.DataDir() / "analytics.jsonl");
   HeardResources service;
+  HeardSponsoring sponsor;
   di::DiContainer c;
+  c.Bind<analytics::ISponsoringEventEmitter>().FromInstance(sponsor);
+  c.Bind<analytics::SponsoringEventEmitter>().AsSingle();
   c.Bind<services::AnalyticsRecorder>().FromInstance(recorder);
   c.Bind<analytics::IResourceEventEmitter>().FromInstance(service);
   c.Bind<analytics::ResourceEventEmitter>().AsSingle();
@@ -107,18 +133,26 @@ TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheFamiliesAndCoinsSpentTheRe
   reports.Purchase(package, "secret-token-1");
   reports.SinkBoosterOrPowerUp(ResourceType::HammerBooster, 1, false);
   reports.SinkCoins(40);
+  reports.BuyBoosterOrPowerUp(ResourceType::HammerBooster, 3, 900, false, CoreLevelContext::Main);
+  reports.BuyBoosterOrPowerUp(ResourceType::RainbowPowerUp, 1, 0, true, CoreLevelContext::NL);
   reports.LivesBought(4, 900);
   reports.SourceResourcesFromLuckyWheel(2, {{ResourceType::Coin, 30}, {ResourceType::Life, 1}});
+  reports.SponsoredLuckyWheelRewardClaimed(4, {{ResourceType::Coin, 50}});
+  EXPECT_EQ(sponsor.heard, std::vector<std::string>{"OnLuckyWheelRewardClaim 4 1"});
 
-  EXPECT_EQ(service.heard, (std::vector<std::string>{"SourceGemFromShopPurchase sku_coins_1200 1200",
-                                                     "SinkBoosterOrPowerUp 5 1", "SinkGemForRefillLife 900",
-                                                     "SourceLifeOnBuy 4", "SourceResourcesFromLuckyWheel 2 2"}));
-  ASSERT_EQ(recorder.Events().size(), 1u);
-  EXPECT_EQ(recorder.Events()[0].service + "/" + recorder.Events()[0].name, "Resource/sink");
-  EXPECT_EQ(std::get<std::int64_t>(recorder.Events()[0].Parameter("amount")), 40);
-  for (const auto& [key, value] : recorder.Events()[0].parameters) {
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      EXPECT_EQ(text->find("secret-token"), std::string::npos) << key;
+  EXPECT_EQ(service.heard, (std::vector<std::string>{
+                               "SourceGemFromShopPurchase sku_coins_1200 1200", "Source 1 1200",
+                               "SinkBoosterOrPowerUp 5 1", "Sink 5 1",
+                               "Sink 1 40",
+                               "BuyBoosterOrPowerUp 5 3 for 900 in 1", "Sink 1 900", "Source 5 3",
+                               "BuyBoosterOrPowerUp 3 1 for 0 prepaid in 3", "Sink 1 0", "Source 3 1",
+                               "SinkGemForRefillLife 900", "Sink 1 900", "SourceLifeOnBuy 4", "Source 9 4",
+                               "SourceResourcesFromLuckyWheel 2 2", "Source 1 30", "Source 9 1"}));
+  for (const auto& event : recorder.Events()) {
+    for (const auto& [key, value] : event.parameters) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        EXPECT_EQ(text->find("secret-token"), std::string::npos) << event.name << " " << key;
+      }
     }
   }
 }

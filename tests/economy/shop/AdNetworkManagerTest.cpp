@@ -16,6 +16,8 @@
 #include "economy/shop/ApplovinMaxManager.h"
 #include "economy/shop/VideoAdSponsoringNetworkManager.h"
 #include "economy/shop/ILevelPresence.h"
+#include "economy/shop/LifeManager.h"
+#include "app/config/DesignConfigs.h"
 #include "app/services/PreLevelData.h"
 #include "level_scene/testing/AnalyticsBindings.h"
 #include "level_scene/testing/Fakes.h"
@@ -104,6 +106,7 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     di::DiContainer& c = context.Container();
     BindAll(c);
     context.Start();
+    c.Inject(*lives);
     manager = &c.Resolve<AdNetworkManager>();
 
     prefs->CoreGameData->SetCurrentLevel(10);
@@ -135,6 +138,10 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
     c.Bind<AdNetworkSdkManager>().FromInstance(admob);
     c.Bind<app::RemoteAdNetworksConfig>().FromInstance(remote);
     c.Bind<AdNetworkManager>().AsSingle();
+    design.MaxLife = 5;
+    c.Bind<app::DesignConfigs>().FromInstance(design);
+    lives = &engine::GameObject::Create("Lives").AddComponent<LifeManager>();
+    c.Bind<LifeManager>().FromInstance(*lives);
   }
   // Two networks by stage: ApplovinMax first in stage 0, AdMob first in stage 1.
   void UseStages(std::vector<int> stages) {
@@ -172,6 +179,8 @@ class AdNetworkManagerTest : public level::testing::PlayerDataTest {
   services::AnalyticsRecorder recorder{harness.DataDir() / "analytics.jsonl"};
   app::CoroutineHandler* coroutines = nullptr;
   services::AdvertSandbox* sandbox = nullptr;
+  app::DesignConfigs design;
+  LifeManager* lives = nullptr;
   di::Context context;
   AdNetworkManager* manager = nullptr;
 };
@@ -291,6 +300,38 @@ TEST_F(AdNetworkManagerTest, AWatchedAdvertRecordsTheUseAndCompletesASkippedOneD
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(Use(AdZone::ExtraMove).usedInADayCount, 1);
   EXPECT_FALSE(manager->HasAdCondition(AdZone::ExtraMove)) << "just used";
+}
+
+// The free-life advert gives the zone's lives through the life manager, so they stop at the maximum, and
+// counts toward the zone's daily limit; a skipped one gives nothing.
+TEST_F(AdNetworkManagerTest, AWatchedFreeLifeAdvertGivesTheZonesLivesUpToTheMaximum) {
+  struct Case {
+    const char* name;
+    int reward;
+    int livesBefore;
+    int livesAfter;
+  };
+  const Case cases[] = {
+      {"one life of two", 1, 2, 3},
+      {"two lives stop at the maximum", 2, 4, 5},
+      {"full lives stay full", 1, 5, 5},
+  };
+  config.adZoneConfigs[0].adZoneCohortsConfig[0].adZoneSegmentConfigs[0].reward = {app::ResourceType::Life, 0};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    config.adZoneConfigs[0].adZoneCohortsConfig[0].adZoneSegmentConfigs[0].reward.Count = k.reward;
+    prefs->ResourcesData->SetLives(k.livesBefore);
+    prefs->AdNetworkData->SetUsedInADayCount(Use(AdZone::FreeLife), 0);
+    manager->ShowRewardedAd(AdZone::FreeLife, nullptr);
+    sandbox->Finish(services::AdvertSandbox::Outcome::Skipped);
+    EXPECT_EQ(prefs->ResourcesData->Lives(), k.livesBefore) << "skipped";
+    int completed = 0;
+    manager->ShowRewardedAd(AdZone::FreeLife, [&] { ++completed; });
+    sandbox->Finish(services::AdvertSandbox::Outcome::Rewarded);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(prefs->ResourcesData->Lives(), k.livesAfter);
+    EXPECT_EQ(Use(AdZone::FreeLife).usedInADayCount, 1);
+  }
 }
 
 TEST_F(AdNetworkManagerTest, ThePreLevelExtraMoveRewardsTheNextLevel) {

@@ -12,6 +12,7 @@
 #include "app/config/ProgressiveDiscountedPackagesConfigs.h"
 #include "app/config/ShopPackages.h"
 #include "economy/shop/DailyRewardManager.h"
+#include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/LuckyWheelManager.h"
@@ -70,6 +71,20 @@ struct RecordingScreens final : IEconomyUI {
   bool closeAtOnce = true;
 };
 
+// The wheel's reward reports, as text.
+struct WheelReports final : IEconomyAnalytics {
+  void Purchase(const app::ShopPackage&, const std::string&) override {}
+  void SinkBoosterOrPowerUp(ResourceType, int, bool) override {}
+  void SinkCoins(int) override {}
+  void SourceResourcesFromLuckyWheel(int step, const std::vector<app::ShopItem>& items) override {
+    heard.push_back("wheel step " + std::to_string(step) + " x" + std::to_string(items.size()));
+  }
+  void SponsoredLuckyWheelRewardClaimed(int step, const std::vector<app::ShopItem>& items) override {
+    heard.push_back("sponsor's wheel step " + std::to_string(step) + " x" + std::to_string(items.size()));
+  }
+  std::vector<std::string> heard;
+};
+
 class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
  protected:
   DailyRewardAndWheelTest() {
@@ -91,6 +106,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
     c.Bind<app::ProgressiveDiscountedPackagesConfigs>().FromInstance(discount);
     c.Bind<ISquidGameMissions>().FromInstance(missions);
     c.Bind<IEconomyUI>().FromInstance(screens);
+    c.Bind<IEconomyAnalytics>().FromInstance(reports);
     c.Bind<ResourceManager>().AsSingle();
     c.Bind<RewardManager>().AsSingle();
     c.Bind<DailyRewardManager>().AsSingle();
@@ -112,6 +128,7 @@ class DailyRewardAndWheelTest : public level::testing::PlayerDataTest {
   app::ProgressiveDiscountedPackagesConfigs discount;
   StepCount missions;
   RecordingScreens screens;
+  WheelReports reports;
   di::Context context;
   DailyRewardManager* daily = nullptr;
   LuckyWheelManager* wheelManager = nullptr;
@@ -252,6 +269,19 @@ TEST_F(DailyRewardAndWheelTest, WheelRewardsAreGrantedWhenTheirScreenClosesAndCu
   screens.Close();
   EXPECT_EQ(given, 3);
   EXPECT_EQ(Coins(), 47) << "a custom prize grants nothing";
+}
+
+// A prize of the game's wheel is reported as resources from the wheel; one of a sponsor's wheel only to the
+// sponsor's events; a custom prize gives nothing to report.
+TEST_F(DailyRewardAndWheelTest, WheelPrizesAreReportedToTheWheelsOwner) {
+  wheel.steps[0].fields.resize(2);
+  wheel.steps[0].fields[1].fieldType = app::FieldType::Custom;
+  wheelManager->GrantLuckyWheelReward(false, {ResourceType::Coin, 40}, {}, app::FieldType::Resource, nullptr, 0);
+  wheelManager->GrantLuckyWheelReward(true, {ResourceType::Coin, 40}, {}, app::FieldType::Resource, nullptr, 0);
+  rewardData().SetLuckyWheelLevel(0);
+  wheelManager->GrantLuckyWheelReward(true, {}, {}, app::FieldType::Custom, nullptr, 1);
+  EXPECT_EQ(reports.heard, (std::vector<std::string>{"wheel step 0 x1", "sponsor's wheel step 1 x1"}));
+  EXPECT_EQ(Coins(), 80) << "both prizes given";
 }
 
 TEST_F(DailyRewardAndWheelTest, StarsMoveThroughTheDiscountsPackagesWhileItsEventRuns) {

@@ -9,6 +9,7 @@
 #include "app/config/DesignConfigs.h"
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/ShopPackage.h"
+#include "app/config/ShopPackages.h"
 #include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/ILuckyBetReward.h"
 #include "economy/shop/INLTicketRefill.h"
@@ -54,6 +55,14 @@ struct RecordingAnalytics final : IEconomyAnalytics {
     Note((isPrepaid ? "power-up " : "booster ") + std::to_string(static_cast<int>(type)) + " x" + std::to_string(count));
   }
   void SinkCoins(int amount) override { Note("coins " + std::to_string(amount)); }
+  void BuyBoosterOrPowerUp(ResourceType type, int count, int price, bool isPrepaid,
+                           app::CoreLevelContext context) override {
+    Note("bought " + std::to_string(static_cast<int>(type)) + " x" + std::to_string(count) + " for " +
+         std::to_string(price) + (isPrepaid ? " prepaid" : "") + " in " + std::to_string(static_cast<int>(context)));
+  }
+  void LivesBought(int count, int price) override {
+    Note("lives " + std::to_string(count) + " for " + std::to_string(price));
+  }
   void Note(std::string report) {
     if (failing) throw std::runtime_error("analytics is down");
     reports.push_back(std::move(report));
@@ -335,6 +344,51 @@ TEST_F(ResourceManagerTest, SpentBoostersPowerUpsAndCoinsAreReportedAndAFailingR
   EXPECT_EQ(resources().HammerBoosterCount(), 0);
   EXPECT_EQ(resources().RainbowPowerUpCount(), 0);
   EXPECT_EQ(manager->CurrentPlayerCoin(), 50);
+}
+
+// A package bought for coins is paid, given and reported once as its purchase (not again as coins spent); a
+// free one is reported with price 0. Short of coins nothing changes and the shop opens for the source. The
+// lives' refill is reported once, as lives bought.
+TEST_F(ResourceManagerTest, ABoosterOrPowerUpPackageBoughtForCoinsIsPaidGivenAndReportedOnce) {
+  struct Case {
+    const char* name;
+    ResourceType type;
+    int price;
+    app::CoreLevelContext context;
+    bool bought;
+    int coinsAfter;
+    std::vector<std::string> reports;
+  };
+  const Case cases[] = {
+      {"three hammers in a level", ResourceType::HammerBooster, 90, app::CoreLevelContext::Main, true, 10,
+       {"bought 5 x3 for 90 in 1"}},
+      {"a free rainbow before an NL level", ResourceType::RainbowPowerUp, 0, app::CoreLevelContext::NL, true, 100,
+       {"bought 3 x3 for 0 prepaid in 3"}},
+      {"too few coins", ResourceType::HandBooster, 101, app::CoreLevelContext::Main, false, 100, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    resources().SetCoins(100);
+    analytics.reports.clear();
+    const int before = resources().GetResourceAmount(k.type);
+    app::PurchasableItem package;
+    package.Price = k.price;
+    package.Items = {{k.type, 2}, {ResourceType::Star, 4}, {k.type, 1}};
+    const std::size_t opened = shop.OpenedSources().size();
+    EXPECT_EQ(manager->BuyBoosterOrPowerUp(package, k.type, k.context, ShopOpenSource::InMatch), k.bought);
+    EXPECT_EQ(manager->CurrentPlayerCoin(), k.coinsAfter);
+    EXPECT_EQ(resources().GetResourceAmount(k.type), before + (k.bought ? 3 : 0));
+    EXPECT_EQ(shop.OpenedSources().size(), opened + (k.bought ? 0 : 1));
+    EXPECT_EQ(analytics.reports, k.reports);
+  }
+
+  resources().SetCoins(700);
+  resources().SetLives(2);
+  analytics.reports.clear();
+  app::ShopPackage lifeOffer;
+  lifeOffer.Price = 600;
+  ASSERT_TRUE(manager->BuyHeart(lifeOffer));
+  EXPECT_EQ(analytics.reports, std::vector<std::string>{"lives 3 for 600"}) << "the coins are not reported again";
 }
 
 TEST(ResourceHelperTest, BoostersAndPowerUpsHaveTheirResourceKinds) {

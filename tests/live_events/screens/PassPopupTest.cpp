@@ -7,18 +7,25 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../season_pass/PassRig.h"
 #include "app/config/ShopPackage.h"
 #include "app/config/UIPrefabs.h"
 #include "app/services/Utils.h"
+#include "economy/screens/IOfferShineTiming.h"
+#include "economy/screens/ShopShineEffect.h"
+#include "live_events/screens/BaseSeasonPassFinalChestController.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassStepCardController.h"
 #include "live_events/season_pass/IPassPopupHost.h"
 #include "live_events/screens/LockAnimationController.h"
 #include "live_events/screens/PassScreenTemplates.h"
 #include "live_events/screens/SeasonPassPopupItemsController.h"
+#include "live_events/screens/UIPlacementSeasonPassOfferCardController.h"
+#include "ui/UIPlacementElement.h"
+#include "economy/screens/DiscountBadgeController.h"
 #include "live_events/screens/SeasonPassProgressbarController.h"
 #include "live_events/screens/SeasonPassTrackViews.h"
 #include "live_events/season_pass/IPassAnalytics.h"
@@ -89,9 +96,30 @@ struct RecordingMap final : IPassMap {
     if (onComplete) onComplete();
   }
   void ShowRewards(const std::vector<app::ShopItem>&, std::function<void()> onClose) override {
-    if (onClose) onClose();
+    ++rewardsShown;
+    if (holdRewards) {
+      pendingClose = std::move(onClose);
+    } else if (onClose) {
+      onClose();
+    }
+  }
+  void CloseRewards() {
+    if (auto close = std::exchange(pendingClose, nullptr)) close();
   }
   std::vector<int> done;
+  bool holdRewards = false;
+  std::function<void()> pendingClose;
+  int rewardsShown = 0;
+};
+
+// The shine groups the track hands on, by popup.
+struct RecordingShines final : economy::IOfferShineTiming {
+  void SetupShineTimings(engine::GameObject& popup, const std::vector<std::vector<economy::ShopShineEffect*>>& groups) override {
+    on = &popup;
+    this->groups = groups;
+  }
+  engine::GameObject* on = nullptr;
+  std::vector<std::vector<economy::ShopShineEffect*>> groups;
 };
 
 // Counts the reschedules of the local notifications.
@@ -139,6 +167,7 @@ class PassPopupTest : public ui::UIKitFixture {
       container.Bind<SeasonPassManager>().FromInstance(pass);
       container.Bind<IPassPopupHost>().FromInstance(host);
       container.Bind<IPassAnalytics>().FromInstance(analytics);
+      container.Bind<economy::IOfferShineTiming>().FromInstance(shines);
       container.BindFactory<BaseSeasonPassStepCardController::Factory>().FromComponentInNewTemplateAtFirstArgument();
       container.BindFactory<BaseSeasonPassCheckpointController::Factory>()
           .WithId(BaseSeasonPassPopupController::SeasonPassCheckpointId)
@@ -158,6 +187,7 @@ class PassPopupTest : public ui::UIKitFixture {
   RecordingHost host;
   RecordingAnalytics analytics;
   RecordingMap map;
+  RecordingShines shines;
   bool bound = false;
 };
 
@@ -501,6 +531,118 @@ TEST_F(PassSidePopupsTest, TheMiniPopupGoesWhenTheEventLeavesItsActivePhase) {
   pass.InvokeOnActivationStateChange();
   EXPECT_FALSE(host.ActiveSelf());
   harness.Engine().DestroyImmediate(host);
+}
+
+// Collecting the final chest fades the popup out under the blocker; it stays out while the rewards canvas
+// shows the chest and comes back, with the blocker off, only once the canvas has closed.
+TEST_F(PassPopupTest, TheFinalChestFadesThePopupBackInWhenTheRewardsCanvasCloses) {
+  UseTrack({10, 20});
+  rig->config.packs[0].finalChestItems = {{ResourceType::Coin, 300}};
+  Data().SetSeasonPassStep(1);
+  Data().SetSeasonPassCollectedItems(30);
+  Data().SetSeasonPassLastSubmittedCollectedItems(30);
+  Data().SetIsSeasonPassGoldenTicketPurchased(true);
+  Data().SetSeasPassPackNumber(0);
+  Data().SetIsAllSeasonPassItemsCollected(true);
+  auto& popup = Open();
+  for (int frame = 0; frame < 600 && popup.IsBlocked(); ++frame) harness.Frame();
+  ASSERT_FALSE(popup.IsBlocked());
+  ASSERT_NE(popup.canvasGroup, nullptr);
+  auto& chest = *popup.itemsController->finalChestController;
+  ASSERT_EQ(chest.State(), Card::ReadyToClaim);
+
+  map.holdRewards = true;
+  chest.OnCollect();
+  harness.RunFor(3.0);
+  EXPECT_EQ(map.rewardsShown, 1);
+  EXPECT_FLOAT_EQ(popup.canvasGroup->alpha, 0.0f) << "out while the canvas shows the chest";
+  EXPECT_TRUE(popup.IsBlocked());
+  EXPECT_FALSE(Data().IsSeasonPassFinalChestClaimed()) << "claimed when the canvas closes";
+
+  map.CloseRewards();
+  harness.RunFor(3.0);
+  EXPECT_FLOAT_EQ(popup.canvasGroup->alpha, 1.0f);
+  EXPECT_FALSE(popup.IsBlocked());
+  EXPECT_TRUE(Data().IsSeasonPassFinalChestClaimed());
+  EXPECT_EQ(chest.State(), Card::Claimed);
+}
+
+// The track hands its card shines on as one group per step, the free card's before the golden card's, in
+// step order, so the sweeps run along the track.
+TEST_F(PassPopupTest, TheTrackStaggersItsCardShinesStepByStep) {
+  UseTrack({10, 20, 30});
+  auto& popup = Open();
+  auto& items = *popup.itemsController;
+  EXPECT_EQ(shines.on, &popup.gameObject());
+  ASSERT_EQ(shines.groups.size(), 3u);
+  for (std::size_t step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    ASSERT_NE(items.NormalCards()[step]->shine, nullptr);
+    EXPECT_EQ(shines.groups[step], (std::vector<economy::ShopShineEffect*>{items.NormalCards()[step]->shine,
+                                                                           items.GoldenCards()[step]->shine}));
+  }
+}
+
+// Counts the purchase popups asked for.
+struct CountingPurchasePopups final : ui::BaseSeasonPassPurchasePopupController::Factory::Recipe {
+  explicit CountingPurchasePopups(int& count) : count(count) {}
+  ui::BaseSeasonPassPurchasePopupController* Create() override {
+    ++count;
+    return nullptr;
+  }
+  int& count;
+};
+
+// The golden ticket's card in a placement slot: the button opens the pass's purchase popup; the card hides
+// (with its parent when asked) once the ticket is bought or the event leaves its active phase, and a card
+// made while the pass sells nothing hides when it starts.
+TEST_F(PassSidePopupsTest, TheTicketCardSellsTheTicketUntilItIsBoughtOrTheEventStops) {
+  UseTrack({10, 10});
+  int purchasePopups = 0;
+  if (!bound) {
+    bound = true;
+    container.Bind<SeasonPassManager>().FromInstance(pass);
+    container.BindFactory<ui::BaseSeasonPassPurchasePopupController::Factory>()
+        .WithId(ui::BaseSeasonPassPurchasePopupController::SeasonPassId)
+        .FromRecipe([&purchasePopups](di::DiContainer&) { return std::make_unique<CountingPurchasePopups>(purchasePopups); });
+    container.BindFactory<ui::UIPlacementElement::Factory>().FromComponentInNewTemplateAtFirstArgument();
+    Initialize();
+  }
+  RegisterPassOfferCardTemplate("Test/SeasonPassTicketCard", false);
+  auto& factory = container.Resolve<ui::UIPlacementElement::Factory>();
+  engine::GameObject& slot = engine::GameObject::Create("Slot");
+  slot.AddComponent<gui::RectTransform>();
+  const auto make = [&](bool hideParent) -> UIPlacementSeasonPassOfferCardController& {
+    ui::UIPlacementElement* element = factory.Create("Test/SeasonPassTicketCard");
+    element->transform().SetParent(&slot.transform(), false);
+    auto* card = element->gameObject().GetComponent<UIPlacementSeasonPassOfferCardController>();
+    card->deactivateParentOnDeactivation = hideParent;
+    harness.Frame();
+    return *card;
+  };
+
+  auto& card = make(false);
+  ASSERT_TRUE(card.gameObject().ActiveSelf());
+  EXPECT_FALSE(card.discountBadgeContainer->ActiveSelf()) << "the shop gives the ticket no discount";
+  card.OnButtonClick();
+  EXPECT_EQ(purchasePopups, 1);
+  Data().SetIsSeasonPassGoldenTicketPurchased(true);
+  EXPECT_FALSE(card.gameObject().ActiveSelf()) << "bought";
+  card.OnButtonClick();
+  EXPECT_EQ(purchasePopups, 1) << "an expired card sells nothing";
+
+  auto& late = make(false);
+  EXPECT_FALSE(late.gameObject().ActiveSelf()) << "made after the purchase";
+  Data().SetIsSeasonPassGoldenTicketPurchased(false);
+
+  auto& withParent = make(true);
+  ASSERT_TRUE(withParent.gameObject().ActiveSelf());
+  pass.liveEventClientData.isActive = false;
+  pass.liveEventClientData.isPostActive = true;
+  pass.InvokeOnActivationStateChange();
+  EXPECT_FALSE(withParent.gameObject().ActiveSelf());
+  EXPECT_FALSE(slot.ActiveSelf()) << "the parent goes with it";
+  harness.Engine().DestroyImmediate(slot);
 }
 
 }  // namespace

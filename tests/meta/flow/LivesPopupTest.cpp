@@ -18,12 +18,23 @@
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/LivesPopupHandler.h"
 #include "economy/offers/OfferManager.h"
+#include "economy/screens/OfferPlacementCardController.h"
+#include "live_events/screens/UIPlacementSeasonPassOfferCardController.h"
+#include "live_events/framework/LiveEventTime.h"
+#include "live_events/season_pass/RewardPassManager.h"
+#include "platform/core/Clock.h"
+#include "server/LiveEventConfigReceivers.h"
+#include "live_events/season_pass/SeasonPassManager.h"
+#include "meta/flow/OfferPopupHandlers.h"
+#include "storage/SeasonPassBaseData.h"
+#include "ui/kit/UIPlacementSlots.h"
 #include "economy/shop/ShopManager.h"
 #include "meta/flow/LivesPopupView.h"
 #include "meta/flow/PopupManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "storage/PlayerPrefsManager.h"
@@ -192,6 +203,96 @@ TEST_F(LivesPopupTest, ClosedWithoutLivesARunningOfferShowsFirstWithTheAdvertQue
   for (const auto& [handler, automatic] : Popups().QueuedPopups())
     if (dynamic_cast<FreeLifeAdPopupHandler*>(handler) != nullptr) advertWaits = true;
   EXPECT_TRUE(advertWaits) << "the free-life advert waits behind the offer";
+}
+
+// The lives popup's slot holds the cards of what sells now, by priority: the season pass's ticket card, then
+// the running special offer's card, whose button opens the offer's popup.
+TEST_F(LivesPopupTest, TheSlotShowsTheTicketCardThenTheRunningOffersCardWhichOpensTheOffer) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  ASSERT_TRUE(App<economy::OfferManager>().DebugActivateOffer(app::OfferType::Special));
+  auto& season = App<live_events::SeasonPassManager>();
+  season.CheckEventActivation();
+  ASSERT_TRUE(season.IsEventActive()) << "the authored season runs";
+  season.GetData()->SetIsSeasonPassGoldenTicketPurchased(false);
+  LivesPopupView& view = Open();
+  auto* slot = view.gameObject().GetComponentInChildren<ui::SimpleUIPlacementController>(true);
+  ASSERT_NE(slot, nullptr);
+  ASSERT_EQ(slot->Items().size(), 2u);
+  EXPECT_NE(slot->Items()[0]->gameObject().GetComponent<live_events::UIPlacementSeasonPassOfferCardController>(), nullptr);
+  auto* offerCard = slot->Items()[1]->gameObject().GetComponent<economy::OfferPlacementCardController>();
+  ASSERT_NE(offerCard, nullptr);
+  EXPECT_EQ(offerCard->offerType, app::OfferType::Special);
+  EXPECT_TRUE(offerCard->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(offerCard->timerText->GetText().empty());
+
+  EXPECT_TRUE(offerCard->OnButtonClick());
+  harness.RunFor(1.0);
+  bool offerShown = false;
+  if (dynamic_cast<SpecialOfferPopupHandler*>(Popups().GetCurrentPopup()) != nullptr) offerShown = true;
+  for (const auto& [handler, automatic] : Popups().QueuedPopups())
+    if (dynamic_cast<SpecialOfferPopupHandler*>(handler) != nullptr) offerShown = true;
+  EXPECT_TRUE(offerShown) << Current();
+}
+
+// The golden ticket advert under the lives is the season pass's while it sells its ticket, else the reward
+// pass's while that one does, else none.
+TEST_F(LivesPopupTest, TheTicketAdvertIsTheSeasonPasssElseTheRewardPasss) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  auto& season = App<live_events::SeasonPassManager>();
+  auto& reward = App<live_events::RewardPassManager>();
+  season.CheckEventActivation();
+  ASSERT_TRUE(season.IsEventActive()) << "the authored season runs";
+  // The reward pass runs from a block of the live configuration, as the server hands it one.
+  server::SeasonPassServerBlock block;
+  const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+  block.number = 1;
+  block.preStartTime = now - 3600;
+  block.startTime = now - 60;
+  block.endTime = block.deadline = now + 86400;
+  block.duration = 24;
+  App<server::LiveEventConfigReceivers>().rewardPass.SaveLiveEventData(block);
+  reward.CheckEventActivation();
+  ASSERT_TRUE(reward.IsEventActive());
+  struct Case {
+    const char* name;
+    bool seasonBought, rewardBought, seasonShown, rewardShown;
+  };
+  const Case cases[] = {
+      {"both sell", false, false, true, false},
+      {"only the reward pass sells", true, false, false, true},
+      {"neither sells", true, true, false, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    season.GetData()->SetIsSeasonPassGoldenTicketPurchased(k.seasonBought);
+    reward.GetData()->SetIsSeasonPassGoldenTicketPurchased(k.rewardBought);
+    LivesPopupView& view = Open();
+    ASSERT_NE(view.rewardPassPopupAddition, nullptr);
+    EXPECT_EQ(view.seasonPassPopupAddition->ActiveSelf(), k.seasonShown);
+    EXPECT_EQ(view.rewardPassPopupAddition->ActiveSelf(), k.rewardShown);
+    Popups().CloseCurrentPopup();
+    harness.RunFor(1.0);
+  }
+}
+
+// An offer's card leaves the slot's row once its offer has ended, while the popup stays open.
+TEST_F(LivesPopupTest, AnOffersCardHidesOnceItsOfferEnds) {
+  VisitIdle();
+  App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(60);
+  auto& offers = App<economy::OfferManager>();
+  ASSERT_TRUE(offers.DebugActivateOffer(app::OfferType::Special));
+  LivesPopupView& view = Open();
+  economy::OfferPlacementCardController* card = view.gameObject().GetComponentInChildren<economy::OfferPlacementCardController>(true);
+  ASSERT_NE(card, nullptr);
+  const engine::Ref<economy::OfferPlacementCardController> alive(card);
+  EXPECT_TRUE(card->gameObject().ActiveSelf());
+  offers.SetActiveOffers({});
+  harness.RunFor(1.5);
+  ASSERT_TRUE(alive) << "the lives popup is still open";
+  EXPECT_FALSE(card->gameObject().ActiveSelf());
+  EXPECT_FALSE(card->OnButtonClick()) << "an ended offer opens nothing";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
-namespace tilvane::meta {
+namespace tilvane::economy {
 
 class OfferButtonController : public engine::Component {
  public:
@@ -20,7 +20,7 @@ class OfferButtonController : public engine::Component {
 
  private:
   app::OfferType _offerType;
-  economy::OfferManager* _offerManager = nullptr;
+  OfferManager* _offerManager = nullptr;
 };
 
 class SpecialOfferButtonController final : public OfferButtonController {
@@ -36,4 +36,4 @@ class DecorativeDoubleOfferButtonController final : public OfferButtonController
   DecorativeDoubleOfferButtonController() : OfferButtonController(app::OfferType::DecorativeDoubleOffer) {}
 };
 
-}  // namespace tilvane::meta
+}  // namespace tilvane::economy
