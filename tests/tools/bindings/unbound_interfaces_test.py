@@ -20,8 +20,6 @@ import tempfile
 
 # Interface -> why nothing binds it yet. Add an entry only with its reason.
 ALLOWED = {
-    "IFashionFifthTutorial": "the fashion scene binds no tutorial yet: its first part plays a task, and the scene has no tasks",
-    "IFashionGameTutorial": "the fashion scene binds no tutorial yet: its first part plays a task, and the scene has no tasks",
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
