@@ -48,6 +48,7 @@ void MatchDetectionSystem::OnRegionChange(const Region* currentRegion) {
   GameplaySystem::OnRegionChange(currentRegion);
   _quietRevision.reset();
   _passPlanned = false;
+  _lastDetection.reset();
 }
 
 void MatchDetectionSystem::Update(float) {
@@ -63,9 +64,85 @@ void MatchDetectionSystem::Update(float) {
 void MatchDetectionSystem::Detect() {
   // The flags were cleared before the first pass, whose keys and freedoms stay true for the detection.
   _nextPooledChunk = 0;
-  ClearItemStacksMatchingData();
-  FindChunks();
+  const std::uint64_t start = SlotContainer->Revision().Value();
+  // The first pass has planned its cells for this region list, and knows whether it is closed.
+  const bool followed = _passPlanned && _regionClosed && ReadsOnlyTrackedCells();
+  if (followed && _lastDetection) {
+    MarkChangedChunks(*_lastDetection);
+    FindChangedChunks();
+  } else {
+    ClearItemStacksMatchingData();
+    FindChunks();
+  }
   FindMatchPatterns();
+  if (followed) {
+    _lastDetection = start;
+    KeepChunksToWalkAgain();
+  } else {
+    _lastDetection.reset();
+  }
+}
+
+void MatchDetectionSystem::KeepChunksToWalkAgain() {
+  _rewalk.clear();
+  const auto width = static_cast<std::size_t>(SlotContainer->width);
+  for (const std::shared_ptr<ItemStackSet>& chunk : _matchData->Chunks) {
+    if (chunk->size() < 3) continue;
+    for (const ItemStack* stack : *chunk) {
+      const Slot* slot = stack->ParentSlot();
+      if (!slot || slot->Coord.x < 0 || slot->Coord.y < 0 || slot->Coord.x >= SlotContainer->width ||
+          slot->Coord.y >= SlotContainer->height)
+        continue;
+      const std::int32_t at = _passCellOf[static_cast<std::size_t>(slot->Coord.y) * width + static_cast<std::size_t>(slot->Coord.x)];
+      if (at >= 0) _rewalk.push_back(static_cast<std::uint32_t>(at));
+    }
+  }
+}
+
+bool MatchDetectionSystem::MayJoin(std::uint8_t key, std::uint8_t nextKey) {
+  if (key == NotMatching || nextKey == NotMatching) return false;
+  return key == Composite || nextKey == Composite || (key == nextKey && key >= FirstColour);
+}
+
+void MatchDetectionSystem::MarkChangedChunks(std::uint64_t since) {
+  _walked.assign(_passCells.size(), 0);
+  _toSpread.clear();
+  auto mark = [this](std::uint32_t i) {
+    if (_walked[i]) return;
+    _walked[i] = 1;
+    _toSpread.push_back(i);
+  };
+  // A changed cell may have split a chunk of the quiet detection: the cells it was linked to start what is
+  // left of it.
+  auto seed = [&](std::uint32_t i) {
+    mark(i);
+    for (std::uint32_t linked : _linkedPassCells[i]) mark(linked);
+  };
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i)
+    if (_passCells[i].slot->CellRevision().Value() > since) seed(i);
+  for (std::uint32_t i : _rewalk) seed(i);
+  while (!_toSpread.empty()) {
+    const std::uint32_t i = _toSpread.back();
+    _toSpread.pop_back();
+    const std::uint8_t key = KeyOf(*_passCells[i].slot);
+    if (key == NotMatching) continue;
+    for (std::uint32_t linked : _linkedPassCells[i])
+      if (!_walked[linked] && MayJoin(key, KeyOf(*_passCells[linked].slot))) mark(linked);
+  }
+}
+
+void MatchDetectionSystem::FindChangedChunks() {
+  // A run walks only through cells joined to its first: all of them are marked, and the stacks of the cells
+  // left alone are neither read nor written.
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i)
+    if (_walked[i] && _passCells[i].slot->CurrentItemStack) _passCells[i].slot->CurrentItemStack->ClearMatchingData();
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+    if (!_walked[i]) continue;
+    Slot& slot = *_passCells[i].slot;
+    if (!slot.HasItemStack()) continue;
+    if (slot.Coord.x < SlotContainer->CurrentRegionMaxWidth) FindLinearChunk(slot, Side::Right, VisitedHorizontally);
+    if (slot.Coord.y < SlotContainer->CurrentRegionMaxHeight) FindLinearChunk(slot, Side::Top, VisitedVertically);
+  }
 }
 
 bool MatchDetectionSystem::MayMakePattern() {
@@ -154,6 +231,23 @@ void MatchDetectionSystem::PlanFirstPass() {
                           indexOf(step(right, Side::Top))});
   }
   _quietPass.reset();
+  _lastDetection.reset();
+  std::vector<std::int32_t>& passOf = _passCellOf;
+  passOf.assign(none + 1, -1);
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i) passOf[_passCells[i].at] = static_cast<std::int32_t>(i);
+  _linkedPassCells.assign(_passCells.size(), {});
+  auto link = [&](std::uint32_t i, std::uint32_t cell) {
+    const std::int32_t other = passOf[cell];
+    if (cell == none || other < 0) return;
+    const auto j = static_cast<std::uint32_t>(other);
+    for (auto [from, to] : {std::pair{i, j}, std::pair{j, i}})
+      if (std::find(_linkedPassCells[from].begin(), _linkedPassCells[from].end(), to) == _linkedPassCells[from].end())
+        _linkedPassCells[from].push_back(to);
+  };
+  for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
+    link(i, _passCells[i].right);
+    link(i, _passCells[i].top);
+  }
   _passCellsReading.assign(none + 1, {});
   for (std::uint32_t i = 0; i < _passCells.size(); ++i) {
     const PassCell& cell = _passCells[i];

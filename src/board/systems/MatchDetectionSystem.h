@@ -24,6 +24,14 @@
 // After a first pass that found nothing, the next reads again only the cells whose own revision moved on
 // since (see BoardRevision) and looks for a start of a pattern only where such a cell takes part: the other
 // cells would give what they gave before.
+//
+// After a first detection, the next walks only the chunks that may have changed: those with a cell changed
+// since, or beside one, and those of three or more stacks the last detection recorded (which may have made a
+// pattern). Every other chunk stands as it stood, with its cells and the cells around it unchanged, and so
+// again makes no pattern. A chunk's place in the list, and so the order of the patterns,
+// follows only from the walk over its own cells, which goes in the order of the full walk: the chunks walked
+// come in the order the full walk gives them. The stacks of the chunks left alone keep the matching data of an
+// earlier detection, which only a detection that walks them reads, after clearing it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -54,6 +62,7 @@ class MatchDetectionSystem : public GameplaySystem {
     _quietRevision.reset();
     _passPlanned = false;
     _quietPass.reset();
+    _lastDetection.reset();
   }
   void OnRegionChange(const Region* currentRegion) override;
   void Update(float dt) override;
@@ -119,6 +128,17 @@ class MatchDetectionSystem : public GameplaySystem {
   bool ReadsOnlyTrackedCells();
   void ClearItemStacksMatchingData();
   void FindChunks();
+  // Marks in _walked the first pass's cells of every chunk that may differ from the last detection's, made at
+  // the board count `since`: the cells changed since and those of _rewalk, those linked to them, and everything
+  // joined to either.
+  void MarkChangedChunks(std::uint64_t since);
+  // Keeps in _rewalk the cells of the recorded chunks of three or more.
+  void KeepChunksToWalkAgain();
+  // FindChunks over the marked cells only, in the same order.
+  void FindChangedChunks();
+  // Two keys whose slots a run may join: the walk's DoKeysMatch, with every stack of several pieces taken to
+  // match.
+  static bool MayJoin(std::uint8_t key, std::uint8_t nextKey);
   // visited: the visited flag of the run's direction.
   void FindLinearChunk(Slot& slot, Side side, SlotFlag visited);
   // Worked out once per slot and frame: detection changes nothing that it depends on.
@@ -161,6 +181,17 @@ class MatchDetectionSystem : public GameplaySystem {
   std::vector<std::uint8_t> _freeKeys;
   // The board's count at the last first pass, when it found nothing and read only tracked cells.
   std::optional<std::uint64_t> _quietPass;
+  // The board's count at the start of the last detection, when it read only tracked cells and walked a closed
+  // region; and the cells it found in chunks of three or more, as first-pass cells.
+  std::optional<std::uint64_t> _lastDetection;
+  std::vector<std::uint32_t> _rewalk;
+  // Per board cell, its index among the first pass's cells, or -1.
+  std::vector<std::int32_t> _passCellOf;
+  // Per first-pass cell, the cells a run may step to from it or come to it from (Right and Top, both ways).
+  std::vector<std::vector<std::uint32_t>> _linkedPassCells;
+  // Per first-pass cell, whether the detection walks it; and the cells still to spread a marking from.
+  std::vector<std::uint8_t> _walked;
+  std::vector<std::uint32_t> _toSpread;
   // Per board cell, the first pass's cells (indices into _passCells) whose comparisons read it.
   std::vector<std::vector<std::uint32_t>> _passCellsReading;
   // The region cells changed since the quiet pass, as indices into _passCells; reused from pass to pass.

@@ -29,7 +29,9 @@
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxButtonController.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
@@ -360,11 +362,13 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
+  // Under the bars, the races', the instant showdown's and the prize in box's buttons, each shown while its
+  // event runs.
   const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
                                                        {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
-                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
-  float raceX = -220;
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"},
+                                                       {live_events::PrizeInBoxButtonPath, "PrizeInBoxButton"}};
+  float raceX = -330;
   for (const auto& [path, name] : races) {
     const float x = raceX;
     raceX += 220;
@@ -373,6 +377,16 @@ void MapHud::Initialize() {
     race->SetName(name);
     Anchor(*race, {0.5f, 1.0f}).anchoredPosition = {x, -250};
     for (di::IInjectable* component : race->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Under the races' row, the super ball's button, shown while its event runs.
+  if (GameObject* superBall = engine::Resources::TryInstantiate(live_events::SuperBallButtonPath, &root.transform())) {
+    superBall->SetName("SuperBallButton");
+    Anchor(*superBall, {0.5f, 1.0f}).anchoredPosition = {-220, -420};
+    for (di::IInjectable* component : superBall->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);
     }
