@@ -16,6 +16,7 @@
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ReferralData.h"
+#include "storage/TeamData.h"
 #include "platform/engine/PointerHandlers.h"
 #include "platform/gui/Button.h"
 #include "teams/screens/JoinTeamTabController.h"
@@ -138,7 +139,9 @@ TEST_F(TeamPanelTest, TheTournamentsJoinPopupAndTutorialAreTheMapsOwn) {
   EXPECT_NE(popup->continueButton, nullptr);
   auto* tutorial = scene->Container().TryResolve<teams::ITeamsTournamentTutorial>();
   ASSERT_NE(tutorial, nullptr) << "the standings start the tournament tutorial through the map";
-  EXPECT_FALSE(tutorial->HasTeamsTournamentTutorial()) << "not before its tutorial's condition holds";
+  EXPECT_TRUE(tutorial->HasTeamsTournamentTutorial()) << "due for a player who has not seen it";
+  App<storage::PlayerPrefsManager>().TeamData->SetIsTeamsTournamentTutorialDone(true);
+  EXPECT_FALSE(tutorial->HasTeamsTournamentTutorial()) << "not once seen";
 }
 
 }  // namespace
