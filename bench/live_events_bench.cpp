@@ -9,8 +9,9 @@
 // medal race and NL: the race's tick, NL's event tick and its tickets' tick at and below the maximum, and the
 // ban removal over 180 top and 24 around lines. Then the pass screens to their first frame, and a frame of
 // the pass's map button playing its points. Last the event screens on the map, each from its factory to its
-// first frame: the medal race's main popup with 120 top and 16 around lines, and the knight race's track with
-// four rivals on the move.
+// first frame: the medal race's main popup with 120 top and 16 around lines, the knight race's track with
+// four rivals on the move, and each mission league's main popup with 6 mission cards and 40 top and 16
+// around rows, then one switch between its tabs.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -39,6 +40,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Text.h"
 #include "ui/kit/BaseSeasonPassPurchasePopupController.h"
+#include "ui/kit/PopupController.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEffectManager.h"
 #include "ui/kit/UIEventManager.h"
@@ -80,13 +82,28 @@
 #include "app/splash/ShellTemplates.h"
 #include "app/states/GameStateManager.h"
 #include "live_events/framework/TournamentsData.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "driver/LiveEventStaging.h"
+#include "app/config/SquidGameConfig.h"
+#include "live_events/NewSquidGameTournamentManager.h"
+#include "live_events/SquidGameTournamentManager.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/MissionLeagueLeaderboardTabController.h"
+#include "live_events/screens/MissionLeaguePopupController.h"
+#include "live_events/screens/NewSquidGameMissionsTab.h"
+#include "live_events/screens/SquidGameMissionsTab.h"
+#include "storage/SquidGameMissionState.h"
+#include "live_events/screens/InstantShowDownPopupController.h"
+#include "live_events/screens/MedalRaceMainPopupController.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/EventSystem.h"
+#include "storage/InstantShowDownData.h"
 #include "storage/MedalRaceData.h"
+#include "storage/MonetizationEventsData.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -700,6 +717,11 @@ struct MapScene {
     scene->Start();
     harness.RunFrames(120);
   }
+  // The popups the map opened by itself go while the services they hold are still there.
+  ~MapScene() {
+    for (auto* popup : harness.Engine().FindObjectsOfType<ui::PopupController>())
+      if (!popup->gameObject().IsDestroying()) harness.Engine().DestroyImmediate(popup->gameObject());
+  }
   template <class Popup>
   void OpenToFirstFrame(benchmark::State& state) {
     auto& factory = scene->Container().Resolve<typename Popup::Factory>();
@@ -759,6 +781,138 @@ void BM_KnightRaceMainPopupToItsFirstFrame(benchmark::State& state) {
   map.OpenToFirstFrame<KnightRaceMainPopupController>(state);
 }
 BENCHMARK(BM_KnightRaceMainPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// A mission league running on the map with 6 missions in play (the first six of its catalogue that are not
+// static infinite ones, each with some progress) and a leaderboard of 40 top rows and 16 around the player.
+void StageLeague(MapScene& map, bool second) {
+  auto& c = map.root.Container();
+  auto& prefs = c.Resolve<storage::PlayerPrefsManager>();
+  auto& tournaments = c.Resolve<TournamentsData>();
+  TournamentLeaderboard& board = second ? tournaments.NewSquidGame : tournaments.SquidGame;
+  board.TopPlayerRecords = Lines(1, 40, 0);
+  board.RecordsAroundOwner = Lines(300, 16, 308);
+  board.UserRecord = Lines(308, 1, 308).front();
+  auto stage = [](const std::vector<app::SquidGameMission>& catalogue, std::vector<int>& ids,
+                  std::vector<storage::SquidGameMissionState>& states) {
+    for (std::size_t i = 0; i < catalogue.size() && ids.size() < 6; ++i) {
+      const app::SquidGameMission& mission = catalogue[i];
+      if (mission.isStaticInfiniteMission) continue;
+      storage::SquidGameMissionState state;
+      state.type = mission.type;
+      state.beadColor = mission.beadColor;
+      state.explosionType = mission.explosionType;
+      state.powerUpType = mission.powerUpType;
+      state.targetNumber = mission.targetNumber;
+      state.missionId = mission.missionId;
+      state.value = state.submitted = static_cast<int>(i % 2);
+      ids.push_back(static_cast<int>(i));
+      states.push_back(state);
+    }
+  };
+  std::vector<int> ids;
+  std::vector<storage::SquidGameMissionState> states;
+  if (!second) {
+    auto& config = c.Resolve<app::SquidGameConfig>();
+    config.numberOfSimultaneousMissions = 6;
+    stage(config.missions, ids, states);
+    auto& data = *prefs.SquidGameData;
+    data.SetMissions(ids);
+    data.SetMissionsState(states);
+    data.SetIsTutorialDone(true);
+    data.SetIsActivationPopupShown(true);
+    driver::StagePhase(c.Resolve<SquidGameManager>(), "active");
+    c.Resolve<SquidGameTournamentManager>().IsLeaderboardDataFetched = true;
+    return;
+  }
+  auto& config = c.Resolve<app::NewSquidGameConfig>();
+  config.numberOfSimultaneousMissions = 6;
+  stage(config.missions, ids, states);
+  if (config.missionSets.empty()) config.missionSets.emplace_back();
+  config.missionSets.front().missionSet = ids;
+  auto& data = *prefs.NewSquidGameData;
+  data.SetDailyMissionSetsIndices({0});
+  data.SetDailyMissionsStates({storage::DailyMissionsState{states}});
+  data.SetIsTutorialDone(true);
+  data.SetIsActivationPopupShown(true);
+  driver::StagePhase(c.Resolve<NewSquidGameManager>(), "active");
+  c.Resolve<NewSquidGameTournamentManager>().IsLeaderboardDataFetched = true;
+}
+
+void BM_MissionLeagueMainPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  const bool second = state.range(0) == 2;
+  StageLeague(map, second);
+  if (second) {
+    map.OpenToFirstFrame<NewSquidGamePopupController>(state);
+  } else {
+    map.OpenToFirstFrame<SquidGamePopupController>(state);
+  }
+  // What one opening shows.
+  auto& factories = map.scene->Container();
+  MissionLeaguePopupController* popup =
+      second ? static_cast<MissionLeaguePopupController*>(factories.Resolve<NewSquidGamePopupController::Factory>().Create())
+             : static_cast<MissionLeaguePopupController*>(factories.Resolve<SquidGamePopupController::Factory>().Create());
+  map.harness.Frame();
+  std::size_t cards = 0;
+  if (auto* tab = popup->gameTab ? popup->gameTab->GetComponent<SquidGamePopupMainTabController>() : nullptr)
+    cards = tab->Cards().size();
+  if (auto* tab = popup->gameTab ? popup->gameTab->GetComponent<NewSquidGamePopupMainTabController>() : nullptr)
+    cards = tab->Cards().size();
+  state.SetLabel(std::to_string(cards) + " cards");
+  map.harness.Engine().DestroyImmediate(popup->gameObject());
+}
+BENCHMARK(BM_MissionLeagueMainPopupToItsFirstFrame)->Arg(1)->Arg(2)->ArgNames({"generation"})->Unit(benchmark::kMillisecond);
+
+// One switch between the main popup's tabs and the frame after it; the leaderboard's rows are built on the
+// first switch to it, so the first iterations include that.
+void BM_MissionLeagueTabSwitch(benchmark::State& state) {
+  MapScene map;
+  const bool second = state.range(0) == 2;
+  StageLeague(map, second);
+  MissionLeaguePopupController* popup =
+      second ? static_cast<MissionLeaguePopupController*>(map.scene->Container().Resolve<NewSquidGamePopupController::Factory>().Create())
+             : static_cast<MissionLeaguePopupController*>(map.scene->Container().Resolve<SquidGamePopupController::Factory>().Create());
+  map.harness.RunFrames(3);
+  const engine::Ref<engine::GameObject> open(popup->gameObject());
+  bool game = true;
+  for (auto _ : state) {
+    if (!open.IsAlive()) {
+      state.SkipWithError("the popup closed");
+      break;
+    }
+    game = !game;
+    popup->OnTabButtonClicked(game);
+    map.harness.Frame();
+  }
+  if (!open.IsAlive()) return;
+  auto* board = popup->leaderboardTab ? popup->leaderboardTab->GetComponent<MissionLeagueLeaderboardTabController>() : nullptr;
+  state.SetLabel(std::to_string(board ? board->TopRecords().size() + board->AroundOwnerRecords().size() : 0) + " rows");
+  map.harness.Engine().DestroyImmediate(popup->gameObject());
+}
+BENCHMARK(BM_MissionLeagueTabSwitch)->Arg(1)->Arg(2)->ArgNames({"generation"})->Unit(benchmark::kMicrosecond);
+// The instant showdown's main popup in a duel whose new points move the bar.
+void BM_InstantShowDownPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().InstantShowDownData;
+  data.SetInstantShowDownGameState(storage::InstantShowDownGameMode::InCompetition);
+  data.SetHasOpponent(true);
+  data.SetPlayerScore(6);
+  data.SetOpponentScore(4);
+  storage::BotData bot;
+  bot.displayName = "Racer";
+  bot.avatarUrl = "3";
+  data.SetInstantShowDownBotData(bot);
+  map.OpenToFirstFrame<InstantShowDownPopupController>(state);
+}
+BENCHMARK(BM_InstantShowDownPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The prize in box's game popup waiting for a round, its free round due.
+void BM_PrizeInBoxPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  map.root.Container().Resolve<storage::PlayerPrefsManager>().MonetizationEventsData->SetHasFreePrizeInBox(true);
+  map.OpenToFirstFrame<PrizeInBoxPopupController>(state);
+}
+BENCHMARK(BM_PrizeInBoxPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

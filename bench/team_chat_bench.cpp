@@ -1,14 +1,46 @@
 // One page of the team chat's history as the chat page shows it, headless: 30 stored messages of the kinds
 // members write and the server posts, read into chat records, filtered (the player's own marked, bad words
 // starred, join requests placed by time) and made into one row each on the chat page, then cleared.
+//
+// And two members of one team on tilvane-server's listener over loopback, each with the game's own chat
+// services over the wire client: 1,000 messages from A's SendMessage until B's receiver hands the message
+// on (what makes B's row), both games pumping frames at 60 frames a second, so the hand-off waits for B's
+// next frame. The server's clock is the test clock, moved past its write limit between messages. Reports
+// the median and the 95th percentile in milliseconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/composition/GameRoot.h"
 #include "platform/backend/BackendTypes.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/ISocket.h"
+#include "platform/backend/WireClient.h"
+#include "platform/core/Clock.h"
+#include "server/BackendRequestSender.h"
+#include "server/ServerData.h"
+#include "server/functions/GameServerFunctions.h"
+#include "server/functions/TeamChatServerFunctions.h"
+#include "server_host/BackendHttpServer.h"
+#include "teams/chat/ChatHistoryNetwork.h"
+#include "teams/chat/ChatJoinerNetwork.h"
+#include "teams/chat/MessageReceiverNetwork.h"
+#include "teams/chat/MessageSenderNetwork.h"
+#include "teams/filters/BadWordsFilterManager.h"
+#include "teams/state/ITeamLoadingOverlay.h"
+#include "teams/state/NakamaUtils.h"
+#include "teams/state/PlayerTeamCurrentData.h"
+#include "teams/state/TeamGeneralData.h"
+#include "teams/state/TeamLoadingManager.h"
+#include "teams/state/TeamSignals.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/EngineBindings.h"
 #include "platform/engine/GameObject.h"
@@ -109,5 +141,148 @@ void TeamChatHistoryPage(benchmark::State& state) {
   harness.Frame(0.0f);
 }
 BENCHMARK(TeamChatHistoryPage)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kServerKey = "bench-server-key";
+
+struct NoOverlay final : teams::ITeamLoadingOverlay {
+  void StartLoading(bool, bool, float, bool, bool) override {}
+  void FinishLoading(bool) override {}
+};
+
+// One member's connection and chat services, in a scope of its own over the game's context, as the map
+// scene binds them for the player.
+struct ChatMember {
+  ChatMember(di::DiContainer& parent, std::shared_ptr<backend::IClient> client, backend::Session signedIn)
+      : session(std::move(signedIn)), scope(&parent) {
+    scope.Bind<server::ServerData>().AsSingle();
+    scope.Bind<server::BackendRequestSender>().AsSingle();
+    scope.Bind<teams::ITeamLoadingOverlay>().FromInstance(overlay);
+    scope.Bind<di::SignalBus>().AsSingle();
+    scope.BindInterfacesAndSelfTo<teams::BadWordsFilterManager>().AsSingle();
+    scope.Bind<teams::NakamaUtils>().AsSingle();
+    scope.BindInterfacesAndSelfTo<teams::TeamGeneralData>().AsSingle();
+    scope.Bind<teams::PlayerTeamCurrentData>().AsSingle();
+    scope.Bind<teams::TeamLoadingManager>().AsSingle();
+    scope.Bind<teams::IChatJoinerNetwork>().To<teams::ChatJoinerNetwork>().AsSingle();
+    scope.Bind<teams::IChatHistoryNetwork>().To<teams::ChatHistoryNetwork>().AsSingle();
+    scope.Bind<teams::IMessageSender>().To<teams::MessageSenderNetwork>().AsSingle();
+    scope.Bind<teams::IMessageReceiver>().To<teams::MessageReceiverNetwork>().AsSingle();
+    scope.Bind<teams::MessageEditNetwork>().AsSingle();
+    scope.Bind<teams::LifeDonationNetwork>().AsSingle();
+    scope.Bind<teams::ChatFilterManager>().AsSingle();
+    scope.Resolve<di::SignalBus>().DeclareSignal<teams::TeamLoading>();
+    scope.Resolve<teams::BadWordsFilterManager>().Initialize();
+    scope.Resolve<teams::TeamGeneralData>().Initialize();
+    auto& data = Data();
+    data.Client = std::move(client);
+    data.Session = session;
+  }
+  ~ChatMember() {
+    Receiver().Dispose();
+    Data().socket.reset();
+  }
+  server::ServerData& Data() { return scope.Resolve<server::ServerData>(); }
+  teams::MessageReceiverNetwork& Receiver() {
+    return static_cast<teams::MessageReceiverNetwork&>(scope.Resolve<teams::IMessageReceiver>());
+  }
+
+  backend::Session session;
+  NoOverlay overlay;
+  di::DiContainer scope;
+};
+
+void TeamChatTwoClientsOverLoopback(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  server_host::BackendHttpServer host(embedded, kServerKey, "127.0.0.1", 0);
+  auto client = std::make_shared<backend::WireClient>(backend::ServerAddress{"http", "127.0.0.1", host.Port()},
+                                                      kServerKey, 5.0);
+  app::GameRoot root{harness.Engine()};
+  root.Start();
+
+  // Runs frames at 60 a second of real time until `done` or `seconds` have passed.
+  const auto frame = std::chrono::microseconds(16667);
+  auto next = Clock::now();
+  auto pump = [&](auto done, double seconds) {
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && Clock::now() < until) {
+      harness.Frame(1.0f / 60.0f);
+      if (done()) break;  // what arrived in this frame counts now, not after the wait for the next one
+      next += frame;
+      if (next > Clock::now()) std::this_thread::sleep_until(next);
+      else next = Clock::now();
+    }
+    return done();
+  };
+  auto await = [&](auto task) {
+    pump([&] { return task.IsCompleted(); }, 10.0);
+    return task.Result();
+  };
+
+  const backend::Session ann = await(client->AuthenticateCustomAsync("Guest-bench-chat-ann-0001", "ann", true));
+  const backend::Session bob = await(client->AuthenticateCustomAsync("Guest-bench-chat-bob-0001", "bob", true));
+  const backend::Group team = await(client->CreateGroupAsync(ann, backend::GroupCreate{"Cedar", "", "en", "1", true, 50}));
+  await(client->JoinGroupAsync(bob, team.Id));
+  auto members = std::make_unique<std::pair<ChatMember, ChatMember>>(
+      std::piecewise_construct, std::forward_as_tuple(root.Container(), client, ann),
+      std::forward_as_tuple(root.Container(), client, bob));
+  ChatMember& a = members->first;
+  ChatMember& b = members->second;
+  std::vector<double> latencies;
+  bool received = false;
+  for (ChatMember* member : {&a, &b}) {
+    member->scope.Resolve<teams::PlayerTeamCurrentData>().Team = backend::UserGroup{team, backend::GroupMemberState::Member};
+    auto& data = member->Data();
+    data.socket = data.Client->NewSocket();
+    data.socket->ReceivedChannelMessage.Add([&data](const backend::ChannelMessage& m) { data.OnSocketMsgRcvd.Invoke(m); });
+    await(data.socket->ConnectAsync(member->session, true, 5));
+    bool joined = false;
+    await(member->scope.Resolve<teams::IChatJoinerNetwork>().JoinTeamChat([&] { joined = true; }, [] {}));
+    if (!joined) state.SkipWithError("a member could not join the team's chat");
+  }
+  b.Receiver().Initialize();
+  b.Receiver().MessageReceived.Add([&](const teams::ChatMessage& m) {
+    if (m.mainMessage && m.mainMessage->rfind("bench ", 0) == 0) received = true;
+  });
+
+  auto& sender = a.scope.Resolve<teams::IMessageSender>();
+  core::ManualClock& testClock = harness.Clock();
+  int sent = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 1000 && !state.error_occurred(); ++i) {
+      // Past the server's write limit: as many writes as the window allows, spread over it.
+      testClock.AdvanceSeconds(static_cast<double>(server::TeamChatServerFunctions::WriteWindowSeconds) /
+                               server::TeamChatServerFunctions::MaxWrites);
+      teams::ChatMessage message;
+      message.messageType = teams::MessageType::Normal;
+      message.mainMessage = "bench " + std::to_string(sent++);
+      message.createdTime = testClock.UnixSeconds();
+      received = false;
+      bool failed = false;
+      const auto start = Clock::now();
+      async::Forget(sender.SendMessage(std::move(message), [](const teams::ChatMessage&) {}, [&] { failed = true; }));
+      if (!pump([&] { return received || failed; }, 5.0) || failed) {
+        state.SkipWithError("a message did not arrive");
+        break;
+      }
+      latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+  }
+  if (!latencies.empty()) {
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p95_ms"] = latencies[std::min(latencies.size() - 1, latencies.size() * 95 / 100)];
+    state.counters["messages"] = static_cast<double>(latencies.size());
+  }
+  // The members' scopes end before the game's context.
+  members.reset();
+  root.Shutdown();
+  host.Stop();
+}
+BENCHMARK(TeamChatTwoClientsOverLoopback)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

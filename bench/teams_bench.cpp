@@ -2,7 +2,8 @@
 // the process (payload written, RPC, envelope read, reply record read); the membership check of a map session
 // (the player's group listing, then "get team" of that group, silently, up to the filtered record); starring
 // one chat message against a long bad-word list, which the chat does for every row it shows; and one change
-// of the team panel's page; and the team panel opened by a member of a full team, to its member rows.
+// of the team panel's page; the team panel opened by a member of a full team, to its member rows; and the
+// panel's rating page built from boards of 100 teams and 100 players.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -43,7 +44,12 @@
 #include "platform/engine/Transform.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "live_events/framework/TournamentsData.h"
+#include "teams/TeamTopPlayersLeaderboardManager.h"
+#include "teams/TeamTopTeamsLeaderboardManager.h"
 #include "teams/screens/MyTeamTabController.h"
+#include "teams/screens/RatingTabController.h"
+#include "teams/screens/TeamPanelScope.h"
 #include "teams/screens/TabStateMachine.h"
 #include "teams/screens/TeamInstaller.h"
 #include "teams/screens/TeamPanelController.h"
@@ -276,10 +282,64 @@ void TeamsTournamentStandingsPopup(benchmark::State& state) {
 }
 BENCHMARK(TeamsTournamentStandingsPopup)->Unit(benchmark::kMillisecond);
 
-// A member of a team of 50 (at most 50) opens the team panel on My team: from the opening through the
-// membership check, "get team", the panel's scope and "get team members" to the 50 member rows, on the
-// game's own context and its embedded backend in the process, frames pumped on the test clock.
-void TeamsOpenThePanelOfAFullTeam(benchmark::State& state) {
+// The game's own context and its embedded backend in the process, the player a member of a team of
+// `members` (the leader, the player and the rest, each with a level), and the map's team screens over them;
+// the panel opens as the map's team button opens it, frames pumped on the test clock.
+class MemberOfATeam {
+ public:
+  MemberOfATeam(benchmark::State& state, int members) {
+    app::RegisterShellTemplates();
+    app::GameRoot::RegisterTemplates();
+    root.Start();
+    auto& data = root.Container().Resolve<server::ServerData>();
+    if (!harness.RunUntil([&] { return data.Session.has_value(); }, 6000)) {
+      state.SkipWithError("the player never signed in");
+      return;
+    }
+    backend::EmbeddedBackend& embedded = static_cast<backend::EmbeddedClient&>(*data.Client).Backend();
+    const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-panel-leader", "sara", true);
+    const backend::Group team = embedded.CreateGroupAsServer(
+        leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "3", true, 50}, R"({"minLevelToJoin":10})");
+    embedded.SetGroupMemberAsServer(team.Id, data.Session->UserId, backend::GroupMemberState::Member);
+    for (int i = 0; i < members - 2; ++i) {
+      const backend::Session member =
+          embedded.AuthenticateCustom("Guest-bench-panel-" + std::to_string(i), "player" + std::to_string(i), true);
+      embedded.SetUserMetadata(member.UserId, R"({"level":)" + std::to_string(10 + i) + "}", std::nullopt);
+      embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+    }
+    auto& config = root.Container().Resolve<teams::TeamConfig>();
+    config.defaultPostJoinTeamTab = teams::TeamTab::MyTeam;
+    config.maxTeamMemberCount = 50;
+    root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.minLevelTeamEntry + 10);
+
+    scene = std::make_unique<di::Context>(&root.RootContext());
+    scene->AddInstaller<MapScope>(&popups);
+    scene->AddInstaller<teams::TeamInstaller>();
+    scene->Start();
+    popups.scene = &scene->Container();
+    auto& general = root.Container().Resolve<teams::TeamGeneralData>();
+    if (!harness.RunUntil([&] { return general.IsTeamFeatureInitialized; }, 6000)) state.SkipWithError("no membership check");
+  }
+  ~MemberOfATeam() {
+    // The scene's objects go before the services they were given.
+    for (engine::GameObject* object : harness.Engine().AllGameObjects())
+      if (object->transform().Parent() == nullptr && object != root.RootObject()) engine::Destroy(*object);
+    harness.Frame(0.0f);
+    scene.reset();
+    root.Shutdown();
+  }
+  teams::TeamPanelManager& Manager() { return scene->Container().Resolve<teams::TeamPanelManager>(); }
+  // The live rows under `list`.
+  static int Rows(engine::Transform& list) {
+    int rows = 0;
+    for (int i = 0; i < list.ChildCount(); ++i) rows += list.GetChild(i)->gameObject().IsDestroying() ? 0 : 1;
+    return rows;
+  }
+
+  testing::Harness harness;
+  app::GameRoot root{harness.Engine()};
+
+ private:
   // The map's queue as the panel uses it: the panel is made and handed to its manager at once.
   struct Popups final : teams::ITeamPanelPopups {
     di::DiContainer* scene = nullptr;
@@ -295,75 +355,96 @@ void TeamsOpenThePanelOfAFullTeam(benchmark::State& state) {
     void InstallBindings() override { Container.Bind<teams::ITeamPanelPopups>().FromInstance(*popups); }
     Popups* popups;
   };
-
-  testing::Harness harness;
-  app::RegisterShellTemplates();
-  app::GameRoot::RegisterTemplates();
-  app::GameRoot root{harness.Engine()};
-  root.Start();
-  auto& data = root.Container().Resolve<server::ServerData>();
-  if (!harness.RunUntil([&] { return data.Session.has_value(); }, 6000)) {
-    state.SkipWithError("the player never signed in");
-    root.Shutdown();
-    return;
-  }
-  // The team on the game's own backend: the player, a leader and 48 more, each with a level.
-  backend::EmbeddedBackend& embedded = static_cast<backend::EmbeddedClient&>(*data.Client).Backend();
-  const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-panel-leader", "sara", true);
-  const backend::Group team = embedded.CreateGroupAsServer(
-      leader.UserId, backend::GroupCreate{"Oak", "Leaves", "fa", "3", true, 50}, R"({"minLevelToJoin":10})");
-  embedded.SetGroupMemberAsServer(team.Id, data.Session->UserId, backend::GroupMemberState::Member);
-  for (int i = 0; i < 48; ++i) {
-    const backend::Session member =
-        embedded.AuthenticateCustom("Guest-bench-panel-" + std::to_string(i), "player" + std::to_string(i), true);
-    embedded.SetUserMetadata(member.UserId, R"({"level":)" + std::to_string(10 + i) + "}", std::nullopt);
-    embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
-  }
-  auto& config = root.Container().Resolve<teams::TeamConfig>();
-  config.defaultPostJoinTeamTab = teams::TeamTab::MyTeam;
-  config.maxTeamMemberCount = 50;
-  root.Container().Resolve<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.minLevelTeamEntry + 10);
-
   Popups popups;
-  auto scene = std::make_unique<di::Context>(&root.RootContext());
-  scene->AddInstaller<MapScope>(&popups);
-  scene->AddInstaller<teams::TeamInstaller>();
-  scene->Start();
-  popups.scene = &scene->Container();
-  auto& manager = scene->Container().Resolve<teams::TeamPanelManager>();
-  auto& general = root.Container().Resolve<teams::TeamGeneralData>();
-  if (!harness.RunUntil([&] { return general.IsTeamFeatureInitialized; }, 6000)) state.SkipWithError("no membership check");
+  std::unique_ptr<di::Context> scene;
+};
+
+// A member of a team of 50 (at most 50) opens the team panel on My team: from the opening through the
+// membership check, "get team", the panel's scope and "get team members" to the 50 member rows.
+void TeamsOpenThePanelOfAFullTeam(benchmark::State& state) {
+  MemberOfATeam game(state, 50);
+  teams::TeamPanelManager& manager = game.Manager();
   auto rowsShown = [&]() -> int {
     teams::TeamPanelController* panel = manager.OpenPanel();
     auto* page = panel != nullptr ? panel->gameObject().GetComponentInChildren<teams::MyTeamTabController>(true) : nullptr;
-    if (page == nullptr) return 0;
-    int rows = 0;
-    engine::Transform& list = page->GetContainer();
-    for (int i = 0; i < list.ChildCount(); ++i) rows += list.GetChild(i)->gameObject().IsDestroying() ? 0 : 1;
-    return rows;
+    return page != nullptr ? MemberOfATeam::Rows(page->GetContainer()) : 0;
   };
   std::size_t rows = 0;
   for (auto _ : state) {
     if (state.error_occurred()) break;
     manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
     int frames = 0;
-    while (rowsShown() < 50 && ++frames < 10000) harness.Frame(0.0f);
+    while (rowsShown() < 50 && ++frames < 10000) game.harness.Frame(0.0f);
     if (frames >= 10000) state.SkipWithError("the rows never came");
     rows += static_cast<std::size_t>(rowsShown());
     state.PauseTiming();
     if (teams::TeamPanelController* panel = manager.OpenPanel()) engine::Destroy(panel->gameObject());
-    harness.Frame(0.0f);
+    game.harness.Frame(0.0f);
     state.ResumeTiming();
   }
   benchmark::DoNotOptimize(rows);
-  // The scene's objects go before the services they were given.
-  for (engine::GameObject* object : harness.Engine().AllGameObjects())
-    if (object->transform().Parent() == nullptr && object != root.RootObject()) engine::Destroy(*object);
-  harness.Frame(0.0f);
-  scene.reset();
-  root.Shutdown();
 }
 BENCHMARK(TeamsOpenThePanelOfAFullTeam)->Unit(benchmark::kMillisecond);
+
+// The team panel's rating page built from fetched boards of 100 teams and 100 players (the player's team and
+// the player among them): the page's opening in the open panel, its two lists of rows with places and
+// own-row looks; the panel then goes back to My team.
+void TeamsRatingTab(benchmark::State& state) {
+  MemberOfATeam game(state, 3);
+  if (state.error_occurred()) return;
+  auto& boards = game.root.Container().Resolve<live_events::TournamentsData>();
+  const std::string ownTeam = game.root.Container().Resolve<teams::TeamGeneralData>().CurrentTeam()
+                                  ? game.root.Container().Resolve<teams::TeamGeneralData>().CurrentTeam()->id
+                                  : std::string();
+  for (int i = 0; i < 100; ++i) {
+    const std::string team = i == 40 ? ownTeam : "team" + std::to_string(i);
+    boards.TeamTopTeamsLeaderboardTopPlayerRecords.push_back(live_events::LeaderboardUserData{
+        false, team, i + 1, std::to_string(5000 - 10 * i),
+        R"({"teamName":"Team )" + std::to_string(i) + R"(","teamAvatarId":"2","memberCount":30,"teamId":")" + team + R"("})",
+        team});
+    const std::string name = "player" + std::to_string(i);
+    boards.TeamTopPlayersLeaderboardTopPlayerRecords.push_back(live_events::LeaderboardUserData{
+        false, name, i + 1, std::to_string(900 - i),
+        R"({"displayName":")" + name + R"(","level":)" + std::to_string(900 - i) +
+            R"(,"teamName":"Team 7","teamAvatarId":"2","teamId":"team7"})",
+        name});
+  }
+  game.root.Container().Resolve<teams::TeamTopTeamsLeaderboardManager>().IsLeaderboardDataFetched = true;
+  game.root.Container().Resolve<teams::TeamTopPlayersLeaderboardManager>().IsLeaderboardDataFetched = true;
+  teams::TeamPanelManager& manager = game.Manager();
+  // The page is built on its panel's first visit: each round opens a new panel (not timed).
+  auto openPanel = [&]() -> teams::TeamPanelController* {
+    manager.CheckAndOpenTeamPanel(teams::TeamTab::None, teams::TeamTab::None);
+    int frames = 0;
+    while ((manager.OpenPanel() == nullptr || manager.OpenPanel()->Scope() == nullptr) && ++frames < 10000)
+      game.harness.Frame(0.0f);
+    game.harness.Frame(0.0f);
+    return manager.OpenPanel();
+  };
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    teams::TeamPanelController* panel = openPanel();
+    if (panel == nullptr || panel->Scope() == nullptr) {
+      state.SkipWithError("the panel never opened");
+      break;
+    }
+    auto* page = panel->gameObject().GetComponentInChildren<teams::RatingTabController>(true);
+    state.ResumeTiming();
+    panel->Scope()->StateMachine().ChangeState(teams::TeamTab::Rating);
+    game.harness.Frame(0.0f);
+    rows += static_cast<std::size_t>(MemberOfATeam::Rows(page->GetTeamsRatingContainer()) +
+                                     MemberOfATeam::Rows(page->GetPlayersRatingContainer()));
+    state.PauseTiming();
+    engine::Destroy(panel->gameObject());
+    game.harness.Frame(0.0f);
+    state.ResumeTiming();
+  }
+  if (rows < 200 * static_cast<std::size_t>(state.iterations()) && !state.error_occurred())
+    state.SkipWithError("the rating page did not make a row per record");
+  benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(TeamsRatingTab)->Unit(benchmark::kMillisecond);
 
 // The team chest's main popup made headless with 6 boxes along the bar and 50 contributors (the own row
 // pinned twice), then the popup goes again.

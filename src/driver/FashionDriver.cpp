@@ -4,10 +4,22 @@
 
 #include "app/composition/GameRoot.h"
 #include "app/services/IGameStateManager.h"
+#include "driver/LiveEventStaging.h"
 #include "driver/ScriptDriver.h"
+#include "live_events/FashionGameManager.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "meta/map/tasklist/TaskListControllerParent.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasks/TaskModel.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/Slider.h"
 #include "side_games/fashion/FashionGameStateManager.h"
+#include "side_games/fashion/FashionSceneData.h"
+#include "side_games/fashion/scene/FashionGameTutorial.h"
+#include "side_games/fashion/scene/FashionTaskListController.h"
+#include "side_games/fashion/scene/FashionTaskListProgressBarController.h"
+#include "storage/FashionData.h"
 #include "side_games/fashion/FashionRoomManager.h"
 #include "side_games/fashion/scene/FashionGameScene.h"
 #include "storage/PlayerPrefsManager.h"
@@ -42,6 +54,22 @@ const char* RoomName(side_games::RoomType room) {
   return "Unknown";
 }
 
+// The open fashion task list: its cards, its bar's value and its gift boxes; null when it is closed.
+Json TaskList(const side_games::FashionSceneData* data) {
+  auto* list = data != nullptr ? dynamic_cast<side_games::FashionTaskListController*>(data->TaskListController) : nullptr;
+  if (list == nullptr || list->body == nullptr) return nullptr;
+  Json cards = Json::array();
+  for (const meta::TaskListEntityController* card : list->body->CurrentTasks())
+    if (card != nullptr && card->Model() != nullptr) cards.push_back(card->Model()->number);
+  Json state = {{"cards", cards}, {"bar", nullptr}, {"boxes", Json::array()}};
+  if (auto* bar = list->gameObject().GetComponentInChildren<side_games::FashionTaskListProgressBarController>(true)) {
+    if (bar->slider != nullptr) state["bar"] = bar->slider->Value();
+    for (const ui::RewardBoxController* box : bar->RewardBoxes())
+      state["boxes"].push_back({{"opened", box != nullptr && box->Data().isOpened}});
+  }
+  return state;
+}
+
 Json FashionState(app::GameRoot* root) {
   di::Context* scene = side_games::FashionGameScene::RunningContext();
   if (scene == nullptr) return nullptr;
@@ -51,8 +79,20 @@ Json FashionState(app::GameRoot* root) {
   Json state = {{"state", states != nullptr ? StateName(states->CurrentState) : "None"},
                 {"previousState", states != nullptr ? StateName(states->PreviousState) : "None"},
                 {"room", rooms != nullptr ? RoomName(rooms->CurrentRoom()) : "None"}};
-  if (root != nullptr && root->IsStarted())
-    state["cash"] = root->Container().Resolve<storage::PlayerPrefsManager>().ResourcesData->Cash();
+  auto* tutorial = c.TryResolve<side_games::FashionGameTutorial>();
+  state["tutorialPart"] = tutorial != nullptr ? tutorial->RunningPart() : 0;
+  state["taskList"] = TaskList(c.TryResolve<side_games::FashionSceneData>());
+  if (root != nullptr && root->IsStarted()) {
+    auto& prefs = root->Container().Resolve<storage::PlayerPrefsManager>();
+    state["cash"] = prefs.ResourcesData->Cash();
+    const storage::FashionData& saved = *prefs.FashionData;
+    state["lastDoneTask"] = saved.LastDoneTaskNumber();
+    state["progressBar"] = {{"done", saved.LastDoneTaskNumberInProgressBar()},
+                            {"seen", saved.LastSeenTaskNumberInProgressBar()},
+                            {"lastOpenedGift", saved.LastOpenedRewardBoxTaskNumber()}};
+    state["tutorialsDone"] = {saved.IsFirstTutorialDone(), saved.IsSecondTutorialDone(), saved.IsThirdTutorialDone(),
+                              saved.IsForthTutorialDone()};
+  }
   return state;
 }
 
@@ -63,10 +103,17 @@ void AddFashionScene(ScriptDriver& driver, std::function<app::GameRoot*()> root)
     app::GameRoot* game = root();
     return game != nullptr && game->IsStarted() ? &game->RootContext() : nullptr;
   });
-  driver.RegisterCommand("fashionGame", [root](const Json&) -> std::optional<std::string> {
+  driver.RegisterCommand("fashionGame", [root](const Json& command) -> std::optional<std::string> {
     app::GameRoot* game = root();
     if (game == nullptr || !game->IsStarted()) return "the game has not started yet";
     if (game->CurrentState() != app::GameState::Map) return "the fashion game is entered from the map";
+    if (command.value("activated", false)) {
+      auto* event = game->Container().TryResolve<live_events::FashionGameManager>();
+      if (event == nullptr) return "the fashion event is not in this game";
+      StagePhase(*event, "active");
+      event->SaveData();
+      event->SetActivationData();
+    }
     game->Container().Resolve<app::IGameStateManager>().ChangeState(app::GameState::FashionGame, app::CoreLevelContext::Main);
     return std::nullopt;
   });

@@ -2,9 +2,14 @@
 // map, and the state answer's "fashion" section.
 //
 //   {"cmd":"fashionGame"}   enter the fashion scene from the map, as the map's fashion button does once the
-//                           activation scenario was shown
+//                           activation scenario was shown; with "activated":true the fashion event is
+//                           staged active first and its activation starts the progress anew with the
+//                           first cash
 //
-//   "fashion": {"state":"Default","previousState":"None","room":"Home","cash":40}   (null outside the scene)
+//   "fashion": {"state":"Default","previousState":"None","room":"Home","tutorialPart":0,
+//               "taskList":{"cards":[30001],"bar":0.05,"boxes":[{"opened":false}]},   (null when closed)
+//               "cash":40,"lastDoneTask":0,"progressBar":{"done":0,"seen":0,"lastOpenedGift":0},
+//               "tutorialsDone":[true,false,false,false]}   (null outside the scene)
 #pragma once
 #include <functional>
 

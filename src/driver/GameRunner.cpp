@@ -18,6 +18,7 @@
 #include "app/states/GameStateManager.h"
 #include "driver/BoardScene.h"
 #include "driver/CommandLine.h"
+#include "driver/DebugCommands.h"
 #include "driver/DirectMessageDriver.h"
 #include "driver/SocialDriver.h"
 #include "economy/shop/ResourceManager.h"
@@ -31,9 +32,11 @@
 #include "driver/ScriptDriver.h"
 #include "driver/ScriptSource.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/MissionLeagueDriver.h"
 #include "driver/RivalEventsDriver.h"
 #include "driver/SeasonPassDriver.h"
+#include "driver/SmallEventDriver.h"
 #include "driver/OfferDriver.h"
 #include "platform/services/LocalNotificationService.h"
 #include "driver/SettingsDriver.h"
@@ -442,6 +445,7 @@ class Loop {
     AddFashionScene(driver, [&root]() { return root.get(); });
     DirectMessageDriver directMessages(driver, [&root]() { return root.get(); });
     AddSocialCommands(driver, [&root]() { return root.get(); });
+    AddDebugCommands(driver);
     std::unique_ptr<di::Context> mapScene;
     std::string startError;
     engine.Scenes().sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
@@ -532,8 +536,10 @@ class Loop {
     AddShopCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMissionLeagueState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddMedalRaceCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddPrizeInBoxCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddSeasonPassState(driver,
                        [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
+    AddSmallEventState(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddRivalEventsState(driver,
                         [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });
     AddOfferCommands(driver, [&]() -> di::DiContainer* { return root && root->IsStarted() ? &root->Container() : nullptr; });

@@ -10,11 +10,13 @@
 #include "driver/EventViewParts.h"
 #include "driver/LiveEventStaging.h"
 #include "driver/MedalRaceDriver.h"
+#include "driver/PrizeInBoxDriver.h"
 #include "driver/RaceDriver.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "app/config/NewSquidGameConfig.h"
@@ -76,6 +78,18 @@ Json PopupState(live_events::MissionLeaguePopupController& popup) {
       state["cards"] = Cards(tab->Cards());
       state["score"] = TextOf(tab->scoreText);
       state["dailyBar"] = {{"value", Slider(tab->dailySlider)}, {"text", TextOf(tab->dailyMiddleText)}};
+      Json statics = Json::array();
+      for (const auto* card : tab->StaticCards()) {
+        if (!card || !card->Mission() || card->gameObject().IsDestroying()) continue;
+        statics.push_back({{"type", static_cast<int>(card->Mission()->type)},
+                           {"play", card->levelPlayObject && card->levelPlayObject->ActiveSelf()},
+                           {"shop", card->purchaseObject && card->purchaseObject->ActiveSelf()}});
+      }
+      state["staticCards"] = statics;
+      Json leagues = Json::array();
+      for (const auto* icon : popup.gameTab->GetComponentsInChildren<live_events::NewSquidGameLeagueIconController>(true))
+        leagues.push_back({{"league", static_cast<int>(icon->league)}, {"locked", icon->IsLocked()}});
+      state["leagues"] = leagues;
       if (auto* league = popup.gameTab->GetComponentInChildren<live_events::NewSquidGameLeagueSliderController>())
         state["leagueSlider"] = {{"value", Slider(league->slider)},
                                  {"shown", league->slider && league->slider->gameObject().ActiveSelf()},
@@ -172,6 +186,16 @@ std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) 
         day.push_back(config->missions[static_cast<std::size_t>(index)]);
     data.SetDailyMissionsStates({storage::DailyMissionsState{StagedStates(day, day.size())}});
   }
+  // The catalogue's static infinite missions (every won level, the shop) on their own cards.
+  std::vector<int> statics;
+  std::vector<app::SquidGameMission> staticMissions;
+  for (std::size_t i = 0; i < config->missions.size(); ++i)
+    if (config->missions[i].isStaticInfiniteMission) {
+      statics.push_back(static_cast<int>(i));
+      staticMissions.push_back(config->missions[i]);
+    }
+  data.SetStaticInfiniteMissions(statics);
+  data.SetStaticInfiniteMissionStates(StagedStates(staticMissions, staticMissions.size()));
   tournaments->NewSquidGame.TopPlayerRecords = StagedRows(rows);
   tournaments->NewSquidGame.RecordsAroundOwner = std::vector<live_events::LeaderboardUserData>{};
   tournament->IsLeaderboardDataFetched = true;
@@ -194,7 +218,10 @@ void AddMissionLeagueState(ScriptDriver& driver, std::function<di::DiContainer*(
       if (popup->gameObject().IsDestroying() || (ui && ui->IsClosing())) continue;
       return PopupState(*popup);
     }
+    if (auto* hint = OpenEventPopup<live_events::NewSquidGameHintPopupController>())
+      return {{"generation", 2}, {"popup", "hint"}, {"description", TextOf(hint->descriptionText)}, {"cards", Cards(hint->Cards())}};
     if (Json medalRace = MedalRaceViewState(); !medalRace.is_null()) return medalRace;
+    if (Json small = SmallEventViewState(); !small.is_null()) return small;
     return RaceViewState();
   });
 }

@@ -124,13 +124,21 @@ void ScriptDriver::HandleLine(const std::string& line, long lineNumber) {
   Json command = Json::parse(line, nullptr, false);
   if (command.is_discarded() || !command.is_object()) return Error(lineNumber, "not a JSON object");
   auto cmd = command.find("cmd");
-  if (cmd == command.end() || !cmd->is_string()) return Error(lineNumber, "missing \"cmd\"");
-  auto it = _commands.find(cmd->get<std::string>());
+  std::string name;
+  if (cmd != command.end() && cmd->is_string()) {
+    name = cmd->get<std::string>();
+  } else if (cmd == command.end() && command.contains("debug")) {
+    // A cheat-panel line names its command under "debug".
+    name = "debug";
+  } else {
+    return Error(lineNumber, "missing \"cmd\"");
+  }
+  auto it = _commands.find(name);
   if (it == _commands.end()) {
     // The commands are named, so that a script's author finds the right one without the source.
     std::string known;
-    for (const auto& [name, command] : _commands) known += (known.empty() ? "" : ", ") + name;
-    return Error(lineNumber, "unknown command \"" + cmd->get<std::string>() + "\" (the commands are " + known + ")");
+    for (const auto& [commandName, command] : _commands) known += (known.empty() ? "" : ", ") + commandName;
+    return Error(lineNumber, "unknown command \"" + name + "\" (the commands are " + known + ")");
   }
   try {
     if (auto error = it->second(command)) Error(lineNumber, *error);
@@ -214,6 +222,8 @@ std::optional<std::string> ScriptDriver::Type(const Json& c) {
   field->ReceiveText(text->get<std::string>());
   return std::nullopt;
 }
+
+void ScriptDriver::Print(const Json& line) { _out << line.dump() << std::endl; }
 
 Json ScriptDriver::Snapshot() const {
   Json objects = Json::array();

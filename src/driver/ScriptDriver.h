@@ -8,6 +8,7 @@
 //   {"cmd":"state"}                                 print one JSON line with a snapshot of the game
 //   {"cmd":"message","op":"ShowNetworkError"}       open a message of the catalogue (driver/UIKitDriver.h)
 //   {"cmd":"quit"}
+//   {"debug":"LoadLevel","args":[12,"Main"]}        a cheat-panel command, in a developer build (DebugCommands.h)
 //
 // Features add their own commands and state sections as they arrive. A line that is not JSON, an unknown
 // command, or a field that is missing, of the wrong kind or out of its range prints an error line naming
@@ -54,6 +55,8 @@ class ScriptDriver {
   void RequestQuit() { _quit = true; }
 
   Json Snapshot() const;
+  // Writes one answer line (a command's result).
+  void Print(const Json& line);
 
   // Fields of a command, for the commands of every feature: a whole number, or any finite number, from
   // `min` to `max`. On failure the message names the command and the field; `value` is left alone.

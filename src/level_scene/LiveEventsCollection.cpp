@@ -11,6 +11,7 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "platform/di/Injector.h"
 #include "social/HelpTeammateEventManager.h"
+#include "teams/TeamChestManager.h"
 
 namespace tilvane::level {
 
@@ -44,11 +45,13 @@ void LiveEventsCollection::Inject(di::Injector& in) {
   live_events::InstantShowDownManager* instantShowDown = nullptr;
   live_events::KnightRaceManager* knightRace = nullptr;
   live_events::SpaceRaceManager* spaceRace = nullptr;
+  teams::TeamChestManager* teamChest = nullptr;
   in.Optional(seasonPass)
       .Optional(rewardPass)
       .Optional(instantShowDown)
       .Optional(knightRace)
       .Optional(spaceRace)
+      .Optional(teamChest)
       .Optional(_liveEventCenter);
   auto wire = [this](LiveEventType type, const live_events::BaseLiveEventManager* manager) {
     if (Event* event = Find(type); event && manager) event->manager = manager;
@@ -58,6 +61,7 @@ void LiveEventsCollection::Inject(di::Injector& in) {
   wire(LiveEventType::InstantShowDown, instantShowDown);
   wire(LiveEventType::KnightRace, knightRace);
   wire(LiveEventType::SpaceRace, spaceRace);
+  wire(LiveEventType::TeamChest, teamChest);
   social::HelpTeammateEventManager* helpTeammate = nullptr;
   in.Optional(helpTeammate);
   if (helpTeammate == nullptr) return;

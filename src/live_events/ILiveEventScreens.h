@@ -2,6 +2,9 @@
 // in the composition. Without a binding the map counts as not shown: nothing is queued or opened.
 #pragma once
 #include <functional>
+#include <vector>
+
+#include "app/config/ShopItem.h"
 
 namespace tilvane::live_events {
 
@@ -26,6 +29,12 @@ class ILiveEventScreens {
   virtual void LiftMissionsPopupSessionLimit() {}
   // Puts the map back in its default state.
   virtual void SetMapDefaultState() = 0;
+  // Shows `items` on the rewards screen; `onCollected` runs once, when the player has collected them (at
+  // once when no rewards screen can be made).
+  virtual void ShowRewards(std::vector<app::ShopItem> items, std::function<void()> onCollected) {
+    (void)items;
+    if (onCollected) onCollected();
+  }
 };
 
 }  // namespace tilvane::live_events

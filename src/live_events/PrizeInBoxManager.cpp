@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/config/PrizeInBoxConfig.h"
+#include "economy/shop/ResourceManager.h"
+#include "live_events/ILiveEventScreens.h"
 #include "live_events/framework/LiveEventTime.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
@@ -22,7 +24,7 @@ PrizeInBoxManager::~PrizeInBoxManager() {
 
 void PrizeInBoxManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers);
+  in.Optional(_playerPrefsManager).Optional(_config).Optional(_receivers).Optional(_resourceManager).Optional(_screens);
 }
 
 void PrizeInBoxManager::Initialize() {
@@ -85,6 +87,20 @@ int PrizeInBoxManager::GetNextRoundCost() const {
                          ? _playerPrefsManager->MonetizationEventsData->PrizeInBoxPlayAmount()
                          : 0;
   return _config->GetAnotherRoundCost(played);
+}
+
+void PrizeInBoxManager::GrantRewards(const std::vector<app::ShopItem>& items, std::function<void()> closePopup) {
+  if (items.empty()) return;
+  IsJester = false;
+  economy::ResourceManager* resources = _resourceManager;
+  auto collected = [resources, items, closePopup = std::move(closePopup)] {
+    if (resources) resources->GrantItems(items);
+    if (closePopup) closePopup();
+  };
+  if (_screens)
+    _screens->ShowRewards(items, std::move(collected));
+  else
+    collected();
 }
 
 }  // namespace tilvane::live_events

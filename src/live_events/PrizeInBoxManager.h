@@ -7,8 +7,12 @@
 //
 // Bound once for the application; main thread only.
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "app/config/ShopItem.h"
 
 #include "live_events/framework/LiveEventManager.h"
 
@@ -24,8 +28,13 @@ struct PrizeInBoxConfig;
 namespace tilvane::server {
 class LiveEventConfigReceivers;
 }
+namespace tilvane::economy {
+class ResourceManager;
+}
 
 namespace tilvane::live_events {
+
+class ILiveEventScreens;
 
 class PrizeInBoxManager : public LiveEventManager<LiveEventServerData> {
  public:
@@ -62,6 +71,9 @@ class PrizeInBoxManager : public LiveEventManager<LiveEventServerData> {
   TimeSpan CheckForFreePlay();
   // The coins of the next round: `anotherRoundCost` at the rounds played, its last entry beyond the list.
   int GetNextRoundCost() const;
+  // The collected rewards of a round: nothing for an empty list; otherwise the rewards screen shows them, the
+  // jester is cleared, and once the player has collected them they are granted and `closePopup` runs.
+  void GrantRewards(const std::vector<app::ShopItem>& items, std::function<void()> closePopup);
 
   // A jester was hit and not yet passed.
   bool IsJester = false;
@@ -72,6 +84,8 @@ class PrizeInBoxManager : public LiveEventManager<LiveEventServerData> {
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   const app::PrizeInBoxConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;
+  economy::ResourceManager* _resourceManager = nullptr;
+  ILiveEventScreens* _screens = nullptr;
   std::uint64_t _reinitializeSubscription = 0;
 };
 

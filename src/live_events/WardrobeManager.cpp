@@ -34,6 +34,18 @@ const std::vector<std::string>* WardrobeManager::Selected() const {
              : nullptr;
 }
 
+void WardrobeManager::ClearData() {
+  if (!_playerPrefsManager || !_playerPrefsManager->WardrobeData) return;
+  _playerPrefsManager->WardrobeData->ClearOwnedOutfits();
+  _playerPrefsManager->WardrobeData->SetSelectedOutfitIds({});
+}
+
+void WardrobeManager::ClearTutorialDone() {
+  if (!_playerPrefsManager || !_playerPrefsManager->WardrobeData) return;
+  _playerPrefsManager->WardrobeData->SetIsPreActivationTutorialShown(false);
+  _playerPrefsManager->WardrobeData->SetIsTutorialDone(false);
+}
+
 WardrobePopupKind WardrobeManager::GetCurrentPopupHandlerType(bool forceNoActivation) const {
   if (!_config || CurrentLevel() < _config->activationLevel) return WardrobePopupKind::None;
   const bool tutorialDone =

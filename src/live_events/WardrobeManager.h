@@ -52,6 +52,11 @@ class WardrobeManager : public di::IInitializable {
   // The outfit sold in that store package: unlocked, selected, OutfitPurchased. An unknown package is logged.
   void OnOutfitPurchased(const std::string& packageId);
 
+  // Forgets every owned and selected outfit (saved); the wardrobe reads its data afresh from then on.
+  void ClearData();
+  // The pre-activation tutorial counts as not shown and the tutorial as not done (saved).
+  void ClearTutorialDone();
+
   core::Event<const app::WardrobeOutfit&> OutfitSelected;
   core::Event<const app::WardrobeOutfit&> OutfitUnlocked;
   core::Event<const app::WardrobeOutfit&> OutfitPurchased;

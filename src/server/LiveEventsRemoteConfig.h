@@ -26,6 +26,10 @@ struct LiveEventsOfCohort {
   }
 };
 
+// The runs of one cohort, as the remote configuration and the cheat panel name them.
+template <class EventT>
+using GeneralLiveEventRemoteDataSetByCohort = LiveEventsOfCohort<EventT>;
+
 template <class EventT>
 struct GeneralLiveEventsRemoteData {
   int forceDeactivateMaxNumber = 0;

@@ -93,6 +93,14 @@ void TeamChestManager::OnEventFinished() {
   }
 }
 
+live_events::LiveEventWarningData TeamChestManager::GetWarningData(app::CoreLevelContext,
+                                                                 const live_events::LeaveWarningLevel&) const {
+  return {.shouldShowInMultipleWarning = true,
+          .count = 1,
+          .hasCross = true,
+          .multipleWarningType = live_events::LiveEventWarningType::Position};
+}
+
 bool TeamChestManager::IsEventActiveInContext(app::CoreLevelContext context) const {
   return _config && std::find(_config->activeContexts.begin(), _config->activeContexts.end(), context) !=
                         _config->activeContexts.end();

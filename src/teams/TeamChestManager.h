@@ -70,6 +70,9 @@ class TeamChestManager : public live_events::LiveEventManager<live_events::LiveE
   live_events::LiveEventType GetEventType() const override { return live_events::LiveEventType::TeamChest; }
   bool IsEventActiveInContext(app::CoreLevelContext context) const override;
   bool IsActiveInCoreGame(app::CoreLevelContext, bool) const override { return true; }
+  // The chest's line in the level's leave warning: one key lost, shown with a cross.
+  live_events::LiveEventWarningData GetWarningData(app::CoreLevelContext context,
+                                                   const live_events::LeaveWarningLevel& level) const override;
   // A record with a startTime or endTime below 1 is ignored; otherwise it is stored and Initialize runs.
   void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
 

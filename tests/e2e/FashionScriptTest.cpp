@@ -39,12 +39,74 @@ TEST(FashionScriptTest, TheFashionSceneOpensInItsDefaultRoomAndTheBackButtonRetu
 
   const auto inside = nlohmann::json::parse(lines[2]);
   EXPECT_EQ(inside["game"]["state"], "FashionGame") << lines[2];
-  EXPECT_EQ(inside["fashion"]["state"], "Default");
+  EXPECT_EQ(inside["fashion"]["state"], "Task") << "a new player's first visit plays the tutorial's opening task";
+  EXPECT_EQ(inside["fashion"]["previousState"], "Default");
+  EXPECT_EQ(inside["fashion"]["tutorialPart"], 1);
   EXPECT_EQ(inside["fashion"]["room"], "Home");
 
   const auto back = nlohmann::json::parse(lines[3]);
   EXPECT_EQ(back["game"]["state"], "Map") << lines[3];
   EXPECT_TRUE(back["fashion"].is_null());
+}
+
+// The tutorial's first part: its opening task plays on entry, it points at the task list, and the first
+// fashion task is done from the list for 20 cash, which fills the gift bar by one part. Then the cash bar
+// opens the shop over the list, and closing the shop returns to the list.
+TEST(FashionScriptTest, TheFirstVisitPlaysTheOpeningTaskAndTheFirstTaskIsDoneFromTheList) {
+  TempDir data;
+  const std::string card = "FashionTaskListPopup(Clone)/Panel/TaskListTab/Tasks/Cards/Task30001/DoTaskButton";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":240}\n"
+                        "{\"cmd\":\"fashionGame\",\"activated\":true}\n"
+                        "{\"cmd\":\"frames\",\"n\":400}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"FashionHud/TaskListButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":180}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"" + card + "\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":480}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"FashionCashHud/CashBar\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"FashionShop(Clone)/Panel/CloseButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+
+  const auto opening = nlohmann::json::parse(lines[0])["fashion"];
+  EXPECT_EQ(opening["state"], "Task") << lines[0];
+  EXPECT_EQ(opening["tutorialPart"], 1);
+  EXPECT_EQ(opening["cash"], 200) << "the event's activation grants the first cash";
+  EXPECT_EQ(opening["progressBar"]["done"], 0) << "the tutorial's task does not fill the bar";
+
+  const auto list = nlohmann::json::parse(lines[1])["fashion"];
+  EXPECT_EQ(list["state"], "TaskList") << lines[1];
+  ASSERT_TRUE(list["taskList"].is_object()) << lines[1];
+  EXPECT_EQ(list["taskList"]["cards"], nlohmann::json::array({30001}));
+  EXPECT_EQ(list["taskList"]["boxes"].size(), 3u) << "one box per gift";
+
+  const auto done = nlohmann::json::parse(lines[2])["fashion"];
+  EXPECT_EQ(done["state"], "TaskList") << lines[2] << ": the task asks for the list again";
+  EXPECT_EQ(done["lastDoneTask"], 30001);
+  EXPECT_EQ(done["cash"], 180);
+  EXPECT_EQ(done["progressBar"]["done"], 1);
+  EXPECT_EQ(done["tutorialsDone"][0], true);
+  EXPECT_EQ(done["tutorialPart"], 0);
+  EXPECT_EQ(done["taskList"]["cards"], nlohmann::json::array({30002}));
+
+  const auto shop = nlohmann::json::parse(lines[3])["fashion"];
+  EXPECT_EQ(shop["state"], "Shop") << lines[3];
+  EXPECT_EQ(shop["previousState"], "TaskList");
+  EXPECT_TRUE(shop["taskList"].is_null()) << "the cash bar closed the list";
+
+  const auto back = nlohmann::json::parse(lines[4])["fashion"];
+  EXPECT_EQ(back["state"], "TaskList") << lines[4] << ": the shop returns to where it was opened";
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ TEST(LuckyWheelScriptTest, AScriptSpinsTheWheelFromTheMapButtonToItsRewards) {
                         "{\"cmd\":\"frames\",\"n\":5}\n"
                         "{\"cmd\":\"click\",\"path\":\"MapHud/LuckyWheelButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":120}\n"
+                        // The first opening explains the wheel in three taps, then leaves the spin to the player.
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":60}\n"
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"LuckyWheelPopUp(Clone)/StopButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":2}\n"
@@ -32,6 +37,9 @@ TEST(LuckyWheelScriptTest, AScriptSpinsTheWheelFromTheMapButtonToItsRewards) {
                         "{\"cmd\":\"frames\",\"n\":60}\n"
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"IslandTreasureRewards(Clone)/ContinueButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":10}\n"
+                        // The tutorial's last text, after the demonstration prize; its tap hands the wheel back.
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":200}\n"
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"quit\"}\n");

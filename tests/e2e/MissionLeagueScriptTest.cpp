@@ -37,6 +37,13 @@ TEST(MissionLeagueScriptTest, TheMapButtonOpensTheLeagueAndTheStateListsItsTabs)
   EXPECT_FALSE(views["cards"].empty()) << views;
   EXPECT_TRUE(views["dailyBar"].is_object());
   EXPECT_TRUE(views["leagueSlider"].is_object());
+  // The catalogue's two static infinite missions, every won level and the shop, each with its button.
+  ASSERT_EQ(views["staticCards"].size(), 2u) << views;
+  EXPECT_EQ(views["staticCards"][0]["play"], true);
+  EXPECT_EQ(views["staticCards"][1]["shop"], true);
+  ASSERT_EQ(views["leagues"].size(), 3u) << views;
+  EXPECT_EQ(views["leagues"][0]["league"], 1);
+  EXPECT_EQ(views["leagues"][2]["locked"], true) << "a new run is far from the golden league";
 
   const auto board = nlohmann::json::parse(lines[1])["eventViews"];
   ASSERT_TRUE(board.is_object()) << lines[1];

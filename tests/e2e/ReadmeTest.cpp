@@ -131,8 +131,9 @@ TEST(ReadmeTest, TheScriptCommandsAndStateFieldsAreTheGamesOwn) {
   Names documentedCommands;
   for (const std::string& row : tables[0]) {
     std::smatch name;
-    ASSERT_TRUE(std::regex_search(row, name, std::regex("\"cmd\":\"([A-Za-z]+)\""))) << row;
-    documentedCommands.insert(name[1]);
+    // A cheat-panel line names its command under "debug", and is the driver's "debug" command.
+    ASSERT_TRUE(std::regex_search(row, name, std::regex("\"cmd\":\"([A-Za-z]+)\"|^\\{\"(debug)\":"))) << row;
+    documentedCommands.insert(name[1].matched ? name[1] : name[2]);
   }
   const Names documentedFields(tables[1].begin(), tables[1].end());
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -214,6 +215,73 @@ TEST(SharedServerTest, AFriendRequestByNameIsNotifiedListedOnBothSidesAndAccepte
   gameB.Send(R"({"cmd":"quit"})");
   EXPECT_EQ(gameA.Finish().exitCode, 0);
   EXPECT_EQ(gameB.Finish().exitCode, 0);
+  EXPECT_EQ(server.Stop(), 0);
+}
+
+
+// The cheat panel's social diagnostics in a developer build, between two friends on one server: each writes
+// what it finds to the log the state's debugLog shows.
+TEST(SharedServerTest, TheCheatPanelsSocialDiagnosticsLogWhatTheyFindBetweenTwoFriends) {
+  TempDir serverData, dataA, dataB;
+  ServerProcess server(serverData.Path());
+  GameSession gameA(GameArgs(dataA, server), 0, {"TILVANE_DEVELOPER_BUILD=1"});
+  GameSession gameB(GameArgs(dataB, server));
+  ASSERT_TRUE(SignedIn(gameA).is_object() && SignedIn(gameB).is_object()) << gameA.Finish().err << gameB.Finish().err;
+  auto done = [](std::size_t count) {
+    return [count](const nlohmann::json& state) {
+      return state["friends"].is_object() && (state["friends"]["done"].size() >= count || !state["friends"]["failed"].empty());
+    };
+  };
+  const nlohmann::json a = StateWhen(gameA, [](const nlohmann::json& s) { return s["friends"].is_object(); });
+  const nlohmann::json b = StateWhen(gameB, [](const nlohmann::json& s) { return s["friends"].is_object(); });
+  ASSERT_TRUE(a.is_object() && b.is_object());
+  const std::string userA = a["server"]["userId"], userB = b["server"]["userId"];
+  const std::string nameA = a["friends"]["username"], nameB = b["friends"]["username"];
+  // Friends both ways: A asks by name, B accepts by adding A by id.
+  gameA.Send(nlohmann::json{{"cmd", "friends"}, {"op", "add"}, {"username", nameB}}.dump());
+  ASSERT_TRUE(StateWhen(gameA, done(1)).is_object());
+  gameB.Send(nlohmann::json{{"cmd", "friends"}, {"op", "add"}, {"userId", userA}}.dump());
+  ASSERT_TRUE(StateWhen(gameB, done(1)).is_object());
+  gameA.Send(R"({"cmd":"friends","op":"refresh"})");
+  const nlohmann::json friends = StateWhen(gameA, done(2));
+  ASSERT_TRUE(friends.is_object());
+  ASSERT_EQ(friends["friends"]["list"].size(), 1u) << friends["friends"].dump();
+  ASSERT_EQ(friends["friends"]["list"][0]["state"], 0) << "friends on both sides";
+
+  const auto debug = [&](const nlohmann::json& line) {
+    gameA.Send(line.dump());
+    const nlohmann::json answer = nlohmann::json::parse(gameA.ReadLine(), nullptr, false);
+    EXPECT_EQ(answer, (nlohmann::json{{"debug", line["debug"]}, {"result", nullptr}})) << line.dump();
+  };
+  debug({{"debug", "AcceptInvitation"}, {"args", {"Owls"}}});  // nothing cached: nothing happens
+  debug({{"debug", "GetInvitationsSentForMe"}});                // none received: nothing written
+  debug({{"debug", "SendFriendRequestToUser"}, {"args", {nameB}}});
+  debug({{"debug", "GetInvitationStatusForUser"}, {"args", {userB}}});
+  debug({{"debug", "PrintIdAndUsername"}});
+  debug({{"debug", "GetUserAccountWithUsername"}, {"args", {"nobody-has-this-name"}}});
+  debug({{"debug", "GetUserAccountWithUsername"}, {"args", {nameB}}});
+  const auto has = [](const nlohmann::json& state, const std::string& line) {
+    for (const auto& logged : state["debugLog"])
+      if (logged == line) return true;
+    return false;
+  };
+  const nlohmann::json logged = StateWhen(gameA, [&](const nlohmann::json& s) {
+    return has(s, "AddFriend failed: AlreadyFriends") && has(s, "invitation status: None") &&
+           std::any_of(s["debugLog"].begin(), s["debugLog"].end(), [&](const nlohmann::json& l) {
+             return l.get<std::string>().rfind("userId: " + userB, 0) == 0;
+           });
+  });
+  ASSERT_TRUE(logged.is_object()) << gameA.Finish().err;
+  EXPECT_TRUE(has(logged, "[usernmae: " + nameA + "]"));
+  EXPECT_TRUE(has(logged, "[id: " + userA + "]"));
+  int lookUps = 0;
+  for (const auto& line : logged["debugLog"]) lookUps += line.get<std::string>().rfind("userId: ", 0) == 0;
+  EXPECT_EQ(lookUps, 1) << "a name nobody has finds nobody";
+  EXPECT_FALSE(has(logged, "AddFriend successfully done!"));
+  for (const auto& line : logged["debugLog"])
+    EXPECT_NE(line.get<std::string>().rfind("[InvitationSentForMe]", 0), 0u) << line;
+  RunOnAndQuit(gameA);
+  RunOnAndQuit(gameB);
   EXPECT_EQ(server.Stop(), 0);
 }
 

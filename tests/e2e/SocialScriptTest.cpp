@@ -32,7 +32,12 @@ TEST(SocialScriptTest, TheReferralPopupTheFriendsPageAndTheInboxOpenFromTheMap) 
                         "{\"cmd\":\"frames\",\"n\":240}\n"
                         "{\"cmd\":\"popup\",\"handler\":\"ReferralPopupHandler\"}\n"
                         "{\"cmd\":\"frames\",\"n\":90}\n"
-                        "{\"cmd\":\"click\",\"path\":\"ReferralPopup(Clone)/Panel/ShareCodeButton\"}\n"
+                        // The first opening walks through the bar, the code and the share button: three taps.
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"TutorialCanvas(Clone)/ScreenButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":10}\n"
+                        "{\"cmd\":\"click\",\"path\":\"ReferralPopup(Clone)/Panel/ShareButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":90}\n"
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"key\",\"key\":\"back\"}\n"
@@ -58,7 +63,7 @@ TEST(SocialScriptTest, TheReferralPopupTheFriendsPageAndTheInboxOpenFromTheMap) 
   ASSERT_EQ(referral["popups"].size(), 2u) << lines[0];
   EXPECT_EQ(referral["popups"][0]["type"], "ReferralController");
   EXPECT_EQ(referral["popups"][1]["type"], "ReferralSharePopupController") << "its share button opens the share popup";
-  EXPECT_EQ(CountShown(referral, "ReferralPopup(Clone)/Panel/Ladder/Steps/ReferralRewardEntity(Clone)"), 3)
+  EXPECT_EQ(CountShown(referral, "ReferralPopup(Clone)/Panel/RewardsBar/Steps/ReferralRewardEntity(Clone)"), 3)
       << "one step view per step of the ladder";
 
   const auto friends = nlohmann::json::parse(lines[1]);

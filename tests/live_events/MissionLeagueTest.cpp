@@ -446,6 +446,34 @@ TEST_F(MissionLeagueTest, FirstGenerationTournamentJoinsAfterThePopupAndSendsKep
   EXPECT_EQ(parsed["avatarUrl"], "x");
 }
 
+TEST_F(MissionLeagueTest, PointsRefusedWhileKeptPointsAreBeingWrittenStayKeptAndGoOnceLater) {
+  first.missions = {MissionOf(Type::Wins)};
+  auto& data = *prefs->SquidGameData;
+  ActivateFirst(Week(7, 1, {0}));
+  MakeTournament("SquidGame_7", 3);
+  data.SetIsActivationPopupShown(true);
+  data.SetCachedScore(12);
+  // The game believes it joined; the server has no such entry, so it refuses every write.
+  data.SetJoinedTournamentId("SquidGame_7");
+  missions->IncreaseScore(5);  // writes the kept 12 first
+  missions->IncreaseScore(4);  // waits for that write
+  RunUntilIdle();
+  EXPECT_EQ(ServerScore("SquidGame_7"), -1);
+  EXPECT_EQ(data.CachedScore(), 21) << "a failed write of the kept points keeps them, and the refused 5 and 4 join them";
+
+  data.SetJoinedTournamentId("");
+  bool updated = false;
+  tournament->InitializeData([&] { updated = true; });
+  RunUntilIdle();
+  EXPECT_TRUE(updated);
+  EXPECT_EQ(data.JoinedTournamentId(), "SquidGame_7");
+  missions->IncreaseScore(1);  // the next write sends what was kept first
+  RunUntilIdle();
+  EXPECT_EQ(ServerScore("SquidGame_7"), 22) << "the kept 21 went once, then the 1";
+  EXPECT_EQ(data.CachedScore(), 0);
+  EXPECT_EQ(data.Score(), 22);
+}
+
 TEST_F(MissionLeagueTest, RankPrizesAndTheClaim) {
   app::SquidGameLeaderboardReward third;
   third.rewardId = "third";

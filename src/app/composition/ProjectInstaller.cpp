@@ -669,6 +669,8 @@ void ProjectInstaller::InstallControllers() {
 }
 
 void ProjectInstaller::InstallDebuggerTools() {
+  // The testers' command object exists only in a developer build: a shipped game holds none.
+  if (!debug_panel::DebuggerManager::IsDeveloperBuild()) return;
   Container.BindInterfacesAndSelfTo<debug_panel::DebuggerManager>().AsSingle();
 }
 

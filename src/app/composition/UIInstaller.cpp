@@ -15,6 +15,8 @@
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "level_scene/popups/LivesPopupFactory.h"
 #include "level_scene/popups/PreLevelPopupInstaller.h"
@@ -123,6 +125,8 @@ void UIInstaller::InstallBindings() {
   live_events::RegisterMedalRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterRaceScreenTemplates(*_uiPrefabs);
   live_events::RegisterInstantShowDownScreenTemplates(*_uiPrefabs);
+  live_events::RegisterSmallEventScreenTemplates();
+  live_events::RegisterPrizeInBoxScreenTemplates(*_uiPrefabs);
   economy::RegisterShopScreenTemplates(*_uiPrefabs);
 
   BindView<LoadingController>(&UIPrefabs::Loading);

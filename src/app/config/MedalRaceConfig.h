@@ -129,11 +129,25 @@ TILVANE_JSON_RECORD(MedalRaceBoosterDay) {
   f("coefficient", r.coefficient, json::Check::NonNegative);
 }
 
+// An arrow of a tutorial step: its place on the target and its angle in degrees.
+struct TutorialArrowConfig {
+  engine::Vector2 position;
+  float angle = 0.0f;
+};
+
+TILVANE_JSON_RECORD(TutorialArrowConfig) {
+  f("position", r.position);
+  f("angle", r.angle);
+}
+
 struct MedalRaceTutorialConfig {
   TutorialStepConfig step1;
   TutorialStepConfig step2;
   TutorialStepConfig step3;
+  // Step 4 points at the play button three times: with the step's own arrow and these two.
   TutorialStepConfig step4;
+  TutorialArrowConfig step4SecondArrow;
+  TutorialArrowConfig step4ThirdArrow;
   TutorialStepConfig step5;
 };
 
@@ -142,6 +156,8 @@ TILVANE_JSON_RECORD(MedalRaceTutorialConfig) {
   f("step2", r.step2);
   f("step3", r.step3);
   f("step4", r.step4);
+  f("step4SecondArrow", r.step4SecondArrow);
+  f("step4ThirdArrow", r.step4ThirdArrow);
   f("step5", r.step5);
 }
 

@@ -22,6 +22,18 @@ bool ProgressiveDiscountManager::CheckEventActivation() {
          _playerPrefsManager->LiveOpsData->ProgressiveDiscountLiveEventClientData().isActive;
 }
 
+int ProgressiveDiscountManager::LastEventNumber() const {
+  if (_playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return 0;
+  return _playerPrefsManager->LiveOpsData->ProgressiveDiscountLiveEventClientData().lastEventNumber;
+}
+
+void ProgressiveDiscountManager::ActiveEventByDebugger(const live_events::LiveEventServerData& record,
+                                                       const std::map<std::string, std::string>&) {
+  if (record.startTime <= 0 || record.endTime <= 0) return;
+  if (_playerPrefsManager == nullptr || !_playerPrefsManager->LiveOpsData) return;
+  _playerPrefsManager->LiveOpsData->SetProgressiveDiscountLiveEventServerData(record);
+}
+
 int ProgressiveDiscountManager::CurrentBundleIndex() const {
   if (_configs == nullptr || _configs->bundles.empty()) return -1;
   const int count = static_cast<int>(_configs->bundles.size());

@@ -8,7 +8,11 @@
 // manager it is the first bundle.
 // Application-wide; it starts with the application and runs every frame. Main thread only.
 #pragma once
+#include <map>
+#include <string>
+
 #include "platform/di/Lifecycle.h"
+#include "storage/LiveEventServerData.h"
 
 namespace tilvane::app {
 struct ProgressiveDiscountedPackagesConfigs;
@@ -46,6 +50,12 @@ class ProgressiveDiscountManager : public di::IInitializable, public di::ITickab
   // The index of the bundle the player moves through in the running event; -1 without bundles.
   int CurrentBundleIndex() const;
   bool IsActive = false;
+  // The number of the last run the player's record holds (0 without a record).
+  int LastEventNumber() const;
+  // The cheat panel's way in: stores a run's schedule in the player's record (a record whose start or end is
+  // not positive is ignored); the event keeps no progress parameters.
+  void ActiveEventByDebugger(const live_events::LiveEventServerData& record,
+                             const std::map<std::string, std::string>& parameters);
 
   // The index of the bundle's package the stars have reached: the last whose StarCount they reach; -1 before
   // the first.

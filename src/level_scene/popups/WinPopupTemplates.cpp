@@ -102,7 +102,9 @@ void BuildWinPopup(GameObject& root, const WinPopupLayout& layout) {
   GameObject& header = Child(panel, "Header");
   Place(header, {700, 130}, {0, 440});
   Picture(header, layout.headerSprite.c_str());
-  Label(header, "Title", 46, {660, 120}, {}, Color::White()).SetText(layout.title);
+  gui::Text& title = Label(header, "Title", 46, {660, 120}, {}, Color::White());
+  title.SetText(layout.title);
+  if (layout.titleCurve) layout.titleCurve->AddTo(title);
   popup.rope = &live_events::BuildRope(panel, {-420, 370});
 
   GameObject& contents = Child(panel, "Contents");

@@ -8,11 +8,13 @@
 // nothing.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/json/JsonRecord.h"
+#include "ui/kit/CurveTextController.h"
 
 namespace tilvane::app {
 struct UIPrefabs;
@@ -32,6 +34,8 @@ struct WinPopupLayout {
   // The NL event's medals, with the moves left over.
   bool hasMedals = false;
   std::string shareCodeText = "Invite your friends with your code!";
+  // The title bent along a curve, when set.
+  std::optional<ui::CurveTextSettings> titleCurve;
 };
 
 struct WinPopupLayouts {
@@ -46,6 +50,7 @@ TILVANE_JSON_RECORD(WinPopupLayout) {
   f("hasTickets", r.hasTickets);
   f("hasMedals", r.hasMedals);
   f("shareCodeText", r.shareCodeText);
+  f("titleCurve", r.titleCurve);
 }
 
 TILVANE_JSON_RECORD(WinPopupLayouts) { f("layouts", r.layouts); }

@@ -8,6 +8,7 @@
 #include "app/services/CoreMetaData.h"
 #include "app/services/IGameStateManager.h"
 #include "board/composition/CoreGamePrefabsInstaller.h"
+#include "board/systems/CoreGameDependencyResolver.h"
 #include "board/composition/GameConfigInstaller.h"
 #include "board/model/core/SlotContainer.h"
 #include "board/model/data/BoardConfigLoader.h"
@@ -424,6 +425,9 @@ di::Context& CoreGameScene::Build(di::Context& application) {
     container.Inject(*hud.movesPanel);
     container.Inject(*hud.medalBanner);
     container.Inject(*hud.medalTickets);
+    // Application-wide code (the cheat panel) reaches the level's stopping system and records through it;
+    // it goes with the scene's objects.
+    container.Inject(sceneObject.AddComponent<board::CoreGameDependencyResolver>());
     hud.medalTickets->Setup(static_cast<app::LevelDifficulty>(container.Resolve<board::LevelModel>().difficulty));
     owner.context = std::move(context);
     owner.clients = {hud.canvas, &manager.gameObject(), &effects};

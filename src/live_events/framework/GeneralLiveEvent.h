@@ -21,6 +21,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/config/BuildConfigs.h"
@@ -71,6 +72,14 @@ class GeneralLiveEvent : public ModularLiveEvent {
     RefreshRun();
     UpdateTimer();
   }
+
+  // The cheat panel's way in: the configuration's entry for this event stands in for the remote one (until the
+  // next remote configuration arrives), so that a run forced around the device clock is chosen.
+  void SetRemoteConfigByDebugger(const server::LiveEventsRemoteConfig& config) {
+    UpdateRemoteConfig(&EntryOf(config), _cohort);
+  }
+  // The remote entry the run is chosen from; none while no remote configuration is known.
+  const std::optional<RemoteData>& RemoteConfig() const { return _remote; }
 
   // The server's clock became known.
   void SetServerTime(core::TimePoint serverNow) {
@@ -263,6 +272,18 @@ class GeneralLiveEvent : public ModularLiveEvent {
       updated.activationStartTime = 0;
       updated.postActiveStartTime = 0;
       SetLocalData(std::move(updated));
+    }
+  }
+
+  // This event's entry of the three the configuration carries.
+  static const RemoteData& EntryOf(const server::LiveEventsRemoteConfig& config) {
+    if constexpr (std::is_same_v<TRun, NLLiveEventServerData>) {
+      return config.nL;
+    } else if constexpr (std::is_same_v<TRun, SuperBallLiveEventServerData>) {
+      return config.superball;
+    } else {
+      static_assert(std::is_same_v<TRun, LavaQuestLiveEventServerData>, "an event of the remote configuration");
+      return config.lavaQuest;
     }
   }
 

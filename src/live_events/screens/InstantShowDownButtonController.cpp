@@ -72,7 +72,8 @@ void InstantShowDownButtonController::Refresh() {
   const int rank = inDuel ? _manager->GetPlayerRank() : 0;
   if (firstPlaceIcon) firstPlaceIcon->SetActive(rank == 1);
   if (secondPlaceIcon) secondPlaceIcon->SetActive(rank == 2);
-  _timer.Dispose();
+  // Clear, not Dispose: a disposed composite would end the next subscription at once.
+  _timer.Clear();
   if (timerController == nullptr) return;
   timerController->gameObject().SetActive(_manager->IsEventActive() && !after);
   auto& time = inDuel ? _manager->MatchRemainingTime : _manager->RemainingTime;

@@ -1,4 +1,4 @@
-// The instant showdown's map button and rules popup, built in code and registered under their paths (left
+// The instant showdown's map button, main popup and rules popup, built in code and registered under their paths (left
 // as they are when a template is already registered there); the button has no prefab field and lives under
 // its own path.
 #pragma once

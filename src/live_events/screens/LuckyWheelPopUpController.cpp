@@ -406,6 +406,13 @@ void LuckyWheelPopUpController::Collect() {
       _fieldNumber);
 }
 
+void LuckyWheelPopUpController::EndTutorial() {
+  if (!_inTutorial) return;
+  _inTutorial = false;
+  SetBackButton(true);
+  Refresh();
+}
+
 void LuckyWheelPopUpController::Refresh() {
   if (blocker != nullptr) blocker->interactable = false;
   if (stopButton != nullptr) stopButton->transform().SetLocalScale({0, 0, 0});

@@ -126,6 +126,11 @@ class LuckyWheelPopUpController : public ui::PopupController, public di::IInject
 
   // Raised in place of the refresh when the prize was collected during the tutorial.
   core::Event<> OnTutorialPrizeCollected;
+  // For the tutorial over the popup: the characters' idle loop, the Back key, and its end, after which the
+  // wheel goes on as after any collect (the new wheel comes in and spins).
+  void PlayCharactersIdle() { PlayCharacters(nullptr); }
+  void EnableBackKey() { SetBackButton(true); }
+  void EndTutorial();
 
   // The whole view for the current step: characters, button, fields when `doMakeItems`, texts, board.
   void SetUi(bool doMakeItems);

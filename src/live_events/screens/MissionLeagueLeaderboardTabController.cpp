@@ -44,6 +44,30 @@ void MissionLeagueLeaderboardTabController::OnDisable() {
 
 void MissionLeagueLeaderboardTabController::Start() {
   if (!_data || !_data->IsTutorialDone()) return;
+  // Opened before the leaderboard has come: the rows come with it, once.
+  if (MissionLeagueTournamentManager* tournament = _data->Tournament()) {
+    _fetchedTournament = tournament;
+    _fetchedSubscription = tournament->OnLeaderboardDataFetched.Add([this] { BuildRows(); });
+  }
+  if (HasLeaderboard()) BuildRows();
+}
+
+void MissionLeagueLeaderboardTabController::OnDestroy() {
+  if (_fetchedTournament && _fetchedSubscription) _fetchedTournament->OnLeaderboardDataFetched.Remove(_fetchedSubscription);
+  _fetchedSubscription = 0;
+}
+
+bool MissionLeagueLeaderboardTabController::HasLeaderboard() const {
+  if (!_data || !_tournamentsData) return false;
+  const TournamentLeaderboard& board = _data->Generation() == MissionLeagueGeneration::First
+                                           ? _tournamentsData->SquidGame
+                                           : _tournamentsData->NewSquidGame;
+  const MissionLeagueTournamentManager* tournament = _data->Tournament();
+  return board.TopPlayerRecords.has_value() || !tournament || tournament->IsLeaderboardDataFetched;
+}
+
+void MissionLeagueLeaderboardTabController::BuildRows() {
+  if (_built) return;
   CreateRecords();
   if (stickyScrollView && _ownerRecord && _ownerTopCopyRecord && _ownerBottomCopyRecord)
     stickyScrollView->Setup(_ownerRecord->transform(), _ownerTopCopyRecord->transform(),

@@ -7,6 +7,7 @@
 //  - the list is sorted by place, records without a place last, one row each in the top container;
 //  - every row asks the league's record helper about prizes; the player's own row gets two pinned copies,
 //    which the sticky scroll view keeps at the top or bottom edge while the row is out of view.
+// Opened before the leaderboard has been fetched, the tab builds its rows when the fetch ends, still once.
 // Opening a row's prize bubble closes the one open in another row; any press on the screen closes it.
 // Main thread only.
 #pragma once
@@ -27,6 +28,7 @@ class UIEventManager;
 namespace tilvane::live_events {
 
 class MissionLeagueScreenData;
+class MissionLeagueTournamentManager;
 class TournamentsData;
 
 class MissionLeagueLeaderboardTabController : public engine::Component, public di::IInjectable {
@@ -57,10 +59,13 @@ class MissionLeagueLeaderboardTabController : public engine::Component, public d
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   MissionLeagueScreenData* _data = nullptr;
 
  private:
   LeaderboardRecordController* CreateRecord(const LeaderboardUserData& userData, bool isTopPlayer);
+  bool HasLeaderboard() const;
+  void BuildRows();
 
   LeaderboardRecordController::Factory* _recordFactory = nullptr;
   TournamentsData* _tournamentsData = nullptr;
@@ -74,6 +79,8 @@ class MissionLeagueLeaderboardTabController : public engine::Component, public d
   LeaderboardRecordController* _ownerBottomCopyRecord = nullptr;
   LeaderboardRecordController* _firstRankRecord = nullptr;
   core::Event<>::Id _pointerSubscription = 0;
+  MissionLeagueTournamentManager* _fetchedTournament = nullptr;
+  core::Event<>::Id _fetchedSubscription = 0;
   bool _built = false;
 };
 

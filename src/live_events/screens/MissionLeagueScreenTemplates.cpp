@@ -6,6 +6,7 @@
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "live_events/screens/MissionLeagueButtonController.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "platform/gui/HorizontalLayoutGroup.h"
@@ -135,6 +136,25 @@ void BuildInfo(GameObject& root) {
   Label(popup.videoButton->gameObject(), "Label", 40, {340, 90}, {}, Color::White()).SetText("Video");
 }
 
+void BuildHint(GameObject& root) {
+  auto& ui = root.AddComponent<ui::PopupUIController>();
+  auto& popup = root.AddComponent<NewSquidGameHintPopupController>();
+  GameObject& panel = Frame(root, ui, {820, 1000});
+  popup.canvasGroup = ui.CanvasGroup;
+  Label(panel, "Title", 48, {680, 70}, {0, 430}, Color::White()).SetText("Today's missions");
+  popup.timerController = &Timer(panel, {0, 355});
+  popup.descriptionText = &Label(panel, "Description", 30, {700, 110}, {0, 260}, Color::White());
+  popup.descriptionString = Entry("missionLeague.hintDescription", "Finish every mission today for {0} extra gems!");
+  GameObject& cards = Child(panel, "Cards");
+  Place(cards, {760, 500}, {0, -40});
+  cards.AddComponent<gui::VerticalLayoutGroup>().spacing = 12.0f;
+  popup.cardsContainer = &cards;
+  popup.scale = 0.9f;
+  popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {90, 90}, {-350, 430});
+  popup.continueButton = &PressButton(panel, "ContinueButton", "button_green", {380, 120}, {0, -400});
+  Label(popup.continueButton->gameObject(), "Label", 42, {340, 100}, {}, Color::White()).SetText("Continue");
+}
+
 gui::Button& TabButton(GameObject& panel, const char* name, engine::Vector2 at, const char* caption,
                        GameObject*& selected, GameObject*& notSelected) {
   gui::Button& button = PressButton(panel, name, "league_tab", {300, 90}, at);
@@ -219,12 +239,41 @@ gui::Slider& Bar(GameObject& parent, const char* name, engine::Vector2 size, eng
   return bar.AddComponent<gui::Slider>();
 }
 
+void BuildLeagueIcon(GameObject& parent, app::SquidLeagueType type, const char* name, float x) {
+  GameObject& root = Child(parent, name);
+  Place(root, {200, 96}, {x, 0});
+  auto& icon = root.AddComponent<NewSquidGameLeagueIconController>();
+  icon.league = type;
+  icon.bronzeBg = "medal_bronze";
+  icon.silverBg = "medal_silver";
+  icon.goldenBg = "medal_gold";
+  GameObject& badge = Child(root, "Background");
+  Place(badge, {64, 64}, {-62, 0});
+  icon.background = &Picture(badge, "medal_bronze");
+  icon.openButton = &PressButton(root, "Prize", "league_prize", {80, 80}, {10, 0});
+  icon.prizeImage = icon.openButton->gameObject().GetComponent<gui::Image>();
+  icon.subtitleText = &Label(root, "Subtitle", 18, {110, 40}, {40, -40}, Color::White());
+  GameObject& lock = Child(root, "Lock");
+  Place(lock, {40, 40}, {40, 26});
+  Picture(lock, "pass_lock");
+  icon.lockObjects.push_back(&lock);
+  GameObject& bubble = Child(root, "Bubble");
+  Place(bubble, {320, 110}, {0, -100});
+  Picture(bubble, "popup_bg");
+  icon.bubble = &bubble;
+  icon.bubbleText = &Label(bubble, "Text", 22, {280, 96}, {-10, 0});
+  icon.closeButton = &PressButton(bubble, "Close", "icon_close", {36, 36}, {140, 36});
+  icon.bronzeLeagueBubbleText = Entry("missionLeague.bronzeBubble", "Reach the bronze league for a chance at this prize.");
+  icon.silverLeagueBubbleText = Entry("missionLeague.silverBubble", "Reach the silver league for a chance at this prize.");
+  icon.goldenLeagueBubbleText = Entry("missionLeague.goldenBubble", "Reach the golden league for a chance at this prize.");
+}
+
 void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   auto& tab = game.AddComponent<NewSquidGamePopupMainTabController>();
   tab.popupController = &popup;
   // The league slider above the daily bar.
   GameObject& league = Child(game, "LeagueSlider");
-  Place(league, {720, 110}, {0, 400});
+  Place(league, {720, 110}, {0, 405});
   auto& slider = league.AddComponent<NewSquidGameLeagueSliderController>();
   slider.background = &Picture(league, "league_timer");
   slider.slider = &Bar(league, "Bar", {420, 30}, {-40, 0});
@@ -236,9 +285,20 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   GameObject& goal = Child(league, "Goal");
   Place(goal, {90, 90}, {300, 0});
   slider.goalPrizeImage = &Picture(goal, "league_prize");
+  // The three leagues' prizes between the league slider and the score.
+  GameObject& leagues = Child(game, "LeagueIcons");
+  Place(leagues, {720, 96}, {0, 300});
+  const struct {
+    app::SquidLeagueType type;
+    const char* name;
+    float x;
+  } leagueIcons[] = {{app::SquidLeagueType::Bronze, "Bronze", -220},
+                     {app::SquidLeagueType::Silver, "Silver", 0},
+                     {app::SquidLeagueType::Golden, "Golden", 220}};
+  for (const auto& entry : leagueIcons) BuildLeagueIcon(leagues, entry.type, entry.name, entry.x);
   // The score and the daily bar.
   GameObject& score = Child(game, "Score");
-  Place(score, {220, 70}, {-240, 300});
+  Place(score, {220, 70}, {-240, 205});
   Picture(score, "league_timer");
   GameObject& icon = Child(score, "Icon");
   Place(icon, {56, 56}, {-70, 0});
@@ -246,7 +306,7 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   tab.scoreIcon = &icon;
   tab.scoreText = &Label(score, "Text", 36, {130, 60}, {30, 0}, Color::White());
   GameObject& daily = Child(game, "DailyBar");
-  Place(daily, {420, 70}, {120, 300});
+  Place(daily, {420, 70}, {120, 205});
   tab.dailySlider = &Bar(daily, "Bar", {360, 34}, {-20, 0});
   tab.dailyMiddleText = &Label(daily, "Count", 26, {200, 34}, {-20, 0}, Color::White());
   GameObject& dailyGem = Child(daily, "Gem");
@@ -270,16 +330,47 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   bubble.unlockedLocalizedString = Entry("missionLeague.dailyOpen", "Fill the bar today to win extra gems.");
   bubble.lockedLocalizedString = Entry("missionLeague.dailyLocked", "Today's bar is full. Come back tomorrow!");
   GameObject& marks = Child(game, "Checkmarks");
-  Place(marks, {600, 60}, {0, 220});
+  Place(marks, {600, 60}, {0, 140});
   marks.AddComponent<gui::HorizontalLayoutGroup>().spacing = 12.0f;
   tab.checkmarksContainer = &marks;
   tab.checkmarkTemplate = StepMarkPath;
   GameObject& cards = Child(game, "DailyCards");
-  Place(cards, {760, 560}, {0, -120});
+  Place(cards, {760, 480}, {0, -130});
   cards.AddComponent<gui::VerticalLayoutGroup>().spacing = 14.0f;
   tab.cardsContainer = &cards;
   tab.noDailyMissionsAvailableText = &Label(game, "NoDailyMissions", 32, {700, 80}, {0, -80}, Color::White());
   tab.noDailyMissionsAvailableText->SetText("No daily missions today. Come back tomorrow!");
+  GameObject& statics = Child(game, "StaticCards");
+  Place(statics, {760, 110}, {0, -430});
+  statics.AddComponent<gui::HorizontalLayoutGroup>().spacing = 16.0f;
+  tab.staticCardsContainer = &statics;
+}
+
+// A static infinite mission: its title, the gem it pays and the button to play or to shop.
+void BuildStaticMissionCard(GameObject& root) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {360, 110};
+  auto& card = root.AddComponent<NewSquidGameStaticMissionCardController>();
+  Picture(root, "league_card_pink");
+  card.titleText = &Label(root, "Title", 24, {220, 90}, {-60, 0});
+  GameObject& gem = Child(root, "Gem");
+  Place(gem, {44, 44}, {-150, 30});
+  Picture(gem, "league_gem");
+  gem.SetActive(false);
+  card.extraScoreIcon = &gem;
+  GameObject& dailyGem = Child(root, "DailyGem");
+  Place(dailyGem, {44, 44}, {-150, -30});
+  Picture(dailyGem, "league_gem");
+  dailyGem.SetActive(false);
+  card.secondExtraScoreIcon = &dailyGem;
+  card.button = &PressButton(root, "Button", "button_green", {110, 80}, {115, 0});
+  GameObject& play = Child(card.button->gameObject(), "LevelPlay");
+  Place(play, {100, 70});
+  Label(play, "Label", 28, {100, 70}, {}, Color::White()).SetText("Play");
+  card.levelPlayObject = &play;
+  GameObject& shop = Child(card.button->gameObject(), "Purchase");
+  Place(shop, {100, 70});
+  Label(shop, "Label", 28, {100, 70}, {}, Color::White()).SetText("Shop");
+  card.purchaseObject = &shop;
 }
 
 template <class TCard>
@@ -453,6 +544,8 @@ void RegisterMissionLeagueScreenTemplates(const app::UIPrefabs& p) {
   Register(StepMarkPath, BuildStepMark);
   Register(p.squidGameMissionCard, BuildMissionCard<SquidGameMissionCardController>);
   Register(p.newSquidGameMissionCard, BuildMissionCard<NewSquidGameMissionCardController>);
+  Register(p.newStaticSquidGameMissionCard, BuildStaticMissionCard);
+  Register(p.newSquidGameHintPopup, BuildHint);
   Register(p.squidGameLeaderboardRecord, BuildLeaderboardRecord);
   Register(p.newSquidGameLeaderboardRecord, BuildLeaderboardRecord);
   Register(NewSquidGameButtonPath, BuildButton<NewSquidGameButtonController>);

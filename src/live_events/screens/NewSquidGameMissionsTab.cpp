@@ -6,6 +6,7 @@
 #include "live_events/screens/MissionLeagueMissionCardImpl.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "platform/engine/Resources.h"
+#include "ui/kit/UIEventManager.h"
 #include "platform/tween/Tweens.h"
 #include "storage/DefinitePrizeServerData.h"
 #include "storage/NewSquidGameData.h"
@@ -28,7 +29,7 @@ constexpr float FlightGrowPart = 0.75f;
 // ---- missions tab
 
 void NewSquidGamePopupMainTabController::Inject(di::Injector& in) {
-  in.Optional(_data).Optional(_missions).Optional(_cardFactory);
+  in.Optional(_data).Optional(_missions).Optional(_cardFactory).Optional(_staticCardFactory);
 }
 
 void NewSquidGamePopupMainTabController::Start() {
@@ -43,7 +44,21 @@ void NewSquidGamePopupMainTabController::Start() {
     dailyRewardText->SetText(std::to_string(_data->Config()->dailyProgressBar.rewardCount));
   UpdateDailyBar();
   CreateDynamicMissionCards();
+  CreateStaticMissionCards();
   SetupCheckmarks(true);
+}
+
+void NewSquidGamePopupMainTabController::CreateStaticMissionCards() {
+  if (!_missions || !_staticCardFactory) return;
+  for (const app::SquidGameMission* mission : _missions->GetAllStaticInfiniteMissions()) {
+    if (!_missions->GetStaticInfiniteMissionState(*mission)) continue;
+    NewSquidGameStaticMissionCardController* card = _staticCardFactory->Create(mission);
+    if (!card) continue;
+    if (staticCardsContainer) card->transform().SetParent(&staticCardsContainer->transform(), true);
+    card->popupController = popupController;
+    card->mainTabController = this;
+    _staticCards.push_back(card);
+  }
 }
 
 void NewSquidGamePopupMainTabController::UpdateDailyBar() {
@@ -165,6 +180,85 @@ void NewSquidGamePopupMainTabController::IncreaseScore() {
     _shownScore = static_cast<int>(value + 0.5f);
     if (scoreText) scoreText->SetText(std::to_string(_shownScore));
   }).SetTarget(this);
+}
+
+// ---- static infinite card
+
+void NewSquidGameStaticMissionCardController::Inject(di::Injector& in) {
+  in.Optional(_data).Optional(_missions).Optional(_uiEventManager);
+  in.Arg(_mission);
+}
+
+void NewSquidGameStaticMissionCardController::Start() {
+  _state = _mission && _missions ? _missions->GetStaticInfiniteMissionState(*_mission) : nullptr;
+  if (_uiEventManager) _uiEventManager->SetButtonListener(button, [this] { OnButtonClick(); });
+  if (!_mission) return;
+  const bool levelPlay = _mission->type == app::SquidGameMissionType::LevelPlay;
+  const bool purchase = _mission->type == app::SquidGameMissionType::Purchase;
+  if (levelPlayObject) levelPlayObject->SetActive(levelPlay);
+  if (purchaseObject) purchaseObject->SetActive(purchase && !levelPlay);
+  if (titleText) titleText->SetText(MissionLeagueText(_data ? _data->Strings() : nullptr, _mission->localizedTitle));
+  if (!_mission->isStaticInfiniteMission || !_state || _state->value == _state->submitted || !_missions) return;
+  _missions->SubmitMissionProgress(*_mission, [this] {
+    if (mainTabController && extraScoreIcon)
+      mainTabController->IncreaseScore(extraScoreIcon->transform(), [] {}, secondExtraScoreIcon);
+  });
+}
+
+void NewSquidGameStaticMissionCardController::OnButtonClick() {
+  if (!_mission || !popupController) return;
+  if (_mission->type == app::SquidGameMissionType::LevelPlay) {
+    popupController->OpenPreLevel();
+  } else if (_mission->type == app::SquidGameMissionType::Purchase) {
+    popupController->OpenShopPopup();
+  }
+}
+
+// ---- league icon
+
+void NewSquidGameLeagueIconController::Inject(di::Injector& in) { in.Optional(_data).Optional(_uiEventManager); }
+
+void NewSquidGameLeagueIconController::Start() {
+  if (bubble) bubble->SetActive(false);
+  Setup();
+  if (_uiEventManager) {
+    _uiEventManager->SetButtonListener(openButton, [this] {
+      if (bubble && !bubble->ActiveSelf()) bubble->SetActive(true);
+    });
+    _uiEventManager->SetButtonListener(closeButton, [this] {
+      if (bubble) bubble->SetActive(false);
+    });
+  }
+}
+
+void NewSquidGameLeagueIconController::Setup() {
+  storage::NewSquidGameData* saved = _data ? _data->Saved() : nullptr;
+  NewSquidGameManager* manager = _data ? _data->EventManager() : nullptr;
+  const DefinitePrizeServerData* prize = nullptr;
+  const std::string* look = &bronzeBg;
+  const app::LocalizationEntry* text = &bronzeLeagueBubbleText;
+  if (saved) prize = &saved->BronzeLotteryReward();
+  if (league == app::SquidLeagueType::Silver) {
+    if (saved) prize = &saved->SilverLotteryReward();
+    look = &silverBg;
+    text = &silverLeagueBubbleText;
+  } else if (league == app::SquidLeagueType::Golden) {
+    if (saved) prize = &saved->GoldenLotteryReward();
+    look = &goldenBg;
+    text = &goldenLeagueBubbleText;
+  }
+  const auto* strings = _data ? _data->Strings() : nullptr;
+  if (background && !look->empty()) background->sprite = *look;
+  if (bubbleText) bubbleText->SetText(MissionLeagueText(strings, *text));
+  const app::SquidGameLeaderboardReward* reward = manager && prize ? manager->GetPrizeWithId(prize->id) : nullptr;
+  if (reward) {
+    if (prizeImage) prizeImage->sprite = reward->startPopupPrizeImage;
+    if (subtitleText) subtitleText->SetText(MissionLeagueText(strings, reward->prizeDescription));
+  }
+  _locked = !(manager && manager->IsLeagueUnlocked(league));
+  for (engine::GameObject* lock : lockObjects)
+    if (lock) lock->SetActive(_locked);
+  if (prizeImage) prizeImage->color = _locked ? lockedPrizeColor : unlockedPrizeColor;
 }
 
 // ---- daily bar bubble

@@ -15,19 +15,29 @@
 // seen score below the league's minimum counts as the minimum); on arrival the seen score becomes `Score`.
 // The goal is the next league's lottery prize; the golden league hides the slider, its texts and the goal.
 //
+// NewSquidGameStaticMissionCardController: a static infinite mission (level play or purchase) on its own
+// card; progress not yet shown is submitted when it opens, and a completion flies its gems to the tab. Its
+// button opens the next level or the shop.
+//
+// NewSquidGameLeagueIconController: one league's prize, background and bubble text (any league but silver
+// and golden shows the bronze ones), with its lock shown and the prize tinted while the league is locked.
+//
 // NewSquidGameDailySliderInfoBubbleController: its open look until the daily bar reaches 1, then its locked
 // look. Main thread only.
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/config/LocalizationEntry.h"
+#include "app/config/NewSquidGameConfig.h"
 #include "live_events/screens/MissionLeagueAnimationConfig.h"
 #include "live_events/screens/MissionLeagueMissionCard.h"
 #include "platform/core/Event.h"
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
 namespace tilvane::live_events {
@@ -47,6 +57,65 @@ class NewSquidGameMissionCardController final : public MissionLeagueMissionCard<
  public:
   class Factory
       : public di::PlaceholderFactory<NewSquidGameMissionCardController*, std::function<void()>, const app::SquidGameMission*> {};
+};
+
+class NewSquidGameStaticMissionCardController final : public engine::Component, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<NewSquidGameStaticMissionCardController*, const app::SquidGameMission*> {};
+  void Inject(di::Injector& in) override;
+
+  engine::GameObject* levelPlayObject = nullptr;
+  engine::GameObject* purchaseObject = nullptr;
+  gui::Text* titleText = nullptr;
+  gui::Button* button = nullptr;
+  // The gems that fly to the tab's score and to the daily bar.
+  engine::GameObject* extraScoreIcon = nullptr;
+  engine::GameObject* secondExtraScoreIcon = nullptr;
+  NewSquidGamePopupMainTabController* mainTabController = nullptr;
+  MissionLeaguePopupController* popupController = nullptr;
+
+  void OnButtonClick();
+  const app::SquidGameMission* Mission() const { return _mission; }
+
+ protected:
+  void Start() override;
+
+ private:
+  NewSquidGameScreenData* _data = nullptr;
+  NewSquidGameMissionsManager* _missions = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  const app::SquidGameMission* _mission = nullptr;
+  storage::SquidGameMissionState* _state = nullptr;
+};
+
+class NewSquidGameLeagueIconController final : public engine::Component, public di::IInjectable {
+ public:
+  void Inject(di::Injector& in) override;
+
+  app::SquidLeagueType league = app::SquidLeagueType::Bronze;
+  gui::Image* prizeImage = nullptr;
+  gui::Image* background = nullptr;
+  gui::Text* subtitleText = nullptr;
+  gui::Text* bubbleText = nullptr;
+  engine::GameObject* bubble = nullptr;
+  gui::Button* openButton = nullptr;
+  gui::Button* closeButton = nullptr;
+  std::vector<engine::GameObject*> lockObjects;
+  std::string bronzeBg, silverBg, goldenBg;
+  app::LocalizationEntry bronzeLeagueBubbleText, silverLeagueBubbleText, goldenLeagueBubbleText;
+  engine::Color unlockedPrizeColor = engine::Color::White();
+  engine::Color lockedPrizeColor{0.45f, 0.45f, 0.45f, 1.0f};
+
+  void Setup();
+  bool IsLocked() const { return _locked; }
+
+ protected:
+  void Start() override;
+
+ private:
+  NewSquidGameScreenData* _data = nullptr;
+  ui::UIEventManager* _uiEventManager = nullptr;
+  bool _locked = false;
 };
 
 class NewSquidGameDailySliderInfoBubbleController final : public engine::Component, public di::IInjectable {
@@ -109,6 +178,7 @@ class NewSquidGamePopupMainTabController final : public engine::Component, publi
   engine::GameObject* cardsContainer = nullptr;
   gui::Text* noDailyMissionsAvailableText = nullptr;
   engine::GameObject* checkmarksContainer = nullptr;
+  engine::GameObject* staticCardsContainer = nullptr;
   std::string checkmarkTemplate;
   float dynamicCardsScale = 1.0f;
   MissionLeagueAnimationConfig scoreAnimation{0.6f, 0.0f, tween::Ease::InOutQuad};
@@ -123,8 +193,10 @@ class NewSquidGamePopupMainTabController final : public engine::Component, publi
   void CreateDynamicMissionCards();
   void UpdateDailyBar();
   void SetupCheckmarks(bool instantiate);
+  void CreateStaticMissionCards();
 
   const std::vector<NewSquidGameMissionCardController*>& Cards() const { return _cards; }
+  const std::vector<NewSquidGameStaticMissionCardController*>& StaticCards() const { return _staticCards; }
   const std::vector<engine::GameObject*>& Checkmarks() const { return _checkmarks; }
   int ShownScore() const { return _shownScore; }
 
@@ -137,7 +209,9 @@ class NewSquidGamePopupMainTabController final : public engine::Component, publi
   NewSquidGameScreenData* _data = nullptr;
   NewSquidGameMissionsManager* _missions = nullptr;
   NewSquidGameMissionCardController::Factory* _cardFactory = nullptr;
+  NewSquidGameStaticMissionCardController::Factory* _staticCardFactory = nullptr;
   std::vector<NewSquidGameMissionCardController*> _cards;
+  std::vector<NewSquidGameStaticMissionCardController*> _staticCards;
   std::vector<engine::GameObject*> _checkmarks;
   int _shownScore = 0;
 };

@@ -62,7 +62,8 @@ void RaceButtonController::SetActiveState() {
 
 void RaceButtonController::SetButtonUi() {
   if (_manager == nullptr) return;
-  _timer.Dispose();
+  // Clear, not Dispose: a disposed composite would end the next subscription at once.
+  _timer.Clear();
   if (timerController) {
     timerController->gameObject().SetActive(_manager->IsEventActive());
     _timer.Add(_manager->RemainingTime.Subscribe([this](const std::chrono::seconds& remaining) {

@@ -12,6 +12,7 @@
 #include "live_events/races/SpaceRaceManager.h"
 #include "live_events/screens/MissionLeagueScreenText.h"
 #include "live_events/screens/RaceManagerInject.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
@@ -366,6 +367,7 @@ void RaceMainPopupController::OnUserRaceCarAnimationComplete(int score) {
         const engine::Vector3 place = userWinPlace->Position();
         if (vertical) {
           target.y = place.y;
+          if (floatingAnimation) floatingAnimation->Stop();
           _tweens.push_back(gui::DOScale(*car, engine::Vector3{0, 0, 1}, userWinCarMoveDuration));
         } else {
           target.x = place.x;

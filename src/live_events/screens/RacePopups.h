@@ -65,6 +65,10 @@ class UIEventManager;
 class UIMessageManager;
 }  // namespace tilvane::ui
 
+namespace tilvane::anim {
+class ClipPlayer;
+}
+
 namespace tilvane::live_events {
 
 class RaceEventManager;
@@ -210,6 +214,8 @@ class RaceMainPopupController : public RacePopupBase {
   float userWinCarMoveDuration = 0.5f;
   float userWinCarFadeDuration = 0.3f;
   float userWinChestDuration = 0.4f;
+  // The space race's craft bobs in its lane until it rises to the win place.
+  anim::ClipPlayer* floatingAnimation = nullptr;
 
   RaceChestController* UserChest() const { return _userChest; }
   const std::vector<RaceChestController*>& BotChests() const { return _botChests; }

@@ -8,6 +8,7 @@
 #include "live_events/screens/RaceButtonController.h"
 #include "live_events/screens/RaceMiniPopupController.h"
 #include "live_events/screens/RacePopups.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
@@ -34,6 +35,7 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr int Bots = 4;
+constexpr const char* FloatingClip = "floating";
 
 app::LocalizationEntry Entry(const char* key, const char* fallback) { return EventTextEntry(key, fallback); }
 gui::Text& Caption(GameObject& parent, const char* name, int size, engine::Vector2 box, engine::Vector2 at, const char* key,
@@ -70,7 +72,7 @@ GameObject& Lane(GameObject& track, const char* name, float y, const Look& look,
   GameObject& avatar = Child(lane, "Avatar");
   Place(avatar, {80, 80}, {-360, 8});
   car.avatarController = &Picture(avatar, "Avatar/0");
-  car.avatarDisplayName = &Label(lane, "Name", 22, {200, 30}, {-150, 38}, Color::White());
+  car.avatarDisplayName = &Label(lane, "Name", 22, {200, 30}, {-150, 46}, Color::White());
   car.scoreText = &Label(lane, "Score", 24, {80, 30}, {-360, -44}, Color::White());
   GameObject& bar = Child(lane, "Track");
   Place(bar, {520, 18}, {-30, -12});
@@ -84,15 +86,15 @@ GameObject& Lane(GameObject& track, const char* name, float y, const Look& look,
   slider.interactable = false;
   car.slider = &slider;
   GameObject& racer = Child(fill, "Car");
-  auto& racerRect = Place(racer, {72, 72}, {0, 24});
+  auto& racerRect = Place(racer, {60, 60}, {0, 10});
   racerRect.anchorMin = racerRect.anchorMax = {1, 0.5f};
   if (carGroup) *carGroup = &racer.AddComponent<gui::CanvasGroup>();
   if (look.space) {
     GameObject& on = Child(racer, "Activated");
-    Place(on, {72, 72});
+    Place(on, {60, 60});
     Picture(on, look.car);
     GameObject& off = Child(racer, "KnockedOut");
-    Place(off, {72, 72});
+    Place(off, {60, 60});
     Picture(off, look.car, Color{0.35f, 0.35f, 0.4f, 0.8f});
     GameObject& cross = Child(off, "Cross");
     Place(cross, {56, 56});
@@ -139,6 +141,16 @@ void BuildMain(GameObject& root, const Look& look) {
   GameObject& win = Child(own, "WinPlace");
   Place(win, {1, 1}, {look.space ? 0.0f : 240.0f, look.space ? 520.0f : 0.0f});
   popup.userWinPlace = &win.transform();
+  if (look.space) {
+    // The craft's bob: a looping clip on the craft itself.
+    engine::Transform* craft = own.transform().Find("Track/Fill/Car");
+    if (craft != nullptr) {
+      auto& floating = craft->gameObject().AddComponent<anim::ClipPlayer>();
+      floating.AddClip(FloatingClip, 1.6f, true);
+      floating.clip = FloatingClip;
+      popup.floatingAnimation = &floating;
+    }
+  }
   popup.playButton = &Green(panel, "PlayButton", {400, 130}, {0, -560}, "race.play", "Play");
   popup.startNewGameButton = &Green(panel, "StartNewGameButton", {400, 130}, {0, -560}, "race.startNew", "New race");
   popup.startNewGameButton->gameObject().SetActive(false);

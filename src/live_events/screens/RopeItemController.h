@@ -27,6 +27,9 @@ class RopeItemController : public engine::Component {
   void SetupPosition(anim::SkeletonAnimation& rope, const std::string& positionBoneName,
                      const std::string& progressBarBoneName);
 
+  // The item stays where it stands from now on (it leaves the rope).
+  void StopFollowing() { _rope = nullptr; }
+
   const std::string& PositionBoneName() const { return _positionBone; }
   const std::string& ProgressBarBoneName() const { return _progressBarBone; }
 

@@ -1,6 +1,9 @@
 #include "live_events/screens/RopeTemplate.h"
 
 #include "economy/screens/LuckyBetBadgeController.h"
+#include <string>
+
+#include "live_events/screens/IslandTreasureChestController.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -8,6 +11,8 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Slider.h"
+#include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 
 namespace tilvane::live_events {
@@ -30,6 +35,39 @@ RopeItemController& Item(GameObject& rope, const char* name, const char* sprite,
   return item.AddComponent<RopeItemController>();
 }
 
+// The treasure chest: the chest, its bar of the range's levels with the count, and five anchors above it for
+// the rewards its badge shows.
+IslandTreasureChestController& Chest(GameObject& rope) {
+  GameObject& item = Hidden(Child(rope, "IslandTreasureChest"));
+  Place(item, ItemSize);
+  auto& chest = item.AddComponent<IslandTreasureChestController>();
+  GameObject& body = Child(item, "Chest");
+  Place(body, ItemSize);
+  Picture(body, "icon_gem", Color::White(), true);
+  chest.chest = &body.AddComponent<anim::SkeletonAnimation>();
+  chest.chest->skeletonDataName = "island_chest";
+  chest.button = &item.AddComponent<gui::Button>();
+  GameObject& bar = Child(item, "ProgressBar");
+  Place(bar, {110, 22}, {0, -64});
+  Picture(bar, "pill", Color::FromHex("#5A3A1E"));
+  GameObject& fill = Child(bar, "Fill");
+  auto& fillRect = Place(fill, {});
+  fillRect.StretchToParent();
+  Picture(fill, "pill", Color::FromHex("#F2C14E"));
+  chest.slider = &bar.AddComponent<gui::Slider>();
+  chest.slider->fillRect = &fillRect;
+  chest.slider->interactable = false;
+  chest.currentStepText = &Label(bar, "Current", 18, {50, 22}, {-22, 0}, Color::White());
+  chest.totalStepsText = &Label(bar, "Total", 18, {50, 22}, {22, 0}, Color::White());
+  for (int i = 0; i < IslandTreasureChestController::MaxBadgeItems; ++i) {
+    GameObject& anchor = Child(item, ("Badge" + std::to_string(i)).c_str());
+    Place(anchor, {60, 60}, {-120.0f + 60.0f * static_cast<float>(i), 90});
+    chest.badgeBones.push_back(&anchor.transform());
+  }
+  chest.itemScale = 0.6f;
+  return chest;
+}
+
 }  // namespace
 
 RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
@@ -50,7 +88,7 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   skeleton.skeletonDataName = "rope";
   rope.ropeSkeleton = &skeleton;
 
-  rope.islandTreasureChestController = &Item(skeletonObject, "IslandTreasureChest", "icon_gem", Color::White());
+  rope.islandTreasureChestController = &Chest(skeletonObject);
   RopeItemController& parrot = Item(skeletonObject, "ParrotWithJar", "dot", Color::FromHex("#3FA34D"));
   rope.parrotWithJarController = &parrot;
   rope.parrotButton = &parrot.gameObject().AddComponent<gui::Button>();

@@ -80,8 +80,10 @@ void SuperBallManager::OnModulesListUpdated() {
   if (auto* popup = GetModule<LiveEventPopupModule>()) popup->precondition = [this] { return IsUnlocked(); };
 }
 
+bool SuperBallManager::IsRunning() { return _forced ? _forced->isActive : IsActive(); }
+
 bool SuperBallManager::IsEventActiveInContext(app::CoreLevelContext context) {
-  const bool active = _forced ? _forced->isActive : IsActive();
+  const bool active = IsRunning();
   const auto& contexts = ActiveContexts();
   return active && std::find(contexts.begin(), contexts.end(), context) != contexts.end();
 }

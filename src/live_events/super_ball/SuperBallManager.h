@@ -63,6 +63,8 @@ class SuperBallManager : public GeneralLiveEvent<SuperBallLiveEventServerData>,
   // A lost main or ticket-leaderboard level: clears the progress once the ball is earned.
   void OnLoseLevel();
   bool IsSuperBallActivated();
+  // The event runs now (or is forced to, below).
+  bool IsRunning();
   bool IsUnlocked();
   // The activation canvas is due: the ball is earned and the player has not been told yet.
   bool CheckAndShowActivationCanvas();

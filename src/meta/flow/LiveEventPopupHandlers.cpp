@@ -45,6 +45,14 @@ bool IslandTreasurePopupHandler::ShouldShowAutomatically() {
          _prefs->CoreGameData->CurrentLevel() >= _prefs->GameData->LastShownIslandTreasurePopupLevelNumber();
 }
 
+void IslandTreasurePopupHandler::CreatePopup() {
+  ui::IslandTreasurePopupController* popup = GetPopupFactory()->Create();
+  const app::IslandTreasureData* treasure = _islandTreasureManager->CurrentTreasureData;
+  if (popup && treasure)
+    popup->SetRemainedLevels(treasure->StartLevelNumber + treasure->Steps - _prefs->CoreGameData->CurrentLevel());
+  Track(popup);
+}
+
 void IslandTreasurePopupHandler::OnShow() {
   const app::IslandTreasureData* treasure = _islandTreasureManager->CurrentTreasureData;
   if (treasure) _prefs->GameData->SetLastShownIslandTreasurePopupLevelNumber(treasure->StartLevelNumber + treasure->Steps);

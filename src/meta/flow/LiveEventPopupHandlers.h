@@ -62,6 +62,8 @@ class IslandTreasurePopupHandler final
   void Inject(di::Injector& in);
   bool ShouldShowAutomatically() override;
   std::int32_t GetPriority() override { return 0; }
+  // The popup tells the levels left in the current treasure's range.
+  void CreatePopup() override;
   void OnShow() override;
 
  private:

@@ -19,8 +19,9 @@ bool LuckyWheelScreenHost::HasLuckyWheelTutorial() {
   return _tutorialManager != nullptr && _tutorialManager->HasLuckyWheelTutorial();
 }
 
-// The wheel's tutorial has no steps of its own yet (its condition never holds), so nothing starts here.
-void LuckyWheelScreenHost::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController&) {}
+void LuckyWheelScreenHost::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup) {
+  if (_tutorialManager != nullptr) _tutorialManager->StartLuckyWheelTutorial(popup);
+}
 
 void LuckyWheelScreenHost::ShowLuckyWheelPopup() {
   if (_popupManager != nullptr) _popupManager->ShowPopup<LuckyWheelPopupHandler>();

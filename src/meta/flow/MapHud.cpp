@@ -23,11 +23,15 @@
 #include "meta/flow/StarBarController.h"
 #include "meta/flow/TaskListButtonController.h"
 #include "meta/flow/VideoButtonController.h"
+#include "meta/flow/FashionGameMetaManager.h"
 #include "meta/flow/WardrobeButtonController.h"
+#include "side_games/fashion/FashionGameButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxButtonController.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "ui/kit/TimerController.h"
 #include "meta/map/tasklist/TaskListButtonProgressBarController.h"
@@ -116,6 +120,7 @@ constexpr FixedLabel FixedLabels[] = {
     {"InboxButton/Caption", "hud.inbox"},
     {"ReferralButton/Caption", "hud.friends"},
     {"WardrobeButton/Caption", "hud.wardrobe"},
+    {"FashionGameButton/Caption", "hud.fashion"},
     {"MapButton/Button/Caption", "hud.maps"},
     {"WelcomeBackButtonHolder/WelcomeBackButton/Caption", "hud.welcomeBack"},
 };
@@ -320,6 +325,23 @@ void MapHud::Initialize() {
   auto& wardrobe = SideButton(root, "WardrobeButton", "Hud/Wardrobe", "Wardrobe", left, {110, -220})
                        .gameObject().AddComponent<WardrobeButtonController>();
   InjectInto(c, wardrobe);
+  // Under the wardrobe the fashion game, with its countdown and the cash a won level earned.
+  gui::Button& fashionPress = SideButton(root, "FashionGameButton", "Board/RingBox", "Fashion", left, {110, -820});
+  auto& fashion = fashionPress.gameObject().AddComponent<side_games::FashionGameButtonController>();
+  fashion.button = &fashionPress;
+  GameObject& fashionTimer = Child(fashionPress.gameObject(), "Timer");
+  Place(fashionTimer, {200, 40}, {0, 92});
+  fashion.timerController = &fashionTimer.AddComponent<ui::TimerController>();
+  fashion.timerController->remainedTimeText = &Label(fashionTimer, "Time", 26, {200, 40}, {}, Color::White());
+  GameObject& fashionCash = Child(fashionPress.gameObject(), "CollectedItems");
+  Place(fashionCash, {140, 50}, {150, 0});
+  fashion.collectedItemsCanvasGroup = &fashionCash.AddComponent<gui::CanvasGroup>();
+  fashion.collectedItemsAmountText = &Label(fashionCash, "Amount", 40, {140, 50}, {}, Gold);
+  fashionCash.SetActive(false);
+  if (auto* fashionMeta = c.TryResolve<FashionGameMetaManager>())
+    fashion.SetOnClick([fashionMeta] { fashionMeta->OnFashionButtonClicked(); });
+  InjectInto(c, fashion);
+  fashion.Bind();
   // Below them the welcome-back gift, shown while one waits.
   GameObject& welcomeBackHolder = Child(root, "WelcomeBackButtonHolder");
   Place(welcomeBackHolder, {150, 150}, {110, -420});
@@ -340,11 +362,13 @@ void MapHud::Initialize() {
     }
   }
 
-  // Under the bars, the races' and the instant showdown's buttons, each shown while its event runs.
+  // Under the bars, the races', the instant showdown's and the prize in box's buttons, each shown while its
+  // event runs.
   const std::pair<const char*, const char*> races[] = {{live_events::KnightRaceButtonPath, "KnightRaceButton"},
                                                        {live_events::SpaceRaceButtonPath, "SpaceRaceButton"},
-                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"}};
-  float raceX = -220;
+                                                       {live_events::InstantShowDownButtonPath, "InstantShowDownButton"},
+                                                       {live_events::PrizeInBoxButtonPath, "PrizeInBoxButton"}};
+  float raceX = -330;
   for (const auto& [path, name] : races) {
     const float x = raceX;
     raceX += 220;
@@ -353,6 +377,16 @@ void MapHud::Initialize() {
     race->SetName(name);
     Anchor(*race, {0.5f, 1.0f}).anchoredPosition = {x, -250};
     for (di::IInjectable* component : race->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Under the races' row, the super ball's button, shown while its event runs.
+  if (GameObject* superBall = engine::Resources::TryInstantiate(live_events::SuperBallButtonPath, &root.transform())) {
+    superBall->SetName("SuperBallButton");
+    Anchor(*superBall, {0.5f, 1.0f}).anchoredPosition = {-220, -420};
+    for (di::IInjectable* component : superBall->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);
     }
@@ -389,7 +423,8 @@ void MapHud::Initialize() {
                            &luckyWheel.gameObject()})
     canvas.rightSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   for (GameObject* side :
-       {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder})
+       {&settings.gameObject(), &updateHolder, &inbox.gameObject(), &referral.gameObject(), &wardrobe.gameObject(), &welcomeBackHolder,
+        &fashion.gameObject()})
     canvas.leftSideObjects.emplace_back(side->GetComponent<gui::RectTransform>());
   if (medalRace != nullptr) canvas.leftSideObjects.emplace_back(medalRace->GetComponent<gui::RectTransform>());
   canvas.rightSideOffset = SideOffset;

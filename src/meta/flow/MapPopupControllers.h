@@ -17,7 +17,9 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/InstantShowDownInfoPopupController.h"
+#include "live_events/screens/InstantShowDownPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "meta/flow/PassActivationPopupController.h"
 #include "platform/di/IInjectable.h"
@@ -28,6 +30,7 @@
 #include "social/screens/ReferralEnterCodePopupController.h"
 #include "teams/screens/TeamInfoPopUpController.h"
 #include "teams/screens/TeamPreJoinPopupController.h"
+#include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "ui/kit/PopupController.h"
 
 namespace tilvane::meta {
@@ -80,10 +83,7 @@ class PiggyBankInfoPopupController final : public TitledPopupController {
 
 using live_events::LuckyWheelPopUpController;  // the wheel's own view
 
-class PrizeInBoxPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
-};
+using live_events::PrizeInBoxPopupController;  // the event's own game popup
 
 using economy::DoubleCoinPopUpController;  // the event's own view
 
@@ -122,10 +122,7 @@ using live_events::MedalRaceActivationPopupController;
 using live_events::MedalRaceMainPopupController;
 using live_events::MedalRacePreActivationPopupController;
 
-class TeamsTournamentJoinPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<TeamsTournamentJoinPopupController*> {};
-};
+using teams::TeamsTournamentJoinPopupController;  // the tournament screens' own popup
 
 class DecorativeItemsOfferPopupController final : public TitledPopupController {
  public:
@@ -146,12 +143,9 @@ class NewMissionRewardsPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<NewMissionRewardsPopupController*> {};
 };
 
-class InstantShowDownPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<InstantShowDownPopupController*> {};
-};
-
-using live_events::InstantShowDownInfoPopupController;  // the rules' own view
+// The instant showdown's own views.
+using live_events::InstantShowDownInfoPopupController;
+using live_events::InstantShowDownPopupController;
 
 // The races' own views.
 using live_events::KnightRaceActivationPopupController;

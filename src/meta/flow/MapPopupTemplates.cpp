@@ -15,10 +15,10 @@ void RegisterCataloguePopupTemplates(const app::UIPrefabs&, const app::OffersCon
     // Only paths inside the resource root become templates; a refused one stays unregistered, so its offer
     // cannot show it either.
     auto special = [](const std::string& path) {
-      if (IsInsideResourceRoot(path)) RegisterTitledPopupTemplate<SpecialOfferPopupController>(path, "popup.specialOffer", "Special offer");
+      if (IsInsideResourceRoot(path)) RegisterTitledPopupTemplate<SpecialOfferPopupController>(path, "popup.specialOffer");
     };
     auto doubled = [](const std::string& path) {
-      if (IsInsideResourceRoot(path)) RegisterTitledPopupTemplate<DoubleOfferPopupController>(path, "popup.doubleOffer", "Double offer");
+      if (IsInsideResourceRoot(path)) RegisterTitledPopupTemplate<DoubleOfferPopupController>(path, "popup.doubleOffer");
     };
     each(offers->specialOffer, special);
     each(offers->starterOffer, special);

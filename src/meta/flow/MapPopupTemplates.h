@@ -18,7 +18,6 @@ namespace tilvane::meta {
 
 struct CataloguePopupPaths {
   static constexpr const char* TeamsTournamentActivation = "UI/TeamsTournamentActivationPopup";
-  static constexpr const char* TeamsTournamentJoin = "UI/TeamsTournamentJoinPopup";
   static constexpr const char* TeamsTournamentMain = "UI/TeamsTournamentMainPopup";
   static constexpr const char* TeamsTournamentReminder = "UI/TeamsTournamentReminderPopup";
   static constexpr const char* TeamChestActivation = "UI/TeamChestActivationPopup";
@@ -26,18 +25,15 @@ struct CataloguePopupPaths {
   static constexpr const char* TeamChestMain = "UI/TeamChestMainPopup";
 };
 
-// Registers `path` as a titled popup made of TPopup, titled by `titleKey` of the popups' string table (`title`
-// in English); nothing for an empty path or one registered already.
+// Registers `path` as a titled popup made of TPopup, titled by `titleKey` of the popups' string table (the
+// one place its words are written, in every language); nothing for an empty path or one registered already.
 template <class TPopup>
-void RegisterTitledPopupTemplate(const std::string& path, const std::string& titleKey, const std::string& title) {
+void RegisterTitledPopupTemplate(const std::string& path, const std::string& titleKey) {
   if (path.empty() || engine::Resources::HasTemplate(path)) return;
-  engine::Resources::RegisterTemplate(
-      path,
-      [titleKey, title](engine::GameObject& root) {
-        BuildTitledPopupFrame(root, titleKey, title);
-        root.AddComponent<TPopup>();
-      },
-      title);
+  engine::Resources::RegisterTemplate(path, [titleKey](engine::GameObject& root) {
+    BuildTitledPopupFrame(root, titleKey, {});
+    root.AddComponent<TPopup>();
+  });
 }
 
 void RegisterCataloguePopupTemplates(const app::UIPrefabs& prefabs, const app::OffersConfig* offers);

@@ -13,6 +13,8 @@
 #include "storage/PlayerPrefsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/RectTransform.h"
 
 namespace tilvane::meta::flow::tutorials {
 
@@ -46,6 +48,52 @@ std::string MapTutorial::Text(const app::LocalizationEntry& entry) const {
 void MapTutorial::ShowText(const app::LocalizationEntry& entry, engine::Vector2 position) {
   if (TutorialCanvasController* canvas = Canvas())
     canvas->ShowTextPanel(Text(entry), position, app::CharacterType::Morvessa, entry.tableEntryReference.key);
+}
+
+std::string MapTutorial::FormattedText(const app::LocalizationEntry& entry,
+                                       std::initializer_list<text::FormatArg> args) const {
+  const std::string pattern = Text(entry);
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (pattern.find("{" + std::to_string(i)) == std::string::npos) {
+      core::Log::Warning("[MapTutorial]: \"" + entry.tableEntryReference.key + "\" has no place for argument " +
+                         std::to_string(i));
+      break;
+    }
+  return text::FormatList(pattern, std::span<const text::FormatArg>(args.begin(), args.size()));
+}
+
+void MapTutorial::ShowText(const app::LocalizationEntry& entry, engine::Vector2 position,
+                           std::initializer_list<text::FormatArg> args) {
+  ShowText(FormattedText(entry, args), entry, position, app::CharacterType::Morvessa);
+}
+
+void MapTutorial::ShowText(const std::string& text, const app::LocalizationEntry& entry, engine::Vector2 position,
+                           app::CharacterType character) {
+  if (TutorialCanvasController* canvas = Canvas())
+    canvas->ShowTextPanel(text, position, character, entry.tableEntryReference.key);
+}
+
+engine::GameObject* MapTutorial::FindNamed(const char* tutorial, const std::string& name) {
+  engine::GameObject* object = engine::Engine::Current().Find(name);
+  if (object == nullptr) core::Log::Warning(std::string("[") + tutorial + "]: ends early, no \"" + name + "\" in the scene");
+  return object;
+}
+
+gui::Button* MapTutorial::ButtonOfObject(engine::GameObject* object) {
+  if (object == nullptr) return nullptr;
+  if (auto* button = object->GetComponent<gui::Button>()) return button;
+  const auto buttons = object->GetComponentsInChildren<gui::Button>(false);
+  return buttons.empty() ? nullptr : buttons.front();
+}
+
+gui::RectTransform* MapTutorial::RectOfObject(engine::GameObject* object) {
+  return object != nullptr ? object->GetComponent<gui::RectTransform>() : nullptr;
+}
+
+void MapTutorial::EndEarly() {
+  DestroyCanvas();
+  EndThroughManager();
+  RunOnComplete();
 }
 
 void MapTutorial::EndThroughManager() { _tutorialManager->FinishTutorial(); }

@@ -12,14 +12,23 @@
 #include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/text/Format.h"
 
 namespace tilvane::app {
+enum class CharacterType;
 struct LocalizationEntry;
 class LocalizationHelper;
 struct LocalizedStringTable;
 }
 namespace tilvane::di {
 class Injector;
+}
+namespace tilvane::engine {
+class GameObject;
+}
+namespace tilvane::gui {
+class Button;
+class RectTransform;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
@@ -48,6 +57,20 @@ class MapTutorial : public ITutorial {
   [[nodiscard]] std::string Text(const app::LocalizationEntry& entry) const;
   // The text panel with the Morvessa figure.
   void ShowText(const app::LocalizationEntry& entry, engine::Vector2 position);
+  // The entry's text with its {0}, {1}... filled in; a text with fewer placeholders than arguments shows what
+  // it has, and the key is logged.
+  [[nodiscard]] std::string FormattedText(const app::LocalizationEntry& entry, std::initializer_list<text::FormatArg> args) const;
+  void ShowText(const app::LocalizationEntry& entry, engine::Vector2 position, std::initializer_list<text::FormatArg> args);
+  void ShowText(const std::string& text, const app::LocalizationEntry& entry, engine::Vector2 position,
+                app::CharacterType character);
+  // The scene's active object of that name; null, logged with the tutorial's name, when it is not there.
+  static engine::GameObject* FindNamed(const char* tutorial, const std::string& name);
+  // The object's own button, else the first among its children; its rectangle.
+  static gui::Button* ButtonOfObject(engine::GameObject* object);
+  static gui::RectTransform* RectOfObject(engine::GameObject* object);
+  // A run that cannot go on (an object it points at is missing): the overlay goes, the done flag stays unset,
+  // the running flag is cleared and the caller's action runs, so the map is never left blocked.
+  void EndEarly();
   // Clears the scene's running flag.
   void EndThroughManager();
   // Plays the story task `number` and then `then`; a catalogue without the task goes on at once (logged), so a

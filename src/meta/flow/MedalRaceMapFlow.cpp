@@ -50,9 +50,7 @@ void MedalRaceMapFlow::OpenPreLevel() {
 bool MedalRaceMapFlow::HasTutorial() { return _tutorialManager && _tutorialManager->HasMedalRaceTutorial(); }
 
 void MedalRaceMapFlow::StartTutorial(std::function<void()> playAction, gui::RectTransform* playButton) {
-  // The race's tutorial has no steps in this game yet: it is never due, and nothing starts.
-  (void)playAction;
-  (void)playButton;
+  if (_tutorialManager) _tutorialManager->StartMedalRaceTutorial(std::move(playAction), playButton);
 }
 
 void MedalRaceMapFlow::RegisterConsecutiveJob(std::function<void()> job, app::JobSpec spec) {

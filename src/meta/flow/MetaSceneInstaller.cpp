@@ -57,14 +57,19 @@
 #include "meta/flow/LiveEventMapScreens.h"
 #include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/InstantShowDownMapFlow.h"
+#include "meta/flow/SmallEventMapFlow.h"
+#include "meta/flow/PrizeInBoxMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
+#include "live_events/screens/PrizeInBoxScreenTemplates.h"
 #include "live_events/screens/RaceScreenTemplates.h"
 #include "meta/flow/MissionLeagueMapFlow.h"
 #include "live_events/screens/MedalRaceHintController.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/screens/MissionLeagueScreenTemplates.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
 #include "meta/flow/InstantShowDownMapScreens.h"
@@ -391,6 +396,7 @@ void MetaSceneInstaller::InstallTeamPanel() {
   Container.Install<teams::TeamInstaller>();
   Container.BindInterfacesTo<TeamPanelPopups>().AsSingle();
   Container.BindInterfacesTo<TeamsTournamentPopups>().AsSingle();
+  Container.BindInterfacesTo<TeamsTournamentTutorialStarter>().AsSingle();
   Container.BindInterfacesTo<TeamChestPopups>().AsSingle();
 }
 
@@ -464,9 +470,8 @@ void MetaSceneInstaller::InstallFactories() {
 }
 
 template <class TPopup>
-void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey,
-                                         const char* title) {
-  RegisterTitledPopupTemplate<TPopup>(path, titleKey, title);
+void MetaSceneInstaller::BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey) {
+  RegisterTitledPopupTemplate<TPopup>(path, titleKey);
   Container.BindFactory<typename TPopup::Factory>().FromComponentInNewTemplate(TemplatePath(field, path));
 }
 
@@ -480,21 +485,23 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   Container.BindFactory<DailyRewardController::Factory>().FromComponentInNewTemplate(TemplatePath("DailyRewardCanvas", p.DailyRewardCanvas));
   Container.BindFactory<NewPowerUpPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("NewPowerUpPopup", p.NewPowerUpPopup));
   Container.BindFactory<FreeLifeAdPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("FreeLifeAdPopup", p.FreeLifeAdPopup));
-  BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer", "Chain offer");
-  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent", "Cat event");
-  BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga", "Cat saga");
+  BindTitledPopup<ChainOfferPopupController>("chainOfferPopup", p.chainOfferPopup, "popup.chainOffer");
+  BindTitledPopup<CatProgressionEventController>("catProgressionEvent", p.catProgressionEvent, "popup.catEvent");
+  BindTitledPopup<CatSagaCanvasController>("catSagaCanvas", p.catSagaCanvas, "popup.catSaga");
   InstallPassScreens(p);
-  BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank", "Piggy bank");
-  BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank", "About the piggy bank");
+  BindTitledPopup<PiggyBankPopupController>("piggyBankPopup", p.piggyBankPopup, "popup.piggyBank");
+  BindTitledPopup<PiggyBankInfoPopupController>("piggyBankInfoPopup", p.piggyBankInfoPopup, "popup.aboutThePiggyBank");
   RegisterWelcomeBackPopupTemplate(p.welcomeBackPopup);
   Container.BindFactory<WelcomeBackPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("welcomeBackPopup", p.welcomeBackPopup));
-  BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel", "Lucky wheel");
-  BindTitledPopup<PrizeInBoxPopupController>("prizeInBoxPopup", p.prizeInBoxPopup, "popup.prizeInABox", "Prize in a box");
-  BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins", "Double coins");
-  BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "popup.endlessTreasure", "Endless treasure");
-  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame", "Fashion game");
-  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl", "NL");
-  BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount", "Progressive discount");
+  BindTitledPopup<LuckyWheelPopUpController>("luckyWheelPopUp", p.luckyWheelPopUp, "popup.luckyWheel");
+  live_events::RegisterPrizeInBoxScreenTemplates(p);
+  Container.BindFactory<PrizeInBoxPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("prizeInBoxPopup", p.prizeInBoxPopup));
+  BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins");
+  BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "popup.endlessTreasure");
+  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame");
+  BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl");
+  BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount");
   InstallSocialScreens(p);
   Container.BindFactory<ui::BannedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("bannedPopup", p.bannedPopup));
@@ -502,28 +509,29 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   Container.BindFactory<LetterPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("letterPopup", p.letterPopup));
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
-  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe", "Wardrobe");
-  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe", "Wardrobe");
+  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe");
+  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe");
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);
-  BindTitledPopup<TeamsTournamentJoinPopupController>("TeamsTournamentJoin", CataloguePopupPaths::TeamsTournamentJoin, "popup.joinATeam", "Join a team");
-  BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations", "Decorations");
+  BindTitledPopup<DecorativeItemsOfferPopupController>("decorativeItemsOfferPopup", p.decorativeItemsOfferPopup, "popup.decorations");
   Container.BindFactory<AlternativePaymentNotifPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("alternativePaymentNotif", p.alternativePaymentNotif));
   teams::TeamPreJoinPopupController::RegisterTemplate(p.teamPreJoinPopup);
   Container.BindFactory<TeamPreJoinPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("teamPreJoinPopup", p.teamPreJoinPopup));
-  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission", "New mission");
-  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards", "Mission rewards");
-  BindTitledPopup<InstantShowDownPopupController>("instantShowDownMainPopup", p.instantShowDownMainPopup, "popup.instantShowdown", "Instant showdown");
+  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission");
+  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards");
   live_events::RegisterInstantShowDownScreenTemplates(p);
+  live_events::RegisterSmallEventScreenTemplates();
+  Container.BindFactory<InstantShowDownPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("instantShowDownMainPopup", p.instantShowDownMainPopup));
   Container.BindFactory<InstantShowDownInfoPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("instantShowDownInfoPopup", p.instantShowDownInfoPopup));
   // The passes' finish popup, one factory per pass.
   for (auto [id, field, path] : {std::tuple{SeasonPassSide::FinishFactoryId, "seasonPassFinishPopup", &p.seasonPassFinishPopup},
                                  std::tuple{RewardPassSide::FinishFactoryId, "rewardPassFinishPopup", &p.rewardPassFinishPopup}}) {
-    RegisterTitledPopupTemplate<BaseSeasonPassFinishPopupController>(*path, "popup.passFinished", "Pass finished");
+    RegisterTitledPopupTemplate<BaseSeasonPassFinishPopupController>(*path, "popup.passFinished");
     Container.BindFactory<BaseSeasonPassFinishPopupController::Factory>().WithId(id).FromComponentInNewTemplate(
         TemplatePath(field, *path));
   }
@@ -569,10 +577,10 @@ void MetaSceneInstaller::InstallPassScreens(const app::UIPrefabs& p) {
       .WithId(ui::BaseSeasonPassPurchasePopupController::RewardPassId)
       .FromComponentInNewTemplate(TemplatePath("rewardPassPurchasePopup", p.rewardPassPurchasePopup));
   engine::Resources::RegisterTemplate(p.seasonPassActivationPopup, [](engine::GameObject& root) {
-    BuildPassActivationPopup<SeasonPassActivationPopupController>(root, "popup.seasonPass", "Season pass");
+    BuildPassActivationPopup<SeasonPassActivationPopupController>(root, "popup.seasonPass");
   });
   engine::Resources::RegisterTemplate(p.rewardPassActivationPopup, [](engine::GameObject& root) {
-    BuildPassActivationPopup<RewardPassActivationPopupController>(root, "popup.rewardPass", "Reward pass");
+    BuildPassActivationPopup<RewardPassActivationPopupController>(root, "popup.rewardPass");
   });
   Container.BindFactory<SeasonPassActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("seasonPassActivationPopup", p.seasonPassActivationPopup));
@@ -631,6 +639,10 @@ void MetaSceneInstaller::InstallMissionLeagueScreens(const app::UIPrefabs& p) {
       TemplatePath("squidGameMissionCard", p.squidGameMissionCard));
   Container.BindFactory<le::NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(
       TemplatePath("newSquidGameMissionCard", p.newSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameStaticMissionCardController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newStaticSquidGameMissionCard", p.newStaticSquidGameMissionCard));
+  Container.BindFactory<le::NewSquidGameHintPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newSquidGameHintPopup", p.newSquidGameHintPopup));
   // The leagues' leaderboard rows (one look for both generations).
   Container.BindFactory<le::LeaderboardRecordController::Factory>().FromComponentInNewTemplate(
       TemplatePath("squidGameLeaderboardRecord", p.squidGameLeaderboardRecord));
@@ -665,6 +677,8 @@ void MetaSceneInstaller::InstallRaceScreens(const app::UIPrefabs& p) {
   namespace le = live_events;
   Container.BindInterfacesAndSelfTo<RaceMapFlow>().AsSingle();
   Container.BindInterfacesAndSelfTo<InstantShowDownMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<SmallEventMapFlow>().AsSingle();
+  Container.BindInterfacesAndSelfTo<PrizeInBoxMapFlow>().AsSingle();
   Container.BindFactory<le::KnightRaceActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("knightRaceActivationPopup", p.knightRaceActivationPopup));
   Container.BindFactory<le::KnightRaceMainPopupController::Factory>().FromComponentInNewTemplate(

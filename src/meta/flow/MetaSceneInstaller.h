@@ -43,7 +43,7 @@ class MetaSceneInstaller final : public di::Installer {
   void InstallFactories();
   void InstallCataloguePopups();
   template <class TPopup>
-  void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey, const char* title);
+  void BindTitledPopup(std::string_view field, const std::string& path, const char* titleKey);
   void InstallPassScreens(const app::UIPrefabs& p);
   void InstallMissionLeagueScreens(const app::UIPrefabs& p);
   void InstallSocialScreens(const app::UIPrefabs& p);

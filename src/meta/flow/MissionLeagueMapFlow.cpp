@@ -32,7 +32,8 @@ void MissionLeagueMapFlow::Inject(di::Injector& in) {
       .Optional(_nlManager)
       .Optional(_activationFactory)
       .Optional(_newActivationFactory)
-      .Optional(_newMainFactory);
+      .Optional(_newMainFactory)
+      .Optional(_newHintFactory);
 }
 
 void MissionLeagueMapFlow::Initialize() {
@@ -42,6 +43,7 @@ void MissionLeagueMapFlow::Initialize() {
     if (_newActivationFactory)
       _newSquidGameMetaManager->OpenActivationPopup = [factory = _newActivationFactory] { factory->Create(); };
     if (_newMainFactory) _newSquidGameMetaManager->OpenMainPopup = [factory = _newMainFactory] { factory->Create(); };
+    if (_newHintFactory) _newSquidGameMetaManager->OpenHintPopup = [factory = _newHintFactory] { factory->Create(); };
   }
 }
 
@@ -50,6 +52,7 @@ void MissionLeagueMapFlow::Dispose() {
   if (_newSquidGameMetaManager) {
     _newSquidGameMetaManager->OpenActivationPopup = nullptr;
     _newSquidGameMetaManager->OpenMainPopup = nullptr;
+    _newSquidGameMetaManager->OpenHintPopup = nullptr;
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include "live_events/screens/IMissionLeagueMapFlow.h"
 #include "live_events/screens/MissionLeaguePopupController.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "platform/di/Interfaces.h"
 #include "platform/di/Lifecycle.h"
 
@@ -56,6 +57,7 @@ class MissionLeagueMapFlow final : public live_events::IMissionLeagueMapFlow, pu
   live_events::SquidGameActivationPopupController::Factory* _activationFactory = nullptr;
   live_events::NewSquidGameActivationPopupController::Factory* _newActivationFactory = nullptr;
   live_events::NewSquidGamePopupController::Factory* _newMainFactory = nullptr;
+  live_events::NewSquidGameHintPopupController::Factory* _newHintFactory = nullptr;
 };
 
 }  // namespace tilvane::meta

@@ -91,10 +91,10 @@ void RewardPassActivationPopupController::OnActivationStateChange() {
 }
 
 template <class TPopup>
-void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey, const char* title) {
+void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey) {
   using namespace gui::widgets;
   using engine::Color;
-  ui::BuildTitledPopupFrame(root, titleKey, title);
+  ui::BuildTitledPopupFrame(root, titleKey, {});
   auto& popup = root.AddComponent<TPopup>();
   engine::GameObject& panel = root.transform().Find("Panel")->gameObject();
   panel.GetComponent<gui::RectTransform>()->sizeDelta = {880, 820};
@@ -129,7 +129,7 @@ void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey, co
   ui::LocalizedLabel::Attach(label, "pass.start");
 }
 
-template void BuildPassActivationPopup<SeasonPassActivationPopupController>(engine::GameObject&, const char*, const char*);
-template void BuildPassActivationPopup<RewardPassActivationPopupController>(engine::GameObject&, const char*, const char*);
+template void BuildPassActivationPopup<SeasonPassActivationPopupController>(engine::GameObject&, const char*);
+template void BuildPassActivationPopup<RewardPassActivationPopupController>(engine::GameObject&, const char*);
 
 }  // namespace tilvane::meta

@@ -99,6 +99,6 @@ class RewardPassActivationPopupController final : public BasePassActivationPopup
 
 // The layout both passes' activation popups share, under `root` (a new template's root).
 template <class TPopup>
-void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey, const char* title);
+void BuildPassActivationPopup(engine::GameObject& root, const char* titleKey);
 
 }  // namespace tilvane::meta

@@ -5,6 +5,11 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/DesignConfigs.h"
 #include "app/config/KnightRaceConfig.h"
+#include "app/config/MedalRaceConfig.h"
+#include "app/text/StringDatabase.h"
+#include "live_events/medal_race/MedalRaceManager.h"
+#include "live_events/screens/LiveEventText.h"
+#include "storage/MedalRaceData.h"
 #include "app/services/NameManager.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoroutineHandler.h"
@@ -134,6 +139,107 @@ void LavaQuestTutorial::FinishTutorial() {
   if (auto action = std::exchange(_openInfoAction, nullptr)) action();
   DestroyCanvas();
   EndThroughManager();
+}
+
+void MedalRaceTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in.Optional(_medalRaceConfig).Optional(_medalRaceManager).Optional(_strings);
+}
+
+bool MedalRaceTutorial::HasCondition() {
+  storage::MedalRaceData& data = *_playerPrefsManager->MedalRaceData;
+  return data.LiveEventClientData().isActive && !data.IsTutorialDone();
+}
+
+void MedalRaceTutorial::StartTutorial(std::function<void()> onComplete) {
+  _onComplete = std::move(onComplete);
+  StartTutorial(nullptr, nullptr);
+  RunOnComplete();
+}
+
+std::string MedalRaceTutorial::FirstPrizeText() const {
+  if (_medalRaceManager == nullptr) return {};
+  const app::MedalRaceLeaderboardReward* reward =
+      _medalRaceManager->GetRewardWithId(_playerPrefsManager->MedalRaceData->FirstPrize().id);
+  if (reward == nullptr) return {};
+  const app::LocalizationEntry& entry = reward->startPopupPrizeText;
+  if (_strings != nullptr && !entry.tableEntryReference.IsEmpty())
+    if (auto text = _strings->GetLocalizedString(live_events::LiveEventsTable, entry.tableEntryReference)) return *text;
+  return entry.defaultValue;
+}
+
+void MedalRaceTutorial::StartTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton) {
+  _script.Stop();
+  _playButton = engine::Ref<gui::RectTransform>(playButton);
+  _playButtonAction = std::move(playButtonAction);
+  TutorialCanvasController& canvas = CreateCanvas();
+  if (playButton == nullptr || _medalRaceConfig == nullptr) {
+    core::Log::Warning("[MedalRaceTutorial]: ends early, no play button");
+    DestroyCanvas();
+    EndThroughManager();
+    return;
+  }
+  const app::MedalRaceTutorialConfig& config = _medalRaceConfig->tutorialConfig;
+  const int levels = _medalRaceConfig->medalRaceTotalLevels;
+  const auto centred = [this](const app::TutorialStepConfig& step) {
+    Canvas()->ShowTargetedBlurOverlay(step.targetPosition, step.targetSize, {0.5f, 0.5f}, {0.5f, 0.5f}, false, false,
+                                      nullptr);
+  };
+  _script.Run({{[this, &config] {
+                  Canvas()->ShowBlurOverlay();
+                  ShowText(config.step1.text, config.step1.textPosition,
+                           {_playerPrefsManager->MedalRaceData->Title(), FirstPrizeText()});
+                },
+                TutorialStepScript::Tap(canvas)},
+               {[this, &config, centred] {
+                  centred(config.step2);
+                  ShowText(config.step2.text, config.step2.textPosition);
+                },
+                TutorialStepScript::Tap(canvas)},
+               {[this, &config] {
+                  TutorialCanvasController* canvas = Canvas();
+                  canvas->HideTargetedBlurOverlay();
+                  if (gui::RectTransform* play = _playButton.Get()) {
+                    canvas->ShowTargetedBlurOverlay(*play, false, false, nullptr);
+                    canvas->ShowArrow(*play, config.step3.arrowPosition, config.step3.arrowAngle, 1);
+                  }
+                  ShowText(config.step3.text, config.step3.textPosition);
+                },
+                TutorialStepScript::Tap(canvas)},
+               {[this, &config, centred, levels] {
+                  TutorialCanvasController* canvas = Canvas();
+                  canvas->HideTargetedBlurOverlay();
+                  canvas->HideArrow(1);
+                  centred(config.step4);
+                  if (gui::RectTransform* play = _playButton.Get()) {
+                    canvas->ShowArrow(*play, config.step4.arrowPosition, config.step4.arrowAngle, 2);
+                    canvas->ShowArrow(*play, config.step4SecondArrow.position, config.step4SecondArrow.angle, 3);
+                    canvas->ShowArrow(*play, config.step4ThirdArrow.position, config.step4ThirdArrow.angle, 4);
+                  }
+                  if (_playButtonAction) _playButtonAction();
+                  ShowText(config.step4.text, config.step4.textPosition, {levels});
+                },
+                TutorialStepScript::Tap(canvas)},
+               {[this, &config, levels] {
+                  TutorialCanvasController* canvas = Canvas();
+                  canvas->HideTargetedBlurOverlay();
+                  for (int arrow = 2; arrow <= 4; ++arrow) canvas->HideArrow(arrow);
+                  ShowText(config.step5.text, config.step5.textPosition, {levels});
+                },
+                TutorialStepScript::Tap(canvas)}},
+              [this] { FinishTutorial(); });
+}
+
+void MedalRaceTutorial::FinishTutorial() {
+  _script.Stop();
+  if (TutorialCanvasController* canvas = Canvas()) {
+    canvas->HideTextPanel();
+    canvas->HideBlurOverlay();
+  }
+  _playerPrefsManager->MedalRaceData->SetIsTutorialDone(true);
+  _playButtonAction = nullptr;
+  EndThroughManager();
+  DestroyCanvas();
 }
 
 void InstantShowDownTutorial::Inject(di::Injector& in) {

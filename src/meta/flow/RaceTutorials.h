@@ -20,6 +20,8 @@ struct BuildConfigs;
 struct DesignConfigs;
 struct KnightRaceConfig;
 struct KnightRaceTutorial;
+struct MedalRaceConfig;
+class StringDatabase;
 struct SpaceRaceConfig;
 }
 namespace tilvane::app {
@@ -32,6 +34,7 @@ class RectTransform;
 namespace tilvane::live_events {
 class InstantShowDownManager;
 class LeaderboardRecordController;
+class MedalRaceManager;
 }
 namespace tilvane::storage {
 class KnightRaceData;
@@ -99,6 +102,30 @@ class LavaQuestTutorial final : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<gui::RectTransform> _infoButton;
   std::function<void()> _openInfoAction;
+};
+
+// The medal race's walk, one tap a step: the race and its first prize, the progress, the play button, the
+// board with three arrows on the play button while the popup's play action runs, and the number of levels.
+class MedalRaceTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  // The race runs and the tutorial is not done.
+  [[nodiscard]] bool HasCondition() override;
+  // It needs the play button: started without it it ends at once, not done.
+  void StartTutorial(std::function<void()> onComplete) override;
+  void StartTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton);
+  void FinishTutorial() override;
+
+ private:
+  [[nodiscard]] std::string FirstPrizeText() const;
+
+  const app::MedalRaceConfig* _medalRaceConfig = nullptr;
+  live_events::MedalRaceManager* _medalRaceManager = nullptr;
+  const app::StringDatabase* _strings = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<gui::RectTransform> _playButton;
+  std::function<void()> _playButtonAction;
 };
 
 class InstantShowDownTutorial final : public MapTutorial {

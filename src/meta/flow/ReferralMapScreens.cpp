@@ -25,6 +25,10 @@ void ReferralMapScreens::StartReferralTutorial() {
   if (_tutorialManager != nullptr) _tutorialManager->StartReferralTutorial();
 }
 
+void ReferralMapScreens::EndReferralTutorial() {
+  if (_tutorialManager != nullptr) _tutorialManager->EndReferralTutorial();
+}
+
 void ReferralMapScreens::Initialize() {
   if (_friendReferralManager) _friendReferralManager->AttachScreens(this);
   if (_claimManager) _claimManager->AttachScreens(this);

@@ -47,6 +47,7 @@ class ReferralMapScreens final : public social::IReferralScreens,
   // The referral popup's tutorial, run by the map's tutorials.
   bool HasReferralTutorial() override;
   void StartReferralTutorial() override;
+  void EndReferralTutorial() override;
 
  private:
   social::FriendReferralManager* _friendReferralManager = nullptr;

@@ -1,5 +1,7 @@
 #include "meta/flow/TeamPopupHandlers.h"
 
+#include "meta/flow/TutorialManager.h"
+
 #include "app/config/TeamsTournamentConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/DateTime.h"
@@ -132,6 +134,19 @@ void TeamsTournamentPopups::Inject(di::Injector& in) { in(_popupManager); }
 void TeamsTournamentPopups::ShowMainPopup() { _popupManager->ShowPopup<TeamsTournamentMainPopupHandler>(); }
 void TeamsTournamentPopups::ShowActivationPopup() { _popupManager->ShowPopup<TeamsTournamentActivationPopupHandler>(); }
 void TeamsTournamentPopups::ShowJoinPopup() { _popupManager->ShowPopup<TeamsTournamentJoinTeamPopupHandler>(); }
+
+void TeamsTournamentTutorialStarter::Inject(di::Injector& in) { in.Optional(_tutorialManager); }
+bool TeamsTournamentTutorialStarter::HasTeamsTournamentTutorial() {
+  return _tutorialManager && _tutorialManager->HasTeamsTournamentTutorial();
+}
+void TeamsTournamentTutorialStarter::StartTeamsTournamentTutorial(
+    engine::Transform& firstRowCrowns, engine::Transform& topTeamsTransforms, std::function<void()> switchToPlayers,
+    engine::Transform& myTeamsTransforms, engine::Transform& mainPopup, std::function<void()> openInfoPopup,
+    engine::Transform& infoPopupRect) {
+  if (!_tutorialManager) return;
+  _tutorialManager->StartTeamsTournamentTutorial(firstRowCrowns, topTeamsTransforms, std::move(switchToPlayers),
+                                                 myTeamsTransforms, mainPopup, std::move(openInfoPopup), infoPopupRect);
+}
 
 void TeamChestPopups::Inject(di::Injector& in) { in(_popupManager)(_metaSceneData).Optional(_metaGameStateManager); }
 void TeamChestPopups::ShowJoinTeamPopup() { _popupManager->ShowPopup<TeamChestJoinTeamPopupHandler>(); }

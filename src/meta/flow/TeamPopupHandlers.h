@@ -9,6 +9,7 @@
 #include "platform/di/Interfaces.h"
 #include "teams/screens/ITeamChestPopups.h"
 #include "teams/screens/ITeamsTournamentPopups.h"
+#include "teams/screens/ITeamsTournamentTutorial.h"
 #include "teams/screens/TeamChestActivationPopupController.h"
 #include "teams/screens/TeamChestJoinTeamPopupController.h"
 #include "teams/screens/TeamChestMainPopupController.h"
@@ -43,6 +44,7 @@ class MetaGameStateManager;
 class MetaSceneData;
 class PopupManager;
 class TaskListData;
+class TutorialManager;
 
 // The teams tournament's views' way to the map's popup queue.
 class TeamsTournamentPopups final : public teams::ITeamsTournamentPopups {
@@ -55,6 +57,21 @@ class TeamsTournamentPopups final : public teams::ITeamsTournamentPopups {
 
  private:
   PopupManager* _popupManager = nullptr;
+};
+
+// The teams tournament's standings start its tutorial through the map's tutorial manager.
+class TeamsTournamentTutorialStarter final : public teams::ITeamsTournamentTutorial {
+ public:
+  using Interfaces = di::Interfaces<teams::ITeamsTournamentTutorial>;
+  void Inject(di::Injector& in);
+  bool HasTeamsTournamentTutorial() override;
+  void StartTeamsTournamentTutorial(engine::Transform& firstRowCrowns, engine::Transform& topTeamsTransforms,
+                                    std::function<void()> switchToPlayers, engine::Transform& myTeamsTransforms,
+                                    engine::Transform& mainPopup, std::function<void()> openInfoPopup,
+                                    engine::Transform& infoPopupRect) override;
+
+ private:
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 // The team chest's views' way to the map's popup queue and state.

@@ -1,5 +1,6 @@
 #include "meta/flow/TutorialConfigsCheck.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -69,6 +70,73 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
                                      {"nlTutorialConfig.step5Text", &nl.step5Text}, {"nlTutorialConfig.step6Text", &nl.step6Text},
                                      {"nlTutorialConfig.step7Text", &nl.step7Text}, {"nlTutorialConfig.step8Text", &nl.step8Text}})
     text(field, *entry);
+  const auto index = [&](const char* field, int value) {
+    if (value < 0) problems.push_back(std::string(field) + ": a negative card index");
+  };
+  using Entry = std::pair<const char*, const app::LocalizationEntry*>;
+  const auto& cat = configs.catEventTutorialsConfig;
+  const auto& parrot = configs.parrotEventTutorialsConfig;
+  const auto& season = configs.seasonPassTutorialConfig;
+  const auto& reward = configs.rewardPassTutorialConfig;
+  const auto& wheel = configs.luckyWheelTutorialConfig;
+  const auto& clan = configs.clanTournamentTutorialConfig;
+  const auto& fashion = configs.fashionGameMetaTutorialConfig;
+  const auto& referral = configs.referralTutorialConfig;
+  const auto& prize = configs.prizeInBoxTutorialConfig;
+  const auto& wardrobe = configs.wardrobeTutorialConfig;
+  const auto& preWardrobe = configs.wardrobePreActivationTutorialConfig;
+  for (const auto& [field, entry] : std::initializer_list<Entry>{
+           {"catEventTutorialsConfig.step1Text", &cat.step1Text}, {"catEventTutorialsConfig.step2Text", &cat.step2Text},
+           {"catEventTutorialsConfig.step3Text", &cat.step3Text}, {"catEventTutorialsConfig.step4Text", &cat.step4Text},
+           {"catEventTutorialsConfig.step5Text", &cat.step5Text},
+           {"parrotEventTutorialsConfig.step1Text", &parrot.step1Text}, {"parrotEventTutorialsConfig.step2Text", &parrot.step2Text},
+           {"parrotEventTutorialsConfig.step3Text", &parrot.step3Text}, {"parrotEventTutorialsConfig.step4Text", &parrot.step4Text},
+           {"parrotEventTutorialsConfig.step5Text", &parrot.step5Text},
+           {"seasonPassTutorialConfig.step1Text", &season.step1Text}, {"seasonPassTutorialConfig.step2Text", &season.step2Text},
+           {"seasonPassTutorialConfig.step3Text", &season.step3Text}, {"seasonPassTutorialConfig.step4Text", &season.step4Text},
+           {"seasonPassTutorialConfig.step5Text", &season.step5Text}, {"seasonPassTutorialConfig.step6Text", &season.step6Text},
+           {"seasonPassTutorialConfig.step7Text", &season.step7Text},
+           {"seasonPassTutorialConfig.part2Step1Text", &season.part2Step1Text},
+           {"rewardPassTutorialConfig.step1Text", &reward.step1Text}, {"rewardPassTutorialConfig.step2Text", &reward.step2Text},
+           {"rewardPassTutorialConfig.step3Text", &reward.step3Text}, {"rewardPassTutorialConfig.step4Text", &reward.step4Text},
+           {"luckyWheelTutorialConfig.step1Text", &wheel.step1Text}, {"luckyWheelTutorialConfig.step2Text", &wheel.step2Text},
+           {"luckyWheelTutorialConfig.step3Text", &wheel.step3Text}, {"luckyWheelTutorialConfig.step5Text", &wheel.step5Text},
+           {"clanTournamentTutorialConfig.step1LocalizedText", &clan.step1LocalizedText},
+           {"clanTournamentTutorialConfig.step2LocalizedText", &clan.step2LocalizedText},
+           {"clanTournamentTutorialConfig.step3LocalizedText", &clan.step3LocalizedText},
+           {"clanTournamentTutorialConfig.step4LocalizedText", &clan.step4LocalizedText},
+           {"clanTournamentTutorialConfig.step5LocalizedText", &clan.step5LocalizedText},
+           {"fashionGameMetaTutorialConfig.step1Text", &fashion.step1Text},
+           {"fashionGameMetaTutorialConfig.step2Text", &fashion.step2Text},
+           {"referralTutorialConfig.metaStepText", &referral.metaStepText},
+           {"referralTutorialConfig.step1Text", &referral.step1Text}, {"referralTutorialConfig.step2Text", &referral.step2Text},
+           {"referralTutorialConfig.step3Text", &referral.step3Text},
+           {"prizeInBoxTutorialConfig.step1Text", &prize.step1Text}, {"prizeInBoxTutorialConfig.step2Text", &prize.step2Text},
+           {"prizeInBoxTutorialConfig.jesterText", &prize.jesterText},
+           {"prizeInBoxTutorialConfig.newStageText", &prize.newStageText},
+           {"wardrobeTutorialConfig.step1Text", &wardrobe.step1Text}, {"wardrobeTutorialConfig.step3Text", &wardrobe.step3Text},
+           {"wardrobePreActivationTutorialConfig.step1Text", &preWardrobe.step1Text},
+           {"wardrobePreActivationTutorialConfig.step2Text", &preWardrobe.step2Text}})
+    text(field, *entry);
+  delay("parrotEventTutorialsConfig.step2Delay", parrot.step2Delay);
+  delay("seasonPassTutorialConfig.part2Step1Delay", season.part2Step1Delay);
+  delay("rewardPassTutorialConfig.step4Delay", reward.step4Delay);
+  delay("referralTutorialConfig.initialDelay", referral.initialDelay);
+  delay("prizeInBoxTutorialConfig.initialDelay", prize.initialDelay);
+  delay("wardrobePreActivationTutorialConfig.step1Delay", preWardrobe.step1Delay);
+  delay("wardrobePreActivationTutorialConfig.step2Delay", preWardrobe.step2Delay);
+  for (const auto& [field, value] : std::initializer_list<std::pair<const char*, int>>{
+           {"seasonPassTutorialConfig.step1RewardCardIndex", season.step1RewardCardIndex},
+           {"seasonPassTutorialConfig.step2RewardCardIndex", season.step2RewardCardIndex},
+           {"seasonPassTutorialConfig.step3RewardCardIndex", season.step3RewardCardIndex},
+           {"seasonPassTutorialConfig.step4RewardCardIndex", season.step4RewardCardIndex},
+           {"seasonPassTutorialConfig.step5RewardCardIndex", season.step5RewardCardIndex},
+           {"seasonPassTutorialConfig.step6CardIndex", season.step6CardIndex},
+           {"seasonPassTutorialConfig.part2Step1RewardCardIndex", season.part2Step1RewardCardIndex},
+           {"rewardPassTutorialConfig.step1RewardCardIndex", reward.step1RewardCardIndex},
+           {"rewardPassTutorialConfig.step2RewardCardIndex", reward.step2RewardCardIndex},
+           {"rewardPassTutorialConfig.step4RewardCardIndex", reward.step4RewardCardIndex}})
+    index(field, value);
   const auto& maps = configs.mapsTutorialConfig;
   text("mapsTutorialConfig.step1Text", maps.step1Text);
   text("mapsTutorialConfig.step2Text", maps.step2Text);
@@ -82,6 +150,14 @@ std::vector<std::string> FindTutorialConfigsProblems(const TutorialConfigs& conf
 void CheckTutorialConfigs(const TutorialConfigs& configs,
                           const std::function<bool(const app::TableEntryReference&)>& hasText, int mapCount) {
   Throw(TutorialConfigsFile, FindTutorialConfigsProblems(configs, hasText, mapCount));
+}
+
+void CheckTutorialTexts(const char* file,
+                        std::initializer_list<std::pair<const char*, const app::LocalizationEntry*>> texts,
+                        const std::function<bool(const app::TableEntryReference&)>& hasText) {
+  std::vector<std::string> problems;
+  for (const auto& [field, entry] : texts) CheckText(problems, hasText, field, *entry);
+  Throw(file, problems);
 }
 
 void CheckRaceTutorialConfig(const char* file, const app::KnightRaceTutorial& config,

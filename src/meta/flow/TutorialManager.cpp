@@ -1,6 +1,7 @@
 #include "meta/flow/TutorialManager.h"
 
 #include "app/config/KnightRaceConfig.h"
+#include "app/config/MedalRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/config/Settings.h"
@@ -19,7 +20,9 @@
 #include "meta/flow/ObjectVariationTutorial.h"
 #include "meta/flow/PlayButtonTutorial.h"
 #include "meta/flow/PowerupTutorialLevel7.h"
+#include "meta/flow/EventTutorials.h"
 #include "meta/flow/RaceTutorials.h"
+#include "meta/flow/ReferralTutorials.h"
 #include "meta/flow/TaskListButtonTutorial.h"
 #include "platform/di/Injector.h"
 #include "storage/PlayerPrefsManager.h"
@@ -35,7 +38,7 @@ void TutorialManager::Inject(di::Injector& in) {
       teamsTournamentTutorial)(knightRaceTutorial)(referralMetaTutorial)(prizeInBoxTutorial)(wardrobeTutorial)(
       wardrobePreActivationTutorial)(instantShowDownTutorial)(powerUpTutorialLevel7)(spaceRaceTutorial)(lavaQuestTutorial);
   in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager).Optional(_knightRaceConfig).Optional(
-      _spaceRaceConfig);
+      _spaceRaceConfig).Optional(_medalRaceConfig);
 }
 
 void TutorialManager::Initialize() {
@@ -52,6 +55,14 @@ void TutorialManager::Initialize() {
     CheckRaceTutorialConfig("assets/config/app/KnightRaceConfig.json", _knightRaceConfig->tutorialConfig, hasText);
   if (_spaceRaceConfig != nullptr)
     CheckRaceTutorialConfig("assets/config/app/SpaceRaceConfig.json", _spaceRaceConfig->tutorialConfig, hasText);
+  if (_medalRaceConfig != nullptr) {
+    const app::MedalRaceTutorialConfig& medal = _medalRaceConfig->tutorialConfig;
+    CheckTutorialTexts("assets/config/app/MedalRaceConfig.json",
+                       {{"tutorialConfig.step1.text", &medal.step1.text}, {"tutorialConfig.step2.text", &medal.step2.text},
+                        {"tutorialConfig.step3.text", &medal.step3.text}, {"tutorialConfig.step4.text", &medal.step4.text},
+                        {"tutorialConfig.step5.text", &medal.step5.text}},
+                       hasText);
+  }
 }
 
 bool TutorialManager::HasAnyTutorial(bool ignoreInitialTutorialFlag) {
@@ -120,7 +131,18 @@ void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, std::func
   tutorial->StartTutorial(std::move(onComplete));
 }
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
+void TutorialManager::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = luckyWheelTutorial;
+  _runningName = "LuckyWheelTutorial";
+  luckyWheelTutorial->StartTutorial(popup);
+}
 bool TutorialManager::HasTeamsTournamentTutorial() { return teamsTournamentTutorial->HasCondition(); }
+void TutorialManager::StartTeamsTournamentTutorial(engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&, engine::Transform&, std::function<void()>,
+                                                   engine::Transform&) {
+  Start(*teamsTournamentTutorial, "TeamsTournamentTutorial");
+}
 bool TutorialManager::HasKnightRaceTutorial() { return knightRaceTutorial->HasCondition(); }
 void TutorialManager::StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                               std::function<void()> step2EndAction) {
@@ -152,8 +174,17 @@ void TutorialManager::StartNLTutorial(gui::RectTransform& recordsContainer, live
 bool TutorialManager::HasSquidGameTutorial() { return squidGameTutorial->HasCondition(); }
 bool TutorialManager::HasNewSquidGameTutorial() { return newSquidGameTutorial->HasCondition(); }
 bool TutorialManager::HasMedalRaceTutorial() { return medalRaceTutorial->HasCondition(); }
+void TutorialManager::StartMedalRaceTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = medalRaceTutorial;
+  _runningName = "MedalRaceTutorial";
+  medalRaceTutorial->StartTutorial(std::move(playButtonAction), playButton);
+}
 bool TutorialManager::HasReferralTutorial() { return referralTutorial->HasCondition(); }
 void TutorialManager::StartReferralTutorial() { Start(*referralTutorial, "ReferralTutorial"); }
+void TutorialManager::EndReferralTutorial() {
+  if (_running == referralTutorial) referralTutorial->EndUnfinished();
+}
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }

@@ -16,6 +16,7 @@
 
 namespace tilvane::app {
 struct KnightRaceConfig;
+struct MedalRaceConfig;
 struct SpaceRaceConfig;
 class StringDatabase;
 }
@@ -25,6 +26,7 @@ class Transform;
 }
 namespace tilvane::live_events {
 class LeaderboardRecordController;
+class LuckyWheelPopUpController;
 }
 namespace tilvane::gui {
 class Button;
@@ -113,7 +115,13 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   // when the tutorial ends.
   void StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete);
   [[nodiscard]] bool HasLuckyWheelTutorial();
+  void StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup);
   [[nodiscard]] bool HasTeamsTournamentTutorial();
+  // The standings popup's tutorial, with the views it points at and the popup's actions it runs.
+  void StartTeamsTournamentTutorial(engine::Transform& firstRowCrowns, engine::Transform& topTeamsTransforms,
+                                    std::function<void()> switchToPlayers, engine::Transform& myTeamsTransforms,
+                                    engine::Transform& mainPopup, std::function<void()> openInfoPopup,
+                                    engine::Transform& infoPopupRect);
   [[nodiscard]] bool HasKnightRaceTutorial();
   void StartKnightRaceTutorial(gui::RectTransform& popupTransform, gui::RectTransform& infoButtonRect,
                                std::function<void()> step2EndAction);  // leaves the running flag
@@ -130,8 +138,11 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasSquidGameTutorial();
   [[nodiscard]] bool HasNewSquidGameTutorial();
   [[nodiscard]] bool HasMedalRaceTutorial();
+  void StartMedalRaceTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton);
   [[nodiscard]] bool HasReferralTutorial();
   void StartReferralTutorial();
+  // The referral screen closed: its tutorial, when it still runs, ends without its flag.
+  void EndReferralTutorial();
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();
@@ -190,6 +201,7 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   MapManager* _mapManager = nullptr;
   const app::KnightRaceConfig* _knightRaceConfig = nullptr;
   const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
+  const app::MedalRaceConfig* _medalRaceConfig = nullptr;
   flow::tutorials::ITutorial* _running = nullptr;
   std::string _runningName;
 };

@@ -15,12 +15,14 @@ ITextMeasurer* g_measurer = nullptr;
 void Text::SetText(std::string_view value) {
   _text = text::Utf8::MakeValid(value);
   _plain = false;
+  _warps.clear();
   ++_version;
 }
 
 void Text::SetPlainText(std::string_view value) {
   _text = text::Utf8::MakeValid(value);
   _plain = true;
+  _warps.clear();
   ++_version;
 }
 
@@ -81,6 +83,44 @@ engine::Vector2 Text::EstimateSize(float maxWidth) const {
   widest = std::max(widest, lineWidth);
   if (wrap) widest = std::min(widest, maxWidth);
   return {widest, lineHeight * static_cast<float>(lines)};
+}
+
+std::vector<CharacterBox> ITextMeasurer::CharacterBoxes(const Text& text) { return text.EstimateCharacterBoxes(); }
+
+std::vector<CharacterBox> Text::CharacterBoxes() const {
+  return g_measurer ? g_measurer->CharacterBoxes(*this) : EstimateCharacterBoxes();
+}
+
+std::vector<CharacterBox> Text::EstimateCharacterBoxes() const {
+  std::vector<CharacterBox> boxes;
+  const std::string shown = GetParsedText();
+  if (shown.empty()) return boxes;
+  const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+  const engine::Rect rect = rt ? rt->GetRect() : engine::Rect{};
+  const float size = static_cast<float>(std::max(1, fontSize));
+  const float glyph = size * 0.55f;
+  const float lineHeight = size * 1.2f * std::max(0.1f, lineSpacing);
+  // Lines as code points; each line is placed by the alignment, the block by its height.
+  std::vector<std::vector<char32_t>> lines(1);
+  for (std::size_t pos = 0; pos < shown.size();) {
+    const char32_t c = text::Utf8::Next(shown, pos);
+    if (c == U'\n') lines.emplace_back();
+    else lines.back().push_back(c);
+  }
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  const float top = rect.y + rect.height - (rect.height - blockHeight) * VerticalFractionFromTop(alignment);
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    const float width = glyph * static_cast<float>(lines[li].size());
+    const float left = rect.x + (rect.width - width) * HorizontalFraction(alignment);
+    const float baseline = top - lineHeight * static_cast<float>(li) - size * 0.95f;
+    for (std::size_t i = 0; i < lines[li].size(); ++i) {
+      const char32_t c = lines[li][i];
+      if (c == U' ' || c == U'\t') continue;
+      const float x = left + glyph * static_cast<float>(i);
+      boxes.push_back({x, x + glyph, baseline});
+    }
+  }
+  return boxes;
 }
 
 engine::Vector2 Text::CachedMeasure(MeasureEntry& e, float maxWidth) const {

@@ -15,6 +15,13 @@
 
 namespace tilvane::gui {
 
+// How one drawn character is bent off its place: turned about the middle of its baseline by `degrees`
+// (anticlockwise), then lifted by `lift` canvas units.
+struct CharacterWarp {
+  float lift = 0.0f;
+  float degrees = 0.0f;
+};
+
 class Text final : public Graphic, public ILayoutElement {
  public:
   enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
@@ -51,6 +58,14 @@ class Text final : public Graphic, public ILayoutElement {
   engine::Vector2 Measure(float maxWidth) const;
   // The estimate used without a measurer: an average glyph of 0.55 em, lines of 1.2 em.
   engine::Vector2 EstimateSize(float maxWidth) const;
+  // The visible characters as drawn in the rectangle, laid out now by the installed measurer or estimated.
+  std::vector<CharacterBox> CharacterBoxes() const;
+  // The estimate's characters: 0.55 em each, unwrapped lines of 1.2 em placed by the alignment.
+  std::vector<CharacterBox> EstimateCharacterBoxes() const;
+  // Bends the drawn characters one by one, in the order of CharacterBoxes. A new string is laid out
+  // afresh and drops them.
+  void SetCharacterWarps(std::vector<CharacterWarp> warps) { _warps = std::move(warps); }
+  const std::vector<CharacterWarp>& CharacterWarps() const { return _warps; }
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
@@ -77,6 +92,7 @@ class Text final : public Graphic, public ILayoutElement {
   engine::Vector2 CachedMeasure(MeasureEntry& entry, float maxWidth) const;
 
   std::string _text;
+  std::vector<CharacterWarp> _warps;
   bool _plain = false;
   std::uint64_t _version = 0;
   engine::Vector2 _preferred;

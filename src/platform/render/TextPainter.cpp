@@ -247,6 +247,7 @@ TextPainter::Layout TextPainter::BuildLayout(const gui::Text& text, float unit, 
       s.height = LineSkip(style);
       s.x = x;
       s.y = lineAscent - Ascent(style);
+      s.ascent = Ascent(style);
       TTF_Font* font = withTextures && !s.blank ? Font(style.px) : nullptr;
       if (font) {
         Prepare(font, style, s.rtl);
@@ -295,17 +296,17 @@ engine::Vector2 TextPainter::Measure(const gui::Text& text, float maxWidth) {
   return {layout.width, layout.height};
 }
 
-void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight, DrawList& out) {
+TextPainter::Placement TextPainter::Place(const gui::Text& text) {
+  Placement p;
   const gui::RectTransform& rt = text.rectTransform();
   const engine::Rect rect = rt.GetRect();
-  const gui::Affine2D& m = rt.LocalToScreen();
-  const float scale = std::sqrt(std::fabs(m.Determinant()));
-  if (scale < 1e-4f || text.GetText().empty()) return;
+  const float scale = std::sqrt(std::fabs(rt.LocalToScreen().Determinant()));
+  if (scale < 1e-4f || text.GetText().empty()) return p;
   const int fontSize = std::max(1, text.fontSize);
   const int basePx = Quantise(static_cast<float>(fontSize) * scale);
-  const float unit = static_cast<float>(basePx) / static_cast<float>(fontSize);  // font pixels per canvas unit
+  p.unit = static_cast<float>(basePx) / static_cast<float>(fontSize);
   const bool wrap = text.horizontalOverflow == gui::Text::HorizontalWrapMode::Wrap;
-  const int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(rect.width * unit))) : 0;
+  const int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(rect.width * p.unit))) : 0;
 
   std::string key;
   key.reserve(text.GetText().size() + 48);
@@ -315,30 +316,103 @@ void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight, Dra
          std::to_string(std::lround(text.lineSpacing * 100.0f)) + '|';
   key += text.GetText();
   auto it = _layouts.find(key);
-  if (it == _layouts.end()) it = _layouts.emplace(key, BuildLayout(text, unit, static_cast<float>(wrapPx), HasFont())).first;
-  Layout& layout = it->second;
-  layout.lastUsed = _frame;
+  if (it == _layouts.end()) it = _layouts.emplace(key, BuildLayout(text, p.unit, static_cast<float>(wrapPx), HasFont())).first;
+  p.layout = &it->second;
+  p.layout->lastUsed = _frame;
+
+  const float blockHeight = p.layout->height / p.unit;
+  p.top = rect.y + rect.height - (rect.height - blockHeight) * gui::VerticalFractionFromTop(text.alignment);
+  const float hfrac = gui::HorizontalFraction(text.alignment);
+  const bool truncate = text.verticalOverflow == gui::Text::VerticalWrapMode::Truncate;
+  for (std::size_t li = 0; li < p.layout->lines.size(); ++li) {
+    const Line& line = p.layout->lines[li];
+    if (truncate && li > 0 && (line.top + line.height) / p.unit > rect.height + 0.5f) break;
+    p.lineLeft.push_back(rect.x + (rect.width - line.width / p.unit) * hfrac);
+  }
+  return p;
+}
+
+const std::vector<std::pair<float, float>>& TextPainter::Spans(const gui::Text& text, const Layout& layout, Segment& s, float unit) {
+  if (s.spansReady) return s.spans;
+  s.spansReady = true;
+  if (s.blank) return s.spans;
+  const Style style = RunStyle(text, layout.runs[static_cast<std::size_t>(s.run)], unit);
+  const float whole = TextWidth(s.text, style, s.rtl);
+  // Each prefix is measured as it is shaped, then fitted to the drawn width.
+  const float fit = whole > 0.0f ? s.width / whole : 1.0f;
+  float before = 0.0f;
+  for (std::size_t pos = 0; pos < s.text.size();) {
+    const char32_t c = text::Utf8::Next(s.text, pos);
+    const float after = TextWidth(s.text.substr(0, pos), style, s.rtl) * fit;
+    if (c != U' ' && c != U'\t') {
+      if (s.rtl) s.spans.emplace_back(s.width - after, s.width - before);
+      else s.spans.emplace_back(before, after);
+    }
+    before = after;
+  }
+  return s.spans;
+}
+
+std::vector<gui::CharacterBox> TextPainter::CharacterBoxes(const gui::Text& text) {
+  std::vector<gui::CharacterBox> boxes;
+  Placement p = Place(text);
+  if (!p.layout) return boxes;
+  for (std::size_t li = 0; li < p.lineLeft.size(); ++li) {
+    Line& line = p.layout->lines[li];
+    for (Segment& s : line.segments) {
+      const float left = p.lineLeft[li] + s.x / p.unit;
+      const float baseline = p.top - (line.top + s.y + s.ascent) / p.unit;
+      for (const auto& [a, b] : Spans(text, *p.layout, s, p.unit)) boxes.push_back({left + a / p.unit, left + b / p.unit, baseline});
+    }
+  }
+  return boxes;
+}
+
+void TextPainter::Draw(const gui::Text& text, float alpha, int screenHeight, DrawList& out) {
+  Placement p = Place(text);
+  if (!p.layout) return;
+  Layout& layout = *p.layout;
+  const float unit = p.unit;
+  const gui::Affine2D& m = text.rectTransform().LocalToScreen();
+  const std::vector<gui::CharacterWarp>& warps = text.CharacterWarps();
+  std::size_t character = 0;
 
   const engine::Color base = text.EffectiveColor();
   const engine::Color tint = text.TintColor();
-  const float blockHeight = layout.height / unit;
-  const float top = rect.y + rect.height - (rect.height - blockHeight) * gui::VerticalFractionFromTop(text.alignment);
-  const float hfrac = gui::HorizontalFraction(text.alignment);
-  const bool truncate = text.verticalOverflow == gui::Text::VerticalWrapMode::Truncate;
-  for (std::size_t li = 0; li < layout.lines.size(); ++li) {
-    const Line& line = layout.lines[li];
-    if (truncate && li > 0 && (line.top + line.height) / unit > rect.height + 0.5f) break;
-    const float x0 = rect.x + (rect.width - line.width / unit) * hfrac;
-    for (const Segment& s : line.segments) {
+  for (std::size_t li = 0; li < p.lineLeft.size(); ++li) {
+    Line& line = layout.lines[li];
+    const float x0 = p.lineLeft[li];
+    for (Segment& s : line.segments) {
       if (s.blank) continue;
       const gui::RichTextRun& run = layout.runs[static_cast<std::size_t>(s.run)];
       engine::Color color = run.color ? engine::Color{run.color->r * tint.r, run.color->g * tint.g, run.color->b * tint.b,
                                                       run.color->a * tint.a * text.color.a}
                                       : base;
       color.a *= alpha;
-      if (color.a <= 0.002f) continue;
-      const float l = x0 + s.x / unit, t = top - (line.top + s.y) / unit;
+      const float l = x0 + s.x / unit, t = p.top - (line.top + s.y) / unit;
       const float w = s.width / unit, h = s.height / unit;
+      if (s.texture && !warps.empty()) {
+        // A bent label: each character is its own slice of the segment, turned about the middle of its
+        // baseline and lifted.
+        const float baseline = t - s.ascent / unit;
+        for (const auto& [a, b] : Spans(text, layout, s, unit)) {
+          const gui::CharacterWarp warp = character < warps.size() ? warps[character] : gui::CharacterWarp{};
+          ++character;
+          if (color.a <= 0.002f || s.width <= 0.0f) continue;
+          const float cl = l + a / unit, cr = l + b / unit, mid = (cl + cr) * 0.5f;
+          const float radians = warp.degrees * 0.017453292519943295f;
+          const float cs = std::cos(radians), sn = std::sin(radians);
+          auto bend = [&](float x, float y) {
+            const float dx = x - mid, dy = y - baseline;
+            return m.Apply({mid + dx * cs - dy * sn, baseline + dx * sn + dy * cs + warp.lift});
+          };
+          const engine::Vector2 corners[4] = {bend(cl, t - h), bend(cl, t), bend(cr, t), bend(cr, t - h)};
+          SdlDraw::Quad(out, s.texture, corners, a / s.width, 0, b / s.width, 1, SdlDraw::ToSdl(color), screenHeight);
+        }
+        continue;
+      }
+      if (!warps.empty()) character += Spans(text, layout, s, unit).size();
+      if (color.a <= 0.002f) continue;
       if (s.texture) {
         const engine::Vector2 corners[4] = {m.Apply({l, t - h}), m.Apply({l, t}), m.Apply({l + w, t}), m.Apply({l + w, t - h})};
         SdlDraw::Quad(out, s.texture, corners, 0, 0, 1, 1, SdlDraw::ToSdl(color), screenHeight);

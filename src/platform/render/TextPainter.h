@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Affine2D.h"
@@ -27,6 +28,7 @@ class TextPainter final : public gui::ITextMeasurer {
 
   bool HasFont() const { return !_fontData.empty(); }
   engine::Vector2 Measure(const gui::Text& text, float maxWidth) override;
+  std::vector<gui::CharacterBox> CharacterBoxes(const gui::Text& text) override;
   void Draw(const gui::Text& text, float alpha, int screenHeight, DrawList& out);
   // Drops laid-out text that has not been drawn for a while.
   void EndFrame();
@@ -51,7 +53,12 @@ class TextPainter final : public gui::ITextMeasurer {
     bool blank = false;
     float x = 0.0f, y = 0.0f;  // font pixels from the line's top left
     float width = 0.0f, height = 0.0f;
+    float ascent = 0.0f;  // from the top to the baseline
     SDL_Texture* texture = nullptr;
+    // The visible characters' left and right edges in font pixels from the left, in reading order; worked
+    // out when a bent label first asks.
+    std::vector<std::pair<float, float>> spans;
+    bool spansReady = false;
   };
   struct Line {
     std::vector<Segment> segments;
@@ -76,6 +83,15 @@ class TextPainter final : public gui::ITextMeasurer {
   void Prepare(TTF_Font* font, const Style& style, bool rtl);
   Layout BuildLayout(const gui::Text& text, float unit, float wrapWidth, bool withTextures);
   void DestroyLayout(Layout& layout);
+  // Where a label's cached layout is drawn: its scale, and its lines' top and left edges in canvas units.
+  struct Placement {
+    Layout* layout = nullptr;
+    float unit = 1.0f;  // font pixels per canvas unit
+    float top = 0.0f;
+    std::vector<float> lineLeft;
+  };
+  Placement Place(const gui::Text& text);
+  const std::vector<std::pair<float, float>>& Spans(const gui::Text& text, const Layout& layout, Segment& segment, float unit);
 
   SDL_Renderer* _renderer;
   SDL_Texture* _white;

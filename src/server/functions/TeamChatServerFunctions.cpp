@@ -6,10 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <optional>
-#include <tuple>
 
 #include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -29,12 +27,22 @@ constexpr int kResourceExhausted = 8;
 
 [[noreturn]] void Refuse(const std::string& why) { throw backend::ApiResponseException(400, why, kInvalidArgument); }
 
-// What the check remembers between writes: each member's recent writes and the gifts already posted.
+// What the check remembers between writes: each member's recent writes. The gifts already posted are kept
+// with the server's data (PostedGiftsCollection), so a restart does not let a pass's gift go out twice.
 struct ChatState {
   std::mutex mutex;
-  std::map<std::string, std::deque<std::int64_t>> writes;              // user id -> times of recent writes
-  std::set<std::tuple<std::string, int, std::int64_t>> postedGifts;  // user id, kind, deadline
+  std::map<std::string, std::deque<std::int64_t>> writes;  // user id -> times of recent writes
 };
+
+// Records the gift as posted; false when it was posted before.
+bool RememberGift(EmbeddedBackend& backend, const std::string& userId, std::int64_t kind, std::int64_t expiry) {
+  const std::string key = userId + "." + std::to_string(kind) + "." + std::to_string(expiry);
+  if (backend.ReadObjectAsServer(TeamChatServerFunctions::PostedGiftsCollection, key, "")) return false;
+  backend.WriteObjectAsServer({TeamChatServerFunctions::PostedGiftsCollection, key, "",
+                               json::Dump(Json{{"userId", userId}, {"messageType", kind}, {"expirationDate", expiry}}),
+                               "", 0, 0, 0, 0});
+  return true;
+}
 
 const Json* Field(const Json& object, const char* key) {
   const Json* value = json::Find(object, key, true);
@@ -113,8 +121,7 @@ std::string Check(EmbeddedBackend& backend, ChatState& state, const EmbeddedBack
     while (!recent.empty() && recent.front() <= now - TeamChatServerFunctions::WriteWindowSeconds) recent.pop_front();
     if (static_cast<int>(recent.size()) >= TeamChatServerFunctions::MaxWrites)
       throw backend::ApiResponseException(429, "too many messages; wait a little", kResourceExhausted);
-    if (gift && !state.postedGifts.emplace(write.UserId, static_cast<int>(kind), expiry).second)
-      Refuse("this gift has been posted already");
+    if (gift && !RememberGift(backend, write.UserId, kind, expiry)) Refuse("this gift has been posted already");
     recent.push_back(now);
   }
 

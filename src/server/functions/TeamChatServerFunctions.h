@@ -44,6 +44,9 @@ class TeamChatServerFunctions {
   static constexpr int LifeRequestIntervalSeconds = 4 * 3600;
   static constexpr int MaxLifeDonationCount = 5;
 
+  // The gifts posted, one server-owned storage object per member, kind and pass deadline, unreadable by clients.
+  static constexpr const char* PostedGiftsCollection = "chat_posted_gifts";
+
   static constexpr const char* RequestHeartRpc = "request heart";
   static constexpr const char* DonateHeartRpc = "donate heart";
   static constexpr const char* ExpireHeartRequestRpc = "expire heart request";

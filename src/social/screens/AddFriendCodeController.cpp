@@ -13,6 +13,7 @@
 #include "platform/gui/Text.h"
 #include "social/ReferralManager.h"
 #include "social/screens/SocialScreenHelpers.h"
+#include "social/screens/SpriteReplacer.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ReferralData.h"
 #include "ui/kit/UIEventManager.h"
@@ -87,6 +88,7 @@ void AddFriendCodeController::DisableAndSetTextToUsedCode(const std::string& use
   }
   if (inputFieldPlaceHolder != nullptr) inputFieldPlaceHolder->gameObject().SetActive(false);
   if (buttonText != nullptr && _messages != nullptr) buttonText->SetText(MessageText(_texts, _messages->codeUsedBeforeText));
+  if (spriteReplacer != nullptr) spriteReplacer->ReplaceImageSpritesWithNewOnes();
 }
 
 void AddFriendCodeController::AddFriendWithCode(const std::string& friendCode) {

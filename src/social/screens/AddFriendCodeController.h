@@ -30,6 +30,7 @@ namespace tilvane::social {
 
 class ConfigTexts;
 class ReferralManager;
+class SpriteReplacer;
 
 class AddFriendCodeController final : public engine::Component, public di::IInjectable {
  public:
@@ -37,6 +38,7 @@ class AddFriendCodeController final : public engine::Component, public di::IInje
   gui::Text* inputFieldPlaceHolder = nullptr;
   gui::Button* addFriendBtn = nullptr;
   gui::Text* buttonText = nullptr;
+  SpriteReplacer* spriteReplacer = nullptr;  // its pictures once the field is locked; may be absent
 
   void Inject(di::Injector& in) override;
   // The placeholder invites a friend's code once the player has redeemed one, a referral code before; a

@@ -8,6 +8,8 @@ class IReferralTutorial {
   virtual ~IReferralTutorial() = default;
   virtual bool HasReferralTutorial() = 0;
   virtual void StartReferralTutorial() = 0;
+  // The popup closed: a tutorial still running over it ends without being marked shown.
+  virtual void EndReferralTutorial() = 0;
 };
 
 }  // namespace tilvane::social

@@ -40,9 +40,6 @@ class InboxStateController final : public engine::Component, public di::IInjecta
   void CheckEmptyTextShow();
   void OnAcceptButtonClicked(const teams::DonatedLifeRecordData& record, LifeDonatedRecordController::OnAccepted onSuccess);
 
- protected:
-  void OnEnable() override { Setup(); }
-
  private:
   void ShowFriendHearts();
   bool HasDonatedLives() const;

@@ -35,8 +35,16 @@ int ReferralController::RewardStep() const {
              : 0;
 }
 
+void ReferralController::OnClose() {
+  if (_tutorial != nullptr && _tutorialStarted) _tutorial->EndReferralTutorial();
+  _tutorialStarted = false;
+}
+
 void ReferralController::Start() {
-  if (_tutorial != nullptr && _tutorial->HasReferralTutorial()) _tutorial->StartReferralTutorial();
+  if (_tutorial != nullptr && _tutorial->HasReferralTutorial()) {
+    _tutorialStarted = true;
+    _tutorial->StartReferralTutorial();
+  }
   ReferralSharePopupController::Factory* share = _sharePopupFactory;
   BindPress(_uiEventManager, shareCodeBtn, [share] {
     if (share != nullptr) share->Create();

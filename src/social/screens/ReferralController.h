@@ -57,7 +57,7 @@ class ReferralController final : public ui::PopupController, public di::IInjecta
 
   void Inject(di::Injector& in) override;
   void OnEnterComplete() override {}
-  void OnClose() override {}
+  void OnClose() override;
   void OnCloseComplete() override {}
   void ClosePopUp() { ClosePopup(); }
 
@@ -83,6 +83,7 @@ class ReferralController final : public ui::PopupController, public di::IInjecta
   const app::ReferralConfig* _referralConfig = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   IReferralTutorial* _tutorial = nullptr;
+  bool _tutorialStarted = false;
   ui::UIMessageManager* _uiMessageManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   ReferralRewardEntityController::Factory* _entityFactory = nullptr;

@@ -21,6 +21,10 @@
 #include "social/screens/AddFriendCodeController.h"
 #include "social/screens/AddFriendPopup.h"
 #include "social/screens/ClanFriendsStateController.h"
+#include "social/screens/CodeFieldKeyboard.h"
+#include "social/screens/ReferralCodeInputController.h"
+#include "social/screens/ReferralProgressStepController.h"
+#include "social/screens/SpriteReplacer.h"
 #include "social/screens/FriendDetailsController.h"
 #include "social/screens/FriendInvitationDetailsController.h"
 #include "social/screens/InboxStateController.h"
@@ -74,6 +78,7 @@ gui::InputField& CodeField(GameObject& parent, Vector2 size, Vector2 at, gui::Te
   Picture(field, "panel_light", Color::White(), true);
   auto& input = field.AddComponent<gui::InputField>();
   input.characterLimit = 32;
+  field.AddComponent<CodeFieldKeyboard>().field = &input;
   gui::Text& hint = Text(field, "Placeholder", 34, {size.x - 40, size.y - 10}, {}, "friends.codePlaceholder",
                          "Enter a friend's code", Muted);
   input.placeholder = &hint;
@@ -110,6 +115,10 @@ AddFriendCodeController& CodeRow(GameObject& parent, Vector2 at) {
   // Small enough for the longer label of a used code.
   code.addFriendBtn = &Captioned(row, "AddFriendButton", "button_green", {280, 110}, {290, 0}, "friends.add", "Add",
                                  &code.buttonText, 26);
+  // Once the player's code use is recorded the button turns grey.
+  auto& grey = row.AddComponent<SpriteReplacer>();
+  grey.imageToSprites.push_back({code.addFriendBtn->gameObject().GetComponent<gui::Image>(), "button_grey"});
+  code.spriteReplacer = &grey;
   return code;
 }
 
@@ -278,7 +287,8 @@ void ReferralPopup(GameObject& root) {
   Text(panel, "Description", 36, {840, 150}, {0, 420}, "referral.description",
        "Every friend who enters your code brings you a reward. Your friend gets 200 coins!", Muted);
   Text(panel, "CodeTitle", 34, {600, 60}, {0, 300}, "referral.yourCode", "Your code");
-  GameObject& codeBox = Child(panel, "CodeBox");
+  // The referral tutorial finds the bar, the code and the share button by these names.
+  GameObject& codeBox = Child(panel, "CodeText");
   Place(codeBox, {600, 110}, {0, 220});
   Picture(codeBox, "panel_light", Color::White(), true);
   popup.codeText = &Label(codeBox, "Code", 48, {560, 100}, {});
@@ -288,7 +298,7 @@ void ReferralPopup(GameObject& root) {
   shareCode.referralCode = popup.codeText;
   shareCode.btn = &codeBox.AddComponent<gui::Button>();
 
-  GameObject& ladder = Child(panel, "Ladder");
+  GameObject& ladder = Child(panel, "RewardsBar");
   Place(ladder, {880, 360}, {0, -30});
   GameObject& bar = Child(ladder, "ProgressBar");
   Place(bar, {720, 30}, {0, 120});
@@ -307,12 +317,33 @@ void ReferralPopup(GameObject& root) {
   row.childAlignment = gui::TextAnchor::MiddleCenter;
   popup.rewardEntityParent = &steps;
 
-  popup.shareCodeBtn = &Captioned(panel, "ShareCodeButton", "button_blue", {400, 120}, {-220, -380}, "referral.share",
+  popup.shareCodeBtn = &Captioned(panel, "ShareButton", "button_blue", {400, 120}, {-220, -380}, "referral.share",
                                   "Share my code");
   gui::Button& enter = Captioned(panel, "EnterCodeButton", "button_green", {400, 120}, {220, -380}, "referral.enter",
                                  "Enter a code");
   enter.gameObject().AddComponent<ReferralEnterCodeButtonController>().btn = &enter;
   popup.codeInputBtn = &enter;
+
+  // How an invitation works, in three numbered marks.
+  GameObject& how = Child(panel, "HowItWorks");
+  Place(how, {880, 160}, {0, -540});
+  const struct {
+    const char* key;
+    const char* english;
+  } howSteps[] = {{"referral.howShare", "Share your code"},
+               {"referral.howEnter", "A friend enters it"},
+               {"referral.howReward", "You both get a reward"}};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -290.0f + 290.0f * static_cast<float>(i);
+    GameObject& mark = Child(how, ("Step" + std::to_string(i + 1)).c_str());
+    Place(mark, {70, 70}, {x, 40});
+    Picture(mark, "circle", Color{0.35f, 0.7f, 0.3f, 1});
+    auto& step = mark.AddComponent<ReferralProgressStepController>();
+    step.num = i + 1;
+    step.number = &Label(mark, "Number", 36, {70, 70}, {}, Color::White());
+    Text(how, (std::string("Caption") + std::to_string(i + 1)).c_str(), 26, {270, 70}, {x, -35}, howSteps[i].key,
+         howSteps[i].english, Muted);
+  }
   popup.hint = &Hint(root);
 }
 
@@ -323,6 +354,7 @@ void EnterCodePopup(GameObject& root) {
        "Type the code a friend shared with you.", Muted);
   gui::Text* placeholder = nullptr;
   popup.code = &CodeField(panel, {640, 110}, {0, -40}, &placeholder);
+  popup.code->gameObject().AddComponent<ReferralCodeInputController>();
   popup._EnterButton = &Captioned(panel, "EnterButton", "button_green", {360, 120}, {0, -200}, "referral.send", "Send");
 }
 

@@ -1,4 +1,5 @@
-// The members of the joined team channel whose presence status is "online"; 0 with no channel.
+// The members in the joined team channel, the player among them, once each; a presence with a status other
+// than "online" ("away") is not counted. 0 with no channel.
 #pragma once
 #include "platform/di/Interfaces.h"
 #include "teams/chat/IOnlineUsersInChatNetwork.h"

@@ -13,7 +13,7 @@ namespace tilvane::teams {
 void JoinTeamTabController::BuildPage(engine::GameObject& page) {
   using namespace gui::widgets;
   Label(page, "Title", 40, {820, 60}, {0, 480}).SetText("Teams for you");
-  container = &teamwidgets::VerticalList(page, "Container", {840, 800}, {0, 20}, 14);
+  container = &teamwidgets::ScrollList(page, "Container", {840, 800}, {0, 20}, 14);
   randomTeamButton = &teamwidgets::CaptionButton(page, "RandomTeamButton", "button_orange", "Random team", {380, 110},
                                                  {-210, -470}, 36);
   teamSearchNameButton = &teamwidgets::CaptionButton(page, "TeamSearchButton", "button_blue", "Search", {380, 110},

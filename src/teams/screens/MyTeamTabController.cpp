@@ -15,7 +15,7 @@ void MyTeamTabController::BuildPage(engine::GameObject& page) {
   Label(page, "Title", 40, {400, 60}, {-200, 480}).SetText("Members");
   teamMemebersCount = &Label(page, "MembersCount", 40, {200, 60}, {60, 480});
   aboutButton = &teamwidgets::CaptionButton(page, "AboutButton", "button_blue", "About", {220, 90}, {290, 480}, 34);
-  container = &teamwidgets::VerticalList(page, "Container", {840, 880}, {0, -40}, 10);
+  container = &teamwidgets::ScrollList(page, "Container", {840, 880}, {0, -40}, 10);
 }
 
 void MyTeamTabController::UpdateController(std::string_view membersCount) {

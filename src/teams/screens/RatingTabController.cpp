@@ -29,11 +29,11 @@ void RatingTabController::BuildPage(engine::GameObject& page) {
   engine::GameObject& teams = Child(page, "TeamsList");
   Place(teams, {900, 1000}, {0, -40});
   teamsRoot = &teams;
-  teamsContainer = &teamwidgets::VerticalList(teams, "Container", {880, 1000}, {0, 0}, 8);
+  teamsContainer = &teamwidgets::ScrollList(teams, "Container", {880, 1000}, {0, 0}, 8);
   engine::GameObject& players = Child(page, "PlayersList");
   Place(players, {900, 1000}, {0, -40});
   playersRoot = &players;
-  playersContainer = &teamwidgets::VerticalList(players, "Container", {880, 1000}, {0, 0}, 8);
+  playersContainer = &teamwidgets::ScrollList(players, "Container", {880, 1000}, {0, 0}, 8);
   players.SetActive(false);
 }
 

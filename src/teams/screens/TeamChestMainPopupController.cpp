@@ -130,9 +130,10 @@ void BuildMainPopup(GameObject& root) {
   // The pinned copies sit beside the list, not in it, so the list's layout leaves them where they are.
   GameObject& area = Child(panel, "ContributorsArea");
   Place(area, {920, 720}, {0, -260});
-  GameObject& list = teamwidgets::VerticalList(area, "Contributors", {920, 720}, {0, 0}, 8);
-  auto& sticky = list.AddComponent<ui::StickyScrollView>();
-  sticky.scrollRect = list.GetComponentInParent<gui::ScrollRect>();
+  gui::ScrollRect* scroll = nullptr;
+  GameObject& list = teamwidgets::ScrollList(area, "Contributors", {920, 720}, {0, 0}, 8, &scroll);
+  auto& sticky = area.AddComponent<ui::StickyScrollView>();
+  sticky.scrollRect = scroll;
   GameObject& top = Child(area, "TopPinned");
   Place(top, {920, 120}, {0, 300});
   GameObject& bottom = Child(area, "BottomPinned");
@@ -253,6 +254,9 @@ void TeamChestMainPopupController::SetupUI() {
   gui::Canvas::ForceUpdateCanvases();
   CreateChests();
   CreateLeaderBoard();
+  // The pinned copies follow the laid-out list.
+  gui::Canvas::ForceUpdateCanvases();
+  if (stickyScrollView) stickyScrollView->OnScrollChanged();
   SetupProgressSeen();
   SetupTeamInfo();
   _isSetup = true;

@@ -46,7 +46,7 @@ void BuildDetailsPopup(GameObject& root) {
   popup.minLevelText = &Field(panel, "MinLevel", "Minimum level", 320);
   popup.weeklyHelpsText = &Field(panel, "WeeklyHelps", "Weekly helps", 260);
   popup.teamScoreText = &Field(panel, "Score", "Score", 200);
-  popup.container = &teamwidgets::VerticalList(panel, "Container", {820, 700}, {0, -200}, 8);
+  popup.container = &teamwidgets::ScrollList(panel, "Container", {820, 700}, {0, -200}, 8);
   GameObject& join = Child(panel, "JoinButton");
   Place(join, {360, 110}, {-200, -640});
   Picture(join, "button_green", Color::White(), true);

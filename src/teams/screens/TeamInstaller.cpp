@@ -62,9 +62,11 @@
 #include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
+#include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
 #include "teams/screens/TeamsTournamentReminderPopupController.h"
 #include "teams/screens/TeamsTournamentRewardsCanvas.h"
+#include "teams/screens/TeamsTournamentTeamDetails.h"
 #include "teams/state/PlayerTeamCurrentData.h"
 #include "teams/state/TeamAvatarSlot.h"
 #include "teams/state/TeamBlackBoardEvents.h"
@@ -163,15 +165,17 @@ void TeamInstaller::InstallChatFactories() {
       Template<LifeDonatedRecordController>(prefabs.LifeDonatedRecordPath()));
 }
 
-// The teams tournament's popups are bound with their screens.
-// The tournament's standings, their rows and its info popup, made from their TeamPrefabs paths.
+// The tournament's popups, standings, their rows and its info popup, made from their TeamPrefabs paths.
 void TeamInstaller::InstallTeamsTournamentUi() {
   Container.Bind<TeamsTournamentHUDButtonController>()
       .FromNewComponentOnNewGameObject("TeamsTournamentHUDButton")
       .AsSingle()
       .NonLazy();
   Container.Bind<ITeamsTournamentRewardsCanvas>().To<TeamsTournamentRewardsCanvas>().AsSingle();
+  Container.Bind<TeamsTournamentTeamDetails>().AsSingle();
   const TeamPrefabs& prefabs = Container.Resolve<TeamPrefabs>();
+  Container.BindFactory<TeamsTournamentJoinPopupController::Factory>().FromComponentInNewTemplate(
+      Template<TeamsTournamentJoinPopupController>(prefabs.TeamsTournamentJoinPopup()));
   Container.BindFactory<TeamsTournamentMainPopupController::Factory>().FromComponentInNewTemplate(
       Template<TeamsTournamentMainPopupController>(prefabs.TeamsTournamentMainPopup()));
   Container.BindFactory<TeamsTournamentActivationPopupController::Factory>().FromComponentInNewTemplate(

@@ -95,8 +95,9 @@ void BuildPanel(GameObject& root) {
   Place(pre, PanelSize);
   GameObject& preBar = Child(pre, "Tabs");
   Place(preBar, {PanelSize.x - 40, 100}, {0, PanelSize.y / 2 - 240});
-  TabButtonController& joinButton = TabButton(preBar, "JoinTab", "Join", TeamTab::Join, -235, 450);
-  TabButtonController& createButton = TabButton(preBar, "CreateTab", "Create", TeamTab::Create, 235, 450);
+  // The right end of the tab row is the friends tab's, which both groups share.
+  TabButtonController& joinButton = TabButton(preBar, "JoinTab", "Join", TeamTab::Join, -295, 350);
+  TabButtonController& createButton = TabButton(preBar, "CreateTab", "Create", TeamTab::Create, 65, 350);
   auto& join = Page<JoinTeamTabController>(pre, "JoinPage", &joinButton);
   join.BuildPage(*join.parent);
   auto& create = Page<CreateTeamTabController>(pre, "CreatePage", &createButton);
@@ -106,16 +107,19 @@ void BuildPanel(GameObject& root) {
   Place(post, PanelSize);
   GameObject& postBar = Child(post, "Tabs");
   Place(postBar, {PanelSize.x - 40, 100}, {0, PanelSize.y / 2 - 240});
-  TabButtonController& chatButton = TabButton(postBar, "ChatTab", "Chat", TeamTab::Chat, -310, 300);
-  TabButtonController& myTeamButton = TabButton(postBar, "MyTeamTab", "My team", TeamTab::MyTeam, 0, 300);
-  TabButtonController& ratingButton = TabButton(postBar, "RatingTab", "Rating", TeamTab::Rating, 310, 300);
+  TabButtonController& chatButton = TabButton(postBar, "ChatTab", "Chat", TeamTab::Chat, -362, 230);
+  TabButtonController& myTeamButton = TabButton(postBar, "MyTeamTab", "My team", TeamTab::MyTeam, -120, 230);
+  TabButtonController& ratingButton = TabButton(postBar, "RatingTab", "Rating", TeamTab::Rating, 120, 230);
   auto& chat = Page<TeamChatTabController>(post, "ChatPage", &chatButton);
   chat.BuildPage(*chat.parent);
   auto& myTeam = Page<MyTeamTabController>(post, "MyTeamPage", &myTeamButton);
   myTeam.BuildPage(*myTeam.parent);
   auto& rating = Page<RatingTabController>(post, "RatingPage", &ratingButton);
   rating.BuildPage(*rating.parent);
-  auto& friends = Page<FriendsTeamTabController>(panel, "FriendsPage", nullptr);
+  GameObject& friendsBar = Child(panel, "FriendsTabs");
+  Place(friendsBar, {PanelSize.x - 40, 100}, {0, PanelSize.y / 2 - 240});
+  TabButtonController& friendsButton = TabButton(friendsBar, "FriendsTab", "Friends", TeamTab::Friends, 362, 230);
+  auto& friends = Page<FriendsTeamTabController>(panel, "FriendsPage", &friendsButton);
   // The friends feature registers its page with the map's screens.
   if (engine::Resources::HasTemplate(social::SocialViewPaths::ClanFriendsState))
     engine::Resources::Instantiate(social::SocialViewPaths::ClanFriendsState, &friends.parent->transform());
@@ -124,7 +128,7 @@ void BuildPanel(GameObject& root) {
 
   controller.preJoinTeamGameObjects = {&pre};
   controller.postJoinTeamObjects = {&post};
-  controller.tabButtonControllers = {&joinButton, &createButton, &chatButton, &myTeamButton, &ratingButton};
+  controller.tabButtonControllers = {&joinButton, &createButton, &chatButton, &myTeamButton, &ratingButton, &friendsButton};
 
   GameObject& loading = Child(panel, "Loading");
   Place(loading, {120, 120}, {PanelSize.x / 2 - 110, -PanelSize.y / 2 + 110});

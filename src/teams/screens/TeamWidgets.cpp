@@ -9,6 +9,9 @@
 #include "platform/gui/InputField.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/RectMask2D.h"
+#include "platform/gui/ScrollRect.h"
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "teams/screens/TeamBadgePopUpController.h"
@@ -84,6 +87,30 @@ GameObject& VerticalList(GameObject& parent, const char* name, Vector2 size, Vec
   layout.spacing = spacing;
   layout.childAlignment = gui::TextAnchor::UpperCenter;
   return list;
+}
+
+GameObject& ScrollList(GameObject& parent, const char* name, Vector2 size, Vector2 at, float spacing,
+                       gui::ScrollRect** scroll) {
+  GameObject& view = Child(parent, name);
+  auto& viewport = Place(view, size, at);
+  // A see-through backdrop takes the drags that start between rows.
+  Picture(view, "white", Color{1, 1, 1, 0}, true);
+  view.AddComponent<gui::RectMask2D>();
+  auto& scrollRect = view.AddComponent<gui::ScrollRect>();
+  scrollRect.horizontal = false;
+  scrollRect.viewport = &viewport;
+  GameObject& content = Child(view, "Content");
+  auto& contentRect = Place(content, size);
+  contentRect.anchorMin = {0.5f, 1.0f};
+  contentRect.anchorMax = {0.5f, 1.0f};
+  contentRect.pivot = {0.5f, 1.0f};
+  auto& column = content.AddComponent<gui::VerticalLayoutGroup>();
+  column.spacing = spacing;
+  column.childAlignment = gui::TextAnchor::UpperCenter;
+  content.AddComponent<gui::ContentSizeFitter>().verticalFit = gui::ContentSizeFitter::FitMode::PreferredSize;
+  scrollRect.content = &contentRect;
+  if (scroll != nullptr) *scroll = &scrollRect;
+  return content;
 }
 
 }  // namespace tilvane::teams::teamwidgets

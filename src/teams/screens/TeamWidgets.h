@@ -11,6 +11,7 @@ class GameObject;
 namespace tilvane::gui {
 class Button;
 class InputField;
+class ScrollRect;
 class Text;
 }  // namespace tilvane::gui
 
@@ -34,6 +35,11 @@ gui::InputField& TextInput(engine::GameObject& parent, const char* name, engine:
                            std::string_view placeholder);
 gui::Button& CaptionButton(engine::GameObject& parent, const char* name, std::string_view sprite,
                            std::string_view caption, engine::Vector2 size, engine::Vector2 at, int textSize = 40);
+// A list that scrolls up and down inside `size` at `at`: the rows go under the returned content, which stacks
+// them downwards from its top, `spacing` apart, and grows with them. `scroll` (may be null) receives the
+// list's scroll view.
+engine::GameObject& ScrollList(engine::GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at,
+                               float spacing, gui::ScrollRect** scroll = nullptr);
 // An object of `size` at `at` whose children stack downwards from its top, `spacing` apart.
 engine::GameObject& VerticalList(engine::GameObject& parent, const char* name, engine::Vector2 size,
                                  engine::Vector2 at, float spacing);

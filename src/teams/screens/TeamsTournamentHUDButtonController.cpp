@@ -1,5 +1,6 @@
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
 
+#include "app/text/StringDatabase.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -60,7 +61,7 @@ void TeamsTournamentHUDButtonController::Inject(di::Injector& in) {
   if (button == nullptr) BuildHudButton(gameObject(), *this);
   EventButtonController::Inject(in);
   in(_manager)(_data);
-  in.Optional(_teamGeneralData).Optional(_popups).Optional(_messages).Optional(_loadingOverlay);
+  in.Optional(_teamGeneralData).Optional(_popups).Optional(_messages).Optional(_loadingOverlay).Optional(_strings);
 }
 
 live_events::BaseLiveEventManager* TeamsTournamentHUDButtonController::GetLiveEventManager() { return _manager; }
@@ -68,9 +69,21 @@ live_events::BaseLiveEventManager* TeamsTournamentHUDButtonController::GetLiveEv
 void TeamsTournamentHUDButtonController::Start() {
   SetActiveState();
   SubscribeEvents();
+  // A button made before its services were given subscribes here.
+  OnEnable();
+}
+
+void TeamsTournamentHUDButtonController::OnEnable() {
+  if (_strings && !_localeSubscription) _localeSubscription = _strings->OnLocaleSelected.Add([this] { OnLocaleChanged(); });
+}
+
+void TeamsTournamentHUDButtonController::OnDisable() {
+  if (_strings && _localeSubscription) _strings->OnLocaleSelected.Remove(_localeSubscription);
+  _localeSubscription = 0;
 }
 
 void TeamsTournamentHUDButtonController::OnDestroy() {
+  OnDisable();
   UnSubscribeEvents();
   EventButtonController::OnDestroy();
 }

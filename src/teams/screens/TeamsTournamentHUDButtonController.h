@@ -5,13 +5,17 @@
 // A tap opens the standings when they were fetched; an entered player without standings gets the retry
 // question, whose retry refreshes under the loading overlay (hidden again on success and on failure) and
 // then opens the standings; a player who has not entered gets the activation popup in a team and the join
-// popup without one, once the team feature is initialised, and nothing before.
+// popup without one, once the team feature is initialised, and nothing before. While the button is enabled a
+// change of language writes the rank again.
 #pragma once
 #include "live_events/framework/LeaderboardUserData.h"
 #include "live_events/screens/EventButtonController.h"
 #include "platform/core/Event.h"
 #include "platform/rx/Subscription.h"
 
+namespace tilvane::app {
+class StringDatabase;
+}
 namespace tilvane::engine {
 class GameObject;
 }
@@ -58,6 +62,8 @@ class TeamsTournamentHUDButtonController final : public live_events::EventButton
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -67,10 +73,12 @@ class TeamsTournamentHUDButtonController final : public live_events::EventButton
   ITeamsTournamentPopups* _popups = nullptr;
   ui::UIMessageManager* _messages = nullptr;
   server::ILoadingOverlay* _loadingOverlay = nullptr;
+  app::StringDatabase* _strings = nullptr;
   rx::Subscription _timer;
   core::Event<>::Id _activationSubscription = 0;
   core::Event<>::Id _leftSubscription = 0;
   core::Event<>::Id _fetchedSubscription = 0;
+  core::Event<>::Id _localeSubscription = 0;
   int _shownRank = 0;
 };
 

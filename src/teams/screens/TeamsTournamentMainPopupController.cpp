@@ -8,6 +8,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "teams/ITeamsTournamentRewardsCanvas.h"
@@ -15,6 +17,7 @@
 #include "teams/TeamsTournamentManager.h"
 #include "teams/screens/ITeamsTournamentTutorial.h"
 #include "teams/screens/TeamWidgets.h"
+#include "teams/screens/TeamsTournamentTeamDetails.h"
 #include "ui/kit/StickyScrollView.h"
 #include "ui/kit/TimerController.h"
 #include "ui/kit/UIEventManager.h"
@@ -29,14 +32,23 @@ using Record = TeamsTournamentMainPopupController::Record;
 
 int Crowns(const Record& record) { return static_cast<int>(Medal::Amount(record.MedalAmount)); }
 
+// A scrolling list whose own row, while scrolled out of sight, shows pinned at the list's top or bottom edge.
+// The pinned copies sit beside the list, not in it, so the list's layout leaves them where they are.
 ui::StickyScrollView& StickyList(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at,
                                  engine::Transform*& content) {
-  GameObject& list = teamwidgets::VerticalList(parent, name, size, at, 8);
-  auto& sticky = list.AddComponent<ui::StickyScrollView>();
-  GameObject& top = Child(list, "TopPinned");
-  Place(top, {size.x, 120}, {0, size.y / 2 - 60});
-  GameObject& bottom = Child(list, "BottomPinned");
-  Place(bottom, {size.x, 120}, {0, -size.y / 2 + 60});
+  GameObject& holder = Child(parent, name);
+  Place(holder, size, at);
+  gui::ScrollRect* scroll = nullptr;
+  GameObject& list = teamwidgets::ScrollList(holder, "List", size, {0, 0}, 8, &scroll);
+  auto& sticky = holder.AddComponent<ui::StickyScrollView>();
+  sticky.scrollRect = scroll;
+  GameObject& top = Child(holder, "TopPinned");
+  Place(top, {size.x, 110}, {0, size.y / 2 - 55});
+  GameObject& bottom = Child(holder, "BottomPinned");
+  Place(bottom, {size.x, 110}, {0, -size.y / 2 + 55});
+  // Shown by the sticky view once the own row scrolls out of sight.
+  top.SetActive(false);
+  bottom.SetActive(false);
   sticky.topPinnedRecordContainer = &top.transform();
   sticky.bottomPinnedRecordContainer = &bottom.transform();
   content = &list.transform();
@@ -102,7 +114,8 @@ void TeamsTournamentMainPopupController::Inject(di::Injector& in) {
       .Optional(_rewardsCanvas)
       .Optional(_teamRows)
       .Optional(_playerRowFactory)
-      .Optional(_infoPopups);
+      .Optional(_infoPopups)
+      .Optional(_teamDetails);
 }
 
 void TeamsTournamentMainPopupController::Awake() {
@@ -116,6 +129,7 @@ void TeamsTournamentMainPopupController::Awake() {
 }
 
 void TeamsTournamentMainPopupController::Start() {
+  RefreshPinnedRows();
   _manager->OnMainPopupOpened(
       [this, alive = std::weak_ptr<bool>(_alive)] {
         if (!alive.expired()) StartTutorial();
@@ -268,11 +282,19 @@ TeamTeamsTournamentRecordController* TeamsTournamentMainPopupController::CreateT
                                        .IsSelfTeam = record.IsOwnerRecord,
                                        .MainPopup = this,
                                        .OnBubbleOpened = [this] { OnABubbleOpened(); }};
-  TeamTeamsTournamentRecordController* row = _teamRows->Create(model);
+  auto make = [this, &model] {
+    TeamTeamsTournamentRecordController* made = _teamRows->Create(model);
+    if (_teamDetails)
+      made->OnButtonClicked.Add([details = _teamDetails](const TeamTeamsTournamentRecordModel& pressed) {
+        details->OpenTeam(pressed.TeamId, pressed.TeamName);
+      });
+    return made;
+  };
+  TeamTeamsTournamentRecordController* row = make();
   row->gameObject().transform().SetParent(&container, true);
   if (record.IsOwnerRecord && teamsStickyScrollView) {
-    TeamTeamsTournamentRecordController* top = _teamRows->Create(model);
-    TeamTeamsTournamentRecordController* bottom = _teamRows->Create(model);
+    TeamTeamsTournamentRecordController* top = make();
+    TeamTeamsTournamentRecordController* bottom = make();
     teamsStickyScrollView->Setup(row->gameObject().transform(), top->gameObject().transform(),
                                  bottom->gameObject().transform());
   }
@@ -284,6 +306,14 @@ void TeamsTournamentMainPopupController::ChangeTabs(TeamTournamentsTab tab) {
     throw std::out_of_range("tab: not a tab of the teams tournament (" + std::to_string(static_cast<int>(tab)) + ")");
   if (playersTab) playersTab->SetActive(tab == TeamTournamentsTab::Players);
   if (teamsTab) teamsTab->SetActive(tab == TeamTournamentsTab::Teams);
+  RefreshPinnedRows();
+}
+
+// The pinned copies follow the laid-out lists: a tab that was hidden has only now been laid out.
+void TeamsTournamentMainPopupController::RefreshPinnedRows() {
+  gui::Canvas::ForceUpdateCanvases();
+  if (teamsStickyScrollView) teamsStickyScrollView->OnScrollChanged();
+  if (playersStickyScrollView) playersStickyScrollView->OnScrollChanged();
 }
 
 void TeamsTournamentMainPopupController::SetupTimer() {

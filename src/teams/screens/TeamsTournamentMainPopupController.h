@@ -37,6 +37,7 @@ namespace tilvane::teams {
 
 class ITeamsTournamentRewardsCanvas;
 class ITeamsTournamentTutorial;
+class TeamsTournamentTeamDetails;
 class TeamsTournamentData;
 class TeamsTournamentManager;
 
@@ -112,6 +113,7 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
 
  private:
   void StartTutorial();
+  void RefreshPinnedRows();
   static void Sort(std::vector<Record*>& list);
 
   TeamsTournamentManager* _manager = nullptr;
@@ -122,6 +124,7 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
   TeamTeamsTournamentRecordController::Factory* _teamRows = nullptr;
   PlayerTeamsTournamentRecordController::Factory* _playerRowFactory = nullptr;
   TeamsTournamentInfoPopupController::Factory* _infoPopups = nullptr;
+  TeamsTournamentTeamDetails* _teamDetails = nullptr;
   bool _isOwnUserAddedToTopPlayers = false;
   std::vector<TeamTeamsTournamentRecordController*> _topTeamRows;
   std::vector<TeamTeamsTournamentRecordController*> _aroundOwnerRows;

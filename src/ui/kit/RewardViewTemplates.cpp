@@ -238,6 +238,7 @@ void RewardViewTemplates::Register(const app::UIPrefabs& prefabs) {
   RegisterOnce(prefabs.rewardBoxBadge, BuildRewardBoxBadge);
   RegisterOnce(prefabs.teamChestRewardCanvas, BuildTeamChestCanvas);
   RegisterOnce(prefabs.IslandTreasureRewards, BuildRewardsCanvas);
+  RegisterOnce(prefabs.PrizeInBoxRewardsCanvas, BuildRewardsCanvas);
 }
 
 }  // namespace tilvane::ui

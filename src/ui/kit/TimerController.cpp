@@ -44,17 +44,21 @@ std::string TimerController::ClockText(std::chrono::seconds time) {
 void TimerController::Setup(std::chrono::seconds remainedTime) {
   // Whole days truncate toward zero, so a negative time counts as less than one day.
   const std::int64_t days = remainedTime.count() / SecondsPerDay;
-  Show(remainedDaysText, days > 0);
-  Show(remainedTimeText, days < 1);
+  // A view may give one label for both: it then stays shown and carries whichever text applies.
+  const bool shared = remainedDaysText == remainedTimeText;
+  Show(remainedDaysText, days > 0 || shared);
+  if (!shared) Show(remainedTimeText, days < 1);
   if (days < 1) {
     if (remainedTimeText != nullptr) remainedTimeText->SetText(ClockText(remainedTime));
+    // The clock overwrote a shared label, so the next day count is written again.
+    if (shared) _remainedDays = 0;
     return;
   }
   if (_remainedDays != days + 1) {
     _remainedDays = static_cast<int>(days + 1);
     SetupDaysText();
   }
-  if (remainedTimeText != nullptr) remainedTimeText->SetText("");
+  if (remainedTimeText != nullptr && !shared) remainedTimeText->SetText("");
 }
 
 std::string TimerController::DaysLabel() const {
@@ -65,6 +69,8 @@ std::string TimerController::DaysLabel() const {
 }
 
 void TimerController::SetupDaysText() {
+  // A shared label showing the clock keeps it when the language changes.
+  if (remainedDaysText == remainedTimeText && _remainedDays == 0) return;
   if (remainedDaysText != nullptr) remainedDaysText->SetText(ReplaceArgument(DaysLabel(), std::to_string(_remainedDays)));
 }
 

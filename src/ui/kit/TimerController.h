@@ -3,7 +3,7 @@
 // clock ("03:05:09", a negative time by its magnitudes); from one day on it shows the started days, one more
 // than the whole days (exactly 1 day shows 2), through `remainedDaysLabel` with the count as its argument.
 // The days text is written only when the count changes, and again whenever the player picks another
-// language. Every text field may be absent. The string tables it is given must outlive its enabled time.
+// language. Both texts may be one label, which then always shows. Every text field may be absent. The string tables it is given must outlive its enabled time.
 // Main thread only.
 #pragma once
 #include <chrono>

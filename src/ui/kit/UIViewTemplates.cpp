@@ -223,10 +223,9 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterTermsPopups(prefabs);
   Least<CinematicSceneController>(prefabs.cinematic, true);
   Least<RewardsCanvasController>(prefabs.IslandTreasureRewards, true);
-  Least<SuperBallActivationController>(prefabs.superBallActivationCanvas, true);
-  Least<InstantShowDownRewardCanvasController>(prefabs.instantShowDownRewardCanvas, true);
-  LeastPopup<IslandTreasurePopupController>(prefabs.IslandTreasurePopup, "popup.islandTreasure", "Island Treasure");
-  Least<RewardsCanvasController>(prefabs.PrizeInBoxRewardsCanvas, true);
+  RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
+  InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);
+  RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
   LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
   LeastPopup<RocketCannonPopupController>(prefabs.rocketCannonPopup, "popup.rocketCannon", "Rocket Cannon");

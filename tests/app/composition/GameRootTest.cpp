@@ -83,7 +83,7 @@ const std::vector<std::string> kInitOrder = {
     "TeamTopTeamsTournamentHandler", "MissionsManager", "HelpTeammateEventManager", "ProfileManager",
     "BadWordsFilteringManager", "FriendReferralManager", "MiniGameManager", "FriendHeartExchangeManager",
     "HotFixActionManager",
-    "GoogleSignInManager", "AccountManager", "DebuggerManager", "AdjustEventEmitter", "AdNetworkManager",
+    "GoogleSignInManager", "AccountManager", "AdjustEventEmitter", "AdNetworkManager",
     "UserMetaDataManager", "LevelModelManager"};
 const std::vector<std::string> kTickOrder = {
     "DoubleCoinManager", "EndlessTreasureManager", "KnightRaceManager", "SpaceRaceManager",

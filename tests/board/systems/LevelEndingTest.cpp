@@ -160,7 +160,7 @@ TEST_F(LevelEndingTest, ALongRainbowAnimationAloneNeverForcesTheBoard) {
   EXPECT_FALSE(At(0).IsFullyFree());
 }
 
-TEST_F(LevelEndingTest, TheCheatPanelWinsALevelWithOpenGoalsOnlyInADeveloperBuild) {
+TEST_F(LevelEndingTest, TheCheatPanelWinsALevelWithOpenGoalsThroughItsOrdinaryEnd) {
   auto& resolver = engine::GameObject::Create("Resolver").AddComponent<CoreGameDependencyResolver>();
   scope.Container().Inject(resolver);
   ASSERT_EQ(CoreGameDependencyResolver::GetInstance(), &resolver);
@@ -168,15 +168,9 @@ TEST_F(LevelEndingTest, TheCheatPanelWinsALevelWithOpenGoalsOnlyInADeveloperBuil
   AddOpenGoal();
   Play();
 
-  debugger.Initialize();
-  EXPECT_FALSE(debugger.FinishLevel(LevelResult::Win)) << "the shipped settings are not a developer build";
   harness.RunFrames(70);
-  EXPECT_FALSE(stopping().IsStopped());
-
-  ::setenv("TILVANE_DEVELOPER_BUILD", "1", 1);
-  debugger.Initialize();
-  ::unsetenv("TILVANE_DEVELOPER_BUILD");
-  EXPECT_TRUE(debugger.FinishLevel(LevelResult::Win));
+  EXPECT_FALSE(stopping().IsStopped()) << "moves left, goal open: the level goes on";
+  debugger.WinLevel();
   ASSERT_TRUE(harness.RunUntil([&] { return stateManager.CurrentState() == board::GameState::Win; }, 200));
   EXPECT_EQ(endingData().LevelResult, LevelResult::Win);
   EXPECT_EQ(scope.Session<LevelData>().RemainingMoves(), 3) << "moves left, goal open";

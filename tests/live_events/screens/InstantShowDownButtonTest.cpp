@@ -1,6 +1,7 @@
 // The instant showdown's map button, made from its template, with the map's side recorded by a stand-in.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct MapFlow final : IInstantShowDownMapFlow {
   void ShowMainPopup() override { ++shown; }
   void RegisterNonConsecutiveJob(std::function<void()> job) override { jobs.push_back(std::move(job)); }
   void JobDone() override { ++done; }
+  void ShowInfoPopup() override {}
+  void GoToLevel() override {}
+  bool HasTutorial() override { return false; }
+  void StartTutorial(gui::Button*, std::function<void()>) override {}
   int shown = 0;
   int done = 0;
   std::vector<std::function<void()>> jobs;
@@ -86,6 +91,20 @@ TEST_F(InstantShowDownButtonTest, PointsWonInLevelsCountUpOnceTheMapIsIdleAndThe
   EXPECT_EQ(Data().HUDCollectiveItems(), 0) << "counted once";
   ASSERT_TRUE(harness.RunUntil([&] { return flow.done == 1; }, 600));
   EXPECT_FALSE(button->collectedItemsCanvasGroup->gameObject().ActiveSelf());
+}
+
+TEST_F(InstantShowDownButtonTest, TheTimerKeepsFollowingTheDuelAfterTheButtonIsRefreshed) {
+  using namespace std::chrono_literals;
+  manager->liveEventClientData.isActive = true;
+  Data().SetInstantShowDownGameState(Mode::InCompetition);
+  InstantShowDownButtonController* button = container.Resolve<ButtonFactory>().Create();
+  harness.RunFrames(2);
+  manager->OnGameStateChanged.Invoke();
+  manager->CheckPlayerRank.Invoke();
+  manager->MatchRemainingTime.SetValue(5h);
+  EXPECT_EQ(button->timerController->remainedTimeText->GetText(), "05:00:00");
+  manager->MatchRemainingTime.SetValue(4h);
+  EXPECT_EQ(button->timerController->remainedTimeText->GetText(), "04:00:00");
 }
 
 }  // namespace

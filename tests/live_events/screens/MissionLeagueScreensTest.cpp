@@ -25,6 +25,7 @@
 #include "live_events/screens/MissionLeagueSmallPopups.h"
 #include "live_events/screens/MissionLeagueLeaderboardTabController.h"
 #include "live_events/screens/SquidGameMissionsTab.h"
+#include "live_events/screens/NewSquidGameHintPopupController.h"
 #include "live_events/screens/NewSquidGameMissionsTab.h"
 #include "platform/gui/Slider.h"
 #include "storage/BinaryDate.h"
@@ -134,6 +135,8 @@ class MissionLeagueScreensTest : public ui::UIKitFixture {
     c.BindFactory<SquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.squidGamePopup);
     c.BindFactory<NewSquidGamePopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGamePopup);
     c.BindFactory<NewSquidGameMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGameMissionCard);
+    c.BindFactory<NewSquidGameStaticMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.newStaticSquidGameMissionCard);
+    c.BindFactory<NewSquidGameHintPopupController::Factory>().FromComponentInNewTemplate(prefabs.newSquidGameHintPopup);
     c.BindFactory<SquidGameMissionCardController::Factory>().FromComponentInNewTemplate(prefabs.squidGameMissionCard);
     c.BindFactory<LeaderboardRecordController::Factory>().FromComponentInNewTemplate(prefabs.squidGameLeaderboardRecord);
     design.nameLength = 12;
@@ -777,6 +780,27 @@ TEST_F(LeaderboardTabTest, OneBubbleIsOpenAtATimeAndAPressClosesIt) {
   EXPECT_FALSE(tab.TopRecords()[1]->IsBubbleOpen());
 }
 
+TEST_F(LeaderboardTabTest, ATabOpenedBeforeTheLeaderboardCameBuildsItsRowsWhenTheFetchEndsAndOnlyOnce) {
+  SetPhase(Gen::Second, Phase::PostActive);
+  MissionLeaguePopupController* popup = MakeMain(Gen::Second);
+  harness.RunFrames(3);
+  auto& tab = *popup->leaderboardTab->GetComponent<MissionLeagueLeaderboardTabController>();
+  EXPECT_TRUE(tab.TopRecords().empty()) << "nothing fetched yet";
+
+  Board(Gen::Second).TopPlayerRecords = std::vector{Line(1, "a"), Line(2, "b")};
+  Board(Gen::Second).RecordsAroundOwner = std::vector<LeaderboardUserData>{};
+  Tournament(Gen::Second).IsLeaderboardDataFetched = true;
+  Tournament(Gen::Second).OnLeaderboardDataFetched.Invoke();
+  EXPECT_EQ(Ranks(tab.TopRecords()), (std::vector{1, 2}));
+
+  Board(Gen::Second).TopPlayerRecords = std::vector{Line(1, "a"), Line(2, "b"), Line(3, "c")};
+  Tournament(Gen::Second).OnLeaderboardDataFetched.Invoke();
+  EXPECT_EQ(Ranks(tab.TopRecords()), (std::vector{1, 2})) << "the tab shows the data of its opening";
+
+  harness.Engine().DestroyImmediate(popup->gameObject());
+  Tournament(Gen::Second).OnLeaderboardDataFetched.Invoke();  // nobody listens any more
+}
+
 // ---- the second league's missions tab
 
 app::NewSquidGameLeague League(app::SquidLeagueType type, int minScore, int maxScore) {
@@ -931,6 +955,108 @@ TEST_F(NewSquidGameTabTest, TheGoalIsTheNextLeaguesPrizeAndTheGoldenLeagueHidesI
     popups.back()->ClosePopup();
     harness.RunFor(1.0);
   }
+}
+
+TEST_F(NewSquidGameTabTest, StaticInfiniteCardsShowTheirKindSubmitNewProgressAndLeadToPlayOrShop) {
+  Day(0, {StateOf(T::Wins, 0), StateOf(T::CatEvent, 0)});
+  second.missions[3].isInfinite = second.missions[3].isStaticInfiniteMission = true;
+  second.missions.push_back(MissionOf(T::Purchase, 1));
+  second.missions[4].missionId = 4;
+  second.missions[4].isInfinite = second.missions[4].isStaticInfiniteMission = true;
+  auto levelPlay = StateOf(T::LevelPlay, 2);
+  levelPlay.missionId = 3;
+  auto purchase = StateOf(T::Purchase, 0);
+  purchase.missionId = 4;
+  prefs->NewSquidGameData->SetStaticInfiniteMissions({3, 4});
+  prefs->NewSquidGameData->SetStaticInfiniteMissionStates({levelPlay, purchase});
+  prefs->NewSquidGameData->SetLastSeenLeagueSliderScore(0);
+  NewSquidGamePopupMainTabController& tab = Open();
+  ASSERT_EQ(tab.StaticCards().size(), 2u);
+  NewSquidGameStaticMissionCardController& play = *tab.StaticCards()[0];
+  NewSquidGameStaticMissionCardController& shop = *tab.StaticCards()[1];
+  EXPECT_TRUE(play.levelPlayObject->ActiveSelf());
+  EXPECT_FALSE(play.purchaseObject->ActiveSelf());
+  EXPECT_FALSE(shop.levelPlayObject->ActiveSelf());
+  EXPECT_TRUE(shop.purchaseObject->ActiveSelf());
+  EXPECT_EQ(play.transform().Parent(), &tab.staticCardsContainer->transform());
+  const auto& states = prefs->NewSquidGameData->StaticInfiniteMissionStates();
+  EXPECT_EQ(states[0].submitted, 2) << "the new plays are submitted when the card opens";
+  EXPECT_EQ(prefs->NewSquidGameData->Score(), 2);
+  EXPECT_EQ(states[1].submitted, 0);
+  harness.RunFor(2.0);
+  EXPECT_EQ(tab.ShownScore(), 2) << "the gems have flown in";
+
+  play.OnButtonClick();
+  EXPECT_EQ(flow.states, std::vector{MissionLeagueMapState::LevelStatus});
+  harness.RunFor(1.0);
+  NewSquidGamePopupMainTabController& again = Open();
+  again.StaticCards()[1]->OnButtonClick();
+  EXPECT_EQ(flow.states.back(), MissionLeagueMapState::Default) << "the shop opens from the map";
+}
+
+TEST_F(NewSquidGameTabTest, LeagueIconsShowEachLeaguesPrizeAndLockTheLeaguesNotReached) {
+  Day(1, {StateOf(T::CollectCoins, 0), StateOf(T::LevelPlay, 0)});
+  prefs->NewSquidGameData->SetScore(450);  // silver
+  prefs->NewSquidGameData->SetLastSeenLeagueSliderScore(450);
+  Open();
+  auto icons = popups.back()->gameTab->GetComponentsInChildren<NewSquidGameLeagueIconController>(true);
+  ASSERT_EQ(icons.size(), 3u);
+  struct Case {
+    app::SquidLeagueType league;
+    const char* prize;
+    const char* background;
+    bool locked;
+  } cases[] = {{app::SquidLeagueType::Bronze, "bronzeLottery_start", "medal_bronze", false},
+               {app::SquidLeagueType::Silver, "silverLottery_start", "medal_silver", false},
+               {app::SquidLeagueType::Golden, "goldenLottery_start", "medal_gold", true}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    NewSquidGameLeagueIconController& icon = *icons[i];
+    ASSERT_EQ(icon.league, cases[i].league);
+    EXPECT_EQ(icon.prizeImage->sprite, cases[i].prize);
+    EXPECT_EQ(icon.background->sprite, cases[i].background);
+    EXPECT_EQ(icon.IsLocked(), cases[i].locked);
+    EXPECT_EQ(icon.lockObjects.front()->ActiveSelf(), cases[i].locked);
+    const engine::Color tint = cases[i].locked ? icon.lockedPrizeColor : icon.unlockedPrizeColor;
+    EXPECT_FLOAT_EQ(icon.prizeImage->color.r, tint.r);
+    EXPECT_FALSE(icon.bubble->ActiveSelf());
+  }
+  icons[2]->openButton->onClick.Invoke();
+  EXPECT_TRUE(icons[2]->bubble->ActiveSelf());
+  harness.RunFor(0.6);  // buttons rest half a second after a press
+  icons[2]->closeButton->onClick.Invoke();
+  EXPECT_FALSE(icons[2]->bubble->ActiveSelf());
+
+  // Any other league value shows the bronze look.
+  icons[0]->league = static_cast<app::SquidLeagueType>(0);
+  icons[0]->Setup();
+  EXPECT_EQ(icons[0]->background->sprite, "medal_bronze");
+  EXPECT_EQ(icons[0]->prizeImage->sprite, "bronzeLottery_start");
+}
+
+TEST_F(NewSquidGameTabTest, TheHintPopupListsTheDaysMissionsLeftAndEntersTheLeagueWhenClosed) {
+  second.completeAllMissionsScore = 25;
+  Day(1, {StateOf(T::CollectCoins, 5, true), StateOf(T::LevelPlay, 1)});
+  auto* hint = Keep(container.Resolve<NewSquidGameHintPopupController::Factory>().Create());
+  harness.RunFrames(3);
+  auto& manager = *static_cast<NewSquidGameScreenData&>(Data(Gen::Second)).EventManager();
+  EXPECT_TRUE(manager.IsHintPopupShown);
+  EXPECT_EQ(hint->descriptionText->GetText(), "Finish every mission today for 25 extra gems!");
+  ASSERT_EQ(hint->Cards().size(), 1u) << "the done mission has no card";
+  EXPECT_EQ(hint->Cards().front()->Mission()->type, T::LevelPlay);
+  EXPECT_EQ(hint->Cards().front()->transform().Parent(), &hint->cardsContainer->transform());
+  hint->OnInfoButtonClicked();
+  harness.RunFor(0.5);
+  EXPECT_EQ(hint->canvasGroup->alpha, 0.0f) << "faded out behind the info popup";
+  auto infos = harness.Engine().FindObjectsOfType<NewSquidGameInfoPopupController>();
+  ASSERT_EQ(infos.size(), 1u);
+  infos.front()->ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(hint->canvasGroup->alpha, 1.0f);
+  EXPECT_TRUE(flow.states.empty());
+  hint->continueButton->onClick.Invoke();
+  harness.RunFor(1.0);
+  EXPECT_EQ(flow.states, std::vector{MissionLeagueMapState::NewSquidGame});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "live_events/screens/RaceMiniPopupController.h"
 #include "live_events/screens/RacePopups.h"
 #include "live_events/screens/RaceScreenTemplates.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
@@ -197,6 +198,17 @@ TEST_F(RaceScreensTest, AKnockedOutCraftShowsItsKnockedOutStateAndNamesAreCut) {
   EXPECT_FALSE(popup->bots[1].activatedState->ActiveSelf());
   EXPECT_FALSE(popup->bots[0].deActivatedState->ActiveSelf());
   EXPECT_LE(popup->bots[0].avatarDisplayName->GetText().size(), std::string("Shahrzad...").size());
+}
+
+TEST_F(RaceScreensTest, TheWinningCraftStopsFloatingAsItRisesToTheWinPlace) {
+  ThirdAtTheFinish(Space(), 3);
+  auto* popup = container.Resolve<SpacePopupFactory>().Create();
+  ASSERT_NE(popup->floatingAnimation, nullptr);
+  harness.RunFrames(1);
+  EXPECT_TRUE(popup->floatingAnimation->IsPlaying()) << "the craft bobs in its lane";
+  ASSERT_TRUE(harness.RunUntil([&] { return popup->UserChest() && popup->UserChest()->IsClaimable(); }, 600));
+  EXPECT_FALSE(popup->floatingAnimation->IsPlaying()) << "stopped before it rose";
+  EXPECT_FLOAT_EQ(popup->userCarCanvasGroup->transform().LocalScale().x, 0.0f) << "shrunk on the way up";
 }
 
 TEST_F(RaceScreensTest, TheActivationShowsTheMainPopupInARaceAndOtherwiseAFailedStartTellsThePlayer) {

@@ -1,4 +1,5 @@
-// The small events' views: the super ball's popup texts and bar lines, and the rocket cannon's rope icon.
+// The small events' views: the super ball's popup texts, bar lines, HUD button and activation canvas, and the
+// rocket cannon's rope icon.
 #include <gtest/gtest.h>
 
 #include "../PlayerPrefsFixture.h"
@@ -10,6 +11,12 @@
 #include "live_events/screens/ParrotMessageController.h"
 #include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
+#include "app/config/ShopPackages.h"
+#include "live_events/parrot/IslandTreasureManager.h"
+#include "live_events/screens/ISmallEventMapFlow.h"
+#include "live_events/screens/IslandTreasureChestController.h"
+#include "live_events/screens/SmallEventScreenTemplates.h"
+#include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/screens/SuperBallPopupController.h"
 #include "live_events/screens/SuperBallProgressbarInstantiator.h"
 #include "live_events/super_ball/SuperBallManager.h"
@@ -21,7 +28,19 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
+#include "platform/engine/Resources.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/Image.h"
 #include "storage/ProgressionEventsData.h"
+#include "storage/CoreGameData.h"
+#include "platform/di/EngineBindings.h"
+#include "platform/di/FactoryBuilder.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/kit/IslandTreasurePopupController.h"
+#include "ui/kit/ResourceItemController.h"
+#include "ui/kit/SuperBallActivationController.h"
+#include "ui/kit/UIEventManager.h"
 
 namespace tilvane::live_events {
 namespace {
@@ -38,6 +57,19 @@ class FixedGameState final : public app::IGameStateManager {
   rx::ReactiveProperty<app::GameState> state{app::GameState::Map};
 };
 
+// The map's queue of shows: the jobs wait until the test runs them.
+struct Jobs final : ISmallEventMapFlow {
+  void RegisterNonConsecutiveJob(std::function<void()> job) override { waiting.push_back(std::move(job)); }
+  void JobDone() override { ++done; }
+  void RunAll() {
+    auto jobs = std::move(waiting);
+    waiting.clear();
+    for (auto& job : jobs) job();
+  }
+  std::vector<std::function<void()>> waiting;
+  int done = 0;
+};
+
 class SmallEventViewsTest : public testing::PlayerPrefsFixture {
  protected:
   SmallEventViewsTest() {
@@ -45,6 +77,7 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     c.Bind<SuperBallManager>().FromInstance(superBall);
     c.Bind<RocketCannonManager>().FromInstance(cannon);
     c.Bind<app::IGameStateManager>().FromInstance(gameState);
+    c.Bind<ISmallEventMapFlow>().FromInstance(jobs);
     parrotConfig.cohorts.resize(1);
     parrotConfig.cohorts[0].useInDefaultCohort = true;
     parrotConfig.cohorts[0].steps.resize(5);
@@ -102,7 +135,17 @@ class SmallEventViewsTest : public testing::PlayerPrefsFixture {
     return {current->AnimationName(), current->Next() ? current->Next()->AnimationName() : ""};
   }
 
+  // A view made from its template, its services given as the map gives them.
+  template <class T>
+  T& FromTemplate(const std::string& path) {
+    engine::GameObject& object = engine::Resources::Instantiate(path);
+    made.push_back(&object);
+    for (di::IInjectable* component : object.GetComponentsInChildren<di::IInjectable>(true)) c.Inject(*component);
+    return *object.GetComponent<T>();
+  }
+
   app::ParrotConfig parrotConfig;
+  Jobs jobs;
   SuperBallManager superBall;
   RocketCannonManager cannon;
   FixedGameState gameState;
@@ -138,6 +181,189 @@ TEST_F(SmallEventViewsTest, TheBarsLinesSplitItIntoTheWinsNeeded) {
   harness.Frame();
   ASSERT_EQ(bar.Lines().size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(bar.Lines()[i]->transform().LocalPosition().x, 2.0f * (i + 1));
+}
+
+TEST_F(SmallEventViewsTest, TheSuperBallButtonShowsNewWinsOnceWhenTheMapIsIdle) {
+  RegisterSmallEventScreenTemplates();
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 2);
+  superBall.SetHudCollectiveItemCache(2);
+  superBall.SetHudLastSeenCollectiveItem(0);
+  auto& button = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  ASSERT_TRUE(button.gameObject().ActiveSelf());
+  EXPECT_EQ(button.currentAmountText->GetText(), "0") << "the old count until the map is idle";
+  EXPECT_EQ(button.totalAmountText->GetText(), "3");
+  ASSERT_EQ(jobs.waiting.size(), 1u);
+  superBall.IncreaseScore.Invoke();
+  EXPECT_EQ(jobs.waiting.size(), 1u) << "one job at a time";
+
+  jobs.RunAll();
+  EXPECT_EQ(button.collectiveItemCountText->GetText(), "2");
+  EXPECT_EQ(superBall.HudCollectiveItemCache(), 0);
+  EXPECT_TRUE(button.collectedItemsCanvasGroup->gameObject().ActiveSelf());
+  harness.RunFor(3.0);
+  EXPECT_EQ(jobs.done, 1);
+  EXPECT_FALSE(button.collectedItemsCanvasGroup->gameObject().ActiveSelf());
+  EXPECT_EQ(superBall.HudLastSeenCollectiveItem(), 2);
+  EXPECT_EQ(button.currentAmountText->GetText(), "2");
+  EXPECT_NEAR(button.slider->fillAmount, 2.0f / 3.0f, 1e-4f);
+  superBall.IncreaseScore.Invoke();
+  EXPECT_TRUE(jobs.waiting.empty()) << "nothing new to show";
+  EXPECT_EQ(jobs.done, 1);
+}
+
+TEST_F(SmallEventViewsTest, TheSuperBallButtonHidesOutsideTheRunAndAJobOfAButtonGoneStillEnds) {
+  RegisterSmallEventScreenTemplates();
+  superBall.SetEventState(false, {CoreLevelContext::Main}, 3, 1);
+  auto& idle = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  EXPECT_FALSE(idle.gameObject().ActiveSelf());
+
+  superBall.SetEventState(true, {CoreLevelContext::Main}, 3, 1);
+  superBall.SetHudCollectiveItemCache(1);
+  auto& button = FromTemplate<SuperBallButtonController>(SuperBallButtonPath);
+  harness.Frame();
+  ASSERT_EQ(jobs.waiting.size(), 1u);
+  harness.Engine().DestroyImmediate(button.gameObject());
+  made.pop_back();
+  jobs.RunAll();
+  EXPECT_EQ(jobs.done, 1) << "the map's queue does not wait for a button that has gone";
+}
+
+TEST_F(SmallEventViewsTest, TheActivationCanvasRevealsOnArrivalAndLeavesAfterTheFirstContinue) {
+  ui::RegisterSuperBallActivationCanvas("UI/TestSuperBallActivation");
+  auto& canvas = FromTemplate<ui::SuperBallActivationController>("UI/TestSuperBallActivation");
+  engine::Ref<engine::GameObject> object(canvas.gameObject());
+  made.pop_back();  // it removes itself
+  EXPECT_FALSE(canvas.continueButton->interactable);
+  EXPECT_FLOAT_EQ(canvas.title->LocalScale().x, 0.0f);
+  EXPECT_FLOAT_EQ(canvas.descriptionText->color.a, 0.0f);
+  harness.Frame();
+  EXPECT_TRUE(canvas.trail->ActiveSelf());
+  canvas.OnContinue();  // before it has arrived: nothing
+  const auto& a = canvas.curveAnimationConfig;
+  harness.RunFor(a.Duration + 0.1);
+  ASSERT_TRUE(canvas.HasArrived());
+  EXPECT_TRUE(canvas.VFX->ActiveSelf());
+  EXPECT_TRUE(canvas.continueButton->interactable);
+  EXPECT_NEAR(canvas.superBall->Position().x, canvas.middleScreenPosition->Position().x, 1e-3f);
+  EXPECT_NEAR(canvas.superBall->LocalScale().x, a.Degree, 1e-3f);
+  harness.RunFor(a.Delay + canvas.revealDuration + a.Duration);
+  EXPECT_NEAR(canvas.descriptionText->color.a, 1.0f, 1e-3f);
+  EXPECT_NEAR(canvas.title->LocalScale().x, 1.0f, 1e-3f);
+
+  canvas.OnContinue();
+  canvas.OnContinue();
+  EXPECT_FALSE(canvas.VFX->ActiveSelf());
+  harness.RunFor(a.Duration + a.Delay + canvas.revealDuration + 0.2);
+  EXPECT_FALSE(object.IsAlive());
+}
+
+// The treasure chest on a rope: levels 100 to 110, the player at 104 (the win popup shows level 104 just won).
+class TreasureChestTest : public SmallEventViewsTest {
+ protected:
+  TreasureChestTest() {
+    packages.IslandTreasures = {{"first", 100, 10, {}}};
+    c.Bind<app::ShopPackages>().FromInstance(packages);
+    c.Bind<IslandTreasureManager>().AsSingle();
+    if (!engine::Resources::HasTemplate(ItemPath))
+      engine::Resources::RegisterTemplate(ItemPath, [](engine::GameObject& root) {
+        root.AddComponent<gui::RectTransform>();
+        root.AddComponent<ui::ResourceItemController>();
+      });
+    c.BindFactory<ui::ResourceItemController::Factory>().FromComponentInNewTemplate(ItemPath);
+    c.Bind<ui::UIEventManager>().FromInstance(uiEvents);
+    // The popup's own part (its frame needs the whole interface kit).
+    if (!engine::Resources::HasTemplate(PopupPath))
+      engine::Resources::RegisterTemplate(PopupPath, [](engine::GameObject& root) {
+        root.AddComponent<gui::RectTransform>();
+        auto& popup = root.AddComponent<ui::IslandTreasurePopupController>();
+        popup._remainedLevelsNumber = &engine::GameObject::Create("Levels", &root.transform()).AddComponent<gui::Text>();
+      });
+    c.BindFactory<ui::IslandTreasurePopupController::Factory>().FromComponentInNewTemplate(PopupPath);
+    prefs->CoreGameData->SetCurrentLevel(104);
+  }
+  IslandTreasureChestController& Chest(app::GameState state, std::size_t rewards) {
+    packages.IslandTreasures[0].RewardItems.assign(rewards, app::ShopItem{app::ResourceType::Coin, 50});
+    gameState.state.SetValue(state);
+    auto& chest = Make<IslandTreasureChestController>("Chest");
+    chest.chest = &chest.gameObject().AddComponent<anim::SkeletonAnimation>();
+    chest.chest->skeletonDataName = "island_chest";
+    chest.chest->Initialize(true);
+    chest.slider = &engine::GameObject::Create("Bar", &chest.transform()).AddComponent<gui::Slider>();
+    chest.currentStepText = &engine::GameObject::Create("Current", &chest.transform()).AddComponent<gui::Text>();
+    chest.totalStepsText = &engine::GameObject::Create("Total", &chest.transform()).AddComponent<gui::Text>();
+    chest.button = &chest.gameObject().AddComponent<gui::Button>();
+    for (int i = 0; i < 5; ++i) chest.badgeBones.push_back(&engine::GameObject::Create("Anchor", &chest.transform()).transform());
+    return chest;
+  }
+  std::pair<std::string, std::string> Badge(IslandTreasureChestController& chest) {
+    const anim::TrackEntry* entry = chest.chest->GetAnimationState().GetCurrent(IslandTreasureChestController::BadgeTrack);
+    if (!entry) return {"", ""};
+    return {entry->AnimationName(), entry->Next() ? entry->Next()->AnimationName() : ""};
+  }
+  static constexpr const char* ItemPath = "UI/TestTreasureRewardItem";
+  static constexpr const char* PopupPath = "UI/TestIslandTreasurePopup";
+  app::ShopPackages packages;
+  ui::UIEventManager uiEvents;
+};
+
+TEST_F(TreasureChestTest, TheWinFillsTheBarByTheLevelJustWon) {
+  auto& won = Chest(app::GameState::CoreGame, 3);
+  harness.Frame();
+  EXPECT_EQ(won.ProgressCurrentStep(), 3);
+  EXPECT_NEAR(won.slider->Value(), 0.3f, 1e-4f);
+  EXPECT_EQ(won.totalStepsText->GetText(), "10");
+  harness.RunFor(1.0);
+  EXPECT_EQ(won.currentStepText->GetText(), "3") << "the bar waits a moment";
+  harness.RunFor(1.2);
+  EXPECT_EQ(won.ProgressCurrentStep(), 4);
+  EXPECT_EQ(won.currentStepText->GetText(), "4");
+  EXPECT_NEAR(won.slider->Value(), 0.4f, 1e-4f);
+
+  auto& map = Chest(app::GameState::Map, 3);
+  harness.RunFor(2.5);
+  EXPECT_EQ(map.ProgressCurrentStep(), 4) << "the map shows the levels played at once";
+}
+
+TEST_F(TreasureChestTest, OpeningShowsABadgeOfUpToFiveRewardsOnTheirAnchors) {
+  struct Case {
+    std::size_t rewards;
+    const char* opening;
+    const char* idle;
+  } cases[] = {{3, "badge_opening_3", "badges_idle_3"}, {5, "badge_opening_5", "badges_idle_5"}, {6, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewards);
+    auto& chest = Chest(app::GameState::CoreGame, c.rewards);
+    harness.Frame();
+    int opened = 0;
+    chest.OpenChest([&] { ++opened; });
+    harness.RunFor(IslandTreasureChestController::MoveDuration + 0.1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Badge(chest), (std::pair<std::string, std::string>{c.opening, c.idle}));
+    harness.RunFor(chest.badgeDelay + 0.1);
+    const std::size_t shown = c.rewards <= 5 ? c.rewards : 0;
+    ASSERT_EQ(chest.BadgeItems().size(), shown);
+    for (std::size_t i = 0; i < shown; ++i)
+      EXPECT_EQ(chest.BadgeItems()[i]->transform().Parent(), chest.badgeBones[i]) << "reward " << i;
+  }
+}
+
+TEST_F(TreasureChestTest, ItsButtonTellsTheLevelsLeftUnlessTheTreasureOpensNow) {
+  auto& chest = Chest(app::GameState::Map, 2);
+  harness.Frame();
+  auto& treasure = c.Resolve<IslandTreasureManager>();
+  treasure.ShouldUnlockCurrentTreasure = true;
+  chest.OnButtonClick();
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<ui::IslandTreasurePopupController>().empty());
+  treasure.ShouldUnlockCurrentTreasure = false;
+  chest.OnButtonClick();
+  auto popups = harness.Engine().FindObjectsOfType<ui::IslandTreasurePopupController>();
+  ASSERT_EQ(popups.size(), 1u);
+  made.push_back(&popups.front()->gameObject());
+  EXPECT_EQ(popups.front()->RemainedLevels(), 6);
+  harness.Frame();
+  EXPECT_EQ(popups.front()->_remainedLevelsNumber->GetText(), "6");
 }
 
 TEST_F(SmallEventViewsTest, TheRopeIconShowsTheStreakAndAWinsTransitionInALevel) {

@@ -21,6 +21,7 @@
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/SquidGameManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
+#include "ui/kit/SuperBallActivationController.h"
 #include "meta/flow/AutomaticActionManager.h"
 #include "meta/flow/DefaultStatePersistentJobManager.h"
 #include "economy/offers/DoubleCoinManager.h"
@@ -283,6 +284,27 @@ TEST_F(AutomaticActionsTest, TheJobActionReleasesIntoTheNextChoiceOnlyWhileTheMa
     EXPECT_EQ(superBall.HasSeenActivationMessage(), !leaveDefault);
     EXPECT_EQ(Chosen(), leaveDefault ? "DefaultStatePersistentJobAction" : "SuperBallActivationMessageActionHandler");
   }
+}
+
+TEST_F(AutomaticActionsTest, TheSuperBallMessageShowsItsCanvasOnceAndLetsTheQueueGoOn) {
+  auto& superBall = App<live_events::SuperBallManager>();
+  superBall.ResetData();
+  superBall.SetEventState(true, {app::CoreLevelContext::Main}, 3, 3);
+  Visit();
+  live_events::ActionHandler* handler = Action("SuperBallActivationMessageActionHandler");
+  ASSERT_NE(handler, nullptr);
+  EXPECT_TRUE(Manager().RunAction(typeid(*handler), false));
+  harness.RunFrames(2);
+  auto canvases = harness.Engine().FindObjectsOfType<ui::SuperBallActivationController>();
+  ASSERT_EQ(canvases.size(), 1u);
+  EXPECT_TRUE(superBall.HasSeenActivationMessage());
+  EXPECT_FALSE(handler->IsHeld()) << "the canvas lies above the queue, which goes on";
+  EXPECT_FALSE(handler->ShouldRun()) << "told once for this activation";
+  harness.RunFor(2.0);
+  ASSERT_TRUE(canvases.front()->HasArrived());
+  canvases.front()->OnContinue();
+  harness.RunFor(2.0);
+  EXPECT_TRUE(harness.Engine().FindObjectsOfType<ui::SuperBallActivationController>().empty());
 }
 
 TEST_F(AutomaticActionsTest, TheSquidGameComesBackInARunOnlyWhileItsTypeIsLifted) {

@@ -82,7 +82,12 @@ class ErrorLines {
 
 class PopupCatalogueTest : public fixtures::MetaSceneVisit {
  protected:
-  void SetUp() override { root.StateManager().SetIsFirstEntranceInMeta(false); }
+  void SetUp() override {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    // The wheel's first opening comes by itself with its tutorial, which holds the queue; these cases look at
+    // the other popups.
+    Prefs().RewardData->SetIsLuckyWheelTutorialDone(true);
+  }
 
   template <class T>
   T& App() {

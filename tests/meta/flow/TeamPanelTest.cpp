@@ -15,6 +15,7 @@
 #include "server/ServerData.h"
 #include "storage/CoreGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ReferralData.h"
 #include "platform/engine/PointerHandlers.h"
 #include "platform/gui/Button.h"
 #include "teams/screens/JoinTeamTabController.h"
@@ -73,6 +74,8 @@ TEST_F(TeamPanelTest, TheMapsQueueShowsThePanelOnceTheVisitsMembershipCheckHasFi
 TEST_F(TeamPanelTest, ThePreJoinInvitationShowsByItselfAndItsJoinButtonOpensTheJoinPage) {
   auto& config = App<teams::TeamConfig>();
   App<storage::PlayerPrefsManager>().CoreGameData->SetCurrentLevel(config.minLevelTeamEntry);
+  // The map's referral tutorial of this level would hold the map's popups until its button is tapped.
+  App<storage::PlayerPrefsManager>().ReferralData->SetIsMetaTutorialShown(true);
   auto& server = App<server::ServerData>();
   const auto signedIn = server.Session;  // the game's own guest session on the embedded backend
   server.Session.reset();

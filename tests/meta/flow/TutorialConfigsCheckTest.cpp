@@ -8,6 +8,7 @@
 #include "app/config/ConfigAssets.h"
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/LocalizationEntry.h"
+#include "app/config/MedalRaceConfig.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/text/StringDatabase.h"
 #include "meta/flow/TutorialConfigsCheck.h"
@@ -54,6 +55,12 @@ TEST(TutorialConfigsCheckTest, EachBadFieldIsNamedWithTheFile) {
        [](const app::TableEntryReference& e) { return e.key != "Missing"; }},
       {"taskListButtonTutorialConfig.initialDelay", [](TutorialConfigs& c) { c.taskListButtonTutorialConfig.initialDelay = -1; }},
       {"nlTutorialConfig.step3Text", [](TutorialConfigs& c) { c.nlTutorialConfig.step3Text.defaultValue.clear(); }},
+      {"referralTutorialConfig.metaStepText",
+       [](TutorialConfigs& c) { c.referralTutorialConfig.metaStepText.tableEntryReference.key = "Missing"; },
+       [](const app::TableEntryReference& e) { return e.key != "Missing"; }},
+      {"seasonPassTutorialConfig.step6CardIndex", [](TutorialConfigs& c) { c.seasonPassTutorialConfig.step6CardIndex = -1; }},
+      {"parrotEventTutorialsConfig.step2Delay", [](TutorialConfigs& c) { c.parrotEventTutorialsConfig.step2Delay = -1; }},
+      {"wardrobeTutorialConfig.step3Text", [](TutorialConfigs& c) { c.wardrobeTutorialConfig.step3Text = {}; }},
   };
   for (const Case& c : cases) {
     TutorialConfigs configs = MetaConfigAssets::Load<TutorialConfigs>();
@@ -80,11 +87,15 @@ TEST(TutorialConfigsCheckTest, TheRacesTutorialRecordsHoldAndABadTextIsNamedWith
   };
   const app::KnightRaceTutorial knight = app::ConfigAssets::Load<app::KnightRaceConfig>().tutorialConfig;
   const app::KnightRaceTutorial space = app::ConfigAssets::Load<app::SpaceRaceConfig>().tutorialConfig;
+  const app::MedalRaceTutorialConfig medal = app::ConfigAssets::Load<app::MedalRaceConfig>().tutorialConfig;
   for (const app::Locale& locale : strings->AvailableLocales()) {
     SCOPED_TRACE(locale.code);
     strings->SelectLocale(locale.code);
     EXPECT_NO_THROW(CheckRaceTutorialConfig("KnightRaceConfig.json", knight, hasText));
     EXPECT_NO_THROW(CheckRaceTutorialConfig("SpaceRaceConfig.json", space, hasText));
+    for (const app::LocalizationEntry* text : {&medal.step1.text, &medal.step2.text, &medal.step3.text, &medal.step4.text,
+                                               &medal.step5.text})
+      EXPECT_NO_THROW(CheckTutorialTexts("MedalRaceConfig.json", {{"tutorialConfig.step", text}}, hasText));
   }
   app::KnightRaceTutorial spoiled = space;
   spoiled.secondStepText.tableEntryReference.key = "Missing";

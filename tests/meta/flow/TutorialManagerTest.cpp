@@ -9,6 +9,8 @@
 #include "app/config/BuildConfigs.h"
 #include "app/config/DesignConfigs.h"
 #include "app/config/KnightRaceConfig.h"
+#include "app/config/MedalRaceConfig.h"
+#include "app/text/StringDatabase.h"
 #include "app/config/SpaceRaceConfig.h"
 #include "app/services/CoreMetaData.h"
 #include "app/services/MapData.h"
@@ -50,10 +52,16 @@
 #include "live_events/instant_showdown/InstantShowDownManager.h"
 #include "storage/KnightRaceData.h"
 #include "storage/LavaQuestData.h"
+#include "storage/MedalRaceData.h"
 #include "storage/SpaceRaceData.h"
 #include "storage/MetaGameData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ReferralData.h"
+#include "social/screens/ReferralController.h"
 #include "storage/ResourcesData.h"
+#include "storage/RewardData.h"
+#include "live_events/screens/LuckyWheelPopUpController.h"
+#include "meta/flow/LiveEventPopupHandlers.h"
 #include "storage/TasksData.h"
 
 namespace tilvane::meta {
@@ -69,6 +77,8 @@ struct Progress {
   bool variationDone = false;
   bool mapsPart1Done = false;
   bool mapsPart2Done = false;
+  // The map's referral tutorial is due from its level on; the cases that look at other tutorials leave it.
+  bool referralMetaShown = true;
 };
 
 class TutorialManagerTest : public fixtures::MetaSceneVisit {
@@ -100,6 +110,7 @@ class TutorialManagerTest : public fixtures::MetaSceneVisit {
     meta.SetIsVariationTutorialDone(p.variationDone);
     meta.SetIsMapsPart1TutorialDone(p.mapsPart1Done);
     meta.SetIsMapsPart2TutorialDone(p.mapsPart2Done);
+    Prefs().ReferralData->SetIsMetaTutorialShown(p.referralMetaShown);
     Visit();
   }
   const TutorialConfigs& Configs() { return Scene<TutorialConfigs>(); }
@@ -902,6 +913,261 @@ TEST_F(TutorialManagerTest, TheLeagueTutorialGreetsThePlayerByNameAndEndsOnThePl
     engine::Engine::Current().Destroy(popup);
     data.LiveEventData().eventState = live_events::EventState::None;
     build.isForeign = wasForeign;
+  }
+}
+
+// From its level on, the map's referral tutorial holds the referral button in a round hole; the button's first
+// click ends it, saved, and still opens the referral screen, and a later click does nothing more.
+TEST_F(TutorialManagerTest, TheReferralMetaTutorialEndsOnTheReferralButtonsFirstClick) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& config = Configs().referralTutorialConfig;
+  auto& referral = *Prefs().ReferralData;
+  struct Case {
+    int level;
+    bool shown;
+    bool due;
+  };
+  for (const Case& c : {Case{config.minLevel - 1, false, false}, Case{config.minLevel, false, true},
+                        Case{config.minLevel + 10, true, false}}) {
+    SCOPED_TRACE(c.level);
+    Prefs().CoreGameData->SetCurrentLevel(c.level);
+    referral.SetIsMetaTutorialShown(c.shown);
+    EXPECT_EQ(Manager().HasAnyTutorial(true), c.due);
+  }
+  Prefs().CoreGameData->SetCurrentLevel(config.minLevel);
+  referral.SetIsMetaTutorialShown(false);
+  referral.SetIsTutorialShown(true);  // the screen then opens without its own tutorial
+  Manager().StartTutorial();
+  ASSERT_EQ(Manager().RunningTutorialName(), "ReferralMetaTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn()) << "not before its delay";
+  harness.RunFor(config.initialDelay + 0.2);
+  EXPECT_TRUE(overlay.IsBlurOverlayOn());
+  EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), config.metaStepText.tableEntryReference.key);
+  EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the button goes on";
+  engine::GameObject* object = harness.Engine().Find("ReferralButton");
+  ASSERT_NE(object, nullptr);
+  auto* button = object->GetComponent<gui::Button>();
+  ASSERT_NE(button, nullptr);
+  button->onClick.Invoke();
+  button->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_TRUE(referral.IsMetaTutorialShown());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_TRUE(Manager().RunningTutorialName().empty());
+  EXPECT_FALSE(Manager().HasAnyTutorial(true));
+  harness.RunFor(1.0);
+  EXPECT_FALSE(harness.Engine().FindObjectsOfType<social::ReferralController>().empty())
+      << "the button opens the referral screen as usual";
+}
+
+// A referral tutorial whose object is not in the scene ends at once without its flag, so the map (or the
+// screen) is never left under the blur, and the tutorial is offered again later.
+TEST_F(TutorialManagerTest, AReferralTutorialWithoutItsObjectEndsAtOnceUnsaved) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& referral = *Prefs().ReferralData;
+  engine::GameObject* object = harness.Engine().Find("ReferralButton");
+  ASSERT_NE(object, nullptr);
+  object->SetActive(false);
+  referral.SetIsMetaTutorialShown(false);
+  referral.SetIsTutorialShown(false);
+  struct Case {
+    const char* name;
+    bool screen;
+  };
+  for (const Case& c : {Case{"map", false}, Case{"screen", true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.screen) {
+      Manager().StartReferralTutorial();
+    } else {
+      Manager().StartTutorial();
+    }
+    ASSERT_TRUE(SceneData().IsInTutorial());
+    harness.RunFor(Configs().referralTutorialConfig.initialDelay + 0.2);
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_TRUE(Overlays().empty());
+    EXPECT_FALSE(c.screen ? referral.IsTutorialShown() : referral.IsMetaTutorialShown());
+    EXPECT_TRUE(c.screen ? Manager().HasReferralTutorial() : Manager().HasAnyTutorial(true));
+  }
+  object->SetActive(true);
+}
+
+// The referral screen's first opening walks through its reward bar, the player's code and the share button,
+// one tap each, and saves the flag; closing the screen mid-way ends the run unsaved.
+TEST_F(TutorialManagerTest, TheReferralScreensTutorialWalksThroughTheBarTheCodeAndTheShareButton) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& config = Configs().referralTutorialConfig;
+  auto& referral = *Prefs().ReferralData;
+  referral.SetIsTutorialShown(false);
+  social::ReferralController* popup = Scene<social::ReferralController::Factory>().Create();
+  ASSERT_NE(popup, nullptr);
+  harness.RunFrames(2);
+  ASSERT_EQ(Manager().RunningTutorialName(), "ReferralTutorial");
+  harness.RunFor(config.initialDelay + 0.2);
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  for (const auto* text : {&config.step1Text, &config.step2Text, &config.step3Text}) {
+    SCOPED_TRACE(text->tableEntryReference.key);
+    EXPECT_TRUE(overlay.IsTargetedBlurOverlayOn());
+    EXPECT_TRUE(overlay.IsFollowingTarget());
+    EXPECT_EQ(overlay.TextKey(), text->tableEntryReference.key);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+  }
+  harness.RunFrames(1);
+  EXPECT_TRUE(referral.IsTutorialShown());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  popup->ClosePopUp();
+  harness.RunFor(1.0);
+
+  referral.SetIsTutorialShown(false);
+  popup = Scene<social::ReferralController::Factory>().Create();
+  harness.RunFor(config.initialDelay + 0.2);
+  ASSERT_EQ(Overlays().size(), 1u);
+  popup->ClosePopUp();
+  harness.RunFor(1.0);
+  EXPECT_TRUE(Overlays().empty()) << "the run goes with its screen";
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(referral.IsTutorialShown());
+}
+
+// The medal race's walk, one tap a step: the first text names the race and its first prize; step 4 runs the
+// popup's play action under three arrows on the play button, and steps 4 and 5 give the number of levels.
+TEST_F(TutorialManagerTest, TheMedalRaceTutorialNamesItsPrizeAndRunsThePlayActionUnderThreeArrows) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& data = *Prefs().MedalRaceData;
+  auto client = data.LiveEventClientData();
+  client.isActive = false;
+  data.SetLiveEventClientData(client);
+  data.SetIsTutorialDone(false);
+  EXPECT_FALSE(Manager().HasMedalRaceTutorial()) << "not while the race does not run";
+  client.isActive = true;
+  data.SetLiveEventClientData(client);
+  ASSERT_TRUE(Manager().HasMedalRaceTutorial());
+  const auto& race = App<app::MedalRaceConfig>();
+  ASSERT_FALSE(race.medalRaceLeaderboardPrizes.empty());
+  data.SetTitle("Spring Medals");
+  auto prize = data.FirstPrize();
+  prize.id = race.medalRaceLeaderboardPrizes.front().rewardId;
+  data.SetFirstPrize(prize);
+  const std::string prizeText =
+      App<app::StringDatabase>()
+          .GetLocalizedString("LiveEvents", race.medalRaceLeaderboardPrizes.front().startPopupPrizeText.tableEntryReference)
+          .value_or(race.medalRaceLeaderboardPrizes.front().startPopupPrizeText.defaultValue);
+  ASSERT_FALSE(prizeText.empty());
+
+  engine::GameObject& play = engine::GameObject::Create("PlayButton");
+  auto& playRect = play.AddComponent<gui::RectTransform>();
+  playRect.sizeDelta = {380, 130};
+  int played = 0;
+  Manager().StartMedalRaceTutorial([&] { ++played; }, &playRect);
+  EXPECT_TRUE(SceneData().IsInTutorial());
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  const auto& config = race.tutorialConfig;
+  const std::string levels = std::to_string(race.medalRaceTotalLevels);
+  struct Step {
+    const app::TutorialStepConfig* step;
+    bool hole;
+    int arrows;  // arrow 1 alone, or 2 to 4
+    int played;
+    std::vector<std::string> shows;
+  };
+  const std::vector<Step> steps{{&config.step1, false, 0, 0, {"Spring Medals", prizeText}},
+                                {&config.step2, true, 0, 0, {}},
+                                {&config.step3, true, 1, 0, {}},
+                                {&config.step4, true, 3, 1, {levels}},
+                                {&config.step5, false, 0, 1, {levels}}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.step->text.tableEntryReference.key);
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), s.step->text.tableEntryReference.key);
+    const std::string shown = overlay.textPanelText->GetText();
+    for (const std::string& part : s.shows) EXPECT_NE(shown.find(part), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('{'), std::string::npos) << "every placeholder filled: " << shown;
+    EXPECT_EQ(overlay.IsTargetedBlurOverlayOn(), s.hole);
+    EXPECT_EQ(overlay.arrow1->gameObject().ActiveSelf(), s.arrows == 1);
+    for (gui::RectTransform* arrow : {overlay.arrow2, overlay.arrow3, overlay.arrow4})
+      EXPECT_EQ(arrow->gameObject().ActiveSelf(), s.arrows == 3);
+    EXPECT_EQ(played, s.played);
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+  }
+  harness.RunFrames(1);
+  EXPECT_EQ(played, 1);
+  EXPECT_TRUE(data.IsTutorialDone());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(Manager().HasMedalRaceTutorial());
+  engine::Engine::Current().Destroy(play);
+}
+
+// The lucky wheel's tutorial: three texts, with the stop button hidden and the close button covered; then the
+// demonstration spin with the overlay out of the way; the collected prize brings the last text, whose tap saves
+// the flag, uncovers the close button and hands the wheel back. Closing the popup mid-way ends it, unsaved.
+TEST_F(TutorialManagerTest, TheLuckyWheelTutorialLetsThePlayerSpinOnceAndHandsTheWheelBack) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& reward = *Prefs().RewardData;
+  const auto& config = Configs().luckyWheelTutorialConfig;
+  for (const bool closeMidway : {true, false}) {
+    SCOPED_TRACE(closeMidway ? "closed mid-way" : "played through");
+    reward.SetIsLuckyWheelTutorialDone(false);
+    Scene<PopupManager>().ShowPopup<LuckyWheelPopupHandler>();
+    ASSERT_TRUE(harness.RunUntil([&] { return !Overlays().empty(); }, 120));
+    auto* popup = harness.Engine().FindObjectOfType<live_events::LuckyWheelPopUpController>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(Manager().RunningTutorialName(), "LuckyWheelTutorial");
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_TRUE(popup->closeBlocker->gameObject().ActiveSelf()) << "the close button is covered";
+    if (closeMidway) {
+      popup->ClosePopup();
+      harness.RunFor(1.0);
+      EXPECT_FALSE(handle.IsAlive());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(reward.IsLuckyWheelTutorialDone());
+      continue;
+    }
+    for (const auto* text : {&config.step1Text, &config.step2Text, &config.step3Text}) {
+      SCOPED_TRACE(text->tableEntryReference.key);
+      EXPECT_TRUE(overlay.IsBlurOverlayOn());
+      EXPECT_EQ(overlay.TextKey(), text->tableEntryReference.key);
+      EXPECT_EQ(popup->stopButton->transform().LocalScale().x, 0.0f) << "no stopping while the wheel is explained";
+      ASSERT_TRUE(overlay.IsScreenTapArmed());
+      overlay.screenButton->onClick.Invoke();
+    }
+    EXPECT_FALSE(overlay.IsBlurOverlayOn()) << "the demonstration spin is the player's";
+    EXPECT_FALSE(overlay.IsScreenTapArmed());
+    harness.RunFor(1.0);
+    EXPECT_GT(popup->stopButton->transform().LocalScale().x, 0.0f) << "the stop button comes back for the spin";
+    popup->OnTutorialPrizeCollected.Invoke();
+    EXPECT_TRUE(overlay.IsBlurOverlayOn());
+    EXPECT_EQ(overlay.TextKey(), config.step5Text.tableEntryReference.key);
+    EXPECT_FALSE(reward.IsLuckyWheelTutorialDone());
+    ASSERT_TRUE(overlay.IsScreenTapArmed());
+    overlay.screenButton->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_TRUE(reward.IsLuckyWheelTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(popup->closeBlocker->gameObject().ActiveSelf());
+    popup->OnTutorialPrizeCollected.Invoke();  // a late event of the popup reaches nothing
+    EXPECT_FALSE(Manager().HasLuckyWheelTutorial());
+    popup->ClosePopup();
+    harness.RunFor(1.0);
   }
 }
 

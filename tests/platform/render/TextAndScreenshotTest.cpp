@@ -86,6 +86,57 @@ TEST_F(TextRenderTest, WithoutTheFontLabelsBecomeBoxesAndNothingBreaks) {
   EXPECT_GT(Inked(0, 20, 200, 50), 10);
 }
 
+TEST_F(TextRenderTest, EachCharacterOfABentLabelIsDrawnAtItsOwnLiftAndTurn) {
+  ASSERT_TRUE(renderer->HasFont());
+  auto& label = MakeLabel("Bent", "AB CD", 0, 100, 200, 40);
+  label.alignment = gui::TextAnchor::MiddleCenter;
+  Draw();
+  // In the label's own space, which sits at (0, 100) on this screen.
+  const std::vector<gui::CharacterBox> boxes = label.CharacterBoxes();
+  ASSERT_EQ(boxes.size(), 4u) << "the space is not a character that draws";
+  for (std::size_t i = 1; i < boxes.size(); ++i) {
+    EXPECT_GT(boxes[i].left, boxes[i - 1].left) << "left to right, in drawing order";
+    EXPECT_EQ(boxes[i].baseline, boxes[0].baseline);
+  }
+  EXPECT_GT(boxes[0].left, 50.0f) << "placed by the alignment";
+  EXPECT_GT(boxes[0].baseline, 0.0f);
+  EXPECT_LT(boxes[0].baseline, 40.0f);
+  const int split = static_cast<int>(boxes[2].left);
+  const int level = Inked(0, 100, 200, 40);
+  EXPECT_GT(level, 30);
+  EXPECT_EQ(Inked(0, 170, 200, 50), 0);
+
+  // The last two characters lifted clear of the line: their ink moves up, the first two stay.
+  label.SetCharacterWarps({{0, 0}, {0, 0}, {80, 0}, {80, 0}});
+  Draw();
+  EXPECT_GT(Inked(split, 170, 200 - split, 50), 10);
+  EXPECT_GT(Inked(0, 100, split - 1, 40), level / 4);
+  EXPECT_EQ(Inked(split + 1, 100, 199 - split, 40), 0);
+
+  // Turned a quarter about the middle of its baseline, a character stands on its side, reaching below it.
+  const int baseline = 100 + static_cast<int>(boxes[0].baseline);
+  const int below = Inked(0, baseline - 12, 200, 10);
+  label.SetCharacterWarps({{0, 90}, {0, 90}, {0, 90}, {0, 90}});
+  Draw();
+  EXPECT_GT(Inked(0, baseline - 12, 200, 10), below + 10);
+
+  label.SetText("AB CD");
+  EXPECT_TRUE(label.CharacterWarps().empty()) << "a new string is laid out straight";
+}
+
+TEST_F(TextRenderTest, APersianLabelHasABoxForEachLetterInsideItsWords) {
+  ASSERT_TRUE(renderer->HasFont());
+  auto& label = MakeLabel("Persian", "سطح تمام", 0, 100, 200, 40);
+  label.rightToLeft = true;
+  Draw();
+  const std::vector<gui::CharacterBox> boxes = label.CharacterBoxes();
+  ASSERT_EQ(boxes.size(), 7u);
+  // Within a word, reading order runs right to left; the first word read is the right one.
+  EXPECT_GT(boxes[0].left, boxes[1].left);
+  EXPECT_GT(boxes[0].left, boxes[3].right);
+  for (const gui::CharacterBox& box : boxes) EXPECT_LE(box.left, box.right);
+}
+
 TEST_F(RenderTest, AScreenshotIsAPngOfTheLastFrame) {
   MakeImage("Red", 0, 0, 100, 300, {1, 0, 0, 1});
   Draw();

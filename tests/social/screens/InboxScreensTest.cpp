@@ -150,6 +150,26 @@ TEST_F(InboxScreensTest, WithoutDonatedLivesTheInboxSaysSo) {
   EXPECT_TRUE(inbox->emptyText->ActiveSelf());
 }
 
+// The tab lists the record as it stands each time it is shown: gifts that came while another tab was shown
+// appear, and the rows are never doubled.
+TEST_F(InboxScreensTest, TheInboxTabListsTheTeamRecordAsItStandsEachTimeItIsShown) {
+  VisitIdleMap();
+  SignInAndFetch();
+  StoreDonatedLives({DonatedLifeRecordData{2, {Donator{"1"}}}});
+  InboxStateController* inbox = OpenInbox();
+  ASSERT_NE(inbox, nullptr);
+  EXPECT_EQ(Rows(*inbox).size(), 1u);
+  auto* tabs = harness.Engine().FindObjectOfType<meta::TaskListTabsController>(true);
+  ASSERT_NE(tabs, nullptr);
+  tabs->OnTabButtonClicked(meta::TaskListTab::Main);
+  harness.RunFrames(2);
+  StoreDonatedLives({DonatedLifeRecordData{2, {Donator{"1"}}}, DonatedLifeRecordData{3, {Donator{"2"}}}});
+  tabs->OnTabButtonClicked(meta::TaskListTab::Inbox);
+  harness.RunFrames(2);
+  EXPECT_EQ(Rows(*inbox).size(), 2u);
+  EXPECT_FALSE(inbox->emptyText->ActiveSelf());
+}
+
 TEST_F(InboxScreensTest, TheInboxButtonCountsUnreadLettersUpToNine) {
   for (const auto& [letters, shown] : {std::pair{0, "0"}, std::pair{9, "9"}, std::pair{10, "9+"}, std::pair{42, "9+"}})
     EXPECT_EQ(meta::InboxButtonController::CountText(letters), shown) << letters;

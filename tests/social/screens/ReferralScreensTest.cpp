@@ -8,6 +8,7 @@
 #include "app/services/IShareSheet.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "social/FriendReferralManager.h"
@@ -17,10 +18,17 @@
 #include "server/ServerData.h"
 #include "social/FriendManager.h"
 #include "platform/gui/InputField.h"
+#include "platform/gui/TouchScreenKeyboard.h"
 #include "social/screens/AddFriendCodeController.h"
 #include "social/screens/ClanFriendsStateController.h"
 #include "social/screens/ReferralEnterCodePopupController.h"
 #include "social/screens/FriendDetailsController.h"
+#include "social/screens/FriendInvitationDetailsController.h"
+#include "social/ChatMessageManager.h"
+#include "social/DirectChatMessageContent.h"
+#include "platform/backend/EmbeddedBackend.h"
+#include "platform/backend/EmbeddedClient.h"
+#include "platform/backend/ISocket.h"
 #include "social/screens/ReferralController.h"
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralRewardHintController.h"
@@ -284,6 +292,102 @@ TEST_F(ReferralScreensTest, TheCodeFieldRefusesABlankCodeAndLocksOnceACodeIsUsed
   EXPECT_EQ(field.codeInputField->GetText(), "roya");
   EXPECT_FALSE(field.inputFieldPlaceHolder->gameObject().ActiveSelf());
   EXPECT_EQ(field.buttonText->GetText(), "This code has already been used.") << "codeUsedBeforeText";
+  EXPECT_EQ(field.addFriendBtn->gameObject().GetComponent<gui::Image>()->sprite, "button_grey") << "a locked row is grey";
+}
+
+TEST_F(ReferralScreensTest, TouchingACodeFieldOpensTheKeyboardWhoseTextFillsTheField) {
+  VisitIdleMap();
+  Referral().SetIsCodeUsed(false);
+  ClanFriendsStateController& tab = ShowFriendsPage(*scene, harness);
+  gui::InputField& field = *tab.addFriendCodeController->codeInputField;
+  struct Case {
+    const char* what;
+    std::string typed;
+    bool done;
+    std::string shown;
+  };
+  for (const Case& c : {Case{"a code", "roya", true, "roya"},
+                        Case{"a blank entry keeps the field", "   ", true, "roya"},
+                        Case{"a canceled keyboard keeps the field", "zed", false, "roya"},
+                        Case{"a code over the field's limit is cut", std::string(40, 'k'), true, std::string(32, 'k')}}) {
+    field.DeactivateInputField();
+    harness.RunFrames(1);
+    field.OnPointerClick(engine::PointerEventData{});
+    harness.RunFrames(1);
+    ASSERT_TRUE(gui::TouchScreenKeyboard::Visible()) << c.what;
+    gui::TouchScreenKeyboard::SetText(c.typed);
+    if (c.done) gui::TouchScreenKeyboard::Done();
+    else gui::TouchScreenKeyboard::Cancel();
+    harness.RunFrames(1);
+    EXPECT_EQ(field.GetText(), c.shown) << c.what;
+  }
+  EXPECT_FALSE(tab.addFriendCodeController->inputFieldPlaceHolder->gameObject().ActiveSelf());
+
+  field.DeactivateInputField();
+  Referral().SetIsCodeUsed(true);
+  harness.RunFrames(1);
+  field.OnPointerClick(engine::PointerEventData{});
+  harness.RunFrames(1);
+  EXPECT_FALSE(gui::TouchScreenKeyboard::Visible()) << "a locked field opens no keyboard";
+}
+
+// A friend's team invitation as the backend holds it: written by the friend into their direct channel,
+// read by the player's friend list and channels, shown as a row with the friend's display name from the
+// backend, and rejected through the same channel.
+TEST_F(ReferralScreensTest, AFriendsRealInvitationShowsWithTheirNameAndARejectionAnswersInTheirChannel) {
+  VisitIdleMap();
+  auto& data = App<server::ServerData>();
+  ASSERT_TRUE(data.Session.has_value());
+  auto* embeddedClient = dynamic_cast<backend::EmbeddedClient*>(data.Client.get());
+  ASSERT_NE(embeddedClient, nullptr) << "the game's own backend";
+  backend::EmbeddedBackend& embedded = embeddedClient->Backend();
+  const backend::Session bob = embedded.AuthenticateCustom("Guest-invitation-bob-0001", "bob", true);
+  // The game keeps a player's display name in the account's metadata.
+  embedded.SetUserMetadata(bob.UserId, R"({"displayName":"Bob <b>the Baker</b>","level":40})", std::nullopt);
+  embedded.AddFriends(bob.AuthToken, {data.Session->UserId}, {});
+  embedded.AddFriends(data.Session->AuthToken, {bob.UserId}, {});
+
+  // Bob's game writes the invitation into the direct channel with the player.
+  backend::EmbeddedClient bobClient(embedded);
+  std::unique_ptr<backend::ISocket> socket = bobClient.NewSocket();
+  auto wait = [&](auto task) {
+    EXPECT_TRUE(harness.RunUntil([&] { return task.IsCompleted(); }, 600));
+    return task.Result();
+  };
+  wait(socket->ConnectAsync(bob, true, 5));
+  const backend::Channel channel =
+      wait(socket->JoinChatAsync(data.Session->UserId, backend::ChannelType::DirectMessage, true, false));
+  wait(socket->WriteChatMessageAsync(channel.Id, DirectChatMessageContent{DirectMessageType::GroupInvitation, "Bob's Bakers"}.ToJson()));
+
+  auto& friends = App<FriendManager>();
+  auto refresh = friends.UpdateFriendListFromServer(false);
+  ASSERT_TRUE(harness.RunUntil([&] { return refresh.IsCompleted(); }, 600));
+  bool read = false;
+  friends.OpenChannelWithAllAcceptedFriendsAndCacheInvitationsList([&] { read = true; });
+  ASSERT_TRUE(harness.RunUntil([&] { return read; }, 600));
+  ASSERT_EQ(friends.GetInvitationsSentForMe().size(), 1u);
+
+  ClanFriendsStateController& tab = ShowFriendsPage(*scene, harness);
+  harness.RunFrames(30);
+  std::vector<FriendInvitationDetailsController*> rows;
+  for (engine::Transform* child : tab.friendListParent->transform().Children())
+    if (auto* row = child->gameObject().GetComponent<FriendInvitationDetailsController>()) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->invitationText->GetText(), "Bob <b>the Baker</b> invites you to their team");
+  EXPECT_FALSE(rows[0]->invitationText->ReadsMarkup()) << "a friend's name is shown as plain text";
+
+  const engine::Ref<FriendInvitationDetailsController> row(rows[0]);
+  harness.RunFor(0.6);
+  rows[0]->rejectBtn->onClick.Invoke();
+  ASSERT_TRUE(harness.RunUntil([&] { return !row.IsAlive(); }, 600)) << "a rejection removes the row";
+  auto& chat = App<ChatMessageManager>();
+  auto list = chat.GetDirectChannelMessagesWithUser(bob.UserId, ChatMessageManager::ChannelReadLimit);
+  ASSERT_TRUE(harness.RunUntil([&] { return list.IsCompleted(); }, 600));
+  int rejections = 0;
+  for (const auto& pair : chat.GetApiChannelMessageAndDeserializedContents(list.Result()))
+    if (pair.deserializedContent.type == DirectMessageType::RejectInvitation) ++rejections;
+  EXPECT_EQ(rejections, 1) << "bob's channel holds the player's answer";
+  wait(socket->CloseAsync());
 }
 
 }  // namespace

@@ -204,15 +204,25 @@ TEST_F(ChatTest, LeavingClearsTheChannelAndWithNoneJoinedOnlyLogs) {
   EXPECT_FALSE(a->Current().TeamChat);
 }
 
-TEST_F(ChatTest, OnlineMembersAreThePresencesMarkedOnline) {
+TEST_F(ChatTest, OnlineMembersAreThePlayerAndThePresencesNotMarkedAway) {
   TwoMembers();
   auto& online = a->Get<IOnlineUsersInChatNetwork>();
   EXPECT_EQ(Wait(online.GetOnlineUsersCount()), 0) << "no channel";
   backend::Channel channel;
-  channel.Presences = {{"u1", "", "x", false, "online"}, {"u2", "", "y", false, "away"}, {"u3", "", "z", false, "online"}};
+  channel.Self = {"me", "s0", "me", false, ""};
+  channel.Presences = {{"u1", "", "x", false, "online"}, {"u2", "", "y", false, "away"}, {"u3", "", "z", false, ""},
+                       {"u3", "s2", "z", false, ""}, {"me", "s3", "me", false, ""}};
   a->Current().TeamChat = channel;
-  EXPECT_EQ(Wait(online.GetOnlineUsersCount()), 2);
+  EXPECT_EQ(Wait(online.GetOnlineUsersCount()), 3) << "me, u1 and u3 (on two devices), not u2";
   EXPECT_EQ(Wait(FakeOnlineUsersInChatNetwork().GetOnlineUsersCount()), 5);
+}
+
+TEST_F(ChatTest, TheOnlineCountOfAJoinedChannelHoldsThePlayerAndTheOtherMembersIn) {
+  TwoMembers();
+  ASSERT_TRUE(Join(*b));
+  EXPECT_EQ(Wait(b->Get<IOnlineUsersInChatNetwork>().GetOnlineUsersCount()), 1) << "alone in the channel";
+  ASSERT_TRUE(Join(*a));
+  EXPECT_EQ(Wait(a->Get<IOnlineUsersInChatNetwork>().GetOnlineUsersCount()), 2) << "joined after the other member";
 }
 
 }  // namespace

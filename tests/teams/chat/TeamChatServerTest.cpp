@@ -77,6 +77,20 @@ TEST_F(TeamChatServerTest, WhatAClientMayNotWriteIsRefusedAndStoredNowhere) {
   EXPECT_EQ(Stored().size(), 3u);
 }
 
+TEST_F(TeamChatServerTest, APostedGiftIsRememberedWithTheServersDataAcrossARestart) {
+  ASSERT_TRUE(Write(*a, GiftOf(MessageType::SeasonPassReward, "ann", 1900000000)));
+  // A restart: the chat's functions start again with nothing in memory, over the same stored data.
+  server::TeamChatServerFunctions::Install(*backend);
+  EXPECT_FALSE(Write(*a, GiftOf(MessageType::SeasonPassReward, "ann", 1900000000))) << "the same gift again";
+  EXPECT_TRUE(Write(*a, GiftOf(MessageType::SeasonPassReward, "ann", 1910000000))) << "the next pass event's gift";
+  EXPECT_TRUE(Write(*b, GiftOf(MessageType::SeasonPassReward, "bob", 1900000000))) << "another member's gift";
+  EXPECT_EQ(Stored().size(), 3u);
+  const auto mine = Wait(run->client->ReadStorageObjectsAsync(
+      a->session, {backend::StorageObjectId{server::TeamChatServerFunctions::PostedGiftsCollection,
+                                            a->session.UserId + ".6.1900000000", "", ""}}));
+  EXPECT_TRUE(mine.empty()) << "clients cannot read the server's memory of gifts";
+}
+
 TEST_F(TeamChatServerTest, AMemberWritesAtMostFiveTimesInTenSeconds) {
   for (int i = 0; i < server::TeamChatServerFunctions::MaxWrites; ++i)
     EXPECT_TRUE(Write(*a, Typed("m" + std::to_string(i))));

@@ -134,10 +134,32 @@ TEST_F(TeamPanelManagerTest, AMemberSeesThePostJoinPagesAndEachOpeningsTabsAreUs
 TEST_F(TeamPanelManagerTest, ATabWithoutATabButtonShowsItsPageWithNoButtonPressed) {
   SetLevel(40);
   OpenPanelAsMember(MakeTeam("t1", "Oak"));
+  // A panel whose template has no button for the friends page.
+  auto& buttons = Panel()->tabButtonControllers;
+  std::erase_if(buttons, [](const TabButtonController* button) { return button->teamTab == TeamTab::Friends; });
   Panel()->SetActivePostJoinPanel(true, TeamTab::Friends);
   EXPECT_EQ(Shown(), &typeid(FriendsTeamTabState));
   for (TabButtonController* button : Panel()->tabButtonControllers)
     EXPECT_TRUE(button->button->Enabled()) << "no button is pressed (a pressed one is switched off)";
+}
+
+TEST_F(TeamPanelManagerTest, TheFriendsTabButtonOpensTheFriendsPageInAndOutOfATeam) {
+  SetLevel(40);
+  for (const bool member : {true, false}) {
+    if (member) OpenPanelAsMember(MakeTeam("t1", "Oak"));
+    else OpenPanelWithoutTeam();
+    TabButtonController* friends = nullptr;
+    for (TabButtonController* button : Panel()->tabButtonControllers)
+      if (button->teamTab == TeamTab::Friends) friends = button;
+    ASSERT_NE(friends, nullptr);
+    ASSERT_TRUE(friends->gameObject().ActiveInHierarchy()) << member;
+    Press(friends->button);
+    harness.RunFrames(3);
+    EXPECT_EQ(Shown(), &typeid(FriendsTeamTabState)) << member;
+    EXPECT_FALSE(friends->button->Enabled()) << "the friends button shows pressed: " << member;
+    Panel()->ClosePopup();
+    harness.RunFrames(60);
+  }
 }
 
 TEST_F(TeamPanelManagerTest, LeavingTheTeamWithThePanelOpenShowsTheDefaultPreJoinPageThenTellsTheTeamEvents) {

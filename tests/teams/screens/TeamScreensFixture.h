@@ -162,9 +162,11 @@ struct FakeSearcher final : ITeamSearcherNetwork {
 struct FakeRandom final : IRandomJoinTeamNetwork {
   int calls = 0;
   std::function<void(Team)> onSuccess;
-  async::Task<> GetRandomTeam(std::function<void(Team)> success, std::function<void()>) override {
+  std::function<void()> onFailure;
+  async::Task<> GetRandomTeam(std::function<void(Team)> success, std::function<void()> failure) override {
     ++calls;
     onSuccess = success;
+    onFailure = failure;
     co_return;
   }
 };

@@ -6,13 +6,17 @@
 #include <stdexcept>
 
 #include "TeamScreensFixture.h"
+#include "app/text/StringDatabase.h"
 #include "platform/gui/Text.h"
 #include "storage/TeamData.h"
 #include "teams/TeamsTournamentData.h"
 #include "teams/screens/ITeamsTournamentPopups.h"
 #include "teams/screens/TeamsTournamentActivationPopupController.h"
+#include "teams/screens/TeamDetailsPopUpController.h"
 #include "teams/screens/TeamsTournamentHUDButtonController.h"
+#include "teams/screens/TeamsTournamentJoinPopupController.h"
 #include "teams/screens/TeamsTournamentMainPopupController.h"
+#include "teams/screens/UserEntityController.h"
 #include "ui/kit/TimerController.h"
 
 namespace tilvane::teams {
@@ -155,6 +159,106 @@ TEST_F(TeamsTournamentScreensTest, TheActivationPopupTellsAPlayerWithoutATeamAnd
   EXPECT_FALSE(tournament->IsFetchOperationInProgress()) << "no refresh, no request";
 }
 
+// The join popup's random search: a random team, then its members, then the details over the map.
+class TeamsTournamentJoinPopupTest : public TeamsTournamentScreensTest {
+ protected:
+  TeamsTournamentJoinPopupController& OpenJoinPopup() {
+    auto* popup = Scene<TeamsTournamentJoinPopupController::Factory>().Create();
+    harness.RunFrames(40);
+    TakeMessages();
+    return *popup;
+  }
+  static Team Leafy() {
+    Team team = testing::MakeTeam("t7", "Leafy");
+    team.leader = User{.userId = "lead"};
+    return team;
+  }
+};
+
+TEST_F(TeamsTournamentJoinPopupTest, ARandomTeamsDetailsListItsMembersByLevelAndItsJoinOpensThePanel) {
+  TeamsTournamentJoinPopupController& popup = OpenJoinPopup();
+  Press(popup.randomSearchButton);
+  harness.RunFrames(2);
+  ASSERT_EQ(random.calls, 1);
+  random.onSuccess(Leafy());
+  harness.RunFrames(2);
+  ASSERT_EQ(members.teams, std::vector<std::string>{"t7"});
+  members.onSuccess(TeamMembersResponseDTO{std::vector<TeamMember>{
+      testing::Member("u1", "a", "Ana", 10), testing::Member("u2", "b", "Bo", 9), testing::Member("lead", "c", "Cy", 25), testing::Member("u4", "d", "Dee", 0)}});
+  harness.RunFrames(40);
+  std::vector<std::string> levels;
+  for (const UserEntityController* row : Live<UserEntityController>()) levels.push_back(row->Model().Level);
+  EXPECT_EQ(levels, (std::vector<std::string>{"25", "10", "9", "-"})) << "by the number, highest first, \"-\" last";
+  auto details = Live<TeamDetailsPopUpController>();
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0]->Model().AdminID, "lead");
+  EXPECT_EQ(details[0]->Model().MinLevel, "10");
+  EXPECT_FALSE(details[0]->Model().IsJoinButtonNotActive);
+  EXPECT_TRUE(Live<UserEntityController>()[0]->Model().IsAdmin);
+  EXPECT_TRUE(Live<TeamsTournamentJoinPopupController>().empty()) << "the join popup closes once the details are open";
+
+  Press(details[0]->joinButton);
+  harness.RunFrames(2);
+  ASSERT_EQ(join.sent, std::vector<std::string>{"t7"});
+  join.onSuccess(TeamDataResponse{Leafy()});
+  harness.RunFrames(40);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"groupJoined"});
+  EXPECT_TRUE(Live<TeamDetailsPopUpController>().empty());
+  EXPECT_EQ(popups.panels, 1) << "the team panel opens after the join";
+}
+
+TEST_F(TeamsTournamentJoinPopupTest, AMissingRandomTeamOrMemberListTellsThePlayerAndOpensNothing) {
+  for (const bool teamFails : {true, false}) {
+    members.teams.clear();
+    TeamsTournamentJoinPopupController& popup = OpenJoinPopup();
+    Press(popup.randomSearchButton);
+    harness.RunFrames(2);
+    if (teamFails) {
+      random.onFailure();
+    } else {
+      random.onSuccess(Leafy());
+      harness.RunFrames(2);
+      members.onFailure(GetTeamMembersErrorRespone::GeneralError);
+    }
+    harness.RunFrames(40);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"teamFetchMembersFailed"}) << teamFails;
+    EXPECT_EQ(members.teams.size(), teamFails ? 0u : 1u) << teamFails;
+    EXPECT_TRUE(Live<TeamDetailsPopUpController>().empty()) << teamFails;
+    EXPECT_FALSE(Live<TeamsTournamentJoinPopupController>().empty()) << "the join popup stays: " << teamFails;
+    popup.ClosePopup();
+    harness.RunFrames(60);
+  }
+}
+
+TEST_F(TeamsTournamentJoinPopupTest, ARefusedJoinClosesTheDetailsQuietlyAndAReportAsksFirst) {
+  TeamsTournamentJoinPopupController& popup = OpenJoinPopup();
+  Press(popup.randomSearchButton);
+  harness.RunFrames(2);
+  random.onSuccess(Leafy());
+  harness.RunFrames(2);
+  members.onSuccess(TeamMembersResponseDTO{});
+  harness.RunFrames(40);
+  auto details = Live<TeamDetailsPopUpController>();
+  ASSERT_EQ(details.size(), 1u);
+  Press(details[0]->reportButton);
+  harness.RunFrames(2);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"teamReportConfirmation"});
+  EXPECT_TRUE(report.reported.empty()) << "nothing is reported before the yes";
+  AnswerConfirmation(true);
+  ASSERT_EQ(report.reported, std::vector<std::string>{"t7"});
+  report.onFailure(ReportTeamErrorResponse::GeneralError);
+  harness.RunFrames(40);
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{"teamReportTeamFailed"});
+  ASSERT_FALSE(Live<TeamDetailsPopUpController>().empty()) << "a refused report keeps the details";
+  Press(details[0]->joinButton);
+  harness.RunFrames(2);
+  join.onFailure(JoinTeamErrorResponse::GeneralError);
+  harness.RunFrames(40);
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_TRUE(Live<TeamDetailsPopUpController>().empty());
+  EXPECT_EQ(popups.panels, 0);
+}
+
 // The HUD button on a fresh object of the scene, with the map's popup queue recorded.
 struct RecordingTournamentPopups final : ITeamsTournamentPopups {
   void ShowMainPopup() override { shown.push_back("main"); }
@@ -233,6 +337,26 @@ TEST_F(TeamsTournamentHUDButtonTest, TapsOpenTheStandingsTheRetryOrTheEntryPopup
     engine::Destroy(button.gameObject());
     harness.RunFrames(1);
   }
+}
+
+TEST_F(TeamsTournamentHUDButtonTest, AChangeOfLanguageWritesTheRankAgain) {
+  tournament->liveEventClientData.isActive = true;
+  Stored().SetHasEnteredTeamsTournament(true);
+  Data().TeamsAroundMyTeamRecords = {TeamRecord("Own", 4, 3, true)};
+  tournament->IsLeaderboardDataFetched = true;
+  auto& button = MakeButton();
+  ASSERT_EQ(button.rankText->GetText(), "4");
+  button.rankText->SetText("");
+  auto& strings = App<app::StringDatabase>();
+  const std::string before(strings.SelectedLocaleCode());
+  for (const app::Locale& locale : strings.AvailableLocales())
+    if (locale.code != before) {
+      strings.SelectLocale(locale.code);
+      break;
+    }
+  ASSERT_NE(strings.SelectedLocaleCode(), before) << "the game ships a second language";
+  EXPECT_EQ(button.rankText->GetText(), "4");
+  strings.SelectLocale(before);
 }
 
 }  // namespace

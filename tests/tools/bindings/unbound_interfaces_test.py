@@ -20,13 +20,10 @@ import tempfile
 
 # Interface -> why nothing binds it yet. Add an entry only with its reason.
 ALLOWED = {
-    "IFashionFifthTutorial": "the fashion scene binds no tutorial yet: its first part plays a task, and the scene has no tasks",
-    "IFashionGameTutorial": "the fashion scene binds no tutorial yet: its first part plays a task, and the scene has no tasks",
     "IIPLocationService": "no IP geolocation service yet; LocationHelper falls back to its headless one",
     "ILocaleCover": "the scene-loading screens do not offer the language change's cover yet",
     "INLMapItemEvent": "the NL event's side of its map items is not built yet",
     "IObjectVariationListener": "the fashion side game's listener of map-object variations is not built yet",
-    "ITeamsTournamentTutorial": "the map's tutorial manager answers whether the tournament's tutorial is due but cannot start it yet",
     "ITargetCounterLocator": "the level's heads-up display does not report its goal counters' positions yet",
 }
 

@@ -101,5 +101,31 @@ TEST_F(TimerControllerTest, RewritesTheDaysTextOnlyWhenTheCountChangesOrTheLangu
   EXPECT_EQ(timer->remainedDaysText->GetText(), "untouched");
 }
 
+// Some views give one label for the days and the clock: it must never go blank or hidden.
+TEST_F(TimerControllerTest, OneLabelForBothStaysShownAndCarriesTheTextThatApplies) {
+  timer->remainedDaysText = timer->remainedTimeText;
+  const struct {
+    std::chrono::seconds left;
+    std::string text;
+  } steps[] = {
+      {3 * 24h + 5s, "4 days"},
+      {3 * 24h + 4s, "4 days"},
+      {5h, "05:00:00"},
+      {2 * 24h, "3 days"},  // back to days after the clock: written again
+      {59s, "00:00:59"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.text);
+    timer->Setup(step.left);
+    EXPECT_TRUE(ClockShown());
+    EXPECT_EQ(timer->remainedTimeText->GetText(), step.text);
+  }
+  // A change of language keeps the clock the label shows.
+  ASSERT_TRUE(strings->SelectLocale("fa"));
+  EXPECT_EQ(timer->remainedTimeText->GetText(), "00:00:59");
+  timer->Setup(24h);
+  EXPECT_EQ(timer->remainedTimeText->GetText(), "2 روز");
+}
+
 }  // namespace
 }  // namespace tilvane::ui

@@ -9,6 +9,7 @@
 #include "meta/map/tasklist/TaskListTabsController.h"
 #include "meta/map/tasks/RedesignTabManager.h"
 #include "platform/di/Injector.h"
+#include "social/screens/InboxStateController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -164,6 +165,10 @@ void RedesignTabController::Start() {
   }
   if (emptyText != nullptr) emptyText->SetActive(_cards == 0);
   if (scrollRect != nullptr) scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, 1.0f});
+}
+
+void InboxTabController::OnEnable() {
+  if (inboxState != nullptr) inboxState->Setup();
 }
 
 }  // namespace tilvane::meta

@@ -1,6 +1,7 @@
 // The task list's redesign tab: an album of the cards the player has collected by finishing tasks. A regular
 // card shows a finished redesign and opens to a big picture; a fashion card advertises the fashion game with
-// its remaining time and opens the game. Main thread only.
+// its remaining time and opens the game. And its inbox tab, the lives the player's team mates gave. Main
+// thread only.
 #pragma once
 #include <string>
 
@@ -25,6 +26,9 @@ class Text;
 }  // namespace tilvane::gui
 namespace tilvane::live_events {
 class FashionGameManager;
+}
+namespace tilvane::social {
+class InboxStateController;
 }
 namespace tilvane::ui {
 class TimerController;
@@ -133,6 +137,17 @@ class RedesignTabController final : public engine::Component, public di::IInject
   RedesignCardController::Factory* _redesignCardFactory = nullptr;
   RedesignCardController::Factory* _redesignFashionCardFactory = nullptr;
   int _cards = 0;
+};
+
+// The inbox tab: each time it is shown, its inbox view lists the team mates' gifts of lives as the team record
+// now holds them (or its empty text) and the friends' hearts.
+class InboxTabController final : public engine::Component {
+ public:
+  // Set by the template.
+  social::InboxStateController* inboxState = nullptr;
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace tilvane::meta

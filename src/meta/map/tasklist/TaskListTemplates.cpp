@@ -4,6 +4,7 @@
 
 #include "meta/map/tasklist/NewsTabTemplates.h"
 #include "meta/map/tasklist/NotEnoughStarsController.h"
+#include "meta/map/tasklist/RedesignTab.h"
 #include "meta/map/tasklist/RedesignTabTemplates.h"
 #include "meta/map/tasklist/TaskListAdController.h"
 #include "meta/map/tasklist/TaskListController.h"
@@ -26,6 +27,7 @@
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "social/SocialViewPaths.h"
+#include "social/screens/InboxStateController.h"
 #include "ui/kit/ContentSizeFitterUpdater.h"
 #include "ui/kit/PopupUIController.h"
 
@@ -175,7 +177,9 @@ void TaskListTemplates::BuildTaskList(GameObject& root) {
   Place(inbox, {800, 1100}, {0, -150});
   // The friends feature registers its inbox page with the map's screens.
   if (engine::Resources::HasTemplate(social::SocialViewPaths::InboxState))
-    engine::Resources::Instantiate(social::SocialViewPaths::InboxState, &inbox.transform());
+    inbox.AddComponent<InboxTabController>().inboxState =
+        engine::Resources::Instantiate(social::SocialViewPaths::InboxState, &inbox.transform())
+            .GetComponent<social::InboxStateController>();
   else
     Label(inbox, "Empty", 36, {700, 100}, {}, Ink).SetText("Nothing here yet.");
   tabs.inboxTab = &inbox;

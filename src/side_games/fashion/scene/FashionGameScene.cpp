@@ -1,15 +1,19 @@
 #include "side_games/fashion/scene/FashionGameScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/config/BuildConfigs.h"
 #include "app/config/ConfigLoadError.h"
+#include "app/config/UIPrefabs.h"
 #include "app/services/IGameStateManager.h"
 #include "app/services/IStateEntity.h"
 #include "platform/core/Log.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
+#include "platform/di/EngineBindings.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
@@ -25,6 +29,32 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/json/JsonFields.h"
+#include "economy/screens/FashionOfferButtonController.h"
+#include "meta/flow/DialogSystem.h"
+#include "meta/flow/FashionTaskStepManager.h"
+#include "meta/flow/MetaSceneData.h"
+#include "meta/flow/MetaSceneTemplates.h"
+#include "meta/flow/ObjectVariationButtonController.h"
+#include "meta/flow/ObjectVariationsPopupController.h"
+#include "meta/flow/tutorials/DialogPanelController.h"
+#include "meta/flow/tutorials/DialogPanelTemplates.h"
+#include "meta/flow/tutorials/TutorialCanvasController.h"
+#include "meta/flow/tutorials/TutorialCanvasTemplates.h"
+#include "meta/map/camera/BlackScreenController.h"
+#include "meta/map/camera/CameraBoundary.h"
+#include "meta/map/camera/CameraController.h"
+#include "meta/map/camera/CameraMotionController.h"
+#include "meta/map/camera/CameraMoveController.h"
+#include "meta/map/camera/CameraZoomController.h"
+#include "meta/map/camera/NewDayController.h"
+#include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/tasklist/TaskListControllerParent.h"
+#include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/tasks/FashionTaskManager.h"
+#include "meta/map/tasks/MetaConfigInstallers.h"
+#include "meta/map/tasks/RedesignTabManager.h"
+#include "meta/map/tasks/TaskData.h"
+#include "meta/map/tasks/TaskModelManager.h"
 #include "side_games/fashion/FashionCashBarActions.h"
 #include "side_games/fashion/FashionGameStateManager.h"
 #include "side_games/fashion/FashionGeneralConfig.h"
@@ -33,7 +63,16 @@
 #include "side_games/fashion/FashionSceneData.h"
 #include "side_games/fashion/RoomFacade.h"
 #include "side_games/fashion/RoomMenuController.h"
+#include "side_games/fashion/FashionUIPrefabs.h"
+#include "side_games/fashion/scene/FashionGameInfoPopupController.h"
+#include "side_games/fashion/scene/FashionGameTutorial.h"
+#include "side_games/fashion/scene/InfoButtonController.h"
+#include "side_games/fashion/scene/FashionRoomLayouts.h"
+#include "side_games/fashion/scene/FashionSceneTemplates.h"
+#include "side_games/fashion/scene/FashionShopController.h"
+#include "side_games/fashion/scene/FashionShopOfferController.h"
 #include "side_games/fashion/scene/FashionStates.h"
+#include "side_games/fashion/scene/FashionTaskListController.h"
 #include "side_games/fashion/scene/RotateController.h"
 #include "ui/kit/CashBarController.h"
 #include "ui/kit/IFashionCashBarActions.h"
@@ -44,11 +83,17 @@ namespace {
 
 using engine::GameObject;
 
+// Above the popups (500), below the dialogs (600) and the tutorial overlay (700).
+constexpr int CashHudSortingOrder = 510;
+
 // The scene's services; they end after the scene's objects are gone (see Retired).
 struct FashionSceneServices {
   FashionSceneData sceneData;
   FashionGeneralConfig config;
+  FashionUIPrefabs prefabs;
   FashionRoomManager rooms;
+  // Injects the views built with the scene; runs before any state is entered.
+  std::function<void(di::DiContainer&)> injectViews;
   std::unique_ptr<di::Context> scene;
   ~FashionSceneServices() {
     if (scene) scene->Dispose();
@@ -98,10 +143,32 @@ class FashionConfigsInstaller final : public di::Installer {
  public:
   FashionConfigsInstaller(di::DiContainer& container, FashionSceneServices* services)
       : Installer(container), _services(services) {}
-  void InstallBindings() override { Container.Bind<FashionGeneralConfig>().FromInstance(_services->config); }
+  void InstallBindings() override {
+    Container.Bind<FashionUIPrefabs>().FromInstance(_services->prefabs);
+    Container.Bind<FashionGeneralConfig>().FromInstance(_services->config);
+    // The task models the fashion tasks are read from.
+    Container.Install<meta::TaskContainerInstaller>();
+  }
 
  private:
   FashionSceneServices* _services;
+};
+
+// The first thing the scene initialises: the views built with the scene get their services, so the first
+// state (and a tutorial it starts) finds the HUD and its buttons ready.
+class FashionSceneViews final : public di::IInitializable {
+ public:
+  void Inject(di::Injector& in) {
+    in(_services);
+    _container = &in.Container();
+  }
+  void Initialize() override {
+    if (_services->injectViews) _services->injectViews(*_container);
+  }
+
+ private:
+  FashionSceneServices* _services = nullptr;
+  di::DiContainer* _container = nullptr;
 };
 
 template <class TState>
@@ -109,23 +176,55 @@ void BindState(di::DiContainer& container, FashionState id) {
   container.Bind<app::IStateEntity>().WithId(id).To<TState>().AsSingle().template WhenInjectedInto<FashionGameStateManager>();
 }
 
+// The scene's camera and the controllers a task's steps move and zoom it with.
+struct FashionCamera {
+  meta::CameraController* controller = nullptr;
+  meta::CameraMotionController* motion = nullptr;
+  meta::CameraMoveController* move = nullptr;
+  meta::CameraZoomController* zoom = nullptr;
+};
+
 class FashionGameInstaller final : public di::Installer {
  public:
   FashionGameInstaller(di::DiContainer& container, FashionSceneServices* services, FashionHudController* hud,
-                       RotateController* rotate, RoomMenuController* menu)
-      : Installer(container), _services(services), _hud(hud), _rotate(rotate), _menu(menu) {}
+                       RotateController* rotate, RoomMenuController* menu, FashionCamera camera)
+      : Installer(container), _services(services), _hud(hud), _rotate(rotate), _menu(menu), _camera(camera) {}
+
+  void Inject(di::Injector& in) { in(_uiPrefabs).Optional(_buildConfigs); }
 
   void InstallBindings() override {
+    Container.Bind<FashionSceneServices>().FromInstance(*_services);
+    Container.BindInterfacesAndSelfTo<FashionSceneViews>().AsSingle();
     // 1. States.
     Container.BindInterfacesAndSelfTo<FashionGameStateManager>().AsSingle();
+    BindState<FashionTaskState>(Container, FashionState::Task);
+    BindState<FashionTaskListState>(Container, FashionState::TaskList);
     BindState<FashionDefaultState>(Container, FashionState::Default);
+    BindState<FashionObjectVariationState>(Container, FashionState::ObjectVariation);
     BindState<FashionShopState>(Container, FashionState::Shop);
     BindState<FashionOfferState>(Container, FashionState::Offer);
     // 2. Managers.
+    Container.BindInterfacesAndSelfTo<meta::MapObjectsManager>().AsSingle();
+    Container.BindInterfacesAndSelfTo<meta::FashionTaskManager, meta::TaskManager>().AsSingle();
+    Container.BindInterfacesAndSelfTo<meta::TaskModelManager>().AsSingle();
+    Container.BindInterfacesAndSelfTo<meta::FashionTaskStepManager, meta::TaskStepManager>().AsSingle();
     Container.Bind<FashionRoomManager>().FromInstance(_services->rooms);
+    Container.BindInterfacesAndSelfTo<meta::RedesignTabManager>().AsSingle();
+    // 3. UI factories.
+    InstallFactories();
     // 4. Data.
     Container.Bind<FashionSceneData>().FromInstance(_services->sceneData);
-    // The views found in the scene.
+    Container.BindInterfacesAndSelfTo<meta::TaskData>().AsSingle();
+    Container.BindInterfacesAndSelfTo<meta::MetaSceneData>().AsSingle();
+    // 5. Systems.
+    Container.BindInterfacesAndSelfTo<meta::DialogSystem>().AsSingle();
+    // 6. Tutorial.
+    Container.BindInterfacesAndSelfTo<FashionGameTutorial, IFashionGameTutorial, IFashionFifthTutorial>().AsSingle();
+    // 7. The controllers found in the scene.
+    Container.Bind<meta::CameraController>().FromInstance(*_camera.controller);
+    Container.Bind<meta::CameraMotionController>().FromInstance(*_camera.motion);
+    Container.Bind<meta::CameraMoveController>().FromInstance(*_camera.move).WhenInjectedInto<meta::CameraMotionController>();
+    Container.Bind<meta::CameraZoomController>().FromInstance(*_camera.zoom).WhenInjectedInto<meta::CameraMotionController>();
     Container.Bind<FashionHudController>().FromInstance(*_hud);
     Container.Bind<RotateController>().FromInstance(*_rotate);
     Container.Bind<RoomMenuController>().FromInstance(*_menu);
@@ -133,10 +232,42 @@ class FashionGameInstaller final : public di::Installer {
   }
 
  private:
+  void InstallFactories() {
+    const FashionUIPrefabs& fashion = _services->prefabs;
+    const app::UIPrefabs& p = *_uiPrefabs;
+    FashionSceneTemplates::Register(fashion, p.fashionShop, p.fashionShopCard);
+    meta::RegisterMetaSceneTemplates(p);
+    meta::RegisterDialogPanelTemplates(p.domesticDialogPanel, p.foreignDialogPanel);
+    meta::flow::tutorials::RegisterTutorialCanvasTemplate(p.tutorialCanvas);
+    // The list's body takes the fashion card in the fashion game and the other card elsewhere; here both
+    // are the fashion card.
+    for (const char* id : {meta::TaskListControllerParent::FashionEntityId, meta::TaskListEntityController::MetaId})
+      Container.BindFactory<meta::TaskListEntityController::Factory>().WithId(id).FromComponentInNewTemplate(
+          fashion.fashionTaskListEntity);
+    Container.BindFactory<FashionTaskListFactory>().FromComponentInNewTemplate<FashionTaskListController>(
+        fashion.fashionTaskListPopup);
+    Container.BindFactory<FashionGameInfoPopupController::Factory>().FromComponentInNewTemplate(fashion.fashionInfoPopup);
+    Container.BindFactory<FashionShopFactory>().FromComponentInNewTemplate<FashionShopController>(p.fashionShop);
+    Container.BindFactory<FashionShopOfferFactory>().FromComponentInNewTemplate(p.fashionShopCard);
+    Container.BindFactory<meta::BlackScreenController::Factory>().FromComponentInNewTemplate(p.blackScreen);
+    Container.BindFactory<meta::NewDayController::Factory>().FromComponentInNewTemplate(p.newDay);
+    const bool isForeign = _buildConfigs != nullptr && _buildConfigs->isForeign;
+    Container.BindFactory<meta::DialogPanelController::Factory>().FromComponentInNewTemplate(
+        isForeign ? p.foreignDialogPanel : p.domesticDialogPanel);
+    Container.BindFactory<meta::ObjectVariationsPopupController::Factory>().FromComponentInNewTemplate(p.objectVariations);
+    Container.BindFactory<meta::ObjectVariationButtonController::Factory>().FromComponentInNewTemplate(
+        p.objectVariationButton);
+    Container.BindFactory<meta::flow::tutorials::TutorialCanvasController::Factory>().FromComponentInNewTemplate(
+        p.tutorialCanvas);
+  }
+
   FashionSceneServices* _services;
   FashionHudController* _hud;
   RotateController* _rotate;
   RoomMenuController* _menu;
+  FashionCamera _camera;
+  const app::UIPrefabs* _uiPrefabs = nullptr;
+  const app::BuildConfigs* _buildConfigs = nullptr;
 };
 
 gui::Button& HudButton(GameObject& parent, const char* name, const char* label, engine::Vector2 at) {
@@ -146,15 +277,32 @@ gui::Button& HudButton(GameObject& parent, const char* name, const char* label, 
   return button;
 }
 
-RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const char* colour) {
+// A room as its layout draws it: the wall, the floor, the furniture and the room's name.
+RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const FashionRoomLayouts& layouts) {
   using namespace gui::widgets;
+  constexpr engine::Vector2 RoomSize{1400, 2600};  // past the edges of the tallest screens
+  const FashionRoomLayout* layout = nullptr;
+  for (const FashionRoomLayout& candidate : layouts.rooms)
+    if (candidate.roomType == type) layout = &candidate;
+  static const FashionRoomLayout plain;
+  const FashionRoomLayout& look = layout != nullptr ? *layout : plain;
   GameObject& room = Child(parent, name);
-  Place(room, {1400, 2600});  // past the edges of the tallest screens
-  Picture(room, "", engine::Color::FromHex(colour), false);
+  Place(room, RoomSize);
+  Picture(room, "", engine::Color::FromHex(look.wallColor.c_str()), false);
   RoomFacade& facade = room.AddComponent<RoomFacade>();
   facade.roomType = type;
   facade.roomController = &room.AddComponent<RoomController>();
-  Label(room, "Title", 64, {900, 120}, {0, 600}, engine::Color::White()).SetText(name);
+  GameObject& floor = Child(room, "Floor");
+  const float bottom = -RoomSize.y / 2.0f;
+  const float top = std::max(look.floorTop, bottom);
+  Place(floor, {RoomSize.x, top - bottom}, {0, (top + bottom) / 2.0f});
+  Picture(floor, "", engine::Color::FromHex(look.floorColor.c_str()), false);
+  for (const FashionRoomProp& prop : look.props) {
+    GameObject& item = Child(room, prop.name.empty() ? "Prop" : prop.name.c_str());
+    Place(item, prop.size, prop.position);
+    Picture(item, prop.sprite, engine::Color::White(), false);
+  }
+  Label(room, "Title", 64, {900, 120}, {0, 600}, engine::Color::White()).SetText(look.title.empty() ? name : look.title);
   return facade;
 }
 
@@ -182,6 +330,24 @@ FashionGeneralConfig FashionGameScene::LoadGeneralConfig() {
   return config;
 }
 
+FashionRoomLayouts FashionGameScene::LoadRoomLayouts() {
+  FashionRoomLayouts layouts;
+  const auto text = engine::Resources::LoadText(RoomLayoutsPath);
+  if (!text) return layouts;
+  json::FieldReader<app::ConfigLoadError> reader(RoomLayoutsPath);
+  reader.ReadRoot(reader.Parse(*text), layouts);
+  return layouts;
+}
+
+FashionUIPrefabs FashionGameScene::LoadUIPrefabs() {
+  FashionUIPrefabs prefabs;
+  const auto text = engine::Resources::LoadText(UIPrefabsPath);
+  if (!text) return prefabs;
+  json::FieldReader<app::ConfigLoadError> reader(UIPrefabsPath);
+  reader.ReadRoot(reader.Parse(*text), prefabs);
+  return prefabs;
+}
+
 void FashionGameScene::EndRetired() { Retired().clear(); }
 
 di::Context* FashionGameScene::RunningContext() {
@@ -196,6 +362,7 @@ void FashionGameScene::Build(di::Context& application) {
   auto services = std::make_unique<FashionSceneServices>();
   FashionSceneServices& s = *services;
   s.config = LoadGeneralConfig();
+  s.prefabs = LoadUIPrefabs();
 
   engine::Engine::ActivationBatch batch(engine);
   auto& cameraObject = GameObject::Create("Main Camera");
@@ -203,6 +370,13 @@ void FashionGameScene::Build(di::Context& application) {
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.transform().SetPosition({0.0f, 0.0f, -10.0f});
   camera.backgroundColor = engine::Color::FromHex("#3A2B45");
+  cameraObject.AddComponent<meta::CameraBoundary>();
+  FashionCamera cameraControllers;
+  cameraControllers.move = &cameraObject.AddComponent<meta::CameraMoveController>();
+  cameraControllers.zoom = &cameraObject.AddComponent<meta::CameraZoomController>();
+  cameraControllers.motion = &cameraObject.AddComponent<meta::CameraMotionController>();
+  cameraControllers.controller = &cameraObject.AddComponent<meta::CameraController>();
+  cameraControllers.controller->cam = &camera;
   GameObject& eventSystem = GameObject::Create("EventSystem");
   eventSystem.AddComponent<gui::EventSystem>();
   auto& sceneObject = GameObject::Create("SceneContext");
@@ -211,10 +385,11 @@ void FashionGameScene::Build(di::Context& application) {
   // The rooms behind everything, then the character in the middle of the room.
   GameObject& roomsRoot = GameObject::Create("Rooms");
   ScreenRoot(roomsRoot, 0);
-  std::vector<RoomFacade*> facades = {&BuildRoom(roomsRoot, RoomType::Home, "HomeRoom", "#7A5C8E"),
-                                      &BuildRoom(roomsRoot, RoomType::MakeUp, "MakeUpRoom", "#8E5C6E"),
-                                      &BuildRoom(roomsRoot, RoomType::Dress, "DressRoom", "#5C6E8E"),
-                                      &BuildRoom(roomsRoot, RoomType::Living, "LivingRoom", "#5C8E7A")};
+  const FashionRoomLayouts layouts = LoadRoomLayouts();
+  std::vector<RoomFacade*> facades = {&BuildRoom(roomsRoot, RoomType::Home, "HomeRoom", layouts),
+                                      &BuildRoom(roomsRoot, RoomType::MakeUp, "MakeUpRoom", layouts),
+                                      &BuildRoom(roomsRoot, RoomType::Dress, "DressRoom", layouts),
+                                      &BuildRoom(roomsRoot, RoomType::Living, "LivingRoom", layouts)};
   GameObject& character = GameObject::Create(RotateController::RotatableObjectName);
   character.AddComponent<engine::BoxCollider2D>().size = {3.0f, 6.0f};
   auto& rotate = character.AddComponent<RotateController>();
@@ -223,20 +398,38 @@ void FashionGameScene::Build(di::Context& application) {
   rotate.rotationThreshold = 20.0f;
   rotate.rotateBackAnimation.Duration = 0.3f;
   GameObject& figure = Child(roomsRoot, "Character");
-  Place(figure, {360, 900}, {0, -120});
-  Picture(figure, "", engine::Color::FromHex("#F2D6C9"), false);
+  Place(figure, layouts.characterSize, layouts.characterPosition);
+  Picture(figure, layouts.characterSprite, engine::Color::White(), false);
 
   GameObject& hud = GameObject::Create("FashionHud");
   ScreenRoot(hud, 10);
   auto& hudController = hud.AddComponent<FashionHudController>();
   auto& back = hud.AddComponent<BackToMainWorldButtonController>();
   back.button = &HudButton(hud, "BackButton", "Map", {-400, 820});
-  GameObject& cashObject = Child(hud, "CashBar");
+  gui::Button& taskListButton = HudButton(hud, "TaskListButton", "Tasks", {-400, 690});
+  gui::Button& infoPress = HudButton(hud, "InfoButton", "?", {-400, 560});
+  auto& info = infoPress.gameObject().AddComponent<InfoButtonController>();
+  info.infoButton = &infoPress;
+  // The cash stays in view above the popups: a tap on it over the task list opens the shop.
+  GameObject& cashHud = GameObject::Create("FashionCashHud");
+  ScreenRoot(cashHud, CashHudSortingOrder);
+  GameObject& cashObject = Child(cashHud, "CashBar");
   Place(cashObject, {300, 110}, {360, 820});
   Picture(cashObject, "button_green", engine::Color::White(), true);
   auto& cashBar = cashObject.AddComponent<ui::CashBarController>();
-  cashBar.coinText = &Label(cashObject, "Amount", 48, {300, 110}, {}, engine::Color::White());
+  GameObject& cashIcon = Child(cashObject, "Icon");
+  Place(cashIcon, {80, 80}, {-100, 0});
+  Picture(cashIcon, "sprites/cashIcon");
+  cashBar.coinText = &Label(cashObject, "Amount", 48, {200, 110}, {40, 0}, engine::Color::White());
   cashBar.button = &cashObject.AddComponent<gui::Button>();
+  // The double offer's button, shown while the offer runs.
+  GameObject& offerObject = Child(hud, "FashionOfferButton");
+  Place(offerObject, {180, 180}, {400, 660});
+  Picture(offerObject, "button_orange", engine::Color::White(), true);
+  auto& offerButton = offerObject.AddComponent<economy::FashionOfferButtonController>();
+  offerButton.button = &offerObject.AddComponent<gui::Button>();
+  Label(offerObject, "Label", 34, {170, 170}, {}, engine::Color::White()).SetText("Offer");
+  hudController.fashionOfferButtonController = &offerButton;
   GameObject& menuObject = Child(hud, "RoomMenu");
   Place(menuObject, {1000, 140}, {0, -840});
   auto& menu = menuObject.AddComponent<RoomMenuController>();
@@ -244,25 +437,43 @@ void FashionGameScene::Build(di::Context& application) {
   menu.makeUpIconButton = &RoomIcon(menuObject, "RoomMakeUpIcon", "Make-up", {-120, 0});
   menu.dressIconButton = &RoomIcon(menuObject, "RoomDressIcon", "Dress", {120, 0});
   menu.livingIconButton = &RoomIcon(menuObject, "RoomLivingIcon", "Living", {360, 0});
-  hudController.leftSideObjects = {back.button->gameObject().GetComponent<gui::RectTransform>()};
-  hudController.rightSideObjects = {cashObject.GetComponent<gui::RectTransform>()};
+  hudController.leftSideObjects = {back.button->gameObject().GetComponent<gui::RectTransform>(),
+                                   taskListButton.gameObject().GetComponent<gui::RectTransform>(),
+                                   infoPress.gameObject().GetComponent<gui::RectTransform>()};
+  hudController.rightSideObjects = {offerObject.GetComponent<gui::RectTransform>()};
   hudController.leftSideOffset = 400.0f;
   hudController.rightSideOffset = 400.0f;
 
-  const engine::Ref<GameObject> made[] = {&cameraObject, &eventSystem, &sceneObject, &roomsRoot, &character, &hud};
+  const engine::Ref<GameObject> made[] = {&cameraObject, &eventSystem, &sceneObject, &roomsRoot, &character, &hud, &cashHud};
   try {
     s.rooms.Setup(facades, s.config, nullptr);
     s.rooms.Initialize();
+    s.injectViews = [&, taskList = &taskListButton](di::DiContainer& container) {
+      container.Inject(hudController);
+      container.Inject(rotate);
+      container.Inject(menu);
+      container.Inject(back);
+      container.Inject(cashBar);
+      container.Inject(offerButton);
+      container.Inject(info);
+      container.Inject(*cameraControllers.move);
+      container.Inject(*cameraControllers.zoom);
+      container.Inject(*cameraControllers.motion);
+      container.Inject(*cameraControllers.controller);
+      auto& states = container.Resolve<FashionGameStateManager>();
+      taskList->onClick.Add([&states] { states.ChangeState(FashionState::TaskList); });
+      offerButton.SetOnClick([&states] { states.ChangeState(FashionState::Offer); });
+      auto& tutorial = container.Resolve<FashionGameTutorial>();
+      tutorial.taskListButton = taskList;
+      tutorial.cashBarButton = cashBar.button;
+      tutorial.backButton = back.button;
+      container.Resolve<meta::FashionTaskStepManager>().fashionSceneCameraZoomSpeed = s.config.fashionSceneCameraZoomSpeed;
+    };
     services->scene = std::make_unique<di::Context>(&application);
     services->scene->AddInstaller<FashionConfigsInstaller>(&s);
-    services->scene->AddInstaller<FashionGameInstaller>(&s, &hudController, &rotate, &menu);
+    services->scene->AddInstaller<FashionGameInstaller>(&s, &hudController, &rotate, &menu, cameraControllers);
     services->scene->Start();
-    di::DiContainer& container = services->scene->Container();
-    container.Inject(hudController);
-    container.Inject(rotate);
-    container.Inject(menu);
-    container.Inject(back);
-    container.Inject(cashBar);
+    s.injectViews = nullptr;
     owner.services = std::move(services);
   } catch (...) {
     for (const engine::Ref<GameObject>& object : made)

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "app/config/LocalizationEntry.h"
 #include "app/services/LogHelper.h"
+#include "app/text/LocalizationHelper.h"
+#include "app/text/LocalizedStringTable.h"
 #include "meta/flow/ObjectVariationButtonController.h"
 #include "meta/flow/ObjectVariationsPopupController.h"
 #include "meta/map/tasks/TaskData.h"
@@ -43,6 +46,7 @@ FashionGameTutorial::~FashionGameTutorial() {
 void FashionGameTutorial::Inject(di::Injector& in) {
   in(_prefs)(_sceneData);
   in.Optional(_canvasFactory).Optional(_taskManager).Optional(_generalConfig).Optional(_taskData).Optional(_hud);
+  in.Optional(_localizationHelper).OptionalWithId("Tutorials", _tutorialsTable);
 }
 
 bool FashionGameTutorial::HasCondition() {
@@ -104,7 +108,14 @@ void FashionGameTutorial::Highlight(gui::Button& target, bool circular) {
 }
 
 void FashionGameTutorial::Text(const std::string& key, engine::Vector2 position) {
-  _canvas->ShowTextPanel(key, position, app::CharacterType::Morvessa, key);
+  std::string shown = key;
+  if (_localizationHelper != nullptr && _tutorialsTable != nullptr) {
+    app::TableEntryReference entry;
+    entry.key = key;
+    const std::string text = _localizationHelper->GetText(entry, *_tutorialsTable);
+    if (text != app::LocalizationHelper::TextNotFound) shown = text;
+  }
+  _canvas->ShowTextPanel(shown, position, app::CharacterType::Morvessa, key);
 }
 
 void FashionGameTutorial::ListenOnce(gui::Button& button, std::function<void()> then) {

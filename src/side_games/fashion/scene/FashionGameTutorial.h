@@ -19,6 +19,10 @@
 #include "side_games/fashion/FashionRoomManager.h"
 #include "side_games/fashion/scene/IFashionGameTutorial.h"
 
+namespace tilvane::app {
+class LocalizationHelper;
+struct LocalizedStringTable;
+}  // namespace tilvane::app
 namespace tilvane::gui {
 class Button;
 }
@@ -89,6 +93,8 @@ class FashionGameTutorial final : public IFashionGameTutorial, public IFashionFi
   FashionSceneData* _sceneData = nullptr;
   meta::TaskData* _taskData = nullptr;
   FashionHudController* _hud = nullptr;
+  app::LocalizationHelper* _localizationHelper = nullptr;
+  const app::LocalizedStringTable* _tutorialsTable = nullptr;
   const TutorialConfig* _config = nullptr;
   engine::Ref<Canvas_> _canvas;
   std::vector<tween::Tween> _waits;

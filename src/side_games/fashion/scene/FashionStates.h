@@ -7,6 +7,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/FashionOfferPopupController.h"
+#include "ui/kit/PopupController.h"
 
 namespace tilvane::app {
 class CoreMetaData;
@@ -33,7 +34,7 @@ class RotateController;
 
 // Makes the fashion task list popup and the fashion shop popup; the scene installer binds both.
 class FashionTaskListFactory : public di::PlaceholderFactory<IFashionTaskList*> {};
-class FashionShopFactory : public di::PlaceholderFactory<void*> {};
+class FashionShopFactory : public di::PlaceholderFactory<ui::PopupController*> {};
 
 class FashionTaskState final : public app::IStateEntity, public di::IInjectable {
  public:

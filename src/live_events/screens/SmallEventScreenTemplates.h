@@ -1,0 +1,11 @@
+// The small events' map views built in code and registered under their own paths (left as they are when a
+// template is already registered there): the super ball's HUD button.
+#pragma once
+
+namespace tilvane::live_events {
+
+inline constexpr const char* SuperBallButtonPath = "UI/SuperBallButton";
+
+void RegisterSmallEventScreenTemplates();
+
+}  // namespace tilvane::live_events

@@ -1,0 +1,26 @@
+// The map scene's side of the prize in box's button (live_events::IPrizeInBoxMapFlow): the game popup through
+// the popup queue. Scene-wide; main thread only.
+#pragma once
+#include "live_events/screens/IPrizeInBoxMapFlow.h"
+#include "platform/di/Interfaces.h"
+
+namespace tilvane::di {
+class Injector;
+}
+
+namespace tilvane::meta {
+
+class PopupManager;
+
+class PrizeInBoxMapFlow final : public live_events::IPrizeInBoxMapFlow {
+ public:
+  using Interfaces = di::Interfaces<live_events::IPrizeInBoxMapFlow>;
+  void Inject(di::Injector& in);
+
+  void ShowPrizeInBoxPopup() override;
+
+ private:
+  PopupManager* _popupManager = nullptr;
+};
+
+}  // namespace tilvane::meta
