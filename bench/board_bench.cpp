@@ -434,8 +434,9 @@ BENCHMARK(BM_TwentyMoveLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 namespace {
 
 // Match detection and the frame-end clear of its records on a 9x9 board full of beads: with no three
-// anywhere (arg 0), and with a row of three in every row (arg 1). The board is marked changed before each
-// detection, so that every one is a whole detection; the unchanged board's is timed apart.
+// anywhere (arg 0), and with a row of three in every row (arg 1). A corner is marked changed before each
+// detection, so that none is skipped: the first pass reads the corner again, and the detection walks the
+// corner's chunks and those that made a pattern. The unchanged board's is timed apart.
 void BM_MatchDetection(benchmark::State& state) {
   testing::Harness harness;
   const bool withMatches = state.range(0) != 0;
