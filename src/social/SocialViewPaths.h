@@ -10,7 +10,6 @@ struct SocialViewPaths {
   static constexpr const char* FriendInvitationRow = "UI/Social/FriendInvitationRow";
   static constexpr const char* FriendDetails = "UI/Social/FriendDetails";
   static constexpr const char* InboxState = "UI/Social/InboxState";
-  static constexpr const char* LifeDonatedRecord = "UI/Social/LifeDonatedRecord";
   static constexpr const char* ReceiveLifeFromFriendRow = "UI/Social/ReceiveLifeFromFriendRow";
   static constexpr const char* ReferralRewardEntity = "UI/Social/ReferralRewardEntity";
   static constexpr const char* ReferralSharePopup = "UI/Social/ReferralSharePopup";

@@ -85,7 +85,6 @@
 #include "social/screens/AddFriendPopup.h"
 #include "social/screens/FriendDetailsController.h"
 #include "social/screens/FriendInvitationDetailsController.h"
-#include "social/screens/LifeDonatedRecordController.h"
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralSharePopupController.h"
@@ -616,7 +615,6 @@ void MetaSceneInstaller::InstallSocialScreens(const app::UIPrefabs& p) {
   Container.BindFactory<so::AddFriendPopup::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::AddFriendPopup);
   Container.BindFactory<so::FriendInvitationDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendInvitationRow);
   Container.BindFactory<so::FriendDetailsController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::FriendDetails);
-  Container.BindFactory<so::LifeDonatedRecordController::Factory>().FromComponentInNewTemplate(so::SocialViewPaths::LifeDonatedRecord);
   Container.BindFactory<so::ReceiveLifeFromFriendRowController::Factory>().FromComponentInNewTemplate(
       so::SocialViewPaths::ReceiveLifeFromFriendRow);
   Container.BindFactory<so::SendOrReceiveLiveFriendPresenter::Factory>().FromComponentInNewTemplate(

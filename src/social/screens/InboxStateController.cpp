@@ -32,8 +32,8 @@ void InboxStateController::Setup() {
   if (HasDonatedLives() && _recordFactory != nullptr && helpedResourcesParent != nullptr) {
     const engine::Ref<InboxStateController> self(this);
     for (const teams::DonatedLifeRecordData& record : _teamStorageManager->GetTeamGeneralServerData().donatedLives) {
-      LifeDonatedRecordController* row = _recordFactory->Create(
-          [self](const teams::DonatedLifeRecordData& accepted, LifeDonatedRecordController::OnAccepted onSuccess) {
+      teams::LifeDonatedRecordController* row = _recordFactory->Create(
+          [self](const teams::DonatedLifeRecordData& accepted, teams::LifeDonatedRecordController::Completion onSuccess) {
             if (InboxStateController* me = self.Get()) me->OnAcceptButtonClicked(accepted, std::move(onSuccess));
           },
           record);
@@ -69,7 +69,7 @@ void InboxStateController::CheckEmptyTextShow() {
 }
 
 void InboxStateController::OnAcceptButtonClicked(const teams::DonatedLifeRecordData& record,
-                                                 LifeDonatedRecordController::OnAccepted onSuccess) {
+                                                 teams::LifeDonatedRecordController::Completion onSuccess) {
   if (_lifeManager == nullptr || _teamStorageManager == nullptr) return;
   const int max = _lifeManager->GetMaximumLife();
   const int current = _lifeManager->GetCurrentLives();

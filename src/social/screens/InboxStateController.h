@@ -7,8 +7,8 @@
 #pragma once
 #include "platform/di/IInjectable.h"
 #include "platform/engine/Component.h"
-#include "social/screens/LifeDonatedRecordController.h"
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
+#include "teams/screens/LifeDonatedRecordController.h"
 
 namespace tilvane::economy {
 class LifeManager;
@@ -38,7 +38,7 @@ class InboxStateController final : public engine::Component, public di::IInjecta
   void Inject(di::Injector& in) override;
   void Setup();
   void CheckEmptyTextShow();
-  void OnAcceptButtonClicked(const teams::DonatedLifeRecordData& record, LifeDonatedRecordController::OnAccepted onSuccess);
+  void OnAcceptButtonClicked(const teams::DonatedLifeRecordData& record, teams::LifeDonatedRecordController::Completion onSuccess);
 
  private:
   void ShowFriendHearts();
@@ -48,7 +48,7 @@ class InboxStateController final : public engine::Component, public di::IInjecta
   economy::LifeManager* _lifeManager = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   ui::UIMessageManager* _uiMessageManager = nullptr;
-  LifeDonatedRecordController::Factory* _recordFactory = nullptr;
+  teams::LifeDonatedRecordController::Factory* _recordFactory = nullptr;
   FriendHeartExchangeManager* _heartExchangeManager = nullptr;
   ReceiveLifeFromFriendRowController::Factory* _heartRowFactory = nullptr;
 };

@@ -28,7 +28,6 @@
 #include "social/screens/FriendDetailsController.h"
 #include "social/screens/FriendInvitationDetailsController.h"
 #include "social/screens/InboxStateController.h"
-#include "social/screens/LifeDonatedRecordController.h"
 #include "social/screens/LivesPopupSendAndReceiveSection.h"
 #include "social/screens/NewProfileAvatarUnlockedPopupController.h"
 #include "social/screens/ReceiveLifeFromFriendRowController.h"
@@ -205,21 +204,6 @@ void InboxState(GameObject& root) {
   inbox.emptyText = &Hidden(empty);
   Text(root, "HeartsTitle", 40, {760, 70}, {0, -40}, "inbox.heartsTitle", "Hearts from friends");
   inbox.friendHeartsParent = &List(root, "FriendHearts", {780, 460}, {0, -310}, 12);
-}
-
-void LifeDonatedRecord(GameObject& root) {
-  Place(root, {760, 120});
-  Picture(root, "panel_light");
-  auto& row = root.AddComponent<LifeDonatedRecordController>();
-  GameObject& heart = Child(root, "Heart");
-  Place(heart, {90, 90}, {-320, 0});
-  Picture(heart, "sprites/normalLife");
-  row.countText = &Label(root, "Count", 40, {120, 90}, {-210, 0});
-  Text(root, "From", 32, {260, 90}, {-20, 0}, "inbox.fromTeam", "from team mates", Muted);
-  // How many gave: kept for the row's own use, not shown beside the team's line.
-  row.donatorsText = &Label(root, "Donators", 30, {60, 60}, {120, 0});
-  Hidden(row.donatorsText->gameObject());
-  row.acceptButton = &Captioned(root, "AcceptButton", "button_green", {200, 90}, {260, 0}, "inbox.accept", "Accept");
 }
 
 void ReceiveLifeRow(GameObject& root) {
@@ -435,7 +419,6 @@ void RegisterSocialScreenTemplates(const app::UIPrefabs& prefabs) {
   Register(SocialViewPaths::FriendInvitationRow, FriendInvitationRow, "FriendInvitationRow");
   Register(SocialViewPaths::FriendDetails, FriendDetails, "FriendDetails");
   Register(SocialViewPaths::InboxState, InboxState, "InboxState");
-  Register(SocialViewPaths::LifeDonatedRecord, LifeDonatedRecord, "LifeDonatedRecord");
   Register(SocialViewPaths::ReceiveLifeFromFriendRow, ReceiveLifeRow, "ReceiveLifeFromFriendRow");
   Register(SocialViewPaths::ReferralRewardEntity, ReferralRewardEntity, "ReferralRewardEntity");
   Register(SocialViewPaths::ReferralSharePopup, SharePopup, "ReferralSharePopup");

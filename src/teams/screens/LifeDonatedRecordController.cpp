@@ -13,6 +13,7 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "social/ProfileAvatarManager.h"
 #include "teams/screens/TeamWidgets.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/UIEventManager.h"
 
 namespace tilvane::teams {
@@ -32,13 +33,17 @@ void BuildRecord(GameObject& root) {
   Place(heart, {80, 80}, {-360, 0});
   Picture(heart, "icon_heart", Color{0.95f, 0.25f, 0.3f, 1});
   row.helpedCount = &Label(heart, "Count", 32, {80, 80}, {}, Color::White());
-  Label(root, "Title", 28, {400, 40}, {-90, 40}).SetText("Your team sent you lives");
+  gui::Text& title = Label(root, "Title", 28, {400, 40}, {-90, 40});
+  title.SetText("Lives from your team");
+  ui::LocalizedLabel::Attach(title, "inbox.livesTitle");
   for (int i = 0; i < ShownHelpers; ++i) {
     GameObject& avatar = Child(root, "Helper");
     Place(avatar, {60, 60}, {-250.0f + 70.0f * static_cast<float>(i), -20});
     row.helperAvatars.push_back(&Picture(avatar, "circle", Color{0.85f, 0.8f, 0.75f, 1}));
   }
   row.acceptBtn = &teamwidgets::CaptionButton(root, "AcceptButton", "button_green", "Accept", {200, 84}, {300, 0}, 32);
+  if (auto* caption = row.acceptBtn->gameObject().GetComponentInChildren<gui::Text>(true))
+    ui::LocalizedLabel::Attach(*caption, "inbox.accept");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/gui/Text.h"
 #include "server/ServerData.h"
 #include "social/screens/InboxStateController.h"
-#include "social/screens/LifeDonatedRecordController.h"
+#include "teams/screens/LifeDonatedRecordController.h"
 #include "teams/state/TeamStorageManager.h"
 #include "ui/kit/UIEventManager.h"
 
@@ -66,11 +66,11 @@ class InboxScreensTest : public SocialScreensTest {
     return list->gameObject().GetComponentInChildren<InboxStateController>(false);
   }
 
-  std::vector<LifeDonatedRecordController*> Rows(InboxStateController& inbox) {
-    std::vector<LifeDonatedRecordController*> rows;
+  std::vector<teams::LifeDonatedRecordController*> Rows(InboxStateController& inbox) {
+    std::vector<teams::LifeDonatedRecordController*> rows;
     for (engine::Transform* child : inbox.helpedResourcesParent->transform().Children())
       if (!child->gameObject().IsDestroying())
-        if (auto* row = child->gameObject().GetComponent<LifeDonatedRecordController>()) rows.push_back(row);
+        if (auto* row = child->gameObject().GetComponent<teams::LifeDonatedRecordController>()) rows.push_back(row);
     return rows;
   }
 
@@ -108,14 +108,14 @@ TEST_F(InboxScreensTest, AcceptingTakesWhatIsMissingAndAFailedWriteLeavesTheReco
     InboxStateController* inbox = OpenInbox();
     ASSERT_NE(inbox, nullptr);
     ASSERT_EQ(Rows(*inbox).size(), 3u);
-    LifeDonatedRecordController* row = Rows(*inbox)[1];
+    teams::LifeDonatedRecordController* row = Rows(*inbox)[1];
     const int before = lives.GetCurrentLives();
     auto& server = App<server::ServerData>();
     if (c.writeFails) server.Session.reset();
     TakeMessages();
     const int errorsBefore = OpenErrorPopups();
     harness.RunFor(0.6);
-    row->acceptButton->onClick.Invoke();
+    row->acceptBtn->onClick.Invoke();
     harness.RunUntil([&] { return !App<ui::UIEventManager>().IsLoading(); }, 1200);
     harness.RunFrames(30);
     server.Session = session;
@@ -124,7 +124,7 @@ TEST_F(InboxScreensTest, AcceptingTakesWhatIsMissingAndAFailedWriteLeavesTheReco
     std::vector<int> after;
     for (const DonatedLifeRecordData& record : storage.GetTeamGeneralServerData().donatedLives) after.push_back(record.donatedCount);
     EXPECT_EQ(after, c.recordsAfter);
-    const std::vector<LifeDonatedRecordController*> rows = Rows(*inbox);
+    const std::vector<teams::LifeDonatedRecordController*> rows = Rows(*inbox);
     EXPECT_EQ(rows.size(), c.rowStays ? 3u : 2u);
     if (c.missing == 0) {
       EXPECT_EQ(TakeMessages(), std::vector<std::string>{"cantClaimHeartCuzOfFullLives"});
@@ -133,7 +133,7 @@ TEST_F(InboxScreensTest, AcceptingTakesWhatIsMissingAndAFailedWriteLeavesTheReco
       EXPECT_EQ(OpenErrorPopups(), errorsBefore + 1) << "failedToClaimHearts";
     }
     if (c.rowStays && !c.writeFails && c.missing > 0) {
-      EXPECT_EQ(rows[1]->countText->GetText(), "x1");
+      EXPECT_EQ(rows[1]->helpedCount->GetText(), "1");
     }
     harness.Engine().FindObjectOfType<meta::TaskListController>()->ClosePopup();
     harness.RunFrames(60);
