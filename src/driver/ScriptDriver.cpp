@@ -154,18 +154,18 @@ std::optional<std::string> ScriptDriver::Click(const Json& c) {
   if (!target) return "no object at \"" + path->get<std::string>() + "\"";
   if (!target->ActiveInHierarchy()) return "object \"" + path->get<std::string>() + "\" is not active";
   if (target->GetComponent<gui::RectTransform>()) {
-    // Widgets are pressed through the event system, so whatever lies on top of them gets the press.
+    // Widgets are pressed through the event system, so whatever lies on top of them gets the press. What lies
+    // on top is read before the press, which may take it away (a bubble that closes at any touch), so that a
+    // script can tell which popup or overlay took the press.
+    std::string under;
+    const auto centre = gui::ScreenCenterOf(*target);
+    gui::EventSystem* events = gui::EventSystem::Current();
+    const gui::RaycastResult hit = centre && events ? events->Raycast(*centre) : gui::RaycastResult{};
+    for (engine::Transform* t = hit.graphic ? &hit.graphic->transform() : nullptr; t != nullptr; t = t->Parent())
+      under = t->gameObject().Name() + (under.empty() ? "" : "/" + under);
     const gui::ClickResult result = gui::Click(*target);
     if (result == gui::ClickResult::Clicked) return std::nullopt;
-    std::string under;
-    if (result == gui::ClickResult::Blocked) {
-      // Says what lies on top, so a script can tell which popup or overlay took the press.
-      const auto centre = gui::ScreenCenterOf(*target);
-      gui::EventSystem* events = gui::EventSystem::Current();
-      const gui::RaycastResult hit = centre && events ? events->Raycast(*centre) : gui::RaycastResult{};
-      for (engine::Transform* t = hit.graphic ? &hit.graphic->transform() : nullptr; t != nullptr; t = t->Parent())
-        under = t->gameObject().Name() + (under.empty() ? "" : "/" + under);
-    }
+    if (result != gui::ClickResult::Blocked) under.clear();
     return "click on \"" + path->get<std::string>() + "\": " + gui::ToString(result) +
            (under.empty() ? "" : " by \"" + under + "\"");
   }

@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "driver/ScriptDriver.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PointerHandlers.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
 #include "support/Harness.h"
 
 namespace tilvane::driver {
@@ -55,6 +62,35 @@ TEST_F(ScriptDriverTest, NumbersOutsideTheirFieldsRangeAreRefusedAndTheScriptGoe
   EXPECT_TRUE(Answer(R"({"cmd":"frames","n":2147483647})").is_discarded()) << "the largest count is taken quietly";
   EXPECT_EQ(driver.PendingFrames(), 2147483647);
   EXPECT_TRUE(Answer(R"({"cmd":"pointer","phase":"down","x":10.5,"y":20,"id":2})").is_discarded());
+}
+
+// A cover that goes away at the first press anywhere on it, as a hint bubble or a tap-to-go-on overlay does.
+class VanishingCover final : public engine::Component, public engine::IPointerDownHandler {
+ public:
+  void OnPointerDown(const engine::PointerEventData&) override { gameObject().SetActive(false); }
+};
+
+TEST_F(ScriptDriverTest, ABlockedClickNamesWhatLayOnTopWhenItWasPressed) {
+  engine::GameObject::Create("EventSystem").AddComponent<gui::EventSystem>();
+  auto& canvas = engine::GameObject::Create("Hud").AddComponent<gui::Canvas>();
+  auto place = [&](const char* name) -> engine::GameObject& {
+    auto& go = engine::GameObject::Create(name, &canvas.transform());
+    auto& rect = go.AddComponent<gui::RectTransform>();
+    rect.sizeDelta = {200, 100};
+    go.AddComponent<gui::Image>();
+    return go;
+  };
+  int presses = 0;
+  place("Play").AddComponent<gui::Button>().onClick.Add([&] { ++presses; });
+  place("Cover").AddComponent<VanishingCover>();
+  harness.Frame();
+
+  const nlohmann::json blocked = Answer(R"({"cmd":"click","path":"Hud/Play"})");
+  EXPECT_EQ(blocked.value("error", std::string()), "click on \"Hud/Play\": blocked by \"Hud/Cover\"")
+      << "the cover took the press and went, so only a look before the press can name it";
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(Answer(R"({"cmd":"click","path":"Hud/Play"})").is_discarded()) << "with the cover gone the press lands";
+  EXPECT_EQ(presses, 1);
 }
 
 TEST_F(ScriptDriverTest, DeeplyNestedLinesAreRefusedWithoutParsing) {
