@@ -115,6 +115,15 @@ void TeamsTournamentTutorial::StartTutorial(engine::Transform& crownsContainer, 
       [this] { FinishTutorial(); });
 }
 
+void TeamsTournamentTutorial::EndUnfinished() {
+  if (Canvas() == nullptr) return;
+  _script.Stop();
+  PutBack(_lifted);
+  _changeTabAction = nullptr;
+  _openInfoPopup = nullptr;
+  EndEarly();
+}
+
 void TeamsTournamentTutorial::FinishTutorial() {
   _script.Stop();
   PutBack(_lifted);

@@ -48,6 +48,8 @@ class TeamsTournamentTutorial final : public MapTutorial {
                      engine::Transform& myTeams, engine::Transform& mainPopup, std::function<void()> openInfoPopup,
                      engine::Transform& infoButton);
   void FinishTutorial() override;
+  // Its popup closed before the end: the overlay goes and the done flag stays unset.
+  void EndUnfinished();
 
  private:
   void Lift(engine::Ref<engine::Transform>& lifted, engine::Transform* transform);

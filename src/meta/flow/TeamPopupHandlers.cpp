@@ -147,6 +147,9 @@ void TeamsTournamentTutorialStarter::StartTeamsTournamentTutorial(
   _tutorialManager->StartTeamsTournamentTutorial(firstRowCrowns, topTeamsTransforms, std::move(switchToPlayers),
                                                  myTeamsTransforms, mainPopup, std::move(openInfoPopup), infoPopupRect);
 }
+void TeamsTournamentTutorialStarter::EndTeamsTournamentTutorial() {
+  if (_tutorialManager) _tutorialManager->EndTeamsTournamentTutorial();
+}
 
 void TeamChestPopups::Inject(di::Injector& in) { in(_popupManager)(_metaSceneData).Optional(_metaGameStateManager); }
 void TeamChestPopups::ShowJoinTeamPopup() { _popupManager->ShowPopup<TeamChestJoinTeamPopupHandler>(); }

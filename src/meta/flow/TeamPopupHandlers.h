@@ -69,6 +69,7 @@ class TeamsTournamentTutorialStarter final : public teams::ITeamsTournamentTutor
                                     std::function<void()> switchToPlayers, engine::Transform& myTeamsTransforms,
                                     engine::Transform& mainPopup, std::function<void()> openInfoPopup,
                                     engine::Transform& infoPopupRect) override;
+  void EndTeamsTournamentTutorial() override;
 
  private:
   TutorialManager* _tutorialManager = nullptr;

@@ -190,6 +190,9 @@ void TutorialManager::StartReferralTutorial() { Start(*referralTutorial, "Referr
 void TutorialManager::EndReferralTutorial() {
   if (_running == referralTutorial) referralTutorial->EndUnfinished();
 }
+void TutorialManager::EndTeamsTournamentTutorial() {
+  if (_running == teamsTournamentTutorial) teamsTournamentTutorial->EndUnfinished();
+}
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }

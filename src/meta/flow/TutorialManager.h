@@ -143,6 +143,8 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartReferralTutorial();
   // The referral screen closed: its tutorial, when it still runs, ends without its flag.
   void EndReferralTutorial();
+  // Ends a running tournament tutorial unsaved: its popup closed before the end.
+  void EndTeamsTournamentTutorial();
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();

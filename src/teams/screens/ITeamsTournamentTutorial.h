@@ -17,6 +17,8 @@ class ITeamsTournamentTutorial {
                                             std::function<void()> switchToPlayers, engine::Transform& myTeamsTransforms,
                                             engine::Transform& mainPopup, std::function<void()> openInfoPopup,
                                             engine::Transform& infoPopupRect) = 0;
+  // Ends a running tournament tutorial unsaved, as when its popup closes before the end.
+  virtual void EndTeamsTournamentTutorial() = 0;
 };
 
 }  // namespace tilvane::teams

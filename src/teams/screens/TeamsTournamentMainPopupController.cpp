@@ -5,6 +5,7 @@
 
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
@@ -135,6 +136,7 @@ void TeamsTournamentMainPopupController::Start() {
 }
 
 void TeamsTournamentMainPopupController::OnDestroy() {
+  if (_tutorialStarted && _tutorial) _tutorial->EndTeamsTournamentTutorial();
   _alive.reset();
   _timer = {};
 }
@@ -343,9 +345,18 @@ void TeamsTournamentMainPopupController::StartTutorial() {
   if (!_tutorial || !_tutorial->HasTeamsTournamentTutorial() || _topTeamRows.empty()) return;
   TeamTeamsTournamentRecordController* first = _topTeamRows.front();
   if (!first->crownsView || !topTeamsTransforms || !myTeamsTransforms || !mainPopup || !infoPopupRect) return;
+  _tutorialStarted = true;
+  const engine::Ref<TeamsTournamentMainPopupController> self(this);
   _tutorial->StartTeamsTournamentTutorial(
-      first->crownsView->transform(), *topTeamsTransforms, [this] { ChangeTabs(TeamTournamentsTab::Players); },
-      *myTeamsTransforms, *mainPopup, [this] { OnInfoButtonClicked(); }, *infoPopupRect);
+      first->crownsView->transform(), *topTeamsTransforms,
+      [self] {
+        if (TeamsTournamentMainPopupController* popup = self.Get()) popup->ChangeTabs(TeamTournamentsTab::Players);
+      },
+      *myTeamsTransforms, *mainPopup,
+      [self] {
+        if (TeamsTournamentMainPopupController* popup = self.Get()) popup->OnInfoButtonClicked();
+      },
+      *infoPopupRect);
 }
 
 }  // namespace tilvane::teams

@@ -120,6 +120,7 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
   TeamsTournamentData* _data = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   ITeamsTournamentTutorial* _tutorial = nullptr;
+  bool _tutorialStarted = false;
   ITeamsTournamentRewardsCanvas* _rewardsCanvas = nullptr;
   TeamTeamsTournamentRecordController::Factory* _teamRows = nullptr;
   PlayerTeamsTournamentRecordController::Factory* _playerRowFactory = nullptr;

@@ -1243,6 +1243,44 @@ TEST_F(TutorialManagerTest, TheTeamsTournamentTutorialPutsEachLiftedGroupBackBef
   engine::Engine::Current().Destroy(popup);
 }
 
+// The tournament's popup closing while its tutorial runs (the player backs out of it) ends the tutorial unsaved:
+// the lifted teams go home, the overlay goes and the map is free, and the popup's actions are never called.
+TEST_F(TutorialManagerTest, AClosedTournamentPopupEndsItsTutorialUnsavedAndFreesTheMap) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  auto& team = *Prefs().TeamData;
+  team.SetIsTeamsTournamentTutorialDone(false);
+  auto& tutorial = Scene<teams::ITeamsTournamentTutorial>();
+  engine::GameObject& popup = engine::GameObject::Create("TournamentPopup");
+  popup.AddComponent<gui::RectTransform>().sizeDelta = {900, 1400};
+  const auto part = [&](const char* name) -> engine::GameObject& {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    object.AddComponent<gui::RectTransform>().sizeDelta = {200, 100};
+    object.transform().SetParent(&popup.transform(), false);
+    return object;
+  };
+  engine::GameObject& topTeams = part("TopTeams");
+  int calls = 0;
+  tutorial.StartTeamsTournamentTutorial(part("Crowns").transform(), topTeams.transform(), [&] { ++calls; },
+                                        part("MyTeam").transform(), popup.transform(), [&] { ++calls; },
+                                        part("InfoButton").transform());
+  ASSERT_EQ(Overlays().size(), 1u);
+  const engine::Ref<TutorialCanvasController> handle(*Overlays().front());
+  for (int tap = 0; tap < 2; ++tap) Overlays().front()->screenButton->onClick.Invoke();
+  EXPECT_NE(topTeams.transform().Parent(), &popup.transform()) << "the top teams are lifted at the third step";
+
+  tutorial.EndTeamsTournamentTutorial();
+  harness.RunFrames(1);
+  EXPECT_EQ(topTeams.transform().Parent(), &popup.transform());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_FALSE(team.IsTeamsTournamentTutorialDone());
+  EXPECT_TRUE(tutorial.HasTeamsTournamentTutorial()) << "due again next time";
+  EXPECT_EQ(calls, 0);
+  tutorial.EndTeamsTournamentTutorial();  // nothing runs: nothing happens
+  engine::Engine::Current().Destroy(popup);
+}
+
 // In the wardrobe's pre-activation phase the map points at the wardrobe button; its click moves the tutorial on
 // without the pre-activation message, and the last tap saves the flag and gives the button its action back.
 // Without the button the tutorial ends at once, unsaved. A second start while it runs does nothing.
