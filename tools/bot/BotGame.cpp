@@ -9,6 +9,7 @@
 #include "board/model/core/GameplayEventsData.h"
 #include "board/model/core/IInputCommandReceiver.h"
 #include "board/model/core/LevelData.h"
+#include "board/model/core/LevelEndingData.h"
 #include "board/model/core/SessionInputData.h"
 #include "board/model/core/SessionStabilityData.h"
 #include "board/model/core/SlotContainer.h"
@@ -228,6 +229,7 @@ BotGame::BotGame(std::int32_t level, std::uint64_t seed, std::optional<std::int3
   _levelData = &_scope->Session<board::LevelData>();
   _stability = &_scope->Session<board::SessionStabilityData>();
   _input = &_scope->Session<board::SessionInputData>();
+  _levelEnding = &_scope->Session<board::LevelEndingData>();
   _moves = _levelData->RemainingMoves();
   // A won level's bonus time spends the moves left: they are counted when the level stops, before it does.
   _levelStopped = _scope->Session<board::GameplayEventsData>().OnLevelFinished.Subscribe([this] {
@@ -242,6 +244,10 @@ bool BotGame::Ended() const {
   const board::GameState state = _scope->stateManager.CurrentState();
   return state == board::GameState::Win || state == board::GameState::Lose;
 }
+
+// A won level's result is settled once the level names it: what follows (the bonus time spending the moves left,
+// the board leaving) changes neither the result nor anything counted of the game, so it is not played.
+bool BotGame::Decided() const { return Ended() || _levelEnding->LevelResult == board::LevelResult::Win; }
 
 // Nothing falls or is held: a cell left empty under an obstacle that stops the refill does not keep the board
 // from resting.
@@ -308,7 +314,8 @@ std::string BotGame::Hash() const {
 
 GameResult BotGame::Result() const {
   GameResult result{_level, _seed};
-  result.won = _scope->stateManager.CurrentState() == board::GameState::Win;
+  result.won = _scope->stateManager.CurrentState() == board::GameState::Win ||
+               (!Ended() && _levelEnding->LevelResult == board::LevelResult::Win);
   result.movesLeft = _movesLeftAtStop.value_or(_levelData->RemainingMoves());
   result.movesUsed = _moves - result.movesLeft;
   for (const auto& tracker : _scope->Session<board::session::TargetData>().TargetTrackers)
@@ -319,14 +326,14 @@ GameResult BotGame::Result() const {
   result.moveSeconds = _moveSeconds;
   result.moveSteps = _moveSteps;
   result.swapsTaken = _swapsTaken;
-  if (result.stalled.empty() && !Ended()) result.stalled = "the level came to no result in its frames";
+  if (result.stalled.empty() && !Decided()) result.stalled = "the level came to no result in its frames";
   return result;
 }
 
 GameResult BotGame::Play(driver::GameRecord* record) {
   if (record) *record = driver::GameRecord{_level, _seed, {}};
   int idle = 0, restless = 0;
-  while (!Ended() && _engine.Frames() < kMaxFramesPerLevel) {
+  while (!Decided() && _engine.Frames() < kMaxFramesPerLevel) {
     const bool settled = Settled();
     const std::optional<Cells> move = settled && Calm() ? Choose() : std::nullopt;
     if (!move) {

@@ -22,6 +22,7 @@ namespace tilvane::board {
 class BoardOperationsValidator;
 class HintPatternFinder;
 class LevelData;
+class LevelEndingData;
 class SessionInputData;
 class SessionStabilityData;
 class SlotContainer;
@@ -109,6 +110,8 @@ class BotGame {
 
  private:
   bool Ended() const;
+  // Ended, or won with only the win's bonus time and the board's leaving still to play.
+  bool Decided() const;
   bool Settled() const;
   // Settled and Calm.
   bool Open() const;
@@ -131,6 +134,7 @@ class BotGame {
   const board::LevelData* _levelData = nullptr;
   const board::SessionStabilityData* _stability = nullptr;
   const board::SessionInputData* _input = nullptr;
+  const board::LevelEndingData* _levelEnding = nullptr;
   core::RandomGenerator _random;
   std::int32_t _moves = 0;
   std::string _stalled;

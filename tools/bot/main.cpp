@@ -5,7 +5,7 @@
 //   tilvane-bot --replay FILE
 //
 // One JSON line per game (level, seed, won, movesUsed, movesLeft, goalsLeft, steps, seconds of play at 60
-// frames a second), then a summary line: the games, wins, moves (the level's moves gone when it stopped) and
+// frames a second up to the level's result: a win's bonus time is not played), then a summary line: the games, wins, moves (the level's moves gone when it stopped) and
 // the bot's swaps the board took, the mean steps a move, and the run's throughput (moves a second of the
 // process's CPU time and of the wall clock, from the start of main) with where the time went (each game's
 // set-up and tear-down, its move choices, the board's steps, and the rest of the run); and the moves alone:
