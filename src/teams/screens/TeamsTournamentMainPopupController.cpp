@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -135,8 +136,16 @@ void TeamsTournamentMainPopupController::Start() {
       _rewardsCanvas);
 }
 
+// A tutorial still running when the popup starts closing ends unsaved, while the parts it lifted can still go
+// home to a whole popup.
+void TeamsTournamentMainPopupController::OnClose() { EndTutorial(); }
+
+void TeamsTournamentMainPopupController::EndTutorial() {
+  if (std::exchange(_tutorialStarted, false) && _tutorial) _tutorial->EndTeamsTournamentTutorial();
+}
+
 void TeamsTournamentMainPopupController::OnDestroy() {
-  if (_tutorialStarted && _tutorial) _tutorial->EndTeamsTournamentTutorial();
+  EndTutorial();
   _alive.reset();
   _timer = {};
 }

@@ -103,7 +103,7 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
   const std::vector<PlayerTeamsTournamentRecordController*>& PlayerRows() const { return _playerRows; }
 
   void OnEnterComplete() override {}
-  void OnClose() override {}
+  void OnClose() override;
   void OnCloseComplete() override {}
 
  protected:
@@ -114,6 +114,7 @@ class TeamsTournamentMainPopupController final : public ui::PopupController, pub
 
  private:
   void StartTutorial();
+  void EndTutorial();
   static void Sort(std::vector<Record*>& list);
 
   TeamsTournamentManager* _manager = nullptr;
