@@ -1,10 +1,11 @@
 // Three games of one team on one tilvane-server over loopback, with a team chest running on the server: the
-// team is founded and found, its members chat and help with lives, and what they win reaches the team's
-// chest and the team boards on the others' games.
+// team is founded and found, its members chat and help with lives, each takes part in the chest from the map's
+// button, and two of them win levels.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -73,7 +74,34 @@ void JoinTheOnlyTeam(TeamGame& game) {
   CloseMessage(game, joined);
 }
 
-TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndShareTheirWins) {
+// The chest's texts and any story dialog on screen, for a failure's message.
+std::string ChestTexts(const Json& state) {
+  Json texts = Json::array();
+  for (const Json& object : state["objects"])
+    if (object["path"].get<std::string>().find("TeamChest") != std::string::npos && object.contains("text"))
+      texts.push_back(object);
+  return texts.dump();
+}
+
+// Opens the team chest from the map's button as a player does (the team panel closed, a story task the map
+// starts on its own played through, the activation accepted): the state once `ready` holds, or null.
+Json OpenChest(TeamGame& game, const std::function<bool(const Json&)>& ready) {
+  if (HasPopup(game.State(), "TeamPanel")) game.Click("TeamPanel(Clone)/Panel/CloseButton", 10);
+  for (int tries = 0; tries < 6; ++tries) {
+    game.TapThroughDialogs();
+    const std::size_t before = game.errors.size();
+    game.Click("TeamChestHUDButton/Button", 120);
+    if (game.State().is_null() || game.errors.size() == before) break;
+    game.errors.resize(before);
+  }
+  const Json state = game.State(30);
+  for (const Json& popup : state["popups"])
+    if (popup["type"] == "TeamChestActivationPopupController")
+      game.Click("TeamChestActivationPopup(Clone)/Panel/MainButton", 10);
+  return game.When(ready);
+}
+
+TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChest) {
   TempDir serverData, assets, dataA, dataB, dataC;
   LinkAssetsWithTeamChest(assets.Path());
   ServerProcess server(serverData.Path(), assets.Path());
@@ -121,6 +149,17 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndShareTheirWins) 
                   return !rows.empty() && rows[0]["donors"] == "1/5";
                 }).is_null());
 
+  // Each member takes part in the chest from its button.
+  for (TeamGame* game : {&a, &b, &c}) {
+    ASSERT_FALSE(OpenChest(*game, [](const Json& s) { return HasPopup(s, "TeamChestMain"); }).is_null())
+        << Json(game->errors).dump() << ChestTexts(game->last) << game->last["popups"].dump();
+    game->Send({{"cmd", "key"}, {"key", "back"}});
+    game->State(60);
+  }
+
+  // B and C win their next levels in the chest's context.
+  ASSERT_TRUE(b.WinNextLevel()) << b.last["level"].dump() << Json(b.errors).dump();
+  ASSERT_TRUE(c.WinNextLevel()) << c.last["level"].dump() << Json(c.errors).dump();
   a.Quit();
   b.Quit();
   c.Quit();

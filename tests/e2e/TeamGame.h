@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
+#include "LevelPlayer.h"
 #include "ServerProcess.h"
 #include "support/TempDir.h"
 
@@ -94,6 +95,64 @@ class TeamGame {
   static Json Row(const Json& state, const char* key, const Json& value) {
     const auto rows = RowsWith(state, key, value);
     return rows.empty() ? Json() : rows[0];
+  }
+  // Enters the player's next level from the map, plays it out with moves to spare and goes back to the map:
+  // whether it was won.
+  bool WinNextLevel() {
+    Send({{"cmd", "key"}, {"key", "back"}});
+    State(60);
+    Send({{"cmd", "level"}});
+    Json state = When([](const Json& s) { return s["level"].is_object() && s["level"]["flowState"] == "Gameplay"; });
+    if (state.is_null()) return false;
+    Send({{"cmd", "moves"}, {"n", 999}});
+    state = State(60);
+    for (int step = 0; step < 400 && !state.is_null() && state["level"]["flowState"] == "Gameplay"; ++step) {
+      const auto move = ChooseMove(state["board"]);
+      if (!move) break;
+      Send({{"cmd", "swap"}, {"from", {move->first.first, move->first.second}},
+            {"to", {move->second.first, move->second.second}}});
+      state = State(240);
+    }
+    for (int step = 0; step < 80 && !state.is_null() && state["level"]["flowState"] == "Gameplay"; ++step)
+      state = State(60);
+    if (state.is_null() || state["level"]["flowState"] != "Win") return false;
+    state = When([](const Json& s) { return ActivePathEndingIn(s, "ContinueButton").has_value(); });
+    if (state.is_null()) return false;
+    // The win popup's button takes presses once its counts have run up.
+    const std::string button = *ActivePathEndingIn(state, "ContinueButton");
+    for (int tries = 0; tries < 40 && state["game"]["state"] != "Map"; ++tries) {
+      if (ActivePathEndingIn(state, "ContinueButton") == button) Click(button, 60);
+      state = State(60);
+      if (state.is_null()) return false;
+    }
+    state = TapThroughDialogs();
+    if (state.is_null()) return false;
+    std::erase_if(errors, [](const Json& e) { 
+      const std::string error = e["error"];
+      return error.ends_with("not interactable") || error.find("DialogPanel") != std::string::npos;
+    });
+    return state["game"]["state"] == "Map";
+  }
+  // Taps through the story lines the map shows (after a win, or when a popup over it closes): the state after.
+  Json TapThroughDialogs() {
+    Json state = State(60);
+    for (int taps = 0; taps < 60 && !state.is_null(); ++taps) {
+      const auto line = ActivePathEndingIn(state, "DialogPanel(Clone)/Overlay");
+      if (!line) break;
+      Send({{"cmd", "click"}, {"path", *line}});
+      state = State(20);
+    }
+    return state;
+  }
+  // The text of the active object whose path ends in `end` and holds `within`; null when none shows.
+  static Json TextOf(const Json& state, const std::string& within, const std::string& end) {
+    for (const Json& object : state["objects"]) {
+      const std::string path = object["path"];
+      if (object["active"] == true && path.find(within) != std::string::npos && path.size() >= end.size() &&
+          path.compare(path.size() - end.size(), end.size(), end) == 0 && object.contains("text"))
+        return object["text"];
+    }
+    return nullptr;
   }
   void Quit() {
     Send({{"cmd", "quit"}});
