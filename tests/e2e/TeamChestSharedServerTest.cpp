@@ -160,6 +160,7 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   // B and C win their next levels in the chest's context.
   ASSERT_TRUE(b.WinNextLevel()) << b.last["level"].dump() << Json(b.errors).dump();
   ASSERT_TRUE(c.WinNextLevel()) << c.last["level"].dump() << Json(c.errors).dump();
+  EXPECT_EQ(Json(b.errors).dump() + Json(c.errors).dump(), "[][]");
   a.Quit();
   b.Quit();
   c.Quit();

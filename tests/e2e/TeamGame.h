@@ -127,9 +127,9 @@ class TeamGame {
     }
     state = TapThroughDialogs();
     if (state.is_null()) return false;
-    std::erase_if(errors, [](const Json& e) { 
+    std::erase_if(errors, [&button](const Json& e) {
       const std::string error = e["error"];
-      return error.ends_with("not interactable") || error.find("DialogPanel") != std::string::npos;
+      return error.find(button) != std::string::npos || error.find("DialogPanel") != std::string::npos;
     });
     return state["game"]["state"] == "Map";
   }
