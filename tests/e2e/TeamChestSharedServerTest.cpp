@@ -1,6 +1,6 @@
 // Three games of one team on one tilvane-server over loopback, with a team chest running on the server: the
 // team is founded and found, its members chat and help with lives, each takes part in the chest from the map's
-// button, and two of them win levels.
+// button, and the levels two of them win add to the team's keys on the server.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -157,10 +157,12 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
     game->State(60);
   }
 
-  // B and C win their next levels in the chest's context.
+  // B and C win their next levels in the chest's context: a key each for the team.
   ASSERT_TRUE(b.WinNextLevel()) << b.last["level"].dump() << Json(b.errors).dump();
   ASSERT_TRUE(c.WinNextLevel()) << c.last["level"].dump() << Json(c.errors).dump();
   EXPECT_EQ(Json(b.errors).dump() + Json(c.errors).dump(), "[][]");
+  const std::string teamId = a.State()["team"]["id"];
+  const std::string userB = b.State()["server"]["userId"];
   a.Quit();
   b.Quit();
   c.Quit();
@@ -173,6 +175,13 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   const Json lives = Json::parse(record->Value)["donatedLives"];
   ASSERT_EQ(lives.size(), 1u) << record->Value;
   EXPECT_EQ(lives[0]["donatedCount"], 1);
+  // The two wins' keys reached the team's chest of the event on the server, one for each winner.
+  const auto chest = stored.ReadObjectAsServer("team_chest", teamId + "_1", "");
+  ASSERT_TRUE(chest.has_value()) << "the team's chest";
+  const Json keys = Json::parse(chest->Value);
+  EXPECT_EQ(keys["totalMedals"], 2) << chest->Value;
+  EXPECT_EQ(keys["users"][userB]["medals"], 1) << chest->Value;
+  EXPECT_EQ(keys["users"][userC]["medals"], 1) << chest->Value;
 }
 
 }  // namespace
