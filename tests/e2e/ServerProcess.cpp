@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,7 +21,7 @@ constexpr int kStartTimeoutMs = 10000;
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir) {
   char pattern[] = "/tmp/tilvane-server-err-XXXXXX";
   const int errFile = mkstemp(pattern);
   if (errFile < 0) throw std::runtime_error("mkstemp failed");
@@ -38,6 +39,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataDir) {
     dup2(fromServer[1], 1);
     dup2(errFile, 2);
     for (int fd : {fromServer[0], fromServer[1], errFile}) close(fd);
+    if (!assetsDir.empty()) setenv("TILVANE_ASSETS_DIR", assetsDir.c_str(), 1);
     std::vector<std::string> all{TILVANE_SERVER_BINARY, "--port", "0", "--data-dir", dataDir.string()};
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

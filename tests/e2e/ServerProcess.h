@@ -11,7 +11,8 @@ class ServerProcess {
  public:
   // Starts the server with its data in `dataDir` and waits until it listens; throws with the server's
   // errors when it does not within a few seconds.
-  explicit ServerProcess(const std::filesystem::path& dataDir);
+  // `assetsDir`, when given, stands for the game's assets (the seeded documents among them).
+  explicit ServerProcess(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir = {});
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

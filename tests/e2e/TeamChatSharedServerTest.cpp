@@ -3,104 +3,21 @@
 // helper and leaves a donated life in the requester's team record on the server.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 
-#include "GameProcess.h"
 #include "ServerProcess.h"
+#include "TeamGame.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "support/TempDir.h"
 
 namespace tilvane::testing {
 namespace {
 
-using Json = nlohmann::json;
-
-constexpr const char* kPanel = "TeamPanel(Clone)/Panel/";
-
-class TeamChatGame {
- public:
-  TeamChatGame(const TempDir& data, const ServerProcess& server)
-      : game({"--headless", "--seed", "1", "--data-dir", data.Path().string(), "--script", "-", "--server",
-              server.Url()}) {}
-
-  void Send(const Json& command) { game.Send(command.dump()); }
-  Json State(int frames = 6) {
-    Send({{"cmd", "frames"}, {"n", frames}});
-    Send({{"cmd", "state"}});
-    while (true) {
-      Json line = Json::parse(game.ReadLine(), nullptr, false);
-      if (line.is_discarded()) return nullptr;
-      if (!line.contains("error")) return line;
-      errors.push_back(line);
-    }
-  }
-  // Runs the game a few frames at a time (real time passes for the network) until `ready` holds of its state:
-  // that state, or null.
-  Json When(const std::function<bool(const Json&)>& ready) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Json state = State();
-      if (state.is_null()) return nullptr;
-      if (ready(state)) return state;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return nullptr;
-  }
-  void Click(const std::string& path, int framesBefore = 40) {
-    State(framesBefore);
-    Send({{"cmd", "click"}, {"path", path}});
-  }
-  // Signed in, past the map's splash, at a level that has teams, with the team panel open.
-  bool OpenTeamPanel() {
-    if (When([](const Json& s) { return s["server"].is_object() && !s["server"]["userId"].get<std::string>().empty(); })
-            .is_null())
-      return false;
-    Click("SecondarySplash(Clone)/Buttons/PlayButton", 300);
-    State(300);
-    Send({{"cmd", "luckyWheel"}, {"mainLevel", 60}});
-    State(60);
-    Send({{"cmd", "teamPanel"}, {"post", "Chat"}});
-    return !When([](const Json& s) { return s["team"].is_object() && s["team"]["shownTab"] == "Join"; }).is_null();
-  }
-  // The chat page, once its first page has been read.
-  Json ChatReady() {
-    return When([](const Json& s) {
-      return s["team"]["inTeam"] == true && s["team"]["shownTab"] == "Chat" && s["teamChat"]["open"] == true &&
-             s["teamChat"]["online"] != "";
-    });
-  }
-  void Write(const std::string& text) {
-    Click(std::string(kPanel) + "PostJoin/ChatPage/Page/WriteMessageButton", 10);
-    Send({{"cmd", "keyboard"}, {"text", text}});
-  }
-  static std::vector<Json> RowsWith(const Json& state, const char* key, const Json& value) {
-    std::vector<Json> rows;
-    for (const Json& row : state["teamChat"]["rows"])
-      if (row.contains(key) && row[key] == value) rows.push_back(row);
-    return rows;
-  }
-  // The first row whose `key` is `value`; null when there is none.
-  static Json Row(const Json& state, const char* key, const Json& value) {
-    const auto rows = RowsWith(state, key, value);
-    return rows.empty() ? Json() : rows[0];
-  }
-  void Quit() {
-    Send({{"cmd", "quit"}});
-    EXPECT_EQ(game.Finish().exitCode, 0);
-  }
-
-  GameSession game;
-  std::vector<Json> errors;
-};
-
 TEST(TeamChatSharedServerTest, TwoMembersChatAskForLivesAndHelpOverOneServer) {
   TempDir serverData, dataA, dataB;
   ServerProcess server(serverData.Path());
-  TeamChatGame a(dataA, server), b(dataB, server);
+  TeamGame a(dataA, server), b(dataB, server);
   ASSERT_TRUE(a.OpenTeamPanel() && b.OpenTeamPanel());
   const std::string userB = b.State()["server"]["userId"];
 
@@ -127,31 +44,31 @@ TEST(TeamChatSharedServerTest, TwoMembersChatAskForLivesAndHelpOverOneServer) {
           b.Click(button["path"]);
           break;
         }
-  ASSERT_FALSE(a.When([](const Json& s) { return !TeamChatGame::RowsWith(s, "kind", "Joined").empty(); }).is_null())
+  ASSERT_FALSE(a.When([](const Json& s) { return !TeamGame::RowsWith(s, "kind", "Joined").empty(); }).is_null())
       << "the server announces B's join";
 
   a.Write("hello");
-  const Json onB = b.When([](const Json& s) { return !TeamChatGame::RowsWith(s, "text", "hello").empty(); });
+  const Json onB = b.When([](const Json& s) { return !TeamGame::RowsWith(s, "text", "hello").empty(); });
   ASSERT_FALSE(onB.is_null()) << "A's message never reached B";
   b.Write("hi <i>A</i>");
-  const Json onA = a.When([](const Json& s) { return !TeamChatGame::RowsWith(s, "text", "hi <i>A</i>").empty(); });
+  const Json onA = a.When([](const Json& s) { return !TeamGame::RowsWith(s, "text", "hi <i>A</i>").empty(); });
   ASSERT_FALSE(onA.is_null()) << "B's message never reached A";
   const Json onBAgain =
-      b.When([](const Json& s) { return !TeamChatGame::RowsWith(s, "text", "hi <i>A</i>").empty(); });
+      b.When([](const Json& s) { return !TeamGame::RowsWith(s, "text", "hi <i>A</i>").empty(); });
   ASSERT_FALSE(onBAgain.is_null()) << "B's own message never came back to B";
-  EXPECT_EQ(TeamChatGame::RowsWith(onBAgain, "text", "hello").size(), 1u) << "shown once";
-  EXPECT_EQ(TeamChatGame::Row(onBAgain, "text", "hello")["self"], false);
-  EXPECT_EQ(TeamChatGame::RowsWith(onA, "text", "hi <i>A</i>").size(), 1u) << "shown once, as written";
-  EXPECT_EQ(TeamChatGame::Row(onA, "text", "hello")["self"], true) << "A's own relayed message";
-  EXPECT_EQ(TeamChatGame::Row(onBAgain, "text", "hi <i>A</i>")["self"], true);
+  EXPECT_EQ(TeamGame::RowsWith(onBAgain, "text", "hello").size(), 1u) << "shown once";
+  EXPECT_EQ(TeamGame::Row(onBAgain, "text", "hello")["self"], false);
+  EXPECT_EQ(TeamGame::RowsWith(onA, "text", "hi <i>A</i>").size(), 1u) << "shown once, as written";
+  EXPECT_EQ(TeamGame::Row(onA, "text", "hello")["self"], true) << "A's own relayed message";
+  EXPECT_EQ(TeamGame::Row(onBAgain, "text", "hi <i>A</i>")["self"], true);
 
   // B asks for lives; A helps.
   b.Click(std::string(kPanel) + "PostJoin/ChatPage/Page/SendLifeRequestButton");
   ASSERT_FALSE(b.When([](const Json& s) { return s["teamChat"]["waitingForLives"] == true; }).is_null());
   const Json request =
-      a.When([](const Json& s) { return !TeamChatGame::RowsWith(s, "kind", "LifeDonateRequest").empty(); });
+      a.When([](const Json& s) { return !TeamGame::RowsWith(s, "kind", "LifeDonateRequest").empty(); });
   ASSERT_FALSE(request.is_null()) << "B's request never reached A";
-  const std::string requestId = TeamChatGame::Row(request, "kind", "LifeDonateRequest")["id"];
+  const std::string requestId = TeamGame::Row(request, "kind", "LifeDonateRequest")["id"];
   a.State(40);
   a.Send({{"cmd", "chatRow"}, {"id", requestId}, {"button", "help"}});
   ASSERT_FALSE(a.When([](const Json& s) {
@@ -163,11 +80,11 @@ TEST(TeamChatSharedServerTest, TwoMembersChatAskForLivesAndHelpOverOneServer) {
       << "A's reward screen";
   a.Click("IslandTreasureRewards(Clone)/ContinueButton", 240);
   const Json helped = a.When([&](const Json& s) {
-    const auto rows = TeamChatGame::RowsWith(s, "id", requestId);
+    const auto rows = TeamGame::RowsWith(s, "id", requestId);
     return !rows.empty() && rows[0]["donors"] == "1/5";
   });
   ASSERT_FALSE(helped.is_null()) << "A's row shows the donation";
-  EXPECT_EQ(TeamChatGame::Row(helped, "id", requestId)["help"], false);
+  EXPECT_EQ(TeamGame::Row(helped, "id", requestId)["help"], false);
 
   a.Quit();
   b.Quit();
