@@ -27,6 +27,7 @@
 #include "meta/flow/WardrobeButtonController.h"
 #include "side_games/fashion/FashionGameButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
+#include "live_events/screens/NewMissionScreens.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
 #include "live_events/screens/PrizeInBoxButtonController.h"
@@ -387,6 +388,16 @@ void MapHud::Initialize() {
     superBall->SetName("SuperBallButton");
     Anchor(*superBall, {0.5f, 1.0f}).anchoredPosition = {-220, -420};
     for (di::IInjectable* component : superBall->GetComponentsInChildren<di::IInjectable>(true)) {
+      di::Injector in(c, typeid(*component));
+      component->Inject(in);
+    }
+  }
+
+  // Beside it, the new mission's button, shown while its event is active.
+  if (GameObject* newMission = engine::Resources::TryInstantiate(live_events::NewMissionHudButtonPath, &root.transform())) {
+    newMission->SetName("NewMissionButton");
+    Anchor(*newMission, {0.5f, 1.0f}).anchoredPosition = {0, -420};
+    for (di::IInjectable* component : newMission->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);
     }

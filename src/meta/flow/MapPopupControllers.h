@@ -17,6 +17,7 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/MedalRacePopups.h"
+#include "live_events/screens/NewMissionScreens.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
 #include "live_events/screens/InstantShowDownInfoPopupController.h"
 #include "live_events/screens/InstantShowDownPopupController.h"
@@ -133,15 +134,9 @@ using teams::TeamInfoPopUpController;  // the team screens' own popup, bound wit
 
 using teams::TeamPreJoinPopupController;  // the team screens' own popup
 
-class NewMissionActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<NewMissionActivationPopupController*> {};
-};
-
-class NewMissionRewardsPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<NewMissionRewardsPopupController*> {};
-};
+// The new mission's own views.
+using live_events::NewMissionActivationPopupController;
+using live_events::NewMissionRewardsPopupController;
 
 // The instant showdown's own views.
 using live_events::InstantShowDownInfoPopupController;

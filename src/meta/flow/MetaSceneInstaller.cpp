@@ -63,6 +63,7 @@
 #include "meta/flow/MedalRaceMapFlow.h"
 #include "meta/flow/InstantShowDownMapFlow.h"
 #include "meta/flow/SmallEventMapFlow.h"
+#include "live_events/screens/NewMissionScreenTemplates.h"
 #include "meta/flow/PrizeInBoxMapFlow.h"
 #include "meta/flow/RaceMapFlow.h"
 #include "live_events/screens/InstantShowDownScreenTemplates.h"
@@ -526,8 +527,11 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   teams::TeamPreJoinPopupController::RegisterTemplate(p.teamPreJoinPopup);
   Container.BindFactory<TeamPreJoinPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("teamPreJoinPopup", p.teamPreJoinPopup));
-  BindTitledPopup<NewMissionActivationPopupController>("newMissionActivationPopup", p.newMissionActivationPopup, "popup.newMission");
-  BindTitledPopup<NewMissionRewardsPopupController>("newMissionRewardsPopup", p.newMissionRewardsPopup, "popup.missionRewards");
+  live_events::RegisterNewMissionScreenTemplates(p);
+  Container.BindFactory<NewMissionActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newMissionActivationPopup", p.newMissionActivationPopup));
+  Container.BindFactory<NewMissionRewardsPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("newMissionRewardsPopup", p.newMissionRewardsPopup));
   live_events::RegisterInstantShowDownScreenTemplates(p);
   live_events::RegisterSmallEventScreenTemplates();
   Container.BindFactory<InstantShowDownPopupController::Factory>().FromComponentInNewTemplate(

@@ -1,5 +1,5 @@
 // The map scene's side of the small events' views (live_events::ISmallEventMapFlow): the heads-up display's
-// queue of shows. Scene-wide; main thread only.
+// queue of shows and the map's popup queue. Scene-wide; main thread only.
 #pragma once
 #include "live_events/screens/ISmallEventMapFlow.h"
 #include "platform/di/Interfaces.h"
@@ -11,6 +11,7 @@ class Injector;
 namespace tilvane::meta {
 
 class DefaultStatePersistentJobManager;
+class PopupManager;
 
 class SmallEventMapFlow final : public live_events::ISmallEventMapFlow {
  public:
@@ -19,9 +20,12 @@ class SmallEventMapFlow final : public live_events::ISmallEventMapFlow {
 
   void RegisterNonConsecutiveJob(std::function<void()> job) override;
   void JobDone() override;
+  void ShowNewMissionPopup(bool activation) override;
+  void ShowNewMissionActivationAbove() override;
 
  private:
   DefaultStatePersistentJobManager* _jobs = nullptr;
+  PopupManager* _popupManager = nullptr;
 };
 
 }  // namespace tilvane::meta
