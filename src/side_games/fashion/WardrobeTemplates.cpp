@@ -29,7 +29,7 @@ using namespace gui::widgets;
 using engine::Color;
 using engine::GameObject;
 
-constexpr int LightCount = 16;
+constexpr int LightCount = 14;
 constexpr const char* CharacterModels[] = {"Characters/Character1", "Characters/Character2"};
 constexpr const char* CharacterSprites[] = {"Map/Characters/Cat", "Map/Characters/Morvessa"};
 
@@ -95,7 +95,7 @@ void BuildLights(GameObject& panel) {
   Place(row, {840, 30}, {0, 700});
   for (int i = 0; i < LightCount; ++i) {
     GameObject& light = Child(row, "Light");
-    Place(light, {26, 26}, {-390.0f + 52.0f * static_cast<float>(i), 0});
+    Place(light, {26, 26}, {-300.0f + 46.0f * static_cast<float>(i), 0});
     Picture(light, "circle", Color{1.0f, 0.6f, 0.1f, 1.0f});
   }
   row.AddComponent<WardrobeLightingController>().OffAlpha = 0.2f;
@@ -136,27 +136,27 @@ void BuildPopup(GameObject& root) {
   popup.backButton = &PressButton(outfitsRoot, "BackButton", "button_grey", {150, 80}, {-320, 540});
   Localized(Label(popup.backButton->gameObject(), "Label", 34, {150, 80}, {}, Color::White()), "Back", "popup.wardrobeBack");
   GameObject& previewArea = Child(outfitsRoot, "Preview");
-  Place(previewArea, {560, 520}, {0, 200});
-  Picture(previewArea, "panel", Color{0.98f, 0.93f, 0.86f, 1.0f}, true);
+  Place(previewArea, {560, 420}, {0, 260});
+  Picture(previewArea, "panel_light", Color{0.93f, 0.86f, 0.95f, 1.0f}, true);
   auto& preview = previewArea.AddComponent<WardrobePreviewController>();
   previewArea.AddComponent<WardrobeDragArea>().preview = &preview;
   GameObject& spawn = Child(previewArea, "Spawn");
-  Place(spawn, {420, 480});
+  Place(spawn, {380, 400});
   preview.characterSpawnTransform = &spawn.transform();
   popup.previewController = &preview;
   popup.arrowContainer = &previewArea.transform();
   for (auto [name, sprite, x, direction] : {std::tuple{"RotateLeft", "<", -330.0f, -1.0f},
                                             std::tuple{"RotateRight", ">", 330.0f, 1.0f}}) {
-    gui::Button& button = PressButton(outfitsRoot, name, "button_blue", {90, 90}, {x, 200});
+    gui::Button& button = PressButton(outfitsRoot, name, "button_blue", {90, 90}, {x, 260});
     Label(button.gameObject(), "Arrow", 56, {90, 90}, {}, Color::White()).SetText(sprite);
     auto& rotate = button.gameObject().AddComponent<WardrobeRotateButton>();
     rotate.preview = &preview;
     rotate.direction = direction;
   }
   GameObject& outfitGrid = Child(outfitsRoot, "Grid");
-  Place(outfitGrid, {780, 620}, {0, -300});
+  Place(outfitGrid, {780, 560}, {0, -270});
   auto& cells = outfitGrid.AddComponent<gui::GridLayoutGroup>();
-  cells.cellSize = {240, 290};
+  cells.cellSize = {230, 260};
   cells.spacing = {20, 20};
   cells.constraint = gui::GridLayoutGroup::Constraint::FixedColumnCount;
   cells.constraintCount = 3;
@@ -169,7 +169,7 @@ void BuildCharacterButton(GameObject& root) {
   Place(root, {360, 420});
   auto& c = root.AddComponent<WardrobeCharacterButtonController>();
   c.button = &root.AddComponent<gui::Button>();
-  Picture(root, "panel", Color{0.98f, 0.93f, 0.86f, 1.0f}, true);
+  Picture(root, "panel_light", Color::White(), true);
   GameObject& thumb = Child(root, "Thumbnail");
   Place(thumb, {300, 300}, {0, 40});
   c.thumbnailImage = &Picture(thumb, "");
@@ -178,37 +178,37 @@ void BuildCharacterButton(GameObject& root) {
 }
 
 void BuildOutfitButton(GameObject& root) {
-  Place(root, {240, 290});
+  Place(root, {230, 260});
   auto& c = root.AddComponent<WardrobeOutfitButtonController>();
-  gui::Image& back = Picture(root, "panel", Color{0.98f, 0.93f, 0.86f, 1.0f}, true);
+  gui::Image& back = Picture(root, "panel_light", Color::White(), true);
   c.selectButton = &root.AddComponent<gui::Button>();
   GameObject& frame = Child(root, "Focus");
-  Place(frame, {240, 290});
+  Place(frame, {230, 260});
   Picture(frame, "avatar_frame_white", Color{0.95f, 0.45f, 0.65f, 1.0f});
   c.focusFrame = &Hidden(frame);
   GameObject& thumb = Child(root, "Thumbnail");
-  Place(thumb, {200, 200}, {0, 30});
+  Place(thumb, {170, 170}, {0, 30});
   c.thumbnailImage = &Picture(thumb, "");
   c.thumbnailImage->preserveAspect = true;
   c.lockColorImages = {&back, c.thumbnailImage};
   GameObject& selected = Child(root, "Selected");
-  Place(selected, {60, 60}, {85, 110});
+  Place(selected, {56, 56}, {80, 100});
   Picture(selected, "icon_star");
   c.selectedMark = &Hidden(selected);
   GameObject& lock = Child(root, "Lock");
-  Place(lock, {240, 290});
+  Place(lock, {230, 260});
   GameObject& lockIcon = Child(lock, "Icon");
   Place(lockIcon, {110, 110}, {0, 30});
   Picture(lockIcon, "Map/AreaLock").preserveAspect = true;
-  c.lockBubble = &Label(lock, "Requirement", 34, {220, 60}, {0, -110});
+  c.lockBubble = &Label(lock, "Requirement", 34, {220, 60}, {0, -95}, Color::White());
   c.lockIndicator = &lock;
   c.lockBubbleLevelRequirementText = "Level {0}";
   c.lockBubbleDayRequirementText = "Day {0}";
-  c.purchaseViaCoinsButton = &PressButton(root, "CoinsButton", "button_green", {200, 70}, {0, -105});
+  c.purchaseViaCoinsButton = &PressButton(root, "CoinsButton", "button_green", {200, 64}, {0, -90});
   c.purchaseViaCoinsButtonText = &Label(c.purchaseViaCoinsButton->gameObject(), "Price", 34, {200, 70}, {}, Color::White());
-  c.purchaseViaIAPButton = &PressButton(root, "StoreButton", "button_orange", {200, 70}, {0, -105});
+  c.purchaseViaIAPButton = &PressButton(root, "StoreButton", "button_orange", {200, 64}, {0, -90});
   c.purchaseViaIAPButtonText = &Label(c.purchaseViaIAPButton->gameObject(), "Price", 34, {200, 70}, {}, Color::White());
-  c.seasonPassButton = &PressButton(root, "SeasonPassButton", "button_blue", {200, 70}, {0, -105});
+  c.seasonPassButton = &PressButton(root, "SeasonPassButton", "button_blue", {200, 64}, {0, -90});
   Localized(Label(c.seasonPassButton->gameObject(), "Label", 30, {200, 70}, {}, Color::White()), "Season pass", "popup.wardrobeSeasonPass");
 }
 
