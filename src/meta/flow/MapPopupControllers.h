@@ -26,6 +26,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
+#include "side_games/fashion/WardrobePopupController.h"
 #include "social/screens/NewProfileAvatarUnlockedPopupController.h"
 #include "social/screens/ReferralController.h"
 #include "social/screens/ReferralEnterCodePopupController.h"
@@ -108,15 +109,9 @@ class ProgressiveDiscountPopupController final : public TitledPopupController {
   class Factory : public di::PlaceholderFactory<ProgressiveDiscountPopupController*> {};
 };
 
-class WardrobePopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<WardrobePopupController*> {};
-};
-
-class WardrobeActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<WardrobeActivationPopupController*> {};
-};
+// The wardrobe's own popups.
+using side_games::WardrobeActivationPopupController;
+using side_games::WardrobePopupController;
 
 // The medal race's own views.
 using live_events::MedalRaceActivationPopupController;

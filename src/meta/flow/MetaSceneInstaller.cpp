@@ -157,6 +157,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "teams/state/TeamMetaWorldManager.h"
 #include "teams/screens/TeamPanelController.h"
+#include "meta/flow/WardrobeMapHooks.h"
 #include "teams/screens/TeamInstaller.h"
 #include "teams/screens/TeamPanelManager.h"
 #include "ui/kit/PopupController.h"
@@ -516,8 +517,11 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   Container.BindFactory<LetterPopupController::Factory>().FromComponentInNewTemplate(TemplatePath("letterPopup", p.letterPopup));
   Container.BindFactory<MapAreaCompletedPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("mapAreaCompletedPopup", p.mapAreaCompletedPopup));
-  BindTitledPopup<WardrobePopupController>("wardrobePopup", p.wardrobePopup, "popup.wardrobe");
-  BindTitledPopup<WardrobeActivationPopupController>("wardrobeActivationPopup", p.wardrobeActivationPopup, "popup.wardrobe");
+  side_games::WardrobePopupController::RegisterTemplates(p);
+  Container.Bind<side_games::IWardrobeMapHooks>().To<WardrobeMapHooks>().AsSingle();
+  Container.BindFactory<WardrobePopupController::Factory>().FromComponentInNewTemplate(TemplatePath("wardrobePopup", p.wardrobePopup));
+  Container.BindFactory<WardrobeActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("wardrobeActivationPopup", p.wardrobeActivationPopup));
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);
