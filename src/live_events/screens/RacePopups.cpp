@@ -1,6 +1,7 @@
 #include "live_events/screens/RacePopups.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/config/DesignConfigs.h"
 #include "app/config/KnightRaceConfig.h"
@@ -310,12 +311,13 @@ void RaceMainPopupController::MoveCar(gui::Slider& slider, float to, float delay
   };
   if (_race == RaceKind::Space && _coreMetaData) {
     // A craft that moves waits for the loading splash to go, frame by frame.
+    // The check holds itself only weakly; each pending frame's call holds it, so it goes with the last one.
     auto wait = std::make_shared<std::function<void()>>();
-    *wait = [self, go, delay, wait] {
+    *wait = [self, go, delay, weak = std::weak_ptr<std::function<void()>>(wait)] {
       RaceMainPopupController* popup = self.Get();
       if (popup == nullptr) return;
       if (popup->_coreMetaData->IsShowingLoadingSplash) {
-        popup->_tweens.push_back(tween::DelayedCall(0.0f, [wait] { (*wait)(); }));
+        if (auto again = weak.lock()) popup->_tweens.push_back(tween::DelayedCall(0.0f, [again] { (*again)(); }));
         return;
       }
       popup->_tweens.push_back(tween::DelayedCall(delay, go));

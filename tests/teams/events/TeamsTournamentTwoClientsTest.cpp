@@ -111,8 +111,10 @@ TEST_F(TeamsTournamentTwoClientsTest, CrownsOfBothMembersCountForTheTeamAndEachS
   harness.Clock().AdvanceSeconds(5);
   ASSERT_TRUE(Submit(*a, 1));
   ASSERT_TRUE(Submit(*a, 1));
+  // The last submit's time, within the frames it takes (the harness clock moves while the answer comes).
+  const std::int64_t submitStart = harness.Clock().UnixSeconds();
   ASSERT_TRUE(Submit(*b, 1));
-  const std::int64_t submitTime = harness.Clock().UnixSeconds();
+  const std::int64_t submitEnd = harness.Clock().UnixSeconds();
 
   for (Client* viewer : {a.get(), b.get()}) {
     const auto reply = Fetch(*viewer);
@@ -138,7 +140,9 @@ TEST_F(TeamsTournamentTwoClientsTest, CrownsOfBothMembersCountForTheTeamAndEachS
   }
   const auto group = backend->ReadGroupAsServer(team);
   ASSERT_TRUE(group);
-  EXPECT_EQ(json::GetInt64(*json::Parse(group->Metadata), "lastScoreSubmitted"), submitTime);
+  const std::int64_t lastSubmitted = json::GetInt64(*json::Parse(group->Metadata), "lastScoreSubmitted");
+  EXPECT_GE(lastSubmitted, submitStart);
+  EXPECT_LE(lastSubmitted, submitEnd);
 }
 
 TEST_F(TeamsTournamentTwoClientsTest, TheServerRefusesSmallTeamsPlayersWithoutATeamAndBadSubmissions) {
