@@ -66,13 +66,21 @@ std::string PopupText(const app::LocalizationHelper* localization, const char* k
 }
 
 // A card's store button under `card`, for a button built at run time.
-PurchaseButtonController& CardButton(engine::GameObject& card, float width, ShopManager* shop) {
+PurchaseButtonController& CardButton(engine::GameObject& card, float width, ShopManager* shop,
+                                     const app::LocalizationHelper* localization) {
   using namespace gui::widgets;
   engine::GameObject& buttonRoot = Child(card, "PurchaseButton");
   Place(buttonRoot, {width - 40.0f, 90}, {0, -130});
   auto& button = buttonRoot.AddComponent<PurchaseButtonController>();
   button.normalButton = &PressButton(buttonRoot, "Normal", "button_green", {width - 40.0f, 90}, {});
-  button.priceText = &Label(button.normalButton->gameObject(), "Price", 30, {width - 60.0f, 80}, {}, engine::Color::White());
+  engine::GameObject& face = button.normalButton->gameObject();
+  button.priceText = &Label(face, "Price", 30, {width - 60.0f, 80}, {}, engine::Color::White());
+  gui::Text& free = Label(face, "Free", 30, {width - 60.0f, 80}, {}, engine::Color::White());
+  free.SetText(PopupText(localization, "offer.free", "Free"));
+  button.freeLabel = &free.gameObject();
+  gui::Text& unavailable = Label(face, "Unavailable", 26, {width - 60.0f, 80}, {}, engine::Color::White());
+  unavailable.SetText(PopupText(localization, "offer.unavailable", "Unavailable"));
+  button.unavailableLabel = &unavailable.gameObject();
   button.UseShop(shop);
   return button;
 }
@@ -102,7 +110,7 @@ void ChainOfferPopupController::Start() {
     Place(cardObject, {width - 10.0f, 380}, {(static_cast<float>(i) - 1.0f) * width, 0});
     Picture(cardObject, "panel_light");
     Label(cardObject, "Goods", 32, {width - 30.0f, 180}, {0, 60}).SetPlainText(Goods(package));
-    PurchaseButtonController& button = CardButton(cardObject, width, _shopManager);
+    PurchaseButtonController& button = CardButton(cardObject, width, _shopManager, nullptr);
     ChainOfferManager* chain = _chainOfferManager;
     button.Setup(package, [chain, card] { chain->PurchaseCard(card); });
     _buttons.push_back(&button);
@@ -167,8 +175,6 @@ void EndlessTreasureController::Start() {
   using namespace gui::widgets;
   engine::GameObject* panel = PanelOf(*this);
   if (panel == nullptr || _endlessTreasureManager == nullptr || _shopManager == nullptr) return;
-  Label(*panel, "Description", 36, {760, 120}, {0, 330})
-      .SetText(PopupText(_localization, "endlessTreasure.description", "Take the cards one by one: the next one waits behind!"));
   // As many places as the largest pack has cards.
   std::size_t places = 0;
   if (const app::EndlessTreasureConfig* config = _endlessTreasureManager->Config())
@@ -179,10 +185,10 @@ void EndlessTreasureController::Start() {
   std::vector<std::vector<ShopShineEffect*>> shines;
   for (std::size_t i = 0; i < places; ++i) {
     engine::GameObject& card = Child(*panel, ("Card" + std::to_string(i + 1)).c_str());
-    Place(card, {width - 10.0f, 380}, {(static_cast<float>(i) - (static_cast<float>(places) - 1.0f) / 2.0f) * width, -20});
+    Place(card, {width - 10.0f, 380}, {(static_cast<float>(i) - (static_cast<float>(places) - 1.0f) / 2.0f) * width, -40});
     Picture(card, "panel_light");
     _goods.push_back(&Label(card, "Goods", 32, {width - 30.0f, 180}, {0, 60}));
-    _buttons.push_back(&CardButton(card, width, _shopManager));
+    _buttons.push_back(&CardButton(card, width, _shopManager, _localization));
     engine::GameObject& takenLabel = Child(card, "Taken");
     Place(takenLabel, {width - 40.0f, 90}, {0, -130});
     Label(takenLabel, "Text", 32, {width - 40.0f, 80}, {}).SetText(taken);
@@ -236,20 +242,18 @@ void DecorativeItemsOfferPopupController::Start() {
   using namespace gui::widgets;
   engine::GameObject* panel = PanelOf(*this);
   if (panel == nullptr || _config == nullptr) return;
-  Label(*panel, "Description", 36, {760, 120}, {0, 330})
-      .SetText(PopupText(_localization, "decorations.description", "Dress up your town with these decorations!"));
   const float width = 260.0f;
   const std::size_t count = _config->packs.size();
   for (std::size_t i = 0; i < count; ++i) {
     const app::DecorativeItemsPack& pack = _config->packs[i];
     engine::GameObject& card = Child(*panel, ("Pack" + std::to_string(i + 1)).c_str());
-    Place(card, {width - 10.0f, 300}, {(static_cast<float>(i) - (static_cast<float>(count) - 1.0f) / 2.0f) * width, 60});
+    Place(card, {width - 10.0f, 240}, {(static_cast<float>(i) - (static_cast<float>(count) - 1.0f) / 2.0f) * width, 20});
     Picture(card, "panel_light");
     engine::GameObject& picture = Child(card, "Picture");
-    Place(picture, {200, 180}, {0, 40});
+    Place(picture, {160, 140}, {0, 30});
     Picture(picture, pack.cardImage).preserveAspect = true;
     const std::string fallback = pack.localizedName.defaultValue.empty() ? pack.name : pack.localizedName.defaultValue;
-    gui::Text& name = Label(card, "Name", 30, {width - 30.0f, 70}, {0, -100});
+    gui::Text& name = Label(card, "Name", 30, {width - 30.0f, 60}, {0, -80});
     name.SetText(PopupText(_localization, pack.localizedName.tableEntryReference, fallback));
     _packNames.push_back(&name);
   }
@@ -263,8 +267,8 @@ void DecorativeItemsOfferPopupController::Start() {
     return;
   }
   engine::GameObject& buy = Child(*panel, "Buy");
-  Place(buy, {400, 240}, {0, -260});
-  _button = &CardButton(buy, 400, _shopManager);
+  Place(buy, {400, 240}, {0, -120});
+  _button = &CardButton(buy, 400, _shopManager, _localization);
   DecorativeItemsOfferManager* manager = _decorativeItemsOfferManager;
   _button->Setup(package, [manager] { manager->Purchase(); });
   _button->SetIntractable(manager->IsEventActive());

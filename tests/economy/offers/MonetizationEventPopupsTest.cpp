@@ -40,8 +40,8 @@ class MonetizationEventPopupsTest : public testing::ShopTestScope {
     chain.chainOfferGroups.resize(1);
     // Two packs: a free card then a paid one; then one free card, with a card the shop does not have.
     treasure.generalPacks = {{{{true, "coins_500"}, {false, "coins_1200"}}}, {{{true, "coins_2500"}, {true, "no_such_package"}}}};
-    decorations.packs = {{"garden", {{"decor.garden", 0}, "decor.garden", ""}, "flower_pot_rose", {31}, 4.99f},
-                         {"kitchen", {}, "map0_sofa_after", {41}, 2.99f}};
+    decorations.packs = {{"garden", {{"decor.garden", 0}, "decor.garden", ""}, "icon_sparkle", {31}, 4.99f},
+                         {"kitchen", {}, "icon_gem", {41}, 2.99f}};
     decorations.shopPackages = {{0, 100000, 0, 100000, "coins_1200"}};
     events = std::make_unique<di::Context>(context.get());
     events->Container().Bind<app::ChainOfferConfigs>().FromInstance(chain);
