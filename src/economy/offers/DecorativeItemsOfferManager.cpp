@@ -1,6 +1,8 @@
 #include "economy/offers/DecorativeItemsOfferManager.h"
 
 #include "app/config/DecorativeItemsConfig.h"
+#include "app/services/LogHelper.h"
+#include "economy/shop/ShopManager.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
@@ -15,7 +17,7 @@ DecorativeItemsOfferManager::~DecorativeItemsOfferManager() {
 
 void DecorativeItemsOfferManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_prefs).Optional(_config).Optional(_receivers);
+  in.Optional(_prefs).Optional(_config).Optional(_receivers).Optional(_shopManager);
 }
 
 void DecorativeItemsOfferManager::Initialize() {
@@ -47,6 +49,23 @@ bool DecorativeItemsOfferManager::CanActiveEvent() {
   const int unlock = _config ? _config->activationMinLevel : 0;
   const int level = _prefs && _prefs->CoreGameData ? _prefs->CoreGameData->CurrentLevel() : 0;
   return level >= unlock;
+}
+
+const app::PurchasablePackage* DecorativeItemsOfferManager::GetSegmentPackage() const {
+  if (_config == nullptr || _shopManager == nullptr) return nullptr;
+  return _shopManager->GetSegmentPackage(_config->foreignMonetizationFormula, _config->monetizationFormula,
+                                         _config->shopPackages);
+}
+
+bool DecorativeItemsOfferManager::Purchase() {
+  const app::PurchasablePackage* segment = GetSegmentPackage();
+  if (!IsEventActive() || segment == nullptr) return false;
+  try {
+    return _shopManager->Purchase(segment->packageId, ShopStateEntity::Default);
+  } catch (const std::out_of_range&) {
+    app::LogHelper::WriteError("[DecorativeItemsOfferManager]: no shop package " + segment->packageId);
+    return false;
+  }
 }
 
 }  // namespace tilvane::economy

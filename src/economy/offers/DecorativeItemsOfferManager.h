@@ -1,5 +1,6 @@
 // The decorative items offer (a first-generation live event, from `activationMinLevel`): packs of map
-// decorations sold while it runs; its popup first plays the activation scenario. Records in LiveOpsData; the
+// decorations sold while it runs, as one shop package chosen by the player's segment; its popup first plays
+// the activation scenario. Records in LiveOpsData; the
 // schedule comes through the live configuration's `decorativeItems` receiver. Application-wide; main thread.
 #pragma once
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace tilvane::app {
 struct DecorativeItemsConfig;
-}
+struct PurchasablePackage;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
@@ -22,6 +24,8 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::economy {
+
+class ShopManager;
 
 class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_events::LiveEventServerData> {
  public:
@@ -43,7 +47,14 @@ class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_ev
   bool IsEventActiveInContext(app::CoreLevelContext) const override { return IsEventActive(); }
   bool IsActiveInCoreGame(app::CoreLevelContext, bool) const override { return false; }
 
+  // The shop package of the player's segment; null without packages or a shop.
+  const app::PurchasablePackage* GetSegmentPackage() const;
+  // Starts buying the segment's package; false, with nothing changed, while the event does not run, another
+  // purchase is under way or the shop lacks the package.
+  bool Purchase();
+
  private:
+  ShopManager* _shopManager = nullptr;
   storage::PlayerPrefsManager* _prefs = nullptr;
   const app::DecorativeItemsConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;

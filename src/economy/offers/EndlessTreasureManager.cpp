@@ -1,6 +1,10 @@
 #include "economy/offers/EndlessTreasureManager.h"
 
 #include "app/config/EndlessTreasureConfig.h"
+#include "app/services/LogHelper.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/ShopData.h"
+#include "economy/shop/ShopManager.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
 #include "storage/CoreGameData.h"
@@ -18,17 +22,22 @@ storage::MonetizationEventsData* Data(storage::PlayerPrefsManager* prefs) {
 
 EndlessTreasureManager::~EndlessTreasureManager() {
   if (_receivers && _reinitializeSubscription) _receivers->endlessTreasure.OnReinitialize.Remove(_reinitializeSubscription);
+  if (_shopData && _purchaseSubscription) _shopData->OnPostRewardGivePurchase.Remove(_purchaseSubscription);
 }
 
 void EndlessTreasureManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_prefs).Optional(_config).Optional(_receivers);
+  in.Optional(_prefs).Optional(_config).Optional(_receivers).Optional(_shopManager).Optional(_shopData).Optional(
+      _resourceManager);
 }
 
 void EndlessTreasureManager::Initialize() {
   if (_receivers && !_reinitializeSubscription)
     _reinitializeSubscription = _receivers->endlessTreasure.OnReinitialize.Add(
         [this](const live_events::LiveEventServerData& block) { SaveLiveEventData(block); });
+  if (_shopData && !_purchaseSubscription)
+    _purchaseSubscription =
+        _shopData->OnPostRewardGivePurchase.Add([this](const app::ShopPackage& package, bool) { OnPurchase(package); });
   if (storage::MonetizationEventsData* data = Data(_prefs))
     Setup(data->EndlessTreasureLiveEventServerData(), data->EndlessTreasureLiveEventClientData());
 }
@@ -75,6 +84,62 @@ void EndlessTreasureManager::SetAutoPopupShown() {
     data->SetIsAutoOpenDone(true);
   else
     _autoOpenDone = true;
+}
+
+const app::EndlessTreasurePack* EndlessTreasureManager::GetCurrentPack() const {
+  if (_config == nullptr || _config->generalPacks.empty()) return nullptr;
+  const storage::MonetizationEventsData* data = Data(_prefs);
+  const int packs = static_cast<int>(_config->generalPacks.size());
+  const int index = data ? data->EndlessPackStartIndex() : 0;
+  return &_config->generalPacks[static_cast<std::size_t>(((index % packs) + packs) % packs)];
+}
+
+int EndlessTreasureManager::GetNextCardIndex() const {
+  const storage::MonetizationEventsData* data = Data(_prefs);
+  return data ? data->ShopPackStartIndex() : 0;
+}
+
+bool EndlessTreasureManager::CanTakeCard(int index) const {
+  const app::EndlessTreasurePack* pack = GetCurrentPack();
+  return IsEventActive() && Data(_prefs) != nullptr && pack != nullptr && index == GetNextCardIndex() && index >= 0 &&
+         index < static_cast<int>(pack->endlessTreasureShopPacks.size());
+}
+
+bool EndlessTreasureManager::TakeCard(int index) {
+  if (!CanTakeCard(index) || _shopManager == nullptr) return false;
+  const app::EndlessTreasureShopPack& card = GetCurrentPack()->endlessTreasureShopPacks[static_cast<std::size_t>(index)];
+  app::ShopPackage package;
+  try {
+    package = _shopManager->GetPackageWithId(card.shopPackageId);
+  } catch (const std::out_of_range&) {
+    app::LogHelper::WriteError("[EndlessTreasureManager]: no shop package " + card.shopPackageId + " for a card");
+    return false;
+  }
+  if (!card.isPackFree) return _shopManager->Purchase(package, ShopStateEntity::Default);
+  if (_resourceManager) _resourceManager->GrantItems(package.Items);
+  Advance();
+  return true;
+}
+
+void EndlessTreasureManager::OnPurchase(const app::ShopPackage& package) {
+  const int next = GetNextCardIndex();
+  if (!CanTakeCard(next)) return;
+  const app::EndlessTreasureShopPack& card = GetCurrentPack()->endlessTreasureShopPacks[static_cast<std::size_t>(next)];
+  if (!card.isPackFree && card.shopPackageId == package.UniqueId) Advance();
+}
+
+void EndlessTreasureManager::Advance() {
+  storage::MonetizationEventsData* data = Data(_prefs);
+  const app::EndlessTreasurePack* pack = GetCurrentPack();
+  if (data == nullptr || pack == nullptr) return;
+  const int next = data->ShopPackStartIndex() + 1;
+  if (next >= static_cast<int>(pack->endlessTreasureShopPacks.size())) {
+    data->SetShopPackStartIndex(0);
+    data->SetEndlessPackStartIndex((data->EndlessPackStartIndex() + 1) % static_cast<int>(_config->generalPacks.size()));
+  } else {
+    data->SetShopPackStartIndex(next);
+  }
+  InvokeOnActivationStateChange();
 }
 
 }  // namespace tilvane::economy

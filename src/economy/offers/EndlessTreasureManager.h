@@ -1,5 +1,8 @@
 // The endless treasure (a first-generation live event, unlocked at `endlessTreasureUnlockLevel`): while it
-// runs the map opens its popup once by itself. Records in MonetizationEventsData; the schedule comes through
+// runs the map opens its popup once by itself. Its packs of cards are taken one card at a time, in order: a
+// free card's goods go straight to the wallet, a paid card is bought in the shop and counts as taken when the
+// shop gives its goods. After a pack's last card the next pack follows, and after the last pack the first
+// again. Records in MonetizationEventsData; the schedule comes through
 // the live configuration's `endlessTreasure` receiver. Application-wide; main thread only.
 #pragma once
 #include <cstdint>
@@ -10,7 +13,9 @@
 
 namespace tilvane::app {
 struct EndlessTreasureConfig;
-}
+struct EndlessTreasurePack;
+struct ShopPackage;
+}  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
 }
@@ -22,6 +27,10 @@ class PlayerPrefsManager;
 }
 
 namespace tilvane::economy {
+
+class ResourceManager;
+class ShopData;
+class ShopManager;
 
 class EndlessTreasureManager : public live_events::LiveEventManager<live_events::LiveEventServerData> {
  public:
@@ -47,7 +56,25 @@ class EndlessTreasureManager : public live_events::LiveEventManager<live_events:
   bool CanShowPopUp() const;
   void SetAutoPopupShown();
 
+  const app::EndlessTreasureConfig* Config() const { return _config; }
+  // The pack being taken; null without packs.
+  const app::EndlessTreasurePack* GetCurrentPack() const;
+  // The place in the current pack of the card to take next.
+  int GetNextCardIndex() const;
+  // The event runs and the card is the next one of the current pack.
+  bool CanTakeCard(int index) const;
+  // Takes the next card (see above); false, with nothing changed, when the card is not next, the event does
+  // not run or the card names a package the shop does not have.
+  bool TakeCard(int index);
+
  private:
+  void OnPurchase(const app::ShopPackage& package);
+  void Advance();
+
+  ShopManager* _shopManager = nullptr;
+  ShopData* _shopData = nullptr;
+  ResourceManager* _resourceManager = nullptr;
+  std::uint64_t _purchaseSubscription = 0;
   storage::PlayerPrefsManager* _prefs = nullptr;
   const app::EndlessTreasureConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;

@@ -7,14 +7,27 @@
 //
 // DoubleCoinPopUpController: the double-coin event's offer: while it runs, the coupon that doubles the coins
 // of coin packs bought in its last phase; taking it closes the popup.
+//
+// EndlessTreasureController: the endless treasure's current pack, its cards left to right in taking order,
+// each with its goods and a button (free, or the store price); only the next card's button can be pressed,
+// cards already taken say so. The cards follow the event while the popup is open, and the next pack takes
+// their place when the last card is taken.
+//
+// DecorativeItemsOfferPopupController: the decorative items offer: the decoration packs it brings (picture and
+// name) and one store purchase button for the package of the player's segment.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/di/IInjectable.h"
 #include "platform/di/PlaceholderFactory.h"
 #include "ui/kit/PopupController.h"
 
+namespace tilvane::app {
+struct DecorativeItemsConfig;
+class LocalizationHelper;
+}  // namespace tilvane::app
 namespace tilvane::engine {
 class GameObject;
 }
@@ -26,7 +39,9 @@ class Text;
 namespace tilvane::economy {
 
 class ChainOfferManager;
+class DecorativeItemsOfferManager;
 class DoubleCoinManager;
+class EndlessTreasureManager;
 class IOfferShineTiming;
 class PurchaseButtonController;
 class ShopManager;
@@ -73,6 +88,62 @@ class DoubleCoinPopUpController final : public ui::PopupController, public di::I
  private:
   DoubleCoinManager* _doubleCoinManager = nullptr;
   gui::Button* _couponButton = nullptr;
+};
+
+class EndlessTreasureController final : public ui::PopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<EndlessTreasureController*> {};
+
+  void Inject(di::Injector& in) override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+
+  // One per card place; places past the current pack's cards are hidden.
+  const std::vector<PurchaseButtonController*>& Buttons() const { return _buttons; }
+  const std::vector<engine::GameObject*>& TakenLabels() const { return _taken; }
+  const std::vector<gui::Text*>& GoodsTexts() const { return _goods; }
+  // Sets each card by the current pack and the next card.
+  void Refresh();
+
+ private:
+  std::string Localized(const char* key, const char* english) const;
+
+  EndlessTreasureManager* _endlessTreasureManager = nullptr;
+  ShopManager* _shopManager = nullptr;
+  IOfferShineTiming* _shineTiming = nullptr;
+  const app::LocalizationHelper* _localization = nullptr;
+  std::vector<engine::GameObject*> _cards;
+  std::vector<PurchaseButtonController*> _buttons;
+  std::vector<engine::GameObject*> _taken;
+  std::vector<gui::Text*> _goods;
+  std::uint64_t _stateChanged = 0;
+};
+
+class DecorativeItemsOfferPopupController final : public ui::PopupController, public di::IInjectable {
+ public:
+  class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};
+
+  void Inject(di::Injector& in) override;
+  void Start() override;
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+
+  // One per decoration pack, in the configuration's order.
+  const std::vector<gui::Text*>& PackNames() const { return _packNames; }
+  // Null when the offer has no package for the player's segment.
+  PurchaseButtonController* Button() const { return _button; }
+
+ private:
+  DecorativeItemsOfferManager* _decorativeItemsOfferManager = nullptr;
+  ShopManager* _shopManager = nullptr;
+  const app::DecorativeItemsConfig* _config = nullptr;
+  const app::LocalizationHelper* _localization = nullptr;
+  std::vector<gui::Text*> _packNames;
+  PurchaseButtonController* _button = nullptr;
 };
 
 }  // namespace tilvane::economy

@@ -5,10 +5,13 @@
 #include "economy/screens/ShopCanvasController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "app/config/OfferPlacementInfo.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::economy {
 namespace {
@@ -48,6 +51,16 @@ void BuildShopCanvas(GameObject& root) {
 
   shop.expandButton = &PressButton(panel, "ExpandButton", "button_blue", {320, 90}, {0, -300});
   Label(shop.expandButton->gameObject(), "Text", 34, {300, 80}, {}, Color::White()).SetText("More offers");
+
+  // The running offers' and events' cards for the shop, in a row under the packs.
+  GameObject& placements = Child(panel, "Placements");
+  Place(placements, {960, 200}, {0, -520});
+  auto& row = placements.AddComponent<gui::HorizontalLayoutGroup>();
+  row.spacing = 24;
+  row.childAlignment = gui::TextAnchor::MiddleCenter;
+  auto& slot = placements.AddComponent<ui::SimpleUIPlacementController>();
+  slot.place = app::UIPlacement::Shop;
+  slot.contentContainer = &placements.transform();
 }
 
 }  // namespace

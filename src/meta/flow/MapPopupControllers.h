@@ -89,10 +89,7 @@ using live_events::PrizeInBoxPopupController;  // the event's own game popup
 
 using economy::DoubleCoinPopUpController;  // the event's own view
 
-class EndlessTreasureController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<EndlessTreasureController*> {};
-};
+using economy::EndlessTreasureController;  // the event's own view
 
 class FashionActivationPopupController final : public TitledPopupController {
  public:
@@ -120,10 +117,7 @@ using live_events::MedalRacePreActivationPopupController;
 
 using teams::TeamsTournamentJoinPopupController;  // the tournament screens' own popup
 
-class DecorativeItemsOfferPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};
-};
+using economy::DecorativeItemsOfferPopupController;  // the event's own view
 
 using teams::TeamInfoPopUpController;  // the team screens' own popup, bound with them
 

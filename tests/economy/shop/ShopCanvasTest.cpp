@@ -14,7 +14,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
+#include "platform/di/Context.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
+#include "ui/UIPlacementElement.h"
+#include "ui/UIPlacementManager.h"
+#include "ui/UIPlacementProvider.h"
+#include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::economy {
 namespace {
@@ -106,6 +112,35 @@ TEST_F(ShopCanvasTest, TheCustomPrizeScreenShowsItsMessageAndEndsTheSpinOnceWhen
   screen->continueButton->onClick.Invoke();
   harness.RunFrames(2);
   EXPECT_EQ(ended, 1);
+}
+
+// The running promotions' cards for the shop appear in the shop's own slot, and no other place's.
+TEST_F(ShopCanvasTest, ThePromotionsCardsForTheShopShowInItsSlot) {
+  struct ShopCards final : ui::UIPlacementProvider {
+    std::vector<std::pair<int, std::string>> GetElements(app::UIPlacement place) override {
+      if (place == app::UIPlacement::Shop) return {{1, "Test/ShopCard"}};
+      return {{1, "Test/OtherCard"}};
+    }
+  } provider;
+  for (const char* key : {"Test/ShopCard", "Test/OtherCard"})
+    engine::Resources::RegisterTemplate(key, [](engine::GameObject& root) {
+      root.AddComponent<gui::RectTransform>();
+      root.AddComponent<ui::UIPlacementElement>();
+    });
+  di::Context placements(context.get());
+  placements.Container().Bind<ui::UIPlacementProvider>().FromInstance(provider);
+  placements.Container().BindFactory<ui::UIPlacementElement::Factory>().FromComponentInNewTemplateAtFirstArgument();
+  placements.Container().Bind<ui::UIPlacementManager>().AsSingle();
+  placements.Start();
+
+  ShopCanvasController& canvas = Open(false);
+  auto* slot = canvas.gameObject().GetComponentInChildren<ui::SimpleUIPlacementController>(true);
+  ASSERT_NE(slot, nullptr);
+  placements.Container().Inject(*slot);
+  harness.RunFrames(2);
+  ASSERT_EQ(slot->Items().size(), 1u);
+  EXPECT_EQ(slot->Items()[0]->transform().Parent(), slot->contentContainer);
+  EXPECT_TRUE(slot->Items()[0]->gameObject().ActiveInHierarchy());
 }
 
 }  // namespace
