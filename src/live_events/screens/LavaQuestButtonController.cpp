@@ -1,5 +1,6 @@
 #include "live_events/screens/LavaQuestButtonController.h"
 
+#include "live_events/LiveEventPopupsManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +10,7 @@ namespace tilvane::live_events {
 
 void LavaQuestButtonController::Inject(di::Injector& in) {
   LiveEventHudButtonController::Inject(in);
-  in.Optional(_manager);
+  in.Optional(_manager).Optional(_popups);
 }
 
 void LavaQuestButtonController::Start() { OnEnable(); }
@@ -26,6 +27,11 @@ void LavaQuestButtonController::OnDisable() {
   if (_stateSubscription) _manager->OnStateChanged.Remove(_stateSubscription);
   if (_hudSubscription) _manager->shouldUpdateHud.Remove(_hudSubscription);
   _stateSubscription = _hudSubscription = 0;
+}
+
+void LavaQuestButtonController::OnClick() {
+  if (_manager && _popups && !_popups->PopupOf(*_manager))
+    _popups->RegisterPopup(*_manager, {}, _manager->GetPopupPriority());
 }
 
 void LavaQuestButtonController::Refresh() {

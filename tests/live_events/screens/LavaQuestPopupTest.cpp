@@ -204,6 +204,13 @@ TEST_F(LavaQuestPopupTest, TheHudButtonShowsTheResultOnceTheMatchIsOverAndABadge
   manager->ChangeState(State::OutOfCompetition);
   EXPECT_TRUE(button->timer->ActiveSelf());
   EXPECT_FALSE(button->resultMode->ActiveSelf());
+
+  // A tap puts the quest's popup in the list for the HUD's click action to open.
+  auto& popups = container.Resolve<LiveEventPopupsManager>();
+  ASSERT_EQ(popups.PopupOf(*manager), nullptr);
+  button->Click();
+  ASSERT_NE(popups.PopupOf(*manager), nullptr);
+  EXPECT_EQ(popups.PriorityOf(*manager), manager->GetPopupPriority());
   harness.Engine().DestroyImmediate(*made);
 }
 
