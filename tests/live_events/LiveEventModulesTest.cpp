@@ -127,6 +127,26 @@ TEST_F(LiveEventModulesTest, TheHudButtonFollowsTheStateAndItsPrecondition) {
   EXPECT_GE(changes, 3);
 }
 
+
+TEST_F(LiveEventModulesTest, TheHudButtonReadsEachStatesButtonAndTemplateFromItsRecord) {
+  app::LiveEventModuleConfig hud{true, "UI/LiveEvents/Test/hudButton"};
+  hud.preActiveButton = app::LiveEventHudButtonStateConfig{"soon", -1};
+  hud.activeButton = app::LiveEventHudButtonStateConfig{"play", 1};
+  event.config.modules.hudButton = hud;
+  event.Initialize();
+
+  Start(event);
+  ASSERT_NE(buttons.ButtonOf(event), nullptr);
+  EXPECT_EQ(buttons.ButtonOf(event)->data.sprite, "soon");
+  EXPECT_EQ(buttons.ButtonOf(event)->data.prefab, "UI/LiveEvents/Test/hudButton");
+
+  clock.SetUnixSeconds(Now0 + Day + 1);
+  event.UpdateTimer();
+  ASSERT_EQ(event.GetEventState(), EventState::Active);
+  EXPECT_EQ(buttons.ButtonOf(event)->data.sprite, "play");
+  EXPECT_EQ(buttons.ButtonOf(event)->data.siblingIndex, 1);
+  EXPECT_EQ(buttons.ButtonOf(event)->data.prefab, "UI/LiveEvents/Test/hudButton");
+}
 TEST_F(LiveEventModulesTest, AScenarioPlaysOnceOnTheMapHighestPriorityFirstAndIsRemembered) {
   ModuleEvent other(LiveEventType::LavaQuest);
   other.config.modules = config;

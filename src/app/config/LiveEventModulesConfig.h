@@ -9,15 +9,36 @@
 
 namespace tilvane::app {
 
-// One module of the live-event framework: whether the event uses it and its template.
+// The HUD button an event shows in one state: its picture and, when 0 or more, its position among the
+// HUD's event buttons.
+struct LiveEventHudButtonStateConfig {
+  std::string sprite;
+  int siblingIndex = -1;
+};
+
+TILVANE_JSON_RECORD(LiveEventHudButtonStateConfig) {
+  f("sprite", r.sprite);
+  f("siblingIndex", r.siblingIndex);
+}
+
+// One module of the live-event framework: whether the event uses it and its template. The HUD-button
+// module also reads the button of each state; a state left out shows no button.
 struct LiveEventModuleConfig {
   bool isEnabled = false;
   std::string prefab;
+  std::optional<LiveEventHudButtonStateConfig> preActiveButton;
+  std::optional<LiveEventHudButtonStateConfig> readyToActivateButton;
+  std::optional<LiveEventHudButtonStateConfig> activeButton;
+  std::optional<LiveEventHudButtonStateConfig> postActiveButton;
 };
 
 TILVANE_JSON_RECORD(LiveEventModuleConfig) {
   f("isEnabled", r.isEnabled);
   f("prefab", r.prefab);
+  f("preActiveButton", r.preActiveButton);
+  f("readyToActivateButton", r.readyToActivateButton);
+  f("activeButton", r.activeButton);
+  f("postActiveButton", r.postActiveButton);
 }
 
 struct LiveEventModulesConfig {

@@ -7,10 +7,12 @@ namespace tilvane::live_events {
 
 class LiveEvent;
 
-// One state's button: its picture and, when 0 or more, its position among the HUD's buttons.
+// One state's button: its picture and, when 0 or more, its position among the HUD's buttons; `prefab` is
+// the template the HUD makes the event's button from (the module's template path).
 struct LiveEventHudButtonData {
   std::string sprite;
   int siblingIndex = -1;
+  std::string prefab;
 };
 
 class ILiveEventHudButtons {

@@ -1,8 +1,18 @@
 #include "live_events/framework/LiveEventHudButtonModule.h"
 
+#include "app/config/LiveEventModulesConfig.h"
 #include "live_events/framework/ModularLiveEvent.h"
 
 namespace tilvane::live_events {
+
+namespace {
+
+std::optional<LiveEventHudButtonData> ButtonOf(const std::optional<app::LiveEventHudButtonStateConfig>& state) {
+  if (!state) return std::nullopt;
+  return LiveEventHudButtonData{state->sprite, state->siblingIndex, {}};
+}
+
+}  // namespace
 
 const std::optional<LiveEventHudButtonData>& LiveEventHudButtonModule::ButtonFor(EventState state) const {
   static const std::optional<LiveEventHudButtonData> none;
@@ -17,6 +27,10 @@ const std::optional<LiveEventHudButtonData>& LiveEventHudButtonModule::ButtonFor
 
 void LiveEventHudButtonModule::Initialize(ModularLiveEvent& liveEvent, const app::LiveEventModuleConfig& config) {
   LiveEventModule::Initialize(liveEvent, config);
+  if (config.preActiveButton || config.readyToActivateButton || config.activeButton || config.postActiveButton)
+    _config = {ButtonOf(config.preActiveButton), ButtonOf(config.readyToActivateButton), ButtonOf(config.activeButton),
+               ButtonOf(config.postActiveButton)};
+  _prefab = config.prefab;
   Refresh(liveEvent.GetEventState());
 }
 
@@ -36,7 +50,9 @@ void LiveEventHudButtonModule::Refresh(EventState state) {
     _buttons->RemoveButton(*LiveEventOwner());
     return;
   }
-  _buttons->AddOrUpdateButton(*LiveEventOwner(), *button);
+  LiveEventHudButtonData shown = *button;
+  if (shown.prefab.empty()) shown.prefab = _prefab;
+  _buttons->AddOrUpdateButton(*LiveEventOwner(), shown);
 }
 
 }  // namespace tilvane::live_events

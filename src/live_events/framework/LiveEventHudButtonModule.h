@@ -1,9 +1,12 @@
 // Shows a second-generation event's HUD button for its state through the application's button list. The
 // button is asked for when the module starts and at each state change: `precondition` false, or a state
-// without a button, removes it; otherwise it is added or updated for the state's button.
+// without a button, removes it; otherwise it is added or updated for the state's button. The buttons of the
+// states come from the module's configuration record when it names any (else from SetConfig); each is made
+// from the module's template.
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "live_events/framework/ILiveEventHudButtons.h"
 #include "live_events/framework/LiveEventModule.h"
@@ -40,6 +43,7 @@ class LiveEventHudButtonModule final : public LiveEventModule {
 
   ILiveEventHudButtons* _buttons;
   LiveEventHudButtonModuleConfig _config;
+  std::string _prefab;
 };
 
 }  // namespace tilvane::live_events

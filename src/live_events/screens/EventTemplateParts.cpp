@@ -1,5 +1,6 @@
 #include "live_events/screens/EventTemplateParts.h"
 
+#include "live_events/screens/LiveEventHudButtonController.h"
 #include "live_events/screens/LiveEventText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -80,6 +81,19 @@ gui::Button& EventGreenButton(GameObject& parent, const char* name, engine::Vect
   gui::Button& button = PressButton(parent, name, "button_green", size, at);
   EventCaption(button.gameObject(), "Label", 42, {size.x - 30, size.y - 20}, {}, key, caption);
   return button;
+}
+
+void EventHudButton(engine::GameObject& root, LiveEventHudButtonController& button) {
+  root.AddComponent<gui::RectTransform>().sizeDelta = {150, 150};
+  Picture(root, "circle", engine::Color{0.25f, 0.2f, 0.55f, 1.0f}, true);
+  button.button = &root.AddComponent<gui::Button>();
+  engine::GameObject& icon = Child(root, "Icon");
+  Place(icon, {100, 100}, {0, 8});
+  button.spriteRenderer = &Picture(icon, "white", engine::Color::White());
+  engine::GameObject& timer = Child(root, "Timer");
+  Place(timer, {150, 36}, {0, -62});
+  Picture(timer, "pill", engine::Color{0, 0, 0, 0.55f});
+  button.timerController = &Label(timer, "Time", 22, {150, 36}, {}, engine::Color::White());
 }
 
 }  // namespace tilvane::live_events

@@ -4,6 +4,7 @@
 
 #include "app/config/UIPrefabs.h"
 #include "live_events/screens/EventTemplateParts.h"
+#include "live_events/screens/LavaQuestButtonController.h"
 #include "live_events/screens/LavaQuestInfoPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LavaQuestViews.h"
@@ -210,7 +211,29 @@ void BuildInfo(GameObject& root) {
 
 }  // namespace
 
+// The round event button with the quest's time; once the match is over a trophy mark in the time's place,
+// and a red badge while a level is not yet seen.
+void BuildHudButton(GameObject& root) {
+  auto& button = root.AddComponent<LavaQuestButtonController>();
+  EventHudButton(root, button);
+  button.timer = &button.timerController->gameObject().transform().Parent()->gameObject();
+  GameObject& result = Child(root, "ResultMode");
+  Place(result, {150, 36}, {0, -62});
+  Picture(result, "pill", Gold);
+  EventCaption(result, "Text", 22, {150, 36}, {}, "lavaQuest.result", "Results", Color{0.3f, 0.15f, 0.05f, 1.0f});
+  button.resultMode = &result;
+  result.SetActive(false);
+  GameObject& badge = Child(root, "NotifBadge");
+  Place(badge, {40, 40}, {55, 55});
+  Picture(badge, "circle", Color{0.9f, 0.2f, 0.2f, 1.0f});
+  Label(badge, "Mark", 28, {40, 40}, {}, Color::White()).SetText("!");
+  button.notifBadge = &badge;
+  badge.SetActive(false);
+}
+
 void RegisterLavaQuestScreenTemplates(const app::UIPrefabs& prefabs) {
+  if (!engine::Resources::HasTemplate(LavaQuestHudButtonPath))
+    engine::Resources::RegisterTemplate(LavaQuestHudButtonPath, BuildHudButton);
   if (!engine::Resources::HasTemplate(LavaQuestPopupPath)) engine::Resources::RegisterTemplate(LavaQuestPopupPath, BuildPopup);
   if (!engine::Resources::HasTemplate(LavaQuestInfoPopupPath)) engine::Resources::RegisterTemplate(LavaQuestInfoPopupPath, BuildInfo);
   if (!prefabs.lavaQuestUser.empty() && !engine::Resources::HasTemplate(prefabs.lavaQuestUser))

@@ -1,7 +1,9 @@
 #include "live_events/screens/LiveEventScreenTemplates.h"
 
 #include "app/config/UIPrefabs.h"
+#include "live_events/screens/EventTemplateParts.h"
 #include "live_events/screens/LeaderboardRecordController.h"
+#include "live_events/screens/LiveEventHudButtonController.h"
 #include "live_events/screens/LiveEventInfoPopupController.h"
 #include "live_events/screens/LiveEventPopupController.h"
 #include "platform/engine/GameObject.h"
@@ -151,9 +153,12 @@ void BuildLiveEventInfoPopup(GameObject& root) {
   popup.buttonRTLTMP = &Label(popup.button->gameObject(), "Label", 46, {380, 110}, {}, Color::White());
 }
 
+void BuildHudButton(GameObject& root) { EventHudButton(root, root.AddComponent<LiveEventHudButtonController>()); }
+
 }  // namespace
 
 void RegisterLiveEventScreenTemplates(const app::UIPrefabs& prefabs) {
+  if (!engine::Resources::HasTemplate(NLHudButtonPath)) engine::Resources::RegisterTemplate(NLHudButtonPath, BuildHudButton);
   if (!engine::Resources::HasTemplate(prefabs.liveEventPopup))
     engine::Resources::RegisterTemplate(prefabs.liveEventPopup, BuildLiveEventPopup);
   if (!engine::Resources::HasTemplate(prefabs.liveEventLeaderboardRecord))

@@ -1,5 +1,5 @@
-// The templates of the live events' popups, built in code and registered under their prefab paths (left as
-// they are when a template is already registered there).
+// The templates of the live events' popups and of the ticket leaderboard's HUD button, built in code and
+// registered under their prefab paths (left as they are when a template is already registered there).
 #pragma once
 
 namespace tilvane::app {
@@ -7,6 +7,9 @@ struct UIPrefabs;
 }
 
 namespace tilvane::live_events {
+
+// The path the ticket leaderboard's HUD-button module names.
+inline constexpr const char* NLHudButtonPath = "UI/LiveEvents/NL/hudButton";
 
 void RegisterLiveEventScreenTemplates(const app::UIPrefabs& prefabs);
 

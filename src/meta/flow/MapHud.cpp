@@ -10,6 +10,7 @@
 #include "app/text/StringDatabase.h"
 #include "meta/flow/CollectiveItemAddOnBarController.h"
 #include "meta/flow/InboxButtonController.h"
+#include "meta/flow/LiveEventHudButtonsHost.h"
 #include "meta/flow/MapButtonController.h"
 #include "meta/flow/WelcomeBackPopupController.h"
 #include "meta/flow/LifeBarController.h"
@@ -46,6 +47,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -402,6 +404,15 @@ void MapHud::Initialize() {
       component->Inject(in);
     }
   }
+
+  // Under them, the buttons the events' HUD-button modules ask for, in a row.
+  GameObject& eventButtons = Child(root, "LiveEventHudButtons");
+  Place(eventButtons, {460, 150}, {0, -590});
+  Anchor(eventButtons, {0.5f, 1.0f});
+  auto& eventRow = eventButtons.AddComponent<gui::HorizontalLayoutGroup>();
+  eventRow.spacing = 20;
+  eventRow.childAlignment = gui::TextAnchor::MiddleCenter;
+  InjectInto(c, eventButtons.AddComponent<LiveEventHudButtonsHost>());
 
   // The passes' buttons on the right, under the offers: hidden until their event runs.
   PassButton<live_events::SeasonPassButtonController, live_events::SeasonPassFacade>(

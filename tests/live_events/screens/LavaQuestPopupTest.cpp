@@ -11,6 +11,9 @@
 #include "live_events/LiveEventPopupsManager.h"
 #include "live_events/lava_quest/LavaQuestManager.h"
 #include "live_events/screens/LavaQuestInfoPopupController.h"
+#include "live_events/screens/LavaQuestButtonController.h"
+#include "platform/di/Injector.h"
+#include "platform/engine/Resources.h"
 #include "live_events/screens/LavaQuestPopupController.h"
 #include "live_events/screens/LavaQuestScreenTemplates.h"
 #include "platform/core/Log.h"
@@ -174,6 +177,41 @@ TEST_F(LavaQuestPopupTest, TheRulesTellThePlayersOfAMatchAndThePoolWithSeparator
   EXPECT_NE(popup->playerNumberText->GetText().find("31"), std::string::npos) << popup->playerNumberText->GetText();
   EXPECT_EQ(popup->rewardAmountText->GetText(), "25,000");
   EXPECT_NE(popup->rewardTextDesc->GetText().find("25,000"), std::string::npos);
+}
+
+// The quest's HUD button, made from its template: the timer until the match is over, then the result
+// mark; the badge while a level of the match is not yet seen. It follows the quest's state changes.
+TEST_F(LavaQuestPopupTest, TheHudButtonShowsTheResultOnceTheMatchIsOverAndABadgeForAnUnseenLevel) {
+  Match(3, 2, {});
+  engine::GameObject* made = engine::Resources::TryInstantiate(LavaQuestHudButtonPath);
+  ASSERT_NE(made, nullptr);
+  auto* button = made->GetComponent<LavaQuestButtonController>();
+  ASSERT_NE(button, nullptr);
+  di::Injector in(container, typeid(LavaQuestButtonController));
+  button->Inject(in);
+  harness.RunFrames(1);
+  EXPECT_TRUE(button->timer->ActiveSelf());
+  EXPECT_FALSE(button->resultMode->ActiveSelf());
+  EXPECT_TRUE(button->notifBadge->ActiveSelf()) << "level 3 not yet seen";
+
+  Data().SetLevel(config.levelsCount);
+  Data().SetLastSeenLevel(config.levelsCount);
+  manager->ChangeState(State::InCompetition);
+  EXPECT_FALSE(button->timer->ActiveSelf());
+  EXPECT_TRUE(button->resultMode->ActiveSelf()) << "the last level reached: the match is over";
+  EXPECT_FALSE(button->notifBadge->ActiveSelf());
+
+  manager->ChangeState(State::OutOfCompetition);
+  EXPECT_TRUE(button->timer->ActiveSelf());
+  EXPECT_FALSE(button->resultMode->ActiveSelf());
+
+  // A tap puts the quest's popup in the list for the HUD's click action to open.
+  auto& popups = container.Resolve<LiveEventPopupsManager>();
+  ASSERT_EQ(popups.PopupOf(*manager), nullptr);
+  button->Click();
+  ASSERT_NE(popups.PopupOf(*manager), nullptr);
+  EXPECT_EQ(popups.PriorityOf(*manager), manager->GetPopupPriority());
+  harness.Engine().DestroyImmediate(*made);
 }
 
 }  // namespace
