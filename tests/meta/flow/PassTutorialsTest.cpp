@@ -12,12 +12,16 @@
 #include "app/states/GameStateManager.h"
 #include "app/config/SeasonPassConfigs.h"
 #include "live_events/framework/LiveEventTime.h"
+#include "app/config/RewardPassConfigs.h"
+#include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
+#include "storage/RewardPassData.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassStepCardController.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PassTutorials.h"
 #include "meta/flow/PopupManager.h"
+#include "meta/flow/RewardPassMetaManager.h"
 #include "meta/flow/SeasonPassMetaManager.h"
 #include "meta/flow/TutorialManager.h"
 #include "live_events/screens/SeasonPassPopupItemsController.h"
@@ -145,6 +149,45 @@ TEST_F(PassTutorialsTest, PartTwoIsDueOnlyWhileTheTicketIsNotBoughtAndEndsOnItsP
   EXPECT_FALSE(InTutorial());
   EXPECT_NE(harness.Engine().FindObjectOfType<ui::BaseSeasonPassPurchasePopupController>(), nullptr)
       << "the golden ticket's purchase popup opens";
+}
+
+// The reward pass's first part claims the first free prize and ends on the bar; its ticket stays unbought, so
+// the second part is due next, and it ends on the ticket's purchase popup.
+TEST_F(PassTutorialsTest, TheRewardPassPartsClaimThePrizeEndOnTheBarThenOfferTheTicket) {
+  App<app::RewardPassConfigs>().seasonPassUnlockLevelNumber = 10;
+  const std::int64_t now = live_events::ToUnixSeconds(core::Clock::Current().UtcNow());
+  server::SeasonPassServerBlock block;
+  block.number = 1;
+  block.preStartTime = now - 3600;
+  block.startTime = now - 60;
+  block.endTime = block.deadline = now + 86400;
+  block.duration = 24;
+  App<server::LiveEventConfigReceivers>().rewardPass.SaveLiveEventData(block);
+  ASSERT_TRUE(App<live_events::RewardPassManager>().CheckEventActivation());
+  storage::RewardPassData& data = *App<storage::PlayerPrefsManager>().RewardPassData;
+  data.SetIsSeasonPassActivationScenarioShown(true);
+  const auto open = [&] {
+    scene->Container().Resolve<RewardPassMetaManager>().CheckAndOpenProperPopup();
+    harness.RunFrames(2);
+  };
+  const std::string prefix = "Tutorial_rewardPassTutorialConfig_";
+  open();
+  EXPECT_EQ(TapWhenArmed(), prefix + "step1Text");
+  auto* popup = harness.Engine().FindObjectOfType<live_events::RewardPassPopupController>();
+  ASSERT_NE(popup, nullptr);
+  harness.RunFrames(2);
+  EXPECT_FALSE(Overlay()->IsScreenTapArmed()) << "only the free prize goes on";
+  popup->itemsController->GetItem(0, false)->OnButtonClicked();
+  for (double t = 0; t < 10 && !Overlay()->IsScreenTapArmed(); t += 0.5) {
+    harness.RunFor(0.5);
+    if (auto* rewards = harness.Engine().FindObjectOfType<ui::RewardsCanvasController>()) rewards->OnContinueClicked();
+  }
+  EXPECT_EQ(TapWhenArmed(), prefix + "step3Text");
+  harness.RunFrames(2);
+  EXPECT_TRUE(data.IsSeasonPassTutorialPartOneDone());
+  EXPECT_FALSE(data.IsSeasonPassTutorialPartTwoDone());
+  EXPECT_FALSE(InTutorial());
+  EXPECT_TRUE(scene->Container().Resolve<TutorialManager>().HasRewardPassTutorialPartTwo());
 }
 
 }  // namespace
