@@ -155,6 +155,12 @@ std::optional<std::string> StagePass(di::DiContainer& container, const nlohmann:
   if (collected) data.SetSeasonPassCollectedItems(*collected);
   if (submitted) data.SetSeasonPassLastSubmittedCollectedItems(*submitted);
   data.SetIsSeasonPassActivationScenarioShown(true);
+  // A staged pass is past its tutorials unless the script asks for them.
+  const auto tutorial = command.find("tutorial");
+  if (tutorial == command.end() || !tutorial->is_boolean() || !tutorial->get<bool>()) {
+    data.SetIsSeasonPassTutorialPartOneDone(true);
+    data.SetIsSeasonPassTutorialPartTwoDone(true);
+  }
   pass->InvokeOnActivationStateChange();
   return std::nullopt;
 }

@@ -76,7 +76,7 @@ void BaseSeasonPassPopupController::HandleProgressOrTutorial() {
     if (self && self->seasonPassProgressbarController) self->seasonPassProgressbarController->CheckProgress();
   };
   if (_host)
-    _host->HandleProgressOrTutorial(PassType(), progress);
+    _host->HandleProgressOrTutorial(*this, progress);
   else
     progress();
 }

@@ -40,6 +40,8 @@ class SeasonPassProgressbarController final : public engine::Component, public d
   void CheckProgress();
   void UpdateUI();
   void SetOnClickAction(std::function<void()> action) { _onClickAction = std::move(action); }
+  // As a click on the bar: the click action once, then the pass's info page.
+  void OnButtonClick() { OnClick(); }
 
   int CurrentStep() const { return _currentStep; }
   int CollectedItemsInCurrentStep() const { return _collectedItemsInCurrentStep; }

@@ -13,12 +13,14 @@
 
 namespace tilvane::live_events {
 
+class BaseSeasonPassPopupController;
+
 class IPassPopupHost {
  public:
   virtual ~IPassPopupHost() = default;
-  // Starts the pass's popup tutorial that is due, or runs `progress` at once when none is; a tutorial runs
-  // `progress` when it ends.
-  virtual void HandleProgressOrTutorial(LiveEventType pass, std::function<void()> progress) = 0;
+  // Starts the popup's tutorial that is due (it walks through the popup's cards, bar and golden ticket), or
+  // runs `progress` at once when none is; a tutorial runs `progress` when it ends.
+  virtual void HandleProgressOrTutorial(BaseSeasonPassPopupController& popup, std::function<void()> progress) = 0;
   // Queues the season pass popup: as the next popup, or last.
   virtual void ShowSeasonPassPopup(bool next) = 0;
   // Previews the map objects of the scenario tasks with the title, blinking `taskNumber`'s objects when

@@ -1,4 +1,4 @@
-// The tutorials of features whose screens are not in the game yet (passes, events, teams, referral, the
+// The tutorials of features whose screens are not in the game yet (events, teams, referral, the
 // wardrobe and fashion game). Each is a tutorial of its own name whose condition is false until its feature's
 // screen arrives; starting one only runs the caller's completion action, so a host
 // popup that asks anyway goes on at once. The manager sets and clears the running flag as for any other.
@@ -20,10 +20,6 @@ class FeatureTutorial : public ITutorial {
 
 class CatEventTutorial final : public FeatureTutorial {};
 class ParrotEventTutorial final : public FeatureTutorial {};
-class SeasonPassTutorialPartOne final : public FeatureTutorial {};
-class SeasonPassTutorialPartTwo final : public FeatureTutorial {};
-class RewardPassTutorialPartOne final : public FeatureTutorial {};
-class RewardPassTutorialPartTwo final : public FeatureTutorial {};
 class SquidGameTutorial final : public FeatureTutorial {};
 class NewSquidGameTutorial final : public FeatureTutorial {};
 class PrizeInBoxTutorial final : public FeatureTutorial {};

@@ -7,6 +7,7 @@
 
 #include "app/services/LogHelper.h"
 #include "app/text/LocalizationHelper.h"
+#include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MapItemPreviewManager.h"
 #include "meta/flow/PopupManager.h"
@@ -24,10 +25,17 @@ void PassPopupHost::Inject(di::Injector& in) {
       .Optional(_localization);
 }
 
-void PassPopupHost::HandleProgressOrTutorial(live_events::LiveEventType pass, std::function<void()> progress) {
-  const bool rewardPass = pass == live_events::LiveEventType::RewardPass;
+void PassPopupHost::HandleProgressOrTutorial(live_events::BaseSeasonPassPopupController& popup,
+                                             std::function<void()> progress) {
+  const bool rewardPass = popup.PassType() == live_events::LiveEventType::RewardPass;
   if (!_tutorialManager) {
     progress();
+    return;
+  }
+  // The season pass's part one came back from its map preview: it goes on in the reopened popup.
+  if (!rewardPass && _tutorialManager->IsSeasonPassTutorialPartOneStarted() &&
+      _tutorialManager->HasSeasonPassTutorialPartOne()) {
+    _tutorialManager->ContinueSeasonPassTutorialPartOne(popup, std::move(progress));
     return;
   }
   const bool partOne =
@@ -35,9 +43,9 @@ void PassPopupHost::HandleProgressOrTutorial(live_events::LiveEventType pass, st
   const bool partTwo =
       rewardPass ? _tutorialManager->HasRewardPassTutorialPartTwo() : _tutorialManager->HasSeasonPassTutorialPartTwo();
   if (partOne)
-    _tutorialManager->StartPassTutorial(rewardPass, false, std::move(progress));
+    _tutorialManager->StartPassTutorial(rewardPass, false, popup, std::move(progress));
   else if (partTwo)
-    _tutorialManager->StartPassTutorial(rewardPass, true, std::move(progress));
+    _tutorialManager->StartPassTutorial(rewardPass, true, popup, std::move(progress));
   else
     progress();
 }

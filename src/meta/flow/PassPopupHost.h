@@ -22,7 +22,7 @@ class PassPopupHost final : public live_events::IPassPopupHost {
  public:
   void Inject(di::Injector& in);
 
-  void HandleProgressOrTutorial(live_events::LiveEventType pass, std::function<void()> progress) override;
+  void HandleProgressOrTutorial(live_events::BaseSeasonPassPopupController& popup, std::function<void()> progress) override;
   void ShowSeasonPassPopup(bool next) override;
   void PreviewMapRewards(const std::vector<int>& taskNumbers, const app::LocalizationEntry& title,
                          std::optional<int> taskNumber, float zoom, std::function<void()> onFinish) override;

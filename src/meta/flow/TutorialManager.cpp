@@ -12,6 +12,7 @@
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/PassTutorials.h"
 #include "meta/flow/Level1Tutorial.h"
 #include "meta/flow/Level2Tutorial.h"
 #include "meta/flow/MapsPart1Tutorial.h"
@@ -120,15 +121,36 @@ bool TutorialManager::HasSeasonPassTutorialPartOne() { return seasonPassTutorial
 bool TutorialManager::HasSeasonPassTutorialPartTwo() { return seasonPassTutorialPartTwo->HasCondition(); }
 bool TutorialManager::HasRewardPassTutorialPartOne() { return rewardPassTutorialPartOne->HasCondition(); }
 bool TutorialManager::HasRewardPassTutorialPartTwo() { return rewardPassTutorialPartTwo->HasCondition(); }
-void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete) {
-  flow::tutorials::ITutorial* tutorial =
-      rewardPass ? (partTwo ? static_cast<flow::tutorials::ITutorial*>(rewardPassTutorialPartTwo) : rewardPassTutorialPartOne)
-                 : (partTwo ? static_cast<flow::tutorials::ITutorial*>(seasonPassTutorialPartTwo) : seasonPassTutorialPartOne);
+void TutorialManager::StartPassTutorial(bool rewardPass, bool partTwo, live_events::BaseSeasonPassPopupController& popup,
+                                        std::function<void()> onComplete) {
   metaSceneData->SetIsInTutorial(true);
-  _running = tutorial;
   _runningName = rewardPass ? (partTwo ? "RewardPassTutorialPartTwo" : "RewardPassTutorialPartOne")
                             : (partTwo ? "SeasonPassTutorialPartTwo" : "SeasonPassTutorialPartOne");
-  tutorial->StartTutorial(std::move(onComplete));
+  if (rewardPass) {
+    if (partTwo) {
+      _running = rewardPassTutorialPartTwo;
+      rewardPassTutorialPartTwo->StartTutorial(popup, std::move(onComplete));
+    } else {
+      _running = rewardPassTutorialPartOne;
+      rewardPassTutorialPartOne->StartTutorial(popup, std::move(onComplete));
+    }
+  } else if (partTwo) {
+    _running = seasonPassTutorialPartTwo;
+    seasonPassTutorialPartTwo->StartTutorial(popup, std::move(onComplete));
+  } else {
+    _running = seasonPassTutorialPartOne;
+    seasonPassTutorialPartOne->StartTutorial(popup, std::move(onComplete));
+  }
+}
+bool TutorialManager::IsSeasonPassTutorialPartOneStarted() const {
+  return seasonPassTutorialPartOne->IsSeasonPassTutorialPartOneStarted;
+}
+void TutorialManager::ContinueSeasonPassTutorialPartOne(live_events::BaseSeasonPassPopupController& popup,
+                                                        std::function<void()> onComplete) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = seasonPassTutorialPartOne;
+  _runningName = "SeasonPassTutorialPartOne";
+  seasonPassTutorialPartOne->ContinueTutorial(popup, std::move(onComplete));
 }
 bool TutorialManager::HasLuckyWheelTutorial() { return luckyWheelTutorial->HasCondition(); }
 void TutorialManager::StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup) {

@@ -25,6 +25,7 @@ class GameObject;
 class Transform;
 }
 namespace tilvane::live_events {
+class BaseSeasonPassPopupController;
 class LeaderboardRecordController;
 class LuckyWheelPopUpController;
 }
@@ -113,7 +114,12 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   [[nodiscard]] bool HasRewardPassTutorialPartTwo();
   // The pass popups' tutorials (part one or two of the season pass or the reward pass); `onComplete` runs
   // when the tutorial ends.
-  void StartPassTutorial(bool rewardPass, bool partTwo, std::function<void()> onComplete);
+  void StartPassTutorial(bool rewardPass, bool partTwo, live_events::BaseSeasonPassPopupController& popup,
+                         std::function<void()> onComplete);
+  // The season pass's part one left the popup for the map preview and waits for the popup to reopen.
+  [[nodiscard]] bool IsSeasonPassTutorialPartOneStarted() const;
+  void ContinueSeasonPassTutorialPartOne(live_events::BaseSeasonPassPopupController& popup,
+                                         std::function<void()> onComplete);
   [[nodiscard]] bool HasLuckyWheelTutorial();
   void StartLuckyWheelTutorial(live_events::LuckyWheelPopUpController& popup);
   [[nodiscard]] bool HasTeamsTournamentTutorial();

@@ -53,7 +53,7 @@ using app::RewardType;
 using Card = SeasonPassStepCardState;
 
 struct RecordingHost final : IPassPopupHost {
-  void HandleProgressOrTutorial(LiveEventType, std::function<void()> progress) override {
+  void HandleProgressOrTutorial(BaseSeasonPassPopupController&, std::function<void()> progress) override {
     progress();
   }
   void ShowSeasonPassPopup(bool next) override { shown.push_back(next); }
