@@ -499,7 +499,7 @@ void BuildLeaderboardRecord(GameObject& root) {
   GameObject& cup = Child(ranking, "Cup");
   Place(cup, {56, 56});
   row.cupImage = &Picture(cup, "medal_gold");
-  row.rankText = &Label(ranking, "Rank", 28, {70, 56}, {});
+  row.rankText = &Label(ranking, "Rank", 28, {70, 56}, {}, Color::White());
   GameObject& avatar = Child(root, "Avatar");
   Place(avatar, {52, 52}, {-230, 0});
   row.avatarImage = &Picture(avatar, "Avatar/0");

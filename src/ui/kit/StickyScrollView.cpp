@@ -36,6 +36,8 @@ void StickyScrollView::OnDisable() {
   _scrollHandler = 0;
 }
 
+void StickyScrollView::LateUpdate() { OnScrollChanged(); }
+
 void StickyScrollView::OnScrollChanged() {
   if (!_isSetup || _stickyRecord == nullptr) return;
   const float y = _stickyRecord->Position().y;

@@ -1,6 +1,7 @@
 // Keeps the player's own row of a ranking list in sight: while the row is scrolled out above the list its
 // copy shows in the top pinned container, while it is out below, in the bottom one. The caller makes the
-// two copies and hands them over in Setup; before Setup a scroll changes nothing.
+// two copies and hands them over in Setup; before Setup a scroll changes nothing. The row is looked at again
+// after each frame's layout too, since rows are laid out (and moved) without a scroll.
 #pragma once
 #include <cstdint>
 
@@ -35,6 +36,7 @@ class StickyScrollView final : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   engine::Transform* _stickyRecord = nullptr;

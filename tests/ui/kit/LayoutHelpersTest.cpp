@@ -173,6 +173,15 @@ TEST_F(StickyScrollViewTest, TheOwnRowShowsItsCopyAtTheEdgeItLeftBy) {
     EXPECT_EQ(top.ActiveSelf(), c.topShown) << c.rowY;
     EXPECT_EQ(bottom.ActiveSelf(), c.bottomShown) << c.rowY;
   }
+
+  // A row the list's layout moves, with no scroll at all, is looked at again after the frame.
+  row.transform().SetLocalPosition({0, 500, 0});
+  sticky.OnScrollChanged();
+  ASSERT_TRUE(top.ActiveSelf());
+  row.transform().SetLocalPosition({0, 0, 0});
+  harness.RunFrames(1);
+  EXPECT_EQ(sticky.State(), OwnerRecordPositionState::Inside);
+  EXPECT_FALSE(top.ActiveSelf()) << "a row in sight shows no copy";
 }
 
 }  // namespace
