@@ -21,9 +21,13 @@ storage::ChainOfferCardType Stored(app::ChainOfferCardType type) {
 
 }  // namespace
 
-ChainOfferManager::~ChainOfferManager() {
+ChainOfferManager::~ChainOfferManager() = default;
+
+void ChainOfferManager::Dispose() {
   if (_receivers && _reinitializeSubscription) _receivers->chainOffer.OnReinitialize.Remove(_reinitializeSubscription);
   if (_shopData && _purchaseSubscription) _shopData->OnPostRewardGivePurchase.Remove(_purchaseSubscription);
+  _reinitializeSubscription = 0;
+  _purchaseSubscription = 0;
 }
 
 void ChainOfferManager::Inject(di::Injector& in) {

@@ -10,6 +10,7 @@
 
 #include "app/config/ChainOfferConfigs.h"
 #include "live_events/framework/LiveEventManager.h"
+#include "platform/di/Lifecycle.h"
 #include "server/LiveEventBlocks.h"
 
 namespace tilvane::app {
@@ -34,11 +35,13 @@ class ShopManager;
 // The chain offer's block of the live configuration: the schedule and the run's group.
 using ChainOfferLiveEventServerData = server::ChainOfferServerBlock;
 
-class ChainOfferManager : public live_events::LiveEventManager<ChainOfferLiveEventServerData> {
+class ChainOfferManager : public live_events::LiveEventManager<ChainOfferLiveEventServerData>, public di::IDisposable {
  public:
   ~ChainOfferManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // Leaves the shop's and the receivers' events while they are still there.
+  void Dispose() override;
 
   // Ignores a block without positive start and end; stores its schedule, and its group only while the event
   // is neither active nor pre-active; then re-initialises the event.

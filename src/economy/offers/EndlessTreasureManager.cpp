@@ -20,9 +20,13 @@ storage::MonetizationEventsData* Data(storage::PlayerPrefsManager* prefs) {
 
 }  // namespace
 
-EndlessTreasureManager::~EndlessTreasureManager() {
+EndlessTreasureManager::~EndlessTreasureManager() = default;
+
+void EndlessTreasureManager::Dispose() {
   if (_receivers && _reinitializeSubscription) _receivers->endlessTreasure.OnReinitialize.Remove(_reinitializeSubscription);
   if (_shopData && _purchaseSubscription) _shopData->OnPostRewardGivePurchase.Remove(_purchaseSubscription);
+  _reinitializeSubscription = 0;
+  _purchaseSubscription = 0;
 }
 
 void EndlessTreasureManager::Inject(di::Injector& in) {

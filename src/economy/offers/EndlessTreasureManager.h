@@ -10,6 +10,7 @@
 #include <string>
 
 #include "live_events/framework/LiveEventManager.h"
+#include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
 struct EndlessTreasureConfig;
@@ -32,11 +33,13 @@ class ResourceManager;
 class ShopData;
 class ShopManager;
 
-class EndlessTreasureManager : public live_events::LiveEventManager<live_events::LiveEventServerData> {
+class EndlessTreasureManager : public live_events::LiveEventManager<live_events::LiveEventServerData>, public di::IDisposable {
  public:
   ~EndlessTreasureManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // Leaves the shop's and the receivers' events while they are still there.
+  void Dispose() override;
 
   void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>&) override {}
