@@ -101,6 +101,12 @@ class WardrobePopupControllerTest : public level::testing::PlayerDataTest {
   DayHooks hooks;
   di::Context context;
   WardrobePopupController* popup = nullptr;
+
+ public:
+  // The popup's buttons leave the wardrobe's events as they go, so they go before the wardrobe does.
+  ~WardrobePopupControllerTest() override {
+    if (popup != nullptr && !popup->gameObject().IsDestroying()) harness.Engine().DestroyImmediate(popup->gameObject());
+  }
 };
 
 TEST_F(WardrobePopupControllerTest, ListsTheUnlockedCharactersAndIgnoresTapsWhileAPanelChanges) {
