@@ -19,6 +19,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "support/Harness.h"
+#include "tilvane/AssetsDir.h"
 
 namespace tilvane::server {
 namespace {

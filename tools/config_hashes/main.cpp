@@ -14,6 +14,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 #include "server/HybridConfigIndex.h"
+#include "tilvane/AssetsDir.h"
 
 namespace {
 

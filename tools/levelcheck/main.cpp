@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LevelRecordCheck.h"
+#include "tilvane/AssetsDir.h"
 #include "board/model/data/LevelDataContainer.h"
 #include "board/model/data/LevelLoader.h"
 #include "board/model/data/LevelModel.h"

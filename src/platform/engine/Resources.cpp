@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "tilvane/AssetsDir.h"
 
 namespace tilvane::engine {
 namespace {

@@ -13,6 +13,7 @@
 #include "server/functions/GameServerFunctions.h"
 #include "server/functions/GiftCodeServerFunctions.h"
 #include "support/HarnessTest.h"
+#include "tilvane/AssetsDir.h"
 
 namespace tilvane::server {
 namespace {

@@ -5,10 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include "tilvane/AssetsDir.h"
 
-#ifndef TILVANE_DEFAULT_ASSETS_DIR
-#define TILVANE_DEFAULT_ASSETS_DIR "assets"
-#endif
 
 namespace tilvane::board {
 

@@ -11,6 +11,7 @@
 #include "board/model/data/IEntityModelProvider.h"
 #include "board/model/data/LevelLoader.h"
 #include "support/TempDir.h"
+#include "tilvane/AssetsDir.h"
 
 namespace tilvane::board {
 namespace {
