@@ -45,6 +45,7 @@
 
 #include "BotGame.h"
 #include "DifficultyCurve.h"
+#include "app/config/AssetTexts.h"
 #include "board/model/data/LevelDataContainer.h"
 #include "board/model/data/LevelLoader.h"
 #include "platform/engine/Resources.h"
@@ -502,8 +503,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  // The assets folder and the records every level reads alike are found and read once, not for every game.
+  // The assets folder and the records every level reads alike are found and read once, not for every game;
+  // so are the application's records and settings, which nothing changes while the bot plays.
   engine::Resources::SetAssetsRoot(engine::Resources::AssetsRoot());
+  app::AssetTexts::KeepFirstReads(true);
   std::shared_ptr<const level::LevelScope::SharedRecords> shared;
   try {
     shared = level::LevelScope::SharedRecords::Load();

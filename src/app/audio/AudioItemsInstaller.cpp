@@ -4,27 +4,27 @@
 #include <string>
 
 #include <memory>
+
+#include "app/config/AssetTexts.h"
 #include "platform/di/DiContainer.h"
 #include "platform/di/Provider.h"
-#include "platform/engine/Resources.h"
 
 namespace tilvane::app {
 namespace {
 
 // A process that builds many scopes (the headless player starts a game after another) reads the catalogue
-// once: the asset's text is still read each time, which is cheap, and the catalogue parsed from the same
-// text is copied rather than parsed again. An asset that changed (another resource folder, a test's own
-// catalogue) is parsed afresh.
+// once: the catalogue parsed from the same text is copied rather than parsed again. An asset that changed
+// (another resource folder, a test's own catalogue) is parsed afresh.
 AudioItems LoadShared() {
   static std::mutex mutex;
-  static std::string lastText;
+  static std::shared_ptr<const std::string> lastText;
   static std::unique_ptr<const AudioItems> lastItems;
-  const auto text = engine::Resources::LoadText(AudioItems::AssetPath);
+  const auto text = AssetTexts::Load(AudioItems::AssetPath);
   if (!text) return AudioItems::Load();  // warns that the game plays no sound
   std::lock_guard lock(mutex);
-  if (!lastItems || lastText != *text) {
+  if (!lastItems || (lastText != text && *lastText != *text)) {
     lastItems = std::make_unique<const AudioItems>(AudioItems::Parse(*text, AudioItems::AssetPath));
-    lastText = *text;
+    lastText = text;
   }
   return *lastItems;
 }

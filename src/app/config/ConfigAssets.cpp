@@ -1,11 +1,13 @@
 #include "app/config/ConfigAssets.h"
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "app/config/AssetTexts.h"
 #include "app/config/ConfigLoadError.h"
 #include "app/config/ConfigRecords.h"
 #include "app/config/Settings.h"
@@ -125,12 +127,12 @@ namespace {
 template <class T>
 class LastParse {
  public:
-  T Get(const std::string& text, std::string_view sourceName) {
+  T Get(const std::shared_ptr<const std::string>& text, std::string_view sourceName) {
     {
       std::lock_guard lock(_mutex);
-      if (_record && _source == sourceName && _text == text) return *_record;
+      if (_record && _source == sourceName && (_text == text || *_text == *text)) return *_record;
     }
-    T record = ConfigAssets::Parse<T>(text, sourceName);
+    T record = ConfigAssets::Parse<T>(*text, sourceName);
     std::lock_guard lock(_mutex);
     _source = sourceName;
     _text = text;
@@ -140,7 +142,8 @@ class LastParse {
 
  private:
   std::mutex _mutex;
-  std::string _source, _text;
+  std::string _source;
+  std::shared_ptr<const std::string> _text;
   std::optional<T> _record;
 };
 
@@ -154,9 +157,9 @@ LastParse<T>& LastParseOf() {
 
 template <class T>
 T ConfigAssets::Load(std::string_view resourcePath) {
-  const auto text = engine::Resources::LoadText(resourcePath);
+  const auto text = AssetTexts::Load(resourcePath);
   if (!text) throw ConfigLoadError(std::string(resourcePath), "", "the file is missing");
-  T record = LastParseOf<T>().Get(*text, resourcePath);
+  T record = LastParseOf<T>().Get(text, resourcePath);
   if constexpr (std::is_same_v<T, BuildConfigs>) AddSecrets(record);
   return record;
 }

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 
-#include "platform/engine/Resources.h"
+#include "app/config/AssetTexts.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonUtility.h"
 
@@ -18,7 +19,7 @@ const char* Env(const char* name) { return name ? std::getenv(name) : nullptr; }
 // not changed since it was last parsed is not parsed again (a record of secrets reads several keys of one file,
 // and a process that builds many level scopes reads them for each).
 struct ParsedFile {
-  std::string text;
+  std::shared_ptr<const std::string> text;
   json::Json document;
 };
 std::mutex parsedMutex;
@@ -28,7 +29,7 @@ std::map<std::string, ParsedFile, std::less<>> parsed;
 // settings file is reported by name only: its content may be secret.
 std::optional<json::Json> Read(std::string_view file, std::string_view key) {
   const std::string path = "settings/" + std::string(file) + ".json";
-  const auto text = engine::Resources::LoadText(path);
+  const auto text = AssetTexts::Load(path);
   if (!text) return std::nullopt;
   const auto find = [&](const json::Json& document) -> std::optional<json::Json> {
     if (const json::Json* value = json::Find(document, key)) return std::optional<json::Json>(std::in_place, *value);
@@ -36,7 +37,8 @@ std::optional<json::Json> Read(std::string_view file, std::string_view key) {
   };
   {
     std::lock_guard lock(parsedMutex);
-    if (auto it = parsed.find(path); it != parsed.end() && it->second.text == *text) return find(it->second.document);
+    if (auto it = parsed.find(path); it != parsed.end() && (it->second.text == text || *it->second.text == *text))
+      return find(it->second.document);
   }
   auto document = json::Parse(*text);
   if (!document || !document->is_object()) {
@@ -44,7 +46,7 @@ std::optional<json::Json> Read(std::string_view file, std::string_view key) {
   }
   std::optional<json::Json> value = find(*document);
   std::lock_guard lock(parsedMutex);
-  parsed.insert_or_assign(path, ParsedFile{*text, std::move(*document)});
+  parsed.insert_or_assign(path, ParsedFile{text, std::move(*document)});
   return value;
 }
 

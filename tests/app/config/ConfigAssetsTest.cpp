@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/config/AssetTexts.h"
 #include "app/config/ConfigAssets.h"
 #include "app/config/UIPrefabs.h"
 #include "app/config/UIConfig.h"
@@ -195,6 +196,31 @@ TEST_F(BrokenConfiguration, ARecordReadAgainFollowsItsFileAndKeepsNoCallersChang
   EXPECT_THROW(ConfigAssets::Load<UIConfig>(path), std::runtime_error);
   Write(path, R"({"BlurTransparency": 0.25})");
   EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.25f);
+}
+
+// A process that keeps its first reads reads each record and settings file once: edits after the first read
+// reach neither the record nor the setting, a file found missing is looked for again, and letting go of the
+// kept reads follows the files again.
+TEST_F(BrokenConfiguration, KeptReadsAreReadOnceUntilLetGo) {
+  const std::string path = "config/app/UIConfig.json";
+  Write(path, R"({"BlurTransparency": 0.5})");
+  struct LetGo {
+    ~LetGo() { AssetTexts::KeepFirstReads(false); }
+  } letGo;
+  AssetTexts::KeepFirstReads(true);
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.5f);
+  EXPECT_EQ(Settings::GetString("backend", "primaryServerKey"), "s3cret-value");
+  EXPECT_EQ(AssetTexts::Load("config/app/Missing.json"), nullptr);
+  Write(path, R"({"BlurTransparency": 0.25})");
+  Write("settings/backend.json", R"({"primaryServerKey": "other"})");
+  Write("config/app/Missing.json", "{}");
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.5f);
+  EXPECT_EQ(Settings::GetString("backend", "primaryServerKey"), "s3cret-value");
+  EXPECT_EQ(AssetTexts::Load(path), AssetTexts::Load(path)) << "one text, shared";
+  ASSERT_NE(AssetTexts::Load("config/app/Missing.json"), nullptr);
+  AssetTexts::KeepFirstReads(false);
+  EXPECT_FLOAT_EQ(ConfigAssets::Load<UIConfig>(path).BlurTransparency, 0.25f);
+  EXPECT_EQ(Settings::GetString("backend", "primaryServerKey"), "other");
 }
 
 TEST(ScriptableObjectUtility, TextRoundTripsAndReadingStartsFromAFreshRecord) {
