@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -200,6 +201,50 @@ TEST(FashionScriptTest, TasksChangeTheRoomsObjectsAndTheLampsLooksAreChosenInIts
   const auto done = nlohmann::json::parse(lines[7])["fashion"];
   EXPECT_EQ(done["state"], "Default") << lines[7];
   EXPECT_EQ(object(done, "HomeLamp")["variation"], 2);
+}
+
+// The map's small fashion popups: the fashion game's activation popup closes on Continue; the wardrobe's
+// and the prize in a box's info buttons each open their rules as a popup of their own over their popup.
+TEST(FashionScriptTest, TheActivationPopupClosesOnContinueAndTheInfoButtonsOpenTheirOwnPopups) {
+  TempDir data;
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":240}\n"
+                        "{\"cmd\":\"popup\",\"handler\":\"FashionGameActivationPopupHandler\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"FashionGameActivationPopup(Clone)/Panel/ContinueButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"popup\",\"handler\":\"WardrobePopupHandler\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"click\",\"path\":\"WardrobePopup(Clone)/Panel/InfoButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"key\",\"key\":\"back\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":60}\n"
+                        "{\"cmd\":\"key\",\"key\":\"back\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"popup\",\"handler\":\"PrizeInBoxPopupHandler\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        "{\"cmd\":\"click\",\"path\":\"PrizeInBoxPopup(Clone)/Panel/InfoButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":90}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  auto popups = [](const std::string& line) {
+    std::vector<std::string> types;
+    const auto state = nlohmann::json::parse(line);
+    for (const auto& popup : state["popups"]) types.push_back(popup["type"]);
+    return types;
+  };
+  EXPECT_EQ(popups(lines[0]), std::vector<std::string>{"FashionActivationPopupController"}) << lines[0];
+  EXPECT_TRUE(popups(lines[1]).empty()) << lines[1];
+  EXPECT_EQ(popups(lines[2]), (std::vector<std::string>{"WardrobePopupController", "WardrobeInfoPopupController"}));
+  EXPECT_EQ(popups(lines[3]), (std::vector<std::string>{"PrizeInBoxPopupController", "PrizeInBoxInfo"})) << lines[3];
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
@@ -308,6 +309,7 @@ Hud BuildHud() {
   Panel(cash, "Icon", "sprites/cashIcon", {60, 60}, {-60, 0});
   hud.fashionCash = &cash.AddComponent<CashCoreHudController>();
   hud.fashionCash->cashAmount = &Label(cash, "Amount", 44, {120, 70}, {40, 0});
+  hud.fashionCash->cashAmount->color = gui::widgets::Ink;  // dark on the light badge
   hud.fashionCash->button = &cash.AddComponent<gui::Button>();
   cash.GetComponent<gui::Image>()->raycastTarget = true;
   GameObject& hint = Panel(cash, "Popup", "panel", {420, 130}, {100, -115});

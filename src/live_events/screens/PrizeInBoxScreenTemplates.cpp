@@ -223,9 +223,12 @@ void BuildInfo(GameObject& root) {
   ui::BuildTitledPopupFrame(root, "popup.prizeInBoxInfo", "Prize in a box");
   root.AddComponent<PrizeInBoxInfo>();
   GameObject& panel = root.transform().Find("Panel")->gameObject();
-  EventCaption(panel, "Rule1", 32, {700, 110}, {0, 150}, "prizeInBox.rule1", "Open one box per level and keep its prize.");
-  EventCaption(panel, "Rule2", 32, {700, 110}, {0, 20}, "prizeInBox.rule2", "Beware the jester: he takes everything unless you pay to go on.");
-  EventCaption(panel, "Rule3", 32, {700, 110}, {0, -110}, "prizeInBox.rule3", "Reach the top of the ladder for the grand prize!");
+  EventCaption(panel, "Rule1", 28, {540, 76}, {0, 50}, "prizeInBox.rule1", "Open one box per level and keep its prize.",
+               Ink);
+  EventCaption(panel, "Rule2", 28, {540, 110}, {0, -45}, "prizeInBox.rule2",
+               "Beware the jester: he takes everything unless you pay to go on.", Ink);
+  EventCaption(panel, "Rule3", 28, {540, 76}, {0, -140}, "prizeInBox.rule3",
+               "Reach the top of the ladder for the grand prize!", Ink);
 }
 
 void BuildButton(GameObject& root) {

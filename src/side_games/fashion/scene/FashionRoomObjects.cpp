@@ -171,9 +171,13 @@ meta::ObjectFacade& BuildRoomObject(engine::GameObject& room, const FashionRoomP
   const bool hasVariations = prop.transformationType == TransformationType::RenovateWithVariations ||
                              prop.transformationType == TransformationType::RenovateAndThenVariations;
   if (hasVariations) {
-    gui::Button& press = PressButton(go, "VariationButton", "button_orange", VariationButtonSize,
+    // A round badge at the object's corner with its looks' first icon: the looks can be chosen again.
+    gui::Button& press = PressButton(go, "VariationButton", "circle", VariationButtonSize,
                                      {prop.size.x / 2.0f, prop.size.y / 2.0f});
-    Label(press.gameObject(), "Label", 40, VariationButtonSize, {}, engine::Color::White()).SetText("*");
+    press.gameObject().GetComponent<gui::Image>()->color = engine::Color::FromHex("#F29A2E");
+    engine::GameObject& icon = Child(press.gameObject(), "Icon");
+    Place(icon, VariationButtonSize * 0.7f);
+    Picture(icon, prop.variationSprites.empty() ? prop.sprite : prop.variationSprites.front()).preserveAspect = true;
     auto& variation = go.AddComponent<FashionObjectVariationButtonController>();
     variation.variationButton = &press;
     variation.facade = &facade;
