@@ -1,6 +1,7 @@
 #include "level_scene/hud/CashCoreHudController.h"
 
 #include <string>
+#include <utility>
 
 #include "app/config/FashionGameConfig.h"
 #include "app/services/CoreMetaData.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetTweens.h"
+#include "platform/tween/Tweens.h"
 #include "storage/DDAData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/UIEventManager.h"
@@ -93,12 +95,13 @@ void CashCoreHudController::OnButtonClicked() {
         if (popup != nullptr) popup->gameObject().SetActive(false);
       });
     };
+    auto later = [self = engine::Ref<CashCoreHudController>(*this), fadeOut] {
+      if (self.IsAlive()) fadeOut();
+    };
     if (_coroutineHandler != nullptr) {
-      _coroutineHandler->ActionAfterDelay(disappearPopupTime, [self = engine::Ref<CashCoreHudController>(*this), fadeOut] {
-        if (self.IsAlive()) fadeOut();
-      });
+      _coroutineHandler->ActionAfterDelay(disappearPopupTime, std::move(later));
     } else {
-      _fade = gui::DOFade(*popup, 1.0f, disappearPopupTime).OnComplete(fadeOut);
+      tween::DelayedCall(disappearPopupTime, std::move(later));
     }
   });
 }
