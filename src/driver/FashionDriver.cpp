@@ -11,12 +11,17 @@
 #include "platform/di/DiContainer.h"
 #include "meta/map/tasklist/TaskListControllerParent.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
+#include "meta/map/objects/ObjectFacade.h"
 #include "meta/map/tasks/TaskModel.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Slider.h"
 #include "side_games/fashion/FashionGameStateManager.h"
 #include "side_games/fashion/FashionSceneData.h"
+#include "side_games/fashion/RoomFacade.h"
 #include "side_games/fashion/scene/FashionGameTutorial.h"
+#include "side_games/fashion/scene/FashionRoomObjects.h"
 #include "side_games/fashion/scene/FashionTaskListController.h"
 #include "side_games/fashion/scene/FashionTaskListProgressBarController.h"
 #include "storage/FashionData.h"
@@ -70,6 +75,29 @@ Json TaskList(const side_games::FashionSceneData* data) {
   return state;
 }
 
+bool Shown(const engine::Ref<engine::GameObject>& look) { return look && look->ActiveInHierarchy(); }
+
+// The objects of the room shown: the look each shows, its saved variation and whether its variation button
+// is up.
+Json RoomObjects(const side_games::FashionRoomManager* rooms, const storage::FashionData* saved) {
+  Json objects = Json::array();
+  const side_games::RoomFacade* room = rooms != nullptr ? rooms->GetCurrentRoomFacade() : nullptr;
+  if (room == nullptr) return objects;
+  for (meta::ObjectFacade* object : room->gameObject().GetComponentsInChildren<meta::ObjectFacade>(false)) {
+    const char* look = Shown(object->newVariationalObject) ? "Variation"
+                       : Shown(object->newObject)          ? "After"
+                       : Shown(object->oldObject)          ? "Before"
+                                                           : "None";
+    const std::string name = object->ConfiguredName();
+    Json entry = {{"name", name}, {"look", look}, {"variation", nullptr}, {"variationButton", false}};
+    if (saved != nullptr && saved->HasObjectVariation(name)) entry["variation"] = saved->GetObjectVariation(name);
+    if (auto* button = object->gameObject().GetComponent<side_games::FashionObjectVariationButtonController>())
+      entry["variationButton"] = button->variationButton != nullptr && button->variationButton->gameObject().ActiveSelf();
+    objects.push_back(std::move(entry));
+  }
+  return objects;
+}
+
 Json FashionState(app::GameRoot* root) {
   di::Context* scene = side_games::FashionGameScene::RunningContext();
   if (scene == nullptr) return nullptr;
@@ -82,10 +110,11 @@ Json FashionState(app::GameRoot* root) {
   auto* tutorial = c.TryResolve<side_games::FashionGameTutorial>();
   state["tutorialPart"] = tutorial != nullptr ? tutorial->RunningPart() : 0;
   state["taskList"] = TaskList(c.TryResolve<side_games::FashionSceneData>());
-  if (root != nullptr && root->IsStarted()) {
-    auto& prefs = root->Container().Resolve<storage::PlayerPrefsManager>();
-    state["cash"] = prefs.ResourcesData->Cash();
-    const storage::FashionData& saved = *prefs.FashionData;
+  auto* prefs = root != nullptr && root->IsStarted() ? root->Container().TryResolve<storage::PlayerPrefsManager>() : nullptr;
+  state["objects"] = RoomObjects(rooms, prefs != nullptr ? prefs->FashionData : nullptr);
+  if (prefs != nullptr) {
+    state["cash"] = prefs->ResourcesData->Cash();
+    const storage::FashionData& saved = *prefs->FashionData;
     state["lastDoneTask"] = saved.LastDoneTaskNumber();
     state["progressBar"] = {{"done", saved.LastDoneTaskNumberInProgressBar()},
                             {"seen", saved.LastSeenTaskNumberInProgressBar()},

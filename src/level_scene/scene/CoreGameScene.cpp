@@ -24,6 +24,7 @@
 #include "board_view/CameraController.h"
 #include "board_view/IHeadsUpSideObjects.h"
 #include "level_scene/composition/GameplayInstaller.h"
+#include "level_scene/hud/CashCoreHudController.h"
 #include "level_scene/hud/CoreSceneCanvasController.h"
 #include "level_scene/hud/LevelStatusPanelController.h"
 #include "level_scene/hud/MedalRaceMessageController.h"
@@ -47,6 +48,8 @@
 #include "platform/engine/SpriteMask.h"
 #include "platform/engine/Transform.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
+#include "platform/gui/WidgetBuilder.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
 #include "platform/gui/EventSystem.h"
@@ -196,6 +199,7 @@ struct Hud {
   LevelStatusPanelController* movesPanel = nullptr;
   MedalRaceMessageController* medalBanner = nullptr;
   live_events::MedalRaceTicketCoreHudController* medalTickets = nullptr;
+  CashCoreHudController* fashionCash = nullptr;
   board_view::BonusTimeHeadsUp bonusTime;
 };
 
@@ -298,6 +302,20 @@ Hud BuildHud() {
   Panel(tickets, "Ticket", "medal_race_ticket", {70, 52}, {-60, 0});
   hud.medalTickets = &tickets.AddComponent<live_events::MedalRaceTicketCoreHudController>();
   hud.medalTickets->ticketText = &Label(tickets, "Count", 44, {120, 70}, {40, 0});
+
+  // In the same place (a medal-race level pays no fashion cash), the cash a win pays the fashion game; a tap
+  // explains it under the badge.
+  GameObject& cash = Pinned(Panel(canvas, "FashionCashBadge", "panel_light", {220, 80}, {-360, -290}), 1.0f);
+  Panel(cash, "Icon", "sprites/cashIcon", {60, 60}, {-60, 0});
+  hud.fashionCash = &cash.AddComponent<CashCoreHudController>();
+  hud.fashionCash->cashAmount = &Label(cash, "Amount", 44, {120, 70}, {40, 0});
+  hud.fashionCash->cashAmount->color = gui::widgets::Ink;  // dark on the light badge
+  hud.fashionCash->button = &cash.AddComponent<gui::Button>();
+  cash.GetComponent<gui::Image>()->raycastTarget = true;
+  GameObject& hint = Panel(cash, "Popup", "panel", {420, 130}, {100, -115});
+  hud.fashionCash->popup = &hint.AddComponent<gui::CanvasGroup>();
+  hud.fashionCash->popupText = &Label(hint, "Text", 30, {380, 110}, {0, 0});
+  hud.fashionCash->popupText->SetText("Win this level to earn this cash for the fashion house.");
   return hud;
 }
 
@@ -425,10 +443,13 @@ di::Context& CoreGameScene::Build(di::Context& application) {
     container.Inject(*hud.movesPanel);
     container.Inject(*hud.medalBanner);
     container.Inject(*hud.medalTickets);
+    container.Inject(*hud.fashionCash);
     // Application-wide code (the cheat panel) reaches the level's stopping system and records through it;
     // it goes with the scene's objects.
     container.Inject(sceneObject.AddComponent<board::CoreGameDependencyResolver>());
-    hud.medalTickets->Setup(static_cast<app::LevelDifficulty>(container.Resolve<board::LevelModel>().difficulty));
+    const auto difficulty = static_cast<app::LevelDifficulty>(container.Resolve<board::LevelModel>().difficulty);
+    hud.medalTickets->Setup(difficulty);
+    hud.fashionCash->Setup(difficulty);
     owner.context = std::move(context);
     owner.clients = {hud.canvas, &manager.gameObject(), &effects};
     return *owner.context;

@@ -81,6 +81,7 @@ void PrizeInBoxPopupController::Inject(di::Injector& in) {
       .Optional(_sfx)
       .Optional(_strings)
       .Optional(_uiEventManager)
+      .Optional(_infoFactory)
       .OptionalWithId(ui::ResourceItemController::PrizeInBoxId, _itemFactory);
   if (_itemFactory == nullptr) in.Optional(_itemFactory);
 }
@@ -119,9 +120,9 @@ void PrizeInBoxPopupController::Start() {
   Bind(continueButton, [this] { OnContinueClicked(); });
   Bind(claimButton, [this] { OnClaimClicked(); });
   Bind(closeButton, [this] { OnCloseClicked(); });
-  Bind(infoButton, [this] { Show(infoPanel, true); });
-  if (infoPanel)
-    if (auto* back = infoPanel->GetComponent<gui::Button>()) Bind(back, [this] { Show(infoPanel, false); });
+  Bind(infoButton, [this] {
+    if (_infoFactory != nullptr && _infoFactory->CanCreate()) _infoFactory->Create();
+  });
   if (leavingPopup) {
     leavingPopup->onStay = [this] {
       Show(popupPanel, true);
@@ -133,7 +134,6 @@ void PrizeInBoxPopupController::Start() {
     };
     Show(leavingPopup, false);
   }
-  Show(infoPanel, false);
   Show(claimButton, false);
   Show(continueButton, false);
   Show(jesterText, false);

@@ -59,6 +59,16 @@ class PrizeInBoxManager;
 class PrizeInBoxRewardBoxController;
 class PrizeInBoxRewardContainerController;
 
+// The rules of the prize in a box, a popup of their own opened by the game popup's info button.
+class PrizeInBoxInfo final : public ui::PopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<PrizeInBoxInfo*> {};
+
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+};
+
 class PrizeInBoxPopupController final : public ui::PopupController, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<PrizeInBoxPopupController*> {};
@@ -87,7 +97,6 @@ class PrizeInBoxPopupController final : public ui::PopupController, public di::I
   gui::Button* infoButton = nullptr;
   PrizeInBoxLeavePopupController* leavingPopup = nullptr;
   engine::GameObject* popupPanel = nullptr;
-  engine::GameObject* infoPanel = nullptr;
   app::LocalizationEntry continueString;
   app::LocalizationEntry playTextString;
   gui::Text* continueText = nullptr;
@@ -165,6 +174,7 @@ class PrizeInBoxPopupController final : public ui::PopupController, public di::I
   const app::StringDatabase* _strings = nullptr;
   ui::UIEventManager* _uiEventManager = nullptr;
   ui::ResourceItemController::Factory* _itemFactory = nullptr;
+  PrizeInBoxInfo::Factory* _infoFactory = nullptr;
 
   int _currentStage = 0;
   int _currentLevel = 0;

@@ -20,6 +20,7 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/BlurBackgroundController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/TitledPopupFrame.h"
 #include "ui/kit/TimerController.h"
 
 namespace tilvane::live_events {
@@ -203,16 +204,6 @@ void BuildPopup(GameObject& root) {
                                       popup.continueFreeText, popup.continueNotFreeText, popup.continueText);
   popup.claimButton = &EventGreenButton(panel, "ClaimButton", {380, 130}, {200, -590}, "prizeInBox.claim", "Collect");
 
-  // The rules, over the game; a tap anywhere hides them.
-  GameObject& info = Overlay(root, "InfoPanel", {800, 700});
-  info.AddComponent<gui::Button>();
-  GameObject& card = info.transform().Find("Card")->gameObject();
-  EventCaption(card, "Title", 48, {700, 70}, {0, 280}, "prizeInBox.title", "Prize in a box");
-  EventCaption(card, "Rule1", 32, {700, 110}, {0, 150}, "prizeInBox.rule1", "Open one box per level and keep its prize.");
-  EventCaption(card, "Rule2", 32, {700, 110}, {0, 20}, "prizeInBox.rule2", "Beware the jester: he takes everything unless you pay to go on.");
-  EventCaption(card, "Rule3", 32, {700, 110}, {0, -110}, "prizeInBox.rule3", "Reach the top of the ladder for the grand prize!");
-  popup.infoPanel = &info;
-
   // Leaving mid-round asks first.
   GameObject& leave = Overlay(root, "LeavingPopup", {760, 560});
   auto& leaving = leave.AddComponent<PrizeInBoxLeavePopupController>();
@@ -225,6 +216,19 @@ void BuildPopup(GameObject& root) {
   EventCaption(leaving.leaveButton->gameObject(), "Label", 40, {280, 100}, {}, "prizeInBox.leave", "Leave");
   leaving.closeButton = &PressButton(leaveCard, "CloseButton", "icon_close", {90, 90}, {330, 230});
   popup.leavingPopup = &leaving;
+}
+
+// The rules, a popup of their own over the game.
+void BuildInfo(GameObject& root) {
+  ui::BuildTitledPopupFrame(root, "popup.prizeInBoxInfo", "Prize in a box");
+  root.AddComponent<PrizeInBoxInfo>();
+  GameObject& panel = root.transform().Find("Panel")->gameObject();
+  EventCaption(panel, "Rule1", 28, {540, 76}, {0, 50}, "prizeInBox.rule1", "Open one box per level and keep its prize.",
+               Ink);
+  EventCaption(panel, "Rule2", 28, {540, 110}, {0, -45}, "prizeInBox.rule2",
+               "Beware the jester: he takes everything unless you pay to go on.", Ink);
+  EventCaption(panel, "Rule3", 28, {540, 76}, {0, -140}, "prizeInBox.rule3",
+               "Reach the top of the ladder for the grand prize!", Ink);
 }
 
 void BuildButton(GameObject& root) {
@@ -245,6 +249,8 @@ void RegisterPrizeInBoxScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(PrizeInBoxButtonPath)) engine::Resources::RegisterTemplate(PrizeInBoxButtonPath, BuildButton);
   if (!prefabs.prizeInBoxPopup.empty() && !engine::Resources::HasTemplate(prefabs.prizeInBoxPopup))
     engine::Resources::RegisterTemplate(prefabs.prizeInBoxPopup, BuildPopup);
+  if (!prefabs.prizeInBoxInfo.empty() && !engine::Resources::HasTemplate(prefabs.prizeInBoxInfo))
+    engine::Resources::RegisterTemplate(prefabs.prizeInBoxInfo, BuildInfo);
 }
 
 }  // namespace tilvane::live_events

@@ -228,6 +228,13 @@ void FashionGameMetaTutorial::StartTutorial(std::function<void()> onComplete) {
   canvas.ShowBlurOverlay();
   const meta::tutorials::FashionGameMetaTutorialConfig& config = _tutorialConfigs->fashionGameMetaTutorialConfig;
   const meta::tutorials::PlayButtonTutorialConfig& play = _tutorialConfigs->playButtonTutorialConfig;
+  // The press on Play passes through the hole and both plays and ends the tutorial: a tap-anywhere layer
+  // would lie over the hole and take that press, so that Play needed a second tap.
+  auto playPressed = [this](std::function<void()> next) -> std::function<void()> {
+    gui::Button* button = _playButton.Get();
+    if (button == nullptr) return nullptr;
+    return TutorialStepScript::Click(*button)(std::move(next));
+  };
   _script.Run({{nullptr, TutorialStepScript::Delay(*_coroutineHandler, play.initialDelay)},
                {[this, &config, &play] {
                   gui::Button* button = ButtonOfObject(FindNamed("FashionGameMetaTutorial", "PlayButton"));
@@ -236,12 +243,13 @@ void FashionGameMetaTutorial::StartTutorial(std::function<void()> onComplete) {
                     _script.Stop();
                     return EndEarly();
                   }
+                  _playButton = engine::Ref<gui::Button>(*button);
                   TutorialCanvasController* canvas = Canvas();
                   ShowText(config.step2Text, config.step2TextPosition);
                   canvas->ShowArrow(play.playButtonArrowPosition, {1, 0}, {1, 0}, play.playButtonArrowAngle, 1);
                   canvas->ShowTargetedBlurOverlay(*rect, {7, 7}, {0, 0}, {-10, 0}, false, true, nullptr);
                 },
-                TutorialStepScript::Tap(canvas)}},
+                playPressed}},
               [this] { FinishTutorial(); });
 }
 
@@ -253,6 +261,7 @@ void FashionGameMetaTutorial::FinishTutorial() {
     canvas->HideTextPanel();
     canvas->HideTargetedBlurOverlay();
   }
+  _playButton.Reset();
   _playerPrefsManager->FashionData->SetIsMetaTutorialDone(true);
   DestroyCanvas();
   EndThroughManager();

@@ -5,7 +5,8 @@
 // congratulates and hands the wheel back, which goes on as after any collect. The wardrobe's pre-activation
 // one points at the map's wardrobe button, whose click then only moves the tutorial on (no message), and says
 // when the wardrobe opens; without the button it ends at once, not done. The fashion game's map tutorial, once
-// the fashion game's own tutorials are done, brings the player back to the map's play button. A host screen that closes
+// the fashion game's own tutorials are done, brings the player back to the map's play button and ends with
+// its press, which still plays. A host screen that closes
 // mid-way ends its tutorial, not done. Each is a short table of steps (TutorialStepScript). Main thread only.
 #pragma once
 #include <cstdint>
@@ -23,6 +24,9 @@ class WardrobeManager;
 }
 namespace tilvane::engine {
 class Transform;
+}
+namespace tilvane::gui {
+class Button;
 }
 namespace tilvane::live_events {
 class LuckyWheelPopUpController;
@@ -99,6 +103,7 @@ class FashionGameMetaTutorial final : public MapTutorial {
  private:
   app::CoroutineHandler* _coroutineHandler = nullptr;
   TutorialStepScript _script;
+  engine::Ref<gui::Button> _playButton;
 };
 
 class LuckyWheelTutorial final : public MapTutorial {

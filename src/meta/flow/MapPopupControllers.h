@@ -26,6 +26,7 @@
 #include "platform/di/IInjectable.h"
 #include "platform/di/Injector.h"
 #include "platform/di/PlaceholderFactory.h"
+#include "side_games/fashion/FashionActivationPopupController.h"
 #include "side_games/fashion/WardrobePopupController.h"
 #include "social/screens/NewProfileAvatarUnlockedPopupController.h"
 #include "social/screens/ReferralController.h"
@@ -91,10 +92,7 @@ using economy::DoubleCoinPopUpController;  // the event's own view
 
 using economy::EndlessTreasureController;  // the event's own view
 
-class FashionActivationPopupController final : public TitledPopupController {
- public:
-  class Factory : public di::PlaceholderFactory<FashionActivationPopupController*> {};
-};
+using side_games::FashionActivationPopupController;  // the fashion game's own popup
 
 class NLMainPopupController final : public TitledPopupController {
  public:

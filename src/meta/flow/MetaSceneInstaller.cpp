@@ -505,9 +505,13 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   live_events::RegisterPrizeInBoxScreenTemplates(p);
   Container.BindFactory<PrizeInBoxPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("prizeInBoxPopup", p.prizeInBoxPopup));
+  Container.BindFactory<live_events::PrizeInBoxInfo::Factory>().FromComponentInNewTemplate(
+      TemplatePath("prizeInBoxInfo", p.prizeInBoxInfo));
   BindTitledPopup<DoubleCoinPopUpController>("doubleCoinPopUp", p.doubleCoinPopUp, "popup.doubleCoins");
   BindTitledPopup<EndlessTreasureController>("endlessTreasurePopUp", p.endlessTreasurePopUp, "popup.endlessTreasure");
-  BindTitledPopup<FashionActivationPopupController>("fashionGameActivationPopup", p.fashionGameActivationPopup, "popup.fashionGame");
+  side_games::FashionActivationPopupController::RegisterTemplate(p.fashionGameActivationPopup);
+  Container.BindFactory<FashionActivationPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("fashionGameActivationPopup", p.fashionGameActivationPopup));
   BindTitledPopup<NLMainPopupController>("nLMainScreen", p.nLMainScreen, "popup.nl");
   BindTitledPopup<ProgressiveDiscountPopupController>("progressiveDiscountPopup", p.progressiveDiscountPopup, "popup.progressiveDiscount");
   InstallSocialScreens(p);
@@ -522,6 +526,8 @@ void MetaSceneInstaller::InstallCataloguePopups() {
   Container.BindFactory<WardrobePopupController::Factory>().FromComponentInNewTemplate(TemplatePath("wardrobePopup", p.wardrobePopup));
   Container.BindFactory<WardrobeActivationPopupController::Factory>().FromComponentInNewTemplate(
       TemplatePath("wardrobeActivationPopup", p.wardrobeActivationPopup));
+  Container.BindFactory<side_games::WardrobeInfoPopupController::Factory>().FromComponentInNewTemplate(
+      TemplatePath("wardrobeInfoPopup", p.wardrobeInfoPopup));
   InstallMissionLeagueScreens(p);
   InstallMedalRaceScreens(p);
   InstallRaceScreens(p);

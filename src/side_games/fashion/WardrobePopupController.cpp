@@ -255,6 +255,7 @@ void WardrobePopupController::Inject(di::Injector& in) {
       .Optional(_services.prefabs)
       .Optional(_services.strings)
       .Optional(_animations)
+      .Optional(_infoPopupFactory)
       .Optional(prefs);
   if (prefs != nullptr && prefs->CoreGameData) _services.currentLevel = prefs->CoreGameData->CurrentLevel();
 }
@@ -277,7 +278,7 @@ void WardrobePopupController::Start() {
   Show(outfitsPanelGroup, false);
   for (gui::CanvasGroup* group : outfitsPanelExtraGroups) Show(group, false);
   SetListener(_services.uiEvents, infoButton, [this] {
-    if (!infoPopupPath.empty()) engine::Resources::TryInstantiate(infoPopupPath);
+    if (_infoPopupFactory != nullptr && _infoPopupFactory->CanCreate()) _infoPopupFactory->Create();
   });
   SetListener(_services.uiEvents, backButton, [this] { CloseOutfitsPanel(); });
   if (_services.wardrobe == nullptr || charactersGrid == nullptr) return;

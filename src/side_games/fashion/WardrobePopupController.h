@@ -145,6 +145,15 @@ class WardrobeOutfitButtonController final : public engine::Component {
   std::uint64_t _onPurchased = 0;
 };
 
+class WardrobeInfoPopupController final : public ui::PopupController {
+ public:
+  class Factory : public di::PlaceholderFactory<WardrobeInfoPopupController*> {};
+
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+};
+
 class WardrobePopupController final : public ui::PopupController, public di::IInjectable {
  public:
   class Factory : public di::PlaceholderFactory<WardrobePopupController*> {};
@@ -190,7 +199,6 @@ class WardrobePopupController final : public ui::PopupController, public di::IIn
   engine::Transform* arrowContainer = nullptr;
   std::string characterButtonPath;
   std::string outfitButtonPath;
-  std::string infoPopupPath;
 
  protected:
   void Start() override;
@@ -202,6 +210,7 @@ class WardrobePopupController final : public ui::PopupController, public di::IIn
 
   WardrobeServices _services;
   ui::UIAnimationManager* _animations = nullptr;
+  WardrobeInfoPopupController::Factory* _infoPopupFactory = nullptr;
   bool _interactable = true;
   std::string _levelRequirementText = "Level {0}";
   std::string _dayRequirementText = "Day {0}";
@@ -228,13 +237,6 @@ class WardrobeActivationPopupController final : public ui::PopupController, publ
   ui::UIEventManager* _uiEventManager = nullptr;
   IWardrobeMapHooks* _hooks = nullptr;
   bool _accepted = false;
-};
-
-class WardrobeInfoPopupController final : public ui::PopupController {
- public:
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override {}
 };
 
 }  // namespace tilvane::side_games

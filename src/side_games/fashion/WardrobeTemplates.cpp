@@ -33,16 +33,12 @@ constexpr int LightCount = 14;
 constexpr const char* CharacterModels[] = {"Characters/Character1", "Characters/Character2"};
 constexpr const char* CharacterSprites[] = {"Map/Characters/Cat", "Map/Characters/Morvessa"};
 
-// The template paths the popup makes its buttons and info popup from.
+// The template paths the popup makes its buttons from.
 std::string& CharacterButtonPath() {
   static std::string path;
   return path;
 }
 std::string& OutfitButtonPath() {
-  static std::string path;
-  return path;
-}
-std::string& InfoPopupPath() {
   static std::string path;
   return path;
 }
@@ -109,7 +105,6 @@ void BuildPopup(GameObject& root) {
   auto& popup = root.AddComponent<WardrobePopupController>();
   popup.characterButtonPath = CharacterButtonPath();
   popup.outfitButtonPath = OutfitButtonPath();
-  popup.infoPopupPath = InfoPopupPath();
   popup.popupPanelContainer = &panel.transform();
   popup.closeButton = panel.transform().Find("CloseButton")->gameObject().GetComponent<gui::Button>();
   BuildLights(panel);
@@ -254,7 +249,6 @@ void RegisterOnce(const std::string& path, void (*build)(GameObject&), const cha
 void WardrobePopupController::RegisterTemplates(const app::UIPrefabs& prefabs) {
   CharacterButtonPath() = prefabs.wardrobeCharacterButton;
   OutfitButtonPath() = prefabs.wardrobeOutfitButton;
-  InfoPopupPath() = prefabs.wardrobeInfoPopup;
   RegisterOnce(prefabs.wardrobePopup, BuildPopup, "WardrobePopup");
   RegisterOnce(prefabs.wardrobeActivationPopup, BuildActivationPopup, "WardrobeActivationPopup");
   RegisterOnce(prefabs.wardrobeInfoPopup, BuildInfoPopup, "WardrobeInfoPopup");

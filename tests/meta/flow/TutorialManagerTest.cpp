@@ -39,6 +39,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/PointerSimulation.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/ScrollRect.h"
@@ -1342,8 +1344,8 @@ TEST_F(TutorialManagerTest, TheWardrobePreActivationTutorialTakesTheButtonsClick
   }
 }
 
-// Back from the fashion game with its third tutorial done, the map points at its play button once; the tap
-// saves the flag.
+// Back from the fashion game with its third tutorial done, the map points at its play button once; the press
+// on Play plays and saves the flag.
 TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceItsThirdTutorialIsDone) {
   VisitWith({20, 30, true, true, true, true});
   harness.RunFor(0.5);
@@ -1373,9 +1375,19 @@ TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceI
   EXPECT_TRUE(overlay.IsFollowingTarget());
   EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
   EXPECT_EQ(overlay.TextKey(), Configs().fashionGameMetaTutorialConfig.step2Text.tableEntryReference.key);
-  ASSERT_TRUE(overlay.IsScreenTapArmed());
-  overlay.screenButton->onClick.Invoke();
+  // One press on Play, through the event system as a finger presses it, reaches Play and ends the tutorial;
+  // no tap-anywhere layer lies over the hole to take it first.
+  EXPECT_FALSE(overlay.IsScreenTapArmed());
+  engine::GameObject* play = engine::Engine::Current().Find("PlayButton");
+  ASSERT_NE(play, nullptr);
+  gui::Button* playButton = play->GetComponent<gui::Button>();
+  if (playButton == nullptr) playButton = play->GetComponentsInChildren<gui::Button>(false).front();
+  int plays = 0;
+  playButton->onClick.Add([&plays] { ++plays; });
+  if (gui::EventSystem::Current() == nullptr) harness.Engine().CreateGameObject("EventSystem").AddComponent<gui::EventSystem>();
+  EXPECT_EQ(gui::Click(playButton->gameObject()), gui::ClickResult::Clicked);
   harness.RunFrames(1);
+  EXPECT_EQ(plays, 1);
   EXPECT_TRUE(fashion.IsMetaTutorialDone());
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(handle.IsAlive());

@@ -29,6 +29,8 @@
 #include "meta/map/camera/CameraZoomController.h"
 #include "meta/map/camera/NewDayController.h"
 #include "meta/map/objects/MapObjectsManager.h"
+#include "meta/map/objects/ObjectController.h"
+#include "meta/map/objects/ObjectFacade.h"
 #include "meta/map/tasklist/TaskListControllerParent.h"
 #include "meta/map/tasklist/TaskListEntityController.h"
 #include "meta/map/tasks/FashionTaskManager.h"
@@ -69,6 +71,7 @@
 #include "side_games/fashion/scene/FashionGameInfoPopupController.h"
 #include "side_games/fashion/scene/FashionGameTutorial.h"
 #include "side_games/fashion/scene/FashionRoomLayouts.h"
+#include "side_games/fashion/scene/FashionRoomObjects.h"
 #include "side_games/fashion/scene/FashionSceneTemplates.h"
 #include "side_games/fashion/scene/FashionShopController.h"
 #include "side_games/fashion/scene/FashionShopOfferController.h"
@@ -231,6 +234,9 @@ class FashionGameInstaller final : public di::Installer {
     Container.Bind<RotateController>().FromInstance(*_rotate);
     Container.Bind<RoomMenuController>().FromInstance(*_menu);
     Container.Bind<ui::IFashionCashBarActions>().To<FashionCashBarActions>().AsSingle();
+    // The rooms' objects: the variations popup their renovation opens and the fashion game's variation event.
+    Container.Bind<meta::IObjectVariationPopupFactory>().To<FashionObjectVariationPopupOpener>().AsSingle();
+    Container.Bind<meta::IObjectVariationListener>().To<FashionObjectVariationListener>().AsSingle();
   }
 
  private:
@@ -279,8 +285,16 @@ gui::Button& HudButton(GameObject& parent, const char* name, const char* label, 
   return button;
 }
 
+// The objects the rooms' tasks change, as they were built.
+struct FashionRoomObjectsBuilt {
+  std::vector<app::MapObjectData> records;
+  std::vector<meta::ObjectFacade*> facades;
+  std::vector<FashionObjectVariationButtonController*> buttons;
+};
+
 // A room as its layout draws it: the wall, the floor, the furniture and the room's name.
-RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const FashionRoomLayouts& layouts) {
+RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const FashionRoomLayouts& layouts,
+                      FashionRoomObjectsBuilt& objects) {
   using namespace gui::widgets;
   constexpr engine::Vector2 RoomSize{1400, 2600};  // past the edges of the tallest screens
   const FashionRoomLayout* layout = nullptr;
@@ -300,6 +314,13 @@ RoomFacade& BuildRoom(GameObject& parent, RoomType type, const char* name, const
   Place(floor, {RoomSize.x, top - bottom}, {0, (top + bottom) / 2.0f});
   Picture(floor, "", engine::Color::FromHex(look.floorColor.c_str()), false);
   for (const FashionRoomProp& prop : look.props) {
+    if (prop.IsRoomObject()) {
+      FashionObjectVariationButtonController* button = nullptr;
+      objects.facades.push_back(&BuildRoomObject(room, prop, &button));
+      objects.records.push_back(ToMapObject(prop));
+      if (button != nullptr) objects.buttons.push_back(button);
+      continue;
+    }
     GameObject& item = Child(room, prop.name.empty() ? "Prop" : prop.name.c_str());
     Place(item, prop.size, prop.position);
     Picture(item, prop.sprite, engine::Color::White(), false);
@@ -388,10 +409,11 @@ void FashionGameScene::Build(di::Context& application) {
   GameObject& roomsRoot = GameObject::Create("Rooms");
   ScreenRoot(roomsRoot, 0);
   const FashionRoomLayouts layouts = LoadRoomLayouts();
-  std::vector<RoomFacade*> facades = {&BuildRoom(roomsRoot, RoomType::Home, "HomeRoom", layouts),
-                                      &BuildRoom(roomsRoot, RoomType::MakeUp, "MakeUpRoom", layouts),
-                                      &BuildRoom(roomsRoot, RoomType::Dress, "DressRoom", layouts),
-                                      &BuildRoom(roomsRoot, RoomType::Living, "LivingRoom", layouts)};
+  FashionRoomObjectsBuilt roomObjects;
+  std::vector<RoomFacade*> facades = {&BuildRoom(roomsRoot, RoomType::Home, "HomeRoom", layouts, roomObjects),
+                                      &BuildRoom(roomsRoot, RoomType::MakeUp, "MakeUpRoom", layouts, roomObjects),
+                                      &BuildRoom(roomsRoot, RoomType::Dress, "DressRoom", layouts, roomObjects),
+                                      &BuildRoom(roomsRoot, RoomType::Living, "LivingRoom", layouts, roomObjects)};
   GameObject& character = GameObject::Create(RotateController::RotatableObjectName);
   character.AddComponent<engine::BoxCollider2D>().size = {3.0f, 6.0f};
   auto& rotate = character.AddComponent<RotateController>();
@@ -399,6 +421,8 @@ void FashionGameScene::Build(di::Context& application) {
   rotate.fullRotationRange = 360.0f;
   rotate.rotationThreshold = 20.0f;
   rotate.rotateBackAnimation.Duration = 0.3f;
+  for (FashionObjectVariationButtonController* button : roomObjects.buttons)
+    rotate.variationButtons.emplace_back(&button->variationButton->transform());
   GameObject& figure = Child(roomsRoot, "Character");
   Place(figure, layouts.characterSize, layouts.characterPosition);
   Picture(figure, layouts.characterSprite, engine::Color::White(), false);
@@ -454,6 +478,14 @@ void FashionGameScene::Build(di::Context& application) {
     s.rooms.Setup(facades, s.config, nullptr);
     s.rooms.Initialize();
     s.injectViews = [&, taskList = &taskListButton](di::DiContainer& container) {
+      // The rooms' objects are known to the tasks before they show the look their progress gives.
+      container.Resolve<meta::TaskData>().AddObjectRelatedTask(roomObjects.records);
+      for (meta::ObjectFacade* object : roomObjects.facades) {
+        container.Inject(*object);
+        container.Inject(*object->objectController);
+        container.Inject(*object->transformationController);
+      }
+      for (FashionObjectVariationButtonController* button : roomObjects.buttons) container.Inject(*button);
       container.Inject(hudController);
       container.Inject(rotate);
       container.Inject(menu);
