@@ -1,15 +1,21 @@
 #include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
+
+#include "app/services/LogHelper.h"
 
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "platform/render/RuntimeSprites.h"
 
 namespace tilvane::economy {
 namespace {
@@ -25,9 +31,14 @@ void BuildCustomPrizeCanvas(GameObject& root) {
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
   Picture(backdrop, "white", Color{0, 0, 0, 0.75f}, true);
   Label(root, "Title", 56, {900, 120}, {0, 520}, Color::White()).SetText("Special prize!");
-  GameObject& prize = Child(root, "Prize");
-  Place(prize, {520, 520}, {0, 120});
-  Picture(prize, "popup_bg", Color::White());
+  GameObject& frame = Child(root, "PrizeFrame");
+  Place(frame, {560, 560}, {0, 120});
+  Picture(frame, "popup_bg", Color::White());
+  GameObject& prize = Child(frame, "Prize");
+  Place(prize, {500, 500});
+  screen.prizeImage = &Picture(prize, "white", Color::White());
+  screen.prizeImage->preserveAspect = true;
+  Hidden(prize);
   screen.description = &Label(root, "Description", 40, {900, 200}, {0, -280}, Color::White());
   screen.continueButton = &PressButton(root, "ContinueButton", "button_green", {360, 110}, {0, -520});
   Label(screen.continueButton->gameObject(), "Text", 40, {340, 100}, {}, Color::White()).SetText("Continue");
@@ -41,6 +52,18 @@ void LuckyWheelCustomRewardCanvasController::RegisterTemplate() {
 
 void LuckyWheelCustomRewardCanvasController::Inject(di::Injector& in) {
   in.Arg(_picture).Arg(_onDestroyed);
+  if (_picture != nullptr && prizeImage != nullptr) {
+    // The picture's own address names it: unique while this screen holds it.
+    const std::string name =
+        "Downloaded/LuckyWheelPrize/" + std::to_string(reinterpret_cast<std::uintptr_t>(_picture.get()));
+    if (render::RuntimeSprites::Register(name, _picture)) {
+      _pictureName = name;
+      prizeImage->sprite = name;
+      prizeImage->gameObject().SetActive(true);
+    } else {
+      app::LogHelper::WriteWarning("[LuckyWheelCustomRewardCanvas]: the prize's picture has no pixels");
+    }
+  }
   if (continueButton) {
     continueButton->interactable = false;
     continueButton->onClick.Add([this] { OnContinueClicked(); });
@@ -62,6 +85,7 @@ void LuckyWheelCustomRewardCanvasController::OnContinueClicked() {
 }
 
 void LuckyWheelCustomRewardCanvasController::OnDestroy() {
+  if (!_pictureName.empty()) render::RuntimeSprites::Release(std::exchange(_pictureName, {}));
   if (auto onDestroyed = std::exchange(_onDestroyed, nullptr)) onDestroyed();
 }
 

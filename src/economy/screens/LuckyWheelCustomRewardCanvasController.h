@@ -1,5 +1,5 @@
-// The lucky wheel's custom-prize screen: the sponsor's reward picture with the prize's message and a continue
-// button. The button takes input once the screen has started; its first press closes the screen, and when the
+// The lucky wheel's custom-prize screen: the sponsor's downloaded reward picture, drawn on its prize image
+// (without one the image keeps its frame), with the prize's message and a continue button. The button takes input once the screen has started; its first press closes the screen, and when the
 // screen is destroyed the given action runs, once (whatever destroyed it). Made by its factory from the
 // template at TemplatePath; main thread only.
 #pragma once
@@ -13,6 +13,7 @@
 
 namespace tilvane::gui {
 class Button;
+class Image;
 class Text;
 }  // namespace tilvane::gui
 namespace tilvane::render {
@@ -32,6 +33,7 @@ class LuckyWheelCustomRewardCanvasController : public engine::Component, public 
   // Set by the template.
   gui::Button* continueButton = nullptr;
   gui::Text* description = nullptr;
+  gui::Image* prizeImage = nullptr;
 
   void Inject(di::Injector& in) override;
 
@@ -53,6 +55,8 @@ class LuckyWheelCustomRewardCanvasController : public engine::Component, public 
  private:
   std::shared_ptr<render::Sprite> _picture;
   std::function<void()> _onDestroyed;
+  // The name the picture is drawn by while the screen lives; empty without one.
+  std::string _pictureName;
   bool _continued = false;
 };
 
