@@ -46,8 +46,8 @@ void BuildCustomPrizeCanvas(GameObject& root) {
 
 }  // namespace
 
-void LuckyWheelCustomRewardCanvasController::RegisterTemplate() {
-  if (!engine::Resources::HasTemplate(TemplatePath)) engine::Resources::RegisterTemplate(TemplatePath, BuildCustomPrizeCanvas);
+void LuckyWheelCustomRewardCanvasController::RegisterTemplate(std::string_view path) {
+  if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, BuildCustomPrizeCanvas);
 }
 
 void LuckyWheelCustomRewardCanvasController::Inject(di::Injector& in) {

@@ -86,7 +86,7 @@ void BuildShopCanvas(GameObject& root) {
 void RegisterShopScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.ShopCanvas))
     engine::Resources::RegisterTemplate(prefabs.ShopCanvas, BuildShopCanvas);
-  LuckyWheelCustomRewardCanvasController::RegisterTemplate();
+  LuckyWheelCustomRewardCanvasController::RegisterTemplate(prefabs.luckyWheelRewardCanvas);
 }
 
 }  // namespace tilvane::economy
