@@ -27,24 +27,10 @@ namespace {
 
 class SettingsAndShopWidgetsTest : public fixtures::MetaSceneVisit {
  protected:
-  void SetUp() override {
-    root.StateManager().SetIsFirstEntranceInMeta(false);
-    SkipMapTutorials();
-    Visit();
-    harness.RunFor(0.3);
-    scene->Container().Resolve<PopupManager>().ClosePopups(true);
-    harness.RunFor(1.0);
-  }
+  void SetUp() override { VisitIdleMapWithoutPopups(); }
   template <class T>
   T& App() {
     return root.Container().Resolve<T>();
-  }
-  template <class T>
-  T* Live() {
-    for (engine::GameObject* object : harness.Engine().AllGameObjects())
-      if (!object->IsDestroying())
-        if (T* found = object->GetComponent<T>()) return found;
-    return nullptr;
   }
   void Touch() {
     harness.Engine().Input().QueuePointer(engine::PointerPhase::Down, {40.0f, 40.0f}, 0);
