@@ -6,6 +6,7 @@
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/ReferralConfig.h"
 #include "app/services/IShareSheet.h"
+#include "app/text/StringDatabase.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
@@ -324,6 +325,7 @@ TEST_F(ReferralScreensTest, TheSettingsReferralTabTakesAFriendsCodeOnlyUntilOneI
       EXPECT_FALSE(field.codeInputField->interactable);
     } else {
       EXPECT_EQ(tab->titleText->GetText(), "Invite a friend and win 200 coins!") << "inviteReward.Count";
+      EXPECT_FALSE(tab->titleText->rightToLeft);
       EXPECT_FALSE(field.IsLocked());
       EXPECT_TRUE(field.codeInputField->interactable);
       EXPECT_EQ(field.inputFieldPlaceHolder->GetText(), "Enter a referral code") << "enterReferralCode";
@@ -336,6 +338,21 @@ TEST_F(ReferralScreensTest, TheSettingsReferralTabTakesAFriendsCodeOnlyUntilOneI
     popup->ClosePopup();
     harness.RunFor(1.0);
   }
+}
+
+// In Persian the title reads from the right, so the reward's number stays inside its sentence.
+TEST_F(ReferralScreensTest, InPersianTheSettingsReferralTabsTitleReadsFromTheRight) {
+  VisitIdleMap();
+  ASSERT_TRUE(App<app::StringDatabase>().SelectLocale("fa"));
+  ui::SettingsController* popup = Scene<ui::SettingsController::Factory>().Create();
+  harness.RunFor(0.6);
+  popup->Tab(ui::SettingsTab::Referral).button->onClick.Invoke();
+  harness.RunFrames(2);
+  auto* tab = popup->Tab(ui::SettingsTab::Referral).content->GetComponentInChildren<SettingsReferralCodeTabController>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->titleText->GetText(), "دوستت را دعوت کن و 200 سکه ببر!");
+  EXPECT_TRUE(tab->titleText->rightToLeft);
+  App<app::StringDatabase>().SelectLocale("en");
 }
 
 TEST_F(ReferralScreensTest, TouchingACodeFieldOpensTheKeyboardWhoseTextFillsTheField) {
