@@ -41,25 +41,33 @@ class SettingsAndShopWidgetsTest : public fixtures::MetaSceneVisit {
 };
 
 TEST_F(SettingsAndShopWidgetsTest, TheGiftCodeTabsTipShowsTheEditionsTextAndGoesAtTheNextTouch) {
-  ui::SettingsController* popup = scene->Container().Resolve<ui::SettingsController::Factory>().Create();
-  harness.RunFor(0.6);
-  popup->Tab(ui::SettingsTab::GiftCode).button->onClick.Invoke();
-  harness.RunFrames(2);
-  engine::GameObject& tab = *popup->Tab(ui::SettingsTab::GiftCode).content;
-  auto* tip = tab.GetComponentInChildren<ui::BubbleCloseBehaviour>();
-  ASSERT_NE(tip, nullptr);
-  auto* editions = tip->gameObject().GetComponent<ui::ForeignAndDomesticContainerController>();
-  ASSERT_NE(editions, nullptr);
-  ASSERT_TRUE(App<app::BuildConfigs>().isForeign) << "the shipped edition";
-  EXPECT_TRUE(tip->gameObject().ActiveInHierarchy());
-  EXPECT_TRUE(editions->foreignObject->ActiveSelf());
-  EXPECT_FALSE(editions->domesticObject->ActiveSelf());
+  auto& build = App<app::BuildConfigs>();
+  ASSERT_TRUE(build.isForeign) << "the shipped edition";
+  for (const bool foreign : {true, false}) {
+    SCOPED_TRACE(foreign ? "foreign edition" : "domestic edition");
+    build.isForeign = foreign;
+    ui::SettingsController* popup = scene->Container().Resolve<ui::SettingsController::Factory>().Create();
+    harness.RunFor(0.6);
+    popup->Tab(ui::SettingsTab::GiftCode).button->onClick.Invoke();
+    harness.RunFrames(2);
+    engine::GameObject& tab = *popup->Tab(ui::SettingsTab::GiftCode).content;
+    auto* tip = tab.GetComponentInChildren<ui::BubbleCloseBehaviour>();
+    ASSERT_NE(tip, nullptr);
+    auto* editions = tip->gameObject().GetComponent<ui::ForeignAndDomesticContainerController>();
+    ASSERT_NE(editions, nullptr);
+    EXPECT_TRUE(tip->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(editions->foreignObject->ActiveSelf(), foreign);
+    EXPECT_EQ(editions->domesticObject->ActiveSelf(), !foreign);
 
-  Touch();
-  harness.RunFor(tip->fadeAnimation.Duration + 0.2);
-  EXPECT_FALSE(tip->gameObject().ActiveSelf()) << "any touch closes it, after its fade";
-  EXPECT_FLOAT_EQ(tip->canvasGroup->alpha, 0.0f);
-  EXPECT_TRUE(tab.ActiveInHierarchy()) << "the tab itself stays";
+    Touch();
+    harness.RunFor(tip->fadeAnimation.Duration + 0.2);
+    EXPECT_FALSE(tip->gameObject().ActiveSelf()) << "any touch closes it, after its fade";
+    EXPECT_FLOAT_EQ(tip->canvasGroup->alpha, 0.0f);
+    EXPECT_TRUE(tab.ActiveInHierarchy()) << "the tab itself stays";
+    popup->ClosePopup();
+    harness.RunFor(1.0);
+  }
+  build.isForeign = true;
 }
 
 TEST_F(SettingsAndShopWidgetsTest, TheShopCarriesTheReceiptCheckBoxOnlyWhereReceiptsAreOffered) {
