@@ -1,7 +1,5 @@
 #include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
 
-#include <cstdint>
-#include <string>
 #include <utility>
 
 #include "app/services/LogHelper.h"
@@ -15,7 +13,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
-#include "platform/render/RuntimeSprites.h"
+#include "ui/kit/DownloadedPictureView.h"
 
 namespace tilvane::economy {
 namespace {
@@ -52,18 +50,8 @@ void LuckyWheelCustomRewardCanvasController::RegisterTemplate(std::string_view p
 
 void LuckyWheelCustomRewardCanvasController::Inject(di::Injector& in) {
   in.Arg(_picture).Arg(_onDestroyed);
-  if (_picture != nullptr && prizeImage != nullptr) {
-    // The picture's own address names it: unique while this screen holds it.
-    const std::string name =
-        "Downloaded/LuckyWheelPrize/" + std::to_string(reinterpret_cast<std::uintptr_t>(_picture.get()));
-    if (render::RuntimeSprites::Register(name, _picture)) {
-      _pictureName = name;
-      prizeImage->sprite = name;
-      prizeImage->gameObject().SetActive(true);
-    } else {
-      app::LogHelper::WriteWarning("[LuckyWheelCustomRewardCanvas]: the prize's picture has no pixels");
-    }
-  }
+  if (_picture != nullptr && !ui::DownloadedPictureView::Show(prizeImage, _picture))
+    app::LogHelper::WriteWarning("[LuckyWheelCustomRewardCanvas]: the prize's picture cannot be shown");
   if (continueButton) {
     continueButton->interactable = false;
     continueButton->onClick.Add([this] { OnContinueClicked(); });
@@ -85,7 +73,6 @@ void LuckyWheelCustomRewardCanvasController::OnContinueClicked() {
 }
 
 void LuckyWheelCustomRewardCanvasController::OnDestroy() {
-  if (!_pictureName.empty()) render::RuntimeSprites::Release(std::exchange(_pictureName, {}));
   if (auto onDestroyed = std::exchange(_onDestroyed, nullptr)) onDestroyed();
 }
 

@@ -56,8 +56,6 @@ class LuckyWheelCustomRewardCanvasController : public engine::Component, public 
  private:
   std::shared_ptr<render::Sprite> _picture;
   std::function<void()> _onDestroyed;
-  // The name the picture is drawn by while the screen lives; empty without one.
-  std::string _pictureName;
   bool _continued = false;
 };
 
