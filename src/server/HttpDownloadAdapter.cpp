@@ -7,7 +7,7 @@
 #include "app/services/CacheManager.h"
 #include "platform/async/Waits.h"
 #include "platform/di/Injector.h"
-#include "platform/render/ImageDecoder.h"
+#include "platform/render/TextureLoader.h"
 #include "platform/render/Texture2D.h"
 #include "platform/services/HttpClient.h"
 #include "storage/CacheManagerData.h"
@@ -202,17 +202,16 @@ std::optional<std::string> HttpDownloadAdapter::ReadCachedText(const std::string
 }
 
 std::shared_ptr<render::Texture2D> HttpDownloadAdapter::GetCachedTexture(const std::string& url) {
-  const std::optional<std::string> bytes = ReadCachedText(url);
-  if (!bytes) return nullptr;
+  EnsureCacheInitialized();
+  const auto found = _urlToCacheName.find(url);
+  if (found == _urlToCacheName.end()) return nullptr;
+  const std::optional<std::filesystem::path> file = _cacheManager->GetPath(Location, found->second);
+  if (!file) return nullptr;
+  // The loader checks the file's size and kind before decoding.
   std::string error;
-  auto bitmap = render::ImageDecoder::Decode(
-      {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, &error);
-  if (!bitmap) {
+  auto texture = render::TextureLoader::LoadTexture(*file, &error);
+  if (!texture)
     app::LogHelper::WriteError("[HttpDownloadAdapter]: Cached image is not readable, url=\"" + url + "\": " + error);
-    return nullptr;
-  }
-  auto texture = std::make_shared<render::Texture2D>();
-  texture->pixels = std::move(*bitmap);
   return texture;
 }
 

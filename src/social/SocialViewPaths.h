@@ -1,5 +1,6 @@
 // The template paths of the friends views that other screens carry inside their own templates (the team
-// panel's friends page, the task list's inbox page, the lives popup's part for friends) and of the rows and popups the friends views make.
+// panel's friends page, the task list's inbox page, the lives popup's part for friends, the settings popup's
+// referral tab) and of the rows and popups the friends views make.
 #pragma once
 
 namespace tilvane::social {
@@ -15,6 +16,7 @@ struct SocialViewPaths {
   static constexpr const char* ReferralSharePopup = "UI/Social/ReferralSharePopup";
   static constexpr const char* LivesSendAndReceiveSection = "UI/Social/LivesSendAndReceiveSection";
   static constexpr const char* SendOrReceiveLiveFriend = "UI/Social/SendOrReceiveLiveFriend";
+  static constexpr const char* SettingsReferralTab = "UI/Social/SettingsReferralTab";
 };
 
 }  // namespace tilvane::social

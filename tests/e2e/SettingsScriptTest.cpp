@@ -65,6 +65,26 @@ TEST(SettingsScriptTest, APlayerRedeemsAGiftCodeFromTheSettingsOnce) {
   EXPECT_TRUE(player.Errors().empty()) << player.Errors().front();
 }
 
+// The settings' Friends tab, opened from the map's button, is the friends' pages' referral tab: it invites
+// with the invitation's reward and offers the field for a friend's code to a player who has used none.
+TEST(SettingsScriptTest, TheFriendsTabInvitesAndTakesAFriendsCode) {
+  TempDir data;
+  Player player(data.Path().string());
+  player.StateAfter(450);
+  player.Click("SecondarySplash(Clone)/Buttons/PlayButton");
+  player.StateAfter(120);
+  player.Click("MapHud/SettingsButton");
+  player.StateAfter(40);
+  player.Click("MapSettingsPopup(Clone)/Panel/TabButtons/ReferralTabButton");
+  const Json state = player.StateAfter(40);
+  EXPECT_EQ(state["settings"]["openTab"], "Referral");
+  const std::string tab = "Tabs/Referral/SettingsReferralTab(Clone)";
+  EXPECT_EQ(TextEndingIn(state, tab + "/Title"), "Invite a friend and win 200 coins!");
+  EXPECT_EQ(TextEndingIn(state, tab + "/AddFriendCode/CodeInputField/Placeholder"), "Enter a referral code");
+  EXPECT_TRUE(ActivePathEndingIn(state, tab + "/ShareCodeButton"));
+  EXPECT_TRUE(player.Errors().empty()) << player.Errors().front();
+}
+
 // A player renames themself from the settings' profile: the name is stored and reaches the display name of
 // the account's metadata (through "changeusermetadata"), as another player of the same backend sees it.
 TEST(SettingsScriptTest, ANameTypedInTheProfileReachesTheBackend) {

@@ -43,7 +43,6 @@
 #include "ui/kit/IslandTreasurePopupController.h"
 #include "ui/kit/LoadingController.h"
 #include "ui/kit/LuckyBetPopupController.h"
-#include "ui/kit/LuckyWheelCustomRewardCanvasController.h"
 #include "ui/kit/MessagePopupController.h"
 #include "ui/kit/MiniGamePreLevelPopupController.h"
 #include "ui/kit/MissionsMainPopupController.h"
@@ -156,8 +155,6 @@ void UIInstaller::InstallBindings() {
   BindView<ErrorMessageWithCatController>(&UIPrefabs::errorPopupCat);
   BindView<economy::BuyItemPopupController>(&UIPrefabs::BuyItemPopup);
   BindView<economy::ShopCanvasController>(&UIPrefabs::ShopCanvas);
-  Container.BindFactory<economy::LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
-      economy::LuckyWheelCustomRewardCanvasController::TemplatePath);
   BindView<live_events::LiveEventPopupController>(&UIPrefabs::liveEventPopup);
   Container.BindFactory<live_events::LiveEventPopupController::Factory>()
       .WithId(live_events::LavaQuestPopupController::FactoryId)
@@ -201,7 +198,7 @@ void UIInstaller::InstallBindings() {
   BindView<PurchaseRewardController>(&UIPrefabs::purchaseReward);
   BindView<RewardBoxBadgeController>(&UIPrefabs::rewardBoxBadge);
   BindView<AvatarController>(&UIPrefabs::profileAvatar);
-  BindView<LuckyWheelCustomRewardCanvasController>(&UIPrefabs::luckyWheelRewardCanvas);
+  BindView<economy::LuckyWheelCustomRewardCanvasController>(&UIPrefabs::luckyWheelRewardCanvas);
 
   InstallSeasonPass();
   InstallPreLevelPopups();

@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "app/services/LogHelper.h"
+
 #include "platform/di/Injector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/DownloadedPictureView.h"
 
 namespace tilvane::economy {
 namespace {
@@ -25,9 +29,14 @@ void BuildCustomPrizeCanvas(GameObject& root) {
   backdrop.AddComponent<gui::RectTransform>().StretchToParent();
   Picture(backdrop, "white", Color{0, 0, 0, 0.75f}, true);
   Label(root, "Title", 56, {900, 120}, {0, 520}, Color::White()).SetText("Special prize!");
-  GameObject& prize = Child(root, "Prize");
-  Place(prize, {520, 520}, {0, 120});
-  Picture(prize, "popup_bg", Color::White());
+  GameObject& frame = Child(root, "PrizeFrame");
+  Place(frame, {560, 560}, {0, 120});
+  Picture(frame, "popup_bg", Color::White());
+  GameObject& prize = Child(frame, "Prize");
+  Place(prize, {500, 500});
+  screen.prizeImage = &Picture(prize, "white", Color::White());
+  screen.prizeImage->preserveAspect = true;
+  Hidden(prize);
   screen.description = &Label(root, "Description", 40, {900, 200}, {0, -280}, Color::White());
   screen.continueButton = &PressButton(root, "ContinueButton", "button_green", {360, 110}, {0, -520});
   Label(screen.continueButton->gameObject(), "Text", 40, {340, 100}, {}, Color::White()).SetText("Continue");
@@ -35,12 +44,14 @@ void BuildCustomPrizeCanvas(GameObject& root) {
 
 }  // namespace
 
-void LuckyWheelCustomRewardCanvasController::RegisterTemplate() {
-  if (!engine::Resources::HasTemplate(TemplatePath)) engine::Resources::RegisterTemplate(TemplatePath, BuildCustomPrizeCanvas);
+void LuckyWheelCustomRewardCanvasController::RegisterTemplate(std::string_view path) {
+  if (!path.empty() && !engine::Resources::HasTemplate(path)) engine::Resources::RegisterTemplate(path, BuildCustomPrizeCanvas);
 }
 
 void LuckyWheelCustomRewardCanvasController::Inject(di::Injector& in) {
   in.Arg(_picture).Arg(_onDestroyed);
+  if (_picture != nullptr && !ui::DownloadedPictureView::Show(prizeImage, _picture))
+    app::LogHelper::WriteWarning("[LuckyWheelCustomRewardCanvas]: the prize's picture cannot be shown");
   if (continueButton) {
     continueButton->interactable = false;
     continueButton->onClick.Add([this] { OnContinueClicked(); });

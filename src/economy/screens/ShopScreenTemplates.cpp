@@ -11,6 +11,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
+#include "ui/kit/EmailReceiptCheckboxController.h"
+#include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/UIPlacementSlots.h"
 
 namespace tilvane::economy {
@@ -61,6 +63,22 @@ void BuildShopCanvas(GameObject& root) {
   auto& slot = placements.AddComponent<ui::SimpleUIPlacementController>();
   slot.place = app::UIPlacement::Shop;
   slot.contentContainer = &placements.transform();
+
+  // Receipts by e-mail, where the shop offers them; elsewhere the row removes itself.
+  GameObject& receipt = Child(panel, "ReceiptEmailRow");
+  Place(receipt, {760, 90}, {0, -680});
+  auto& checkbox = receipt.AddComponent<ui::EmailReceiptCheckboxController>();
+  GameObject& box = Child(receipt, "Checkbox");
+  Place(box, {70, 70}, {-340, 0});
+  Picture(box, "Settings/Input", Color::White(), true);
+  checkbox.button = &box.AddComponent<gui::Button>();
+  GameObject& tick = Child(box, "Tick");
+  Place(tick, {64, 64});
+  Picture(tick, "goal_tick");
+  checkbox.tickObject = &Hidden(tick);
+  gui::Text& label = Label(receipt, "Label", 34, {640, 80}, {50, 0});
+  label.SetText("E-mail me my purchase receipts");
+  ui::LocalizedLabel::Attach(label, "shop.receiptEmail");
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ void BuildShopCanvas(GameObject& root) {
 void RegisterShopScreenTemplates(const app::UIPrefabs& prefabs) {
   if (!engine::Resources::HasTemplate(prefabs.ShopCanvas))
     engine::Resources::RegisterTemplate(prefabs.ShopCanvas, BuildShopCanvas);
-  LuckyWheelCustomRewardCanvasController::RegisterTemplate();
+  LuckyWheelCustomRewardCanvasController::RegisterTemplate(prefabs.luckyWheelRewardCanvas);
 }
 
 }  // namespace tilvane::economy

@@ -13,7 +13,6 @@
 #include "economy/shop/ShopStateManager.h"
 #include "live_events/screens/ILuckyWheelScreenHost.h"
 #include "live_events/screens/LuckyWheelResourceItemController.h"
-#include "live_events/screens/SponsorPictureView.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Random.h"
@@ -33,6 +32,7 @@
 #include "storage/AdZone.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardData.h"
+#include "ui/kit/DownloadedPictureView.h"
 #include "ui/kit/PopupUIController.h"
 #include "ui/kit/UIEventManager.h"
 
@@ -119,10 +119,10 @@ void LuckyWheelPopUpController::Start() {
   if (_isSponsored && _sponsoring != nullptr) {
     if (const server::LuckyWheelSponsoringConfig* sponsor = _sponsoring->config())
       if (luckyWheelUi.titleText != nullptr) luckyWheelUi.titleText->SetPlainText(sponsor->titleText);
-    SponsorPictureView::Show(luckyWheelUi.titleImage, _sponsoring->GetTitleImage());
-    SponsorPictureView::Show(luckyWheelUi.boardImage, _sponsoring->GetBoardImage());
-    SponsorPictureView::Show(luckyWheelUi.holderImage, _sponsoring->GetHolderImage());
-    SponsorPictureView::Show(luckyWheelUi.levelHolderImage, _sponsoring->GetMiniLevelHolderImage());
+    ui::DownloadedPictureView::Show(luckyWheelUi.titleImage, _sponsoring->GetTitleImage());
+    ui::DownloadedPictureView::Show(luckyWheelUi.boardImage, _sponsoring->GetBoardImage());
+    ui::DownloadedPictureView::Show(luckyWheelUi.holderImage, _sponsoring->GetHolderImage());
+    ui::DownloadedPictureView::Show(luckyWheelUi.levelHolderImage, _sponsoring->GetMiniLevelHolderImage());
     if (luckyWheelUi.levelHolderImage != nullptr) luckyWheelUi.levelHolderImage->gameObject().SetActive(true);
   }
   ReadStep();
@@ -222,7 +222,9 @@ void LuckyWheelPopUpController::MakeItems() {
         custom.AddComponent<gui::RectTransform>().sizeDelta = {120, 120};
         auto& picture = custom.AddComponent<gui::Image>();
         picture.preserveAspect = true;
-        if (_sponsoring != nullptr) SponsorPictureView::Show(&picture, _sponsoring->GetIconImage(_playerPrefsManager->RewardData->LuckyWheelLevel(), i));
+        if (_sponsoring != nullptr)
+          ui::DownloadedPictureView::Show(
+              &picture, _sponsoring->GetIconImage(_playerPrefsManager->RewardData->LuckyWheelLevel(), i));
         custom.transform().SetLocalScale({1, 1, 1});
         Put(custom, at);
         continue;  // a sponsor's icon stays upright

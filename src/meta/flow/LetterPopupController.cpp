@@ -20,6 +20,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
+#include "ui/kit/DownloadedPictureView.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIHelper.h"
 
@@ -54,13 +55,16 @@ void LetterPopupController::Setup(const LetterInfo& letter) {
   if (description != nullptr) description->SetText(letter.description);
   if (footerNote != nullptr) footerNote->SetText(letter.footer);
   if (letterImage != nullptr) {
-    // A downloaded picture has no catalogue name: the image keeps its frame and the letter holds the picture.
     if (!letter.image.empty()) letterImage->sprite = letter.image;
     else if (!letter.downloadedImage && _letterManager != nullptr && !_letterManager->GetDefaultImage().empty())
       letterImage->sprite = _letterManager->GetDefaultImage();
+    else ui::DownloadedPictureView::Show(letterImage, letter.downloadedImage);
   }
   if (letter.backgroundImage) {
-    if (customBackgroundImage != nullptr) customBackgroundImage->gameObject().SetActive(true);
+    if (customBackgroundImage != nullptr) {
+      customBackgroundImage->gameObject().SetActive(true);
+      ui::DownloadedPictureView::Show(customBackgroundImage, letter.backgroundImage);
+    }
     _showSpineAnimation = false;
     if (spineAnimation != nullptr) spineAnimation->SetEnabled(false);
   }

@@ -39,6 +39,7 @@
 #include "social/screens/ReferralSharePopupController.h"
 #include "social/screens/SendOrReceiveLiveFriendPresenter.h"
 #include "social/screens/ShareReferralCodeBtnController.h"
+#include "social/screens/SettingsReferralCodeTabController.h"
 #include "social/screens/ShareReferralCodeButtonController.h"
 #include "ui/kit/AvatarController.h"
 #include "ui/kit/LocalizedLabel.h"
@@ -71,15 +72,18 @@ gui::Button& Captioned(GameObject& parent, const char* name, std::string_view sp
   return button;
 }
 
-gui::InputField& CodeField(GameObject& parent, Vector2 size, Vector2 at, gui::Text** placeholder) {
+// `hintFromOwner`: the field's controller writes the hint (it depends on the player's codes), so no label
+// of the string table may write over it.
+gui::InputField& CodeField(GameObject& parent, Vector2 size, Vector2 at, gui::Text** placeholder, bool hintFromOwner = false) {
   GameObject& field = Child(parent, "CodeInputField");
   Place(field, size, at);
   Picture(field, "panel_light", Color::White(), true);
   auto& input = field.AddComponent<gui::InputField>();
   input.characterLimit = 32;
   field.AddComponent<CodeFieldKeyboard>().field = &input;
-  gui::Text& hint = Text(field, "Placeholder", 34, {size.x - 40, size.y - 10}, {}, "friends.codePlaceholder",
-                         "Enter a friend's code", Muted);
+  gui::Text& hint = hintFromOwner ? Label(field, "Placeholder", 34, {size.x - 40, size.y - 10}, {}, Muted)
+                                  : Text(field, "Placeholder", 34, {size.x - 40, size.y - 10}, {},
+                                         "friends.codePlaceholder", "Enter a friend's code", Muted);
   input.placeholder = &hint;
   *placeholder = &hint;
   gui::Text& shown = Label(field, "Text", 38, {size.x - 40, size.y - 10}, {});
@@ -110,7 +114,7 @@ AddFriendCodeController& CodeRow(GameObject& parent, Vector2 at) {
   GameObject& row = Child(parent, "AddFriendCode");
   Place(row, {860, 120}, at);
   auto& code = row.AddComponent<AddFriendCodeController>();
-  code.codeInputField = &CodeField(row, {540, 110}, {-150, 0}, &code.inputFieldPlaceHolder);
+  code.codeInputField = &CodeField(row, {540, 110}, {-150, 0}, &code.inputFieldPlaceHolder, true);
   // Small enough for the longer label of a used code.
   code.addFriendBtn = &Captioned(row, "AddFriendButton", "button_green", {280, 110}, {290, 0}, "friends.add", "Add",
                                  &code.buttonText, 26);
@@ -126,6 +130,22 @@ ShareReferralCodeBtnController& ShareButton(GameObject& parent, const char* name
   auto& share = button.gameObject().AddComponent<ShareReferralCodeBtnController>();
   share.button = &button;
   return share;
+}
+
+// The settings popup's referral tab, inside the tab's content: the title, a picture of friends, the player's
+// own code to share and the field for a friend's code.
+void SettingsReferralTab(GameObject& root) {
+  Place(root, {920, 1000});
+  auto& tab = root.AddComponent<SettingsReferralCodeTabController>();
+  // Its text comes from the messages when the tab is set up.
+  tab.titleText = &Label(root, "Title", 46, {840, 140}, {0, 340});
+  GameObject& picture = Child(root, "Picture");
+  Place(picture, {200, 200}, {0, 160});
+  Picture(picture, "sprites/normalLife");
+  Text(root, "Description", 34, {820, 120}, {0, -10}, "referral.settingsDescription",
+       "Share your code with friends. When a friend enters it, you both earn rewards.", Muted);
+  tab.referralShareCodeBtnController = &ShareButton(root, "ShareCodeButton", {0, -150});
+  tab.addFriendCodeController = &CodeRow(root, {0, -310});
 }
 
 void ClanFriendsState(GameObject& root) {
@@ -424,6 +444,7 @@ void RegisterSocialScreenTemplates(const app::UIPrefabs& prefabs) {
   Register(SocialViewPaths::ReferralSharePopup, SharePopup, "ReferralSharePopup");
   Register(SocialViewPaths::LivesSendAndReceiveSection, LivesSendAndReceiveSection, "LivesSendAndReceiveSection");
   Register(SocialViewPaths::SendOrReceiveLiveFriend, SendOrReceiveLiveFriend, "SendOrReceiveLiveFriend");
+  Register(SocialViewPaths::SettingsReferralTab, SettingsReferralTab, "SettingsReferralTab");
   Register(prefabs.ReferralPopup, ReferralPopup, "ReferralPopup");
   Register(prefabs.EnterReferralCodePopup, EnterCodePopup, "EnterReferralCodePopup");
   Register(prefabs.newProfileAvatarUnlockedPopup, NewAvatarPopup, "NewProfileAvatarUnlockedPopup");

@@ -14,7 +14,6 @@
 #include "ui/kit/InstantShowDownRewardCanvasController.h"
 #include "ui/kit/IslandTreasurePopupController.h"
 #include "ui/kit/LuckyBetPopupController.h"
-#include "ui/kit/LuckyWheelCustomRewardCanvasController.h"
 #include "ui/kit/MiniGamePreLevelPopupController.h"
 #include "ui/kit/MissionsMainPopupController.h"
 #include "ui/kit/NewMissionRewardItemController.h"
@@ -231,7 +230,6 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterRocketCannonPopup(prefabs.rocketCannonPopup);
   LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "popup.missions", "Missions");
   Least<AvatarController>(prefabs.profileAvatar, false);
-  Least<LuckyWheelCustomRewardCanvasController>(prefabs.luckyWheelRewardCanvas, true);
   Least<SeasonPassExtraMoveBoosterPopupController>(prefabs.seasonPassExtraMoveBoosterPopup, true);
   Least<SeasonPassLifeLimitIncreasePopupController>(prefabs.seasonPassLifeLimitIncreasePopup, true);
   Least<BaseSeasonPassPurchasePopupController>(prefabs.seasonPassPurchasePopup, true);

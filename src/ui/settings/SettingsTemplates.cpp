@@ -20,11 +20,14 @@
 #include "platform/gui/VerticalLayoutGroup.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "platform/tween/Ease.h"
+#include "social/SocialViewPaths.h"
 #include "ui/kit/LocalizedLabel.h"
 #include "ui/kit/RewardsCanvasController.h"
 #include "ui/kit/TitledPopupFrame.h"
 #include "ui/settings/AccountDeletionPopupController.h"
 #include "ui/kit/AvatarController.h"
+#include "ui/kit/BubbleCloseBehaviour.h"
+#include "ui/kit/ForeignAndDomesticContainerController.h"
 #include "ui/settings/EditProfileController.h"
 #include "ui/settings/LocaleSelectionPopupController.h"
 #include "ui/settings/LogoutConfirmationPopupController.h"
@@ -153,6 +156,20 @@ void BuildGiftCodeTab(GameObject& content) {
   tab.giftCodeConfirmButton = &PressButton(content, "ConfirmButton", "button_green", {380, 120}, {0, -120});
   Localized(Label(tab.giftCodeConfirmButton->gameObject(), "Label", 48, {360, 110}, {}, Color::White()),
             "settings.confirm", "Confirm");
+  // Where each edition posts its gift codes: a tip that goes at the player's next touch.
+  GameObject& tip = Child(content, "WhereToFindTip");
+  Place(tip, {760, 150}, {0, -320});
+  Picture(tip, "panel_light");
+  auto& bubble = tip.AddComponent<BubbleCloseBehaviour>();
+  bubble.canvasGroup = &tip.AddComponent<gui::CanvasGroup>();
+  bubble.fadeAnimation = {0.3f, 0.0f, 0.0f, tween::Ease::OutQuad};
+  auto& editions = tip.AddComponent<ForeignAndDomesticContainerController>();
+  editions.foreignObject = &Localized(Label(tip, "ForeignText", 34, {720, 140}, {}), "settings.giftCode.tipForeign",
+                                      "We post gift codes on our Instagram and Facebook pages.")
+                                .gameObject();
+  editions.domesticObject = &Localized(Label(tip, "DomesticText", 34, {720, 140}, {}), "settings.giftCode.tipDomestic",
+                                       "We post gift codes on our Telegram and Rubika channels.")
+                                 .gameObject();
 }
 
 void BuildAccountTab(GameObject& content) {
@@ -384,8 +401,13 @@ void BuildAboutPopup(GameObject& root) {
   popup.versionTexts.push_back(&Label(panel, "Version", 36, {200, 60}, {120, -200}));
 }
 
-void BuildTitledTab(GameObject& content, const char* key, const char* english) {
-  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), key, english);
+// The friends' pages make the referral tab; a game without them shows the tab's title only.
+void BuildReferralTab(GameObject& content) {
+  if (engine::Resources::HasTemplate(social::SocialViewPaths::SettingsReferralTab)) {
+    engine::Resources::Instantiate(social::SocialViewPaths::SettingsReferralTab, &content.transform());
+    return;
+  }
+  Localized(Label(content, "Title", 50, {800, 90}, {0, 320}), "settings.referral.title", "Invite your friends");
 }
 
 void BuildSettingsPopup(GameObject& root) {
@@ -428,7 +450,7 @@ void BuildSettingsPopup(GameObject& root) {
       case SettingsTab::GiftCode: BuildGiftCodeTab(content); break;
       case SettingsTab::Social: BuildSocialTab(content); break;
       case SettingsTab::Account: BuildAccountTab(content); break;
-      case SettingsTab::Referral: BuildTitledTab(content, "settings.referral.title", "Invite your friends"); break;
+      case SettingsTab::Referral: BuildReferralTab(content); break;
       case SettingsTab::OtherGames: BuildOtherGamesTab(content); break;
     }
   }

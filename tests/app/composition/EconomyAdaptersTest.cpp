@@ -6,6 +6,15 @@
 #include <vector>
 
 #include "CompositionFixture.h"
+#include "GameRootFixture.h"
+#include "app/composition/EconomyScreensBridge.h"
+#include "economy/screens/LuckyWheelCustomRewardCanvasController.h"
+#include "platform/engine/Engine.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/Text.h"
+#include "platform/render/RuntimeSprites.h"
+#include "platform/render/Texture2D.h"
 #include "analytics/IResourceEventEmitter.h"
 #include "analytics/ResourceEventEmitter.h"
 #include "analytics/ISponsoringEventEmitter.h"
@@ -155,6 +164,31 @@ TEST_F(EconomyAdaptersTest, TheEconomysReportsReachTheResourceFamilyAsTheirOpera
       }
     }
   }
+}
+
+// A custom prize of the lucky wheel, as the economy hands it to the game's screens: the prize's screen draws
+// the sponsor's picture by the name it registers, and forgets it with the screen; the spin ends once.
+class CustomPrizeScreenTest : public GameRootFixture {};
+
+TEST_F(CustomPrizeScreenTest, TheWheelsCustomPrizeShowsTheSponsorsPictureWhileItsScreenLives) {
+  auto texture = std::make_shared<render::Texture2D>();
+  texture->pixels.width = texture->pixels.height = 2;
+  texture->pixels.rgba.assign(16, 200);
+  const auto picture = render::Sprite::Whole(texture);
+  int ended = 0;
+  economy::IEconomyUI& screens = root.Container().Resolve<EconomyScreensBridge>();
+  screens.ShowLuckyWheelCustomPrize(picture, "A cinema ticket", [&] { ++ended; });
+  harness.RunFrames(2);
+  auto* screen = harness.Engine().FindObjectOfType<economy::LuckyWheelCustomRewardCanvasController>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->description->GetText(), "A cinema ticket");
+  ASSERT_TRUE(screen->prizeImage->gameObject().ActiveInHierarchy());
+  const std::string name = screen->prizeImage->sprite;
+  EXPECT_EQ(render::RuntimeSprites::Find(name), picture.get()) << "drawn by its registered name";
+  screen->continueButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(render::RuntimeSprites::Find(name), nullptr);
 }
 
 }  // namespace

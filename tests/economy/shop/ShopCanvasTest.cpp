@@ -16,7 +16,14 @@
 #include "platform/gui/Button.h"
 #include "platform/di/Context.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/render/Png.h"
+#include "platform/render/RuntimeSprites.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/TextureLoader.h"
 #include "ui/UIPlacementElement.h"
 #include "ui/UIPlacementManager.h"
 #include "ui/UIPlacementProvider.h"
@@ -112,6 +119,61 @@ TEST_F(ShopCanvasTest, TheCustomPrizeScreenShowsItsMessageAndEndsTheSpinOnceWhen
   screen->continueButton->onClick.Invoke();
   harness.RunFrames(2);
   EXPECT_EQ(ended, 1);
+}
+
+// Drawn through the renderer's software path: the sponsor's downloaded picture fills the prize's place, and
+// the screen lets the picture go when it closes; a prize without one keeps the plain frame.
+TEST_F(ShopCanvasTest, TheCustomPrizeScreenDrawsTheDownloadedPictureUntilItCloses) {
+  constexpr int Width = 360, Height = 640;
+  auto renderer = render::SdlRenderer::CreateOffscreen(Width, Height);
+  ASSERT_NE(renderer, nullptr);
+  engine::Screen::SetSize(Width, Height);
+  harness.Engine().SetRenderer(renderer.get());
+  auto& camera = engine::GameObject::Create("Main Camera");
+  camera.SetTag("MainCamera");
+  camera.AddComponent<engine::Camera>();
+  const auto countPrizeInk = [&] {
+    int found = 0;
+    for (int y = 0; y < Height; y += 4)
+      for (int x = 0; x < Width; x += 4) {
+        const render::Rgba c = renderer->PixelAt(x, y);
+        if (c.r > 200 && c.g > 100 && c.g < 160 && c.b < 40) ++found;
+      }
+    return found;
+  };
+  render::Bitmap orange;
+  orange.width = orange.height = 16;
+  for (int i = 0; i < 16 * 16; ++i) orange.rgba.insert(orange.rgba.end(), {240, 130, 10, 255});
+  const auto file = harness.DataDir() / "prize.png";
+  ASSERT_TRUE(render::Png::Write(file, orange));
+  const auto picture = render::TextureLoader::LoadSprite(file);
+  ASSERT_NE(picture, nullptr);
+
+  LuckyWheelCustomRewardCanvasController::RegisterTemplate();
+  di::DiContainer screens;
+  screens.BindFactory<LuckyWheelCustomRewardCanvasController::Factory>().FromComponentInNewTemplate(
+      LuckyWheelCustomRewardCanvasController::TemplatePath);
+  auto& factory = screens.Resolve<LuckyWheelCustomRewardCanvasController::Factory>();
+  auto* screen = factory.Create(picture, [] {});
+  ASSERT_NE(screen, nullptr);
+  const std::string name = screen->prizeImage->sprite;
+  EXPECT_EQ(render::RuntimeSprites::Users(name), 1);
+  harness.RunFrames(2);
+  // 500 x 500 of the 1080-wide layout, sampled every 4 pixels: well over a hundred samples.
+  EXPECT_GT(countPrizeInk(), 100) << "the picture is drawn";
+  screen->continueButton->onClick.Invoke();
+  harness.RunFrames(2);
+  EXPECT_EQ(render::RuntimeSprites::Users(name), 0) << "let go with the screen";
+  EXPECT_EQ(countPrizeInk(), 0);
+
+  auto* plain = factory.Create(nullptr, [] {});
+  harness.RunFrames(2);
+  EXPECT_FALSE(plain->prizeImage->gameObject().ActiveSelf()) << "no picture, no prize image";
+  EXPECT_EQ(countPrizeInk(), 0);
+  engine::Destroy(plain->gameObject());
+  harness.RunFrames(1);
+  harness.Engine().SetRenderer(&harness.Renderer());
+  engine::Screen::SetSize(720, 1280);
 }
 
 // The running promotions' cards for the shop appear in the shop's own slot, and no other place's.

@@ -13,6 +13,7 @@
 #include "app/states/GameStateManager.h"
 #include "economy/shop/ResourceManager.h"
 #include "meta/flow/CorePopupHandlers.h"
+#include "meta/flow/LetterInfo.h"
 #include "meta/flow/LetterManager.h"
 #include "meta/flow/LetterPopupController.h"
 #include "meta/flow/PopupManager.h"
@@ -23,6 +24,8 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
+#include "platform/render/RuntimeSprites.h"
+#include "platform/render/Texture2D.h"
 #include "storage/GameData.h"
 #include "storage/PlayerPrefsManager.h"
 #include "ui/kit/RewardsCanvasController.h"
@@ -137,6 +140,30 @@ TEST_F(LetterPopupTest, ALinkOfAnotherSchemeIsNotOpened) {
   const std::size_t before = device::Application::OpenedURLs().size();
   popup.linkButton->onClick.Invoke();
   EXPECT_EQ(device::Application::OpenedURLs().size(), before);
+}
+
+// A sponsored letter's downloaded picture and background are drawn on the letter, and let go with it.
+TEST_F(LetterPopupTest, ASponsoredLettersDownloadedPicturesAreDrawnOnTheLetter) {
+  LetterPopupController& popup =
+      Open([](app::LocalLetterConfig& letter) { letter.reward = {app::ResourceType::None, 0}; });
+  const auto picture = [](std::uint8_t shade) {
+    auto texture = std::make_shared<render::Texture2D>();
+    texture->pixels.width = texture->pixels.height = 2;
+    texture->pixels.rgba.assign(16, shade);
+    return render::Sprite::Whole(texture);
+  };
+  LetterInfo letter;
+  letter.title = "A gift from our sponsor";
+  letter.downloadedImage = picture(90);
+  letter.backgroundImage = picture(200);
+  popup.Setup(letter);
+  EXPECT_EQ(render::RuntimeSprites::Find(popup.letterImage->sprite), letter.downloadedImage.get());
+  EXPECT_EQ(render::RuntimeSprites::Find(popup.customBackgroundImage->sprite), letter.backgroundImage.get());
+  EXPECT_TRUE(popup.customBackgroundImage->gameObject().ActiveSelf());
+  const std::string shown = popup.letterImage->sprite;
+  engine::Destroy(popup.gameObject());
+  harness.RunFrames(2);
+  EXPECT_EQ(render::RuntimeSprites::Find(shown), nullptr);
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/composition/GameRootFixture.h"
+#include "app/states/GameStateManager.h"
 #include "meta/flow/MetaGameStateManager.h"
 #include "meta/flow/MetaSceneInstaller.h"
+#include "meta/flow/PopupManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "meta/flow/tutorials/DialogPanelController.h"
 #include "platform/di/Context.h"
 #include "platform/di/DiContainer.h"
@@ -45,7 +49,26 @@ class MetaSceneVisit : public app::GameRootFixture {
     meta.SetIsMapsPart2TutorialDone(true);
   }
 
+  // A returning player's visit past the map's tutorials, its start-up popups closed.
+  void VisitIdleMapWithoutPopups() {
+    root.StateManager().SetIsFirstEntranceInMeta(false);
+    SkipMapTutorials();
+    Visit();
+    harness.RunFor(0.3);
+    scene->Container().Resolve<PopupManager>().ClosePopups(true);
+    harness.RunFor(1.0);
+  }
+
   MetaGameStateManager& States() { return scene->Container().Resolve<MetaGameStateManager>(); }
+
+  // The first live component of its kind, inactive objects included; null when there is none.
+  template <class T>
+  T* Live() {
+    for (engine::GameObject* object : harness.Engine().AllGameObjects())
+      if (!object->IsDestroying())
+        if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
+  }
 
   // Runs up to `seconds` in half-second steps, tapping on through the conversations of a task as it plays
   // (the pass scenarios, for one), until `done`.

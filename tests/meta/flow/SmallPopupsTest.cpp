@@ -21,12 +21,7 @@ namespace {
 class SmallPopupsTest : public fixtures::MetaSceneVisit {
  protected:
   void SetUp() override {
-    root.StateManager().SetIsFirstEntranceInMeta(false);
-    SkipMapTutorials();
-    Visit();
-    harness.RunFor(0.3);
-    scene->Container().Resolve<PopupManager>().ClosePopups(true);
-    harness.RunFor(1.0);
+    VisitIdleMapWithoutPopups();
   }
 
   template <class TFactory, class... Args>

@@ -17,12 +17,7 @@ namespace {
 class SupportPopupTest : public fixtures::MetaSceneVisit {
  protected:
   void SetUp() override {
-    root.StateManager().SetIsFirstEntranceInMeta(false);
-    SkipMapTutorials();
-    Visit();
-    harness.RunFor(0.3);
-    scene->Container().Resolve<PopupManager>().ClosePopups(true);
-    harness.RunFor(1.0);
+    VisitIdleMapWithoutPopups();
     popup = scene->Container().Resolve<SupportPopupController::Factory>().Create();
     harness.RunFor(0.5);
   }

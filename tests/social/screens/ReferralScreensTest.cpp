@@ -6,6 +6,7 @@
 #include "app/config/GroupFeatureConfig.h"
 #include "app/config/ReferralConfig.h"
 #include "app/services/IShareSheet.h"
+#include "app/text/StringDatabase.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
@@ -33,9 +34,12 @@
 #include "social/screens/ReferralRewardEntityController.h"
 #include "social/screens/ReferralRewardHintController.h"
 #include "social/screens/ReferralSharePopupController.h"
+#include "social/screens/SettingsReferralCodeTabController.h"
+#include "social/screens/ShareReferralCodeBtnController.h"
 #include "storage/PlayerPrefsManager.h"
 #include "storage/ReferralData.h"
 #include "storage/ResourcesData.h"
+#include "ui/settings/SettingsController.h"
 
 namespace tilvane::social::testing {
 namespace {
@@ -293,6 +297,62 @@ TEST_F(ReferralScreensTest, TheCodeFieldRefusesABlankCodeAndLocksOnceACodeIsUsed
   EXPECT_FALSE(field.inputFieldPlaceHolder->gameObject().ActiveSelf());
   EXPECT_EQ(field.buttonText->GetText(), "This code has already been used.") << "codeUsedBeforeText";
   EXPECT_EQ(field.addFriendBtn->gameObject().GetComponent<gui::Image>()->sprite, "button_grey") << "a locked row is grey";
+}
+
+// The settings popup's referral tab, as the map opens it: until the player has used a code it invites with
+// the invitation's reward and takes a friend's code; afterwards it shows the used code, locked. Its share
+// button sends the player's own code either way.
+TEST_F(ReferralScreensTest, TheSettingsReferralTabTakesAFriendsCodeOnlyUntilOneIsUsed) {
+  VisitIdleMap();
+  auto* sheet = dynamic_cast<app::RecordedShareSheet*>(&App<app::IShareSheet>());
+  ASSERT_NE(sheet, nullptr);
+  for (const bool used : {false, true}) {
+    SCOPED_TRACE(used ? "a code used before" : "no code used yet");
+    if (used) Referral().AddNewUsedReferralCodeData("ROYA-42", "roya-id");
+    ui::SettingsController* popup = Scene<ui::SettingsController::Factory>().Create();
+    harness.RunFrames(2);
+    harness.RunFor(0.6);
+    popup->Tab(ui::SettingsTab::Referral).button->onClick.Invoke();
+    harness.RunFrames(2);
+    ASSERT_EQ(popup->OpenTab(), ui::SettingsTab::Referral);
+    auto* tab = popup->Tab(ui::SettingsTab::Referral).content->GetComponentInChildren<SettingsReferralCodeTabController>();
+    ASSERT_NE(tab, nullptr) << "the friends' pages hand the tab over";
+    AddFriendCodeController& field = *tab->addFriendCodeController;
+    if (used) {
+      EXPECT_EQ(tab->titleText->GetText(), "You have already entered a friend's code.");
+      EXPECT_TRUE(field.IsLocked());
+      EXPECT_EQ(field.codeInputField->GetText(), "ROYA-42");
+      EXPECT_FALSE(field.codeInputField->interactable);
+    } else {
+      EXPECT_EQ(tab->titleText->GetText(), "Invite a friend and win 200 coins!") << "inviteReward.Count";
+      EXPECT_FALSE(tab->titleText->rightToLeft);
+      EXPECT_FALSE(field.IsLocked());
+      EXPECT_TRUE(field.codeInputField->interactable);
+      EXPECT_EQ(field.inputFieldPlaceHolder->GetText(), "Enter a referral code") << "enterReferralCode";
+    }
+    const std::size_t shared = sheet->Requests().size();
+    harness.RunFor(0.6);
+    tab->referralShareCodeBtnController->button->onClick.Invoke();
+    harness.RunFrames(2);
+    EXPECT_EQ(sheet->Requests().size(), shared + 1) << "the player's own code goes to the share sheet";
+    popup->ClosePopup();
+    harness.RunFor(1.0);
+  }
+}
+
+// In Persian the title reads from the right, so the reward's number stays inside its sentence.
+TEST_F(ReferralScreensTest, InPersianTheSettingsReferralTabsTitleReadsFromTheRight) {
+  VisitIdleMap();
+  ASSERT_TRUE(App<app::StringDatabase>().SelectLocale("fa"));
+  ui::SettingsController* popup = Scene<ui::SettingsController::Factory>().Create();
+  harness.RunFor(0.6);
+  popup->Tab(ui::SettingsTab::Referral).button->onClick.Invoke();
+  harness.RunFrames(2);
+  auto* tab = popup->Tab(ui::SettingsTab::Referral).content->GetComponentInChildren<SettingsReferralCodeTabController>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->titleText->GetText(), "دوستت را دعوت کن و 200 سکه ببر!");
+  EXPECT_TRUE(tab->titleText->rightToLeft);
+  App<app::StringDatabase>().SelectLocale("en");
 }
 
 TEST_F(ReferralScreensTest, TouchingACodeFieldOpensTheKeyboardWhoseTextFillsTheField) {

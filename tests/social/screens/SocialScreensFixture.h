@@ -28,13 +28,6 @@ class SocialScreensTest : public meta::fixtures::MetaSceneVisit {
   std::vector<std::string> TakeMessages();
   // How many error popups are open now.
   int OpenErrorPopups();
-  template <class T>
-  T* Live() {
-    for (engine::GameObject* object : harness.Engine().AllGameObjects())
-      if (!object->IsDestroying())
-        if (T* found = object->GetComponent<T>()) return found;
-    return nullptr;
-  }
 
   std::vector<engine::Ref<engine::Component>> seenMessages;
 };
