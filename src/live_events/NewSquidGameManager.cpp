@@ -8,6 +8,7 @@
 #include "economy/shop/RewardManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
+#include "live_events/MissionLeaguePrizes.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/NewSquidGameTournamentManager.h"
 #include "live_events/framework/LiveEventTime.h"
@@ -252,25 +253,11 @@ void NewSquidGameManager::SetLastSeenScoreInDailySlider(int seenScore) {
 }
 
 const app::SquidGameLeaderboardReward* NewSquidGameManager::GetRankingRewards(int ranking) const {
-  if (!_config) return nullptr;
-  if (ranking >= 1 && ranking <= 3) {
-    if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return nullptr;
-    auto& data = *_playerPrefsManager->NewSquidGameData;
-    const std::string& id = ranking == 1 ? data.FirstReward().id : ranking == 2 ? data.SecondReward().id : data.ThirdReward().id;
-    for (const auto& reward : _config->rewards)
-      if (reward.rewardId == id) return &reward;
-    return nullptr;
-  }
-  for (const auto& reward : _config->rewards)
-    if (reward.minPosition <= ranking && ranking <= reward.maxPosition) return &reward;
-  return nullptr;
+  return RankingReward(_config, _playerPrefsManager ? _playerPrefsManager->NewSquidGameData : nullptr, ranking);
 }
 
 bool NewSquidGameManager::HasAnyReward() const {
-  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr;
-  if (!board || !board->UserRecord) return false;
-  const auto* reward = GetRankingRewards(board->UserRecord->Ranking);
-  return reward && (reward->hasDefinitePrize || !reward->rewardItems.empty());
+  return HasRankReward(*this, _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr);
 }
 
 bool NewSquidGameManager::CanClaimRewards() const { return IsEventPostActive() && HasAnyReward(); }
@@ -323,12 +310,7 @@ void NewSquidGameManager::SaveLastRanking() {
 }
 
 const app::SquidGameLeaderboardReward* NewSquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
-  if (!_config) return nullptr;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == rewardId) return &reward;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == _config->defaultRewardId) return &reward;
-  return nullptr;
+  return PrizeWithId(_config, rewardId);
 }
 
 }  // namespace tilvane::live_events

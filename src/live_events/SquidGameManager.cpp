@@ -5,6 +5,7 @@
 #include "economy/shop/RewardManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
+#include "live_events/MissionLeaguePrizes.h"
 #include "live_events/SquidGameMissionsManager.h"
 #include "live_events/SquidGameTournamentManager.h"
 #include "live_events/framework/TournamentsData.h"
@@ -138,25 +139,11 @@ void SquidGameManager::OnEventFinished() {
 }
 
 const app::SquidGameLeaderboardReward* SquidGameManager::GetRankingRewards(int ranking) const {
-  if (!_config) return nullptr;
-  if (ranking >= 1 && ranking <= 3) {
-    if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return nullptr;
-    auto& data = *_playerPrefsManager->SquidGameData;
-    const std::string& id = ranking == 1 ? data.FirstReward().id : ranking == 2 ? data.SecondReward().id : data.ThirdReward().id;
-    for (const auto& reward : _config->rewards)
-      if (reward.rewardId == id) return &reward;
-    return nullptr;
-  }
-  for (const auto& reward : _config->rewards)
-    if (reward.minPosition <= ranking && ranking <= reward.maxPosition) return &reward;
-  return nullptr;
+  return RankingReward(_config, _playerPrefsManager ? _playerPrefsManager->SquidGameData : nullptr, ranking);
 }
 
 bool SquidGameManager::HasAnyReward() const {
-  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->SquidGame : nullptr;
-  if (!board || !board->UserRecord) return false;
-  const auto* reward = GetRankingRewards(board->UserRecord->Ranking);
-  return reward && (reward->hasDefinitePrize || !reward->rewardItems.empty());
+  return HasRankReward(*this, _tournamentsData ? &_tournamentsData->SquidGame : nullptr);
 }
 
 bool SquidGameManager::IsLastWeek() const {
@@ -226,12 +213,7 @@ void SquidGameManager::UpdateNumberOfDoneMissions() {
 }
 
 const app::SquidGameLeaderboardReward* SquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
-  if (!_config) return nullptr;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == rewardId) return &reward;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == _config->defaultRewardId) return &reward;
-  return nullptr;
+  return PrizeWithId(_config, rewardId);
 }
 
 }  // namespace tilvane::live_events
