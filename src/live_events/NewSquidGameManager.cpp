@@ -8,7 +8,6 @@
 #include "economy/shop/RewardManager.h"
 #include "live_events/IMissionLeagueScreens.h"
 #include "live_events/MissionLeagueKey.h"
-#include "live_events/MissionLeaguePrizes.h"
 #include "live_events/NewSquidGameMissionsManager.h"
 #include "live_events/NewSquidGameTournamentManager.h"
 #include "live_events/framework/LiveEventTime.h"
@@ -23,9 +22,14 @@
 
 namespace tilvane::live_events {
 
-NewSquidGameManager::~NewSquidGameManager() {
-  if (_receivers && _reinitializeSubscription) _receivers->newSquidGame.OnReinitialize.Remove(_reinitializeSubscription);
+storage::NewSquidGameData* NewSquidGameManager::DataOf(const storage::PlayerPrefsManager& prefs) { return prefs.NewSquidGameData; }
+
+server::LiveEventBlockReceiver<server::NewSquidGameLiveEventServerData>& NewSquidGameManager::ReceiverOf(
+    server::LiveEventConfigReceivers& receivers) {
+  return receivers.newSquidGame;
 }
+
+TournamentLeaderboard& NewSquidGameManager::BoardOf(TournamentsData& tournaments) { return tournaments.NewSquidGame; }
 
 void NewSquidGameManager::Tick() {
   LiveEventManager::Tick();
@@ -38,26 +42,7 @@ void NewSquidGameManager::Tick() {
 
 void NewSquidGameManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager)
-      .Optional(_config)
-      .Optional(_receivers)
-      .Optional(_missionsManager)
-      .Optional(_tournamentManager)
-      .Optional(_tournamentsData)
-      .Optional(_emitter)
-      .Optional(_screens)
-      .Optional(_rewardManager)
-      .Optional(_strings);
-}
-
-void NewSquidGameManager::Initialize() {
-  if (_receivers && !_reinitializeSubscription)
-    _reinitializeSubscription = _receivers->newSquidGame.OnReinitialize.Add(
-        [this](const server::NewSquidGameLiveEventServerData& block) { SaveLiveEventData(block); });
-  if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
-  auto& data = *_playerPrefsManager->NewSquidGameData;
-  Setup(data.LiveEventServerData(), data.LiveEventClientData());
-  if (_tournamentManager) _tournamentManager->InitializeData();
+  InjectShared(in);
 }
 
 void NewSquidGameManager::SaveLiveEventData(const server::NewSquidGameLiveEventServerData& block) {
@@ -182,23 +167,6 @@ void NewSquidGameManager::SetActivationData() {
   if (IsEventActive() && _missionsManager) _missionsManager->CheckMissionsInitialState();
 }
 
-void NewSquidGameManager::SaveData() {
-  if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
-  _playerPrefsManager->NewSquidGameData->SetLiveEventServerData(liveEventServerData);
-  _playerPrefsManager->NewSquidGameData->SetLiveEventClientData(liveEventClientData);
-}
-
-int NewSquidGameManager::CurrentLevel() const {
-  return _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
-}
-
-bool NewSquidGameManager::CanActiveEvent() { return _config && CurrentLevel() >= _config->activeMinLevel; }
-bool NewSquidGameManager::CanPreActiveEvent() { return _config && CurrentLevel() >= _config->preActiveMinLevel; }
-
-void NewSquidGameManager::OnEventStart() {
-  if (_emitter) _emitter->OnStart();
-}
-
 void NewSquidGameManager::OnEventFinished() {
   if (_emitter) _emitter->OnFinish();
   SaveLastRanking();
@@ -252,14 +220,6 @@ void NewSquidGameManager::SetLastSeenScoreInDailySlider(int seenScore) {
   }
 }
 
-const app::SquidGameLeaderboardReward* NewSquidGameManager::GetRankingRewards(int ranking) const {
-  return RankingReward(_config, _playerPrefsManager ? _playerPrefsManager->NewSquidGameData : nullptr, ranking);
-}
-
-bool NewSquidGameManager::HasAnyReward() const {
-  return HasRankReward(*this, _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr);
-}
-
 bool NewSquidGameManager::CanClaimRewards() const { return IsEventPostActive() && HasAnyReward(); }
 
 void NewSquidGameManager::ClaimRewards(std::function<void()> callback) {
@@ -307,10 +267,6 @@ void NewSquidGameManager::SaveLastRanking() {
   const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr;
   if (board && board->UserRecord && _playerPrefsManager && _playerPrefsManager->NewSquidGameData)
     _playerPrefsManager->NewSquidGameData->SetLastTournamentRanking(board->UserRecord->Ranking);
-}
-
-const app::SquidGameLeaderboardReward* NewSquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
-  return PrizeWithId(_config, rewardId);
 }
 
 }  // namespace tilvane::live_events
