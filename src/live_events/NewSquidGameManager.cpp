@@ -22,9 +22,14 @@
 
 namespace tilvane::live_events {
 
-NewSquidGameManager::~NewSquidGameManager() {
-  if (_receivers && _reinitializeSubscription) _receivers->newSquidGame.OnReinitialize.Remove(_reinitializeSubscription);
+storage::NewSquidGameData* NewSquidGameManager::DataOf(const storage::PlayerPrefsManager& prefs) { return prefs.NewSquidGameData; }
+
+server::LiveEventBlockReceiver<server::NewSquidGameLiveEventServerData>& NewSquidGameManager::ReceiverOf(
+    server::LiveEventConfigReceivers& receivers) {
+  return receivers.newSquidGame;
 }
+
+TournamentLeaderboard& NewSquidGameManager::BoardOf(TournamentsData& tournaments) { return tournaments.NewSquidGame; }
 
 void NewSquidGameManager::Tick() {
   LiveEventManager::Tick();
@@ -37,26 +42,7 @@ void NewSquidGameManager::Tick() {
 
 void NewSquidGameManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager)
-      .Optional(_config)
-      .Optional(_receivers)
-      .Optional(_missionsManager)
-      .Optional(_tournamentManager)
-      .Optional(_tournamentsData)
-      .Optional(_emitter)
-      .Optional(_screens)
-      .Optional(_rewardManager)
-      .Optional(_strings);
-}
-
-void NewSquidGameManager::Initialize() {
-  if (_receivers && !_reinitializeSubscription)
-    _reinitializeSubscription = _receivers->newSquidGame.OnReinitialize.Add(
-        [this](const server::NewSquidGameLiveEventServerData& block) { SaveLiveEventData(block); });
-  if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
-  auto& data = *_playerPrefsManager->NewSquidGameData;
-  Setup(data.LiveEventServerData(), data.LiveEventClientData());
-  if (_tournamentManager) _tournamentManager->InitializeData();
+  InjectShared(in);
 }
 
 void NewSquidGameManager::SaveLiveEventData(const server::NewSquidGameLiveEventServerData& block) {
@@ -181,23 +167,6 @@ void NewSquidGameManager::SetActivationData() {
   if (IsEventActive() && _missionsManager) _missionsManager->CheckMissionsInitialState();
 }
 
-void NewSquidGameManager::SaveData() {
-  if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
-  _playerPrefsManager->NewSquidGameData->SetLiveEventServerData(liveEventServerData);
-  _playerPrefsManager->NewSquidGameData->SetLiveEventClientData(liveEventClientData);
-}
-
-int NewSquidGameManager::CurrentLevel() const {
-  return _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
-}
-
-bool NewSquidGameManager::CanActiveEvent() { return _config && CurrentLevel() >= _config->activeMinLevel; }
-bool NewSquidGameManager::CanPreActiveEvent() { return _config && CurrentLevel() >= _config->preActiveMinLevel; }
-
-void NewSquidGameManager::OnEventStart() {
-  if (_emitter) _emitter->OnStart();
-}
-
 void NewSquidGameManager::OnEventFinished() {
   if (_emitter) _emitter->OnFinish();
   SaveLastRanking();
@@ -251,28 +220,6 @@ void NewSquidGameManager::SetLastSeenScoreInDailySlider(int seenScore) {
   }
 }
 
-const app::SquidGameLeaderboardReward* NewSquidGameManager::GetRankingRewards(int ranking) const {
-  if (!_config) return nullptr;
-  if (ranking >= 1 && ranking <= 3) {
-    if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return nullptr;
-    auto& data = *_playerPrefsManager->NewSquidGameData;
-    const std::string& id = ranking == 1 ? data.FirstReward().id : ranking == 2 ? data.SecondReward().id : data.ThirdReward().id;
-    for (const auto& reward : _config->rewards)
-      if (reward.rewardId == id) return &reward;
-    return nullptr;
-  }
-  for (const auto& reward : _config->rewards)
-    if (reward.minPosition <= ranking && ranking <= reward.maxPosition) return &reward;
-  return nullptr;
-}
-
-bool NewSquidGameManager::HasAnyReward() const {
-  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr;
-  if (!board || !board->UserRecord) return false;
-  const auto* reward = GetRankingRewards(board->UserRecord->Ranking);
-  return reward && (reward->hasDefinitePrize || !reward->rewardItems.empty());
-}
-
 bool NewSquidGameManager::CanClaimRewards() const { return IsEventPostActive() && HasAnyReward(); }
 
 void NewSquidGameManager::ClaimRewards(std::function<void()> callback) {
@@ -320,15 +267,6 @@ void NewSquidGameManager::SaveLastRanking() {
   const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->NewSquidGame : nullptr;
   if (board && board->UserRecord && _playerPrefsManager && _playerPrefsManager->NewSquidGameData)
     _playerPrefsManager->NewSquidGameData->SetLastTournamentRanking(board->UserRecord->Ranking);
-}
-
-const app::SquidGameLeaderboardReward* NewSquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
-  if (!_config) return nullptr;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == rewardId) return &reward;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == _config->defaultRewardId) return &reward;
-  return nullptr;
 }
 
 }  // namespace tilvane::live_events

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/config/NewSquidGameConfig.h"
-#include "live_events/framework/LiveEventManager.h"
+#include "live_events/MissionLeagueEvent.h"
 #include "server/LiveEventBlocks.h"
 
 namespace tilvane::di {
@@ -21,10 +21,13 @@ class Injector;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
-}
+class NewSquidGameData;
+}  // namespace tilvane::storage
 namespace tilvane::server {
 class LiveEventConfigReceivers;
-}
+template <class T>
+class LiveEventBlockReceiver;
+}  // namespace tilvane::server
 namespace tilvane::analytics {
 class INewSquidGameEventEmitter;
 }
@@ -38,36 +41,29 @@ class RewardManager;
 namespace tilvane::live_events {
 
 class IMissionLeagueScreens;
+struct TournamentLeaderboard;
 class NewSquidGameMissionsManager;
 class NewSquidGameTournamentManager;
 class TournamentsData;
 
-class NewSquidGameManager : public LiveEventManager<server::NewSquidGameLiveEventServerData> {
+class NewSquidGameManager;
+// The league's event on the shared steps.
+using NewSquidGameEvent =
+    MissionLeagueEvent<NewSquidGameManager, server::NewSquidGameLiveEventServerData, app::NewSquidGameConfig,
+                       storage::NewSquidGameData, NewSquidGameMissionsManager, NewSquidGameTournamentManager,
+                       analytics::INewSquidGameEventEmitter>;
+
+class NewSquidGameManager final : public NewSquidGameEvent {
  public:
-  ~NewSquidGameManager() override;
   void Inject(di::Injector& in);
-  void Initialize() override;
   // The base's tick, then the post-active decision once a leaderboard fetch it waits for has come.
   void Tick() override;
 
   void SaveLiveEventData(const server::NewSquidGameLiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>& parameters) override;
   void SetActivationData() override;
-  void SaveData() override;
-  bool CanActiveEvent() override;
-  bool CanPreActiveEvent() override;
-  void OnEventStart() override;
   void OnEventPostActive() override { CheckToFinishEvent(); }
   void OnEventFinished() override;
-  LiveEventType GetEventType() const override { return LiveEventType::SquidGame; }
-  bool IsEventActiveInContext(app::CoreLevelContext context) const override {
-    (void)context;
-    return true;
-  }
-  bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override {
-    (void)value1;
-    return IsEventActiveInContext(context);
-  }
 
   void ResetData();
   void ResetAllEventData();
@@ -86,35 +82,24 @@ class NewSquidGameManager : public LiveEventManager<server::NewSquidGameLiveEven
   void SetLastSeenScoreInLeagueSlider(int seenScore);
   // May grant the daily bar's gems, once per calendar day.
   void SetLastSeenScoreInDailySlider(int seenScore);
-  const app::SquidGameLeaderboardReward* GetRankingRewards(int ranking) const;
-  bool HasAnyReward() const;
   bool CanClaimRewards() const;
   void ClaimRewards(std::function<void()> callback);
   void CheckToFinishEvent();
   void SaveLastRanking();
   bool CanShowHintPopup() const { return false; }
-  const app::SquidGameLeaderboardReward* GetPrizeWithId(const std::string& rewardId) const;
 
   bool IsHintPopupShown = false;
 
  private:
-  int CurrentLevel() const;
+  friend NewSquidGameEvent;
+  static storage::NewSquidGameData* DataOf(const storage::PlayerPrefsManager& prefs);
+  static server::LiveEventBlockReceiver<server::NewSquidGameLiveEventServerData>& ReceiverOf(
+      server::LiveEventConfigReceivers& receivers);
+  static TournamentLeaderboard& BoardOf(TournamentsData& tournaments);
   void SetupStaticInfiniteStates();
   void SetupDailyStates();
 
-  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  const app::NewSquidGameConfig* _config = nullptr;
-  server::LiveEventConfigReceivers* _receivers = nullptr;
-  NewSquidGameMissionsManager* _missionsManager = nullptr;
-  NewSquidGameTournamentManager* _tournamentManager = nullptr;
-  TournamentsData* _tournamentsData = nullptr;
-  analytics::INewSquidGameEventEmitter* _emitter = nullptr;
-  IMissionLeagueScreens* _screens = nullptr;
-  economy::RewardManager* _rewardManager = nullptr;
-  const app::StringDatabase* _strings = nullptr;
-  std::uint64_t _reinitializeSubscription = 0;
   bool _waitsForLeaderboard = false;
-  bool _claiming = false;
 };
 
 }  // namespace tilvane::live_events

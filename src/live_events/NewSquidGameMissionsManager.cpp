@@ -4,10 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/INewSquidGameEventEmitter.h"
-#include "app/config/BuildConfigs.h"
 #include "app/services/DateTime.h"
-#include "app/services/IShareSheet.h"
-#include "app/services/TilvaneEventSystemManager.h"
 #include "economy/offers/ChainOfferManager.h"
 #include "economy/offers/EndlessTreasureManager.h"
 #include "economy/shop/ProgressiveDiscountManager.h"
@@ -21,16 +18,11 @@
 #include "live_events/season_pass/RewardPassManager.h"
 #include "live_events/season_pass/SeasonPassManager.h"
 #include "live_events/super_ball/SuperBallManager.h"
-#include "platform/core/Log.h"
-#include "platform/device/Application.h"
 #include "platform/di/Injector.h"
-#include "social/ReferralManager.h"
 #include "storage/BinaryDate.h"
 #include "storage/LiveOpsData.h"
 #include "storage/NewSquidGameData.h"
 #include "storage/PlayerPrefsManager.h"
-#include "storage/RewardPassData.h"
-#include "storage/SeasonPassData.h"
 
 namespace tilvane::live_events {
 
@@ -49,42 +41,29 @@ std::string SquidLeagueTypeName(app::SquidLeagueType type) {
 }  // namespace
 
 void NewSquidGameMissionsManager::Inject(di::Injector& in) {
-  in.Optional(_playerPrefsManager)
-      .Optional(_config)
-      .Optional(_newSquidGameManager)
+  InjectShared(in);
+  in.Optional(_newSquidGameManager)
       .Optional(_tournamentManager)
-      .Optional(_eventSystem)
-      .Optional(_screens)
-      .Optional(_shareSheet)
-      .Optional(_referralManager)
-      .Optional(_buildConfigs)
       .Optional(_emitter)
       .Optional(_catEventManager)
       .Optional(_fashionGameManager)
-      .Optional(_seasonPassManager)
-      .Optional(_rewardPassManager)
-      .Optional(_parrotEventManager)
       .Optional(_superBallManager)
       .Optional(_progressiveDiscountManager)
-      .Optional(_chainOfferManager)
       .Optional(_endlessTreasureManager);
 }
 
-void NewSquidGameMissionsManager::Initialize() {
-  if (_eventSystem && !_registered) {
-    _eventSystem->RegisterListener(this);
-    _registered = true;
-  }
+storage::NewSquidGameData* NewSquidGameMissionsManager::DataOf(const storage::PlayerPrefsManager& prefs) {
+  return prefs.NewSquidGameData;
 }
 
-bool NewSquidGameMissionsManager::IsActive() const {
-  return _playerPrefsManager && _playerPrefsManager->NewSquidGameData &&
-         _playerPrefsManager->NewSquidGameData->LiveEventClientData().isActive;
+bool NewSquidGameMissionsManager::IsEventRunning() const {
+  return _newSquidGameManager && _newSquidGameManager->IsEventActive();
 }
 
-void NewSquidGameMissionsManager::Save() const {
-  if (_playerPrefsManager && _playerPrefsManager->NewSquidGameData)
-    _playerPrefsManager->NewSquidGameData->SaveJsonObject(false);
+void NewSquidGameMissionsManager::OnMissionRewarded(const Mission& mission) {
+  if (!_emitter) return;
+  const app::NewSquidGameLeague* league = _newSquidGameManager ? _newSquidGameManager->GetCurrentLeague() : nullptr;
+  _emitter->OnReward(GetMissionId(&mission), SquidLeagueTypeName(league ? league->leagueType : app::SquidLeagueType::None));
 }
 
 void NewSquidGameMissionsManager::HandleMissionProgression(MissionType type, int amount) {
@@ -143,149 +122,12 @@ void NewSquidGameMissionsManager::HandleCollectedExplosivesProgression(const Col
   }
 }
 
-void NewSquidGameMissionsManager::HandleInfiniteMissionProgression(MissionType type, int price) {
-  const Mission* mission = GetMission(type);
-  if (!mission) return;
-  const int amount = mission->infiniteMissionStepSize == 0 ? 0 : price / mission->infiniteMissionStepSize;
-  HandleMissionProgression(type, amount);
-}
-
-void NewSquidGameMissionsManager::HandleFashionMission(int taskNumber) {
-  try {
-    if (!_newSquidGameManager || !_newSquidGameManager->IsEventActive()) return;
-    if (!GetMission(MissionType::FashionGameTask, taskNumber)) return;
-    HandleMissionProgression(MissionType::FashionGameTask, taskNumber, 1);
-  } catch (const std::exception& error) {
-    core::Log::Warning(std::string("new squid game fashion mission: ") + error.what());
-  }
-}
-
-void NewSquidGameMissionsManager::OnEventReceived(const app::ITilvaneGameEvent* gameEvent) {
-  if (dynamic_cast<const app::ReferralCodeUsedByAnotherUserEvent*>(gameEvent))
-    HandleMissionProgression(MissionType::InvitationCode, 1);
-}
-
-void NewSquidGameMissionsManager::CheckMissionsInitialState() {
-  auto* prefs = _playerPrefsManager;
-  if (_seasonPassManager && _seasonPassManager->CheckEventActivation() && prefs && prefs->SeasonPassData &&
-      prefs->SeasonPassData->IsSeasonPassGoldenTicketPurchased()) {
-    HandleMissionProgression(MissionType::SeasonPassGoldenTicket, 1);
-    HandleMissionProgression(MissionType::SeasonPassStep, _seasonPassManager->GetSeasonPassStep());
-  }
-  if (_chainOfferManager && _chainOfferManager->CheckEventActivation() && prefs && prefs->LiveOpsData)
-    HandleMissionProgression(MissionType::ChainOfferPurchase, prefs->LiveOpsData->ChainOfferCurrentPack());
-  if (_parrotEventManager && _parrotEventManager->CheckEventActivation())
-    HandleMissionProgression(MissionType::ParrotEventStep, _parrotEventManager->CurrentStep());
-  if (_rewardPassManager && _rewardPassManager->CheckEventActivation() && prefs && prefs->RewardPassData &&
-      prefs->RewardPassData->IsSeasonPassGoldenTicketPurchased())
-    HandleMissionProgression(MissionType::RewardPassGoldenTicket, 1);
-}
-
-void NewSquidGameMissionsManager::SubmitMissionProgress(const Mission& mission,
-                                                        const std::function<void()>& onMissionCompleted) {
-  if (!IsActive() || mission.isStatic) return;
-  MissionState* state = GetMissionState(mission);
-  if (!state) return;
-  if ((mission.isInfinite && state->submitted < state->value) || state->value >= GetMissionTargetValue(mission, *state) ||
-      mission.type == MissionType::InvitationCode) {
-    SetMissionAsDone(mission);
-    if (onMissionCompleted) onMissionCompleted();
-  }
-  state = GetMissionState(mission);
-  if (state && state->value != state->submitted) {
-    state->submitted = state->value;
-    Save();
-  }
-}
-
-void NewSquidGameMissionsManager::SetMissionAsDone(const Mission& mission) {
-  MissionState* state = GetMissionState(mission);
-  if (!state) return;
-  const int score = GetMissionScore(mission);
-  state->isDone = true;
-  if (!mission.isInfinite && mission.type != MissionType::InvitationCode) {
-    state->value = 0;
-    state->submitted = 0;
-  }
-  state->numberOfDoneCnt += 1;
-  Save();
-  IncreaseScore(score);
-  OnMissionsStateChange.Invoke();
-  if (_emitter) {
-    const app::NewSquidGameLeague* league = _newSquidGameManager ? _newSquidGameManager->GetCurrentLeague() : nullptr;
-    _emitter->OnReward(GetMissionId(&mission), SquidLeagueTypeName(league ? league->leagueType : app::SquidLeagueType::None));
-  }
-}
-
-void NewSquidGameMissionsManager::HandleStaticMission(const Mission& mission, std::function<void()> onMissionCompleted) {
-  if (mission.type == MissionType::Instagram) {
-    if (_buildConfigs) {
-      const std::string& link = _buildConfigs->instagramLink;
-      if (link.starts_with("https://") || link.starts_with("http://")) device::Application::OpenURL(link);
-    }
-    SetMissionAsDone(mission);
-    if (onMissionCompleted) onMissionCompleted();
-    return;
-  }
-  if (mission.type == MissionType::InvitationMessage) {
-    auto finish = [this, mission, onMissionCompleted = std::move(onMissionCompleted)](app::ShareResult result,
-                                                                                      const std::string&) {
-      if (result == app::ShareResult::NotShared) {
-        if (_screens) _screens->ShowShareInvitationMessageFailed();
-        return;
-      }
-      SetMissionAsDone(mission);
-      if (onMissionCompleted) onMissionCompleted();
-    };
-    if (!_shareSheet) {
-      finish(app::ShareResult::NotShared, {});
-      return;
-    }
-    _shareSheet->Share(_config ? _config->invitationMessageTitle : std::string(),
-                       _config ? _config->invitationMessageText : std::string(),
-                       _config ? _config->invitationMessageUrl : std::string(), std::move(finish));
-    return;
-  }
-  throw std::out_of_range("type");
-}
-
-void NewSquidGameMissionsManager::HandleInvitationCodeMission(std::function<void()> onComplete) {
-  auto failed = [this] {
-    if (_screens) _screens->ShowReferralCodeShareFailureMessage();
-  };
-  if (!_referralManager) {
-    failed();
-    return;
-  }
-  _referralManager->ShareReferralCode(failed, [this, onComplete = std::move(onComplete)] {
-    const Mission* mission = GetMission(MissionType::InvitationCode);
-    MissionState* state = mission ? GetMissionState(*mission) : nullptr;
-    if (!state) return;
-    state->customTotal += 1;
-    Save();
-    if (onComplete) onComplete();
-  });
-}
-
 void NewSquidGameMissionsManager::IncreaseScore(int score) {
   if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
   auto& data = *_playerPrefsManager->NewSquidGameData;
   data.SetScore(data.Score() + score);
   UpdateDailyMissionScore(score);
   if (_tournamentManager) _tournamentManager->SubmitUserScoreToLeaderboard(score, nullptr);
-}
-
-void NewSquidGameMissionsManager::SetScore(int score) {
-  if (!_playerPrefsManager || !_playerPrefsManager->NewSquidGameData) return;
-  const int current = _playerPrefsManager->NewSquidGameData->Score();
-  if (current < score) IncreaseScore(score - current);
-}
-
-void NewSquidGameMissionsManager::ClaimAllMissionsComplete(const std::function<void()>& onComplete) {
-  if (_playerPrefsManager && _playerPrefsManager->NewSquidGameData)
-    _playerPrefsManager->NewSquidGameData->SetAreAllMissionsDone(true);
-  IncreaseScore(_config ? _config->completeAllMissionsScore : 0);
-  if (onComplete) onComplete();
 }
 
 void NewSquidGameMissionsManager::UpdateDailyMissionScore(int score) {
@@ -442,25 +284,10 @@ std::vector<storage::SquidGameMissionState*> NewSquidGameMissionsManager::GetAct
   return states;
 }
 
-int NewSquidGameMissionsManager::GetMissionTargetValue(const Mission& mission, const MissionState& state) const {
-  return mission.type == MissionType::InvitationCode ? state.customTotal : mission.targetAmount;
-}
-
 int NewSquidGameMissionsManager::GetMissionScore(const Mission& mission) const {
   if (!mission.isInfinite) return mission.rewardPoints;
   const MissionState* state = GetMissionState(mission);
   return state ? state->value - state->submitted : 0;
-}
-
-int NewSquidGameMissionsManager::GetMissionId(const Mission* mission) const {
-  if (!mission || !_config || _config->missions.empty()) return -1;
-  const Mission* first = _config->missions.data();
-  if (mission < first || mission >= first + _config->missions.size()) return -1;
-  return static_cast<int>(mission - first);
-}
-
-int NewSquidGameMissionsManager::GetMissionId(const MissionState& state) const {
-  return GetMissionId(GetMission(state.type));
 }
 
 bool NewSquidGameMissionsManager::IsMissionStaticInfinite(MissionType type) const {

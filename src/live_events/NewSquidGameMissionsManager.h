@@ -16,31 +16,20 @@
 #include "app/config/CoreLevelContext.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/PowerUpType.h"
-#include "app/services/TilvaneGameEvents.h"
 #include "live_events/CollectedPieces.h"
-#include "platform/core/Event.h"
-#include "platform/di/Lifecycle.h"
-#include "storage/SquidGameMissionState.h"
+#include "live_events/MissionLeagueMissions.h"
 
 namespace tilvane::di {
 class Injector;
 }
-namespace tilvane::app {
-struct BuildConfigs;
-class IShareSheet;
-class TilvaneEventSystemManager;
-}  // namespace tilvane::app
 namespace tilvane::storage {
+class NewSquidGameData;
 class PlayerPrefsManager;
-}
-namespace tilvane::social {
-class ReferralManager;
-}
+}  // namespace tilvane::storage
 namespace tilvane::analytics {
 class INewSquidGameEventEmitter;
 }
 namespace tilvane::economy {
-class ChainOfferManager;
 class EndlessTreasureManager;
 class ProgressiveDiscountManager;
 }  // namespace tilvane::economy
@@ -49,28 +38,15 @@ namespace tilvane::live_events {
 
 class CatEventManager;
 class FashionGameManager;
-class IMissionLeagueScreens;
 class NewSquidGameManager;
 class NewSquidGameTournamentManager;
-class ParrotEventManager;
-class RewardPassManager;
-class SeasonPassManager;
 class SuperBallManager;
 
-class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilvaneEventListener {
+class NewSquidGameMissionsManager
+    : public MissionLeagueMissions<NewSquidGameMissionsManager, app::NewSquidGameConfig, storage::NewSquidGameData> {
  public:
-  using MissionType = app::SquidGameMissionType;
-  using Mission = app::SquidGameMission;
-  using MissionState = storage::SquidGameMissionState;
-
   virtual ~NewSquidGameMissionsManager() = default;
   void Inject(di::Injector& in);
-  void Initialize() override;
-  // For tests and tools without a container (a manager the container does not inject).
-  void SetPlayerPrefs(storage::PlayerPrefsManager* prefs, const app::NewSquidGameConfig* config) {
-    _playerPrefsManager = prefs;
-    _config = config;
-  }
 
   // Progression hooks.
   void HandleMissionProgression(MissionType type, int amount);
@@ -81,23 +57,9 @@ class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilv
   void HandleCollectedBeadsProgression(const CollectedPieces& collectedBeads);
   // A SuperRainbowBall counts as a Rainbow while the super ball is active in the level's context.
   void HandleCollectedExplosivesProgression(const CollectedPieces& collectedExplosives, app::CoreLevelContext context);
-  void HandleInfiniteMissionProgression(MissionType type, int price);
-  void HandleFashionMission(int taskNumber);
-  void OnEventReceived(const app::ITilvaneGameEvent* gameEvent) override;
-  void CheckMissionsInitialState();
-
-  // Whether the event's saved client data says it runs.
-  bool IsClientDataActive() const { return IsActive(); }
-
   // Actions.
-  void SubmitMissionProgress(const Mission& mission, const std::function<void()>& onMissionCompleted);
-  void SetMissionAsDone(const Mission& mission);
-  void HandleStaticMission(const Mission& mission, std::function<void()> onMissionCompleted);
-  void HandleInvitationCodeMission(std::function<void()> onComplete);
   void IncreaseScore(int score);
-  void SetScore(int score);
   void GrantMissionReward(const Mission& mission) { IncreaseScore(GetMissionScore(mission)); }
-  void ClaimAllMissionsComplete(const std::function<void()>& onComplete);
   // Does nothing in this generation and does not call back.
   void CheckIfAllMissionsAreDone(const std::function<void()>& onAllMissionsComplete) { (void)onAllMissionsComplete; }
   void UpdateDailyMissionScore(int score);
@@ -122,43 +84,28 @@ class NewSquidGameMissionsManager : public di::IInitializable, public app::ITilv
   static MissionState* GetMissionState(std::vector<MissionState>& states, const Mission& mission, int missionId);
   MissionState* GetStaticInfiniteMissionState(const Mission& mission) const;
   std::vector<MissionState*> GetActiveMissionsStates() const;
-  int GetMissionTargetValue(const Mission& mission, const MissionState& state) const;
   int GetMissionScore(const Mission& mission) const;
-  int GetMissionId(const Mission* mission) const;
-  int GetMissionId(const MissionState& state) const;
   bool IsMissionStaticInfinite(MissionType type) const;
   bool IsMissionAvailable(const Mission& mission) const;
 
   // Stand-in for the NL event's own answer until it arrives: whether it runs (none: it does not).
   std::function<bool()> IsNLEventActive;
-  bool HasNotifBadgeForButton = false;
-  core::Event<> OnMissionsProgress;
-  core::Event<> OnMissionsStateChange;
 
  private:
-  bool IsActive() const;
-  void Save() const;
+  friend class MissionLeagueMissions<NewSquidGameMissionsManager, app::NewSquidGameConfig, storage::NewSquidGameData>;
+  static constexpr const char* kLogName = "new squid game";
+  static storage::NewSquidGameData* DataOf(const storage::PlayerPrefsManager& prefs);
+  bool IsEventRunning() const;
+  void OnMissionRewarded(const Mission& mission);
 
-  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  const app::NewSquidGameConfig* _config = nullptr;
   NewSquidGameManager* _newSquidGameManager = nullptr;
   NewSquidGameTournamentManager* _tournamentManager = nullptr;
-  app::TilvaneEventSystemManager* _eventSystem = nullptr;
-  IMissionLeagueScreens* _screens = nullptr;
-  app::IShareSheet* _shareSheet = nullptr;
-  social::ReferralManager* _referralManager = nullptr;
-  const app::BuildConfigs* _buildConfigs = nullptr;
   analytics::INewSquidGameEventEmitter* _emitter = nullptr;
   CatEventManager* _catEventManager = nullptr;
   FashionGameManager* _fashionGameManager = nullptr;
-  SeasonPassManager* _seasonPassManager = nullptr;
-  RewardPassManager* _rewardPassManager = nullptr;
-  ParrotEventManager* _parrotEventManager = nullptr;
   SuperBallManager* _superBallManager = nullptr;
   economy::ProgressiveDiscountManager* _progressiveDiscountManager = nullptr;
-  economy::ChainOfferManager* _chainOfferManager = nullptr;
   economy::EndlessTreasureManager* _endlessTreasureManager = nullptr;
-  bool _registered = false;
 };
 
 }  // namespace tilvane::live_events

@@ -16,32 +16,18 @@
 
 namespace tilvane::live_events {
 
-SquidGameManager::~SquidGameManager() {
-  if (_receivers && _reinitializeSubscription) _receivers->squidGame.OnReinitialize.Remove(_reinitializeSubscription);
+storage::SquidGameData* SquidGameManager::DataOf(const storage::PlayerPrefsManager& prefs) { return prefs.SquidGameData; }
+
+server::LiveEventBlockReceiver<server::SquidGameLiveEventServerData>& SquidGameManager::ReceiverOf(
+    server::LiveEventConfigReceivers& receivers) {
+  return receivers.squidGame;
 }
+
+TournamentLeaderboard& SquidGameManager::BoardOf(TournamentsData& tournaments) { return tournaments.SquidGame; }
 
 void SquidGameManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_playerPrefsManager)
-      .Optional(_config)
-      .Optional(_receivers)
-      .Optional(_missionsManager)
-      .Optional(_tournamentManager)
-      .Optional(_tournamentsData)
-      .Optional(_emitter)
-      .Optional(_screens)
-      .Optional(_rewardManager)
-      .Optional(_strings);
-}
-
-void SquidGameManager::Initialize() {
-  if (_receivers && !_reinitializeSubscription)
-    _reinitializeSubscription = _receivers->squidGame.OnReinitialize.Add(
-        [this](const server::SquidGameLiveEventServerData& block) { SaveLiveEventData(block); });
-  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
-  auto& data = *_playerPrefsManager->SquidGameData;
-  Setup(data.LiveEventServerData(), data.LiveEventClientData());
-  if (_tournamentManager) _tournamentManager->InitializeData();
+  InjectShared(in);
 }
 
 void SquidGameManager::SaveLiveEventData(const server::SquidGameLiveEventServerData& block) {
@@ -110,23 +96,6 @@ void SquidGameManager::SetActivationData() {
   if (IsEventActive() && _missionsManager) _missionsManager->CheckMissionsInitialState();
 }
 
-void SquidGameManager::SaveData() {
-  if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return;
-  _playerPrefsManager->SquidGameData->SetLiveEventServerData(liveEventServerData);
-  _playerPrefsManager->SquidGameData->SetLiveEventClientData(liveEventClientData);
-}
-
-int SquidGameManager::CurrentLevel() const {
-  return _playerPrefsManager && _playerPrefsManager->CoreGameData ? _playerPrefsManager->CoreGameData->CurrentLevel() : 0;
-}
-
-bool SquidGameManager::CanActiveEvent() { return _config && CurrentLevel() >= _config->activeMinLevel; }
-bool SquidGameManager::CanPreActiveEvent() { return _config && CurrentLevel() >= _config->preActiveMinLevel; }
-
-void SquidGameManager::OnEventStart() {
-  if (_emitter) _emitter->OnStart();
-}
-
 void SquidGameManager::OnEventPostActive() {
   if (!CanClaimRewards()) FinishEvent();
 }
@@ -135,28 +104,6 @@ void SquidGameManager::OnEventFinished() {
   if (_emitter) _emitter->OnFinish();
   if (_tournamentManager) _tournamentManager->SaveLastRanking();
   ResetWeek();
-}
-
-const app::SquidGameLeaderboardReward* SquidGameManager::GetRankingRewards(int ranking) const {
-  if (!_config) return nullptr;
-  if (ranking >= 1 && ranking <= 3) {
-    if (!_playerPrefsManager || !_playerPrefsManager->SquidGameData) return nullptr;
-    auto& data = *_playerPrefsManager->SquidGameData;
-    const std::string& id = ranking == 1 ? data.FirstReward().id : ranking == 2 ? data.SecondReward().id : data.ThirdReward().id;
-    for (const auto& reward : _config->rewards)
-      if (reward.rewardId == id) return &reward;
-    return nullptr;
-  }
-  for (const auto& reward : _config->rewards)
-    if (reward.minPosition <= ranking && ranking <= reward.maxPosition) return &reward;
-  return nullptr;
-}
-
-bool SquidGameManager::HasAnyReward() const {
-  const TournamentLeaderboard* board = _tournamentsData ? &_tournamentsData->SquidGame : nullptr;
-  if (!board || !board->UserRecord) return false;
-  const auto* reward = GetRankingRewards(board->UserRecord->Ranking);
-  return reward && (reward->hasDefinitePrize || !reward->rewardItems.empty());
 }
 
 bool SquidGameManager::IsLastWeek() const {
@@ -223,15 +170,6 @@ bool SquidGameManager::CanShowHintPopup() const {
 void SquidGameManager::UpdateNumberOfDoneMissions() {
   if (_playerPrefsManager && _playerPrefsManager->SquidGameData)
     _playerPrefsManager->SquidGameData->SetNumberOfDoneMissions(DoneStates());
-}
-
-const app::SquidGameLeaderboardReward* SquidGameManager::GetPrizeWithId(const std::string& rewardId) const {
-  if (!_config) return nullptr;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == rewardId) return &reward;
-  for (const auto& reward : _config->rewards)
-    if (reward.rewardId == _config->defaultRewardId) return &reward;
-  return nullptr;
 }
 
 }  // namespace tilvane::live_events

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/config/SquidGameConfig.h"
-#include "live_events/framework/LiveEventManager.h"
+#include "live_events/MissionLeagueEvent.h"
 #include "server/LiveEventBlocks.h"
 
 namespace tilvane::di {
@@ -18,10 +18,13 @@ class Injector;
 }
 namespace tilvane::storage {
 class PlayerPrefsManager;
-}
+class SquidGameData;
+}  // namespace tilvane::storage
 namespace tilvane::server {
 class LiveEventConfigReceivers;
-}
+template <class T>
+class LiveEventBlockReceiver;
+}  // namespace tilvane::server
 namespace tilvane::analytics {
 class ISquidGameEventEmitter;
 }
@@ -35,45 +38,33 @@ class RewardManager;
 namespace tilvane::live_events {
 
 class IMissionLeagueScreens;
+struct TournamentLeaderboard;
 class SquidGameMissionsManager;
 class SquidGameTournamentManager;
 class TournamentsData;
 
-class SquidGameManager : public LiveEventManager<server::SquidGameLiveEventServerData> {
+class SquidGameManager;
+// The league's event on the shared steps.
+using SquidGameEvent =
+    MissionLeagueEvent<SquidGameManager, server::SquidGameLiveEventServerData, app::SquidGameConfig,
+                       storage::SquidGameData, SquidGameMissionsManager, SquidGameTournamentManager,
+                       analytics::ISquidGameEventEmitter>;
+
+class SquidGameManager final : public SquidGameEvent {
  public:
-  ~SquidGameManager() override;
   void Inject(di::Injector& in);
-  void Initialize() override;
 
   void SaveLiveEventData(const server::SquidGameLiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>& parameters) override;
   void SetActivationData() override;
-  void SaveData() override;
-  bool CanActiveEvent() override;
-  bool CanPreActiveEvent() override;
-  void OnEventStart() override;
   void OnEventPostActive() override;
   void OnEventFinished() override;
-  LiveEventType GetEventType() const override { return LiveEventType::SquidGame; }
-  bool IsEventActiveInContext(app::CoreLevelContext context) const override {
-    (void)context;
-    return true;
-  }
-  bool IsActiveInCoreGame(app::CoreLevelContext context, bool value1) const override {
-    (void)value1;
-    return IsEventActiveInContext(context);
-  }
 
-  // Rank 1 to 3: the reward whose rewardId is the id of the week's first, second or third prize; any other
-  // rank: the first reward whose position range holds it. None when nothing matches.
-  const app::SquidGameLeaderboardReward* GetRankingRewards(int ranking) const;
-  bool HasAnyReward() const;
   bool IsLastWeek() const;
   bool CanClaimRewards() const;
   void ClaimRewards(std::function<void()> callback);
   bool CanShowHintPopup() const;
   void UpdateNumberOfDoneMissions();
-  const app::SquidGameLeaderboardReward* GetPrizeWithId(const std::string& rewardId) const;
 
   // The week's reset (also at the finish).
   void ResetWeek();
@@ -81,21 +72,12 @@ class SquidGameManager : public LiveEventManager<server::SquidGameLiveEventServe
   void RebuildMissionStates();
 
  private:
-  int CurrentLevel() const;
+  friend SquidGameEvent;
+  static storage::SquidGameData* DataOf(const storage::PlayerPrefsManager& prefs);
+  static server::LiveEventBlockReceiver<server::SquidGameLiveEventServerData>& ReceiverOf(
+      server::LiveEventConfigReceivers& receivers);
+  static TournamentLeaderboard& BoardOf(TournamentsData& tournaments);
   int DoneStates() const;
-
-  storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
-  const app::SquidGameConfig* _config = nullptr;
-  server::LiveEventConfigReceivers* _receivers = nullptr;
-  SquidGameMissionsManager* _missionsManager = nullptr;
-  SquidGameTournamentManager* _tournamentManager = nullptr;
-  TournamentsData* _tournamentsData = nullptr;
-  analytics::ISquidGameEventEmitter* _emitter = nullptr;
-  IMissionLeagueScreens* _screens = nullptr;
-  economy::RewardManager* _rewardManager = nullptr;
-  const app::StringDatabase* _strings = nullptr;
-  std::uint64_t _reinitializeSubscription = 0;
-  bool _claiming = false;
 };
 
 }  // namespace tilvane::live_events

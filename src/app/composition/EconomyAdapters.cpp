@@ -63,15 +63,20 @@ void SquidGameMissionsAdapter::CountPurchase(int price) {
   _newSquidGameMissionsManager->HandleInfiniteMissionProgression(app::SquidGameMissionType::Purchase, price);
 }
 
-void SquidGameMissionsAdapter::CountChainOfferPurchase() {
-  _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
-  _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ChainOfferPurchase, 1);
+void SquidGameMissionsAdapter::Count(app::SquidGameMissionType type) {
+  _squidGameMissionsManager->HandleMissionProgression(type, 1);
+  _newSquidGameMissionsManager->HandleMissionProgression(type, 1);
 }
 
-void SquidGameMissionsAdapter::CountProgressiveDiscountStep() {
-  _squidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
-  _newSquidGameMissionsManager->HandleMissionProgression(app::SquidGameMissionType::ProgressiveDiscountStep, 1);
+void SquidGameMissionsAdapter::CountChainOfferPurchase() { Count(app::SquidGameMissionType::ChainOfferPurchase); }
+
+void SquidGameMissionsAdapter::CountProgressiveDiscountStep() { Count(app::SquidGameMissionType::ProgressiveDiscountStep); }
+
+void SquidGameMissionsAdapter::CountProgressiveDiscountPurchase() {
+  Count(app::SquidGameMissionType::ProgressiveDiscountPurchase);
 }
+
+void SquidGameMissionsAdapter::CountEndlessTreasureCard() { Count(app::SquidGameMissionType::EndlessTreasureStep); }
 
 void EconomyAnalyticsAdapter::Inject(di::Injector& in) {
   in.Optional(_business).Optional(_resources).Optional(_sponsoring);

@@ -23,6 +23,7 @@ namespace tilvane::app {
 struct NLConfigs;
 struct RewardPassConfigs;
 struct SeasonPassConfigs;
+enum class SquidGameMissionType;
 }  // namespace tilvane::app
 namespace tilvane::storage {
 class PlayerPrefsManager;
@@ -85,8 +86,12 @@ class SquidGameMissionsAdapter final : public economy::ISquidGameMissions {
   void CountProgressiveDiscountStep() override;
   void CountPurchase(int price) override;
   void CountChainOfferPurchase() override;
+  void CountProgressiveDiscountPurchase() override;
+  void CountEndlessTreasureCard() override;
 
  private:
+  void Count(app::SquidGameMissionType type);
+
   live_events::SquidGameMissionsManager* _squidGameMissionsManager = nullptr;
   live_events::NewSquidGameMissionsManager* _newSquidGameMissionsManager = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "app/config/DecorativeItemsConfig.h"
 #include "app/services/LogHelper.h"
+#include "app/config/ShopPackage.h"
+#include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
 #include "platform/di/Injector.h"
 #include "server/LiveEventConfigReceivers.h"
@@ -15,15 +17,23 @@ DecorativeItemsOfferManager::~DecorativeItemsOfferManager() {
   if (_receivers && _reinitializeSubscription) _receivers->decorativeItems.OnReinitialize.Remove(_reinitializeSubscription);
 }
 
+void DecorativeItemsOfferManager::Dispose() {
+  if (_shopData && _purchaseSubscription) _shopData->OnPostRewardGivePurchase.Remove(_purchaseSubscription);
+  _purchaseSubscription = 0;
+}
+
 void DecorativeItemsOfferManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
-  in.Optional(_prefs).Optional(_config).Optional(_receivers).Optional(_shopManager);
+  in.Optional(_prefs).Optional(_config).Optional(_receivers).Optional(_shopManager).Optional(_shopData);
 }
 
 void DecorativeItemsOfferManager::Initialize() {
   if (_receivers && !_reinitializeSubscription)
     _reinitializeSubscription = _receivers->decorativeItems.OnReinitialize.Add(
         [this](const live_events::LiveEventServerData& block) { SaveLiveEventData(block); });
+  if (_shopData && !_purchaseSubscription)
+    _purchaseSubscription =
+        _shopData->OnPostRewardGivePurchase.Add([this](const app::ShopPackage& package, bool) { OnPurchase(package); });
   if (_prefs && _prefs->LiveOpsData) Setup(_prefs->LiveOpsData->DILiveEventServerData(), _prefs->LiveOpsData->DILiveEventClientData());
 }
 
@@ -66,6 +76,15 @@ bool DecorativeItemsOfferManager::Purchase() {
     app::LogHelper::WriteError("[DecorativeItemsOfferManager]: no shop package " + segment->packageId);
     return false;
   }
+}
+
+void DecorativeItemsOfferManager::OnPurchase(const app::ShopPackage& package) {
+  if (_config == nullptr) return;
+  for (const app::PurchasablePackage& offered : _config->shopPackages)
+    if (offered.packageId == package.UniqueId) {
+      OnDecorationsBought.Invoke();
+      return;
+    }
 }
 
 }  // namespace tilvane::economy

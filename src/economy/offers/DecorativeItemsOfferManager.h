@@ -1,6 +1,7 @@
 // The decorative items offer (a first-generation live event, from `activationMinLevel`): packs of map
 // decorations sold while it runs, as one shop package chosen by the player's segment; its popup first plays
-// the activation scenario. Records in LiveOpsData; the
+// the activation scenario. When the shop has given one of the offer's packages, OnDecorationsBought tells the
+// map, which dresses the packs' task objects. Records in LiveOpsData; the
 // schedule comes through the live configuration's `decorativeItems` receiver. Application-wide; main thread.
 #pragma once
 #include <cstdint>
@@ -8,10 +9,13 @@
 #include <string>
 
 #include "live_events/framework/LiveEventManager.h"
+#include "platform/core/Event.h"
+#include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
 struct DecorativeItemsConfig;
 struct PurchasablePackage;
+struct ShopPackage;
 }  // namespace tilvane::app
 namespace tilvane::di {
 class Injector;
@@ -25,13 +29,17 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class ShopData;
 class ShopManager;
 
-class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_events::LiveEventServerData> {
+class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_events::LiveEventServerData>,
+                                    public di::IDisposable {
  public:
   ~DecorativeItemsOfferManager() override;
   void Inject(di::Injector& in);
   void Initialize() override;
+  // Leaves the shop's purchase event while the shop is still there.
+  void Dispose() override;
 
   void SaveLiveEventData(const live_events::LiveEventServerData& data) override;
   void SaveCustomParameters(const std::map<std::string, std::string>&) override {}
@@ -53,8 +61,15 @@ class DecorativeItemsOfferManager : public live_events::LiveEventManager<live_ev
   // purchase is under way or the shop lacks the package.
   bool Purchase();
 
+  // One of the offer's packages was given by the shop: every pack's decorations are the player's.
+  core::Event<> OnDecorationsBought;
+
  private:
+  void OnPurchase(const app::ShopPackage& package);
+
   ShopManager* _shopManager = nullptr;
+  ShopData* _shopData = nullptr;
+  std::uint64_t _purchaseSubscription = 0;
   storage::PlayerPrefsManager* _prefs = nullptr;
   const app::DecorativeItemsConfig* _config = nullptr;
   server::LiveEventConfigReceivers* _receivers = nullptr;

@@ -1,7 +1,10 @@
 #include "economy/offers/EndlessTreasureManager.h"
 
+#include <algorithm>
+
 #include "app/config/EndlessTreasureConfig.h"
 #include "app/services/LogHelper.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
@@ -32,7 +35,7 @@ void EndlessTreasureManager::Dispose() {
 void EndlessTreasureManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
   in.Optional(_prefs).Optional(_config).Optional(_receivers).Optional(_shopManager).Optional(_shopData).Optional(
-      _resourceManager);
+      _resourceManager).Optional(_squidGameMissions);
 }
 
 void EndlessTreasureManager::Initialize() {
@@ -62,6 +65,7 @@ void EndlessTreasureManager::SetActivationData() {
     data->SetEndlessPackStartIndex(0);
     data->SetShopPackStartIndex(0);
     data->SetSpecialPackFreesIndex(0);
+    data->SetSpecialPackNonFreeId("");
   } else {
     _autoOpenDone = false;
   }
@@ -90,12 +94,55 @@ void EndlessTreasureManager::SetAutoPopupShown() {
     _autoOpenDone = true;
 }
 
+bool EndlessTreasureManager::HasSpecialPack() const {
+  return Data(_prefs) != nullptr && !SegmentSpecialPackageId().empty();
+}
+
+std::string EndlessTreasureManager::SegmentSpecialPackageId() const {
+  if (_config == nullptr || _shopManager == nullptr) return {};
+  const app::PurchasablePackage* segment = _shopManager->GetSegmentPackage(
+      _config->foreignMonetizationFormula, _config->monetizationFormula, _config->specialPackages);
+  return segment ? segment->packageId : std::string();
+}
+
+std::vector<const app::EndlessTreasureShopPack*> EndlessTreasureManager::FreeCards() const {
+  std::vector<const app::EndlessTreasureShopPack*> cards;
+  if (_config == nullptr) return cards;
+  for (const app::EndlessTreasurePack& pack : _config->generalPacks)
+    for (const app::EndlessTreasureShopPack& card : pack.endlessTreasureShopPacks)
+      if (card.isPackFree) cards.push_back(&card);
+  return cards;
+}
+
 const app::EndlessTreasurePack* EndlessTreasureManager::GetCurrentPack() const {
   if (_config == nullptr || _config->generalPacks.empty()) return nullptr;
   const storage::MonetizationEventsData* data = Data(_prefs);
   const int packs = static_cast<int>(_config->generalPacks.size());
   const int index = data ? data->EndlessPackStartIndex() : 0;
-  return &_config->generalPacks[static_cast<std::size_t>(((index % packs) + packs) % packs)];
+  if (index < packs || !HasSpecialPack())
+    return &_config->generalPacks[static_cast<std::size_t>(((index % packs) + packs) % packs)];
+  // The special pack: its free cards in turn from the packs' free cards, the segment's paid card second.
+  const std::vector<const app::EndlessTreasureShopPack*> free = FreeCards();
+  const int count = free.empty() ? 0 : _config->freeShopPackagesCountInEachPacks;
+  const std::string paid = data->SpecialPackNonFreeId().empty() ? SegmentSpecialPackageId() : data->SpecialPackNonFreeId();
+  _specialPack.endlessTreasureShopPacks.clear();
+  for (int i = 0; i < count; ++i) {
+    if (i == 1) _specialPack.endlessTreasureShopPacks.push_back({false, paid});
+    const std::size_t at = static_cast<std::size_t>(data->SpecialPackFreesIndex() + i) % free.size();
+    _specialPack.endlessTreasureShopPacks.push_back(*free[at]);
+  }
+  if (count < 2) _specialPack.endlessTreasureShopPacks.push_back({false, paid});
+  return &_specialPack;
+}
+
+std::size_t EndlessTreasureManager::GetMostCardsInAPack() const {
+  std::size_t most = 0;
+  if (_config == nullptr) return most;
+  for (const app::EndlessTreasurePack& pack : _config->generalPacks)
+    most = std::max(most, pack.endlessTreasureShopPacks.size());
+  if (HasSpecialPack())
+    most = std::max(most, static_cast<std::size_t>(FreeCards().empty() ? 0 : _config->freeShopPackagesCountInEachPacks) + 1);
+  return most;
 }
 
 int EndlessTreasureManager::GetNextCardIndex() const {
@@ -137,12 +184,28 @@ void EndlessTreasureManager::Advance() {
   const app::EndlessTreasurePack* pack = GetCurrentPack();
   if (data == nullptr || pack == nullptr) return;
   const int next = data->ShopPackStartIndex() + 1;
-  if (next >= static_cast<int>(pack->endlessTreasureShopPacks.size())) {
-    data->SetShopPackStartIndex(0);
-    data->SetEndlessPackStartIndex((data->EndlessPackStartIndex() + 1) % static_cast<int>(_config->generalPacks.size()));
-  } else {
+  const int packs = static_cast<int>(_config->generalPacks.size());
+  if (next < static_cast<int>(pack->endlessTreasureShopPacks.size())) {
     data->SetShopPackStartIndex(next);
+  } else if (pack == &_specialPack) {
+    // Another special pack: the next free cards, and the paid card chosen anew.
+    const std::size_t free = FreeCards().size();
+    data->SetShopPackStartIndex(0);
+    if (free > 0)
+      data->SetSpecialPackFreesIndex(static_cast<int>(
+          (static_cast<std::size_t>(data->SpecialPackFreesIndex() + _config->freeShopPackagesCountInEachPacks)) % free));
+    data->SetSpecialPackNonFreeId(SegmentSpecialPackageId());
+  } else {
+    const int following = (data->EndlessPackStartIndex() % packs) + 1;
+    data->SetShopPackStartIndex(0);
+    if (following >= packs && HasSpecialPack()) {
+      data->SetEndlessPackStartIndex(packs);
+      data->SetSpecialPackNonFreeId(SegmentSpecialPackageId());
+    } else {
+      data->SetEndlessPackStartIndex(following % packs);
+    }
   }
+  if (_squidGameMissions) _squidGameMissions->CountEndlessTreasureCard();
   InvokeOnActivationStateChange();
 }
 

@@ -1,20 +1,23 @@
 // The endless treasure (a first-generation live event, unlocked at `endlessTreasureUnlockLevel`): while it
 // runs the map opens its popup once by itself. Its packs of cards are taken one card at a time, in order: a
 // free card's goods go straight to the wallet, a paid card is bought in the shop and counts as taken when the
-// shop gives its goods. After a pack's last card the next pack follows, and after the last pack the first
-// again. Records in MonetizationEventsData; the schedule comes through
-// the live configuration's `endlessTreasure` receiver. Application-wide; main thread only.
+// shop gives its goods. After a pack's last card the next pack follows. After the last pack the special pack
+// comes, again and again: `freeShopPackagesCountInEachPacks` free cards, taken in turn from the packs' free
+// cards, with the paid card of the player's segment (`specialPackages`) second; the paid card is chosen when
+// a special pack starts and kept for it. Without a special card the first pack comes back instead. Each card
+// received counts one step for the league missions. Records in MonetizationEventsData; the schedule comes
+// through the live configuration's `endlessTreasure` receiver. Application-wide; main thread only.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "app/config/EndlessTreasureConfig.h"
 #include "live_events/framework/LiveEventManager.h"
 #include "platform/di/Lifecycle.h"
 
 namespace tilvane::app {
-struct EndlessTreasureConfig;
-struct EndlessTreasurePack;
 struct ShopPackage;
 }  // namespace tilvane::app
 namespace tilvane::di {
@@ -29,6 +32,7 @@ class PlayerPrefsManager;
 
 namespace tilvane::economy {
 
+class ISquidGameMissions;
 class ResourceManager;
 class ShopData;
 class ShopManager;
@@ -60,8 +64,10 @@ class EndlessTreasureManager : public live_events::LiveEventManager<live_events:
   void SetAutoPopupShown();
 
   const app::EndlessTreasureConfig* Config() const { return _config; }
-  // The pack being taken; null without packs.
+  // The pack being taken (a general pack or the special pack); null without packs.
   const app::EndlessTreasurePack* GetCurrentPack() const;
+  // The most cards a pack can show, the special pack's included.
+  std::size_t GetMostCardsInAPack() const;
   // The place in the current pack of the card to take next.
   int GetNextCardIndex() const;
   // The event runs and the card is the next one of the current pack.
@@ -73,10 +79,17 @@ class EndlessTreasureManager : public live_events::LiveEventManager<live_events:
  private:
   void OnPurchase(const app::ShopPackage& package);
   void Advance();
+  bool HasSpecialPack() const;
+  // The special card's package for the player's segment now; empty without one.
+  std::string SegmentSpecialPackageId() const;
+  // The packs' free cards, in order: the special pack's free cards come from these.
+  std::vector<const app::EndlessTreasureShopPack*> FreeCards() const;
 
   ShopManager* _shopManager = nullptr;
   ShopData* _shopData = nullptr;
   ResourceManager* _resourceManager = nullptr;
+  ISquidGameMissions* _squidGameMissions = nullptr;
+  mutable app::EndlessTreasurePack _specialPack;  // built on each GetCurrentPack in the special pack
   std::uint64_t _purchaseSubscription = 0;
   storage::PlayerPrefsManager* _prefs = nullptr;
   const app::EndlessTreasureConfig* _config = nullptr;

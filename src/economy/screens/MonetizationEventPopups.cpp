@@ -19,6 +19,7 @@
 #include "economy/screens/PurchaseButtonController.h"
 #include "economy/screens/ShopShineEffect.h"
 #include "economy/shop/ShopManager.h"
+#include "live_events/framework/BaseLiveEventManager.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
@@ -27,6 +28,7 @@
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/LocalizedLabel.h"
+#include "ui/kit/UIMessageManager.h"
 
 namespace tilvane::economy {
 namespace {
@@ -87,6 +89,16 @@ PurchaseButtonController& CardButton(engine::GameObject& card, float width, Shop
 
 }  // namespace
 
+void FollowingEventPopup::Follow(live_events::BaseLiveEventManager& event) {
+  _followed = &event;
+  _stateChanged = event.OnActivationStateChange.Add([this] { Refresh(); });
+}
+
+void FollowingEventPopup::OnDestroy() {
+  if (_followed && _stateChanged) _followed->OnActivationStateChange.Remove(_stateChanged);
+  _stateChanged = 0;
+}
+
 void ChainOfferPopupController::Inject(di::Injector& in) {
   in.Optional(_chainOfferManager).Optional(_shopManager).Optional(_shineTiming);
 }
@@ -120,14 +132,9 @@ void ChainOfferPopupController::Start() {
     _bought.push_back(&bought);
     shines.push_back({&AddShine(cardObject, width - 10.0f)});
   }
-  _stateChanged = _chainOfferManager->OnActivationStateChange.Add([this] { Refresh(); });
+  Follow(*_chainOfferManager);
   Refresh();
   if (_shineTiming != nullptr && !shines.empty()) _shineTiming->SetupShineTimings(gameObject(), shines);
-}
-
-void ChainOfferPopupController::OnDestroy() {
-  if (_chainOfferManager && _stateChanged) _chainOfferManager->OnActivationStateChange.Remove(_stateChanged);
-  _stateChanged = 0;
 }
 
 void ChainOfferPopupController::Refresh() {
@@ -168,7 +175,8 @@ void DoubleCoinPopUpController::OnCouponClick() {
 }
 
 void EndlessTreasureController::Inject(di::Injector& in) {
-  in.Optional(_endlessTreasureManager).Optional(_shopManager).Optional(_shineTiming).Optional(_localization);
+  in.Optional(_endlessTreasureManager).Optional(_shopManager).Optional(_shineTiming).Optional(_localization).Optional(
+      _messages);
 }
 
 void EndlessTreasureController::Start() {
@@ -176,10 +184,7 @@ void EndlessTreasureController::Start() {
   engine::GameObject* panel = PanelOf(*this);
   if (panel == nullptr || _endlessTreasureManager == nullptr || _shopManager == nullptr) return;
   // As many places as the largest pack has cards.
-  std::size_t places = 0;
-  if (const app::EndlessTreasureConfig* config = _endlessTreasureManager->Config())
-    for (const app::EndlessTreasurePack& pack : config->generalPacks)
-      places = std::max(places, pack.endlessTreasureShopPacks.size());
+  const std::size_t places = _endlessTreasureManager->GetMostCardsInAPack();
   const float width = 260.0f;
   const std::string taken = PopupText(_localization, "endlessTreasure.taken", "Taken");
   std::vector<std::vector<ShopShineEffect*>> shines;
@@ -196,14 +201,9 @@ void EndlessTreasureController::Start() {
     _cards.push_back(&card);
     shines.push_back({&AddShine(card, width - 10.0f)});
   }
-  _stateChanged = _endlessTreasureManager->OnActivationStateChange.Add([this] { Refresh(); });
+  Follow(*_endlessTreasureManager);
   Refresh();
   if (_shineTiming != nullptr && !shines.empty()) _shineTiming->SetupShineTimings(gameObject(), shines);
-}
-
-void EndlessTreasureController::OnDestroy() {
-  if (_endlessTreasureManager && _stateChanged) _endlessTreasureManager->OnActivationStateChange.Remove(_stateChanged);
-  _stateChanged = 0;
 }
 
 void EndlessTreasureController::Refresh() {
@@ -224,13 +224,26 @@ void EndlessTreasureController::Refresh() {
     if (!_cards[i]->ActiveSelf()) continue;
     const app::EndlessTreasureShopPack& card = pack->endlessTreasureShopPacks[i];
     _goods[i]->SetPlainText(Goods(package));
-    EndlessTreasureManager* manager = _endlessTreasureManager;
     const int index = static_cast<int>(i);
-    _buttons[i]->Setup(package, [manager, index] { manager->TakeCard(index); }, card.isPackFree);
+    const engine::Ref<EndlessTreasureController> self(this);
+    _buttons[i]->Setup(package, [self, index] {
+      if (auto* popup = self.Get()) popup->OnCardClick(index);
+    }, card.isPackFree);
     const bool isTaken = index < next;
     _taken[i]->SetActive(isTaken);
     _buttons[i]->gameObject().SetActive(!isTaken);
-    _buttons[i]->SetIntractable(_endlessTreasureManager->CanTakeCard(index));
+    // A later card can be tapped too: it says to take the first card.
+    _buttons[i]->SetIntractable(_endlessTreasureManager->IsEventActive() && index >= next);
+  }
+}
+
+void EndlessTreasureController::OnCardClick(int index) {
+  if (_endlessTreasureManager == nullptr) return;
+  if (_endlessTreasureManager->CanTakeCard(index)) {
+    _endlessTreasureManager->TakeCard(index);
+  } else if (index > _endlessTreasureManager->GetNextCardIndex()) {
+    ++_laterCardTaps;
+    if (_messages) _messages->Show(ui::UIMessage::ShowBuyTheFirstItemEndlessTreasure, nullptr);
   }
 }
 

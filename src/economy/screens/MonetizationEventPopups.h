@@ -9,8 +9,8 @@
 // of coin packs bought in its last phase; taking it closes the popup.
 //
 // EndlessTreasureController: the endless treasure's current pack, its cards left to right in taking order,
-// each with its goods and a button (free, or the store price); only the next card's button can be pressed,
-// cards already taken say so. The cards follow the event while the popup is open, and the next pack takes
+// each with its goods and a button (free, or the store price); only the next card can be taken (a later
+// card tapped says to take the first card), cards already taken say so. The cards follow the event while the popup is open, and the next pack takes
 // their place when the last card is taken.
 //
 // DecorativeItemsOfferPopupController: the decorative items offer: the decoration packs it brings (picture and
@@ -35,6 +35,12 @@ namespace tilvane::gui {
 class Button;
 class Text;
 }  // namespace tilvane::gui
+namespace tilvane::live_events {
+class BaseLiveEventManager;
+}
+namespace tilvane::ui {
+class UIMessageManager;
+}
 
 namespace tilvane::economy {
 
@@ -47,21 +53,40 @@ class PurchaseButtonController;
 class ShopManager;
 class ShopShineEffect;
 
-class ChainOfferPopupController final : public ui::PopupController, public di::IInjectable {
+// A monetization event's popup: laid out in its template's panel when it starts; nothing of its own happens
+// as it opens or closes.
+class MonetizationEventPopup : public ui::PopupController, public di::IInjectable {
+ public:
+  void OnEnterComplete() override {}
+  void OnClose() override {}
+  void OnCloseComplete() override {}
+};
+
+// One that follows its event while it is open: Refresh runs at each change of the event's state.
+class FollowingEventPopup : public MonetizationEventPopup {
+ public:
+  void OnDestroy() override;
+  virtual void Refresh() = 0;
+
+ protected:
+  void Follow(live_events::BaseLiveEventManager& event);
+
+ private:
+  live_events::BaseLiveEventManager* _followed = nullptr;
+  std::uint64_t _stateChanged = 0;
+};
+
+class ChainOfferPopupController final : public FollowingEventPopup {
  public:
   class Factory : public di::PlaceholderFactory<ChainOfferPopupController*> {};
 
   void Inject(di::Injector& in) override;
   void Start() override;
-  void OnDestroy() override;
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override {}
 
   const std::vector<PurchaseButtonController*>& Buttons() const { return _buttons; }
   const std::vector<engine::GameObject*>& BoughtLabels() const { return _bought; }
   // Sets each card's button and label by the chain's state.
-  void Refresh();
+  void Refresh() override;
 
  private:
   ChainOfferManager* _chainOfferManager = nullptr;
@@ -69,18 +94,14 @@ class ChainOfferPopupController final : public ui::PopupController, public di::I
   IOfferShineTiming* _shineTiming = nullptr;
   std::vector<PurchaseButtonController*> _buttons;
   std::vector<engine::GameObject*> _bought;
-  std::uint64_t _stateChanged = 0;
 };
 
-class DoubleCoinPopUpController final : public ui::PopupController, public di::IInjectable {
+class DoubleCoinPopUpController final : public MonetizationEventPopup {
  public:
   class Factory : public di::PlaceholderFactory<DoubleCoinPopUpController*> {};
 
   void Inject(di::Injector& in) override;
   void Start() override;
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override {}
 
   gui::Button* CouponButton() const { return _couponButton; }
   void OnCouponClick();
@@ -90,28 +111,28 @@ class DoubleCoinPopUpController final : public ui::PopupController, public di::I
   gui::Button* _couponButton = nullptr;
 };
 
-class EndlessTreasureController final : public ui::PopupController, public di::IInjectable {
+class EndlessTreasureController final : public FollowingEventPopup {
  public:
   class Factory : public di::PlaceholderFactory<EndlessTreasureController*> {};
 
   void Inject(di::Injector& in) override;
   void Start() override;
-  void OnDestroy() override;
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override {}
 
   // One per card place; places past the current pack's cards are hidden.
   const std::vector<PurchaseButtonController*>& Buttons() const { return _buttons; }
   const std::vector<engine::GameObject*>& TakenLabels() const { return _taken; }
   const std::vector<gui::Text*>& GoodsTexts() const { return _goods; }
   // Sets each card by the current pack and the next card.
-  void Refresh();
+  void Refresh() override;
+  // Takes the card when it is next; a later card says to take the first card.
+  void OnCardClick(int index);
+  // How often a later card was tapped.
+  int LaterCardTaps() const { return _laterCardTaps; }
 
  private:
-  std::string Localized(const char* key, const char* english) const;
-
   EndlessTreasureManager* _endlessTreasureManager = nullptr;
+  ui::UIMessageManager* _messages = nullptr;
+  int _laterCardTaps = 0;
   ShopManager* _shopManager = nullptr;
   IOfferShineTiming* _shineTiming = nullptr;
   const app::LocalizationHelper* _localization = nullptr;
@@ -119,18 +140,14 @@ class EndlessTreasureController final : public ui::PopupController, public di::I
   std::vector<PurchaseButtonController*> _buttons;
   std::vector<engine::GameObject*> _taken;
   std::vector<gui::Text*> _goods;
-  std::uint64_t _stateChanged = 0;
 };
 
-class DecorativeItemsOfferPopupController final : public ui::PopupController, public di::IInjectable {
+class DecorativeItemsOfferPopupController final : public MonetizationEventPopup {
  public:
   class Factory : public di::PlaceholderFactory<DecorativeItemsOfferPopupController*> {};
 
   void Inject(di::Injector& in) override;
   void Start() override;
-  void OnEnterComplete() override {}
-  void OnClose() override {}
-  void OnCloseComplete() override {}
 
   // One per decoration pack, in the configuration's order.
   const std::vector<gui::Text*>& PackNames() const { return _packNames; }

@@ -88,6 +88,7 @@ void SuccessfulResultState::Enter(const app::ShopPackage& package, PackageType t
   if (_squidGameMissions)
     Guarded("the league missions", [&] {
       _squidGameMissions->CountPurchase(package.HasDiscount ? package.DiscountedPrice : package.Price);
+      if (type == PackageType::ProgressiveDiscountedPackage) _squidGameMissions->CountProgressiveDiscountPurchase();
     });
 
   auto finish = [this, package, doubled, onDone = std::move(onDone)] {

@@ -1,9 +1,11 @@
 #include "meta/flow/MapObjectsPlacer.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "app/config/ConfigLoadError.h"
+#include "app/config/DecorativeItemsConfig.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/services/LogHelper.h"
 #include "app/services/InputHandler.h"
@@ -11,6 +13,7 @@
 #include "meta/map/maps/MapController.h"
 #include "meta/map/objects/ClickAndHoldIndicatorController.h"
 #include "meta/map/objects/GroundObjectController.h"
+#include "meta/map/objects/MapObjectHelper.h"
 #include "meta/map/objects/MapAreasController.h"
 #include "meta/map/objects/MapObjectLayouts.h"
 #include "meta/map/objects/ObjectController.h"
@@ -58,14 +61,14 @@ engine::SpriteRenderer& Look(engine::GameObject& go, const std::string& sprite, 
 }  // namespace
 
 void MapObjectsPlacer::Inject(di::Injector& in) {
-  in.Optional(_maps);
+  in.Optional(_maps).Optional(_decorations);
   _container = &in.Container();
 }
 
 void MapObjectsPlacer::Initialize() {
   if (!_maps) return;
   try {
-    RegisterGrounds(*_maps, MapObjectLayouts::Load());
+    RegisterGrounds(*_maps, MapObjectLayouts::Load(), _decorations);
   } catch (const app::ConfigLoadError& e) {
     app::LogHelper::WriteError(std::string("[Map objects]: the maps' grounds are not made: ") + e.what());
     return;
@@ -84,7 +87,9 @@ void MapObjectsPlacer::Dispose() {
   _mapRoot.Reset();
 }
 
-void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, const MapObjectLayouts& layouts) {
+void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, const MapObjectLayouts& layouts,
+                                       const app::DecorativeItemsConfig* decorations) {
+  const std::vector<app::DecorativeItemsPack> packs = decorations ? decorations->packs : std::vector<app::DecorativeItemsPack>();
   for (std::size_t c = 0; c < maps.mapCohorts.size(); ++c) {
     const app::MapCohort& cohort = maps.mapCohorts[c];
     for (std::size_t m = 0; m < cohort.maps.size(); ++m) {
@@ -100,7 +105,7 @@ void MapObjectsPlacer::RegisterGrounds(const app::MapObjectsContainer& maps, con
       }
       if (engine::Resources::HasTemplate(map.groundPath)) continue;
       engine::Resources::RegisterTemplate(
-          map.groundPath, [map, ground = *layout](engine::GameObject& root) { BuildGround(root, map, ground); },
+          map.groundPath, [map, ground = *layout, packs](engine::GameObject& root) { BuildGround(root, map, ground, packs); },
           "Ground" + std::to_string(map.index));
     }
   }
@@ -132,6 +137,32 @@ void MapObjectsPlacer::RegisterLooks(const std::string& objectName, int mapIndex
   });
 }
 
+bool MapObjectsPlacer::Decorates(const app::DecorativeItemsPack& pack, const app::MapObjectData& object) {
+  for (const auto& related : object.relatedTaskNumbers)
+    if (std::find(pack.taskNumbers.begin(), pack.taskNumbers.end(), related.taskNumber) != pack.taskNumbers.end())
+      return true;
+  return false;
+}
+
+void MapObjectsPlacer::RegisterDecoratedLook(const std::string& objectName, int mapIndex,
+                                             const app::DecorativeItemsPack& pack, const MapObjectLayout& layout) {
+  Register(MapObjectHelper::GetExtraVariationObjectResourcesPath(objectName, mapIndex, pack.name),
+           [layout, pack](engine::GameObject& root) {
+             Look(root, layout.afterSprite, layout);
+             // The pack's picture sits on the object's upper corner, above its look.
+             engine::GameObject& ornament = engine::GameObject::Create("Ornament", &root.transform());
+             MapObjectLayout small = layout;
+             const float side = std::min(layout.size.x, layout.size.y) * 0.45f;
+             small.size = {side, side};
+             small.sortingOrder = layout.sortingOrder + 1;
+             ornament.transform().SetLocalPosition({layout.size.x * 0.3f, layout.size.y * 0.3f, 0});
+             Sprite(ornament, pack.cardImage, small);
+             auto& variation = root.AddComponent<ExtraVariationController>();
+             variation.variationIcon = pack.cardImage;
+             variation.extraVariationId = pack.name;
+           });
+}
+
 void MapObjectsPlacer::BuildTaxi(engine::GameObject& root, const TaxiLayout& layout) {
   engine::GameObject& taxiObject = engine::GameObject::Create("Taxi", &root.transform());
   taxiObject.transform().SetLocalPosition({layout.position.x, layout.position.y, 0});
@@ -149,7 +180,8 @@ void MapObjectsPlacer::BuildTaxi(engine::GameObject& root, const TaxiLayout& lay
   }
 }
 
-void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfig& mapConfig, const MapLayout& layout) {
+void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfig& mapConfig, const MapLayout& layout,
+                                   const std::vector<app::DecorativeItemsPack>& decorations) {
   const app::MapConfig* map = &mapConfig;
   auto& controller = root.AddComponent<GroundObjectController>();
   // The ground's art takes the drags that pan the camera and bounds it; drawn below every object, so a
@@ -197,6 +229,13 @@ void MapObjectsPlacer::BuildGround(engine::GameObject& root, const app::MapConfi
     facade.extraVariationController = &extras;
     facade.transformationController = &transformation;
     controller.facade = extras.facade = transformation.facade = &facade;
+    if (!look->afterSprite.empty())
+      for (const app::DecorativeItemsPack& pack : decorations)
+        if (!pack.name.empty() && Decorates(pack, object)) {
+          RegisterDecoratedLook(object.name, object.mapIndex, pack, *look);
+          extras.extraVariationProperties.push_back({pack.name, false});
+          extras.doesHaveExtraVariationActive = true;
+        }
     transformation.transitionEffect = true;
     transformation.transitionDuration = 1.5f;
     transformation.fadeInDuration = 0.6f;

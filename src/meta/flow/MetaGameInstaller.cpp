@@ -9,6 +9,7 @@
 #include "meta/map/tasks/DayManager.h"
 #include "meta/flow/DialogSystem.h"
 #include "meta/flow/MapItemPreviewManager.h"
+#include "meta/flow/DecorationsMapDresser.h"
 #include "meta/flow/MapObjectsPlacer.h"
 #include "meta/flow/MapObjectsSceneBridge.h"
 #include "meta/flow/MetaTaskStepManager.h"
@@ -189,6 +190,7 @@ void MetaGameInstaller::InstallManagers() {
   Container.BindInterfacesAndSelfTo<NewSquidGameMetaManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<RedesignTabManager>().AsSingle();
   Container.BindInterfacesAndSelfTo<MapObjectsSceneBridge>().AsSingle();
+  Container.BindInterfacesAndSelfTo<DecorationsMapDresser>().AsSingle();
 }
 
 void MetaGameInstaller::InstallData() {

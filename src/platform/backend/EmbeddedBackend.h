@@ -150,7 +150,9 @@ class EmbeddedBackend {
 
   // Tournaments (EmbeddedBackendTournaments.cpp). Records are written only for the session's user, only
   // into a running tournament, and only after joining one that requires it; a full tournament refuses new
-  // players. Ranks follow the tournament's sort order (then the sub-score, then the earlier write).
+  // players. Into a tournament that adds up its writes and whose metadata sets a `maxIncrement`, a player's
+  // write keeps that operator and adds neither a negative score nor more than the bound. Ranks follow the
+  // tournament's sort order (then the sub-score, then the earlier write).
   TournamentList ListTournaments(const std::string& token, int categoryStart, int categoryEnd,
                                  std::optional<std::int64_t> startTime, std::optional<std::int64_t> endTime,
                                  int limit, const std::string& cursor);

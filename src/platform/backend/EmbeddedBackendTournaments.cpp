@@ -21,6 +21,20 @@ constexpr std::size_t MaxRecordMetadataBytes = 16 * 1024;
 [[noreturn]] void BadInput(const std::string& message) { throw ApiResponseException(400, message, InvalidArgument); }
 std::int64_t Now() { return core::Clock::Current().UnixSeconds(); }
 
+// A player's write into a tournament that adds up its writes and whose metadata names a positive
+// `maxIncrement` (one that never takes points back): the write keeps that operator and adds nothing negative
+// nor more than the bound at once. Other tournaments take what the player writes.
+void CheckIncrement(const Tournament& tournament, std::int64_t score, std::int64_t subscore, TournamentOperator op) {
+  if (tournament.Operator != TournamentOperator::Increment) return;
+  const auto metadata = json::Parse(tournament.Metadata);
+  const json::Json* bound = metadata && metadata->is_object() ? json::Find(*metadata, "maxIncrement") : nullptr;
+  if (bound == nullptr || !bound->is_number_integer() || bound->get<std::int64_t>() <= 0) return;
+  if (op != TournamentOperator::NoOverride && op != TournamentOperator::Increment)
+    throw ApiResponseException(400, "Tournament only allows increments", PermissionDenied);
+  if (score < 0 || subscore < 0) BadInput("Increment must not be negative");
+  if (score > bound->get<std::int64_t>()) BadInput("Increment above the tournament's bound");
+}
+
 constexpr const char* kTournamentSchema = R"(
 CREATE TABLE IF NOT EXISTS tournaments (
   id TEXT PRIMARY KEY, title TEXT NOT NULL, description TEXT NOT NULL, category INTEGER NOT NULL,
@@ -198,6 +212,7 @@ LeaderboardRecord EmbeddedBackend::WriteTournamentRecord(const std::string& toke
     member.Bind(1, tournamentId).Bind(2, claims.userId);
     if (!member.Step()) throw ApiResponseException(400, "Must join tournament before attempting to write", PermissionDenied);
   }
+  CheckIncrement(*tournament, score, subscore, op);
   return WriteRecord(*tournament, claims.userId, claims.username, score, subscore, metadata, op);
 }
 

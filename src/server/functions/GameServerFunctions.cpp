@@ -211,9 +211,13 @@ std::string GameServerFunctions::DateSchedules(std::string_view document, std::i
 
 namespace {
 
+// The most points one write into a mission league's tournament may add: far above a whole week of missions
+// sent at once (the client keeps refused points and sends them together), far below a forged score.
+constexpr std::int64_t kMissionLeagueMaxIncrement = 100000;
+
 // The mission leagues' tournaments that a seeded live configuration names: join-required, adding up every
-// written score, open over the block's whole run (post-active hours included). Made once; a later start
-// finds them in the backend's store.
+// written score (never a negative one, nor more than the bound above at once), open over the block's whole
+// run (post-active hours included). Made once; a later start finds them in the backend's store.
 void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& document) {
   const auto parsed = json::Parse(document);
   if (!parsed || !parsed->is_object()) return;
@@ -239,6 +243,7 @@ void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& d
     made.SortOrder = 1;
     made.Operator = backend::TournamentOperator::Increment;
     made.JoinRequired = true;
+    made.Metadata = json::Dump(json::Json{{"maxIncrement", kMissionLeagueMaxIncrement}}, json::DumpStyle::Compact);
     made.StartTime = start->get<std::int64_t>();
     made.EndTime = end->get<std::int64_t>() + (post && post->is_number_integer() ? post->get<std::int64_t>() * 3600 : 0);
     made.Duration = static_cast<int>(std::clamp<std::int64_t>(made.EndTime - made.StartTime, 0, INT32_MAX));

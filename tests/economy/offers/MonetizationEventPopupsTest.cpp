@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/config/ChainOfferConfigs.h"
@@ -133,9 +135,13 @@ TEST_F(MonetizationEventPopupsTest, TheTreasureCardsAreTakenInOrderAndThenTheNex
   EXPECT_EQ(popup.Buttons()[0]->CurrentFace(), PurchaseButtonController::Face::Free);
   EXPECT_EQ(popup.Buttons()[1]->CurrentFace(), PurchaseButtonController::Face::Price);
   EXPECT_TRUE(interactable(0));
-  EXPECT_FALSE(interactable(1)) << "the paid card waits behind the free one";
   EXPECT_FALSE(manager.TakeCard(1)) << "out of order";
+  EXPECT_TRUE(interactable(1)) << "a later card can be tapped, but only to say which card comes first";
+  popup.Buttons()[1]->normalButton->onClick.Invoke();
+  EXPECT_EQ(popup.LaterCardTaps(), 1);
+  EXPECT_FALSE(Get<ShopStateManager>().IsPurchasing()) << "the paid card waits behind the free one";
   EXPECT_EQ(manager.GetNextCardIndex(), 0);
+  harness.RunFor(0.5);  // past the button's guard against a double tap
 
   const int coins = Get<ResourceManager>().CurrentPlayerCoin();
   popup.Buttons()[0]->normalButton->onClick.Invoke();
@@ -147,13 +153,55 @@ TEST_F(MonetizationEventPopupsTest, TheTreasureCardsAreTakenInOrderAndThenTheNex
   popup.Buttons()[1]->normalButton->onClick.Invoke();
   ASSERT_TRUE(Bought());
   EXPECT_EQ(Get<ResourceManager>().CurrentPlayerCoin(), coins + 500 + 1200);
+  EXPECT_EQ(popup.LaterCardTaps(), 1);
   EXPECT_EQ(prefs->MonetizationEventsData->EndlessPackStartIndex(), 1);
+  EXPECT_EQ(std::ranges::count(leagueMissions.log, "treasure card"), 2) << "each card received is a league step";
   EXPECT_EQ(manager.GetNextCardIndex(), 0);
   // The second pack: its one known card, free and next; the unknown card is not shown.
   EXPECT_EQ(popup.GoodsTexts()[0]->GetText(), "2500");
   EXPECT_FALSE(popup.TakenLabels()[0]->ActiveSelf());
   EXPECT_TRUE(interactable(0));
   EXPECT_FALSE(popup.Buttons()[1]->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(MonetizationEventPopupsTest, AfterTheLastPackTheSpecialPackSellsTheSegmentsCardBetweenTheFreeCards) {
+  // No purchases yet: the formula's result 0 picks the first segment.
+  treasure.generalPacks[1].endlessTreasureShopPacks[1].shopPackageId = "bundle_starter";
+  treasure.freeShopPackagesCountInEachPacks = 2;
+  treasure.specialPackages = {{0, 99, 0, 99, "coins_1200"}, {100, 100000, 100, 100000, "coins_2500"}};
+  auto& manager = Event<EndlessTreasureManager>();
+  Activate(manager);
+  auto& data = *prefs->MonetizationEventsData;
+  data.SetEndlessPackStartIndex(1);
+  ASSERT_TRUE(manager.TakeCard(0));
+  ASSERT_TRUE(manager.TakeCard(1));
+  EXPECT_EQ(data.EndlessPackStartIndex(), 2) << "past the last pack";
+  EXPECT_EQ(data.SpecialPackNonFreeId(), "coins_1200");
+  auto& popup = Open<EndlessTreasureController>();
+  ASSERT_EQ(popup.Buttons().size(), 3u) << "two free cards and the special one";
+  auto ids = [&] {
+    std::vector<std::string> list;
+    for (const auto& card : manager.GetCurrentPack()->endlessTreasureShopPacks)
+      list.push_back(std::string(card.isPackFree ? "free " : "paid ") + card.shopPackageId);
+    return list;
+  };
+  // The packs' free cards, in turn: coins_500, coins_2500, bundle_starter.
+  EXPECT_EQ(ids(), (std::vector<std::string>{"free coins_500", "paid coins_1200", "free coins_2500"}));
+  EXPECT_EQ(popup.Buttons()[1]->CurrentFace(), PurchaseButtonController::Face::Price);
+
+  treasure.specialPackages[0].packageId = "coins_2500";  // the segment's card changes: kept for this pack
+  EXPECT_EQ(ids()[1], "paid coins_1200");
+  const int coins = Get<ResourceManager>().CurrentPlayerCoin();
+  popup.Buttons()[0]->normalButton->onClick.Invoke();
+  popup.Buttons()[1]->normalButton->onClick.Invoke();
+  ASSERT_TRUE(Bought());
+  popup.Buttons()[2]->normalButton->onClick.Invoke();
+  EXPECT_EQ(Get<ResourceManager>().CurrentPlayerCoin(), coins + 500 + 1200 + 2500);
+  // The next special pack: the next free cards in turn, and the segment's card chosen again.
+  EXPECT_EQ(data.EndlessPackStartIndex(), 2);
+  EXPECT_EQ(manager.GetNextCardIndex(), 0);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"free bundle_starter", "paid coins_2500", "free coins_500"}));
+  EXPECT_EQ(std::ranges::count(leagueMissions.log, "treasure card"), 5);
 }
 
 TEST_F(MonetizationEventPopupsTest, ATreasureCardOfAnUnknownPackageOrOutsideTheEventChangesNothing) {
@@ -177,10 +225,16 @@ TEST_F(MonetizationEventPopupsTest, TheDecorationsPopupShowsThePacksAndBuysTheSe
   EXPECT_EQ(popup.PackNames()[1]->GetText(), "kitchen") << "a pack without a text shows its name";
   ASSERT_NE(popup.Button(), nullptr);
   EXPECT_TRUE(popup.Button()->normalButton->interactable);
+  int dressed = 0;
+  manager.OnDecorationsBought.Add([&] { ++dressed; });
   const int coins = Get<ResourceManager>().CurrentPlayerCoin();
   popup.Button()->normalButton->onClick.Invoke();
   ASSERT_TRUE(Bought());
   EXPECT_EQ(Get<ResourceManager>().CurrentPlayerCoin(), coins + 1200);
+  EXPECT_EQ(dressed, 1) << "the map dresses the packs' objects";
+  ASSERT_TRUE(Get<ShopManager>().Purchase("coins_500", ShopStateEntity::Default));
+  ASSERT_TRUE(Bought());
+  EXPECT_EQ(dressed, 1) << "another package is no decoration";
 }
 
 TEST_F(MonetizationEventPopupsTest, TheDecorationsCannotBeBoughtOutsideTheEventOrWithoutAPackage) {

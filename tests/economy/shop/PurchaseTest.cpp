@@ -260,6 +260,17 @@ TEST_F(PurchaseTest, CoinPacksAreDoubledDuringTheEventAndGoldenTicketsGoToTheirP
   EXPECT_EQ(world.shownRewards, (std::vector<app::ShopItem>{{app::ResourceType::SeasonPassGoldenTicket, 1}}));
 }
 
+TEST_F(PurchaseTest, TheLeagueMissionsCountEachPurchaseAtItsPriceAndAProgressiveDiscountPackageAsWell) {
+  editCatalogue = [](server::ShopPackagesConfig& config) {
+    for (auto& group : config.cohortPackages)
+      if (group.type == app::PackageType::Bundle) group.type = app::PackageType::ProgressiveDiscountedPackage;
+  };
+  Restart();
+  ASSERT_TRUE(BuyAndWait("coins_500"));
+  ASSERT_TRUE(BuyAndWait("bundle_starter"));
+  EXPECT_EQ(leagueMissions.log, (std::vector<std::string>{"purchase 29000", "purchase 149000", "discount package"}));
+}
+
 TEST_F(PurchaseTest, OnePurchaseAtATime) {
   world.claimAtOnce = false;
   Get<ShopStateManager>().OpenShopOnButtonClick();

@@ -26,6 +26,7 @@
 #include "economy/shop/IEconomyAnalytics.h"
 #include "economy/shop/IEconomyUI.h"
 #include "economy/shop/IShopFeatureHooks.h"
+#include "economy/shop/ISquidGameMissions.h"
 #include "economy/shop/ResourceManager.h"
 #include "economy/shop/ShopData.h"
 #include "economy/shop/ShopManager.h"
@@ -184,6 +185,17 @@ struct CountingDesignEvents final : analytics::IDesignEventEmitter {
   int openOnNoGem = 0;
 };
 
+// What the league missions were told, as text.
+struct RecordingLeagueMissions final : ISquidGameMissions {
+  void CountCollectedCoins(int coins) override { log.push_back("coins " + std::to_string(coins)); }
+  void CountProgressiveDiscountStep() override { log.push_back("discount step"); }
+  void CountPurchase(int price) override { log.push_back("purchase " + std::to_string(price)); }
+  void CountChainOfferPurchase() override { log.push_back("chain card"); }
+  void CountProgressiveDiscountPurchase() override { log.push_back("discount package"); }
+  void CountEndlessTreasureCard() override { log.push_back("treasure card"); }
+  std::vector<std::string> log;
+};
+
 class ShopTestScope : public level::testing::PlayerDataTest {
  protected:
   ShopTestScope() {
@@ -233,6 +245,7 @@ class ShopTestScope : public level::testing::PlayerDataTest {
     c.Bind<ShopData>().AsSingle();
     c.Bind<analytics::IDesignEventEmitter>().FromInstance(designEvents);
     c.Bind<IEconomyAnalytics>().FromInstance(purchaseReports);
+    c.Bind<ISquidGameMissions>().FromInstance(leagueMissions);
     c.Bind<analytics::DesignEventEmitter>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopStateManager>().AsSingle();
     c.BindInterfacesAndSelfTo<ShopManager>().AsSingle();
@@ -295,6 +308,7 @@ class ShopTestScope : public level::testing::PlayerDataTest {
   RecordingShopWorld world;
   CountingDesignEvents designEvents;
   RecordingPurchaseReports purchaseReports;
+  RecordingLeagueMissions leagueMissions;
   std::unique_ptr<di::Context> context;
   engine::GameObject* storeObject = nullptr;
   GooglePlayIAPManager* googlePlay = nullptr;

@@ -82,6 +82,51 @@ TEST_F(EmbeddedBackendTournamentsTest, RecordsAreWrittenOnlyForTheSessionsUserIn
       << "an ended tournament takes no more records";
 }
 
+TEST_F(EmbeddedBackendTournamentsTest, ABoundedTournamentTakesNoNegativeNoLargerAndNoOtherWriteFromAPlayer) {
+  Tournament bounded;
+  bounded.Id = "SquidGame_9";
+  bounded.Operator = TournamentOperator::Increment;
+  bounded.JoinRequired = true;
+  bounded.Metadata = R"({"maxIncrement":500})";
+  bounded.StartTime = Now() - 60;
+  bounded.EndTime = Now() + 86400;
+  backend->CreateTournamentAsServer(bounded);
+  Make("LQ_2_0_0");  // no bound in its metadata
+  const Session& a = players[0];
+  backend->JoinTournament(a.AuthToken, "SquidGame_9");
+  backend->JoinTournament(a.AuthToken, "LQ_2_0_0");
+  backend->WriteTournamentRecord(a.AuthToken, "SquidGame_9", 40, 0, "");
+  struct Case {
+    const char* name;
+    const char* tournament;
+    std::int64_t score;
+    std::int64_t subscore;
+    TournamentOperator op;
+    int status;
+  };
+  const Case cases[] = {
+      {"the bound itself", "SquidGame_9", 500, 0, TournamentOperator::NoOverride, 200},
+      {"a negative score", "SquidGame_9", -30, 0, TournamentOperator::NoOverride, 400},
+      {"a negative sub-score", "SquidGame_9", 1, -1, TournamentOperator::NoOverride, 400},
+      {"above the bound", "SquidGame_9", 501, 0, TournamentOperator::NoOverride, 400},
+      {"setting the score", "SquidGame_9", 1000000, 0, TournamentOperator::Set, 400},
+      {"decrementing", "SquidGame_9", 5, 0, TournamentOperator::Decrement, 400},
+      {"the increment named", "SquidGame_9", 10, 0, TournamentOperator::Increment, 200},
+      {"unbounded, large", "LQ_2_0_0", 1000000, 0, TournamentOperator::NoOverride, 200},
+      {"unbounded, taking points back", "LQ_2_0_0", -1, 0, TournamentOperator::NoOverride, 200},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(StatusOf([&] { backend->WriteTournamentRecord(a.AuthToken, test.tournament, test.score, test.subscore, "", test.op); }),
+              test.status);
+  }
+  const auto records = backend->ListTournamentRecords(a.AuthToken, "SquidGame_9", {a.UserId}, 10, "");
+  ASSERT_EQ(records.OwnerRecords.size(), 1u);
+  EXPECT_EQ(records.OwnerRecords[0].Score, 550) << "only the accepted writes count";
+  // The server's own writes are not bounded.
+  EXPECT_EQ(backend->WriteTournamentRecordAsServer("SquidGame_9", a.UserId, "", 5000, 0, "").Score, 5550);
+}
+
 TEST_F(EmbeddedBackendTournamentsTest, AFullTournamentRefusesANewPlayer) {
   Make("T_full", 5, 1);
   backend->JoinTournament(players[0].AuthToken, "T_full");
