@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -40,6 +43,63 @@ TEST(SmallEventScriptTest, TheSuperBallButtonShowsItsNewWinsOnceTheMapIsIdle) {
   EXPECT_TRUE(after["collected"].is_null()) << "the new wins have been shown";
   EXPECT_NEAR(after["fill"].get<double>(), 2.0 / 3.0, 1e-3);
   EXPECT_TRUE(nlohmann::json::parse(lines[2])["eventViews"].is_null()) << "hidden once the event stops";
+}
+
+// The new mission staged with 30 won and nothing shown: once on the map its bar flies the new targets in,
+// fills the first step, shows its reward until a tap sends it to the play button, brings the next step's
+// reward in, fills that step too, and after the second tap ends part-way up the third step, letting the
+// map go on.
+TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
+  TempDir data;
+  const std::string page = "{\"cmd\":\"click\",\"path\":\"MapHud/NewMissionButton/ProgressBar/PageButton\"}\n";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"newMission\",\"level\":22,\"score\":30,\"seen\":0}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":5}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":300}\n"
+                        "{\"cmd\":\"state\"}\n" +
+                            page +
+                            "{\"cmd\":\"frames\",\"n\":60}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"frames\",\"n\":300}\n"
+                            "{\"cmd\":\"state\"}\n" +
+                            page +
+                            "{\"cmd\":\"frames\",\"n\":400}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+  std::vector<nlohmann::json> bar;
+  for (const auto& line : lines) {
+    bar.push_back(nlohmann::json::parse(line)["eventViews"]);
+    ASSERT_TRUE(bar.back().is_object()) << line;
+    EXPECT_EQ(bar.back()["view"], "newMissionBar");
+  }
+  EXPECT_EQ(bar[0]["step"], "target");
+  EXPECT_TRUE(bar[0]["target"].get<bool>());
+  EXPECT_TRUE(bar[0]["blur"].get<bool>());
+  EXPECT_EQ(bar[0]["score"], "0");
+  EXPECT_EQ(bar[0]["max"], "10");
+
+  EXPECT_EQ(bar[1]["step"], "reward");
+  EXPECT_EQ(bar[1]["reward"]["phase"], "shown");
+  EXPECT_EQ(bar[1]["score"], "10");
+
+  EXPECT_EQ(bar[2]["step"], "entrance");
+  EXPECT_FALSE(bar[2]["blur"].get<bool>()) << "the tap took the blur away";
+
+  EXPECT_EQ(bar[3]["reward"]["phase"], "shown");
+  EXPECT_EQ(bar[3]["score"], "15");
+  EXPECT_EQ(bar[3]["max"], "15");
+
+  EXPECT_EQ(bar[4]["step"], "idle");
+  EXPECT_EQ(bar[4]["score"], "5");
+  EXPECT_EQ(bar[4]["max"], "20");
+  EXPECT_NEAR(bar[4]["fill"].get<double>(), 0.25, 1e-3);
+  EXPECT_EQ(bar[4]["reward"]["phase"], "idle");
 }
 
 }  // namespace

@@ -240,8 +240,8 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
     engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
   LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "popup.fashionOffer", "Fashion Offer");
   RegisterVideoPlayer(prefabs.videoPlayerPrefab);
-  Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
-  Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);
+  RegisterNewMissionTargetItem(prefabs.newMissionTargetItem);
+  RegisterNewMissionRewardItem(prefabs.newMissionRewardItem);
 }
 
 }  // namespace tilvane::ui
