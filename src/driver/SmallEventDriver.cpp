@@ -32,12 +32,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The new mission's bar while its button shows: the step of its sequence, its texts, its fill, the
+// The new mission's bar while its sequence plays: the step of its sequence, its texts, its fill, the
 // reward at its end (and where that stands in its hand-out), whether a target flies in and the blur shows.
 Json NewMissionState() {
   auto& engine = engine::Engine::Current();
   for (auto* bar : engine.FindObjectsOfType<live_events::NewMissionProgressBarController>()) {
     if (bar->gameObject().IsDestroying() || !bar->gameObject().ActiveInHierarchy()) continue;
+    if (bar->CurrentStep() == live_events::NewMissionProgressBarController::Step::Idle) continue;
     Json reward = nullptr;
     if (const auto* item = bar->CurrentReward())
       reward = {{"chest", item->Data().rewardData.isChest}, {"phase", ui::NewMissionRewardItemController::PhaseName(item->CurrentPhase())}};

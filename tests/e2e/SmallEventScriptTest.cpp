@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ TEST(SmallEventScriptTest, TheSuperBallButtonShowsItsNewWinsOnceTheMapIsIdle) {
 // The new mission staged with 30 won and nothing shown: once on the map its bar flies the new targets in,
 // fills the first step, shows its reward until a tap sends it to the play button, brings the next step's
 // reward in, fills that step too, and after the second tap ends part-way up the third step, letting the
-// map go on.
+// map go on (the bar leaves the event views once it is done).
 TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
   TempDir data;
   const std::string page = "{\"cmd\":\"click\",\"path\":\"MapHud/NewMissionButton/ProgressBar/PageButton\"}\n";
@@ -73,9 +74,9 @@ TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
   auto lines = result.Lines();
   ASSERT_EQ(lines.size(), 5u) << result.out;
   std::vector<nlohmann::json> bar;
-  for (const auto& line : lines) {
-    bar.push_back(nlohmann::json::parse(line)["eventViews"]);
-    ASSERT_TRUE(bar.back().is_object()) << line;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    bar.push_back(nlohmann::json::parse(lines[i])["eventViews"]);
+    ASSERT_TRUE(bar.back().is_object()) << lines[i];
     EXPECT_EQ(bar.back()["view"], "newMissionBar");
   }
   EXPECT_EQ(bar[0]["step"], "target");
@@ -95,11 +96,14 @@ TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
   EXPECT_EQ(bar[3]["score"], "15");
   EXPECT_EQ(bar[3]["max"], "15");
 
-  EXPECT_EQ(bar[4]["step"], "idle");
-  EXPECT_EQ(bar[4]["score"], "5");
-  EXPECT_EQ(bar[4]["max"], "20");
-  EXPECT_NEAR(bar[4]["fill"].get<double>(), 0.25, 1e-3);
-  EXPECT_EQ(bar[4]["reward"]["phase"], "idle");
+  // Done, the bar stands part-way up the third step.
+  const auto done = nlohmann::json::parse(lines[4]);
+  EXPECT_TRUE(done["eventViews"].is_null()) << lines[4];
+  std::map<std::string, std::string> texts;
+  for (const auto& object : done["objects"])
+    if (object.contains("text")) texts[object["path"].get<std::string>()] = object["text"].get<std::string>();
+  EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/Score"], "5");
+  EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/MaxScore"], "20");
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);
   RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
-  LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
+  RegisterParrotPopup(prefabs.ParrotProgressionEvent);
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
   RegisterRocketCannonPopup(prefabs.rocketCannonPopup);
   LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "popup.missions", "Missions");
