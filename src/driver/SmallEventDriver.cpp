@@ -9,9 +9,11 @@
 #include "driver/EventViewParts.h"
 #include "driver/ScriptDriver.h"
 #include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
 #include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/super_ball/SuperBallManager.h"
+#include "platform/core/Clock.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,8 +23,10 @@
 #include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "storage/CoreGameData.h"
+#include "storage/LiveEventServerData.h"
 #include "storage/NewMissionData.h"
 #include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
 #include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/SuperBallActivationController.h"
 
@@ -116,6 +120,35 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     prefs->NewMissionData->SetScore(score);
     prefs->NewMissionData->SetLastSeenScore(seen);
     mission->InvokeOnActivationStateChange();
+    return std::nullopt;
+  });
+  driver.RegisterCommand("parrot", [root](const Json& command) -> std::optional<std::string> {
+    di::DiContainer* container = root();
+    if (container == nullptr) return "the game has not started";
+    auto* parrot = container->TryResolve<live_events::ParrotEventManager>();
+    auto* prefs = container->TryResolve<storage::PlayerPrefsManager>();
+    if (parrot == nullptr || prefs == nullptr || !prefs->ProgressionEventsData) return "the parrot is not bound";
+    if (command.contains("step") && (!command["step"].is_number_integer() || command["step"].get<int>() < 0))
+      return "step is a whole number from 0";
+    if (command.value("active", true)) {
+      // A run from an hour ago to a day on, as the live configuration's block would give it.
+      const std::int64_t now = core::Clock::Current().UnixSeconds();
+      live_events::LiveEventServerData schedule;
+      schedule.number = parrot->liveEventClientData.lastEventNumber + 1;
+      schedule.isLive = true;
+      schedule.preStartTime = now - 7200;
+      schedule.startTime = now - 3600;
+      schedule.duration = 24;
+      schedule.endTime = schedule.deadline = now + 24 * 3600;
+      parrot->SaveLiveEventData(schedule);
+      parrot->ActiveEvent(true);
+    } else {
+      parrot->liveEventClientData.isActive = false;
+    }
+    prefs->ProgressionEventsData->SetParrotStep(std::min(command.value("step", 0), parrot->TotalSteps()));
+    // A staged parrot is past its tutorial unless the script asks for it.
+    prefs->ProgressionEventsData->SetIsParrotTutorialDone(!command.value("tutorial", false));
+    parrot->InvokeOnActivationStateChange();
     return std::nullopt;
   });
   auto previous = driver.StateSection("eventViews");

@@ -106,5 +106,46 @@ TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
   EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/MaxScore"], "20");
 }
 
+// The parrot staged with a streak of 3: the pre-level popup's rope hangs the parrot with its jar's number,
+// and a tap on it opens the parrot's popup over the pre-level popup.
+TEST(SmallEventScriptTest, ThePreLevelRopeHangsTheParrotWhoseTapOpensItsPopup) {
+  TempDir data;
+  const std::string parrot = "HardLevelStatusPopup(Clone)/Panel/Rope/RopeSkeleton/ParrotWithJar";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"player\",\"level\":23}\n"
+                        "{\"cmd\":\"parrot\",\"step\":3}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":300}\n"
+                        "{\"cmd\":\"click\",\"path\":\"MapHud/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        // The map offers its rainbow first.
+                        "{\"cmd\":\"click\",\"path\":\"RainbowAdPopup(Clone)/Panel/CloseButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":150}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"" +
+                            parrot +
+                            "\"}\n"
+                            "{\"cmd\":\"frames\",\"n\":60}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  const auto rope = nlohmann::json::parse(lines[0]);
+  bool hanging = false;
+  std::string step;
+  for (const auto& object : rope["objects"]) {
+    if (object["path"] == parrot) hanging = object["active"].get<bool>();
+    if (object["path"] == parrot + "/Step") step = object.value("text", "");
+  }
+  EXPECT_TRUE(hanging) << lines[0];
+  EXPECT_EQ(step, "3");
+  const auto opened = nlohmann::json::parse(lines[1]);
+  std::vector<std::string> popups;
+  for (const auto& popup : opened["popups"]) popups.push_back(popup["type"]);
+  EXPECT_EQ(popups, (std::vector<std::string>{"PreLevelPopupController", "ParrotPopupController"}));
+}
+
 }  // namespace
 }  // namespace tilvane::testing

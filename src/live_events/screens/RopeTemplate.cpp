@@ -89,10 +89,10 @@ ParrotWithJarController& ParrotWithJar(GameObject& rope) {
   Place(jarBar, {100, 16}, {0, -66});
   Picture(jarBar, "pill", Color::FromHex("#F2C14E"));
   parrot.levelNumber = &Label(item, "Step", 30, {60, 40}, {0, 0}, Color::White());
-  parrot.timerController = &Label(item, "Timer", 20, {120, 28}, {0, -88}, Color::White());
+  parrot.timerController = &Label(item, "Timer", 20, {120, 28}, {0, -88}, Ink);
   GameObject& title = Hidden(Child(item, "TilaTilaTitle"));
   Place(title, {120, 28}, {0, -88});
-  Label(title, "Text", 20, {120, 28}, {}, Color::White()).SetText("Tila Tila");
+  Label(title, "Text", 20, {120, 28}, {}, Ink).SetText("Tila Tila");
   parrot.tilaTilaTitle = &title;
   GameObject& vfx = Hidden(Child(item, "Vfx"));
   Place(vfx, {140, 140});

@@ -150,7 +150,7 @@ void BuildParrotPopup(engine::GameObject& root) {
   BuildTitledPopupFrame(root, "popup.parrot", "Parrot");
   auto& popup = root.AddComponent<ParrotPopupController>();
   engine::GameObject& panel = root.transform().Find("Panel")->gameObject();
-  Place(panel, {900, 980});
+  panel.GetComponent<gui::RectTransform>()->sizeDelta = {900, 980};
   panel.transform().Find("Title")->gameObject().GetComponent<gui::RectTransform>()->anchoredPosition = {0, 400};
   engine::GameObject& timer = Child(panel, "Timer");
   Place(timer, {300, 56}, {0, 320});
@@ -172,21 +172,27 @@ void BuildParrotPopup(engine::GameObject& root) {
   contentRect.anchorMin = contentRect.anchorMax = contentRect.pivot = {0.0f, 0.5f};
   scroll.content = &contentRect;
   popup.scrollRect = &scroll;
+  // The row's places count from the content's left end.
+  auto fromLeft = [](gui::RectTransform& rect) -> gui::RectTransform& {
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
+    return rect;
+  };
   engine::GameObject& start = Child(content, "StartingPosition");
-  Place(start, {1, 1}, {120, -40});
+  fromLeft(Place(start, {1, 1}, {110, -150}));
   popup.startingPosition = &start.transform();
   for (int i = 0; i < JarSlots; ++i) {
     engine::GameObject& slot = Child(content, ("Jar" + std::to_string(i + 1)).c_str());
-    Place(slot, {popup.valuePerJar, 10}, {ParrotPopupController::ContentMargin / 2 + popup.valuePerJar * (static_cast<float>(i) + 0.5f), -150});
+    fromLeft(Place(slot, {popup.valuePerJar, 10},
+                   {ParrotPopupController::ContentMargin / 2 + popup.valuePerJar * (static_cast<float>(i) + 0.5f), -150}));
     engine::GameObject& jar = Child(slot, "Jam");
-    auto& jarRect = Place(jar, {120, 150});
+    auto& jarRect = Place(jar, {102, 120});
     jarRect.pivot = {0.5f, 0.0f};
     popup.jars.push_back(&Picture(jar, "sprites/ParrotProgressionEventJar1", Color::White(), false));
     popup.jars.back()->preserveAspect = true;
     Label(slot, "Number", 28, {80, 40}, {0, -30}, Ink).SetText(std::to_string(i + 1));
   }
   engine::GameObject& parrot = Child(content, "TilaTila");
-  auto& parrotRect = Place(parrot, {130, 130});
+  auto& parrotRect = fromLeft(Place(parrot, {130, 130}, {110, -150}));
   parrotRect.pivot = {0.5f, 0.0f};
   Picture(parrot, "Map/Characters/TilaTila", Color::White(), false).preserveAspect = true;
   popup.tilaTila = &parrot.AddComponent<anim::SkeletonAnimation>();

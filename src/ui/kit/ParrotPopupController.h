@@ -63,7 +63,7 @@ class ParrotPopupController : public PopupController, public di::IInjectable {
   gui::Slider* scrollbar = nullptr;
   gui::RectTransform* sceneRectTransform = nullptr;
   float valuePerJar = 170.0f;
-  float scaleUnit = 150.0f;
+  float scaleUnit = 120.0f;
 
   // Tweens the row to `step` / TotalSteps over `duration` after `delay`, then `onComplete`.
   void SetScrollViewPosition(int step, float duration, float delay, std::function<void()> onComplete = {});

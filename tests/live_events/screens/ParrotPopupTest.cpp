@@ -62,9 +62,9 @@ class ParrotPopupTest : public ui::UIKitFixture {
 TEST_F(ParrotPopupTest, TheJarsFollowTheStepsAndTheParrotStandsOnTheStreaksJar) {
   ui::ParrotPopupController& popup = Open(3);
   ASSERT_GE(popup.jars.size(), 8u);
-  // Art of two heights against a unit of 150: twice as tall is held at 1.5, half as tall is half.
-  popup.jars[1]->gameObject().GetComponent<gui::RectTransform>()->sizeDelta = {120, 300};
-  popup.jars[2]->gameObject().GetComponent<gui::RectTransform>()->sizeDelta = {120, 75};
+  // Art of two heights against the unit: thrice as tall is held at 1.5, half as tall is half.
+  popup.jars[1]->gameObject().GetComponent<gui::RectTransform>()->sizeDelta = {100, popup.scaleUnit * 3};
+  popup.jars[2]->gameObject().GetComponent<gui::RectTransform>()->sizeDelta = {100, popup.scaleUnit / 2};
   harness.Frame();
 
   for (std::size_t i = 0; i < popup.jars.size(); ++i) {
@@ -83,7 +83,7 @@ TEST_F(ParrotPopupTest, TheJarsFollowTheStepsAndTheParrotStandsOnTheStreaksJar) 
   const auto* slot = popup.jars[2]->transform().Parent()->gameObject().GetComponent<gui::RectTransform>();
   const auto* standing = popup.tilaTila->gameObject().GetComponent<gui::RectTransform>();
   EXPECT_NEAR(standing->anchoredPosition.x, slot->anchoredPosition.x, 1e-3f);
-  EXPECT_NEAR(standing->anchoredPosition.y, slot->anchoredPosition.y + 75 * 0.5f - 10, 1e-3f) << "on top of the third jar";
+  EXPECT_NEAR(standing->anchoredPosition.y, slot->anchoredPosition.y + popup.scaleUnit / 4 - 10, 1e-3f) << "on top of the third jar";
   const anim::TrackEntry* idle = popup.tilaTila->GetAnimationState().GetCurrent(0);
   ASSERT_NE(idle, nullptr);
   EXPECT_EQ(idle->AnimationName(), "parrot_idle");
