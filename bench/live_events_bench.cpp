@@ -100,6 +100,10 @@
 #include "live_events/screens/NewMissionScreens.h"
 #include "live_events/new_mission/NewMissionManager.h"
 #include "app/config/NewMissionConfig.h"
+#include "app/config/ParrotConfig.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "storage/ProgressionEventsData.h"
+#include "ui/kit/ParrotPopupController.h"
 #include "storage/NewMissionData.h"
 #include "storage/LavaQuestData.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
@@ -1022,6 +1026,23 @@ void BM_NewMissionBarStepLoopFrame(benchmark::State& state) {
   state.SetLabel(NewMissionProgressBarController::StepName(bar->CurrentStep()));
 }
 BENCHMARK(BM_NewMissionBarStepLoopFrame)->Unit(benchmark::kMicrosecond);
+
+// The parrot's popup over a cohort stretched to 20 jars, 7 of them full, to its first frame.
+void BM_ParrotPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& config = map.root.Container().Resolve<app::ParrotConfig>();
+  for (auto& cohort : config.cohorts) {
+    auto& steps = cohort.steps;
+    for (std::size_t i = 0; !steps.empty() && steps.size() < 20; ++i) steps.push_back(steps[i]);
+  }
+  auto& prefs = map.root.Container().Resolve<storage::PlayerPrefsManager>();
+  prefs.ProgressionEventsData->SetParrotStep(7);
+  prefs.ProgressionEventsData->SetIsParrotTutorialDone(true);
+  map.root.Container().Resolve<ParrotEventManager>().liveEventClientData.isActive = true;
+  map.OpenToFirstFrame<ui::ParrotPopupController>(state);
+  state.SetLabel(std::to_string(map.root.Container().Resolve<ParrotEventManager>().TotalSteps()) + " jars");
+}
+BENCHMARK(BM_ParrotPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events
