@@ -96,6 +96,15 @@
 #include "storage/SquidGameMissionState.h"
 #include "live_events/screens/InstantShowDownPopupController.h"
 #include "live_events/screens/LavaQuestPopupController.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
+#include "live_events/screens/NewMissionScreens.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "app/config/NewMissionConfig.h"
+#include "app/config/ParrotConfig.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "storage/ProgressionEventsData.h"
+#include "ui/kit/ParrotPopupController.h"
+#include "storage/NewMissionData.h"
 #include "storage/LavaQuestData.h"
 #include "live_events/screens/MedalRaceMainPopupController.h"
 #include "live_events/screens/PrizeInBoxPopupController.h"
@@ -947,6 +956,93 @@ void BM_LavaQuestPopupToItsFirstFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(figures) + " opponent figures");
 }
 BENCHMARK(BM_LavaQuestPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// ---- the new mission on the map
+
+// The shipped new mission with every set stretched to `steps` steps (the targets rising by 10), run from its
+// block; null when its block does not run.
+NewMissionManager* StageNewMission(MapScene& map, int steps) {
+  auto& config = map.root.Container().Resolve<app::NewMissionConfig>();
+  for (auto& row : config.cohorts) {
+    std::vector<app::NewMissionSet*> sets{&row.defaultSet};
+    for (auto& set : row.missionsSets) sets.push_back(&set);
+    for (app::NewMissionSet* set : sets) {
+      auto& ladder = set->rewardSteps;
+      if (ladder.empty()) continue;
+      for (std::size_t i = 0; ladder.size() < static_cast<std::size_t>(steps); ++i) ladder.push_back(ladder[i]);
+      ladder.resize(static_cast<std::size_t>(steps));
+      for (int i = 0; i < steps; ++i) ladder[static_cast<std::size_t>(i)].targetScore = 10 * (i + 1);
+    }
+  }
+  auto& mission = map.root.Container().Resolve<NewMissionManager>();
+  mission.CheckEventActivation();
+  return mission.IsEventActive() ? &mission : nullptr;
+}
+
+// The activation popup (0) and the rewards popup over 10 steps, 6 of them seen (1), to their first frame.
+void BM_NewMissionPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  NewMissionManager* mission = StageNewMission(map, 10);
+  if (!mission) {
+    state.SkipWithError("the new mission's block does not run");
+    return;
+  }
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().NewMissionData;
+  data.SetScore(65);
+  data.SetLastSeenScore(65);
+  if (state.range(0) == 1) {
+    map.OpenToFirstFrame<NewMissionRewardsPopupController>(state);
+    state.SetLabel("rewards, " + std::to_string(mission->GetMissionSet().rewardSteps.size()) + " cards");
+  } else {
+    map.OpenToFirstFrame<NewMissionActivationPopupController>(state);
+    state.SetLabel("activation");
+  }
+}
+BENCHMARK(BM_NewMissionPopupToItsFirstFrame)->Arg(0)->Arg(1)->ArgNames({"rewards"})->Unit(benchmark::kMillisecond);
+
+// One frame of the map while its new mission bar fills a step (a fill slowed so that it never ends).
+void BM_NewMissionBarStepLoopFrame(benchmark::State& state) {
+  MapScene map;
+  NewMissionManager* mission = StageNewMission(map, 5);
+  NewMissionProgressBarController* bar = nullptr;
+  for (auto* found : map.harness.Engine().FindObjectsOfType<NewMissionProgressBarController>())
+    if (found->gameObject().ActiveInHierarchy()) bar = found;
+  if (!mission || !bar) {
+    state.SkipWithError("the new mission's bar is not on the map");
+    return;
+  }
+  auto& data = *map.root.Container().Resolve<storage::PlayerPrefsManager>().NewMissionData;
+  map.harness.RunFrames(400);
+  data.SetScore(9);
+  data.SetLastSeenScore(0);
+  bar->scoreProgressionAnimation.Duration = 1e6f;
+  bar->SetUi();
+  map.harness.RunFrames(120);
+  if (bar->CurrentStep() != NewMissionProgressBarController::Step::Filling) {
+    state.SkipWithError("the bar does not fill");
+    return;
+  }
+  for (auto _ : state) map.harness.Frame();
+  state.SetLabel(NewMissionProgressBarController::StepName(bar->CurrentStep()));
+}
+BENCHMARK(BM_NewMissionBarStepLoopFrame)->Unit(benchmark::kMicrosecond);
+
+// The parrot's popup over a cohort stretched to 20 jars, 7 of them full, to its first frame.
+void BM_ParrotPopupToItsFirstFrame(benchmark::State& state) {
+  MapScene map;
+  auto& config = map.root.Container().Resolve<app::ParrotConfig>();
+  for (auto& cohort : config.cohorts) {
+    auto& steps = cohort.steps;
+    for (std::size_t i = 0; !steps.empty() && steps.size() < 20; ++i) steps.push_back(steps[i]);
+  }
+  auto& prefs = map.root.Container().Resolve<storage::PlayerPrefsManager>();
+  prefs.ProgressionEventsData->SetParrotStep(7);
+  prefs.ProgressionEventsData->SetIsParrotTutorialDone(true);
+  map.root.Container().Resolve<ParrotEventManager>().liveEventClientData.isActive = true;
+  map.OpenToFirstFrame<ui::ParrotPopupController>(state);
+  state.SetLabel(std::to_string(map.root.Container().Resolve<ParrotEventManager>().TotalSteps()) + " jars");
+}
+BENCHMARK(BM_ParrotPopupToItsFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tilvane::live_events

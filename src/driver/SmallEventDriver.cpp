@@ -8,15 +8,26 @@
 
 #include "driver/EventViewParts.h"
 #include "driver/ScriptDriver.h"
+#include "live_events/new_mission/NewMissionManager.h"
+#include "live_events/parrot/ParrotEventManager.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/SuperBallButtonController.h"
 #include "live_events/super_ball/SuperBallManager.h"
+#include "platform/core/Clock.h"
 #include "platform/di/DiContainer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
+#include "storage/CoreGameData.h"
+#include "storage/LiveEventServerData.h"
+#include "storage/NewMissionData.h"
+#include "storage/PlayerPrefsManager.h"
+#include "storage/ProgressionEventsData.h"
+#include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/SuperBallActivationController.h"
 
 namespace tilvane::driver {
@@ -24,6 +35,32 @@ namespace tilvane::driver {
 namespace {
 
 using Json = nlohmann::json;
+
+// The new mission's bar while its sequence plays: the step of its sequence, its texts, its fill, the
+// reward at its end (and where that stands in its hand-out), whether a target flies in and the blur shows.
+Json NewMissionState() {
+  auto& engine = engine::Engine::Current();
+  for (auto* bar : engine.FindObjectsOfType<live_events::NewMissionProgressBarController>()) {
+    if (bar->gameObject().IsDestroying() || !bar->gameObject().ActiveInHierarchy()) continue;
+    if (bar->CurrentStep() == live_events::NewMissionProgressBarController::Step::Idle) continue;
+    Json reward = nullptr;
+    if (const auto* item = bar->CurrentReward())
+      reward = {{"chest", item->Data().rewardData.isChest}, {"phase", ui::NewMissionRewardItemController::PhaseName(item->CurrentPhase())}};
+    bool chestPage = false;
+    for (auto* page : engine.FindObjectsOfType<ui::RewardsCanvasTeamChestController>())
+      chestPage = chestPage || !page->gameObject().IsDestroying();
+    return {{"view", "newMissionBar"},
+            {"step", live_events::NewMissionProgressBarController::StepName(bar->CurrentStep())},
+            {"score", ShownText(bar->currentLevelScoreText)},
+            {"max", ShownText(bar->currentLevelMaxScore)},
+            {"fill", bar->slider ? bar->slider->Value() : 0.0f},
+            {"reward", reward},
+            {"chestPage", chestPage},
+            {"target", bar->TargetItem() != nullptr},
+            {"blur", bar->blurImage && bar->blurImage->gameObject().ActiveInHierarchy()}};
+  }
+  return nullptr;
+}
 
 Json SuperBallState() {
   auto& engine = engine::Engine::Current();
@@ -64,6 +101,56 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
     manager->IncreaseScore.Invoke();
     return std::nullopt;
   });
+  driver.RegisterCommand("newMission", [root](const Json& command) -> std::optional<std::string> {
+    di::DiContainer* container = root();
+    if (container == nullptr) return "the game has not started";
+    auto* mission = container->TryResolve<live_events::NewMissionManager>();
+    auto* prefs = container->TryResolve<storage::PlayerPrefsManager>();
+    if (mission == nullptr || prefs == nullptr || !prefs->NewMissionData) return "the new mission is not bound";
+    for (const char* key : {"level", "score", "seen"})
+      if (command.contains(key) && (!command[key].is_number_integer() || command[key].get<int>() < 0))
+        return std::string(key) + " is a whole number from 0";
+    const int level = command.value("level", mission->GetConfig().unlockLevel);
+    const int score = command.value("score", 0);
+    const int seen = std::min(command.value("seen", 0), score);
+    if (level > 0) prefs->CoreGameData->SetCurrentLevel(level);
+    // An activation starts the run from nothing: the staged scores come after it.
+    mission->CheckEventActivation();
+    if (!mission->IsEventActive()) return "the new mission's block does not run";
+    prefs->NewMissionData->SetScore(score);
+    prefs->NewMissionData->SetLastSeenScore(seen);
+    mission->InvokeOnActivationStateChange();
+    return std::nullopt;
+  });
+  driver.RegisterCommand("parrot", [root](const Json& command) -> std::optional<std::string> {
+    di::DiContainer* container = root();
+    if (container == nullptr) return "the game has not started";
+    auto* parrot = container->TryResolve<live_events::ParrotEventManager>();
+    auto* prefs = container->TryResolve<storage::PlayerPrefsManager>();
+    if (parrot == nullptr || prefs == nullptr || !prefs->ProgressionEventsData) return "the parrot is not bound";
+    if (command.contains("step") && (!command["step"].is_number_integer() || command["step"].get<int>() < 0))
+      return "step is a whole number from 0";
+    if (command.value("active", true)) {
+      // A run from an hour ago to a day on, as the live configuration's block would give it.
+      const std::int64_t now = core::Clock::Current().UnixSeconds();
+      live_events::LiveEventServerData schedule;
+      schedule.number = parrot->liveEventClientData.lastEventNumber + 1;
+      schedule.isLive = true;
+      schedule.preStartTime = now - 7200;
+      schedule.startTime = now - 3600;
+      schedule.duration = 24;
+      schedule.endTime = schedule.deadline = now + 24 * 3600;
+      parrot->SaveLiveEventData(schedule);
+      parrot->ActiveEvent(true);
+    } else {
+      parrot->liveEventClientData.isActive = false;
+    }
+    prefs->ProgressionEventsData->SetParrotStep(std::min(command.value("step", 0), parrot->TotalSteps()));
+    // A staged parrot is past its tutorial unless the script asks for it.
+    prefs->ProgressionEventsData->SetIsParrotTutorialDone(!command.value("tutorial", false));
+    parrot->InvokeOnActivationStateChange();
+    return std::nullopt;
+  });
   auto previous = driver.StateSection("eventViews");
   driver.AddStateSection("eventViews", [previous]() -> Json {
     if (previous) {
@@ -71,6 +158,7 @@ void AddSmallEventState(ScriptDriver& driver, std::function<di::DiContainer*()> 
       if (!open.is_null()) return open;
     }
     if (!engine::Engine::HasCurrent()) return nullptr;
+    if (Json bar = NewMissionState(); !bar.is_null()) return bar;
     return SuperBallState();
   });
 }

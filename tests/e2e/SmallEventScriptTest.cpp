@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -40,6 +44,107 @@ TEST(SmallEventScriptTest, TheSuperBallButtonShowsItsNewWinsOnceTheMapIsIdle) {
   EXPECT_TRUE(after["collected"].is_null()) << "the new wins have been shown";
   EXPECT_NEAR(after["fill"].get<double>(), 2.0 / 3.0, 1e-3);
   EXPECT_TRUE(nlohmann::json::parse(lines[2])["eventViews"].is_null()) << "hidden once the event stops";
+}
+
+// The new mission staged with 30 won and nothing shown: once on the map its bar flies the new targets in,
+// fills the first step, shows its reward until a tap sends it to the play button, brings the next step's
+// reward in, fills that step too, and after the second tap ends part-way up the third step, letting the
+// map go on (the bar leaves the event views once it is done).
+TEST(SmallEventScriptTest, TheNewMissionBarPlaysTheNewScoreStepByStepOnTheMap) {
+  TempDir data;
+  const std::string page = "{\"cmd\":\"click\",\"path\":\"MapHud/NewMissionButton/ProgressBar/PageButton\"}\n";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"newMission\",\"level\":22,\"score\":30,\"seen\":0}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":5}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":300}\n"
+                        "{\"cmd\":\"state\"}\n" +
+                            page +
+                            "{\"cmd\":\"frames\",\"n\":60}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"frames\",\"n\":300}\n"
+                            "{\"cmd\":\"state\"}\n" +
+                            page +
+                            "{\"cmd\":\"frames\",\"n\":400}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 5u) << result.out;
+  std::vector<nlohmann::json> bar;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    bar.push_back(nlohmann::json::parse(lines[i])["eventViews"]);
+    ASSERT_TRUE(bar.back().is_object()) << lines[i];
+    EXPECT_EQ(bar.back()["view"], "newMissionBar");
+  }
+  EXPECT_EQ(bar[0]["step"], "target");
+  EXPECT_TRUE(bar[0]["target"].get<bool>());
+  EXPECT_TRUE(bar[0]["blur"].get<bool>());
+  EXPECT_EQ(bar[0]["score"], "0");
+  EXPECT_EQ(bar[0]["max"], "10");
+
+  EXPECT_EQ(bar[1]["step"], "reward");
+  EXPECT_EQ(bar[1]["reward"]["phase"], "shown");
+  EXPECT_EQ(bar[1]["score"], "10");
+
+  EXPECT_EQ(bar[2]["step"], "entrance");
+  EXPECT_FALSE(bar[2]["blur"].get<bool>()) << "the tap took the blur away";
+
+  EXPECT_EQ(bar[3]["reward"]["phase"], "shown");
+  EXPECT_EQ(bar[3]["score"], "15");
+  EXPECT_EQ(bar[3]["max"], "15");
+
+  // Done, the bar stands part-way up the third step.
+  const auto done = nlohmann::json::parse(lines[4]);
+  EXPECT_TRUE(done["eventViews"].is_null()) << lines[4];
+  std::map<std::string, std::string> texts;
+  for (const auto& object : done["objects"])
+    if (object.contains("text")) texts[object["path"].get<std::string>()] = object["text"].get<std::string>();
+  EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/Score"], "5");
+  EXPECT_EQ(texts["MapHud/NewMissionButton/ProgressBar/MaxScore"], "20");
+}
+
+// The parrot staged with a streak of 3: the pre-level popup's rope hangs the parrot with its jar's number,
+// and a tap on it opens the parrot's popup over the pre-level popup.
+TEST(SmallEventScriptTest, ThePreLevelRopeHangsTheParrotWhoseTapOpensItsPopup) {
+  TempDir data;
+  const std::string parrot = "HardLevelStatusPopup(Clone)/Panel/Rope/RopeSkeleton/ParrotWithJar";
+  auto result = RunGame({"--headless", "--data-dir", data.Path().string(), "--script", "-"},
+                        "{\"cmd\":\"frames\",\"n\":450}\n"
+                        "{\"cmd\":\"player\",\"level\":23}\n"
+                        "{\"cmd\":\"parrot\",\"step\":3}\n"
+                        "{\"cmd\":\"click\",\"path\":\"SecondarySplash(Clone)/Buttons/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":300}\n"
+                        "{\"cmd\":\"click\",\"path\":\"MapHud/PlayButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":120}\n"
+                        // The map offers its rainbow first.
+                        "{\"cmd\":\"click\",\"path\":\"RainbowAdPopup(Clone)/Panel/CloseButton\"}\n"
+                        "{\"cmd\":\"frames\",\"n\":150}\n"
+                        "{\"cmd\":\"state\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"" +
+                            parrot +
+                            "\"}\n"
+                            "{\"cmd\":\"frames\",\"n\":60}\n"
+                            "{\"cmd\":\"state\"}\n"
+                            "{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  auto lines = result.Lines();
+  ASSERT_EQ(lines.size(), 2u) << result.out;
+  const auto rope = nlohmann::json::parse(lines[0]);
+  bool hanging = false;
+  std::string step;
+  for (const auto& object : rope["objects"]) {
+    if (object["path"] == parrot) hanging = object["active"].get<bool>();
+    if (object["path"] == parrot + "/Step") step = object.value("text", "");
+  }
+  EXPECT_TRUE(hanging) << lines[0];
+  EXPECT_EQ(step, "3");
+  const auto opened = nlohmann::json::parse(lines[1]);
+  std::vector<std::string> popups;
+  for (const auto& popup : opened["popups"]) popups.push_back(popup["type"]);
+  EXPECT_EQ(popups, (std::vector<std::string>{"PreLevelPopupController", "ParrotPopupController"}));
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 
 #include "app/config/UIPrefabs.h"
 #include "live_events/screens/EventTemplateParts.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/NewMissionScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/HorizontalLayoutGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectMask2D.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
 #include "platform/gui/WidgetBuilder.h"
 #include "ui/kit/PopupUIController.h"
@@ -29,6 +32,8 @@ using engine::GameObject;
 
 constexpr float CardWidth = 240.0f;
 constexpr float CardSpacing = 20.0f;
+// Above the map's HUD, under the popups.
+constexpr int ProgressBarSortingOrder = 120;
 
 GameObject& Spot(GameObject& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
   GameObject& object = Child(parent, name);
@@ -135,15 +140,63 @@ void BuildRewardsPopup(GameObject& root) {
   popup.rewardsScroller = &scroll;
 }
 
+// The bar under the button's picture: the set's target at its left end, the step's progress and number,
+// the step's reward at its right end; the blur under it all while it plays (it draws above the map's HUD).
+NewMissionProgressBarController& ProgressBar(GameObject& parent) {
+  GameObject& root = Spot(parent, "ProgressBar", {150, 40}, {0, -28});
+  auto& canvas = root.AddComponent<gui::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingOrder = ProgressBarSortingOrder;
+  auto& bar = root.AddComponent<NewMissionProgressBarController>();
+  GameObject& blur = Spot(root, "Blur", {4000, 4000}, {});
+  bar.blurImage = &Picture(blur, "white", Color{0.05f, 0.05f, 0.15f, 0.0f}, true);
+  Hidden(blur);
+  // The whole screen's button that sends a shown reward on.
+  GameObject& page = Spot(root, "PageButton", {4000, 4000}, {});
+  Picture(page, "white", Color{0, 0, 0, 0}, true);
+  bar.blurButton = &page.AddComponent<gui::Button>();
+  Hidden(page);
+  GameObject& track = Spot(root, "Slider", {130, 26}, {});
+  Picture(track, "pill", Color{0.1f, 0.15f, 0.3f, 1.0f});
+  GameObject& fill = Child(track, "Fill");
+  auto& fillRect = Place(fill, {});
+  fillRect.StretchToParent();
+  Picture(fill, "pill", Color{0.35f, 0.85f, 0.35f, 1.0f});
+  bar.slider = &track.AddComponent<gui::Slider>();
+  bar.slider->fillRect = &fillRect;
+  bar.slider->interactable = false;
+  bar.currentLevelScoreText = &Label(root, "Score", 22, {56, 30}, {-36, 0}, Color::White());
+  bar.currentLevelScoreText->alignment = gui::TextAnchor::MiddleRight;
+  Label(root, "Slash", 22, {16, 30}, {0, 0}, Color::White()).SetText("/");
+  bar.currentLevelMaxScore = &Label(root, "MaxScore", 22, {56, 30}, {36, 0}, Color::White());
+  bar.currentLevelMaxScore->alignment = gui::TextAnchor::MiddleLeft;
+  bar.targetContainer = &Spot(root, "Target", {50, 50}, {-75, 0});
+  bar.targetContainer->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  bar.rewardGlow = &Spot(root, "RewardGlow", {80, 80}, {75, 0});
+  Picture(*bar.rewardGlow, "circle", Color{1.0f, 0.9f, 0.4f, 0.45f});
+  bar.rewardItemParent = &Spot(root, "Reward", {60, 60}, {75, 0});
+  bar.rewardItemParent->transform().SetLocalScale({0.55f, 0.55f, 1.0f});
+  bar.fireworksParticle = &Spot(root, "Fireworks", {200, 200}, {-75, 0});
+  Picture(*bar.fireworksParticle, "circle", Color{1.0f, 0.75f, 0.3f, 0.4f});
+  Hidden(*bar.fireworksParticle);
+  // Where the flights go when the map does not place them.
+  bar.middleOfScreenPoint = &Spot(root, "MiddleOfScreen", {1, 1}, {0, -220}).transform();
+  bar.animationCurveControlPointRight = &Spot(root, "ControlRight", {1, 1}, {260, -60}).transform();
+  bar.animationCurveControlPointLeft = &Spot(root, "ControlLeft", {1, 1}, {-260, -60}).transform();
+  bar.animationCurveControlPointPlayButton = &Spot(root, "ControlPlayButton", {1, 1}, {250, -500}).transform();
+  return bar;
+}
+
 void BuildHudButton(GameObject& root) {
   root.AddComponent<gui::RectTransform>().sizeDelta = {150, 150};
   auto& button = root.AddComponent<NewMissionHudButtonController>();
   Picture(root, "circle", Color{0.2f, 0.45f, 0.7f, 1.0f}, true);
   button.button = &root.AddComponent<gui::Button>();
-  GameObject& icon = Spot(root, "Icon", {100, 100}, {0, 10});
+  GameObject& icon = Spot(root, "Icon", {70, 70}, {0, 28});
   button.icon = &Picture(icon, "sprites/RedBeadTarget");
-  EventCaption(root, "Label", 24, {150, 36}, {0, 56}, "newMission.button", "Mission");
-  button.timerController = &EventTimer(root, {150, 40}, {0, -70}, 24);
+  EventCaption(root, "Label", 22, {150, 30}, {0, 78}, "newMission.button", "Mission");
+  button.progressBarController = &ProgressBar(root);
+  button.timerController = &EventTimer(root, {150, 36}, {0, -66}, 22);
 }
 
 void Register(const std::string& path, void (*build)(GameObject&)) {

@@ -7,6 +7,7 @@
 #include "live_events/new_mission/NewMissionManager.h"
 #include "live_events/screens/ISmallEventMapFlow.h"
 #include "live_events/screens/LiveEventText.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -80,6 +81,7 @@ void NewMissionHudButtonController::SetActiveState() {
   if (active && icon && !_newMissionManager->GetMainTargetSprite().empty()) icon->sprite = _newMissionManager->GetMainTargetSprite();
   // Clear, not Dispose: a disposed composite would end the next subscription at once.
   _timer.Clear();
+  if (active && progressBarController) progressBarController->SetUi();
   if (!active || timerController == nullptr) return;
   _timer.Add(_newMissionManager->RemainingTime.Subscribe([this](const std::chrono::seconds& remaining) {
     if (timerController) timerController->Setup(remaining);

@@ -39,16 +39,19 @@ namespace tilvane::live_events {
 
 class ISmallEventMapFlow;
 class NewMissionManager;
+class NewMissionProgressBarController;
 
 inline constexpr const char* NewMissionHudButtonPath = "UI/NewMissionHudButton";
 
-// The HUD button: shown only while the event is active, with its time left. A tap opens the activation
-// popup while nothing is scored yet, else the rewards popup.
+// The HUD button: shown only while the event is active, with its time left and its progress bar, which is
+// laid out (and plays what is new) each time the button shows. A tap opens the activation popup while
+// nothing is scored yet, else the rewards popup.
 class NewMissionHudButtonController final : public EventButtonController {
  public:
   void Inject(di::Injector& in) override;
 
   ui::TimerController* timerController = nullptr;
+  NewMissionProgressBarController* progressBarController = nullptr;
   // Shows the played set's target.
   gui::Image* icon = nullptr;
 

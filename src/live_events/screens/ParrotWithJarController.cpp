@@ -11,15 +11,23 @@
 #include "platform/anim/TrackEntry.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/Text.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
 namespace tilvane::live_events {
 
-void ParrotWithJarController::Inject(di::Injector& in) { in(_parrotEventManager).Optional(_gameStateManager); }
+void ParrotWithJarController::Inject(di::Injector& in) {
+  in(_parrotEventManager).Optional(_gameStateManager).Optional(_popupFactory);
+}
+
+void ParrotWithJarController::OpenPopup() {
+  if (_popupFactory) _popupFactory->Create();
+}
 
 void ParrotWithJarController::Start() {
+  if (button != nullptr) button->onClick.Add([this] { OpenPopup(); });
   const bool permanent = _parrotEventManager->IsPermanentlyActive();
   if (timerController != nullptr) {
     timerController->gameObject().SetActive(!permanent);

@@ -3,12 +3,13 @@
 // the streak - 1) and, a second later, fills it ("tila_jar_" with the streak); elsewhere it shows the streak
 // at once. The progress bar ("progressbar_B" on track 3) runs to streak / jars and stops there; the step text
 // is the number, empty for 0. Half a second after the start a streak above 0 shows the effects (the extra one
-// on the last jar) and the parrot's message for the streak.
+// on the last jar) and the parrot's message for the streak. A tap opens the parrot's popup.
 #pragma once
 #include <string>
 
 #include "live_events/screens/RopeItemController.h"
 #include "platform/di/IInjectable.h"
+#include "ui/kit/ParrotPopupController.h"
 
 namespace tilvane::anim {
 class SkeletonAnimation;
@@ -48,6 +49,8 @@ class ParrotWithJarController : public RopeItemController, public di::IInjectabl
   engine::GameObject* tilaTilaTitle = nullptr;
 
   gui::Button* ParrotButton() const { return button; }
+  // The parrot's popup, over whatever shows the rope.
+  void OpenPopup();
   // The fraction the bar runs to, and whether it still runs.
   float Progress() const { return _progress; }
   bool IsPlayingAnim() const { return _isPlayingAnim; }
@@ -63,6 +66,7 @@ class ParrotWithJarController : public RopeItemController, public di::IInjectabl
 
   ParrotEventManager* _parrotEventManager = nullptr;
   app::IGameStateManager* _gameStateManager = nullptr;
+  ui::ParrotPopupController::Factory* _popupFactory = nullptr;
   bool _isPlayingAnim = false;
   float _progress = 0.0f;
 };

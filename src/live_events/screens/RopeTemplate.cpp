@@ -4,12 +4,15 @@
 #include <string>
 
 #include "live_events/screens/IslandTreasureChestController.h"
+#include "live_events/screens/ParrotMessageController.h"
+#include "live_events/screens/ParrotWithJarController.h"
 #include "live_events/screens/RopeController.h"
 #include "live_events/screens/RocketCannonRopeIconController.h"
 #include "live_events/screens/RopeItemController.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/CanvasGroup.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Slider.h"
@@ -69,6 +72,51 @@ IslandTreasureChestController& Chest(GameObject& rope) {
   return chest;
 }
 
+// The parrot with its jar: the skeleton that shows the jar and its bar, the streak's number, the time left
+// (or the title of a permanent event), the effects, and the bubble of its message; a tap opens its popup.
+ParrotWithJarController& ParrotWithJar(GameObject& rope) {
+  GameObject& item = Hidden(Child(rope, "ParrotWithJar"));
+  Place(item, ItemSize);
+  auto& parrot = item.AddComponent<ParrotWithJarController>();
+  parrot.button = &item.AddComponent<gui::Button>();
+  GameObject& body = Child(item, "Parrot");
+  Place(body, ItemSize);
+  Picture(body, "sprites/ParrotProgressionEventJar1", Color::White(), true).preserveAspect = true;
+  parrot.parrot = &body.AddComponent<anim::SkeletonAnimation>();
+  parrot.parrot->skeletonDataName = "parrot_with_jar";
+  // The jar's bar sits under the parrot and moves with it.
+  GameObject& jarBar = Child(item, "ProgressBar");
+  Place(jarBar, {100, 16}, {0, -66});
+  Picture(jarBar, "pill", Color::FromHex("#F2C14E"));
+  parrot.levelNumber = &Label(item, "Step", 30, {60, 40}, {0, 0}, Color::White());
+  parrot.timerController = &Label(item, "Timer", 20, {120, 28}, {0, -88}, Ink);
+  GameObject& title = Hidden(Child(item, "TilaTilaTitle"));
+  Place(title, {120, 28}, {0, -88});
+  Label(title, "Text", 20, {120, 28}, {}, Ink).SetText("Tila Tila");
+  parrot.tilaTilaTitle = &title;
+  GameObject& vfx = Hidden(Child(item, "Vfx"));
+  Place(vfx, {140, 140});
+  Picture(vfx, "circle", Color{1.0f, 0.9f, 0.4f, 0.35f});
+  parrot.vfx = &vfx;
+  GameObject& extra = Hidden(Child(item, "VfxExtra"));
+  Place(extra, {190, 190});
+  Picture(extra, "circle", Color{1.0f, 0.75f, 0.3f, 0.35f});
+  parrot.vfxExtra = &extra;
+  // The bubble beside the parrot; a tap fades it.
+  GameObject& bubble = Child(item, "Message");
+  Place(bubble, {260, 90}, {190, 20});
+  Picture(bubble, "panel", Color{1, 1, 1, 0.95f}, true);
+  auto& message = bubble.AddComponent<ParrotMessageController>();
+  message.canvasGroup = &bubble.AddComponent<gui::CanvasGroup>();
+  message.canvasGroup->alpha = 0.0f;
+  message.button = &bubble.AddComponent<gui::Button>();
+  message.messageText = &Label(bubble, "Text", 22, {240, 80}, {}, Ink);
+  message.messages = {"My first jar! {0} in a row!", "{0} wins in a row, keep going!", "{0} jars full, what a streak!",
+                      "All {0} jars are full!"};
+  parrot.parrotMessage = &message;
+  return parrot;
+}
+
 }  // namespace
 
 RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
@@ -90,13 +138,9 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   rope.ropeSkeleton = &skeleton;
 
   rope.islandTreasureChestController = &Chest(skeletonObject);
-  RopeItemController& parrot = Item(skeletonObject, "ParrotWithJar", "dot", Color::FromHex("#3FA34D"));
+  ParrotWithJarController& parrot = ParrotWithJar(skeletonObject);
   rope.parrotWithJarController = &parrot;
-  rope.parrotButton = &parrot.gameObject().AddComponent<gui::Button>();
-  // The jar's bar sits under the parrot and moves with it.
-  GameObject& jarBar = Child(parrot.gameObject(), "ProgressBar");
-  Place(jarBar, {100, 16}, {0, -66});
-  Picture(jarBar, "pill", Color::FromHex("#F2C14E"));
+  rope.parrotButton = parrot.button;
   RopeItemController& cannon = Item(skeletonObject, "RocketCannonIcon", "dot", Color::FromHex("#E8743B"));
   rope.rocketCannonController = &cannon;
   // The cannon's icon shows the streak; a tap opens its information popup.

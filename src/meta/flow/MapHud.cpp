@@ -28,6 +28,7 @@
 #include "meta/flow/WardrobeButtonController.h"
 #include "side_games/fashion/FashionGameButtonController.h"
 #include "live_events/screens/LuckyWheelButtonController.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/NewMissionScreens.h"
 #include "live_events/screens/LuckyWheelScreenTemplates.h"
 #include "live_events/screens/MedalRaceScreenTemplates.h"
@@ -399,6 +400,19 @@ void MapHud::Initialize() {
   if (GameObject* newMission = engine::Resources::TryInstantiate(live_events::NewMissionHudButtonPath, &root.transform())) {
     newMission->SetName("NewMissionButton");
     Anchor(*newMission, {0.5f, 1.0f}).anchoredPosition = {0, -420};
+    // Its bar's flights turn about the screen's middle and its sides.
+    if (auto* bar = newMission->GetComponentInChildren<live_events::NewMissionProgressBarController>(true)) {
+      auto point = [&root](const char* name, Vector2 anchor, Vector2 at) {
+        GameObject& spot = Child(root, name);
+        Place(spot, {1, 1});
+        Anchor(spot, anchor).anchoredPosition = at;
+        return &spot.transform();
+      };
+      bar->middleOfScreenPoint = point("NewMissionMiddleOfScreen", {0.5f, 0.5f}, {0, 60});
+      bar->animationCurveControlPointRight = point("NewMissionControlRight", {1.0f, 0.5f}, {-90, 320});
+      bar->animationCurveControlPointLeft = point("NewMissionControlLeft", {0.0f, 0.5f}, {90, 320});
+      bar->animationCurveControlPointPlayButton = point("NewMissionControlPlayButton", {1.0f, 0.5f}, {-110, -320});
+    }
     for (di::IInjectable* component : newMission->GetComponentsInChildren<di::IInjectable>(true)) {
       di::Injector in(c, typeid(*component));
       component->Inject(in);

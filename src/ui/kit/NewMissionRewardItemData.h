@@ -1,15 +1,27 @@
-// The points the new mission event's reward flies through: the middle of the screen, the curve's control
-// points towards the play button, and the progress bar's end.
+// A reward of the new mission event's progress bar: the reward itself and the points it flies through (the
+// middle of the screen, the curve's control points, the bar's end), with the screen's blur and the
+// full-screen button a tap on which sends it on.
 #pragma once
-#include "platform/engine/Math.h"
+#include "app/config/NewMissionConfig.h"
+
+namespace tilvane::engine {
+class Transform;
+}
+namespace tilvane::gui {
+class Button;
+class Image;
+}  // namespace tilvane::gui
 
 namespace tilvane::ui {
 
 struct NewMissionRewardItemData {
-  engine::Vector3 middleOfScreen;
-  engine::Vector3 animationControlPoint;
-  engine::Vector3 playButtonAnimationControlPoint;
-  engine::Vector3 rewardProgressBarPoint;
+  const engine::Transform* middleOfScreen = nullptr;
+  const engine::Transform* animationControlPoint = nullptr;
+  const engine::Transform* playButtonAnimationControlPoint = nullptr;
+  app::NewMissionReward rewardData;
+  gui::Image* blurImage = nullptr;
+  gui::Button* pageButton = nullptr;
+  const engine::Transform* rewardProgressBarPoint = nullptr;
 };
 
 }  // namespace tilvane::ui

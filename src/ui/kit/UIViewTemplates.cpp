@@ -225,7 +225,7 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
   RegisterSuperBallActivationCanvas(prefabs.superBallActivationCanvas);
   InstantShowDownRewardCanvasController::RegisterTemplate(prefabs.instantShowDownRewardCanvas);
   RegisterIslandTreasurePopup(prefabs.IslandTreasurePopup);
-  LeastPopup<ParrotPopupController>(prefabs.ParrotProgressionEvent, "popup.parrot", "Parrot");
+  RegisterParrotPopup(prefabs.ParrotProgressionEvent);
   LeastPopup<LuckyBetPopupController>(prefabs.luckyBetPopup, "popup.luckyBet", "Lucky Bet");
   RegisterRocketCannonPopup(prefabs.rocketCannonPopup);
   LeastPopup<MissionsMainPopupController>(prefabs.missionsMainPopup, "popup.missions", "Missions");
@@ -238,8 +238,8 @@ void RegisterUIViewTemplates(const app::UIPrefabs& prefabs) {
     engine::Resources::RegisterTemplate(prefabs.miniGamePreLevelPopup, MiniGamePreLevelPopupController::BuildTemplate);
   LeastPopup<FashionOfferPopupController>(prefabs.fashionOfferPopup, "popup.fashionOffer", "Fashion Offer");
   RegisterVideoPlayer(prefabs.videoPlayerPrefab);
-  Least<NewMissionTargetItemController>(prefabs.newMissionTargetItem, false);
-  Least<NewMissionRewardItemController>(prefabs.newMissionRewardItem, false);
+  RegisterNewMissionTargetItem(prefabs.newMissionTargetItem);
+  RegisterNewMissionRewardItem(prefabs.newMissionRewardItem);
 }
 
 }  // namespace tilvane::ui

@@ -1,13 +1,20 @@
-// The new mission's map screens: the HUD button's show and routing, the activation popup's chest bubble,
-// and the rewards popup's ladder of cards with its scroll.
+// The new mission's map screens: the HUD button's show and routing, its progress bar's sequence (the target
+// flight, the step loop, the rewards handed out, the event's finish and the map's action let go), the
+// activation popup's chest bubble, and the rewards popup's ladder of cards with its scroll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../new_mission/NewMissionRig.h"
 #include "app/config/UIPrefabs.h"
+#include "economy/shop/ResourceManager.h"
+#include "economy/shop/RewardManager.h"
+#include "economy/shop/ShopStateManager.h"
 #include "live_events/screens/ISmallEventMapFlow.h"
+#include "live_events/screens/NewMissionProgressBarController.h"
 #include "live_events/screens/NewMissionScreenTemplates.h"
 #include "live_events/screens/NewMissionScreens.h"
 #include "platform/di/DiContainer.h"
@@ -16,9 +23,17 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/ScrollRect.h"
+#include "platform/gui/Slider.h"
 #include "platform/gui/Text.h"
+#include "server/DDADataManager.h"
+#include "storage/NewMissionData.h"
+#include "storage/ResourcesData.h"
+#include "ui/kit/NewMissionRewardItemController.h"
+#include "ui/kit/NewMissionTargetItemController.h"
 #include "ui/kit/ResourceItemController.h"
+#include "ui/kit/RewardsCanvasTeamChestController.h"
 #include "ui/kit/UIEventManager.h"
 #include "ui/kit/UIKitFixture.h"
 #include "ui/kit/UIViewTemplates.h"
@@ -40,6 +55,9 @@ struct Flow final : ISmallEventMapFlow {
 class NewMissionScreensTest : public ui::UIKitFixture {
  protected:
   NewMissionScreensTest() {
+    // The fixture's sound catalogue has "click" only.
+    for (auto* sound : {&items.uiSfx.rewardItemMove, &items.uiSfx.grantReward})
+      *sound = app::Sound("click", app::AudioOutputType::UISFX);
     ui::RegisterUIViewTemplates(prefabs);
     RegisterNewMissionScreenTemplates(prefabs);
     container.Bind<NewMissionManager>().FromInstance(mission);
@@ -47,10 +65,20 @@ class NewMissionScreensTest : public ui::UIKitFixture {
     container.BindFactory<ui::ResourceItemController::Factory>()
         .WithId(ui::ResourceItemController::NewMissionId)
         .FromComponentInNewTemplate(prefabs.newMissionResourceItem);
+    container.BindFactory<ui::NewMissionTargetItemController::Factory>().FromComponentInNewTemplate(prefabs.newMissionTargetItem);
+    container.BindFactory<ui::NewMissionRewardItemController::Factory>().FromComponentInNewTemplate(prefabs.newMissionRewardItem);
+    container.BindFactory<ui::RewardsCanvasTeamChestController::Factory>().FromComponentInNewTemplate(prefabs.teamChestRewardCanvas);
+    dda.SetPlayerPrefsManager(*prefs);
+    container.Bind<server::DDADataManager>().FromInstance(dda);
+    container.Bind<economy::ShopStateManager>().FromInstance(shop);
+    container.Bind<economy::ResourceManager>().AsSingle();
+    container.Bind<economy::RewardManager>().AsSingle();
     Initialize();
   }
   ~NewMissionScreensTest() override {
     for (engine::GameObject* object : made) harness.Engine().DestroyImmediate(*object);
+    for (auto* page : harness.Engine().FindObjectsOfType<ui::RewardsCanvasTeamChestController>(true))
+      harness.Engine().DestroyImmediate(page->gameObject());
   }
 
   // A running mission of `targets` with `score` won and `seen` shown.
@@ -71,6 +99,21 @@ class NewMissionScreensTest : public ui::UIKitFixture {
     return static_cast<int>(container->GetComponentsInChildren<ui::ResourceItemController>(true).size());
   }
 
+  // The HUD button with its bar; the bar starts on the next frame.
+  NewMissionProgressBarController& Bar() {
+    auto& button = FromTemplate<NewMissionHudButtonController>(NewMissionHudButtonPath);
+    return *button.progressBarController;
+  }
+  bool RunUntil(const std::function<bool()>& done) { return harness.RunUntil(done, 3000); }
+  ui::RewardsCanvasTeamChestController* ChestPage() {
+    for (auto* page : harness.Engine().FindObjectsOfType<ui::RewardsCanvasTeamChestController>())
+      if (!page->gameObject().IsDestroying()) return page;
+    return nullptr;
+  }
+  int Coins() const { return prefs->ResourcesData->Coins(); }
+
+  server::DDADataManager dda;
+  economy::ShopStateManager shop;
   NewMissionManager mission;
   std::unique_ptr<testing::NewMissionRig> rig;
   Flow flow;
@@ -89,6 +132,104 @@ TEST_F(NewMissionScreensTest, TheHudButtonShowsWhileActiveAndOpensActivationUnti
 
   mission.FinishEvent();
   EXPECT_FALSE(button.gameObject().ActiveSelf()) << "hidden once the event ends";
+}
+
+TEST_F(NewMissionScreensTest, TheBarPlaysEveryStepGrantsEachRewardOnceAndFinishesTheEvent) {
+  using Step = NewMissionProgressBarController::Step;
+  using Phase = ui::NewMissionRewardItemController::Phase;
+  Start({10, 25}, 30, 0);
+  prefs->ResourcesData->SetCoins(0);
+  const int bombs = prefs->ResourcesData->BombBlasterPowerUpCount();
+  int released = 0;
+  mission.OnProgressBarAnimationStart([&] { ++released; });  // the map's progress action waits so
+  NewMissionProgressBarController& bar = Bar();
+  harness.Frame();
+
+  ASSERT_EQ(bar.CurrentStep(), Step::Target);
+  ASSERT_NE(bar.TargetItem(), nullptr);
+  EXPECT_EQ(bar.TargetItem()->countText->GetText(), "+30");
+  EXPECT_TRUE(bar.blurImage->gameObject().ActiveSelf());
+  EXPECT_EQ(bar.currentLevelScoreText->GetText(), "0");
+  EXPECT_EQ(bar.currentLevelMaxScore->GetText(), "10");
+
+  // The first step fills, its number counting up to the step's end, and its item comes out.
+  std::vector<int> counted;
+  ASSERT_TRUE(RunUntil([&] {
+    if (bar.CurrentStep() == Step::Filling) counted.push_back(std::stoi(std::string(bar.currentLevelScoreText->GetText())));
+    return bar.CurrentReward() && bar.CurrentReward()->CurrentPhase() == Phase::Shown;
+  }));
+  ASSERT_FALSE(counted.empty());
+  EXPECT_EQ(counted.front(), 0);
+  EXPECT_TRUE(std::is_sorted(counted.begin(), counted.end()));
+  EXPECT_EQ(bar.currentLevelScoreText->GetText(), "10");
+  EXPECT_EQ(mission.GetLastSeenScore(), 10) << "saved before the reward is given";
+  EXPECT_FLOAT_EQ(bar.slider->Value(), 0.0f);
+  EXPECT_EQ(Coins(), 0) << "granted only once the item reaches the play button";
+
+  // Only the first tap counts.
+  bar.CurrentReward()->OnPageTapped();
+  bar.CurrentReward()->OnPageTapped();
+  ASSERT_TRUE(RunUntil([&] { return bar.CurrentStep() == Step::Entrance; }));
+  EXPECT_EQ(Coins(), 10);
+  ASSERT_NE(bar.CurrentReward(), nullptr);
+  EXPECT_TRUE(bar.CurrentReward()->Data().rewardData.isChest) << "the next step's chest makes its entrance";
+
+  // The last step fills 15 of 15 and opens the chest page; its items come when the page has gone.
+  ASSERT_TRUE(RunUntil([&] { return ChestPage() != nullptr; }));
+  EXPECT_EQ(bar.currentLevelScoreText->GetText(), "15");
+  EXPECT_EQ(bar.currentLevelMaxScore->GetText(), "15");
+  EXPECT_EQ(mission.GetLastSeenScore(), 25);
+  EXPECT_EQ(prefs->ResourcesData->BombBlasterPowerUpCount(), bombs);
+  EXPECT_TRUE(mission.IsEventActive());
+  EXPECT_EQ(released, 0);
+  ChestPage()->OnContinueClicked();
+  ASSERT_TRUE(RunUntil([&] { return !mission.IsEventActive(); }));
+  EXPECT_EQ(prefs->ResourcesData->BombBlasterPowerUpCount(), bombs + 1);
+  for (int i = 0; i < 120; ++i) harness.Frame();
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(Coins(), 10) << "each reward once";
+  EXPECT_EQ(bar.CurrentStep(), Step::Idle);
+  EXPECT_FALSE(bar.gameObject().ActiveInHierarchy()) << "the button hides with the event";
+}
+
+TEST_F(NewMissionScreensTest, APartStepFillsTheBarGivesNothingAndLetsTheMapGoOn) {
+  Start({10, 25}, 7, 0);
+  prefs->ResourcesData->SetCoins(0);
+  int released = 0;
+  mission.OnProgressBarAnimationStart([&] { ++released; });
+  NewMissionProgressBarController& bar = Bar();
+  ASSERT_TRUE(RunUntil([&] { return released > 0; }));
+  EXPECT_NEAR(bar.slider->Value(), 0.7f, 1e-4f);
+  EXPECT_EQ(bar.currentLevelScoreText->GetText(), "7");
+  EXPECT_EQ(mission.GetLastSeenScore(), 7);
+  ASSERT_NE(bar.CurrentReward(), nullptr);
+  EXPECT_EQ(bar.CurrentReward()->CurrentPhase(), ui::NewMissionRewardItemController::Phase::Idle);
+  for (int i = 0; i < 120; ++i) harness.Frame();
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(bar.blurImage->gameObject().ActiveSelf()) << "the blur goes at the end";
+  EXPECT_TRUE(mission.IsEventActive());
+
+  // Shown again with nothing new, the bar only lays itself out.
+  bar.SetUi();
+  EXPECT_EQ(bar.CurrentStep(), NewMissionProgressBarController::Step::Idle);
+  EXPECT_NEAR(bar.slider->Value(), 0.7f, 1e-4f);
+}
+
+TEST_F(NewMissionScreensTest, ABarDestroyedMidFlightIsNeverTouchedAndGrantsNothingLater) {
+  Start({10, 25}, 30, 0);
+  prefs->ResourcesData->SetCoins(0);
+  NewMissionProgressBarController& bar = Bar();
+  ASSERT_TRUE(RunUntil([&] {
+    return bar.CurrentReward() && bar.CurrentReward()->CurrentPhase() == ui::NewMissionRewardItemController::Phase::Shown;
+  }));
+  bar.CurrentReward()->OnPageTapped();
+  harness.Frame();
+  harness.Engine().DestroyImmediate(*made.back());
+  made.pop_back();
+  for (int i = 0; i < 300; ++i) harness.Frame();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(mission.GetLastSeenScore(), 10);
 }
 
 TEST_F(NewMissionScreensTest, TheActivationPopupsChestShowsItsItemsUntilTheNextTouch) {
