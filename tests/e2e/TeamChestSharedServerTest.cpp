@@ -1,8 +1,9 @@
 // Three games of one team on one tilvane-server over loopback, with a team chest running on the server: the
 // team is founded and found, its members chat and help with lives, each takes part in the chest from the map's
-// button, and the levels two of them win add to the team's keys on the server.
+// button, and the levels two of them win add to the team's keys on the server and show on each member's chest.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -83,27 +84,86 @@ std::string ChestTexts(const Json& state) {
   return texts.dump();
 }
 
-// Opens the team chest from the map's button as a player does (the team panel closed, a story task the map
-// starts on its own played through, the activation accepted): the state once `ready` holds, or null.
-Json OpenChest(TeamGame& game, const std::function<bool(const Json&)>& ready) {
-  if (HasPopup(game.State(), "TeamPanel")) game.Click("TeamPanel(Clone)/Panel/CloseButton", 10);
-  for (int tries = 0; tries < 6; ++tries) {
-    game.TapThroughDialogs();
-    const std::size_t before = game.errors.size();
-    game.Click("TeamChestHUDButton/Button", 120);
-    if (game.State().is_null() || game.errors.size() == before) break;
-    game.errors.resize(before);
-  }
-  const Json state = game.State(30);
+bool HasPopupOfType(const Json& state, const char* type) {
   for (const Json& popup : state["popups"])
-    if (popup["type"] == "TeamChestActivationPopupController")
-      game.Click("TeamChestActivationPopup(Clone)/Panel/MainButton", 10);
-  return game.When(ready);
+    if (popup["type"] == type) return true;
+  return false;
 }
 
-// Off for now: in the sanitised build the first member's chest button shows a spent timer and the chest's main
-// popup never opens, while the optimised build passes. To be found before it is turned on again.
-TEST(TeamChestSharedServerTest, DISABLED_ThreeMembersFoundJoinChatHelpAndTakePartInTheChest) {
+// Closes the popups the map opened by itself over the chest's button (another event's activation, an offer),
+// with their close buttons. Which of them the map opens, and when, depends on how soon each event's
+// configuration arrived from the server.
+void CloseOtherPopups(TeamGame& game) {
+  const Json state = game.State();
+  for (const Json& popup : state["popups"]) {
+    if (popup["type"].get<std::string>().starts_with("TeamChest")) continue;
+    for (const Json& button : popup["buttons"])
+      if (button["shown"] == true && button["path"].get<std::string>().ends_with("/CloseButton")) {
+        game.Click(button["path"], 10);
+        break;
+      }
+  }
+}
+
+// Presses `path` until the game takes the press (a story line or a popup over it may take the first ones):
+// whether it did. The press's answer comes with the state after it.
+bool PressUntilTaken(TeamGame& game, const std::string& path) {
+  for (int tries = 0; tries < 8; ++tries) {
+    game.Click(path, 20);
+    const std::size_t before = game.errors.size();
+    if (game.State(20).is_null()) return false;
+    if (game.errors.size() == before) return true;
+    const bool askedForAName = game.errors.back()["error"].get<std::string>().find("by \"NameInputPopup") != std::string::npos;
+    game.errors.resize(before);
+    if (askedForAName) {
+      // A story line asks the player's name.
+      game.Send({{"cmd", "type"}, {"path", "NameInputPopup(Clone)/Panel/InputField"}, {"text", "Ari"}});
+      game.Click("NameInputPopup(Clone)/Panel/ConfirmButton", 10);
+    }
+    CloseOtherPopups(game);
+    game.TapThroughDialogs();
+  }
+  return false;
+}
+
+// A slow build answers late: the chest's steps wait this long for the game and the server.
+constexpr std::chrono::seconds kChestWait{120};
+
+// Opens the team chest from the map's button as a player does (the team panel closed, a story task the map
+// starts on its own played through, the activation accepted): the state once `ready` holds, or null. The
+// map may open the activation popup by itself before the button is pressed.
+Json OpenChest(TeamGame& game, const std::function<bool(const Json&)>& ready) {
+  if (HasPopup(game.State(), "TeamPanel")) {
+    game.Click("TeamPanel(Clone)/Panel/CloseButton", 10);
+    game.When([](const Json& s) { return !HasPopup(s, "TeamPanel"); }, kChestWait);
+  }
+  game.TapThroughDialogs();
+  const auto shows = [](const Json& s) {
+    return HasPopupOfType(s, "TeamChestActivationPopupController") || HasPopup(s, "TeamChestMain") ||
+           ActivePathEndingIn(s, "TeamChestHUDButton/Button/ActiveMode/Label").has_value();
+  };
+  Json state = game.When(shows, kChestWait);
+  if (state.is_null()) return nullptr;
+  if (!HasPopupOfType(state, "TeamChestActivationPopupController") && !HasPopup(state, "TeamChestMain")) {
+    if (!PressUntilTaken(game, "TeamChestHUDButton/Button")) return nullptr;
+    state = game.When([](const Json& s) {
+      return HasPopupOfType(s, "TeamChestActivationPopupController") || HasPopup(s, "TeamChestMain");
+    }, kChestWait);
+    if (state.is_null()) return nullptr;
+  }
+  if (HasPopupOfType(state, "TeamChestActivationPopupController") &&
+      !PressUntilTaken(game, "TeamChestActivationPopup(Clone)/Panel/MainButton"))
+    return nullptr;
+  return game.When(ready, kChestWait);
+}
+
+// Closes the chest's main popup with its close button, as a player does.
+bool CloseChest(TeamGame& game) {
+  if (!PressUntilTaken(game, "TeamChestMainPopup(Clone)/Panel/CloseButton")) return false;
+  return !game.When([](const Json& s) { return !HasPopup(s, "TeamChestMain"); }, kChestWait).is_null();
+}
+
+TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChest) {
   TempDir serverData, assets, dataA, dataB, dataC;
   LinkAssetsWithTeamChest(assets.Path());
   ServerProcess server(serverData.Path(), assets.Path());
@@ -155,14 +215,21 @@ TEST(TeamChestSharedServerTest, DISABLED_ThreeMembersFoundJoinChatHelpAndTakePar
   for (TeamGame* game : {&a, &b, &c}) {
     ASSERT_FALSE(OpenChest(*game, [](const Json& s) { return HasPopup(s, "TeamChestMain"); }).is_null())
         << Json(game->errors).dump() << ChestTexts(game->last) << game->last["popups"].dump();
-    game->Send({{"cmd", "key"}, {"key", "back"}});
-    game->State(60);
+    ASSERT_TRUE(CloseChest(*game)) << game->last["popups"].dump();
   }
 
   // B and C win their next levels in the chest's context: a key each for the team.
   ASSERT_TRUE(b.WinNextLevel()) << b.last["level"].dump() << Json(b.errors).dump();
   ASSERT_TRUE(c.WinNextLevel()) << c.last["level"].dump() << Json(c.errors).dump();
   EXPECT_EQ(Json(b.errors).dump() + Json(c.errors).dump(), "[][]");
+  // Each member's chest popup shows the two keys as the team's total once its bar has filled.
+  for (TeamGame* game : {&a, &b, &c}) {
+    const Json shown = OpenChest(*game, [](const Json& s) {
+      return HasPopup(s, "TeamChestMain") && TeamGame::TextOf(s, "TeamChestMainPopup", "ProgressBar/Current") == "2";
+    });
+    ASSERT_FALSE(shown.is_null()) << ChestTexts(game->last) << Json(game->errors).dump();
+    ASSERT_TRUE(CloseChest(*game)) << game->last["popups"].dump();
+  }
   const std::string teamId = a.State()["team"]["id"];
   const std::string userB = b.State()["server"]["userId"];
   a.Quit();
