@@ -14,6 +14,10 @@
 
 #include "ServerProcess.h"
 #include "TeamGame.h"
+#include "app/config/Settings.h"
+#include "platform/backend/HttpTransport.h"
+#include "platform/backend/ServerAddress.h"
+#include "platform/crypto/Base64.h"
 #include "platform/backend/EmbeddedBackend.h"
 #include "support/TempDir.h"
 
@@ -251,6 +255,36 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   EXPECT_EQ(keys["totalMedals"], 2) << chest->Value;
   EXPECT_EQ(keys["users"][userB]["medals"], 1) << chest->Value;
   EXPECT_EQ(keys["users"][userC]["medals"], 1) << chest->Value;
+}
+
+// Both team boards are written by the server's "set score" alone: a signed-in client writing its own record
+// to either board over the wire is refused, and nothing reaches the board.
+TEST(TeamChestSharedServerTest, AClientsOwnRecordOnEitherTeamBoardIsRefused) {
+  TempDir serverData;
+  ServerProcess server(serverData.Path());
+  const backend::ServerAddress address{"http", "127.0.0.1", server.Port()};
+  const std::string key = app::Settings::RequireString("backend", "primaryServerKey", "TILVANE_NAKAMA_SERVER_KEY");
+  const backend::HttpReply signedIn = backend::HttpTransport::Send(
+      address,
+      {"POST", "/v2/account/authenticate/custom?create=true&username=ari", R"({"id":"Guest-board-writer-0001"})",
+       "Basic " + crypto::Base64::Encode(key + ":")},
+      10.0, 1 << 20, "authenticate/custom");
+  ASSERT_EQ(signedIn.Status, 200) << signedIn.Body;
+  const std::string bearer = "Bearer " + Json::parse(signedIn.Body)["token"].get<std::string>();
+  for (const char* board : {"TeamTopTeams_board", "TeamTopPlayers_board"}) {
+    SCOPED_TRACE(board);
+    const std::string target = std::string("/v2/tournament/") + board;
+    // Joined first where the board takes joins, so that only the board's own rule can refuse the write.
+    backend::HttpTransport::Send(address, {"POST", target + "/join", "", bearer}, 10.0, 1 << 20, "tournament/join");
+    const backend::HttpReply written = backend::HttpTransport::Send(
+        address, {"POST", target, R"({"score":"5000","subscore":"0"})", bearer}, 10.0, 1 << 20, "tournament/write");
+    EXPECT_EQ(written.Status, 403) << written.Body;
+    const backend::HttpReply listed =
+        backend::HttpTransport::Send(address, {"GET", target, "", bearer}, 10.0, 1 << 20, "tournament/list");
+    ASSERT_EQ(listed.Status, 200) << listed.Body;
+    EXPECT_EQ(Json::parse(listed.Body).value("records", Json::array()).size(), 0u) << listed.Body;
+  }
+  EXPECT_EQ(server.Stop(), 0);
 }
 
 }  // namespace
