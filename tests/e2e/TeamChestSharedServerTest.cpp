@@ -1,6 +1,7 @@
 // Three games of one team on one tilvane-server over loopback, with a team chest running on the server: the
 // team is founded and found, its members chat and help with lives, each takes part in the chest from the map's
-// button, and the levels two of them win add to the team's keys on the server and show on each member's chest.
+// button, and the levels they win add to the team's keys on the server, show on each member's chest and, once a
+// member's game starts again, on its rating tab.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -175,6 +176,7 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   for (TeamGame* game : {&a, &b, &c})
     ASSERT_TRUE(game->OpenTeamPanel(60)) << game->last["team"].dump() << game->last["popups"].dump()
                                          << game->last["map"].dump() << Json(game->errors).dump();
+  const std::string userA = a.State()["server"]["userId"];
   const std::string userC = c.State()["server"]["userId"];
 
   // A founds the open team "Maple"; B and C find it and join.
@@ -236,6 +238,33 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   }
   const std::string teamId = a.State()["team"]["id"];
   const std::string userB = b.State()["server"]["userId"];
+
+  // A wins the levels at its frontier twice, to level 62; B's game, started again, lists the team with its
+  // three members on the rating tab, and A among the players at A's new level.
+  ASSERT_TRUE(a.WinNextLevel()) << a.last["level"].dump() << Json(a.errors).dump();
+  ASSERT_TRUE(a.WinNextLevel()) << a.last["level"].dump() << Json(a.errors).dump();
+  b.Restart(dataB, server);
+  ASSERT_FALSE(b.When([](const Json& s) { return s["server"].is_object() && s["server"]["userId"] != ""; }).is_null());
+  b.Click("SecondarySplash(Clone)/Buttons/PlayButton", 300);
+  b.State(300);
+  b.Send({{"cmd", "teamPanel"}, {"post", "Rating"}});
+  const auto rowShows = [](const char* list, const char* field, const char* text) {
+    return [=](const Json& s) {
+      for (const Json& object : s["objects"]) {
+        const std::string path = object["path"];
+        if (object["active"] == true && path.find(std::string("RatingPage/Page/") + list) != std::string::npos &&
+            path.ends_with(field) && object.value("text", "") == text)
+          return true;
+      }
+      return false;
+    };
+  };
+  EXPECT_FALSE(b.When(rowShows("TeamsList", "RatingTeamEntity(Clone)/TeamName", "Maple"), kChestWait).is_null());
+  EXPECT_FALSE(b.When(rowShows("TeamsList", "RatingTeamEntity(Clone)/MembersCount/Text", "3/20")).is_null());
+  b.Click("TeamPanel(Clone)/Panel/PostJoin/RatingPage/Page/PlayersTabButton", 20);
+  EXPECT_FALSE(b.When(rowShows("PlayersList", "RatingUserEntity(Clone)/Level/Text", "62")).is_null())
+      << "A at level 62 on B's list of players";
+  EXPECT_EQ(Json(b.errors).dump(), "[]");
   a.Quit();
   b.Quit();
   c.Quit();
@@ -248,13 +277,15 @@ TEST(TeamChestSharedServerTest, ThreeMembersFoundJoinChatHelpAndTakePartInTheChe
   const Json lives = Json::parse(record->Value)["donatedLives"];
   ASSERT_EQ(lives.size(), 1u) << record->Value;
   EXPECT_EQ(lives[0]["donatedCount"], 1);
-  // The two wins' keys reached the team's chest of the event on the server, one for each winner.
+  // The wins' keys reached the team's chest of the event on the server, one for each of B's and C's wins
+  // and two for A's.
   const auto chest = stored.ReadObjectAsServer("team_chest", teamId + "_1", "");
   ASSERT_TRUE(chest.has_value()) << "the team's chest";
   const Json keys = Json::parse(chest->Value);
-  EXPECT_EQ(keys["totalMedals"], 2) << chest->Value;
+  EXPECT_EQ(keys["totalMedals"], 4) << chest->Value;
   EXPECT_EQ(keys["users"][userB]["medals"], 1) << chest->Value;
   EXPECT_EQ(keys["users"][userC]["medals"], 1) << chest->Value;
+  EXPECT_EQ(keys["users"][userA]["medals"], 2) << chest->Value;
 }
 
 // Both team boards are written by the server's "set score" alone: a signed-in client writing its own record
