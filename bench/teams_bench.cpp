@@ -3,7 +3,7 @@
 // (the player's group listing, then "get team" of that group, silently, up to the filtered record); starring
 // one chat message against a long bad-word list, which the chat does for every row it shows; and one change
 // of the team panel's page; the team panel opened by a member of a full team, to its member rows; and the
-// panel's rating page built from boards of 100 teams and 100 players.
+// panel's rating page built from boards of 100 teams and 100 players; and one refresh of the teams tournament.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -530,5 +530,80 @@ void TeamsChestFullFetch(benchmark::State& state) {
   benchmark::DoNotOptimize(members);
 }
 BENCHMARK(TeamsChestFullFetch)->Unit(benchmark::kMicrosecond);
+
+// One refresh of the teams tournament against the embedded backend in the process, for an entered member of
+// a team among 40 in the event with crowns cached: the membership check, the join, the submit of the crowns,
+// then the fetch of the standings (the top teams, those around the team, the team's players) stored.
+void TeamsTournamentRefreshChain(benchmark::State& state) {
+  testing::Harness harness;
+  backend::EmbeddedBackend::Options options;
+  options.databaseFile = harness.DataDir() / "backend.db";
+  backend::EmbeddedBackend embedded(options);
+  server::GameServerFunctions::Install(embedded, harness.DataDir());
+  const std::int64_t now = harness.Clock().UnixSeconds();
+  const std::string join = R"({"size":50,"number":1,"startTime":)" + std::to_string(now - 3600) +
+                           R"(,"endTime":)" + std::to_string(now + 30 * 86400) + "}";
+  backend::Session player;
+  for (int t = 0; t < 40; ++t) {
+    const std::string n = std::to_string(1000 + t);
+    const backend::Session leader = embedded.AuthenticateCustom("Guest-bench-lead-" + n, "lead" + n, true);
+    const backend::Session member = embedded.AuthenticateCustom("Guest-bench-memb-" + n, "memb" + n, true);
+    const backend::Group team = embedded.CreateGroupAsServer(
+        leader.UserId, backend::GroupCreate{"Oak" + n, "Leaves", "fa", "7", true, 20}, R"({"minLevelToJoin":1})");
+    embedded.SetGroupMemberAsServer(team.Id, member.UserId, backend::GroupMemberState::Member);
+    embedded.Rpc(leader.AuthToken, teams::TeamRPCIDs::JoinTeamsTournament, join);
+    embedded.Rpc(leader.AuthToken, teams::TeamRPCIDs::SubmitTeamTournamentScore,
+                 R"({"score":)" + std::to_string(t % 9 + 1) + R"(,"number":1})");
+    player = member;
+  }
+  // The game's own tournament, connection and saved data, over this backend. The game signs in by itself
+  // at its start: that ends first, then the player's session takes its place. The start-up refresh waits for
+  // a connection, and that wait counts game time: the frames that follow pass it.
+  // The game's own client outlives the game, whose socket to it goes with the game.
+  std::shared_ptr<backend::IClient> gameOwnClient;
+  app::GameRoot root{harness.Engine()};
+  root.Start();
+  di::DiContainer& container = root.Container();
+  auto& data = container.Resolve<server::ServerData>();
+  for (int frame = 0; frame < 600 && !data.IsConnected(); ++frame) harness.Frame();
+  gameOwnClient = data.Client;
+  data.Client = std::make_shared<backend::EmbeddedClient>(embedded);
+  data.Session = player;
+  auto& manager = container.Resolve<teams::TeamsTournamentManager>();
+  teams::TeamsTournamentLiveEventServerData schedule;
+  schedule.number = 1;
+  schedule.startTime = now - 3600;
+  schedule.deadline = now + 86400;
+  schedule.endTime = now + 90000;
+  schedule.duration = 24;
+  schedule.size = 50;
+  manager.SaveLiveEventData(schedule);
+  for (int frame = 0; frame < 6000 && manager.IsFetchOperationInProgress(); ++frame) harness.Frame();
+  if (manager.IsFetchOperationInProgress()) {
+    state.SkipWithError("the start-up refresh never ended");
+    return;
+  }
+  manager.liveEventClientData.isActive = true;
+  manager.liveEventClientData.lastEventNumber = 1;
+  storage::TeamData& stored = *container.Resolve<storage::PlayerPrefsManager>().TeamData;
+  stored.SetHasEnteredTeamsTournament(true);
+  auto& standings = container.Resolve<teams::TeamsTournamentData>();
+  std::size_t teamsSeen = 0;
+  for (auto _ : state) {
+    standings.IsJoinedToTournament = false;  // the join goes every time, as at each start of the game
+    stored.SetCachedCrowns(1);
+    bool done = false;
+    manager.InitializeData(false, [&] { done = true; },
+                           [&](teams::JoinTeamsTournamentErrorResponse) {
+                             done = true;
+                             state.SkipWithError("refresh failed");
+                           },
+                           false);
+    while (!done) harness.Frame(0.0f);
+    teamsSeen += standings.TopTeamsRecord.size();
+  }
+  state.counters["topTeams"] = benchmark::Counter(static_cast<double>(teamsSeen), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(TeamsTournamentRefreshChain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -85,7 +86,14 @@ GameSession::GameSession(const std::vector<std::string>& args, unsigned asUser,
     for (int fd : {toGame[0], toGame[1], fromGame[0], fromGame[1], errFile}) close(fd);
     if (asUser != 0 && geteuid() == 0 && (setgid(asUser) != 0 || setuid(asUser) != 0)) _exit(126);
     SetEnvironment(environment);
-    std::vector<std::string> all{TILVANE_GAME_BINARY};
+    std::vector<std::string> all;
+    // TILVANE_E2E_WRAP runs the game under another program ("/usr/bin/valgrind --tool=none -q"), to see a
+    // test through the game as slow as a sanitised build.
+    if (const char* wrap = std::getenv("TILVANE_E2E_WRAP")) {
+      std::istringstream words(wrap);
+      for (std::string word; words >> word;) all.push_back(word);
+    }
+    all.push_back(TILVANE_GAME_BINARY);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

@@ -44,9 +44,9 @@ class TeamGame {
     }
   }
   // Runs the game a few frames at a time (real time passes for the network) until `ready` holds of its state:
-  // that state, or null.
-  Json When(const std::function<bool(const Json&)>& ready) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  // that state, or null once `wait` has passed.
+  Json When(const std::function<bool(const Json&)>& ready, std::chrono::seconds wait = std::chrono::seconds(30)) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
       Json state = State();
       if (state.is_null()) return nullptr;

@@ -31,6 +31,7 @@ void BuildActivationPopup(engine::GameObject& root) {
   Place(timer, {400, 60}, {0, -220});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 32, {400, 60}, {0, 0});
+  teamwidgets::DaysOrClock(countdown);
   popup.timer = &countdown;
   popup.mainButton = &teamwidgets::CaptionButton(panel, "MainButton", "button_green", "Let's go", {360, 110}, {0, -360}, 40);
   ui::LocalizedLabel::Attach(*popup.mainButton->gameObject().GetComponentInChildren<gui::Text>(true), "teamChest.letsGo");

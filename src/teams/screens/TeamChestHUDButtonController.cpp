@@ -21,6 +21,7 @@
 #include "teams/screens/ITeamChestPopups.h"
 #include "teams/state/TeamGeneralData.h"
 #include "ui/kit/LocalizedLabel.h"
+#include "teams/screens/TeamWidgets.h"
 #include "ui/kit/TimerController.h"
 
 namespace tilvane::teams {
@@ -59,6 +60,7 @@ void BuildHudButton(GameObject& root, TeamChestHUDButtonController& hud) {
   Place(timer, {170, 40}, {0, 80});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 24, {170, 40}, {0, 0}, Color::White());
+  teamwidgets::DaysOrClock(countdown);
   hud.timerController = &countdown;
   GameObject& keys = Child(buttonObject, "ReceivedKeys");
   Place(keys, {140, 60}, {90, 20});

@@ -70,6 +70,7 @@ void BuildMainPopup(GameObject& root) {
   Place(timer, {400, 56}, {0, 480});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 30, {400, 56}, {0, 0});
+  teamwidgets::DaysOrClock(countdown);
   popup.timerController = &countdown;
   GameObject& results = Child(panel, "Results");
   Place(results, {500, 56}, {0, 480});

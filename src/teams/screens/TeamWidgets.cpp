@@ -16,6 +16,7 @@
 #include "platform/gui/WidgetBuilder.h"
 #include "teams/screens/TeamBadgePopUpController.h"
 #include "ui/kit/PopupUIController.h"
+#include "ui/kit/TimerController.h"
 
 namespace tilvane::teams::teamwidgets {
 
@@ -111,6 +112,12 @@ GameObject& ScrollList(GameObject& parent, const char* name, Vector2 size, Vecto
   scrollRect.content = &contentRect;
   if (scroll != nullptr) *scroll = &scrollRect;
   return content;
+}
+
+void DaysOrClock(ui::TimerController& countdown) {
+  countdown.remainedDaysText = countdown.remainedTimeText;
+  countdown.remainedDaysLabel.tableEntryReference.key = "timer.days";
+  countdown.remainedDaysLabel.defaultValue = "{0} days";
 }
 
 }  // namespace tilvane::teams::teamwidgets

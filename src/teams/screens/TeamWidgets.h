@@ -14,12 +14,19 @@ class InputField;
 class ScrollRect;
 class Text;
 }  // namespace tilvane::gui
+namespace tilvane::ui {
+class TimerController;
+}
 
 namespace tilvane::teams {
 
 class TeamBadgePopUpController;
 
 namespace teamwidgets {
+
+// Makes the countdown's one label carry both texts: the clock under a day, the started days ("7 days") from
+// one day on.
+void DaysOrClock(ui::TimerController& countdown);
 
 // Popups of the team screens sit with the other popups: above the map, below the loading overlay.
 inline constexpr int PopupSortingOrder = 500;

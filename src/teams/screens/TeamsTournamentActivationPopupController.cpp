@@ -29,6 +29,7 @@ void BuildActivationPopup(engine::GameObject& root) {
   Place(timer, {400, 60}, {0, -120});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 32, {400, 60}, {0, 0});
+  teamwidgets::DaysOrClock(countdown);
   popup.timer = &countdown;
   popup.button = &teamwidgets::CaptionButton(panel, "Button", "button_green", "Let's go", {360, 110}, {0, -320}, 40);
 }

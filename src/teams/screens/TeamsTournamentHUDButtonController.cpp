@@ -15,6 +15,7 @@
 #include "teams/TeamsTournamentManager.h"
 #include "teams/screens/ITeamsTournamentPopups.h"
 #include "teams/state/TeamGeneralData.h"
+#include "teams/screens/TeamWidgets.h"
 #include "ui/kit/TimerController.h"
 #include "ui/kit/UIMessageManager.h"
 
@@ -51,6 +52,7 @@ void BuildHudButton(GameObject& root, TeamsTournamentHUDButtonController& hud) {
   Place(timer, {170, 40}, {0, 80});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 24, {170, 40}, {0, 0}, Color::White());
+  teamwidgets::DaysOrClock(countdown);
   hud.timerController = &countdown;
   hud.rankText = &Label(buttonObject, "Rank", 44, {120, 60}, {0, 10}, Color::White());
 }

@@ -69,6 +69,7 @@ void BuildMainPopup(GameObject& root) {
   Place(timer, {400, 60}, {0, 500});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 32, {400, 60}, {0, 0});
+  teamwidgets::DaysOrClock(countdown);
   popup.timerController = &countdown;
   GameObject& finished = Child(panel, "EventFinished");
   Place(finished, {400, 60}, {0, 500});

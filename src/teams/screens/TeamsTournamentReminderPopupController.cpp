@@ -26,6 +26,7 @@ void BuildReminderPopup(engine::GameObject& root) {
   Place(timer, {400, 60}, {0, -100});
   auto& countdown = timer.AddComponent<ui::TimerController>();
   countdown.remainedTimeText = &Label(timer, "RemainedTime", 32, {400, 60}, {0, 0});
+  teamwidgets::DaysOrClock(countdown);
   popup.timer = &countdown;
   popup.button = &teamwidgets::CaptionButton(panel, "Button", "button_green", "Standings", {360, 110}, {0, -280}, 40);
 }

@@ -15,6 +15,7 @@
 #include "teams/screens/TeamChestMainPopupController.h"
 #include "teams/screens/TeamChestPlayerRecordController.h"
 #include "ui/kit/StickyScrollView.h"
+#include "ui/kit/TimerController.h"
 
 namespace tilvane::teams {
 namespace {
@@ -91,6 +92,23 @@ TEST_F(TeamChestScreensTest, TheReceivedKeysPlayAtMostOnceEverySixSecondsAndNeve
   hud.ShowReceivedKeys([&] { ++done; });
   harness.RunFor(3.0);
   EXPECT_EQ(Stored().CachedKeysHud(), 0) << "played again once the 6 s were over";
+}
+
+// A week-long chest counts its started days on the button and in the popup, and shows a clock in its last day.
+TEST_F(TeamChestScreensTest, TheCountdownsShowTheStartedDaysAndAClockInTheLastDay) {
+  auto& hud = Scene<TeamChestHUDButtonController>();
+  Team(20, 3);
+  auto& popup = OpenPopup();
+  const auto shown = [](const ui::TimerController* timer) {
+    const gui::Text* text = timer ? timer->remainedTimeText : nullptr;
+    return text && text->gameObject().ActiveInHierarchy() ? text->GetText() : std::string("(hidden)");
+  };
+  chest->RemainingTime.SetValue(std::chrono::hours(6 * 24 + 21));
+  EXPECT_EQ(shown(hud.timerController), "7 days");
+  EXPECT_EQ(shown(popup.timerController), "7 days");
+  chest->RemainingTime.SetValue(std::chrono::seconds(3 * 3600 + 5 * 60 + 9));
+  EXPECT_EQ(shown(hud.timerController), "03:05:09");
+  EXPECT_EQ(shown(popup.timerController), "03:05:09");
 }
 
 TEST_F(TeamChestScreensTest, TheMainPopupClearsTheButtonsKeysAndRanksTheContributorsWithTheOwnRowPinned) {
