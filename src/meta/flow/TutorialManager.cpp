@@ -15,6 +15,7 @@
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
 #include "meta/flow/LeagueTutorials.h"
+#include "meta/flow/PrizeInBoxTutorial.h"
 #include "meta/flow/PassTutorials.h"
 #include "meta/flow/Level1Tutorial.h"
 #include "meta/flow/Level2Tutorial.h"
@@ -265,6 +266,20 @@ void TutorialManager::EndTeamsTournamentTutorial() {
 }
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
+bool TutorialManager::HasJesterTutorial() { return prizeInBoxTutorial->HasJesterCondition(); }
+void TutorialManager::StartJesterTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = prizeInBoxTutorial;
+  _runningName = "PrizeInBoxTutorial";
+  prizeInBoxTutorial->StartJesterTutorial();
+}
+bool TutorialManager::HasNewStageTutorial() { return prizeInBoxTutorial->HasNewStageCondition(); }
+void TutorialManager::StartNewStageTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = prizeInBoxTutorial;
+  _runningName = "PrizeInBoxTutorial";
+  prizeInBoxTutorial->StartNewStageTutorial();
+}
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }
 void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch) {
   metaSceneData->SetIsInTutorial(true);

@@ -162,6 +162,10 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void EndTeamsTournamentTutorial();
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
+  [[nodiscard]] bool HasJesterTutorial();
+  void StartJesterTutorial();
+  [[nodiscard]] bool HasNewStageTutorial();
+  void StartNewStageTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();
   void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();

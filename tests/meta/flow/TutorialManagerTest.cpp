@@ -70,6 +70,9 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "storage/TasksData.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
+#include "live_events/screens/PrizeInBoxViews.h"
+#include "storage/MonetizationEventsData.h"
 #include "side_games/fashion/WardrobePopupController.h"
 #include "app/config/NewSquidGameConfig.h"
 #include "app/config/SquidGameConfig.h"
@@ -180,7 +183,6 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
   };
   const std::vector<Case> cases = {
       {"referral", &TutorialManager::StartReferralTutorial, true},
-      {"prize in box", &TutorialManager::StartPrizeInBoxTutorial, true},
       {"wardrobe", &TutorialManager::StartWardrobeTutorial, true},
   };
   for (const Case& c : cases) {
@@ -1630,6 +1632,80 @@ TEST_F(TutorialManagerTest, TheWardrobeTutorialLiftsThePanelsUntilAnOutfitIsTrie
     popup->ClosePopup();
     harness.RunFor(1.0);
   }
+}
+
+// The prize in box's first round brings the map's hint: after its delay the four boxes stand lifted under
+// arrows, any box goes on (and opens as usual), the grand prize is pointed at, and a tap saves the flag with
+// the collected row drawn on top again. The new stage's hint is saved as it starts; the jester's ends on the
+// continue button. A game popup without its boxes leaves the first round's hint unsaved and the map free.
+TEST_F(TutorialManagerTest, ThePrizeInBoxHintsPointAtTheBoxesTheContinueButtonAndTheFifthLevel) {
+  VisitWith({60, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  storage::MonetizationEventsData& data = *Prefs().MonetizationEventsData;
+  const auto& config = Configs().prizeInBoxTutorialConfig;
+  data.SetIsPrizeInBoxTutorialShown(false);
+  data.SetHasJesterTutorialShown(false);
+  data.SetIsPrizeInBoxNewStageTutorialShown(false);
+  Manager().StartPrizeInBoxTutorial();  // no game popup: nothing to point at
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Manager().HasPrizeInBoxTutorial());
+
+  data.SetHasFreePrizeInBox(true);
+  Scene<PopupManager>().ShowPopup<PrizeInBoxPopupHandler>(false);
+  live_events::PrizeInBoxPopupController* popup = nullptr;
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return (popup = harness.Engine().FindObjectOfType<live_events::PrizeInBoxPopupController>()) != nullptr; }, 120));
+  harness.RunFor(0.5);
+  engine::Transform& panel = popup->popupPanel != nullptr ? popup->popupPanel->transform() : *popup->boxes.front()->transform().Parent();
+  popup->OnPlayClicked();
+  ASSERT_EQ(Manager().RunningTutorialName(), "PrizeInBoxTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_EQ(popup->boxes.front()->transform().Parent(), &panel) << "nothing before the delay";
+  harness.RunFor(config.initialDelay + 0.2);
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(popup->boxes[static_cast<std::size_t>(i)]->transform().Parent(), &overlay.blockOverlay->transform());
+  for (auto* arrow : {overlay.arrow1, overlay.arrow2, overlay.arrow3, overlay.arrow4}) EXPECT_TRUE(arrow->gameObject().ActiveSelf());
+  popup->boxes[2]->_boxButton->onClick.Invoke();
+  for (auto* box : popup->boxes) EXPECT_EQ(box->transform().Parent(), &panel);
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf()) << "on the grand prize";
+  EXPECT_FALSE(overlay.arrow2->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+  EXPECT_FALSE(data.IsPrizeInBoxTutorialShown());
+  ASSERT_TRUE(overlay.IsScreenTapArmed());
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(data.IsPrizeInBoxTutorialShown());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  engine::GameObject* collected = engine::Engine::Current().Find("CollectedPrizes");
+  ASSERT_NE(collected, nullptr);
+  EXPECT_EQ(collected->transform().Parent()->GetChild(collected->transform().Parent()->ChildCount() - 1), &collected->transform());
+
+  Manager().StartNewStageTutorial();
+  EXPECT_TRUE(data.IsPrizeInBoxNewStageTutorialShown()) << "saved as it starts";
+  ASSERT_EQ(Overlays().size(), 1u);
+  EXPECT_EQ(Overlays().front()->TextKey(), config.newStageText.tableEntryReference.key);
+  Overlays().front()->screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+
+  popup->continueButton->gameObject().SetActive(true);
+  Manager().StartJesterTutorial();
+  ASSERT_EQ(Overlays().size(), 1u);
+  EXPECT_EQ(Overlays().front()->TextKey(), config.jesterText.tableEntryReference.key);
+  EXPECT_EQ(popup->continueButton->transform().Parent(), &Overlays().front()->blockOverlay->transform());
+  EXPECT_FALSE(Overlays().front()->IsScreenTapArmed()) << "only the continue button goes on";
+  popup->continueButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_EQ(popup->continueButton->transform().Parent(), &panel);
+  popup->ClosePopup();
+  harness.RunFor(1.0);
 }
 
 }  // namespace
