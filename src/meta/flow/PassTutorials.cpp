@@ -21,6 +21,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
+#include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta::flow::tutorials {
 
@@ -59,8 +60,11 @@ void PassTutorial::StartTutorial(std::function<void()> onComplete) {
 
 bool PassTutorial::TakeParts(live_events::BaseSeasonPassPopupController& popup, std::function<void()> onComplete) {
   _script.Stop();
+  Unlisten();
   _onComplete = std::move(onComplete);
   popupController = engine::Ref<live_events::BaseSeasonPassPopupController>(popup);
+  if (ui::PopupUIController* frame = popup.GetPopupUIController())
+    _closed = frame->Closed.Add(WhileAlive([this] { OnPopupClosed(); }));
   currentCard.Reset();
   if (!Canvas()) CreateCanvas();
   if (popup.itemsController == nullptr) {
@@ -145,8 +149,27 @@ void PassTutorial::HideAll() {
   }
 }
 
+void PassTutorial::Unlisten() {
+  live_events::BaseSeasonPassPopupController* popup = popupController.Get();
+  if (popup != nullptr && _closed != 0)
+    if (ui::PopupUIController* frame = popup->GetPopupUIController()) frame->Closed.Remove(_closed);
+  _closed = 0;
+}
+
+void PassTutorial::OnPopupClosed() {
+  _closed = 0;
+  if (Canvas() == nullptr) return;
+  core::Log::Warning("[PassTutorial]: ends unfinished, its popup closed");
+  _script.Stop();
+  HideAll();
+  currentCard.Reset();
+  popupController.Reset();
+  EndEarly();
+}
+
 void PassTutorial::Finish(void (storage::SeasonPassBaseData::*setDone)(bool), storage::SeasonPassBaseData& data) {
   _script.Stop();
+  Unlisten();
   HideAll();
   (data.*setDone)(true);
   RunOnComplete();
@@ -220,6 +243,7 @@ void SeasonPassTutorialPartOne::PreviewSeason() {
   IsSeasonPassTutorialPartOneStarted = true;
   // The overlay goes with the popup: the preview plays on the bare map, and the reopened popup makes a new one.
   DestroyCanvas();
+  Unlisten();
   if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->ClosePopup();
   popupController.Reset();
   live_events::IPassPopupHost* host = _host;
@@ -298,6 +322,7 @@ void SeasonPassTutorialPartTwo::StartTutorial(live_events::BaseSeasonPassPopupCo
 }
 
 void SeasonPassTutorialPartTwo::FinishTutorial() {
+  Unlisten();  // the purchase popup may take the pass popup's place
   if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->OnGoldenTicketClick();
   Finish(&storage::SeasonPassBaseData::SetIsSeasonPassTutorialPartTwoDone, *_playerPrefsManager->SeasonPassData);
 }
@@ -357,6 +382,7 @@ void RewardPassTutorialPartTwo::StartTutorial(live_events::BaseSeasonPassPopupCo
 }
 
 void RewardPassTutorialPartTwo::FinishTutorial() {
+  Unlisten();  // the purchase popup may take the pass popup's place
   if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->OnGoldenTicketClick();
   Finish(&storage::SeasonPassBaseData::SetIsSeasonPassTutorialPartTwoDone, *_playerPrefsManager->RewardPassData);
 }

@@ -6,6 +6,7 @@
 // opens the golden ticket's purchase popup. Each sets its done flag only at its end. Started without the
 // popup, a tutorial ends at once, not done. Main thread only.
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "meta/flow/MapTutorial.h"
@@ -49,6 +50,9 @@ class PassTutorial : public MapTutorial {
   void ShowProgressBar(float arrowAngle, engine::Vector2 arrowOffset);
   TutorialStepScript::Wait ProgressBarClicked(TutorialCanvasController& canvas);
   void HideAll();
+  // The popup closed under a running part (the player left it): the overlay goes and nothing is saved.
+  void OnPopupClosed();
+  void Unlisten();
   // Sets the flag, runs the caller's action, removes the overlay and clears the running flag.
   void Finish(void (storage::SeasonPassBaseData::*setDone)(bool), storage::SeasonPassBaseData& data);
 
@@ -56,6 +60,7 @@ class PassTutorial : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<live_events::BaseSeasonPassPopupController> popupController;
   engine::Ref<live_events::BaseSeasonPassStepCardController> currentCard;
+  std::uint64_t _closed = 0;
 };
 
 class SeasonPassTutorialPartOne final : public PassTutorial {
