@@ -29,6 +29,22 @@
 
 namespace tilvane::meta::flow::tutorials {
 
+namespace {
+
+// The wardrobe button's click (raised after its own action) goes on.
+TutorialStepScript::Wait WardrobeButtonClicked(const engine::Ref<WardrobeButtonController>& handle) {
+  return [&handle](std::function<void()> next) -> std::function<void()> {
+    WardrobeButtonController* button = handle.Get();
+    if (button == nullptr) return nullptr;
+    const auto id = button->Clicked.Add(std::move(next));
+    return [held = handle, id]() mutable {
+      if (WardrobeButtonController* button = held.Get()) button->Clicked.Remove(id);
+    };
+  };
+}
+
+}  // namespace
+
 void TeamsTournamentTutorial::Inject(di::Injector& in) {
   InjectCommon(in);
   in.Optional(_config);
@@ -181,14 +197,7 @@ void WardrobePreActivationTutorial::StartTutorial(std::function<void()> onComple
           canvas->ShowArrowOnTarget(*rect, {0, 0}, config.step1ArrowOffset, config.step1ArrowAngle, 1);
           button->SetForceDisableClickAction(true);
         },
-        [this](std::function<void()> next) -> std::function<void()> {
-          WardrobeButtonController* button = _button.Get();
-          if (button == nullptr) return nullptr;
-          const auto id = button->Clicked.Add(std::move(next));
-          return [handle = _button, id]() mutable {
-            if (WardrobeButtonController* button = handle.Get()) button->Clicked.Remove(id);
-          };
-        }},
+        WardrobeButtonClicked(_button)},
        {[this] {
           Canvas()->HideArrow(1);
           Canvas()->HideTextPanel();
@@ -248,14 +257,7 @@ void WardrobeTutorial::StartTutorial(std::function<void()> onComplete) {
           canvas->ShowArrowOnTarget(*rect, {0.5f, 1.0f}, {0, 0}, 0, 1);
           if (WardrobeButtonController* button = _button.Get()) button->SetForceNoActivation(true);
         },
-        [this](std::function<void()> next) -> std::function<void()> {
-          WardrobeButtonController* button = _button.Get();
-          if (button == nullptr) return nullptr;
-          const auto id = button->Clicked.Add(std::move(next));
-          return [handle = _button, id]() mutable {
-            if (WardrobeButtonController* button = handle.Get()) button->Clicked.Remove(id);
-          };
-        }},
+        WardrobeButtonClicked(_button)},
        {[this] {
           TutorialCanvasController* canvas = Canvas();
           canvas->HideTextPanel();

@@ -1,6 +1,7 @@
 #include "meta/flow/LeagueTutorials.h"
 
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "app/config/BuildConfigs.h"
@@ -81,6 +82,31 @@ void LeagueTutorial::Hole(engine::GameObject* part, bool round) {
   } else {
     canvas->HideTargetedBlurOverlay();
   }
+}
+
+engine::GameObject* LeagueTutorial::Part(engine::GameObject* live_events::MissionLeaguePopupController::*member) const {
+  live_events::MissionLeaguePopupController* popup = Popup();
+  return popup != nullptr ? popup->*member : nullptr;
+}
+
+std::vector<TutorialStepScript::Step> LeagueTutorial::LeaderboardSteps(TutorialCanvasController& canvas,
+                                                                       const app::TutorialStepConfig& step) {
+  return {{[this, &step] {
+             TutorialCanvasController* canvas = Canvas();
+             ShowOtherTab();
+             canvas->HideArrow(1);
+             canvas->HideTargetedBlurOverlay();
+             canvas->ShowBlurOverlay();
+             canvas->DeActiveBlockOverlay();
+             ShowText(step.text, step.textPosition);
+             FillSampleRows();
+           },
+           TutorialStepScript::Frames(*_coroutineHandler, FramesBeforeSampleRowsLaidOut)},
+          {[this] {
+             NameSampleRows();
+             Hole(Part(&live_events::MissionLeaguePopupController::leaderboardTab));
+           },
+           TutorialStepScript::Tap(canvas)}};
 }
 
 void LeagueTutorial::ShowOtherTab() {
@@ -173,13 +199,10 @@ void SquidGameTutorial::StartTutorial(live_events::MissionLeaguePopupController&
   TutorialCanvasController& canvas = TakePopup(popup, std::move(onOtherTabButtonClicked), std::move(onTutorialFinished));
   const app::SquidGameTutorialConfig& config = _config->squidGameTutorialConfig;
   const std::string title = _playerPrefsManager->SquidGameData->Title();
-  const auto part = [this](engine::GameObject* live_events::MissionLeaguePopupController::*member) {
-    live_events::MissionLeaguePopupController* popup = Popup();
-    return popup != nullptr ? popup->*member : nullptr;
-  };
+  const auto part = [this](engine::GameObject* live_events::MissionLeaguePopupController::*member) { return Part(member); };
   using LeaguePopup = live_events::MissionLeaguePopupController;
-  _script.Run(
-      {{[this, &config, title] { ShowText(config.step1.text, config.step1.textPosition, {title, title}); },
+  std::vector<TutorialStepScript::Step> steps{
+      {[this, &config, title] { ShowText(config.step1.text, config.step1.textPosition, {title, title}); },
         TutorialStepScript::Tap(canvas)},
        {[this, &config, part] {
           ShowText(config.step2.text, config.step2.textPosition);
@@ -204,23 +227,9 @@ void SquidGameTutorial::StartTutorial(live_events::MissionLeaguePopupController&
             canvas->ShowArrowOnTarget(*tab, {0.5f, 0.5f}, config.step4.arrowPosition, config.step4.arrowAngle, 1);
           ShowText(config.step4.text, config.step4.textPosition);
         },
-        TutorialStepScript::Tap(canvas)},
-       {[this, &config] {
-          TutorialCanvasController* canvas = Canvas();
-          ShowOtherTab();
-          canvas->HideArrow(1);
-          canvas->ShowBlurOverlay();
-          canvas->DeActiveBlockOverlay();
-          ShowText(config.step5.text, config.step5.textPosition);
-          FillSampleRows();
-        },
-        TutorialStepScript::Frames(*_coroutineHandler, FramesBeforeSampleRowsLaidOut)},
-       {[this, part] {
-          NameSampleRows();
-          Hole(part(&LeaguePopup::leaderboardTab));
-        },
-        TutorialStepScript::Tap(canvas)}},
-      [this] { Finish(true); });
+        TutorialStepScript::Tap(canvas)}};
+  for (auto& step : LeaderboardSteps(canvas, config.step5)) steps.push_back(std::move(step));
+  _script.Run(std::move(steps), [this] { Finish(true); });
 }
 
 void NewSquidGameTutorial::Inject(di::Injector& in) {
@@ -278,15 +287,12 @@ void NewSquidGameTutorial::StartTutorial(live_events::MissionLeaguePopupControll
   TutorialCanvasController& canvas = TakePopup(popup, std::move(onOtherTabButtonClicked), std::move(onTutorialFinished));
   const app::NewSquidGameTutorialConfig& config = _config->tutorialConfig;
   const std::string title = _playerPrefsManager->NewSquidGameData->Title();
-  const auto part = [this](engine::GameObject* live_events::MissionLeaguePopupController::*member) {
-    live_events::MissionLeaguePopupController* popup = Popup();
-    return popup != nullptr ? popup->*member : nullptr;
-  };
+  const auto part = [this](engine::GameObject* live_events::MissionLeaguePopupController::*member) { return Part(member); };
   using LeaguePopup = live_events::MissionLeaguePopupController;
   // The league slider and icons live on the missions tab here, so the switch to the leaderboard tab comes with
   // the sample leaderboard.
-  _script.Run(
-      {{[this, &config, title] { ShowText(config.step1.text, config.step1.textPosition, {title, title}); },
+  std::vector<TutorialStepScript::Step> steps{
+      {[this, &config, title] { ShowText(config.step1.text, config.step1.textPosition, {title, title}); },
         TutorialStepScript::Tap(canvas)},
        {[this, &config, part] {
           ShowText(config.step2.text, config.step2.textPosition);
@@ -303,28 +309,14 @@ void NewSquidGameTutorial::StartTutorial(live_events::MissionLeaguePopupControll
           ShowText(config.step4Half.text, config.step4Half.textPosition);
           Hole(part(&LeaguePopup::leagueIconsContainer));
         },
-        TutorialStepScript::Tap(canvas)},
-       {[this, &config] {
-          TutorialCanvasController* canvas = Canvas();
-          ShowOtherTab();
-          canvas->HideTargetedBlurOverlay();
-          canvas->ShowBlurOverlay();
-          canvas->DeActiveBlockOverlay();
-          ShowText(config.step5.text, config.step5.textPosition);
-          FillSampleRows();
-        },
-        TutorialStepScript::Frames(*_coroutineHandler, FramesBeforeSampleRowsLaidOut)},
-       {[this, part] {
-          NameSampleRows();
-          Hole(part(&LeaguePopup::leaderboardTab));
-        },
-        TutorialStepScript::Tap(canvas)},
-       {[this, &config, part] {
-          ShowText(config.step6.text, config.step6.textPosition);
-          Hole(part(&LeaguePopup::prizesContainer));
-        },
-        TutorialStepScript::Tap(canvas)}},
-      [this] { Finish(true); });
+        TutorialStepScript::Tap(canvas)}};
+  for (auto& step : LeaderboardSteps(canvas, config.step5)) steps.push_back(std::move(step));
+  steps.push_back({[this, &config, part] {
+                     ShowText(config.step6.text, config.step6.textPosition);
+                     Hole(part(&LeaguePopup::prizesContainer));
+                   },
+                   TutorialStepScript::Tap(canvas)});
+  _script.Run(std::move(steps), [this] { Finish(true); });
 }
 
 }  // namespace tilvane::meta::flow::tutorials

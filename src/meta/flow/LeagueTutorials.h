@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "live_events/screens/LeaderboardRecordController.h"
 #include "meta/flow/MapTutorial.h"
@@ -18,6 +19,7 @@ namespace tilvane::app {
 class CoroutineHandler;
 struct BuildConfigs;
 struct NewSquidGameConfig;
+struct TutorialStepConfig;
 struct SquidGameConfig;
 }  // namespace tilvane::app
 namespace tilvane::live_events {
@@ -43,6 +45,10 @@ class LeagueTutorial : public MapTutorial {
                                       std::function<void()> onOtherTabButtonClicked,
                                       std::function<void()> onTutorialFinished);
   [[nodiscard]] live_events::MissionLeaguePopupController* Popup() const { return _popup.Get(); }
+  // The popup's part; null without the popup or the part.
+  [[nodiscard]] engine::GameObject* Part(engine::GameObject* live_events::MissionLeaguePopupController::*member) const;
+  // The leaderboard tab with the sample rows under the step's text; once laid out, the tab is in the hole.
+  std::vector<TutorialStepScript::Step> LeaderboardSteps(TutorialCanvasController& canvas, const app::TutorialStepConfig& step);
   // A hole on the popup's part (default padding, clicks passing through); none when the part is missing.
   void Hole(engine::GameObject* part, bool round = false);
   // Switches the popup to its leaderboard tab.
