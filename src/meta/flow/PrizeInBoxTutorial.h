@@ -30,6 +30,9 @@ class PrizeInBoxTutorial final : public MapTutorial {
   static constexpr float ArrowScale = 0.85f;
   static constexpr int BoxCount = 4;
 
+  // The script's way forward reaches the box listeners: it stops before they go.
+  ~PrizeInBoxTutorial() override { _script.Stop(); }
+
   void Inject(di::Injector& in);
 
   [[nodiscard]] bool HasCondition() override;
