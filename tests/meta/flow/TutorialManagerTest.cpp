@@ -1477,8 +1477,12 @@ TEST_F(TutorialManagerTest, TheLeagueTutorialsWalkThroughTheirPopupAndTakeTheirS
             ASSERT_NE(record, nullptr);
             EXPECT_EQ(record->Rank(), row + 1);
             EXPECT_EQ(record->ShownName(), nicknames[row]);
-            const std::string& childName = rows.GetChild(row)->GetChild(0)->gameObject().Name();
-            EXPECT_EQ(childName.back(), static_cast<char>('0' + row)) << childName;
+            for (int child = 0; child < 2; ++child) {
+              const std::string& childName = rows.GetChild(row)->GetChild(child)->gameObject().Name();
+              EXPECT_EQ(childName.back(), static_cast<char>('0' + row)) << childName;
+            }
+            EXPECT_NE(rows.GetChild(row)->GetChild(2)->gameObject().Name().back(), static_cast<char>('0' + row))
+                << "only the first two children carry the index";
           }
           if (closeMidway) break;
         } else {
