@@ -24,6 +24,8 @@
 #include "meta/flow/LivesPopupController.h"
 #include "meta/flow/MetaSceneInstaller.h"
 #include "meta/flow/TutorialManager.h"
+#include "live_events/screens/MissionLeaguePopupController.h"
+#include "storage/SquidGameData.h"
 #include "meta/flow/tutorials/TutorialCanvasController.h"
 #include "meta/flow/tutorials/TutorialCanvasTemplates.h"
 #include "meta/map/tasklist/TaskListController.h"
@@ -292,6 +294,71 @@ void BM_FeatureTutorialStepOverItsHostPopupFrameDrawn(benchmark::State& state) {
   map.harness.Engine().SetRenderer(&map.harness.Renderer());
 }
 BENCHMARK(BM_FeatureTutorialStepOverItsHostPopupFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// The first mission league's popup open, its tutorial due. The popup's own start is past; the benchmarks start
+// the tutorial on it as the popup does.
+struct MapWithLeaguePopup : MapWithTasks {
+  MapWithLeaguePopup() {
+    storage::SquidGameData& league = Data();
+    league.LiveEventClientData().isActive = true;
+    league.SetTitle("Summer Cup");
+    league.SetIsTutorialDone(true);
+    popup = scene->Container().Resolve<live_events::SquidGamePopupController::Factory>().Create();
+    harness.RunFrames(2);
+    league.SetIsTutorialDone(false);
+  }
+  // The popup goes while the services it listens to are still there.
+  ~MapWithLeaguePopup() {
+    if (auto* open = harness.Engine().FindObjectOfType<live_events::SquidGamePopupController>()) open->ClosePopup();
+    harness.RunFrames(90);
+  }
+  storage::SquidGameData& Data() { return *root.Container().Resolve<storage::PlayerPrefsManager>().SquidGameData; }
+  meta::flow::tutorials::TutorialCanvasController* Overlay() {
+    return harness.Engine().FindObjectOfType<meta::flow::tutorials::TutorialCanvasController>();
+  }
+  void Start() { scene->Container().Resolve<meta::TutorialManager>().StartSquidGameTutorial(*popup, nullptr, nullptr); }
+  // Taps through to the sample leaderboard, laid out and in the hole.
+  void RunToTheLeaderboard() {
+    for (int tap = 0; tap < 4; ++tap) {
+      if (auto* overlay = Overlay()) overlay->screenButton->onClick.Invoke();
+      harness.RunFrames(1);
+    }
+    harness.RunFrames(4);
+  }
+  live_events::SquidGamePopupController* popup = nullptr;
+};
+
+// A league tutorial started over its popup: the overlay made and its first step (blur, the welcome naming the
+// league) shown.
+void BM_LeagueTutorialStartedToItsFirstStep(benchmark::State& state) {
+  MapWithLeaguePopup map;
+  for (auto _ : state) {
+    map.Start();
+    state.PauseTiming();
+    map.RunToTheLeaderboard();
+    if (auto* overlay = map.Overlay()) overlay->screenButton->onClick.Invoke();
+    map.Data().SetIsTutorialDone(false);
+    map.harness.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LeagueTutorialStartedToItsFirstStep)->Unit(benchmark::kMillisecond);
+
+// One frame drawn offscreen at 720 x 1280 with the league tutorial's sample leaderboard in the hole over its popup.
+void BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn(benchmark::State& state) {
+  MapWithLeaguePopup map;
+  auto renderer = render::SdlRenderer::CreateOffscreen(720, 1280);
+  if (!renderer) {
+    state.SkipWithError("no offscreen surface");
+    return;
+  }
+  map.harness.Engine().SetRenderer(renderer.get());
+  map.Start();
+  map.RunToTheLeaderboard();
+  for (auto _ : state) map.harness.Frame();
+  map.harness.Engine().SetRenderer(&map.harness.Renderer());
+}
+BENCHMARK(BM_LeagueTutorialLeaderboardStepOverItsPopupFrameDrawn)->Unit(benchmark::kMillisecond);
 
 // One layout of a dynamic grid of fifty children in a 600 x 300 box.
 void BM_DynamicGridLayoutOfFiftyChildren(benchmark::State& state) {

@@ -141,6 +141,8 @@ std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) 
   const int generation = command.value("generation", 2);
   const std::string phase = command.value("phase", std::string("active"));
   const int rows = std::clamp(command.value("rows", 8), 0, 50);
+  // The league's tutorials count as done unless the script asks to see them.
+  const bool tutorial = command.value("tutorial", false);
   if (!IsStagedPhase(phase))
     return "\"phase\" is idle, preActive, active or postActive";
   auto* prefs = c.TryResolve<storage::PlayerPrefsManager>();
@@ -155,7 +157,7 @@ std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) 
     auto& data = *prefs->SquidGameData;
     data.SetTitle("Mission league");
     data.SetIsActivationPopupShown(true);
-    data.SetIsTutorialDone(true);
+    data.SetIsTutorialDone(!tutorial);
     data.SetWeekNumber(1);
     data.SetTotalWeeks(4);
     data.LiveEventClientData().isActive = phase == "active";
@@ -176,7 +178,8 @@ std::optional<std::string> StageLeague(di::DiContainer& c, const Json& command) 
   auto& data = *prefs->NewSquidGameData;
   data.SetTitle("Mission league");
   data.SetIsActivationPopupShown(true);
-  data.SetIsTutorialDone(true);
+  data.SetIsTutorialDone(!tutorial);
+  data.SetIsIconTutorialDone(!tutorial);
   data.LiveEventClientData().isActive = phase == "active";
   if (!config->missionSets.empty()) {
     data.SetDailyMissionSetsIndices({0});

@@ -193,6 +193,11 @@ void AddPrizeInBoxCommands(ScriptDriver& driver, std::function<di::DiContainer*(
     if (manager == nullptr || prefs == nullptr || prefs->MonetizationEventsData == nullptr) return "the prize in box is not bound";
     StagePhase(*manager, phase);
     prefs->MonetizationEventsData->SetHasFreePrizeInBox(command.value("free", true));
+    // The game's one-time hints count as shown unless the script asks to see them.
+    const bool shown = !command.value("tutorial", false);
+    prefs->MonetizationEventsData->SetIsPrizeInBoxTutorialShown(shown);
+    prefs->MonetizationEventsData->SetHasJesterTutorialShown(shown);
+    prefs->MonetizationEventsData->SetIsPrizeInBoxNewStageTutorialShown(shown);
     return std::nullopt;
   });
   // {"cmd":"lavaQuest","level":2,"fallen":4}: a lava quest match, its popup opened.

@@ -26,7 +26,7 @@ TEST(SmallEventsScriptTest, APrizeInBoxRoundFromItsButtonOpensABoxAndLeavesWithI
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"PrizeInBoxPopup(Clone)/Panel/PlayButton\"}\n"
                         "{\"cmd\":\"frames\",\"n\":90}\n"
-                        "{\"cmd\":\"click\",\"path\":\"PrizeInBoxPopup(Clone)/Panel/Box2/Button\"}\n"
+                        "{\"cmd\":\"click\",\"path\":\"PrizeInBoxPopup(Clone)/Panel/SkeletonGraphic (Prize Box)-2/Button\"}\n"
                         "{\"cmd\":\"frames\",\"n\":200}\n"
                         "{\"cmd\":\"state\"}\n"
                         "{\"cmd\":\"click\",\"path\":\"PrizeInBoxPopup(Clone)/Panel/ClaimButton\"}\n"

@@ -26,6 +26,8 @@ enum class MissionLeagueMapPopup {
   NewSquidGamePreActivation,
 };
 
+class MissionLeaguePopupController;
+
 class IMissionLeagueMapFlow {
  public:
   virtual ~IMissionLeagueMapFlow() = default;
@@ -33,9 +35,10 @@ class IMissionLeagueMapFlow {
   virtual void ShowPopup(MissionLeagueMapPopup popup) = 0;
   // The feature behind a popup runs by its client record (the pre-activation popups always answer true).
   virtual bool IsFeatureActive(MissionLeagueMapPopup popup) const = 0;
-  // The league's main-popup tutorial: due, and started with the popup's two actions.
+  // The league's main-popup tutorial: due, and started with the popup (whose parts it points at) and its two
+  // actions: the switch to the leaderboard tab and the end.
   virtual bool HasTutorial(MissionLeagueGeneration generation) = 0;
-  virtual void StartTutorial(MissionLeagueGeneration generation, std::function<void()> showLeaderboardTab,
+  virtual void StartTutorial(MissionLeaguePopupController& popup, std::function<void()> showLeaderboardTab,
                              std::function<void()> onEnd) = 0;
   // The second league's map-icon tutorial after its start popup.
   virtual bool HasIconTutorial() = 0;

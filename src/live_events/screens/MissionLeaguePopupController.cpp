@@ -63,7 +63,7 @@ void MissionLeaguePopupController::Start() {
   const MissionLeagueGeneration generation = _data->Generation();
   if (_flow && _flow->HasTutorial(generation)) {
     _flow->StartTutorial(
-        generation, [this] { OnTabButtonClicked(false, true); },
+        *this, [this] { OnTabButtonClicked(false, true); },
         [this, flow = _flow, generation] {
           _closeCompleteAction = [flow, generation] { flow->OpenEvent(generation); };
           ClosePopup();

@@ -72,6 +72,16 @@ class MissionLeaguePopupController : public ui::PopupController, public di::IInj
   engine::GameObject* leaderboardTabNotSelected = nullptr;
   engine::GameObject* leaderboardTabBadge = nullptr;
   gui::CanvasGroup* canvasGroup = nullptr;
+  // The parts the league's tutorial points at. The first league: its mission cards and its step marks (the
+  // day's status); the second: its daily bar, league slider, league icons and prizes. Both: the leaderboard
+  // tab's top-players list, which the tutorial fills with sample rows of its own.
+  engine::GameObject* cardsContainer = nullptr;
+  engine::GameObject* statusContainer = nullptr;
+  engine::GameObject* dailyProgressBar = nullptr;
+  engine::GameObject* leagueSlider = nullptr;
+  engine::GameObject* leagueIconsContainer = nullptr;
+  engine::GameObject* prizesContainer = nullptr;
+  engine::GameObject* topPlayersRecordsContainer = nullptr;
 
   void OnTabButtonClicked(bool isGameTab, bool isForTutorial = false);
   void OnInfoButtonClicked();

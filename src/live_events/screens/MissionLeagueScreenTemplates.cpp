@@ -198,10 +198,12 @@ void BuildGameTab(GameObject& game, SquidGamePopupController& popup) {
   marks.AddComponent<gui::HorizontalLayoutGroup>().spacing = 12.0f;
   tab.checkmarksContainer = &marks;
   tab.checkmarkTemplate = StepMarkPath;
+  popup.statusContainer = &marks;
   GameObject& cards = Child(game, "Cards");
   Place(cards, {760, 640}, {0, -80});
   cards.AddComponent<gui::VerticalLayoutGroup>().spacing = 14.0f;
   tab.cardsContainer = &cards;
+  popup.cardsContainer = &cards;
 }
 
 template <class TTab>
@@ -296,6 +298,8 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
                      {app::SquidLeagueType::Silver, "Silver", 0},
                      {app::SquidLeagueType::Golden, "Golden", 220}};
   for (const auto& entry : leagueIcons) BuildLeagueIcon(leagues, entry.type, entry.name, entry.x);
+  popup.leagueSlider = &league;
+  popup.leagueIconsContainer = &leagues;
   // The score and the daily bar.
   GameObject& score = Child(game, "Score");
   Place(score, {220, 70}, {-240, 205});
@@ -307,6 +311,7 @@ void BuildMissionsTab(GameObject& game, NewSquidGamePopupController& popup) {
   tab.scoreText = &Label(score, "Text", 36, {130, 60}, {30, 0}, Color::White());
   GameObject& daily = Child(game, "DailyBar");
   Place(daily, {420, 70}, {120, 205});
+  popup.dailyProgressBar = &daily;
   tab.dailySlider = &Bar(daily, "Bar", {360, 34}, {-20, 0});
   tab.dailyMiddleText = &Label(daily, "Count", 26, {200, 34}, {-20, 0}, Color::White());
   GameObject& dailyGem = Child(daily, "Gem");
@@ -441,11 +446,16 @@ void BuildMainPopup(GameObject& root) {
   GameObject& board = Child(panel, "LeaderboardTab");
   Place(board, {800, 900}, {0, -60});
   popup.leaderboardTab = &board;
+  MissionLeagueLeaderboardTabController* tab = nullptr;
   if constexpr (std::is_same_v<TPopup, SquidGamePopupController>) {
-    BuildLeaderboardTab(board.AddComponent<SquidGamePopupLeaderboardTabController>(), board);
+    tab = &board.AddComponent<SquidGamePopupLeaderboardTabController>();
   } else {
-    BuildLeaderboardTab(board.AddComponent<NewSquidGamePopupLeaderboardTabController>(), board);
+    tab = &board.AddComponent<NewSquidGamePopupLeaderboardTabController>();
   }
+  BuildLeaderboardTab(*tab, board);
+  // The top players' list, which the tutorial fills with its sample rows; their podium holds the prizes.
+  popup.topPlayersRecordsContainer = tab->topPlayerRecordsContainer;
+  popup.prizesContainer = popup.topPlayersRecordsContainer;
   popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {90, 90}, {-370, 590});
   popup.claimRewardButton = &PressButton(panel, "ClaimButton", "button_green", {380, 110}, {0, -560});
   Label(popup.claimRewardButton->gameObject(), "Label", 40, {340, 90}, {}, Color::White()).SetText("Claim");

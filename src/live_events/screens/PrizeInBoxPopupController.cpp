@@ -1,5 +1,7 @@
 #include "live_events/screens/PrizeInBoxPopupController.h"
 
+#include "live_events/screens/IPrizeInBoxMapFlow.h"
+
 #include <algorithm>
 #include <string>
 
@@ -74,6 +76,7 @@ constexpr float RewardScale = 0.8f;
 
 void PrizeInBoxPopupController::Inject(di::Injector& in) {
   in.Optional(_manager)
+      .Optional(_flow)
       .Optional(_config)
       .Optional(_playerPrefsManager)
       .Optional(_resourceManager)
@@ -215,7 +218,6 @@ void PrizeInBoxPopupController::OnPlayClicked() {
   Show(yourRewardsText, true);
   _isStarted = true;
   storage::MonetizationEventsData* data = _playerPrefsManager ? _playerPrefsManager->MonetizationEventsData : nullptr;
-  if (data && !data->IsPrizeInBoxTutorialShown()) data->SetIsPrizeInBoxTutorialShown(true);
   for (PrizeInBoxRewardBoxController* box : boxes) box->disabled = false;
   JumpBoxes();
   if (data) {
@@ -230,6 +232,12 @@ void PrizeInBoxPopupController::OnPlayClicked() {
   Show(timerObjects, false);
   Show(playButton, false);
   Show(claimButton, true);
+  // The first round ever comes with the map's hint over the boxes, which marks itself shown at its end.
+  if (_flow && _flow->HasHint(PrizeInBoxHint::FirstRound)) {
+    _flow->StartHint(PrizeInBoxHint::FirstRound);
+  } else if (data && !data->IsPrizeInBoxTutorialShown()) {
+    data->SetIsPrizeInBoxTutorialShown(true);
+  }
 }
 
 void PrizeInBoxPopupController::ShowReward(PrizeInBoxRewardBoxController& box, std::vector<app::ShopItem>& pool) {
@@ -305,6 +313,7 @@ void PrizeInBoxPopupController::StartJester(PrizeInBoxRewardBoxController& box) 
     // The first jester ever is the tutorial's, and free.
     data->SetHasJesterTutorialShown(true);
     _isJesterTutorial = true;
+    if (_flow) _flow->StartHint(PrizeInBoxHint::Jester);
   }
   const int price = JesterPrice();
   _isJester = true;
@@ -424,7 +433,14 @@ void PrizeInBoxPopupController::OnBoxesClosed() {
       if (box->skeleton) box->skeleton->SetSkin("Level " + std::to_string(_currentStage + 1));
   if (_isNewStage) {
     storage::MonetizationEventsData* data = _playerPrefsManager ? _playerPrefsManager->MonetizationEventsData : nullptr;
-    if (data && !data->IsPrizeInBoxNewStageTutorialShown()) data->SetIsPrizeInBoxNewStageTutorialShown(true);
+    if (data && !data->IsPrizeInBoxNewStageTutorialShown()) {
+      // The map's hint marks itself shown as it starts.
+      if (_flow) {
+        _flow->StartHint(PrizeInBoxHint::NewStage);
+      } else {
+        data->SetIsPrizeInBoxNewStageTutorialShown(true);
+      }
+    }
     if (nextStageText) {
       engine::Transform& text = nextStageText->transform();
       nextStageText->SetActive(true);

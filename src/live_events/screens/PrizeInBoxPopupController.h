@@ -54,6 +54,7 @@ class UIEventManager;
 
 namespace tilvane::live_events {
 
+class IPrizeInBoxMapFlow;
 class PrizeInBoxLeavePopupController;
 class PrizeInBoxManager;
 class PrizeInBoxRewardBoxController;
@@ -166,6 +167,7 @@ class PrizeInBoxPopupController final : public ui::PopupController, public di::I
   std::string Text(const app::LocalizationEntry& entry) const;
 
   PrizeInBoxManager* _manager = nullptr;
+  IPrizeInBoxMapFlow* _flow = nullptr;
   const app::PrizeInBoxConfig* _config = nullptr;
   storage::PlayerPrefsManager* _playerPrefsManager = nullptr;
   economy::ResourceManager* _resourceManager = nullptr;

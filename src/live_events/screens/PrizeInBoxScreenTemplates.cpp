@@ -94,7 +94,7 @@ void BuildPopup(GameObject& root) {
   popup.infoButton = &PressButton(panel, "InfoButton", "league_info", {90, 90}, {-390, 630});
 
   // The grand prize at the top of the ladder.
-  GameObject& prize = Child(panel, "GrandPrize");
+  GameObject& prize = Child(panel, "SkeletonGraphic (Grand Prize)");
   Place(prize, {220, 160}, {0, 480});
   Picture(prize, "LuckyWheel/GrandChest");
   popup.grandPrize = &Skeleton(prize, "prizeInBoxGrandPrize");
@@ -119,13 +119,13 @@ void BuildPopup(GameObject& root) {
   for (int level = 0; level < LadderLevels; ++level) {
     const float x = -360.0f + 80.0f * static_cast<float>(level % LadderColumns);
     const float y = 45.0f - 45.0f * static_cast<float>(level / LadderColumns);
-    gui::Text& number = Label(ladder, ("Number" + std::to_string(level + 1)).c_str(), 28, {70, 40}, {x, y}, Dim);
+    gui::Text& number = Label(ladder, ("Level (" + std::to_string(level + 1) + ")").c_str(), 28, {70, 40}, {x, y}, Dim);
     number.SetText(std::to_string(level + 1));
     popup.numbers.push_back(&number);
   }
 
   // The character, and the texts of the jester and of a new stage.
-  GameObject& host = Child(panel, "Character");
+  GameObject& host = Child(panel, "SkeletonGraphic (Character)");
   Place(host, {180, 180}, {-320, 150});
   Picture(host, "PrizeInBox/Jester");
   popup.character = &Skeleton(host, "prizeInBoxCharacter");
@@ -140,7 +140,7 @@ void BuildPopup(GameObject& root) {
 
   // The row of boxes.
   for (int i = 0; i < BoxCount; ++i) {
-    GameObject& box = Child(panel, ("Box" + std::to_string(i + 1)).c_str());
+    GameObject& box = Child(panel, ("SkeletonGraphic (Prize Box)-" + std::to_string(i + 1)).c_str());
     Place(box, {150, 150}, {-320.0f + 160.0f * static_cast<float>(i), -60});
     gui::Image& picture = Picture(box, "PrizeInBox/Box");
     auto& view = box.AddComponent<PrizeInBoxRewardBoxController>();
@@ -163,7 +163,7 @@ void BuildPopup(GameObject& root) {
   // The collected row, greyed under the mask while a jester stands.
   popup.yourRewardsText = &EventCaption(panel, "YourRewards", 32, {500, 50}, {0, -300}, "prizeInBox.yourRewards", "Your rewards")
                                .gameObject();
-  GameObject& row = Child(panel, "CollectedRow");
+  GameObject& row = Child(panel, "CollectedPrizes");
   Place(row, {760, 130}, {0, -380});
   Picture(row, "panel_light", Color{1, 1, 1, 0.3f});
   popup.collectedPrizesBone = &row.transform();
@@ -200,7 +200,7 @@ void BuildPopup(GameObject& root) {
   popup.playButton = &PriceButton(panel, "PlayButton", {0, -590}, "prizeInBox.playFree", "Play free", popup.playFreeText,
                                   popup.playNotFreeText, popup.playText);
   popup.continueString = EventTextEntry("prizeInBox.continue", "Go on {0}");
-  popup.continueButton = &PriceButton(panel, "ContinueButton", {-200, -590}, "prizeInBox.continueFree", "Go on free",
+  popup.continueButton = &PriceButton(panel, "Continue", {-200, -590}, "prizeInBox.continueFree", "Go on free",
                                       popup.continueFreeText, popup.continueNotFreeText, popup.continueText);
   popup.claimButton = &EventGreenButton(panel, "ClaimButton", {380, 130}, {200, -590}, "prizeInBox.claim", "Collect");
 

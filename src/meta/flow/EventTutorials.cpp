@@ -10,6 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "storage/FashionData.h"
 #include "storage/WardrobeData.h"
+#include "side_games/fashion/WardrobePopupController.h"
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "platform/gui/RectTransform.h"
 #include "storage/TeamData.h"
@@ -24,6 +28,22 @@
 #include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta::flow::tutorials {
+
+namespace {
+
+// The wardrobe button's click (raised after its own action) goes on.
+TutorialStepScript::Wait WardrobeButtonClicked(const engine::Ref<WardrobeButtonController>& handle) {
+  return [&handle](std::function<void()> next) -> std::function<void()> {
+    WardrobeButtonController* button = handle.Get();
+    if (button == nullptr) return nullptr;
+    const auto id = button->Clicked.Add(std::move(next));
+    return [held = handle, id]() mutable {
+      if (WardrobeButtonController* button = held.Get()) button->Clicked.Remove(id);
+    };
+  };
+}
+
+}  // namespace
 
 void TeamsTournamentTutorial::Inject(di::Injector& in) {
   InjectCommon(in);
@@ -177,14 +197,7 @@ void WardrobePreActivationTutorial::StartTutorial(std::function<void()> onComple
           canvas->ShowArrowOnTarget(*rect, {0, 0}, config.step1ArrowOffset, config.step1ArrowAngle, 1);
           button->SetForceDisableClickAction(true);
         },
-        [this](std::function<void()> next) -> std::function<void()> {
-          WardrobeButtonController* button = _button.Get();
-          if (button == nullptr) return nullptr;
-          const auto id = button->Clicked.Add(std::move(next));
-          return [handle = _button, id]() mutable {
-            if (WardrobeButtonController* button = handle.Get()) button->Clicked.Remove(id);
-          };
-        }},
+        WardrobeButtonClicked(_button)},
        {[this] {
           Canvas()->HideArrow(1);
           Canvas()->HideTextPanel();
@@ -205,6 +218,158 @@ void WardrobePreActivationTutorial::Finish(bool success) {
   if (WardrobeButtonController* button = _button.Get()) button->SetForceDisableClickAction(false);
   _button.Reset();
   if (success) _playerPrefsManager->WardrobeData->SetIsPreActivationTutorialShown(true);
+  DestroyCanvas();
+  _isTutorialRunning = false;
+  EndThroughManager();
+  RunOnComplete();
+}
+
+void WardrobeTutorial::Inject(di::Injector& in) {
+  InjectCommon(in);
+  in(_coroutineHandler);
+}
+
+void WardrobeTutorial::StartTutorial(std::function<void()> onComplete) {
+  if (_isTutorialRunning) return;
+  _isTutorialRunning = true;
+  _onComplete = std::move(onComplete);
+  _button.Reset();
+  _popup.Reset();
+  _lifted.clear();
+  TutorialCanvasController& canvas = CreateCanvas();
+  canvas.ActiveBlockOverlay();
+  canvas.ShowBlurOverlay();
+  auto* button = engine::Engine::Current().FindObjectOfType<WardrobeButtonController>();
+  // The button's picture is the button itself (its first child is its caption): the hole and arrow go on it.
+  auto* rect = button != nullptr ? button->gameObject().GetComponent<gui::RectTransform>() : nullptr;
+  if (rect == nullptr) {
+    core::Log::Warning("[WardrobeTutorial]: ends early, no wardrobe button in the scene");
+    return Finish(false);
+  }
+  _button = engine::Ref<WardrobeButtonController>(button);
+  const meta::tutorials::WardrobeTutorialConfig& config = _tutorialConfigs->wardrobeTutorialConfig;
+  _script.Run(
+      {{[this, rect, &config] {
+          TutorialCanvasController* canvas = Canvas();
+          canvas->ShowTargetedBlurOverlay(*rect, false, false, nullptr);
+          canvas->DeActiveBlockOverlay();
+          ShowText(config.step1Text, config.step1TextPosition);
+          canvas->ShowArrowOnTarget(*rect, {0.5f, 1.0f}, {0, 0}, 0, 1);
+          if (WardrobeButtonController* button = _button.Get()) button->SetForceNoActivation(true);
+        },
+        WardrobeButtonClicked(_button)},
+       {[this] {
+          TutorialCanvasController* canvas = Canvas();
+          canvas->HideTextPanel();
+          canvas->HideArrow(1);
+          canvas->HideTargetedBlurOverlay();
+          if (WardrobeButtonController* button = _button.Get()) button->SetForceNoActivation(false);
+        },
+        PopupOpened()},
+       {[this] {
+          side_games::WardrobePopupController* popup = _popup.Get();
+          if (popup == nullptr) {
+            core::Log::Warning("[WardrobeTutorial]: ends early, the wardrobe popup did not open");
+            _script.Stop();
+            return Finish(false);
+          }
+          if (ui::PopupUIController* frame = popup->GetPopupUIController())
+            _closed = frame->Closed.Add(WhileAlive([this] {
+              _closed = 0;
+              if (_isTutorialRunning) Finish(false);
+            }));
+          popup->SetNavigationButtonsInteractability(false);
+          LiftPanels();
+        },
+        PopupEvent(&side_games::WardrobePopupController::PanelChanging)},
+       {[this, &config] { ShowText(config.step3Text, config.step3TextPosition); },
+        PopupEvent(&side_games::WardrobePopupController::OutfitInteracted)},
+       {[this] {
+          Canvas()->HideTextPanel();
+          PutPanelsBack();
+          if (side_games::WardrobePopupController* popup = _popup.Get()) popup->SetNavigationButtonsInteractability(true);
+        },
+        nullptr}},
+      [this] { Finish(true); });
+}
+
+TutorialStepScript::Wait WardrobeTutorial::PopupOpened() {
+  // The popup queue may show the wardrobe a few frames after the click: look each frame, then go on either way.
+  return [this](std::function<void()> next) -> std::function<void()> {
+    auto token = std::make_shared<bool>(true);
+    auto look = std::make_shared<std::function<void(int)>>();
+    *look = [this, next, token, weakLook = std::weak_ptr<std::function<void(int)>>(look)](int left) {
+      if (!*token) return;
+      auto* popup = engine::Engine::Current().FindObjectOfType<side_games::WardrobePopupController>();
+      if (popup != nullptr || left <= 0) {
+        *token = false;
+        _popup = engine::Ref<side_games::WardrobePopupController>(popup);
+        return next();
+      }
+      if (auto again = weakLook.lock())
+        _coroutineHandler->ActionAfterDelay(WhileAlive([again, left] { (*again)(left - 1); }), 1);
+    };
+    (*look)(PopupWaitFrames);
+    return [token, look] { *token = false; };
+  };
+}
+
+TutorialStepScript::Wait WardrobeTutorial::PopupEvent(core::Event<> side_games::WardrobePopupController::*event) {
+  return [this, event](std::function<void()> next) -> std::function<void()> {
+    side_games::WardrobePopupController* popup = _popup.Get();
+    if (popup == nullptr) return nullptr;
+    const auto id = (popup->*event).Add(std::move(next));
+    return [handle = _popup, event, id]() mutable {
+      if (side_games::WardrobePopupController* popup = handle.Get()) (popup->*event).Remove(id);
+    };
+  };
+}
+
+void WardrobeTutorial::LiftPanels() {
+  side_games::WardrobePopupController* popup = _popup.Get();
+  engine::Transform* container = popup != nullptr ? popup->PopupPanelContainer() : nullptr;
+  TutorialCanvasController* canvas = Canvas();
+  if (container == nullptr || canvas == nullptr) return;
+  std::vector<engine::Transform*> panels;
+  for (int i = 0; i < container->ChildCount(); ++i) {
+    engine::Transform* child = container->GetChild(i);
+    std::string name = child->gameObject().Name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (name.find("preview") == std::string::npos) panels.push_back(child);
+  }
+  // Lifted where they stand, their scale kept: the overlay keeps a lifted object's place on the screen.
+  for (engine::Transform* panel : panels) {
+    const engine::Vector3 scale = panel->LocalScale();
+    canvas->HighlightObject(*panel);
+    panel->SetLocalScale(scale);
+    _lifted.emplace_back(panel);
+  }
+}
+
+void WardrobeTutorial::PutPanelsBack() {
+  TutorialCanvasController* canvas = Canvas();
+  for (auto& handle : _lifted)
+    if (engine::Transform* panel = handle.Get(); panel != nullptr && canvas != nullptr) canvas->ResetObjectHighlight(*panel, false);
+  _lifted.clear();
+}
+
+void WardrobeTutorial::Unlisten() {
+  side_games::WardrobePopupController* popup = _popup.Get();
+  if (popup != nullptr && _closed != 0)
+    if (ui::PopupUIController* frame = popup->GetPopupUIController()) frame->Closed.Remove(_closed);
+  _closed = 0;
+}
+
+void WardrobeTutorial::Finish(bool success) {
+  _script.Stop();
+  Unlisten();
+  if (WardrobeButtonController* button = _button.Get()) button->SetForceNoActivation(false);
+  // Panels still lifted go home first, so a closing popup takes them with it.
+  PutPanelsBack();
+  if (side_games::WardrobePopupController* popup = _popup.Get()) popup->SetNavigationButtonsInteractability(true);
+  _button.Reset();
+  _popup.Reset();
+  if (success) _playerPrefsManager->WardrobeData->SetIsTutorialDone(true);
   DestroyCanvas();
   _isTutorialRunning = false;
   EndThroughManager();

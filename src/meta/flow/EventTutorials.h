@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "meta/flow/MapTutorial.h"
 #include "meta/flow/TutorialStepScript.h"
@@ -37,6 +38,9 @@ class CoroutineHandler;
 }
 namespace tilvane::meta {
 class WardrobeButtonController;
+}
+namespace tilvane::side_games {
+class WardrobePopupController;
 }
 
 namespace tilvane::meta::flow::tutorials {
@@ -88,6 +92,39 @@ class WardrobePreActivationTutorial final : public MapTutorial {
   app::CoroutineHandler* _coroutineHandler = nullptr;
   TutorialStepScript _script;
   engine::Ref<WardrobeButtonController> _button;
+  bool _isTutorialRunning = false;
+};
+
+// Started when the wardrobe's activation popup closes (its condition is always false). It points at the map's
+// wardrobe button, whose click then opens the wardrobe itself; inside, the popup's panels are lifted above the
+// blur with the navigation held, a change of panel asks for an outfit, and trying one ends it, done. No
+// button, no popup or the popup closed mid-way: it ends, not done, so the next activation popup starts it
+// again. A start while it runs does nothing.
+class WardrobeTutorial final : public MapTutorial {
+ public:
+  void Inject(di::Injector& in);
+
+  [[nodiscard]] bool HasCondition() override { return false; }
+  void StartTutorial(std::function<void()> onComplete) override;
+  void FinishTutorial() override { Finish(true); }
+
+  // Frames the tutorial waits for the wardrobe popup after the button's click.
+  static constexpr int PopupWaitFrames = 30;
+
+ private:
+  TutorialStepScript::Wait PopupOpened();
+  TutorialStepScript::Wait PopupEvent(core::Event<> side_games::WardrobePopupController::*event);
+  void LiftPanels();
+  void PutPanelsBack();
+  void Unlisten();
+  void Finish(bool success);
+
+  app::CoroutineHandler* _coroutineHandler = nullptr;
+  TutorialStepScript _script;
+  engine::Ref<WardrobeButtonController> _button;
+  engine::Ref<side_games::WardrobePopupController> _popup;
+  std::vector<engine::Ref<engine::Transform>> _lifted;
+  std::uint64_t _closed = 0;
   bool _isTutorialRunning = false;
 };
 

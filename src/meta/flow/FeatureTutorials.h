@@ -20,10 +20,6 @@ class FeatureTutorial : public ITutorial {
 
 class CatEventTutorial final : public FeatureTutorial {};
 class ParrotEventTutorial final : public FeatureTutorial {};
-class SquidGameTutorial final : public FeatureTutorial {};
-class NewSquidGameTutorial final : public FeatureTutorial {};
-class PrizeInBoxTutorial final : public FeatureTutorial {};
-class WardrobeTutorial final : public FeatureTutorial {};
 class ClanTournamentTutorial final : public FeatureTutorial {};
 
 }  // namespace tilvane::meta::flow::tutorials

@@ -24,6 +24,8 @@
 #include "meta/flow/tutorials/DialogPanelTemplates.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/LeagueTutorials.h"
+#include "meta/flow/PrizeInBoxTutorial.h"
 #include "meta/flow/PassTutorials.h"
 #include "meta/flow/Level1Tutorial.h"
 #include "meta/flow/Level2Tutorial.h"

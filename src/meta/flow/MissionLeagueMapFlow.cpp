@@ -1,5 +1,6 @@
 #include "meta/flow/MissionLeagueMapFlow.h"
 
+#include "live_events/screens/MissionLeagueScreenData.h"
 #include "live_events/ticket_leaderboard/NLManager.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "meta/flow/MetaGameStateManager.h"
@@ -113,12 +114,23 @@ bool MissionLeagueMapFlow::HasTutorial(MissionLeagueGeneration generation) {
                                                       : _tutorialManager->HasNewSquidGameTutorial();
 }
 
-void MissionLeagueMapFlow::StartTutorial(MissionLeagueGeneration generation, std::function<void()> showLeaderboardTab,
-                                         std::function<void()> onEnd) {
-  // The leagues' tutorials have no steps in this game yet: they end as they start, and the popup reopens.
-  (void)generation;
-  (void)showLeaderboardTab;
-  if (onEnd) onEnd();
+void MissionLeagueMapFlow::StartTutorial(live_events::MissionLeaguePopupController& popup,
+                                         std::function<void()> showLeaderboardTab, std::function<void()> onEnd) {
+  if (!_tutorialManager || !popup.Data()) {
+    if (onEnd) onEnd();
+    return;
+  }
+  if (popup.Data()->Generation() == MissionLeagueGeneration::First) {
+    _tutorialManager->StartSquidGameTutorial(popup, std::move(showLeaderboardTab), std::move(onEnd));
+  } else {
+    _tutorialManager->StartNewSquidGameTutorial(popup, std::move(showLeaderboardTab), std::move(onEnd));
+  }
+}
+
+bool MissionLeagueMapFlow::HasIconTutorial() { return _tutorialManager && _tutorialManager->HasNewSquidGameIconTutorial(); }
+
+void MissionLeagueMapFlow::StartIconTutorial() {
+  if (_tutorialManager) _tutorialManager->StartNewSquidGameIconTutorial();
 }
 
 void MissionLeagueMapFlow::OpenEvent(MissionLeagueGeneration generation) {

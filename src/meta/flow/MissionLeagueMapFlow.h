@@ -40,10 +40,10 @@ class MissionLeagueMapFlow final : public live_events::IMissionLeagueMapFlow, pu
   void ShowPopup(live_events::MissionLeagueMapPopup popup) override;
   bool IsFeatureActive(live_events::MissionLeagueMapPopup popup) const override;
   bool HasTutorial(live_events::MissionLeagueGeneration generation) override;
-  void StartTutorial(live_events::MissionLeagueGeneration generation, std::function<void()> showLeaderboardTab,
+  void StartTutorial(live_events::MissionLeaguePopupController& popup, std::function<void()> showLeaderboardTab,
                      std::function<void()> onEnd) override;
-  bool HasIconTutorial() override { return false; }
-  void StartIconTutorial() override {}
+  bool HasIconTutorial() override;
+  void StartIconTutorial() override;
   void OpenEvent(live_events::MissionLeagueGeneration generation) override;
 
  private:

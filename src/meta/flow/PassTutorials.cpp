@@ -21,6 +21,7 @@
 #include "storage/PlayerPrefsManager.h"
 #include "storage/RewardPassData.h"
 #include "storage/SeasonPassData.h"
+#include "ui/kit/PopupUIController.h"
 
 namespace tilvane::meta::flow::tutorials {
 
@@ -59,8 +60,11 @@ void PassTutorial::StartTutorial(std::function<void()> onComplete) {
 
 bool PassTutorial::TakeParts(live_events::BaseSeasonPassPopupController& popup, std::function<void()> onComplete) {
   _script.Stop();
+  Unlisten();
   _onComplete = std::move(onComplete);
   popupController = engine::Ref<live_events::BaseSeasonPassPopupController>(popup);
+  if (ui::PopupUIController* frame = popup.GetPopupUIController())
+    _closed = frame->Closed.Add(WhileAlive([this] { OnPopupClosed(); }));
   currentCard.Reset();
   if (!Canvas()) CreateCanvas();
   if (popup.itemsController == nullptr) {
@@ -145,8 +149,73 @@ void PassTutorial::HideAll() {
   }
 }
 
+std::vector<TutorialStepScript::Step> PassTutorial::OpeningSteps(TutorialCanvasController& canvas, int cardIndex,
+                                                                 const app::LocalizationEntry& text,
+                                                                 engine::Vector2 position) {
+  return {{[this] { Canvas()->ActiveBlockOverlay(); }, Scroll(cardIndex, 1, 0)},
+          {nullptr, Scroll(0, 0, 1.5f)},
+          {[this, &text, position] {
+             Canvas()->ShowBlurOverlay();
+             ShowText(text, position);
+             Canvas()->DeActiveBlockOverlay();
+           },
+           TutorialStepScript::Tap(canvas)}};
+}
+
+std::vector<TutorialStepScript::Step> PassTutorial::ClaimAndBarSteps(TutorialCanvasController& canvas, ClaimAndBar parts) {
+  return {{[this, parts] {
+             Canvas()->ShowBlurOverlay();
+             ShowText(*parts.claimText, parts.claimTextPosition);
+             HoleOnCard(parts.cardIndex, false, parts.clear, parts.offset);
+           },
+           CardClaimed([this] { HideAll(); })},
+          {[this, parts] {
+             Canvas()->ShowBlurOverlay();
+             ShowText(*parts.barText, parts.barTextPosition);
+             ShowProgressBar(parts.arrowAngle, parts.arrowPosition);
+           },
+           ProgressBarClicked(canvas)}};
+}
+
+void PassTutorial::RunPartTwo(live_events::BaseSeasonPassPopupController& popup, std::function<void()> onComplete,
+                              const app::LocalizationEntry& text, engine::Vector2 position, float delay, int cardIndex,
+                              engine::Vector2 offset) {
+  CreateCanvas();
+  if (!TakeParts(popup, std::move(onComplete))) return;
+  _script.Run({{[this] { Canvas()->ShowBlurOverlay(); }, Scroll(0, 0.5f, 0.5f)},
+               {[this, &text, position] { ShowText(text, position); }, TutorialStepScript::Delay(*_coroutineHandler, delay)},
+               {[this, cardIndex, offset] { HoleOnCard(cardIndex, true, GoldenCardClear, offset); },
+                TutorialStepScript::Tap(*Canvas())}},
+              [this] { FinishTutorial(); });
+}
+
+void PassTutorial::FinishPartTwo(storage::SeasonPassBaseData& data) {
+  Unlisten();  // the purchase popup may take the pass popup's place
+  if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->OnGoldenTicketClick();
+  Finish(&storage::SeasonPassBaseData::SetIsSeasonPassTutorialPartTwoDone, data);
+}
+
+void PassTutorial::Unlisten() {
+  live_events::BaseSeasonPassPopupController* popup = popupController.Get();
+  if (popup != nullptr && _closed != 0)
+    if (ui::PopupUIController* frame = popup->GetPopupUIController()) frame->Closed.Remove(_closed);
+  _closed = 0;
+}
+
+void PassTutorial::OnPopupClosed() {
+  _closed = 0;
+  if (Canvas() == nullptr) return;
+  core::Log::Warning("[PassTutorial]: ends unfinished, its popup closed");
+  _script.Stop();
+  HideAll();
+  currentCard.Reset();
+  popupController.Reset();
+  EndEarly();
+}
+
 void PassTutorial::Finish(void (storage::SeasonPassBaseData::*setDone)(bool), storage::SeasonPassBaseData& data) {
   _script.Stop();
+  Unlisten();
   HideAll();
   (data.*setDone)(true);
   RunOnComplete();
@@ -178,21 +247,14 @@ void SeasonPassTutorialPartOne::StartTutorial(live_events::BaseSeasonPassPopupCo
             {[this, cardIndex, &config] { HoleOnCard(cardIndex, true, config.stepPadding, config.stepPosition); },
              TutorialStepScript::Tap(canvas)}};
   };
-  std::vector<TutorialStepScript::Step> steps{
-      {[this] { Canvas()->ActiveBlockOverlay(); }, Scroll(config.step1RewardCardIndex, 1, 0)},
-      {nullptr, Scroll(0, 0, 1.5f)},
-      {[this, &config] {
-         Canvas()->ShowBlurOverlay();
-         ShowText(config.step1Text, config.step1TextPosition);
-         Canvas()->DeActiveBlockOverlay();
-       },
-       TutorialStepScript::Tap(canvas)},
-      {[this, &config] {
-         Canvas()->ActiveBlockOverlay();
-         Canvas()->ShowBlurOverlay();
-         ShowText(config.step2Text, config.step2TextPosition);
-       },
-       nullptr}};
+  std::vector<TutorialStepScript::Step> steps =
+      OpeningSteps(canvas, config.step1RewardCardIndex, config.step1Text, config.step1TextPosition);
+  steps.push_back({[this, &config] {
+                     Canvas()->ActiveBlockOverlay();
+                     Canvas()->ShowBlurOverlay();
+                     ShowText(config.step2Text, config.step2TextPosition);
+                   },
+                   nullptr});
   const auto append = [&steps](std::vector<TutorialStepScript::Step> more) {
     for (auto& step : more) steps.push_back(std::move(step));
   };
@@ -220,6 +282,7 @@ void SeasonPassTutorialPartOne::PreviewSeason() {
   IsSeasonPassTutorialPartOneStarted = true;
   // The overlay goes with the popup: the preview plays on the bare map, and the reopened popup makes a new one.
   DestroyCanvas();
+  Unlisten();
   if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->ClosePopup();
   popupController.Reset();
   live_events::IPassPopupHost* host = _host;
@@ -241,19 +304,10 @@ void SeasonPassTutorialPartOne::ContinueTutorial(live_events::BaseSeasonPassPopu
   if (!TakeParts(popup, std::move(onComplete))) return;
   TutorialCanvasController& canvas = *Canvas();
   const meta::tutorials::SeasonPassTutorialConfig& config = _tutorialConfigs->seasonPassTutorialConfig;
-  _script.Run({{[this, &config] {
-                  Canvas()->ShowBlurOverlay();
-                  ShowText(config.step6Text, config.step6TextPosition);
-                  HoleOnCard(config.step6CardIndex, false, config.step6Padding, config.step6Position);
-                  Canvas()->DeActiveBlockOverlay();
-                },
-                CardClaimed([this] { HideAll(); })},
-               {[this, &config] {
-                  Canvas()->ShowBlurOverlay();
-                  ShowText(config.step7Text, config.step7TextPosition);
-                  ShowProgressBar(config.step7ArrowAngle, config.step7ArrowPosition);
-                },
-                ProgressBarClicked(canvas)}},
+  Canvas()->DeActiveBlockOverlay();
+  _script.Run(ClaimAndBarSteps(canvas, {&config.step6Text, config.step6TextPosition, config.step6CardIndex, config.step6Padding,
+                                        config.step6Position, &config.step7Text, config.step7TextPosition,
+                                        config.step7ArrowAngle, config.step7ArrowPosition}),
               [this] { FinishTutorial(); });
 }
 
@@ -268,39 +322,14 @@ void SeasonPassTutorialPartTwo::Inject(di::Injector& in) { InjectPass(in); }
 
 bool SeasonPassTutorialPartTwo::HasCondition() { return PartTwoDue(*_playerPrefsManager->SeasonPassData); }
 
-namespace {
-
-// Blur while the list goes back to its start, the text, and after a pause the golden card; a tap ends.
-std::vector<TutorialStepScript::Step> PartTwoSteps(std::function<void()> blur,
-                                                   TutorialStepScript::Wait scroll, std::function<void()> text,
-                                                   TutorialStepScript::Wait delay, std::function<void()> hole,
-                                                   TutorialStepScript::Wait tap) {
-  return {{std::move(blur), std::move(scroll)}, {std::move(text), std::move(delay)}, {std::move(hole), std::move(tap)}};
-}
-
-}  // namespace
-
 void SeasonPassTutorialPartTwo::StartTutorial(live_events::BaseSeasonPassPopupController& popup,
                                               std::function<void()> onComplete) {
-  CreateCanvas();
-  if (!TakeParts(popup, std::move(onComplete))) return;
-  TutorialCanvasController& canvas = *Canvas();
   const meta::tutorials::SeasonPassTutorialConfig& config = _tutorialConfigs->seasonPassTutorialConfig;
-  _script.Run(PartTwoSteps(
-                  [this] { Canvas()->ShowBlurOverlay(); }, Scroll(0, 0.5f, 0.5f),
-                  [this, &config] { ShowText(config.part2Step1Text, config.part2Step1TextPosition); },
-                  TutorialStepScript::Delay(*_coroutineHandler, config.part2Step1Delay),
-                  [this, &config] {
-                    HoleOnCard(config.part2Step1RewardCardIndex, true, GoldenCardClear, config.part2Step1BlurOffset);
-                  },
-                  TutorialStepScript::Tap(canvas)),
-              [this] { FinishTutorial(); });
+  RunPartTwo(popup, std::move(onComplete), config.part2Step1Text, config.part2Step1TextPosition, config.part2Step1Delay,
+             config.part2Step1RewardCardIndex, config.part2Step1BlurOffset);
 }
 
-void SeasonPassTutorialPartTwo::FinishTutorial() {
-  if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->OnGoldenTicketClick();
-  Finish(&storage::SeasonPassBaseData::SetIsSeasonPassTutorialPartTwoDone, *_playerPrefsManager->SeasonPassData);
-}
+void SeasonPassTutorialPartTwo::FinishTutorial() { FinishPartTwo(*_playerPrefsManager->SeasonPassData); }
 
 // The reward pass.
 
@@ -312,27 +341,13 @@ void RewardPassTutorialPartOne::StartTutorial(live_events::BaseSeasonPassPopupCo
   if (!TakeParts(popup, std::move(onComplete))) return;
   TutorialCanvasController& canvas = *Canvas();
   const meta::tutorials::RewardPassTutorialConfig& config = _tutorialConfigs->rewardPassTutorialConfig;
-  _script.Run({{[this] { Canvas()->ActiveBlockOverlay(); }, Scroll(config.step1RewardCardIndex, 1, 0)},
-               {nullptr, Scroll(0, 0, 1.5f)},
-               {[this, &config] {
-                  Canvas()->ShowBlurOverlay();
-                  ShowText(config.step1Text, config.step1TextPosition);
-                  Canvas()->DeActiveBlockOverlay();
-                },
-                TutorialStepScript::Tap(canvas)},
-               {[this, &config] {
-                  Canvas()->ShowBlurOverlay();
-                  ShowText(config.step2Text, config.step2TextPosition);
-                  HoleOnCard(config.step2RewardCardIndex, false, RewardPassCardClear, {config.step2XPos, 0});
-                },
-                CardClaimed([this] { HideAll(); })},
-               {[this, &config] {
-                  Canvas()->ShowBlurOverlay();
-                  ShowText(config.step3Text, config.step3TextPosition);
-                  ShowProgressBar(config.step3ArrowAngle, config.step3ArrowPosition);
-                },
-                ProgressBarClicked(canvas)}},
-              [this] { FinishTutorial(); });
+  std::vector<TutorialStepScript::Step> steps =
+      OpeningSteps(canvas, config.step1RewardCardIndex, config.step1Text, config.step1TextPosition);
+  for (auto& step : ClaimAndBarSteps(canvas, {&config.step2Text, config.step2TextPosition, config.step2RewardCardIndex,
+                                              RewardPassCardClear, {config.step2XPos, 0}, &config.step3Text,
+                                              config.step3TextPosition, config.step3ArrowAngle, config.step3ArrowPosition}))
+    steps.push_back(std::move(step));
+  _script.Run(std::move(steps), [this] { FinishTutorial(); });
 }
 
 void RewardPassTutorialPartOne::FinishTutorial() {
@@ -343,22 +358,11 @@ bool RewardPassTutorialPartTwo::HasCondition() { return PartTwoDue(*_playerPrefs
 
 void RewardPassTutorialPartTwo::StartTutorial(live_events::BaseSeasonPassPopupController& popup,
                                               std::function<void()> onComplete) {
-  CreateCanvas();
-  if (!TakeParts(popup, std::move(onComplete))) return;
-  TutorialCanvasController& canvas = *Canvas();
   const meta::tutorials::RewardPassTutorialConfig& config = _tutorialConfigs->rewardPassTutorialConfig;
-  _script.Run(PartTwoSteps(
-                  [this] { Canvas()->ShowBlurOverlay(); }, Scroll(0, 0.5f, 0.5f),
-                  [this, &config] { ShowText(config.step4Text, config.step4TextPosition); },
-                  TutorialStepScript::Delay(*_coroutineHandler, config.step4Delay),
-                  [this, &config] { HoleOnCard(config.step4RewardCardIndex, true, GoldenCardClear, config.step4BlurOffset); },
-                  TutorialStepScript::Tap(canvas)),
-              [this] { FinishTutorial(); });
+  RunPartTwo(popup, std::move(onComplete), config.step4Text, config.step4TextPosition, config.step4Delay,
+             config.step4RewardCardIndex, config.step4BlurOffset);
 }
 
-void RewardPassTutorialPartTwo::FinishTutorial() {
-  if (live_events::BaseSeasonPassPopupController* popup = popupController.Get()) popup->OnGoldenTicketClick();
-  Finish(&storage::SeasonPassBaseData::SetIsSeasonPassTutorialPartTwoDone, *_playerPrefsManager->RewardPassData);
-}
+void RewardPassTutorialPartTwo::FinishTutorial() { FinishPartTwo(*_playerPrefsManager->RewardPassData); }
 
 }  // namespace tilvane::meta::flow::tutorials

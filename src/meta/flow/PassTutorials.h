@@ -6,7 +6,9 @@
 // opens the golden ticket's purchase popup. Each sets its done flag only at its end. Started without the
 // popup, a tutorial ends at once, not done. Main thread only.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "meta/flow/MapTutorial.h"
 #include "meta/flow/TutorialStepScript.h"
@@ -48,7 +50,32 @@ class PassTutorial : public MapTutorial {
   // The hole and arrow on the progress bar; a tap anywhere clicks the bar, and the bar's click goes on.
   void ShowProgressBar(float arrowAngle, engine::Vector2 arrowOffset);
   TutorialStepScript::Wait ProgressBarClicked(TutorialCanvasController& canvas);
+  // Part one's opening: the list scrolls out to the card and back, then the first text waits for a tap.
+  std::vector<TutorialStepScript::Step> OpeningSteps(TutorialCanvasController& canvas, int cardIndex,
+                                                     const app::LocalizationEntry& text, engine::Vector2 position);
+  // Part one's end: the free card's claim, then the bar.
+  struct ClaimAndBar {
+    const app::LocalizationEntry* claimText;
+    engine::Vector2 claimTextPosition;
+    int cardIndex;
+    engine::Vector2 clear;
+    engine::Vector2 offset;
+    const app::LocalizationEntry* barText;
+    engine::Vector2 barTextPosition;
+    float arrowAngle;
+    engine::Vector2 arrowPosition;
+  };
+  std::vector<TutorialStepScript::Step> ClaimAndBarSteps(TutorialCanvasController& canvas, ClaimAndBar parts);
+  // Part two: blur while the list goes back to its start, the text, and after the pause the golden card; a tap
+  // ends it, and the end opens the golden ticket's purchase.
+  void RunPartTwo(live_events::BaseSeasonPassPopupController& popup, std::function<void()> onComplete,
+                  const app::LocalizationEntry& text, engine::Vector2 position, float delay, int cardIndex,
+                  engine::Vector2 offset);
+  void FinishPartTwo(storage::SeasonPassBaseData& data);
   void HideAll();
+  // The popup closed under a running part (the player left it): the overlay goes and nothing is saved.
+  void OnPopupClosed();
+  void Unlisten();
   // Sets the flag, runs the caller's action, removes the overlay and clears the running flag.
   void Finish(void (storage::SeasonPassBaseData::*setDone)(bool), storage::SeasonPassBaseData& data);
 
@@ -56,6 +83,7 @@ class PassTutorial : public MapTutorial {
   TutorialStepScript _script;
   engine::Ref<live_events::BaseSeasonPassPopupController> popupController;
   engine::Ref<live_events::BaseSeasonPassStepCardController> currentCard;
+  std::uint64_t _closed = 0;
 };
 
 class SeasonPassTutorialPartOne final : public PassTutorial {

@@ -11,6 +11,7 @@ class Injector;
 namespace tilvane::meta {
 
 class PopupManager;
+class TutorialManager;
 
 class PrizeInBoxMapFlow final : public live_events::IPrizeInBoxMapFlow {
  public:
@@ -18,9 +19,12 @@ class PrizeInBoxMapFlow final : public live_events::IPrizeInBoxMapFlow {
   void Inject(di::Injector& in);
 
   void ShowPrizeInBoxPopup() override;
+  bool HasHint(live_events::PrizeInBoxHint hint) override;
+  void StartHint(live_events::PrizeInBoxHint hint) override;
 
  private:
   PopupManager* _popupManager = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace tilvane::meta

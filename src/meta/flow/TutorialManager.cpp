@@ -2,6 +2,8 @@
 
 #include "app/config/KnightRaceConfig.h"
 #include "app/config/MedalRaceConfig.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "app/config/SquidGameConfig.h"
 #include "app/config/LocalizationEntry.h"
 #include "app/config/MapObjectsContainer.h"
 #include "app/config/Settings.h"
@@ -12,6 +14,8 @@
 #include "meta/map/tasks/MetaConfigs.h"
 #include "meta/flow/DoTaskButtonTutorial.h"
 #include "meta/flow/FeatureTutorials.h"
+#include "meta/flow/LeagueTutorials.h"
+#include "meta/flow/PrizeInBoxTutorial.h"
 #include "meta/flow/PassTutorials.h"
 #include "meta/flow/Level1Tutorial.h"
 #include "meta/flow/Level2Tutorial.h"
@@ -39,7 +43,7 @@ void TutorialManager::Inject(di::Injector& in) {
       teamsTournamentTutorial)(knightRaceTutorial)(referralMetaTutorial)(prizeInBoxTutorial)(wardrobeTutorial)(
       wardrobePreActivationTutorial)(instantShowDownTutorial)(powerUpTutorialLevel7)(spaceRaceTutorial)(lavaQuestTutorial);
   in.Optional(_tutorialConfigs).Optional(_stringDatabase).Optional(_mapManager).Optional(_knightRaceConfig).Optional(
-      _spaceRaceConfig).Optional(_medalRaceConfig);
+      _spaceRaceConfig).Optional(_medalRaceConfig).Optional(_squidGameConfig).Optional(_newSquidGameConfig);
 }
 
 void TutorialManager::Initialize() {
@@ -62,6 +66,28 @@ void TutorialManager::Initialize() {
                        {{"tutorialConfig.step1.text", &medal.step1.text}, {"tutorialConfig.step2.text", &medal.step2.text},
                         {"tutorialConfig.step3.text", &medal.step3.text}, {"tutorialConfig.step4.text", &medal.step4.text},
                         {"tutorialConfig.step5.text", &medal.step5.text}},
+                       hasText);
+  }
+  if (_squidGameConfig != nullptr) {
+    const app::SquidGameTutorialConfig& squid = _squidGameConfig->squidGameTutorialConfig;
+    CheckTutorialTexts("assets/config/app/SquidGameConfig.json",
+                       {{"squidGameTutorialConfig.step1.text", &squid.step1.text},
+                        {"squidGameTutorialConfig.step2.text", &squid.step2.text},
+                        {"squidGameTutorialConfig.step3.text", &squid.step3.text},
+                        {"squidGameTutorialConfig.step4.text", &squid.step4.text},
+                        {"squidGameTutorialConfig.step5.text", &squid.step5.text}},
+                       hasText);
+  }
+  if (_newSquidGameConfig != nullptr) {
+    const app::NewSquidGameTutorialConfig& squid = _newSquidGameConfig->tutorialConfig;
+    CheckTutorialTexts("assets/config/app/NewSquidGameConfig.json",
+                       {{"tutorialConfig.iconStepText", &squid.iconStepText},
+                        {"tutorialConfig.step1.text", &squid.step1.text},
+                        {"tutorialConfig.step2.text", &squid.step2.text},
+                        {"tutorialConfig.step4.text", &squid.step4.text},
+                        {"tutorialConfig.step4Half.text", &squid.step4Half.text},
+                        {"tutorialConfig.step5.text", &squid.step5.text},
+                        {"tutorialConfig.step6.text", &squid.step6.text}},
                        hasText);
   }
 }
@@ -199,7 +225,30 @@ void TutorialManager::StartNLTutorial(gui::RectTransform& recordsContainer, live
   nlTutorial->StartTutorial(recordsContainer, firstRecord, ticketBar, playButton);
 }
 bool TutorialManager::HasSquidGameTutorial() { return squidGameTutorial->HasCondition(); }
+void TutorialManager::StartSquidGameTutorial(live_events::MissionLeaguePopupController& popup,
+                                             std::function<void()> onOtherTabButtonClicked,
+                                             std::function<void()> onTutorialFinished) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = squidGameTutorial;
+  _runningName = "SquidGameTutorial";
+  squidGameTutorial->StartTutorial(popup, std::move(onOtherTabButtonClicked), std::move(onTutorialFinished));
+}
+bool TutorialManager::HasNewSquidGameIconTutorial() { return newSquidGameTutorial->HasIconCondition(); }
+void TutorialManager::StartNewSquidGameIconTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = newSquidGameTutorial;
+  _runningName = "NewSquidGameTutorial";
+  newSquidGameTutorial->StartIconTutorial();
+}
 bool TutorialManager::HasNewSquidGameTutorial() { return newSquidGameTutorial->HasCondition(); }
+void TutorialManager::StartNewSquidGameTutorial(live_events::MissionLeaguePopupController& popup,
+                                                std::function<void()> onOtherTabButtonClicked,
+                                                std::function<void()> onTutorialFinished) {
+  metaSceneData->SetIsInTutorial(true);
+  _running = newSquidGameTutorial;
+  _runningName = "NewSquidGameTutorial";
+  newSquidGameTutorial->StartTutorial(popup, std::move(onOtherTabButtonClicked), std::move(onTutorialFinished));
+}
 bool TutorialManager::HasMedalRaceTutorial() { return medalRaceTutorial->HasCondition(); }
 void TutorialManager::StartMedalRaceTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton) {
   metaSceneData->SetIsInTutorial(true);
@@ -217,6 +266,20 @@ void TutorialManager::EndTeamsTournamentTutorial() {
 }
 bool TutorialManager::HasPrizeInBoxTutorial() { return prizeInBoxTutorial->HasCondition(); }
 void TutorialManager::StartPrizeInBoxTutorial() { Start(*prizeInBoxTutorial, "PrizeInBoxTutorial"); }
+bool TutorialManager::HasJesterTutorial() { return prizeInBoxTutorial->HasJesterCondition(); }
+void TutorialManager::StartJesterTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = prizeInBoxTutorial;
+  _runningName = "PrizeInBoxTutorial";
+  prizeInBoxTutorial->StartJesterTutorial();
+}
+bool TutorialManager::HasNewStageTutorial() { return prizeInBoxTutorial->HasNewStageCondition(); }
+void TutorialManager::StartNewStageTutorial() {
+  metaSceneData->SetIsInTutorial(true);
+  _running = prizeInBoxTutorial;
+  _runningName = "PrizeInBoxTutorial";
+  prizeInBoxTutorial->StartNewStageTutorial();
+}
 bool TutorialManager::HasInstantShowDownTutorial() { return instantShowDownTutorial->HasCondition(); }
 void TutorialManager::StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch) {
   metaSceneData->SetIsInTutorial(true);

@@ -17,6 +17,8 @@
 namespace tilvane::app {
 struct KnightRaceConfig;
 struct MedalRaceConfig;
+struct NewSquidGameConfig;
+struct SquidGameConfig;
 struct SpaceRaceConfig;
 class StringDatabase;
 }
@@ -28,6 +30,7 @@ namespace tilvane::live_events {
 class BaseSeasonPassPopupController;
 class LeaderboardRecordController;
 class LuckyWheelPopUpController;
+class MissionLeaguePopupController;
 }
 namespace tilvane::gui {
 class Button;
@@ -142,7 +145,13 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void StartNLTutorial(gui::RectTransform& recordsContainer, live_events::LeaderboardRecordController& firstRecord,
                        gui::RectTransform& ticketBar, gui::Button& playButton, engine::GameObject* character = nullptr);
   [[nodiscard]] bool HasSquidGameTutorial();
+  void StartSquidGameTutorial(live_events::MissionLeaguePopupController& popup, std::function<void()> onOtherTabButtonClicked,
+                              std::function<void()> onTutorialFinished);
+  [[nodiscard]] bool HasNewSquidGameIconTutorial();
+  void StartNewSquidGameIconTutorial();
   [[nodiscard]] bool HasNewSquidGameTutorial();
+  void StartNewSquidGameTutorial(live_events::MissionLeaguePopupController& popup,
+                                 std::function<void()> onOtherTabButtonClicked, std::function<void()> onTutorialFinished);
   [[nodiscard]] bool HasMedalRaceTutorial();
   void StartMedalRaceTutorial(std::function<void()> playButtonAction, gui::RectTransform* playButton);
   [[nodiscard]] bool HasReferralTutorial();
@@ -153,6 +162,10 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   void EndTeamsTournamentTutorial();
   [[nodiscard]] bool HasPrizeInBoxTutorial();
   void StartPrizeInBoxTutorial();
+  [[nodiscard]] bool HasJesterTutorial();
+  void StartJesterTutorial();
+  [[nodiscard]] bool HasNewStageTutorial();
+  void StartNewStageTutorial();
   [[nodiscard]] bool HasInstantShowDownTutorial();
   void StartInstantShowDownTutorial(gui::Button* startButton, std::function<void()> startMatch);
   [[nodiscard]] bool HasFashionGameMetaTutorial();
@@ -210,6 +223,8 @@ class TutorialManager : public di::IInjectable, public di::IInitializable {
   const app::KnightRaceConfig* _knightRaceConfig = nullptr;
   const app::SpaceRaceConfig* _spaceRaceConfig = nullptr;
   const app::MedalRaceConfig* _medalRaceConfig = nullptr;
+  const app::SquidGameConfig* _squidGameConfig = nullptr;
+  const app::NewSquidGameConfig* _newSquidGameConfig = nullptr;
   flow::tutorials::ITutorial* _running = nullptr;
   std::string _runningName;
 };

@@ -66,7 +66,7 @@ struct MapFlow final : IMissionLeagueMapFlow {
     return false;
   }
   bool HasTutorial(Gen generation) override { return tutorialDue && generation == tutorialGeneration; }
-  void StartTutorial(Gen, std::function<void()> showLeaderboard, std::function<void()> onEnd) override {
+  void StartTutorial(MissionLeaguePopupController&, std::function<void()> showLeaderboard, std::function<void()> onEnd) override {
     tutorialShowLeaderboard = std::move(showLeaderboard);
     tutorialEnd = std::move(onEnd);
   }

@@ -18,6 +18,9 @@
 #include "storage/RewardPassData.h"
 #include "live_events/screens/BaseSeasonPassPopupController.h"
 #include "live_events/screens/BaseSeasonPassStepCardController.h"
+#include "meta/map/tasks/MetaConfigs.h"
+#include "ui/kit/PopupController.h"
+#include "platform/gui/RectTransform.h"
 #include "meta/flow/MetaSceneData.h"
 #include "meta/flow/PassTutorials.h"
 #include "meta/flow/PopupManager.h"
@@ -151,6 +154,21 @@ TEST_F(PassTutorialsTest, PartTwoIsDueOnlyWhileTheTicketIsNotBoughtAndEndsOnItsP
       << "the golden ticket's purchase popup opens";
 }
 
+// Leaving the pass popup while a part runs (here part two, during its first scroll) ends it unsaved: the overlay
+// goes with the popup and the map is free, so the part is offered again on the next opening.
+TEST_F(PassTutorialsTest, ClosingThePopupMidPartEndsItUnsavedAndFreesTheMap) {
+  Data().SetIsSeasonPassTutorialPartOneDone(true);
+  OpenPopup();
+  ASSERT_NE(Overlay(), nullptr);
+  ASSERT_TRUE(InTutorial());
+  Popup()->ClosePopup();
+  harness.RunFor(1.0);
+  EXPECT_EQ(Overlay(), nullptr);
+  EXPECT_FALSE(InTutorial());
+  EXPECT_FALSE(Data().IsSeasonPassTutorialPartTwoDone());
+  EXPECT_TRUE(scene->Container().Resolve<TutorialManager>().HasSeasonPassTutorialPartTwo());
+}
+
 // The reward pass's first part claims the first free prize and ends on the bar; its ticket stays unbought, so
 // the second part is due next, and it ends on the ticket's purchase popup.
 TEST_F(PassTutorialsTest, TheRewardPassPartsClaimThePrizeEndOnTheBarThenOfferTheTicket) {
@@ -188,6 +206,40 @@ TEST_F(PassTutorialsTest, TheRewardPassPartsClaimThePrizeEndOnTheBarThenOfferThe
   EXPECT_FALSE(data.IsSeasonPassTutorialPartTwoDone());
   EXPECT_FALSE(InTutorial());
   EXPECT_TRUE(scene->Container().Resolve<TutorialManager>().HasRewardPassTutorialPartTwo());
+
+  // The popup's second opening plays part two: the text, then after its pause the golden prize in the hole,
+  // whose tap opens the ticket's purchase popup and saves the part.
+  // The bar's click opened the pass's information over it: both close.
+  for (int round = 0; round < 3; ++round) {
+    for (auto* open : harness.Engine().FindObjectsOfType<ui::PopupController>()) open->ClosePopup();
+    harness.RunFor(1.0);
+  }
+  ASSERT_EQ(harness.Engine().FindObjectOfType<live_events::RewardPassPopupController>(), nullptr);
+  ASSERT_EQ(Overlay(), nullptr);
+  EXPECT_TRUE(scene->Container().Resolve<TutorialManager>().RunningTutorialName().empty());
+  open();
+  live_events::RewardPassPopupController* again = nullptr;
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return (again = harness.Engine().FindObjectOfType<live_events::RewardPassPopupController>()) != nullptr; }, 240));
+  EXPECT_EQ(scene->Container().Resolve<TutorialManager>().RunningTutorialName(), "RewardPassTutorialPartTwo");
+  const auto& config = scene->Container().Resolve<TutorialConfigs>().rewardPassTutorialConfig;
+  ASSERT_NE(Overlay(), nullptr);
+  harness.RunFor(config.step4Delay);
+  EXPECT_FALSE(Overlay()->IsTargetedBlurOverlayOn()) << "the list goes back to its start first, then the pause";
+  ASSERT_TRUE(harness.RunUntil([&] { return Overlay()->IsTargetedBlurOverlayOn(); }, 180));
+  auto* golden = again->itemsController->GetItem(config.step4RewardCardIndex, true);
+  ASSERT_NE(golden, nullptr);
+  const gui::RectTransform* hole = Overlay()->HoleTarget();
+  ASSERT_NE(hole, nullptr);
+  EXPECT_TRUE(&hole->gameObject() == &golden->gameObject() ||
+              (golden->contents != nullptr && &hole->gameObject() == golden->contents))
+      << "the golden prize of the authored card is in the hole";
+  EXPECT_EQ(TapWhenArmed(), prefix + "step4Text");
+  harness.RunFrames(3);
+  EXPECT_TRUE(data.IsSeasonPassTutorialPartTwoDone());
+  EXPECT_FALSE(InTutorial());
+  EXPECT_NE(harness.Engine().FindObjectOfType<ui::BaseSeasonPassPurchasePopupController>(), nullptr)
+      << "the golden ticket's purchase popup opens";
 }
 
 }  // namespace

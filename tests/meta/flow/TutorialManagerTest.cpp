@@ -72,6 +72,15 @@
 #include "live_events/screens/LuckyWheelPopUpController.h"
 #include "meta/flow/LiveEventPopupHandlers.h"
 #include "storage/TasksData.h"
+#include "live_events/screens/PrizeInBoxPopupController.h"
+#include "live_events/screens/PrizeInBoxViews.h"
+#include "storage/MonetizationEventsData.h"
+#include "side_games/fashion/WardrobePopupController.h"
+#include "app/config/NewSquidGameConfig.h"
+#include "app/config/SquidGameConfig.h"
+#include "live_events/screens/MissionLeaguePopupController.h"
+#include "storage/NewSquidGameData.h"
+#include "storage/SquidGameData.h"
 
 namespace tilvane::meta {
 namespace {
@@ -176,7 +185,6 @@ TEST_F(TutorialManagerTest, FeatureStartsSetTheRunningFlagButTheRaceAndQuestOnes
   };
   const std::vector<Case> cases = {
       {"referral", &TutorialManager::StartReferralTutorial, true},
-      {"prize in box", &TutorialManager::StartPrizeInBoxTutorial, true},
       {"wardrobe", &TutorialManager::StartWardrobeTutorial, true},
   };
   for (const Case& c : cases) {
@@ -1391,6 +1399,329 @@ TEST_F(TutorialManagerTest, TheFashionGamesMapTutorialPointsAtThePlayButtonOnceI
   EXPECT_TRUE(fashion.IsMetaTutorialDone());
   EXPECT_FALSE(SceneData().IsInTutorial());
   EXPECT_FALSE(handle.IsAlive());
+}
+
+}  // namespace
+}  // namespace tilvane::meta
+
+namespace tilvane::meta {
+namespace {
+
+// The name of the object the overlay's hole follows; empty without a hole.
+std::string HoleName(const TutorialCanvasController& overlay) {
+  const gui::RectTransform* target = overlay.IsTargetedBlurOverlayOn() ? overlay.HoleTarget() : nullptr;
+  return target != nullptr ? target->gameObject().Name() : std::string();
+}
+
+// Both leagues' popups start their tutorial on their first opening, with the popup's own parts. Step by step
+// the text and the part in the hole; the leaderboard tab then holds three sample rows, laid out and named by
+// index, which go when the tutorial ends (played through or the popup closed), leaving the list to the popup.
+TEST_F(TutorialManagerTest, TheLeagueTutorialsWalkThroughTheirPopupAndTakeTheirSampleRowsAway) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  struct Step {
+    const app::TutorialStepConfig* config;
+    const char* hole;
+  };
+  const auto& first = App<app::SquidGameConfig>().squidGameTutorialConfig;
+  const auto& second = App<app::NewSquidGameConfig>().tutorialConfig;
+  struct League {
+    bool firstGeneration;
+    const char* tutorial;
+    std::vector<Step> steps;
+    std::size_t leaderboardStep;  // the step that shows the sample rows
+  };
+  const League leagues[] = {
+      {true, "SquidGameTutorial",
+       {{&first.step1, ""}, {&first.step2, "Cards"}, {&first.step3, "StepMarks"}, {&first.step4, ""},
+        {&first.step5, "LeaderboardTab"}},
+       4},
+      {false, "NewSquidGameTutorial",
+       {{&second.step1, ""}, {&second.step2, "DailyBar"}, {&second.step4, "LeagueSlider"},
+        {&second.step4Half, "LeagueIcons"}, {&second.step5, "LeaderboardTab"}, {&second.step6, "TopPlayers"}},
+       4}};
+  for (const League& league : leagues) {
+    for (const bool closeMidway : {false, true}) {
+      SCOPED_TRACE(std::string(league.tutorial) + (closeMidway ? ", closed mid-way" : ", played through"));
+      storage::SquidGameData& firstData = *Prefs().SquidGameData;
+      storage::NewSquidGameData& secondData = *Prefs().NewSquidGameData;
+      firstData.LiveEventClientData().isActive = league.firstGeneration;
+      firstData.SetTitle("Summer Cup");
+      firstData.SetIsTutorialDone(false);
+      secondData.LiveEventClientData().isActive = !league.firstGeneration;
+      secondData.SetTitle("Summer Cup");
+      secondData.SetIsTutorialDone(false);
+      const auto done = [&] { return league.firstGeneration ? firstData.IsTutorialDone() : secondData.IsTutorialDone(); };
+      live_events::MissionLeaguePopupController* popup =
+          league.firstGeneration
+              ? static_cast<live_events::MissionLeaguePopupController*>(
+                    Scene<live_events::SquidGamePopupController::Factory>().Create())
+              : Scene<live_events::NewSquidGamePopupController::Factory>().Create();
+      ASSERT_NE(popup, nullptr);
+      const engine::Ref<live_events::MissionLeaguePopupController> popupHandle(popup);
+      harness.RunFrames(2);
+      ASSERT_EQ(Manager().RunningTutorialName(), league.tutorial);
+      EXPECT_TRUE(SceneData().IsInTutorial());
+      ASSERT_EQ(Overlays().size(), 1u);
+      TutorialCanvasController& overlay = *Overlays().front();
+      const engine::Ref<TutorialCanvasController> handle(overlay);
+      engine::Transform& rows = popup->topPlayersRecordsContainer->transform();
+      EXPECT_NE(overlay.textPanelText->GetText().find("Summer Cup"), std::string::npos) << "the welcome names the league";
+      for (std::size_t i = 0; i < league.steps.size(); ++i) {
+        const Step& step = league.steps[i];
+        SCOPED_TRACE(step.config->text.tableEntryReference.key);
+        harness.RunFrames(4);
+        EXPECT_EQ(overlay.TextKey(), step.config->text.tableEntryReference.key);
+        EXPECT_EQ(HoleName(overlay), step.hole);
+        EXPECT_EQ(popup->leaderboardTab->ActiveSelf(), i >= league.leaderboardStep);
+        if (league.firstGeneration && i == 3) {
+          EXPECT_FALSE(overlay.IsBlurOverlayOn());
+          EXPECT_TRUE(overlay.blockOverlay->ActiveSelf()) << "the tab's button is pointed at, not pressed";
+          EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf());
+        }
+        if (i >= league.leaderboardStep) {
+          ASSERT_EQ(rows.ChildCount(), 3);
+          const bool foreign = App<app::BuildConfigs>().isForeign;
+          const char* nicknames[] = {foreign ? "Ilsabet" : "vazo", foreign ? "Redor" : "riv izer",
+                                     foreign ? "Redodu" : "Morvessa"};
+          for (int row = 0; row < 3; ++row) {
+            auto* record = rows.GetChild(row)->gameObject().GetComponent<live_events::LeaderboardRecordController>();
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->Rank(), row + 1);
+            EXPECT_EQ(record->ShownName(), nicknames[row]);
+            for (int child = 0; child < 2; ++child) {
+              const std::string& childName = rows.GetChild(row)->GetChild(child)->gameObject().Name();
+              EXPECT_EQ(childName.back(), static_cast<char>('0' + row)) << childName;
+            }
+            EXPECT_NE(rows.GetChild(row)->GetChild(2)->gameObject().Name().back(), static_cast<char>('0' + row))
+                << "only the first two children carry the index";
+          }
+          if (closeMidway) break;
+        } else {
+          EXPECT_EQ(rows.ChildCount(), 0);
+        }
+        ASSERT_TRUE(overlay.IsScreenTapArmed());
+        overlay.screenButton->onClick.Invoke();
+      }
+      if (closeMidway) popup->ClosePopup();
+      harness.RunFor(1.0);
+      EXPECT_FALSE(handle.IsAlive());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_EQ(done(), !closeMidway);
+      EXPECT_FALSE(popupHandle.IsAlive()) << "the popup closes at the end and the league opens again";
+      for (auto* open : harness.Engine().FindObjectsOfType<live_events::MissionLeaguePopupController>()) {
+        for (auto* row : open->topPlayersRecordsContainer->GetComponentsInChildren<live_events::LeaderboardRecordController>(true))
+          EXPECT_TRUE(row->ShownName() != "vazo" && row->ShownName() != "Ilsabet") << "no sample row in the reopened popup";
+        open->ClosePopup();
+      }
+      harness.RunFor(1.0);
+    }
+  }
+}
+
+// The second league's start popup hands over to its icon part: ten frames later the map's league button is in
+// the hole, and its click (which opens the league as usual) saves the flag. Without the button the part ends
+// at once, unsaved, and the map is free.
+TEST_F(TutorialManagerTest, TheSecondLeaguesIconTutorialWaitsTenFramesAndEndsOnTheButtonsClick) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  storage::NewSquidGameData& data = *Prefs().NewSquidGameData;
+  data.LiveEventClientData().isActive = true;
+  data.SetTitle("Summer Cup");
+  // The HUD's league button shows itself once the league's state is staged; here it stands on its own.
+  engine::GameObject* button = engine::Engine::Current().Find("NewSquidGameButton");
+  if (button == nullptr) {
+    button = &engine::GameObject::Create("NewSquidGameButton");
+    button->AddComponent<gui::RectTransform>().sizeDelta = {150, 150};
+    button->AddComponent<gui::Button>();
+  }
+  for (const bool withButton : {true, false}) {
+    SCOPED_TRACE(withButton ? "with the button" : "without the button");
+    data.SetIsIconTutorialDone(false);
+    data.LiveEventClientData().isActive = true;
+    button->SetActive(withButton);
+    ASSERT_TRUE(Manager().HasNewSquidGameIconTutorial());
+    auto* start = Scene<live_events::NewSquidGameActivationPopupController::Factory>().Create();
+    harness.RunFrames(2);
+    start->OnStartButtonClicked();
+    EXPECT_TRUE(SceneData().IsInTutorial());
+    harness.RunFrames(8);
+    EXPECT_TRUE(Overlays().empty()) << "nothing before the tenth frame";
+    harness.RunFrames(3);
+    if (!withButton) {
+      EXPECT_TRUE(Overlays().empty());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(data.IsIconTutorialDone());
+      button->SetActive(true);
+      continue;
+    }
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_EQ(HoleName(overlay), "NewSquidGameButton");
+    EXPECT_NE(overlay.textPanelText->GetText().find("Summer Cup"), std::string::npos);
+    EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the button moves it on";
+    button->GetComponent<gui::Button>()->onClick.Invoke();
+    harness.RunFrames(1);
+    EXPECT_TRUE(data.IsIconTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_FALSE(Manager().HasNewSquidGameIconTutorial());
+    harness.RunFor(1.0);
+    for (auto* open : harness.Engine().FindObjectsOfType<live_events::MissionLeaguePopupController>()) open->ClosePopup();
+    harness.RunFor(1.0);
+  }
+}
+
+// The wardrobe's activation popup, on closing, starts the wardrobe tutorial: the map's wardrobe button in the
+// hole opens the wardrobe itself; there the popup's panels are lifted above the blur with its navigation held,
+// a change of panel asks for an outfit, and trying one puts everything back and saves the flag. Closing the
+// wardrobe mid-way, or a map without the button, ends it unsaved and frees the map.
+TEST_F(TutorialManagerTest, TheWardrobeTutorialLiftsThePanelsUntilAnOutfitIsTried) {
+  VisitWith({20, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  const auto& wardrobe = App<app::WardrobeConfig>();
+  auto& data = *Prefs().WardrobeData;
+  Prefs().CoreGameData->SetCurrentLevel(wardrobe.activationLevel);
+  auto* button = harness.Engine().FindObjectOfType<WardrobeButtonController>(true);
+  ASSERT_NE(button, nullptr);
+  enum class Run { PlayedThrough, ClosedInside, NoButton };
+  for (const Run run : {Run::NoButton, Run::ClosedInside, Run::PlayedThrough}) {
+    SCOPED_TRACE(static_cast<int>(run));
+    data.SetIsTutorialDone(false);
+    button->gameObject().SetActive(run != Run::NoButton);
+    Scene<PopupManager>().ShowPopup<WardrobeActivationPopupHandler>(false);
+    side_games::WardrobeActivationPopupController* activation = nullptr;
+    ASSERT_TRUE(harness.RunUntil(
+        [&] { return (activation = harness.Engine().FindObjectOfType<side_games::WardrobeActivationPopupController>()) != nullptr; },
+        120));
+    harness.RunFor(0.5);
+    activation->continueButton->onClick.Invoke();
+    harness.RunFor(1.0);
+    if (run == Run::NoButton) {
+      EXPECT_TRUE(Overlays().empty());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(data.IsTutorialDone());
+      continue;
+    }
+    ASSERT_EQ(Manager().RunningTutorialName(), "WardrobeTutorial");
+    ASSERT_EQ(Overlays().size(), 1u);
+    TutorialCanvasController& overlay = *Overlays().front();
+    const engine::Ref<TutorialCanvasController> handle(overlay);
+    EXPECT_EQ(HoleName(overlay), button->gameObject().Name());
+    EXPECT_EQ(overlay.TextKey(), Configs().wardrobeTutorialConfig.step1Text.tableEntryReference.key);
+    EXPECT_FALSE(overlay.IsScreenTapArmed()) << "only the button goes on";
+    Manager().StartWardrobeTutorial();  // a second start while it runs
+    EXPECT_EQ(Overlays().size(), 1u);
+    button->OnClick();
+    side_games::WardrobePopupController* popup = nullptr;
+    ASSERT_TRUE(harness.RunUntil(
+        [&] { return (popup = harness.Engine().FindObjectOfType<side_games::WardrobePopupController>()) != nullptr; }, 60))
+        << "the click opens the wardrobe, not the activation popup";
+    harness.RunFor(0.5);
+    engine::Transform& container = *popup->PopupPanelContainer();
+    engine::Transform& characters = popup->charactersPanelGroup->transform();
+    EXPECT_EQ(characters.Parent(), &overlay.highlightContainer->transform()) << "the panels stand above the blur";
+    EXPECT_EQ(container.ChildCount(), 0);
+    EXPECT_FALSE(popup->closeButton->interactable);
+    EXPECT_FALSE(overlay.IsTargetedBlurOverlayOn());
+    if (run == Run::ClosedInside) {
+      popup->ClosePopup();
+      harness.RunFor(1.0);
+      EXPECT_FALSE(handle.IsAlive());
+      EXPECT_FALSE(SceneData().IsInTutorial());
+      EXPECT_FALSE(data.IsTutorialDone());
+      continue;
+    }
+    ASSERT_FALSE(popup->CharacterButtons().empty());
+    popup->CharacterButtons().front()->button->onClick.Invoke();
+    harness.RunFor(1.0);
+    EXPECT_EQ(overlay.TextKey(), Configs().wardrobeTutorialConfig.step3Text.tableEntryReference.key);
+    EXPECT_FALSE(data.IsTutorialDone());
+    popup->FireOutfitInteraction();
+    harness.RunFrames(1);
+    EXPECT_TRUE(data.IsTutorialDone());
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_FALSE(SceneData().IsInTutorial());
+    EXPECT_EQ(characters.Parent(), &container);
+    EXPECT_TRUE(popup->closeButton->interactable);
+    popup->ClosePopup();
+    harness.RunFor(1.0);
+  }
+}
+
+// The prize in box's first round brings the map's hint: after its delay the four boxes stand lifted under
+// arrows, any box goes on (and opens as usual), the grand prize is pointed at, and a tap saves the flag with
+// the collected row drawn on top again. The new stage's hint is saved as it starts; the jester's ends on the
+// continue button. A game popup without its boxes leaves the first round's hint unsaved and the map free.
+TEST_F(TutorialManagerTest, ThePrizeInBoxHintsPointAtTheBoxesTheContinueButtonAndTheFifthLevel) {
+  VisitWith({60, 30, true, true, true, true});
+  harness.RunFor(0.5);
+  storage::MonetizationEventsData& data = *Prefs().MonetizationEventsData;
+  const auto& config = Configs().prizeInBoxTutorialConfig;
+  data.SetIsPrizeInBoxTutorialShown(false);
+  data.SetHasJesterTutorialShown(false);
+  data.SetIsPrizeInBoxNewStageTutorialShown(false);
+  Manager().StartPrizeInBoxTutorial();  // no game popup: nothing to point at
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_TRUE(Manager().HasPrizeInBoxTutorial());
+
+  data.SetHasFreePrizeInBox(true);
+  Scene<PopupManager>().ShowPopup<PrizeInBoxPopupHandler>(false);
+  live_events::PrizeInBoxPopupController* popup = nullptr;
+  ASSERT_TRUE(harness.RunUntil(
+      [&] { return (popup = harness.Engine().FindObjectOfType<live_events::PrizeInBoxPopupController>()) != nullptr; }, 120));
+  harness.RunFor(0.5);
+  engine::Transform& panel = popup->popupPanel != nullptr ? popup->popupPanel->transform() : *popup->boxes.front()->transform().Parent();
+  popup->OnPlayClicked();
+  ASSERT_EQ(Manager().RunningTutorialName(), "PrizeInBoxTutorial");
+  ASSERT_EQ(Overlays().size(), 1u);
+  TutorialCanvasController& overlay = *Overlays().front();
+  const engine::Ref<TutorialCanvasController> handle(overlay);
+  EXPECT_EQ(popup->boxes.front()->transform().Parent(), &panel) << "nothing before the delay";
+  harness.RunFor(config.initialDelay + 0.2);
+  EXPECT_EQ(overlay.TextKey(), config.step1Text.tableEntryReference.key);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(popup->boxes[static_cast<std::size_t>(i)]->transform().Parent(), &overlay.blockOverlay->transform());
+  for (auto* arrow : {overlay.arrow1, overlay.arrow2, overlay.arrow3, overlay.arrow4}) EXPECT_TRUE(arrow->gameObject().ActiveSelf());
+  popup->boxes[2]->_boxButton->onClick.Invoke();
+  for (auto* box : popup->boxes) EXPECT_EQ(box->transform().Parent(), &panel);
+  EXPECT_TRUE(overlay.arrow1->gameObject().ActiveSelf()) << "on the grand prize";
+  EXPECT_FALSE(overlay.arrow2->gameObject().ActiveSelf());
+  EXPECT_EQ(overlay.TextKey(), config.step2Text.tableEntryReference.key);
+  EXPECT_FALSE(data.IsPrizeInBoxTutorialShown());
+  ASSERT_TRUE(overlay.IsScreenTapArmed());
+  overlay.screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(data.IsPrizeInBoxTutorialShown());
+  EXPECT_FALSE(handle.IsAlive());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  engine::GameObject* collected = engine::Engine::Current().Find("CollectedPrizes");
+  ASSERT_NE(collected, nullptr);
+  EXPECT_EQ(collected->transform().Parent()->GetChild(collected->transform().Parent()->ChildCount() - 1), &collected->transform());
+
+  Manager().StartNewStageTutorial();
+  EXPECT_TRUE(data.IsPrizeInBoxNewStageTutorialShown()) << "saved as it starts";
+  ASSERT_EQ(Overlays().size(), 1u);
+  EXPECT_EQ(Overlays().front()->TextKey(), config.newStageText.tableEntryReference.key);
+  Overlays().front()->screenButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+
+  popup->continueButton->gameObject().SetActive(true);
+  Manager().StartJesterTutorial();
+  ASSERT_EQ(Overlays().size(), 1u);
+  EXPECT_EQ(Overlays().front()->TextKey(), config.jesterText.tableEntryReference.key);
+  EXPECT_EQ(popup->continueButton->transform().Parent(), &Overlays().front()->blockOverlay->transform());
+  EXPECT_FALSE(Overlays().front()->IsScreenTapArmed()) << "only the continue button goes on";
+  popup->continueButton->onClick.Invoke();
+  harness.RunFrames(1);
+  EXPECT_TRUE(Overlays().empty());
+  EXPECT_FALSE(SceneData().IsInTutorial());
+  EXPECT_EQ(popup->continueButton->transform().Parent(), &panel);
+  popup->ClosePopup();
+  harness.RunFor(1.0);
 }
 
 }  // namespace

@@ -136,6 +136,8 @@ class TutorialCanvasController final : public engine::Component {
   [[nodiscard]] bool IsTargetedBlurOverlayOn() const { return _isTargetedBlurOverlayOn; }
   [[nodiscard]] bool IsBlurOverlayOn() const { return _isBlurOverlayOn; }
   [[nodiscard]] bool IsFollowingTarget() const { return _targetedBlurOverlayTarget.IsAlive(); }
+  // The rectangle the hole follows; null without one.
+  [[nodiscard]] const gui::RectTransform* HoleTarget() const { return _targetedBlurOverlayTarget.Get(); }
   [[nodiscard]] bool IsScreenTapArmed() const { return !_screenClickActions.empty(); }
   [[nodiscard]] const std::string& TextKey() const { return _textKey; }
   [[nodiscard]] const std::string& HandAnimation() const { return _handAnimation; }
