@@ -680,6 +680,24 @@ TEST_F(MissionLeagueTest, SecondGenerationRunFromPreActiveToFinishedAcrossAResta
   EXPECT_TRUE(again.TournamentId().empty());
 }
 
+TEST_F(MissionLeagueTest, ASecondGenerationRunShorterThanADayIsDayOneThroughout) {
+  second.missions = {MissionOf(Type::Wins)};
+  second.missions[0].missionId = 1;
+  second.missionSets = {{{0}}};
+  auto& data = *prefs->NewSquidGameData;
+  ActivateSecond(Run(5, 12, {0}));
+  EXPECT_EQ(data.DurationDays(), 0);
+  for (const auto later : {0h, 11h}) {
+    clock.Advance(later);
+    EXPECT_EQ(newEvent->GetCurrentDayInContest(), 1) << later.count() << " hours on";
+  }
+  data.SetActiveMissionsIds({1});
+  newMissions->HandleMissionProgression(Type::Wins, 1);
+  ASSERT_FALSE(data.DailyMissionsStates().empty());
+  ASSERT_FALSE(data.DailyMissionsStates()[0].dayMissionStates.empty());
+  EXPECT_EQ(data.DailyMissionsStates()[0].dayMissionStates[0].value, 1) << "day 1's mission moves";
+}
+
 TEST_F(MissionLeagueTest, ASecondGenerationFetchWithoutTheOwnLineKeepsTheLocalScore) {
   auto& data = *prefs->NewSquidGameData;
   MakeTournament("NewSquidGame_9", 7);

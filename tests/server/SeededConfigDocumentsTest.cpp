@@ -124,6 +124,45 @@ TEST(SeededConfigDocumentsTest, TheMissionLeaguesTournamentsAreMadeOnceWhenTheBa
       EXPECT_TRUE(made[0].JoinRequired);
       EXPECT_EQ(made[0].Operator, backend::TournamentOperator::Increment);
       EXPECT_GT(made[0].EndTime, core::Clock::Current().UnixSeconds());
+      const auto metadata = json::Parse(made[0].Metadata);
+      ASSERT_TRUE(metadata && metadata->is_object()) << id;
+      EXPECT_EQ(json::Find(*metadata, "maxIncrement")->get<std::int64_t>(), 100000)
+          << id << ": the bound authored with the league's tournament";
+    }
+  }
+}
+
+TEST(SeededConfigDocumentsTest, MalformedMissionLeagueTournamentsStopTheStartNamingFileAndField) {
+  struct Case {
+    const char* document;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"[]", "(document)"},
+      {R"({"leagues":{}})", "leagues"},
+      {R"({"leagues":[{"category":3,"metadata":{"maxIncrement":5}}]})", "leagues[0].block"},
+      {R"({"leagues":[{"block":"squidGame","category":"3","metadata":{"maxIncrement":5}}]})", "leagues[0].category"},
+      {R"({"leagues":[{"block":"squidGame","category":3}]})", "leagues[0].metadata"},
+      {R"({"leagues":[{"block":"squidGame","category":3,"metadata":{}}]})", "leagues[0].metadata.maxIncrement"},
+      {R"({"leagues":[{"block":"squidGame","category":3,"metadata":{"maxIncrement":0}}]})",
+       "leagues[0].metadata.maxIncrement"},
+  };
+  for (const Case& item : cases) {
+    ::tilvane::testing::Harness harness;
+    const auto folder = harness.DataDir() / "assets" / GameServerFunctions::SeedFolder /
+                        GameServerFunctions::MissionLeagueTournamentsCollection;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / GameServerFunctions::MissionLeagueTournamentsFile) << item.document;
+    backend::EmbeddedBackend::Options options;
+    options.databaseFile = harness.DataDir() / "backend.db";
+    backend::EmbeddedBackend backend(options);
+    try {
+      GameServerFunctions::Install(backend, harness.DataDir() / "assets");
+      ADD_FAILURE() << item.document << " was accepted";
+    } catch (const std::invalid_argument& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(GameServerFunctions::MissionLeagueTournamentsFile), std::string::npos) << message;
+      EXPECT_NE(message.find(std::string(": ") + item.field + ": "), std::string::npos) << message;
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/backend/ApiResponseException.h"
 #include "platform/backend/EmbeddedBackend.h"
@@ -211,21 +213,60 @@ std::string GameServerFunctions::DateSchedules(std::string_view document, std::i
 
 namespace {
 
-// The most points one write into a mission league's tournament may add: far above a whole week of missions
-// sent at once (the client keeps refused points and sends them together), far below a forged score.
-constexpr std::int64_t kMissionLeagueMaxIncrement = 100000;
+// One mission league's tournament as the server makes it: the live configuration's block that names it, its
+// category and its metadata (with the `maxIncrement` one write may add).
+struct MissionLeagueTournament {
+  std::string block;
+  int category = 0;
+  std::string metadata;
+};
+
+[[noreturn]] void RefuseLeagues(const std::string& source, const std::string& field, const std::string& problem) {
+  throw std::invalid_argument(source + ": " + field + ": " + problem);
+}
+
+// Reads the authored mission league tournaments; a missing file makes none, a malformed one stops the start
+// with the file and field named (a tournament without its bound would take any forged score).
+std::vector<MissionLeagueTournament> ReadMissionLeagueTournaments(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string source = file.string();
+  const auto parsed = json::Parse(text.str());
+  if (!parsed || !parsed->is_object()) RefuseLeagues(source, "(document)", "not a JSON object");
+  const json::Json* leagues = json::Find(*parsed, "leagues");
+  if (leagues == nullptr || !leagues->is_array()) RefuseLeagues(source, "leagues", "expected a list");
+  std::vector<MissionLeagueTournament> read;
+  for (std::size_t i = 0; i < leagues->size(); ++i) {
+    const json::Json& entry = (*leagues)[i];
+    const std::string at = "leagues[" + std::to_string(i) + "]";
+    if (!entry.is_object()) RefuseLeagues(source, at, "expected an object");
+    const json::Json* block = json::Find(entry, "block");
+    if (block == nullptr || !block->is_string() || block->get<std::string>().empty())
+      RefuseLeagues(source, at + ".block", "expected a text");
+    const json::Json* category = json::Find(entry, "category");
+    if (category == nullptr || !category->is_number_integer())
+      RefuseLeagues(source, at + ".category", "expected a whole number");
+    const json::Json* metadata = json::Find(entry, "metadata");
+    if (metadata == nullptr || !metadata->is_object()) RefuseLeagues(source, at + ".metadata", "expected an object");
+    const json::Json* bound = json::Find(*metadata, "maxIncrement");
+    if (bound == nullptr || !bound->is_number_integer() || bound->get<std::int64_t>() <= 0)
+      RefuseLeagues(source, at + ".metadata.maxIncrement", "expected a whole number above 0");
+    read.push_back({block->get<std::string>(), category->get<int>(), json::Dump(*metadata, json::DumpStyle::Compact)});
+  }
+  return read;
+}
 
 // The mission leagues' tournaments that a seeded live configuration names: join-required, adding up every
-// written score (never a negative one, nor more than the bound above at once), open over the block's whole
-// run (post-active hours included). Made once; a later start finds them in the backend's store.
-void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& document) {
+// written score (never a negative one, nor more than the league's `maxIncrement` at once), open over the
+// block's whole run (post-active hours included). Made once; a later start finds them in the backend's store.
+void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& document,
+                                  const std::vector<MissionLeagueTournament>& leagues) {
   const auto parsed = json::Parse(document);
   if (!parsed || !parsed->is_object()) return;
-  struct League {
-    const char* block;
-    int category;
-  };
-  for (const League league : {League{"squidGame", 3}, League{"newSquidGame", 7}}) {
+  for (const MissionLeagueTournament& league : leagues) {
     const json::Json* block = json::Find(*parsed, league.block);
     if (!block || !block->is_object()) continue;
     const std::string id = json::GetString(*block, "tournamentId");
@@ -243,7 +284,7 @@ void SeedMissionLeagueTournaments(EmbeddedBackend& backend, const std::string& d
     made.SortOrder = 1;
     made.Operator = backend::TournamentOperator::Increment;
     made.JoinRequired = true;
-    made.Metadata = json::Dump(json::Json{{"maxIncrement", kMissionLeagueMaxIncrement}}, json::DumpStyle::Compact);
+    made.Metadata = league.metadata;
     made.StartTime = start->get<std::int64_t>();
     made.EndTime = end->get<std::int64_t>() + (post && post->is_number_integer() ? post->get<std::int64_t>() * 3600 : 0);
     made.Duration = static_cast<int>(std::clamp<std::int64_t>(made.EndTime - made.StartTime, 0, INT32_MAX));
@@ -279,6 +320,8 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
   const std::filesystem::path folder = assetsRoot / SeedFolder;
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) return;
+  const auto leagues =
+      ReadMissionLeagueTournaments(folder / MissionLeagueTournamentsCollection / MissionLeagueTournamentsFile);
   for (const auto& collection : std::filesystem::directory_iterator(folder)) {
     if (!collection.is_directory()) continue;
     for (const auto& file : std::filesystem::directory_iterator(collection.path())) {
@@ -295,7 +338,7 @@ void GameServerFunctions::Install(EmbeddedBackend& backend, const std::filesyste
       if (isCodeTable) GiftCodeServerFunctions::CheckCodeTable(dated, file.path().string());
       backend.SeedServerObject(collectionName, file.path().stem().string(), dated, isCodeTable ? 0 : 2);
       if (collectionName == "config" && file.path().stem().string().starts_with("general_"))
-        SeedMissionLeagueTournaments(backend, dated);
+        SeedMissionLeagueTournaments(backend, dated, leagues);
     }
   }
   TeamLeaderboardServerFunctions::EnsureTournaments(backend);

@@ -34,6 +34,9 @@ class GameServerFunctions {
  public:
   // The documents the server owns ("<collection>/<key>.json"), seeded at every start.
   static constexpr const char* SeedFolder = "backend/storage";
+  // The mission leagues' tournaments (block, category, metadata), below SeedFolder.
+  static constexpr const char* MissionLeagueTournamentsCollection = "mission_league";
+  static constexpr const char* MissionLeagueTournamentsFile = "tournaments.json";
   // Where the cohort a user was assigned is kept: a server-owned object of the user.
   static constexpr const char* CohortCollection = "cohort";
   static constexpr const char* CohortKey = "assignment";

@@ -8,6 +8,7 @@
 
 #include "app/config/OffersConfig.h"
 #include "app/services/CoreMetaData.h"
+#include "app/services/LogHelper.h"
 #include "economy/offers/DecorativeDoubleOfferProvider.h"
 #include "economy/offers/DoubleOfferProvider.h"
 #include "economy/offers/ExtraMoveOfferProvider.h"
@@ -153,6 +154,19 @@ TEST_F(OfferManagerTest, ALocalOfferRunsItsDurationRestsAndComesBackOneSegmentLo
   EXPECT_FALSE(manager->GetActiveOfferDeadline(OfferType::Starter).has_value());
   EXPECT_TRUE(manager->GetActiveOfferShopPackages(OfferType::Starter).empty());
   EXPECT_FALSE(manager->Show(true));
+}
+
+TEST_F(OfferManagerTest, APackageTheShopLacksIsLeftOutOfTheOfferWithALogNamingIt) {
+  config.specialOffer = {};
+  config.starterOffer.offerGroups[0].offers[2].commonConfig.packages.packageIds = {"no_such_pack", "coins_2500"};
+  std::vector<std::string> errors;
+  auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view message) { errors.emplace_back(message); });
+  manager->Check();
+  ASSERT_TRUE(manager->IsOfferActive(OfferType::Starter));
+  EXPECT_EQ(Packages(OfferType::Starter), std::vector<std::string>{"coins_2500"});
+  app::LogHelper::SetSink(previous);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find("no_such_pack"), std::string::npos) << errors.back();
 }
 
 TEST_F(OfferManagerTest, BuyingTheOfferEndsItWithoutARefusalAndRecordsThePurchase) {
