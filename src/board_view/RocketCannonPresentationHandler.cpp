@@ -2,9 +2,12 @@
 
 #include "board/model/entities/Slot.h"
 #include "board_view/TrailEffectsPresentationHandler.h"
+#include "board_view/BoardBadge.h"
 #include "board_view/RocketCannonCoreHUDController.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/di/Injector.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 
 namespace tilvane::board_view {
@@ -18,7 +21,25 @@ void RocketCannonPresentationHandler::Inject(di::Injector& in) { in(_trailEffect
 board_view::RocketCannonCoreHUDController* RocketCannonPresentationHandler::CreateHudController() {
   auto& cannon = engine::GameObject::Create("RocketCannon");
   cannon.transform().SetPosition({0.0f, HudHeightAboveBoard, 0.0f});
-  return &cannon.AddComponent<board_view::RocketCannonCoreHUDController>();
+  auto& hud = cannon.AddComponent<board_view::RocketCannonCoreHUDController>();
+  auto& icon = engine::GameObject::Create("Icon", &cannon.transform());
+  hud.rocketCannonIcon = &icon.AddComponent<anim::SkeletonAnimation>();
+  hud.rocketCannonIcon->skeletonDataName = "rocket_cannon_hud";
+  hud.rocketCannonIcon->sortingLayerName = "UI";
+  // The number of planes a shot fires, under the cannon.
+  auto& number = engine::GameObject::Create("RocketNumber", &cannon.transform());
+  hud.rocketNumberText = &number.AddComponent<board_view::BoardBadge>();
+  hud.rocketNumberText->offset = {0.0f, -0.6f, 0.0f};
+  hud.rocketNumberText->height = 0.5f;
+  // Greys the cannon while the streak gives no plane.
+  auto& overlay = engine::GameObject::Create("Overlay", &cannon.transform());
+  auto& shade = overlay.AddComponent<engine::SpriteRenderer>();
+  shade.sprite = "white";
+  shade.color = engine::Color{0.2f, 0.2f, 0.2f, 0.6f};
+  shade.sortingLayerName = "UI";
+  shade.sortingOrder = 1;
+  hud.overlay = &overlay;
+  return &hud;
 }
 
 void RocketCannonPresentationHandler::HandlePaperPlaneCreation(const board::Slot& slot,

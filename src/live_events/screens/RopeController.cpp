@@ -5,7 +5,7 @@
 #include "app/services/GameState.h"
 #include "app/services/IGameStateManager.h"
 #include "app/services/IsolateModeManager.h"
-#include "economy/screens/LuckyBetBadgeController.h"
+#include "economy/screens/LuckyBetIconController.h"
 #include "live_events/parrot/IslandTreasureManager.h"
 #include "live_events/MissionsManager.h"
 #include "live_events/parrot/ParrotEventManager.h"
@@ -63,7 +63,7 @@ void RopeController::Initialize(CoreLevelContext context) {
   Hang(parrotWithJarController, _parrotEventManager->IsEventActiveInContext(context));
   Hang(rocketCannonController, _rocketCannonManager->IsEventActiveInContext(context));
   Hang(missionsIconController, _missionsManager->IsMissionsActiveInContext(context));
-  if (luckyBetIconController != nullptr) luckyBetIconController->Setup(context);
+  if (luckyBetIconController != nullptr) luckyBetIconController->Initialize(context);
 }
 
 void RopeController::Start() {

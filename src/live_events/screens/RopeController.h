@@ -28,7 +28,7 @@ class IGameStateManager;
 class IsolateModeManager;
 }  // namespace tilvane::app
 namespace tilvane::economy {
-class LuckyBetBadgeController;
+class LuckyBetIconController;
 }
 namespace tilvane::gui {
 class Button;
@@ -54,7 +54,7 @@ class RopeController : public engine::Component, public di::IInjectable {
   RopeItemController* parrotWithJarController = nullptr;
   RopeItemController* rocketCannonController = nullptr;
   RopeItemController* missionsIconController = nullptr;
-  economy::LuckyBetBadgeController* luckyBetIconController = nullptr;
+  economy::LuckyBetIconController* luckyBetIconController = nullptr;
   gui::Button* parrotButton = nullptr;  // the parrot item's button
 
   void Initialize(app::CoreLevelContext context);

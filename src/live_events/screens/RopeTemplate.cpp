@@ -1,6 +1,6 @@
 #include "live_events/screens/RopeTemplate.h"
 
-#include "economy/screens/LuckyBetBadgeController.h"
+#include "economy/screens/LuckyBetIconController.h"
 #include <string>
 
 #include "live_events/screens/IslandTreasureChestController.h"
@@ -156,7 +156,7 @@ RopeController& BuildRope(GameObject& parent, engine::Vector2 at) {
   GameObject& luckyBet = Child(root, "LuckyBetIcon");
   AtTop(Place(luckyBet, ItemSize, {0, -10}));
   Picture(luckyBet, "icon_coin");
-  rope.luckyBetIconController = &luckyBet.AddComponent<economy::LuckyBetBadgeController>();
+  rope.luckyBetIconController = &luckyBet.AddComponent<economy::LuckyBetIconController>();
   return rope;
 }
 

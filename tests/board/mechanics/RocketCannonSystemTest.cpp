@@ -10,6 +10,9 @@
 #include "board_view/RocketCannonPresentationHandler.h"
 #include "board_view/RocketCannonCoreHUDController.h"
 #include "live_events/RocketCannonManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/engine/GameObject.h"
 #include "storage/AnalyticsClientSideData.h"
 #include "storage/PlayerPrefsManager.h"
@@ -153,6 +156,71 @@ TEST_F(RocketCannonSystemTest, LockedOrUnreplaceableSlotsNeverGetAPlaneAndNoTarg
   std::set<int> targets;
   for (const auto& [coord, _] : presentation.planes) targets.insert(coord.x);
   EXPECT_EQ(targets, (std::set<int>{4, 5}));
+}
+
+// The display's frame step, run by hand.
+struct SteppedHud : board_view::RocketCannonCoreHUDController {
+  using RocketCannonCoreHUDController::Update;
+};
+
+TEST_F(RocketCannonSystemTest, WithoutAStreakTheDisplayIsGreyedShowsNoNumberAndChargesNothing) {
+  prefs.ProgressionEventsData->SetConsecutiveWinsCount(0);
+  auto& root = engine::GameObject::Create("Cannon");
+  auto& display = root.AddComponent<SteppedHud>();
+  display.overlay = &engine::GameObject::Create("Overlay", &root.transform());
+  display.overlay->SetActive(false);
+  int ready = 0;
+  display.ONRocketCannonReady.Add([&] { ++ready; });
+  display.Setup(&manager);
+  EXPECT_FALSE(display.IsRocketCannonOn());
+  EXPECT_TRUE(display.overlay->ActiveSelf());
+  display.SetCharge(1.0f);
+  display.OnExplosiveItemHit(static_cast<int>(ExplosionType::Bomb));
+  EXPECT_EQ(ready, 0) << "an off cannon never signals";
+
+  prefs.ProgressionEventsData->SetConsecutiveWinsCount(1);
+  display.Setup(&manager);
+  EXPECT_TRUE(display.IsRocketCannonOn());
+  EXPECT_FALSE(display.overlay->ActiveSelf());
+  EXPECT_FLOAT_EQ(display.Charge(), 0.0f) << "a new level starts empty";
+}
+
+TEST_F(RocketCannonSystemTest, HitsDuringOneChargeAddUpAndTheBarSignalsWhenItsAnimationReachesFull) {
+  auto& root = engine::GameObject::Create("Cannon");
+  auto& display = root.AddComponent<SteppedHud>();
+  display.rocketCannonIcon = &engine::GameObject::Create("Icon", &root.transform()).AddComponent<anim::SkeletonAnimation>();
+  display.rocketCannonIcon->skeletonDataName = "rocket_cannon_hud";
+  int ready = 0;
+  display.ONRocketCannonReady.Add([&] { ++ready; });
+  display.Setup(&manager);
+  anim::AnimationState& state = display.rocketCannonIcon->GetAnimationState();
+  const int bomb = static_cast<int>(ExplosionType::Bomb);
+
+  display.OnExplosiveItemHit(bomb);
+  const anim::TrackEntry* bar = state.GetCurrent(1);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->AnimationName(), "bar");
+  display.OnExplosiveItemHit(bomb);
+  EXPECT_EQ(state.GetCurrent(1), bar) << "one animation carries on to the summed position";
+  EXPECT_FLOAT_EQ(display.Charge(), 1.0f);
+  EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "bar_glow");
+
+  state.Update(0.05f);  // half the bar's length at ten times its speed: still short of full
+  display.Update();
+  EXPECT_TRUE(display.IsPlayingAnim());
+  EXPECT_EQ(ready, 0);
+  state.Update(0.06f);
+  display.Update();
+  EXPECT_FALSE(display.IsPlayingAnim());
+  EXPECT_EQ(ready, 1) << "the animation reached the full bar";
+  EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "idle_full");
+
+  display.OnExplosiveItemHit(bomb);
+  EXPECT_EQ(ready, 2) << "a hit on a full bar signals again and raises nothing";
+  display.OnExplode();
+  EXPECT_FLOAT_EQ(display.Charge(), 0.0f);
+  EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "throwing");
+  EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "idle");
 }
 
 }  // namespace
