@@ -120,8 +120,10 @@ TeamTopPlayersLeaderboardMetaData TeamTopPlayersLeaderboardManager::GetTeamTopPl
     const std::string& json) const {
   TeamTopPlayersLeaderboardMetaData metaData =
       storage::FromJsonText<TeamTopPlayersLeaderboardMetaData>(json).value_or(TeamTopPlayersLeaderboardMetaData{});
-  if (_badWordsFilterManager)
+  if (_badWordsFilterManager) {
     metaData.displayName = _badWordsFilterManager->FindBadWordAndReplaceWithStar(metaData.displayName);
+    metaData.teamName = _badWordsFilterManager->FindBadWordAndReplaceWithStar(metaData.teamName);
+  }
   return metaData;
 }
 

@@ -18,6 +18,7 @@
 #include "storage/TeamData.h"
 #include "teams/ITeamsTournamentRewardsCanvas.h"
 #include "teams/TeamsTournamentNetwork.h"
+#include "teams/filters/BadWordsFilterManager.h"
 #include "teams/network/requests/TeamJoinCheckNetwork.h"
 #include "teams/state/TeamConfig.h"
 
@@ -52,6 +53,7 @@ void TeamsTournamentManager::Inject(di::Injector& in) {
   BaseLiveEventManager::Inject(in);
   in.Optional(_prefs)
       .Optional(_teamConfig)
+      .Optional(_badWordsFilterManager)
       .Optional(_config)
       .Optional(_teamJoinCheckNetwork)
       .Optional(_network)
@@ -389,13 +391,18 @@ void TeamsTournamentManager::OnMainPopupOpened(std::function<void()> onComplete,
 
 // --- Metadata -------------------------------------------------------------------------------------------------
 
-TeamsTournamentTeamMetaData TeamsTournamentManager::GetTeamsTournamentTeamMetaData(const std::string& json) {
-  return storage::FromJsonText<TeamsTournamentTeamMetaData>(json).value_or(TeamsTournamentTeamMetaData{});
+TeamsTournamentTeamMetaData TeamsTournamentManager::GetTeamsTournamentTeamMetaData(const std::string& json) const {
+  TeamsTournamentTeamMetaData metaData =
+      storage::FromJsonText<TeamsTournamentTeamMetaData>(json).value_or(TeamsTournamentTeamMetaData{});
+  if (_badWordsFilterManager) metaData.teamName = _badWordsFilterManager->FindBadWordAndReplaceWithStar(metaData.teamName);
+  return metaData;
 }
 
 TeamsTournamentPlayerMetaData TeamsTournamentManager::GetTeamsTournamentPlayerMetaData(const std::string& json) const {
   TeamsTournamentPlayerMetaData metaData =
       storage::FromJsonText<TeamsTournamentPlayerMetaData>(json).value_or(TeamsTournamentPlayerMetaData{});
+  if (_badWordsFilterManager)
+    metaData.displayName = _badWordsFilterManager->FindBadWordAndReplaceWithStar(metaData.displayName);
   if (metaData.displayName.empty() && _teamConfig) metaData.displayName = _teamConfig->LocalizedStringGuestUser().defaultValue;
   return metaData;
 }

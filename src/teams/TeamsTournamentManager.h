@@ -49,6 +49,7 @@ class TeamData;
 
 namespace tilvane::teams {
 
+class BadWordsFilterManager;
 class ITeamsTournamentRewardsCanvas;
 class TeamConfig;
 class TeamJoinCheckNetwork;
@@ -114,8 +115,8 @@ class TeamsTournamentManager : public live_events::LiveEventManager<TeamsTournam
   TeamsTournamentData& TournamentData() { return Standings(); }
 
   // Metadata of a row (outside input): unreadable text gives empty fields; a player without a display name
-  // gets the localized guest-user text.
-  static TeamsTournamentTeamMetaData GetTeamsTournamentTeamMetaData(const std::string& json);
+  // gets the localized guest-user text; names come back with their bad words starred.
+  TeamsTournamentTeamMetaData GetTeamsTournamentTeamMetaData(const std::string& json) const;
   TeamsTournamentPlayerMetaData GetTeamsTournamentPlayerMetaData(const std::string& json) const;
   static Record* FindOwnUserData(std::vector<Record>& users);
   // Throws std::out_of_range when no record is the owner's.
@@ -147,6 +148,7 @@ class TeamsTournamentManager : public live_events::LiveEventManager<TeamsTournam
 
   storage::PlayerPrefsManager* _prefs = nullptr;
   const TeamConfig* _teamConfig = nullptr;
+  const BadWordsFilterManager* _badWordsFilterManager = nullptr;
   const app::TeamsTournamentConfig* _config = nullptr;
   TeamJoinCheckNetwork* _teamJoinCheckNetwork = nullptr;
   TeamsTournamentNetwork* _network = nullptr;

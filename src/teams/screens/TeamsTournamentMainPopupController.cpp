@@ -282,7 +282,7 @@ TeamTeamsTournamentRecordController* TeamsTournamentMainPopupController::CreateT
   if (record.Ranking < 1) return nullptr;
   if (Crowns(record) < 0 && !record.IsOwnerRecord) return nullptr;
   if (!_teamRows) return nullptr;
-  const TeamsTournamentTeamMetaData meta = TeamsTournamentManager::GetTeamsTournamentTeamMetaData(record.Metadata);
+  const TeamsTournamentTeamMetaData meta = _manager->GetTeamsTournamentTeamMetaData(record.Metadata);
   TeamTeamsTournamentRecordModel model{.TeamId = meta.teamId,
                                        .Rank = record.Ranking,
                                        .TeamName = meta.teamName,

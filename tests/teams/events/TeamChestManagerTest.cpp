@@ -123,12 +123,16 @@ TEST_F(TeamChestTest, MembersAreListedFromTheTeamWithTheirRecordsAndTheLeaderMar
   StartActive();
   const std::string users = R"([{"userId":")" + player.UserId + R"(","medals":4,"chestsClaimed":[1],"updateTime":500},)"
                             R"({"userId":"gone","medals":9,"updateTime":100},)"
+                            R"({"medals":20,"updateTime":50},)"
                             R"({"userId":")" + leader.UserId + R"(","medals":4,"updateTime":300}])";
   Script(TeamRPCIDs::GetTeamChestData, ChestReply(8, users));
   ASSERT_TRUE(FullFetch());
   std::vector<Entry> shown = Chest().PlayersRecords;
   ASSERT_EQ(shown.size(), 2u) << "the record of a member who left is not shown";
-  for (const Entry& entry : shown) EXPECT_NE(entry.Id, "gone");
+  for (const Entry& entry : shown) {
+    EXPECT_NE(entry.Id, "gone");
+    EXPECT_EQ(entry.MedalAmount, "4") << "a record without its user is given to no one";
+  }
   std::sort(shown.begin(), shown.end(), TeamChestLeaderboardUserDataComparer{});
   EXPECT_EQ(shown[0].Id, leader.UserId) << "equal keys: the earlier update first";
   EXPECT_TRUE(Manager().GetTeamChestRecordMetaData(shown[0].Metadata).isLeader);

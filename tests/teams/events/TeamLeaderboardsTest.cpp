@@ -282,5 +282,15 @@ TEST_F(TeamLeaderboardTest, SetScoreWritesBothBoardsForTheCallerAndTheBoardsRefu
   }
 }
 
+TEST_F(TeamLeaderboardTest, NamesFromARowsMetadataAreShownWithTheirBadWordsStarred) {
+  // The fixture's filter knows the bad word "dog".
+  EXPECT_EQ(Teams().GetTeamTopTeamsLeaderboardMetaData(R"({"teamName":"dog team"})").teamName, "*** team");
+  const auto player = Players().GetTeamTopPlayersLeaderboardMetaData(R"({"displayName":"Dog","teamName":"dog pack"})");
+  EXPECT_EQ(player.displayName, "***");
+  EXPECT_EQ(player.teamName, "*** pack") << "the player's team name is shown on the row too";
+  EXPECT_EQ(Players().GetTeamTopPlayersLeaderboardMetaData(R"({"displayName":"dogs"})").displayName, "dogs")
+      << "whole words only";
+}
+
 }  // namespace
 }  // namespace tilvane::teams

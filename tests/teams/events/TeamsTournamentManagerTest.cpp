@@ -283,11 +283,14 @@ TEST_F(TeamsTournamentTest, EnteringMapsTheJoinCallsRefusals) {
 
 TEST_F(TeamsTournamentTest, RowMetadataIsReadDefensivelyAndTheOwnRecordIsFound) {
   const TeamsTournamentTeamMetaData team =
-      TeamsTournamentManager::GetTeamsTournamentTeamMetaData(R"({"teamAvatar":"3","teamName":"Lions","teamId":"t1"})");
+      Manager().GetTeamsTournamentTeamMetaData(R"({"teamAvatar":"3","teamName":"Lions","teamId":"t1"})");
   EXPECT_EQ(team.teamAvatar, "3");
   EXPECT_EQ(team.teamName, "Lions");
   EXPECT_EQ(team.teamId, "t1");
-  EXPECT_EQ(TeamsTournamentManager::GetTeamsTournamentTeamMetaData("not json").teamName, "");
+  EXPECT_EQ(Manager().GetTeamsTournamentTeamMetaData("not json").teamName, "");
+  EXPECT_EQ(Manager().GetTeamsTournamentTeamMetaData(R"({"teamName":"dog pack"})").teamName, "*** pack")
+      << "the fixture's filter stars the bad word dog";
+  EXPECT_EQ(Manager().GetTeamsTournamentPlayerMetaData(R"({"displayName":"Dog"})").displayName, "***");
   EXPECT_EQ(Manager().GetTeamsTournamentPlayerMetaData("{oops").displayName, "Guest");
   EXPECT_EQ(Manager().GetTeamsTournamentPlayerMetaData(R"({"displayName":""})").displayName, "Guest");
   const TeamsTournamentPlayerMetaData leader =

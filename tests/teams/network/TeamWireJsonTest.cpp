@@ -73,6 +73,19 @@ TEST(TeamWireJsonTest, RepliesMatchKeysInAnyCaseAndKeepAbsentListsApartFromEmpty
   EXPECT_TRUE(random->Team.metaData->weeklyHearts->empty());
 }
 
+TEST(TeamWireJsonTest, ATournamentFetchMissingAListCountsItEmptyAndCrownsThatAreNoNumberCountNone) {
+  const auto fetch = FromWireText<FetchTeamsTournamentDataResponseDTO>(
+      R"({"topTeams":[{"id":"t1","ranking":1,"medalAmount":"many","metadata":"{oops"},{"id":"t2","ranking":2,"medalAmount":"12"}]})");
+  ASSERT_TRUE(fetch);
+  ASSERT_EQ(fetch->topTeams.size(), 2u);
+  EXPECT_TRUE(fetch->aroundMyOwnTeams.empty());
+  EXPECT_TRUE(fetch->players.empty());
+  using Crowns = live_events::MedalBasedLeaderboardUserDataComparer;
+  EXPECT_EQ(Crowns::Amount(fetch->topTeams[0].MedalAmount), 0);
+  EXPECT_EQ(Crowns::Amount(fetch->topTeams[1].MedalAmount), 12);
+  EXPECT_TRUE(Crowns{}(fetch->topTeams[1], fetch->topTeams[0])) << "the team with crowns first";
+}
+
 TEST(TeamWireJsonTest, JoinRequestTimesTravelAsRfc3339AndABadOneLeavesOnlyThatRequestOut) {
   const auto team = FromWireText<Team>(R"({"metaData":{"joinRequests":[
       {"user":{"username":"a"},"requestTime":"2027-01-01T10:20:30Z"},

@@ -2,7 +2,10 @@
 // the rows of both lists with their places and own-row looks, taps, and a report from the details.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TeamScreensFixture.h"
+#include "app/services/LogHelper.h"
 #include "live_events/framework/TournamentsData.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -65,7 +68,11 @@ class RatingTabTest : public testing::TeamScreensTest {
 };
 
 TEST_F(RatingTabTest, ABoardNotFetchedShowsTheErrorAndGoesBackToThePreviousTab) {
+  std::vector<std::string> lines;
+  const auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view line) { lines.emplace_back(line); });
   Open(false);
+  app::LogHelper::SetSink(previous);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), RatingTabManager::NotFetchedLog), lines.end());
   EXPECT_EQ(TakeMessages(), std::vector<std::string>{"teamFetchLeaderboardFailed"});
   EXPECT_EQ(dynamic_cast<RatingState*>(Scope().StateMachine().CurrentState()), nullptr) << "back on the previous tab";
   EXPECT_TRUE(Manager().TeamModels().empty());

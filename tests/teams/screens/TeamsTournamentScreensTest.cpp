@@ -3,9 +3,11 @@
 // and taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "TeamScreensFixture.h"
+#include "app/services/LogHelper.h"
 #include "app/text/StringDatabase.h"
 #include "platform/gui/Text.h"
 #include "storage/TeamData.h"
@@ -156,7 +158,11 @@ TEST_F(TeamsTournamentScreensTest, TabsSwitchTheirViewsAndAnUnknownTabIsAnError)
 TEST_F(TeamsTournamentScreensTest, ATeamBubbleClosesOnTheNextPressAndABadAvatarKeepsTheBadge) {
   Data().TopTeamsRecord = {TeamRecord("A", 1, 50)};
   Data().TopTeamsRecord[0].Metadata = R"({"teamAvatar":"x1","teamName":"A","teamId":"A"})";
+  std::vector<std::string> lines;
+  const auto previous = app::LogHelper::SetSink([&](core::LogLevel, std::string_view line) { lines.emplace_back(line); });
   auto& popup = OpenPopup();
+  app::LogHelper::SetSink(previous);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "the id of the avatar was probably not an integer!"), lines.end());
   ASSERT_EQ(popup.TopTeamRows().size(), 1u);
   TeamTeamsTournamentRecordController& row = *popup.TopTeamRows()[0];
   popup.OnPointerDown();
