@@ -4,7 +4,7 @@
 
 namespace tilvane::live_events {
 
-inline constexpr const char* SuperBallButtonPath = "UI/SuperBallButton";
+inline constexpr const char* SuperBallButtonPath = "UI/LiveEvents/SuperBall/hudButton";
 
 void RegisterSmallEventScreenTemplates();
 
