@@ -83,7 +83,7 @@ constexpr int CatFlowers = 5;
 
 GameObject& Card(GameObject& root, const char* name, BaseWarningController& view) {
   root.SetName(name);
-  root.AddComponent<gui::RectTransform>();
+  root.AddComponent<gui::RectTransform>().StretchToParent();
   root.AddComponent<gui::Canvas>().sortingOrder = SortingOrder;
   root.AddComponent<gui::CanvasScaler>();
   view.canvasGroup = &root.AddComponent<gui::CanvasGroup>();
